@@ -1,0 +1,66 @@
+#pragma once
+// The in-text markup of every exercise text: single characters that open and
+// close fractions, exponents, indices and roots, switch bold type, stand for
+// Greek letters and signs, and build limits, integrals, sums and braces.
+
+#include "core/win1252.h"
+
+namespace zok::fk {
+
+// Switches
+inline constexpr QChar FetPå = Chr(211);        // Ó bold on
+inline constexpr QChar FetAv = Chr(210);        // Ò bold off
+// Structures
+inline constexpr QChar BråkStart = Chr(223);    // ß fraction start, numerator follows
+inline constexpr QChar BråkStreck = Chr(247);   // ÷ fraction bar, denominator follows
+inline constexpr QChar BråkSlut = Chr(182);     // ¶ fraction end
+inline constexpr QChar ExpStart = Chr(94);      // ^ exponent start
+inline constexpr QChar ExpSlut = Chr(187);      // » exponent end
+inline constexpr QChar IndexStart = Chr(191);   // ¿ index start
+inline constexpr QChar IndexSlut = Chr(171);    // « index end
+inline constexpr QChar RotStart = Chr(174);     // ® root start, index character follows
+inline constexpr QChar RotSlut = Chr(164);      // ¤ root end
+// Drawn signs and braces
+inline constexpr QChar Vinkel = Chr(194);           // Â angle sign
+inline constexpr QChar KlammerÖvre = Chr(131);      // ƒ upper half of a two-row brace
+inline constexpr QChar KlammerUndre = Chr(240);     // ð lower half of a two-row brace
+inline constexpr QChar Klammer3Topp = Chr(199);     // Ç top piece of a three-row brace
+inline constexpr QChar Klammer3Mitt = Chr(169);     // © middle piece
+inline constexpr QChar Klammer3Botten = Chr(162);   // ¢ bottom piece
+inline constexpr QChar StorVänsterParentes = Chr(175);  // ¯
+inline constexpr QChar StorHögerParentes = Chr(227);    // ã
+inline constexpr QChar SmalBlank = Chr(238);        // î thin space
+// Signs
+inline constexpr QChar Pi = Chr(254);               // þ
+inline constexpr QChar UngefärLika = Chr(195);      // Ã
+inline constexpr QChar MindreÄnEllerLika = Chr(230);  // æ
+inline constexpr QChar StörreÄnEllerLika = Chr(198);  // Æ
+inline constexpr QChar InteLika = Chr(165);         // ¥
+inline constexpr QChar Identiskt = Chr(215);        // × (three bars)
+inline constexpr QChar Likformig = Chr(172);        // ¬
+inline constexpr QChar Kongruent = Chr(252);        // ü
+inline constexpr QChar Prim = Chr(170);             // ª
+inline constexpr QChar DubbelPrim = Chr(184);       // ¸
+inline constexpr QChar StorDelta = Chr(208);        // Ð
+inline constexpr QChar Promille = Chr(168);         // ¨
+inline constexpr QChar Oändligt = Chr(216);         // Ø
+inline constexpr QChar PilUppHöger = Chr(218);      // Ú
+inline constexpr QChar PilHöger = Chr(219);         // Û
+inline constexpr QChar PilNedHöger = Chr(217);      // Ù
+// Limit constructs
+inline constexpr QChar LimH = Chr(205);             // Í lim, h -> 0
+inline constexpr QChar LimDeltaX = Chr(204);        // Ì lim, delta x -> 0
+inline constexpr QChar LimTabell = Chr(193);        // Á lim from LimVariabel/LimGräns
+inline constexpr QChar Integral = Chr(200);         // È
+inline constexpr QChar Insättning = Chr(93);        // ] evaluation bracket
+inline constexpr QChar Summa = Chr(201);            // É
+inline constexpr QChar UndreGränsSlut = Chr(163);   // £ ends the lower limit
+inline constexpr QChar ÖvreGränsSlut = Chr(64);     // @ ends the upper limit
+// Line breaking
+inline constexpr QChar Enhet = Chr(35);             // # unit mark
+inline constexpr QChar Radbrytning = Chr(10);       // line feed
+
+// Fields of figure data strings and multi-value results are separated by this.
+inline constexpr QChar Fältskiljare = Chr(163);     // £
+
+}  // namespace zok::fk

@@ -1,0 +1,102 @@
+#include "core/generator.h"
+
+#include "core/sokmarken.h"
+#include "core/txt.h"
+#include "core/uppgiftsplatser.h"
+
+namespace zok {
+
+QString Sökmärkesregel::Bygg() const {
+    switch (byggare) {
+    case Byggare::Första: return SkapaSökmärken(QString::fromUtf8(nivåer), svårighet, QString::fromUtf8(typer));
+    case Byggare::Andra: return SkapaSökmärken2(QString::fromUtf8(nivåer), QString::fromUtf8(typer), svårighet);
+    case Byggare::Fast: return QString::fromUtf8(nivåer);
+    case Byggare::Ingen: break;
+    }
+    return {};
+}
+
+QString Listrad(Byte Nr, const QString& rubrik, const QString& beskrivning, const Listform& form,
+                bool detaljerad) {
+    const QString titel = form.egenText ? QString::fromUtf8(form.egenText) : rubrik;
+    switch (form.slag) {
+    case Listform::Slag::Inramad: {
+        QString s = Txt("#", Nr, ". ", titel, form.utanBlankEfterSlut ? "#" : "# ");
+        if (detaljerad) s += Txt(NyRad(), beskrivning, " ", NyRad());
+        return s;
+    }
+    case Listform::Slag::Enkel: {
+        QString s = Txt(Nr, ". ", titel);
+        if (detaljerad) s += Txt(" ", NyRad(), beskrivning, " ", NyRad());
+        return s;
+    }
+    case Listform::Slag::Utelämnad:
+        return detaljerad ? NyRad() : QString();
+    case Listform::Slag::Genereras:
+        break;
+    }
+    return {};
+}
+
+bool Huvud(Byte Nr, bool Kort, const Uppgiftshuvud& h) {
+    Uppgiftsplats& p = Plats(Nr);
+    p.UppgiftVersion = h.version;
+    p.Uppgiftsrubrik = QString::fromUtf8(h.rubrik);
+    p.Sökmärken = h.sökmärken.Bygg();
+    p.MiniräknareTillåten = h.miniräknare;
+    if (Kort) return false;
+
+    p.HarFigur = h.harFigur;
+    p.HarSvarsfigur = h.harSvarsfigur;
+    p.Uppgiftsbeskrivning = QString::fromUtf8(h.beskrivning);
+
+    const Körflaggor& f = Flaggor();
+    if ((f.KortBeskrivning || f.DetaljeradBeskrivning) && h.listform.slag != Listform::Slag::Genereras) {
+        p.HarFigur = false;
+        p.HarSvarsfigur = false;
+        if (h.listform.slag == Listform::Slag::Utelämnad) p.Uppgiftsrubrik = QStringLiteral("  ");
+        p.Uppgiftstext = Listrad(Nr, p.Uppgiftsrubrik, p.Uppgiftsbeskrivning, h.listform,
+                                 f.DetaljeradBeskrivning);
+        return false;
+    }
+    return true;
+}
+
+Ruttabell::Ruttabell(std::vector<Rutt> rutter) {
+    for (auto& r : rutter) Lägg(std::move(r));
+}
+
+void Ruttabell::Lägg(Rutt r) {
+    if (r.nummer < 0 || r.nummer > 255) throw IndexFel();
+    const auto n = static_cast<std::size_t>(r.nummer);
+    if (m_index.size() <= n) m_index.resize(n + 1, -1);
+    // The first route of a number decides, as the comparisons run in order.
+    if (m_index[n] >= 0) return;
+    m_index[n] = static_cast<int>(m_rutter.size());
+    m_rutter.push_back(std::move(r));
+}
+
+const Rutt* Ruttabell::Hitta(int nummer) const {
+    if (nummer < 0 || static_cast<std::size_t>(nummer) >= m_index.size()) return nullptr;
+    const int i = m_index[static_cast<std::size_t>(nummer)];
+    return i < 0 ? nullptr : &m_rutter[static_cast<std::size_t>(i)];
+}
+
+void Ruttabell::Kör(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn, const QString& BildIn,
+                    const QString& ParameterF, const QString& ParameterS, float Bredd) const {
+    const Rutt* r = Hitta(UppgiftIMomentetIn);
+    if (!r) return;
+    Byte Nr = TillByte(UtskriftsNummerIn);
+    const bool harFigurer = r->fråga || r->svar;
+    if (!harFigurer || BildIn.isEmpty()) {
+        if (r->uppgift) r->uppgift(Nr, KortIn);
+        return;
+    }
+    if (BildIn == QLatin1String("f") || BildIn == QLatin1String("F")) {
+        if (r->fråga) r->fråga(Nr, ParameterF, Bredd);
+    } else if (BildIn == QLatin1String("s") || BildIn == QLatin1String("S")) {
+        if (r->svar) r->svar(Nr, ParameterS, Bredd);
+    }
+}
+
+}  // namespace zok

@@ -1,0 +1,141 @@
+#pragma once
+// What every topic generator is built from.
+//
+// An exercise type is one method NrN(Byte& Nr, bool Kort) that fills slot Nr,
+// plus optional figure methods that draw its question or answer figure. The
+// fixed first steps of filling a slot (version, title, search tags,
+// calculator flag, then figure flags, description and the contents-listing
+// line) are driven by the type's header record through Huvud(); the method
+// itself writes only its texts, figure data, writing rows and display size:
+//
+//     void frmProcent::Nr1(Byte& Nr, bool Kort) {
+//         if (!Huvud(Nr, Kort, kHuvudNr1)) return;
+//         ... draw the numbers, write Uppgiftstext, Lösningstext, Svarstext ...
+//     }
+//
+// A topic generator's dispatcher KörFrånFormuläret is a routing table from
+// exercise number to exercise method and figure methods, run by Ruttabell.
+
+#include "core/omvandla.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace zok {
+
+// How a type's search tags are built.
+struct Sökmärkesregel {
+    enum class Byggare : unsigned char { Ingen, Första, Andra, Fast };
+    Byggare byggare = Byggare::Ingen;
+    const char* nivåer = "";
+    int svårighet = 0;
+    const char* typer = "";
+
+    QString Bygg() const;
+};
+// SkapaSökmärken(Nivåer, Svårighet, Typer)
+constexpr Sökmärkesregel Sök(const char* nivåer, int svårighet, const char* typer) {
+    return {Sökmärkesregel::Byggare::Första, nivåer, svårighet, typer};
+}
+// SkapaSökmärken2(Nivåer, Typer, Svårighet)
+constexpr Sökmärkesregel Sök2(const char* nivåer, const char* typer, int svårighet) {
+    return {Sökmärkesregel::Byggare::Andra, nivåer, svårighet, typer};
+}
+// A tag string written as it stands.
+constexpr Sökmärkesregel SökFast(const char* märken) {
+    return {Sökmärkesregel::Byggare::Fast, märken, 0, ""};
+}
+
+// The contents-listing line of a type.
+struct Listform {
+    enum class Slag : unsigned char {
+        Inramad,    // "#" n ". " title "# "  (one unbreakable unit)
+        Enkel,      // n ". " title
+        Utelämnad,  // stays out of the contents printout: title "  ", empty line
+        Genereras,  // no listing line: the type is generated as usual
+    };
+    Slag slag = Slag::Inramad;
+    const char* egenText = nullptr;      // a text of the type's own in place of the title
+    bool utanBlankEfterSlut = false;     // the closing "#" without its blank
+};
+inline constexpr Listform ListInramad{};
+inline constexpr Listform ListEnkel{Listform::Slag::Enkel};
+
+struct Uppgiftshuvud {
+    Långt version = 0;
+    const char* rubrik = "";
+    Sökmärkesregel sökmärken{};
+    bool miniräknare = false;
+    const char* beskrivning = "";
+    bool harFigur = false;
+    bool harSvarsfigur = false;
+    Listform listform{};
+};
+
+// Steps 1-8 of filling slot Nr from the header. Returns true when the
+// exercise method must go on and generate the exercise; false after a
+// header-only pass or a contents-listing line.
+bool Huvud(Byte Nr, bool Kort, const Uppgiftshuvud& h);
+
+// The contents-listing line of slot Nr in the current listing mode.
+QString Listrad(Byte Nr, const QString& rubrik, const QString& beskrivning, const Listform& form,
+                bool detaljerad);
+
+using Uppgiftsmetod = std::function<void(Byte& Nr, bool Kort)>;
+using Figurmetod = std::function<void(Byte Nr, const QString& Parameter, float Bredd)>;
+
+struct Rutt {
+    int nummer = 0;
+    Uppgiftsmetod uppgift;
+    Figurmetod fråga{};   // drawn for "f" / "F"
+    Figurmetod svar{};    // drawn for "s" / "S"
+};
+
+class Ruttabell {
+public:
+    Ruttabell() = default;
+    Ruttabell(std::vector<Rutt> rutter);
+    void Lägg(Rutt r);
+
+    const Rutt* Hitta(int nummer) const;
+    // The dispatcher: runs the route of the exercise number, or nothing.
+    void Kör(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn, const QString& BildIn,
+             const QString& ParameterF, const QString& ParameterS, float Bredd) const;
+    const std::vector<Rutt>& Rutter() const { return m_rutter; }
+
+private:
+    std::vector<Rutt> m_rutter;
+    std::vector<int> m_index;   // exercise number -> position in m_rutter, -1 when none
+};
+
+// Binds member methods of a generator for its routing table.
+template <class G>
+Uppgiftsmetod Metod(G* g, void (G::*m)(Byte&, bool)) {
+    return [g, m](Byte& nr, bool kort) { (g->*m)(nr, kort); };
+}
+template <class G>
+Figurmetod Figur(G* g, void (G::*m)(Byte, const QString&, float)) {
+    return [g, m](Byte nr, const QString& p, float b) { (g->*m)(nr, p, b); };
+}
+
+// A topic generator: a dispatcher and the exercise types behind it.
+class Momentgenerator {
+public:
+    virtual ~Momentgenerator() = default;
+    virtual void KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
+                                   const QString& BildIn = {}, const QString& ParameterF = {},
+                                   const QString& ParameterS = {}, float Bredd = 0) {
+        m_rutter.Kör(UppgiftIMomentetIn, UtskriftsNummerIn, KortIn, BildIn, ParameterF, ParameterS,
+                     Bredd);
+    }
+    const Ruttabell& Rutter() const { return m_rutter; }
+    // Exercise numbers the generator answers beyond its topic's count.
+    virtual std::vector<int> ExtraNummer() const { return {}; }
+
+protected:
+    Ruttabell m_rutter;
+};
+
+}  // namespace zok

@@ -1,0 +1,12 @@
+#include "topics/moment.h"
+
+#include "core/dispatcher.h"
+
+namespace zok {
+
+void RegistreraMomentgeneratorer() {
+    // One line per topic generator:
+    //   RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
+}
+
+}  // namespace zok
