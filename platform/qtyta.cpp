@@ -1,0 +1,320 @@
+#include "platform/qtyta.h"
+
+#include "platform/teckensnitt.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zok {
+
+namespace {
+
+constexpr double kTwipsPerTum = 1440.0;
+constexpr double kMeterPerTum = 0.0254;
+constexpr double kVarv = 2.0 * std::numbers::pi;
+
+QColor Qfärg(Färg f) { return QColor(f.r, f.g, f.b); }
+
+double Grader(double radianer) { return radianer * 180.0 / std::numbers::pi; }
+
+// An angle in 0 .. 2pi.
+double Normera(double v) {
+    double r = std::fmod(v, kVarv);
+    if (r < 0) r += kVarv;
+    return r;
+}
+
+// The angle an ellipse is drawn with (its parameter) for the point that lies
+// in the true direction v from the centre.
+double Parameter(double v, double rx, double ry) {
+    if (rx == ry) return v;
+    return Normera(std::atan2(std::sin(v) * rx, std::cos(v) * ry));
+}
+
+QSizeF SidaITwips(const QPageLayout& layout) {
+    // Millimetres are exact for the metric papers (inches are rounded).
+    const QRectF r = layout.fullRect(QPageLayout::Millimeter);
+    return {r.width() / 25.4 * kTwipsPerTum, r.height() / 25.4 * kTwipsPerTum};
+}
+
+}  // namespace
+
+QtYta::QtYta(double breddTwips, double höjdTwips, double dpi)
+    : m_bredd(breddTwips), m_höjd(höjdTwips), m_dpi(dpi) {}
+
+QtYta::~QtYta() = default;
+
+bool QtYta::Börja(QPaintDevice* enhet) {
+    if (!m_målare.begin(enhet)) return false;
+    const double skala = m_dpi / kTwipsPerTum;
+    m_målare.setWorldTransform(QTransform::fromScale(skala, skala));
+    m_målare.setRenderHint(QPainter::TextAntialiasing, true);
+    return true;
+}
+
+void QtYta::Sluta() {
+    if (m_målare.isActive()) m_målare.end();
+}
+
+QPen QtYta::Penna(Färg färg) const {
+    const Ritläge& l = Läge();
+    if (l.linjestil == Linjestil::Osynlig) return QPen(Qt::NoPen);
+    QPen p(Qfärg(färg));
+    p.setWidthF(l.linjebredd * TwipsPerPunkt());
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    // The broken styles only apply to one-dot pens; the dash lengths are in
+    // dots (pen widths).
+    if (l.linjebredd == 1) {
+        QList<qreal> mönster;
+        switch (l.linjestil) {
+        case Linjestil::Streckad: mönster = {18, 6}; break;
+        case Linjestil::Prickad: mönster = {3, 3}; break;
+        case Linjestil::StreckPrick: mönster = {9, 6, 3, 6}; break;
+        case Linjestil::StreckPrickPrick: mönster = {9, 3, 3, 3, 3, 3}; break;
+        default: break;
+        }
+        if (!mönster.isEmpty()) {
+            p.setDashPattern(mönster);
+            p.setCapStyle(Qt::FlatCap);
+        }
+    }
+    return p;
+}
+
+QBrush QtYta::Pensel() const {
+    const Ritläge& l = Läge();
+    Qt::BrushStyle stil = Qt::NoBrush;
+    switch (l.fyllning) {
+    case Fyllning::Hel: stil = Qt::SolidPattern; break;
+    case Fyllning::Ingen: stil = Qt::NoBrush; break;
+    case Fyllning::Vågrät: stil = Qt::HorPattern; break;
+    case Fyllning::Lodrät: stil = Qt::VerPattern; break;
+    case Fyllning::UppåtDiagonal: stil = Qt::BDiagPattern; break;
+    case Fyllning::NedåtDiagonal: stil = Qt::FDiagPattern; break;
+    case Fyllning::Kors: stil = Qt::CrossPattern; break;
+    case Fyllning::DiagonalKors: stil = Qt::DiagCrossPattern; break;
+    }
+    // Qt lays hatch patterns out in device dots whatever the world
+    // transform, as the hatches of the original were.
+    return QBrush(Qfärg(l.fyllfärg), stil);
+}
+
+double QtYta::HalvPenna() const {
+    if (Läge().linjestil != Linjestil::HeldragenInnanför) return 0;
+    return Läge().linjebredd * TwipsPerPunkt() / 2.0;
+}
+
+void QtYta::RitaText(double x, double y, const QString& text) {
+    if (!m_målare.isActive()) return;
+    const Ritläge& l = Läge();
+    const double storlek = static_cast<double>(l.storlek);
+    // The device's own dpi makes the font the right size in twips under the
+    // world transform.
+    const double enhetsDpi = m_målare.device()->logicalDpiY();
+    m_målare.setFont(SkapaTypsnitt(l.typsnitt, storlek * kTwipsPerTum / enhetsDpi, l.fet));
+    m_målare.setPen(Qfärg(l.förgrund));
+    const Typsnittsmått mått = MätText(l.typsnitt, storlek, l.fet, text);
+    m_målare.drawText(QPointF(x, y + mått.uppstapel), TeckenFörTypsnitt(l.typsnitt, text));
+}
+
+void QtYta::RitaLinje(double x1, double y1, double x2, double y2, Färg färg, Linjeform form) {
+    if (!m_målare.isActive()) return;
+    // Straight lines and boxes stay crisp on the dot grid; slanted lines are
+    // smoothed.
+    m_målare.setRenderHint(QPainter::Antialiasing, form == Linjeform::Linje && x1 != x2 && y1 != y2);
+    m_målare.setPen(Penna(färg));
+    switch (form) {
+    case Linjeform::Linje:
+        m_målare.setBrush(Qt::NoBrush);
+        m_målare.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+        break;
+    case Linjeform::Ruta: {
+        const double in = HalvPenna();
+        QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+        r.adjust(in, in, -in, -in);
+        m_målare.setBrush(Pensel());
+        m_målare.drawRect(r);
+        break;
+    }
+    case Linjeform::FylldRuta: {
+        const double in = HalvPenna();
+        QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+        r.adjust(in, in, -in, -in);
+        m_målare.setBrush(Qfärg(färg));
+        m_målare.drawRect(r);
+        break;
+    }
+    }
+}
+
+void QtYta::RitaCirkel(double x, double y, double radie, Färg färg, std::optional<double> start,
+                       std::optional<double> slut, double aspekt) {
+    if (!m_målare.isActive()) return;
+    aspekt = std::fabs(aspekt);
+    double rx = radie, ry = radie;
+    if (aspekt > 1.0)
+        rx = radie / aspekt;
+    else
+        ry = radie * aspekt;
+    const double in = HalvPenna();
+    rx = std::max(0.0, rx - in);
+    ry = std::max(0.0, ry - in);
+    const QRectF ram(x - rx, y - ry, 2 * rx, 2 * ry);
+
+    m_målare.setRenderHint(QPainter::Antialiasing, true);
+    m_målare.setPen(Penna(färg));
+    if (!start && !slut) {
+        m_målare.setBrush(Pensel());
+        m_målare.drawEllipse(ram);
+        return;
+    }
+
+    // A negative end is at its absolute angle and gets a radius line.
+    const double a = start.value_or(0.0), b = slut.value_or(kVarv);
+    const bool radieA = a < 0, radieB = b < 0;
+    const double va = Normera(std::fabs(a)), vb = Normera(std::fabs(b));
+    const double ta = Parameter(va, rx, ry), tb = Parameter(vb, rx, ry);
+    // Counter-clockwise from start to end, through 0 when the end is
+    // smaller; equal ends make the whole ellipse.
+    double svep = tb - ta;
+    if (svep <= 0) svep += kVarv;
+
+    QPainterPath väg;
+    if (radieA) {
+        väg.moveTo(x, y);
+        väg.arcTo(ram, Grader(ta), Grader(svep));  // arcTo joins the centre to the arc
+    } else {
+        väg.arcMoveTo(ram, Grader(ta));
+        väg.arcTo(ram, Grader(ta), Grader(svep));
+    }
+    if (radieB) väg.lineTo(x, y);
+    if (radieA && radieB) {
+        väg.closeSubpath();
+        m_målare.setBrush(Pensel());
+    } else {
+        m_målare.setBrush(Qt::NoBrush);
+    }
+    m_målare.drawPath(väg);
+}
+
+void QtYta::RitaPunkt(double x, double y, Färg färg) {
+    if (!m_målare.isActive()) return;
+    const double punkt = TwipsPerPunkt();
+    const int bredd = Läge().linjebredd;
+    if (bredd <= 1) {
+        m_målare.setRenderHint(QPainter::Antialiasing, false);
+        m_målare.fillRect(QRectF(x, y, punkt, punkt), Qfärg(färg));
+        return;
+    }
+    const double d = bredd * punkt;
+    m_målare.setRenderHint(QPainter::Antialiasing, true);
+    m_målare.setPen(Qt::NoPen);
+    m_målare.setBrush(Qfärg(färg));
+    m_målare.drawEllipse(QPointF(x, y), d / 2, d / 2);
+}
+
+void QtYta::Rensa() {
+    if (!m_målare.isActive()) return;
+    m_målare.save();
+    m_målare.resetTransform();
+    const QPaintDevice* enhet = m_målare.device();
+    m_målare.fillRect(QRect(0, 0, enhet->width(), enhet->height()), Qfärg(Läge().bakgrund));
+    m_målare.restore();
+}
+
+void QtYta::NySida() {}
+
+void QtYta::Avsluta() { Sluta(); }
+
+double QtYta::MätBredd(const QString& text) const {
+    const Ritläge& l = Läge();
+    return MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text).bredd;
+}
+
+double QtYta::MätHöjd(const QString& text) const {
+    const Ritläge& l = Läge();
+    return MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text).höjd();
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+QImage NyBild(double breddTwips, double höjdTwips, double dpi, Färg bakgrund) {
+    const int b = std::max(1, static_cast<int>(std::ceil(breddTwips * dpi / kTwipsPerTum)));
+    const int h = std::max(1, static_cast<int>(std::ceil(höjdTwips * dpi / kTwipsPerTum)));
+    QImage bild(b, h, QImage::Format_ARGB32_Premultiplied);
+    const int punkterPerMeter = static_cast<int>(std::lround(dpi / kMeterPerTum));
+    bild.setDotsPerMeterX(punkterPerMeter);
+    bild.setDotsPerMeterY(punkterPerMeter);
+    bild.fill(Qfärg(bakgrund));
+    return bild;
+}
+
+}  // namespace
+
+BildYta::BildYta(double breddTwips, double höjdTwips, double dpi, Färg bakgrund)
+    : QtYta(breddTwips, höjdTwips, dpi), m_bild(NyBild(breddTwips, höjdTwips, dpi, bakgrund)) {
+    SetBackColor(bakgrund);
+    Börja(&m_bild);
+}
+
+BildYta::~BildYta() { Sluta(); }
+
+void BildYta::NySida() { Rensa(); }
+
+// ---------------------------------------------------------------------------
+
+namespace {
+constexpr int kPdfDpi = 600;
+const QPageLayout& A4UtanMarginaler() {
+    static const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    return layout;
+}
+}  // namespace
+
+PdfYta::PdfYta(const QString& filnamn, const QString& titel)
+    : QtYta(SidaITwips(A4UtanMarginaler()).width(), SidaITwips(A4UtanMarginaler()).height(), kPdfDpi),
+      m_skrivare(std::make_unique<QPdfWriter>(filnamn)) {
+    m_skrivare->setResolution(kPdfDpi);
+    m_skrivare->setPageLayout(A4UtanMarginaler());
+    m_skrivare->setCreator(QStringLiteral("ZOK"));
+    if (!titel.isEmpty()) m_skrivare->setTitle(titel);
+    Börja(m_skrivare.get());
+}
+
+PdfYta::~PdfYta() { Sluta(); }
+
+void PdfYta::NySida() {
+    if (Aktiv()) m_skrivare->newPage();
+}
+
+void PdfYta::Avsluta() { Sluta(); }
+
+// ---------------------------------------------------------------------------
+
+SkrivarYta::SkrivarYta(QPrinter& skrivare)
+    : QtYta(SidaITwips(skrivare.pageLayout()).width(), SidaITwips(skrivare.pageLayout()).height(),
+            skrivare.resolution()),
+      m_skrivare(skrivare) {
+    m_skrivare.setFullPage(true);
+    Börja(&m_skrivare);
+}
+
+SkrivarYta::~SkrivarYta() { Sluta(); }
+
+void SkrivarYta::NySida() {
+    if (Aktiv()) m_skrivare.newPage();
+}
+
+void SkrivarYta::Avsluta() { Sluta(); }
+
+}  // namespace zok

@@ -1,0 +1,108 @@
+#pragma once
+// Surfaces that really draw, with QPainter: an image (previews and picture
+// boxes), a PDF file and a printer. Coordinates are twips; the painter's
+// world transform scales them to the device's dots. Text metrics come from
+// a 1440-dpi reference and are the same on every device.
+
+#include "platform/yta.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+class QPdfWriter;
+class QPrinter;
+
+namespace zok {
+
+class QtYta : public Yta {
+public:
+    ~QtYta() override;
+
+    double ScaleWidth() const override { return m_bredd; }
+    double ScaleHeight() const override { return m_höjd; }
+    double TwipsPerPunkt() const override { return 1440.0 / m_dpi; }
+    double Dpi() const { return m_dpi; }
+    // False when the device could not be opened for painting (a PDF file
+    // that cannot be written, for example).
+    bool Aktiv() const { return m_målare.isActive(); }
+
+protected:
+    QtYta(double breddTwips, double höjdTwips, double dpi);
+    // Starts painting on the device; called by the subclass once its
+    // device exists. The subclass ends painting in its destructor.
+    bool Börja(QPaintDevice* enhet);
+    void Sluta();
+    QPainter& Målare() { return m_målare; }
+
+    void RitaText(double x, double y, const QString& text) override;
+    void RitaLinje(double x1, double y1, double x2, double y2, Färg färg, Linjeform form) override;
+    void RitaCirkel(double x, double y, double radie, Färg färg, std::optional<double> start,
+                    std::optional<double> slut, double aspekt) override;
+    void RitaPunkt(double x, double y, Färg färg) override;
+    void Rensa() override;
+    void NySida() override;
+    void Avsluta() override;
+    double MätBredd(const QString& text) const override;
+    double MätHöjd(const QString& text) const override;
+
+private:
+    QPen Penna(Färg färg) const;
+    QBrush Pensel() const;
+    double HalvPenna() const;
+
+    QPainter m_målare;
+    double m_bredd, m_höjd, m_dpi;
+};
+
+// An image of the given size in twips. At 96 dpi a dot is 15 twips, as on
+// the screen. A new page clears the image; ending the document keeps it.
+class BildYta final : public QtYta {
+public:
+    BildYta(double breddTwips, double höjdTwips, double dpi = 96.0, Färg bakgrund = {255, 255, 255});
+    ~BildYta() override;
+    // A copy of what has been drawn so far.
+    QImage Bild() const { return m_bild.copy(); }
+    // The image itself, for reading pixels in place.
+    const QImage& BildRef() const { return m_bild; }
+
+protected:
+    void NySida() override;
+    void Avsluta() override {}
+
+private:
+    QImage m_bild;
+};
+
+// A PDF file of A4 pages at 600 dpi without margins; coordinates start at
+// the paper's top left corner. EndDoc finishes the file.
+class PdfYta final : public QtYta {
+public:
+    explicit PdfYta(const QString& filnamn, const QString& titel = {});
+    ~PdfYta() override;
+
+protected:
+    void NySida() override;
+    void Avsluta() override;
+
+private:
+    std::unique_ptr<QPdfWriter> m_skrivare;
+};
+
+// A printer the caller has set up (printer, paper, orientation, copies).
+// The whole paper is the surface, from its top left corner.
+class SkrivarYta final : public QtYta {
+public:
+    explicit SkrivarYta(QPrinter& skrivare);
+    ~SkrivarYta() override;
+
+protected:
+    void NySida() override;
+    void Avsluta() override;
+
+private:
+    QPrinter& m_skrivare;
+};
+
+}  // namespace zok

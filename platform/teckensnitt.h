@@ -1,0 +1,41 @@
+#pragma once
+// The fonts the program names (Windows fonts) and the free fonts drawn in
+// their place. Names match case-insensitively. "Symbol" and "Wingdings" are
+// addressed by character code: a character whose Windows-1252 code is n
+// stands for the font's character n, and is drawn as the matching Unicode
+// character in DejaVu Sans.
+
+#include <QFont>
+#include <QString>
+
+namespace zok {
+
+enum class Teckenkodning { Vanlig, Symbol, Wingdings };
+
+// Family drawn for a font name: Times New Roman -> Liberation Serif,
+// Arial and MS Sans Serif -> Liberation Sans, Comic Sans MS -> Comic Neue,
+// Symbol and Wingdings -> DejaVu Sans, anything else -> Liberation Serif.
+QString FamiljFörTypsnitt(const QString& typsnitt);
+Teckenkodning KodningFörTypsnitt(const QString& typsnitt);
+
+// The text to draw for a text printed in the font: unchanged for ordinary
+// fonts, mapped code by code for Symbol and Wingdings (codes without a
+// character in the table are drawn as they are).
+QString TeckenFörTypsnitt(const QString& typsnitt, const QString& text);
+
+// The font to draw and measure with, unhinted so that its metrics scale
+// exactly with the size.
+QFont SkapaTypsnitt(const QString& namn, double punkter, bool fet);
+
+// Device-independent metrics in twips, measured against a 1440-dpi
+// reference (the same on a preview image, a PDF and a printer). The text is
+// the text as printed (before the Symbol/Wingdings mapping).
+struct Typsnittsmått {
+    double bredd = 0;
+    double uppstapel = 0;  // ascent
+    double nedstapel = 0;  // descent
+    double höjd() const { return uppstapel + nedstapel; }
+};
+Typsnittsmått MätText(const QString& typsnitt, double punkter, bool fet, const QString& text);
+
+}  // namespace zok

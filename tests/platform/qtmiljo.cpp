@@ -1,0 +1,25 @@
+// The Qt tests need an application object (fonts, painting, dialogs).
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class QtMiljö : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char namn[] = "zok_platform_qt_tests";
+        static char* argv[] = {namn, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QApplication> m_app;
+};
+
+[[maybe_unused]] ::testing::Environment* const kMiljö = ::testing::AddGlobalTestEnvironment(new QtMiljö);
+
+}  // namespace

@@ -1,0 +1,34 @@
+// The screen and drive sources while a QGuiApplication runs.
+#include "platform/skarm.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zok {
+namespace {
+
+TEST(SkärmMedGui, PrimärskärmenITwips) {
+    const QSize punkter = QGuiApplication::primaryScreen()->size();
+    const Skärmmått m = Skärm().Mått();
+    EXPECT_DOUBLE_EQ(m.breddTwips, punkter.width() * 15.0);
+    EXPECT_DOUBLE_EQ(m.höjdTwips, punkter.height() * 15.0);
+}
+
+TEST(SkärmMedGui, HemkatalogenFörstOchAktuellEnhetFinnsBland) {
+    const std::vector<Enhet> enheter = Enheter().Enheter();
+    ASSERT_FALSE(enheter.empty());
+    EXPECT_EQ(enheter[0].sökväg, QDir::homePath());
+    const QString aktuell = Enheter().AktuellEnhet();
+    EXPECT_TRUE(std::any_of(enheter.begin(), enheter.end(), [&](const Enhet& e) { return e.sökväg == aktuell; }));
+    for (const Enhet& e : enheter) {
+        EXPECT_FALSE(e.sökväg.startsWith(QStringLiteral("/proc"))) << e.sökväg.toStdString();
+        EXPECT_FALSE(e.sökväg.startsWith(QStringLiteral("/sys"))) << e.sökväg.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace zok

@@ -1,0 +1,160 @@
+#include "konformitet.h"
+
+#include "core/dispatcher.h"
+#include "core/layoutinstallningar.h"
+#include "core/momenttabell.h"
+#include "core/uppgiftsplatser.h"
+#include "core/utyta.h"
+#include "topics/moment.h"
+
+#include <QStringList>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace zok;
+
+namespace {
+
+int AntalFrön() {
+    if (const char* s = std::getenv("ZOK_KONFORMITET_FRON")) {
+        const int n = std::atoi(s);
+        if (n > 0) return n;
+    }
+    return 20;
+}
+
+class Konformitet : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        ÅterställUppgiftsplatser();
+        ÅterställLayout();
+        AvregistreraAllaMoment();
+        RegistreraMomentgeneratorer();
+        FyllMomenttabell();
+    }
+    void TearDown() override { AvregistreraAllaMoment(); }
+};
+
+std::vector<int> AllaMoment() {
+    std::vector<int> m;
+    for (int i = 1; i <= 66; ++i) m.push_back(i);
+    m.push_back(99);
+    return m;
+}
+
+}  // namespace
+
+TEST_P(Konformitet, VarjeUppgiftstyp) {
+    const int moment = GetParam();
+    if (!ÄrRegistrerat(moment)) GTEST_SKIP() << "moment " << moment << " har ingen generator ännu";
+    test::KontrolleraMoment(moment, AntalFrön());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moment, Konformitet, ::testing::ValuesIn(AllaMoment()));
+
+// The checks themselves must catch the faults they are there for.
+namespace {
+
+class Trasig : public Momentgenerator {
+public:
+    static constexpr int Moment = 90;
+    Trasig() {
+        m_rutter.Lägg({1, Metod(this, &Trasig::Nr1)});
+        m_rutter.Lägg({2, Metod(this, &Trasig::Nr2)});
+        m_rutter.Lägg({3, Metod(this, &Trasig::Nr3)});
+        m_rutter.Lägg({4, Metod(this, &Trasig::Nr4), Figur(this, &Trasig::Nr4F)});
+        m_rutter.Lägg({5, Metod(this, &Trasig::Nr5)});
+        m_rutter.Lägg({6, Metod(this, &Trasig::Nr6), Figur(this, &Trasig::Nr6F)});
+    }
+    static constexpr Uppgiftshuvud kHuvud{.version = 1, .rubrik = "Trasig", .sökmärken = SökFast("3C2")};
+    static constexpr Uppgiftshuvud kMedFigur{.version = 1, .rubrik = "Figur", .harFigur = true};
+
+    // An open fraction in the answer.
+    void Nr1(Byte& Nr, bool Kort) {
+        if (!Huvud(Nr, Kort, kHuvud)) return;
+        Fyll(Nr, QString::fromUtf8("ÓSvar:Ò ß1÷2"));
+    }
+    // Writes the description in a header-only pass.
+    void Nr2(Byte& Nr, bool Kort) {
+        Plats(Nr).Uppgiftsbeskrivning = QStringLiteral("fel");
+        if (!Huvud(Nr, Kort, kHuvud)) return;
+        Fyll(Nr, QStringLiteral("ok"));
+    }
+    // Announces a figure without a figure routing.
+    void Nr3(Byte& Nr, bool Kort) {
+        if (!Huvud(Nr, Kort, kMedFigur)) return;
+        Fyll(Nr, QStringLiteral("ok"));
+    }
+    // A figure method that reads a field that is not there.
+    void Nr4(Byte& Nr, bool Kort) {
+        if (!Huvud(Nr, Kort, kMedFigur)) return;
+        Fyll(Nr, QStringLiteral("ok"));
+    }
+    void Nr4F(Byte, const QString& p, float) { (void)Plats(p.size() + 200); }
+    // Never writes the short answer.
+    void Nr5(Byte& Nr, bool Kort) {
+        if (!Huvud(Nr, Kort, kHuvud)) return;
+        Plats(Nr).Uppgiftstext = QStringLiteral("Fråga");
+        Plats(Nr).Lösningstext = QStringLiteral("Lösning");
+    }
+
+    // A sound type with a question figure.
+    void Nr6(Byte& Nr, bool Kort) {
+        if (!Huvud(Nr, Kort, kMedFigur)) return;
+        Fyll(Nr, QString::fromUtf8("ÓSvar:Ò ß1÷2¶"));
+        Plats(Nr).FigurParameter = QStringLiteral("100£200");
+    }
+    void Nr6F(Byte, const QString& p, float b) {
+        const auto f = p.split(QChar(u'£'));
+        Ut().Line(Ut().CurrentX(), Ut().CurrentY(), f.at(0).toInt() + b, f.at(1).toInt());
+    }
+
+private:
+    static void Fyll(Byte Nr, const QString& svar) {
+        Plats(Nr).Uppgiftstext = QStringLiteral("Fråga");
+        Plats(Nr).Lösningstext = QStringLiteral("Lösning");
+        Plats(Nr).Svarstext = svar;
+    }
+};
+
+// Runs the checks on one broken type and returns the failure messages.
+std::vector<std::string> FelFörTrasig(int nr) {
+    ::testing::TestPartResultArray resultat;
+    {
+        ::testing::ScopedFakeTestPartResultReporter fångare(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &resultat);
+        AvregistreraAllaMoment();
+        RegistreraMoment(Trasig::Moment, [] { return std::make_unique<Trasig>(); });
+        test::KontrolleraUppgiftstyp(Trasig::Moment, nr, 2);
+        AvregistreraAllaMoment();
+    }
+    std::vector<std::string> fel;
+    for (int i = 0; i < resultat.size(); ++i) fel.emplace_back(resultat.GetTestPartResult(i).message());
+    return fel;
+}
+
+bool NågotInnehåller(const std::vector<std::string>& fel, const std::string& text) {
+    for (const auto& f : fel)
+        if (f.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(KonformitetensKontroller, FångarTrasigaUppgiftstyper) {
+    struct Fall { int nr; const char* väntat; };
+    for (const Fall f : {Fall{1, "Svarstext: en konstruktion"}, {2, "moment 90 uppgift 2"},
+                         {3, "frågefigur utan figurmetod"}, {4, "figuren \"f\" kastade"},
+                         {5, "Svarstext skrevs inte"}}) {
+        const auto fel = FelFörTrasig(f.nr);
+        EXPECT_TRUE(NågotInnehåller(fel, f.väntat)) << "uppgift " << f.nr << " borde ge «" << f.väntat << "»";
+    }
+}
+
+TEST(KonformitetensKontroller, GodkännerEnHelUppgiftstyp) {
+    const auto fel = FelFörTrasig(6);
+    EXPECT_TRUE(fel.empty()) << (fel.empty() ? std::string() : fel.front());
+}
