@@ -4,13 +4,11 @@
 #include "core/slump.h"
 #include "platform/dialoger.h"
 #include "platform/qtdialoger.h"
+#include "platform/zokprogram.h"
 #include "topics/moment.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZOK"));
+    zok::ZokProgram app(argc, argv);
 
     zok::QtDialoger dialoger;
     zok::SättDialoger(&dialoger);

@@ -1,4 +1,7 @@
-// The Qt tests need an application object (fonts, painting, dialogs).
+// The Qt tests need an application object (fonts, painting, dialogs); it is
+// the program's own, so its error handling can be tested too.
+#include "platform/zokprogram.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -12,7 +15,7 @@ public:
         static int argc = 1;
         static char namn[] = "zok_platform_qt_tests";
         static char* argv[] = {namn, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
+        m_app = std::make_unique<zok::ZokProgram>(argc, argv);
     }
     void TearDown() override { m_app.reset(); }
 

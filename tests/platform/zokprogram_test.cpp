@@ -1,0 +1,49 @@
+#include "platform/zokprogram.h"
+
+#include "core/fel.h"
+#include "core/omvandla.h"
+#include "tests/support/skriptadedialoger.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+using namespace zok;
+
+namespace {
+
+// An object whose event handler runs into an overflow.
+class Spiller : public QObject {
+public:
+    int hanterade = 0;
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) {
+            ++hanterade;
+            (void)CInt(40000.0);
+        }
+        return QObject::event(e);
+    }
+};
+
+}  // namespace
+
+TEST(ZokProgram, FelIHändelsehanterareVisasOchProgrammetFortsätter) {
+    test::SkriptadeDialoger dialoger;
+    dialoger.VäntaMeddelande(Felmeddelande(QStringLiteral("Spill (talet ryms inte)")), Svar::OK,
+                             QStringLiteral("ZOK"));
+    Spiller s;
+    QEvent händelse(QEvent::User);
+    EXPECT_NO_THROW(QCoreApplication::sendEvent(&s, &händelse));
+    EXPECT_EQ(s.hanterade, 1);
+    dialoger.KontrolleraFörbrukade();
+}
+
+TEST(ZokProgram, KörSäkertFångarAndraFel) {
+    test::SkriptadeDialoger dialoger;
+    dialoger.VäntaMeddelande(Felmeddelande(QStringLiteral("trasig")), Svar::OK, QStringLiteral("ZOK"));
+    EXPECT_FALSE(KörSäkert([] { throw std::runtime_error("trasig"); }));
+    EXPECT_TRUE(KörSäkert([] {}));
+    dialoger.KontrolleraFörbrukade();
+}
