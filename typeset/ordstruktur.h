@@ -1,0 +1,48 @@
+#pragma once
+// Which characters of one marked-up word act as codes. Everything that
+// measures, analyses or draws a word walks it with these roles, so that a
+// word outside the limits of the markup is handled the same way everywhere:
+//  - a construct beyond the limits (an eighth fraction or root, a fifth size
+//    step, a root index that would need a fifth step, a fourth table "lim")
+//    and a construct still open at the end of the word are plain text: their
+//    codes are measured and drawn as the characters they are;
+//  - a closing code without its opener ("¶", "»", "«", "¤", or "÷" outside a
+//    numerator) is ignored: no width, nothing drawn;
+//  - the limit text after "È" or "]" (up to and including "@") is plain.
+// For a well-formed word every code keeps its meaning.
+
+#include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
+
+#include <cstdint>
+
+namespace zok {
+
+inline constexpr int HögstaBråk = 7;
+inline constexpr int HögstaRot = 7;
+inline constexpr int HögstaStorlekssteg = 4;
+inline constexpr int HögstaLimTabell = 3;
+
+enum class Teckenroll : std::uint8_t {
+    Vanlig,     // measured and drawn as the character itself
+    Kod,        // acts as markup
+    Ignorerad,  // an orphan closing code: no width, nothing drawn
+    Rotindex,   // the index character of a root, taken by its "®"
+};
+
+using Ordroller = QVarLengthArray<Teckenroll, 256>;
+
+// True for the characters of the code table that the typesetter interprets
+// (not "#", the line feed, "£" or "@").
+bool ÄrKodtecken(QChar c);
+
+// One role per character of the word (0-based, as the word's indexes).
+Ordroller Teckenroller(QStringView ord);
+
+// The word as the level analysis sees it: every character that does not act
+// as a code, and every root index, is replaced by a neutral character, so
+// the level string follows exactly the codes the passes carry out.
+QString Nivåord(QStringView ord, const Ordroller& roller);
+
+}  // namespace zok
