@@ -1,12 +1,13 @@
 #include "topics/moment.h"
 
 #include "core/dispatcher.h"
+#include "topics/procent/procent.h"
 
 namespace zok {
 
 void RegistreraMomentgeneratorer() {
-    // One line per topic generator:
-    //   RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
+    // One line per topic generator.
+    RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
 }
 
 }  // namespace zok
