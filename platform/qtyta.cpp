@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace zok {
 
@@ -23,6 +24,30 @@ constexpr double kVarv = 2.0 * std::numbers::pi;
 QColor Qfärg(Färg f) { return QColor(f.r, f.g, f.b); }
 
 double Grader(double radianer) { return radianer * 180.0 / std::numbers::pi; }
+
+// The fonts drawn with last: a font object that has been drawn with keeps
+// its font engine, which a new one has to look up again.
+const QFont& Typsnitt(const QString& namn, double punkter, bool fet) {
+    struct Post {
+        QString namn;
+        double punkter;
+        bool fet;
+        QFont font;
+    };
+    thread_local std::vector<Post> senast;
+    for (std::size_t k = 0; k < senast.size(); ++k) {
+        if (senast[k].punkter == punkter && senast[k].fet == fet && senast[k].namn == namn) {
+            if (k > 0) {
+                std::swap(senast[k], senast[k - 1]);
+                return senast[k - 1].font;
+            }
+            return senast[k].font;
+        }
+    }
+    if (senast.size() >= 16) senast.pop_back();
+    senast.push_back({namn, punkter, fet, SkapaTypsnitt(namn, punkter, fet)});
+    return senast.back().font;
+}
 
 // An angle in 0 .. 2pi.
 double Normera(double v) {
@@ -119,7 +144,13 @@ void QtYta::RitaText(double x, double y, const QString& text) {
     // The device's own dpi makes the font the right size in twips under the
     // world transform.
     const double enhetsDpi = m_målare.device()->logicalDpiY();
-    m_målare.setFont(SkapaTypsnitt(l.typsnitt, storlek * kTwipsPerTum / enhetsDpi, l.fet));
+    if (!m_harTypsnitt || m_typsnitt != l.typsnitt || m_storlek != storlek || m_fet != l.fet) {
+        m_målare.setFont(Typsnitt(l.typsnitt, storlek * kTwipsPerTum / enhetsDpi, l.fet));
+        m_typsnitt = l.typsnitt;
+        m_storlek = storlek;
+        m_fet = l.fet;
+        m_harTypsnitt = true;
+    }
     m_målare.setPen(Qfärg(l.förgrund));
     const Typsnittsmått mått = MätText(l.typsnitt, storlek, l.fet, text);
     m_målare.drawText(QPointF(x, y + mått.uppstapel), TeckenFörTypsnitt(l.typsnitt, text));

@@ -54,6 +54,11 @@ private:
 
     QPainter m_målare;
     double m_bredd, m_höjd, m_dpi;
+    // The font last set on the painter.
+    QString m_typsnitt;
+    double m_storlek = 0;
+    bool m_fet = false;
+    bool m_harTypsnitt = false;
 };
 
 // An image of the given size in twips. At 96 dpi a dot is 15 twips, as on

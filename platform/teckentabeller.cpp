@@ -1,6 +1,9 @@
 // The Symbol and Wingdings fonts by character code. Each table gives the
 // Unicode character drawn for a code; 0 means the code is drawn as the
 // character it is in Windows-1252 (digits, most punctuation, the space).
+// Every character of the tables is in DejaVu Sans, which draws both fonts.
+// Times New Roman needs no table: its character numbers are the
+// Windows-1252 codes (137 the per mille sign), and Liberation Serif has them.
 
 #include "platform/teckensnitt.h"
 
@@ -60,10 +63,11 @@ constexpr Par kSymbolPar[] = {
 };
 
 // Wingdings: the marks, boxes and arrows. The three-dimensional and circled
-// arrowheads (0xD7-0xDE) are drawn as plain triangles, which DejaVu Sans has.
+// arrowheads (0xD7-0xDE) are drawn as plain triangles and the medium diamond
+// (0x77) as the diamond suit, which DejaVu Sans has.
 constexpr Par kWingdingsPar[] = {
     {0x4A, U'☺'}, {0x4B, U'😐'}, {0x4C, U'☹'},
-    {0x6C, U'●'}, {0x6E, U'■'}, {0x6F, U'□'}, {0x71, U'❑'}, {0x75, U'◆'}, {0x77, U'⬥'},
+    {0x6C, U'●'}, {0x6E, U'■'}, {0x6F, U'□'}, {0x71, U'❑'}, {0x75, U'◆'}, {0x77, U'♦'},
     {0x9F, U'•'}, {0xA1, U'○'}, {0xA7, U'▪'}, {0xA8, U'◻'},
     {0xD5, U'⌫'}, {0xD6, U'⌦'}, {0xD7, U'◀'}, {0xD8, U'➢'}, {0xD9, U'▲'}, {0xDA, U'▼'},
     {0xDB, U'◁'}, {0xDC, U'▷'}, {0xDD, U'△'}, {0xDE, U'▽'},
@@ -92,10 +96,20 @@ QString Översätt(const Tabell& tabell, const QString& text) {
     return ut;
 }
 
+// The encoding of a font name; the names as the program writes them are
+// recognised without folding the text (every text drawn comes here).
+Teckenkodning Kodning(const QString& typsnitt) {
+    if (typsnitt.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0) return Teckenkodning::Symbol;
+    if (typsnitt.compare(QLatin1String("wingdings"), Qt::CaseInsensitive) == 0) return Teckenkodning::Wingdings;
+    if (!typsnitt.isEmpty() && !typsnitt.front().isSpace() && !typsnitt.back().isSpace())
+        return Teckenkodning::Vanlig;
+    return KodningFörTypsnitt(typsnitt);
+}
+
 }  // namespace
 
 QString TeckenFörTypsnitt(const QString& typsnitt, const QString& text) {
-    switch (KodningFörTypsnitt(typsnitt)) {
+    switch (Kodning(typsnitt)) {
     case Teckenkodning::Symbol: return Översätt(kSymbol, text);
     case Teckenkodning::Wingdings: return Översätt(kWingdings, text);
     case Teckenkodning::Vanlig: break;

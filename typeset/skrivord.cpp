@@ -266,6 +266,8 @@ void Ordsättare::AnalyseraNivåer() {
         if (p.BråkStart != 0) {
             p.TäljarNivåer = Utdrag(nivåer, p.BråkStart, p.TäljarSlut);
             p.NämnarNivåer = Utdrag(nivåer, p.DelningsPos, p.NämnarSlut);
+            if (p.BråkStart >= 2 && p.BråkStart - 2 < nivåer.size())
+                p.Omgivningsnivå = nivåer[p.BråkStart - 2].unicode() - u'0';
         }
         if (!p.TäljarNivåer.isEmpty()) p.TäljarMask = NivåMask(NivåerI(p.TäljarNivåer));
         if (!p.NämnarNivåer.isEmpty()) p.NämnarMask = NivåMask(NivåerI(p.NämnarNivåer));
@@ -317,18 +319,6 @@ void Ordsättare::LämnaÖver() {
     SparadNivåindex = 11;
 }
 
-// ---------------------------------------------------------------------------
-// Drawing pass
-// ---------------------------------------------------------------------------
-// Draws the word on SparadUt from the position the hand-over set. It walks
-// the word with the same roles (Roller) as the measuring pass, skips the
-// characters marked Ignorerad, prints those marked Vanlig as they are, and
-// numbers fractions and roots again by their opening codes (Bråk, Rötter),
-// so that fraction f and root r are the records the measuring pass and the
-// level analysis filled.
-
-void Ordsättare::Rita() {
-    // The drawing rules come here.
-}
+// The drawing pass, Rita(), is in typeset/ritord.cpp.
 
 }  // namespace zok

@@ -38,6 +38,12 @@ Yta* Mätyta();
 // of the word's line, both in twips.
 void SkrivOrd(double xin, double yIn, const QString& SträngIn);
 
+// The typesetter's line widths are counted in screen dots of 15 twips (a
+// fraction bar one sixth of the type size, rounded, at least 1). This is the
+// DrawWidth that gives the same width in twips on the surface, so a bar
+// looks the same on the screen, in a PDF and on paper.
+double Enhetspunkter(const Yta& yta, double skärmpunkter);
+
 // One fraction of the word, numbered 1..7 by its "ß". Positions are
 // 1-based character positions in the word; x and y values are twips.
 struct Bråkpost {
@@ -56,6 +62,7 @@ struct Bråkpost {
     QString TäljarNivåer, NämnarNivåer;
     Byte TäljarMask = 0, NämnarMask = 0;
     Heltal TäljarIndex = 0, NämnarIndex = 0;   // indexes of YPosition
+    int Omgivningsnivå = 0;   // level of the text before "ß" (0 the base line)
     // Drawing pass
     Långt BråkStreckStartX = 0;   // x at "ß", where the bar starts
     Långt NämnarStartX = 0;
@@ -77,7 +84,7 @@ struct Rotpost {
     Byte RotTakIndex = 0, RotGolvIndex = 0;
     // Drawing pass
     Långt RotX1 = 0, RotY1 = 0, RotX2 = 0;
-    int RotLinjebredd = 1;
+    int RotLinjebredd = 1;      // in screen dots (see Enhetspunkter)
     Långt RotSlutY = 0;
 };
 
@@ -155,6 +162,8 @@ public:
 
 private:
     void SättSteg(Yta& yta, int steg);
+    void SättLinjebredd(double skärmpunkter);
+    void TaBortGränser(int i, QString& undre, QString& övre);
     // The measuring surface; with none, Ut() with its weight kept aside.
     Yta* m_mät = nullptr;
     bool m_mätPåUt = false;

@@ -35,7 +35,10 @@ const QString& WingdingsTypsnitt();
 const QString& TimesTypsnitt();
 const QString& ArialTypsnitt();
 
-// The integral sign of the Symbol font.
-inline constexpr int IntegralTecken = 242;
+// Characters of the Symbol font that the limit constructs draw.
+inline constexpr int IntegralTecken = 242;     // the integral sign
+inline constexpr int SummaTecken = 83;         // capital Sigma
+inline constexpr int PilTecken = 174;          // arrow to the right, under "lim"
+inline constexpr int OändlighetsTecken = 165;  // infinity
 
 }  // namespace zok

@@ -3,6 +3,7 @@
 #include "core/win1252.h"
 
 #include <QFontInfo>
+#include <QRawFont>
 #include <gtest/gtest.h>
 
 namespace zok {
@@ -41,6 +42,39 @@ TEST(Teckensnitt, SymbolOchWingdingsÖversättsEfterKod) {
     EXPECT_EQ(TeckenFörTypsnitt(QStringLiteral("Wingdings"), ChrS(0xE0) + ChrS(0xFC) + ChrS(0x9F)),
               QStringLiteral("→✔•"));
     EXPECT_EQ(TeckenFörTypsnitt(QStringLiteral("Arial"), QStringLiteral("abc")), QStringLiteral("abc"));
+}
+
+TEST(Teckensnitt, VarjeTeckenFinnsITypsnittetSomRitarDet) {
+    // Every code of the fonts the texts address by character number, as it
+    // is drawn: the mapped Unicode character must be in the font really used
+    // (a missing one would come out as an empty box or from another font).
+    for (const char* namn : {"Symbol", "Wingdings", "Times New Roman", "Arial"}) {
+        const QString typsnitt = QString::fromUtf8(namn);
+        const QFont f = SkapaTypsnitt(typsnitt, 12, false);
+        const QRawFont rå = QRawFont::fromFont(f);
+        ASSERT_TRUE(rå.isValid()) << namn;
+        EXPECT_EQ(rå.familyName(), FamiljFörTypsnitt(typsnitt)) << namn;
+        for (int kod = 32; kod <= 255; ++kod) {
+            if (kod == 127 || kod == 129 || kod == 141 || kod == 143 || kod == 144 || kod == 157) continue;
+            const QString tecken = TeckenFörTypsnitt(typsnitt, ChrS(kod));
+            for (const char32_t u : tecken.toUcs4())
+                EXPECT_TRUE(rå.supportsCharacter(u)) << namn << " " << kod << " U+" << std::hex
+                                                     << static_cast<unsigned>(u);
+        }
+    }
+}
+
+TEST(Teckensnitt, SymboltextStårISinCellSomISymbol) {
+    // Text in "Symbol" has the Symbol font's ascent and descent (1.005 and
+    // 0.219 em), so a sign raised by a tenth of its cell stands on the line
+    // of the text around it; its width is DejaVu Sans's.
+    const Typsnittsmått m = MätText(QStringLiteral("Symbol"), 12, false, ChrS(68));
+    EXPECT_NEAR(m.uppstapel, 1.005 * 240, 1e-9);
+    EXPECT_NEAR(m.nedstapel, 0.219 * 240, 1e-9);
+    // Wingdings leaves a Delta without a Windows-1252 code as it is.
+    const Typsnittsmått w = MätText(QStringLiteral("Wingdings"), 12, false, QStringLiteral("Δ"));
+    EXPECT_DOUBLE_EQ(m.bredd, w.bredd);
+    EXPECT_LT(w.uppstapel, m.uppstapel);
 }
 
 TEST(Teckensnitt, SymboltextMätsSomDenRitas) {

@@ -224,7 +224,9 @@ TEST_F(Ordsättning, OrdUtanförFormatetMätsUtanAttSpåraUr) {
         if (f.bredd >= 0) {
             EXPECT_EQ(SlutX() - 1000, f.bredd) << f.namn;
         }
-        EXPECT_EQ(o.Bråk.Räknare, 0) << f.namn;   // the hand-over starts the count again
+        // the drawing pass numbers the fractions and roots again, as measured
+        EXPECT_EQ(o.Bråk.Räknare, f.bråk) << f.namn;
+        EXPECT_EQ(o.Rötter.Räknare, f.rötter) << f.namn;
         EXPECT_EQ(o.Storlekssteg, 0) << f.namn;
         EXPECT_EQ(mät.FontSize(), 12.0f) << f.namn;
         EXPECT_EQ(ut.FontSize(), 12.0f) << f.namn;

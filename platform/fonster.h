@@ -1,0 +1,134 @@
+#pragma once
+// Windows. Each window of the program is one class derived from Formulär,
+// with one instance for the whole run (Fönster<frmX>()). The instance keeps
+// the window's own variables; its screen window and controls exist only
+// while it is loaded:
+//
+//   Load()    creates the screen window and every control, applies the
+//             design values (Utforma) and runs the load handler (Form_Load).
+//             Nothing happens when the window is loaded already.
+//   Unload()  destroys the screen window and the controls' state (texts,
+//             values, list rows). The next Load builds them afresh.
+//   Show()    loads when needed and shows; Hide() loads when needed and hides.
+//
+// Touching a property of a window or of one of its controls while the window
+// is not loaded loads it, hidden, first: the load handler runs and the
+// control then holds what the load handler gave it. Laddat() and Visas() only
+// look.
+//
+// Lengths are twips; a screen dot is 15 twips. Positions are kept exactly as
+// set (so they can be checked against the fractions they were computed from)
+// and placed on the screen rounded to whole dots.
+//
+// A handler the teacher sets off (a click, an edit) runs inside KörSäkert: an
+// error ends at that event with a message. A handler set off by code (a value
+// set from a handler) runs inside the code that set the value, and an error
+// goes back to it.
+
+#include "platform/yta.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace zok {
+
+class Kontroll;
+class Fönsterwidget;
+
+class Formulär {
+public:
+    explicit Formulär(QString namn);
+    virtual ~Formulär();
+    Formulär(const Formulär&) = delete;
+    Formulär& operator=(const Formulär&) = delete;
+
+    const QString& Namn() const { return m_namn; }
+
+    void Load();
+    void Unload();
+    void Show();
+    void Hide();
+
+    // Whether the window is loaded / loaded and shown; neither loads it.
+    bool Laddat() const { return m_laddat; }
+    bool Visas() const;
+
+    // --- Properties (each loads the window when it is not loaded) ---
+    bool Visible();
+    double Left();
+    double Top();
+    double Width();
+    double Height();
+    void SetLeft(double twips);
+    void SetTop(double twips);
+    void SetWidth(double twips);
+    void SetHeight(double twips);
+    void Move(double vänster, double topp, double bredd, double höjd);
+    QString Caption();
+    void SetCaption(const QString& text);
+    QString FontName();
+    void SetFontName(const QString& namn);
+    void SetBackColor(Färg färg);
+
+    // The screen window (loads the window).
+    QWidget* Widget();
+
+    // Every window instance of the run, in the order they were created.
+    static const std::vector<Formulär*>& Alla();
+
+protected:
+    // Design values of the controls that the load handler does not set:
+    // containers, captions, colours, visibility. Runs on every load, before
+    // the load handler.
+    virtual void Utforma() {}
+    virtual void Form_Load() {}
+    // Runs when the window is unloaded, before its controls go.
+    virtual void Form_Unload() {}
+    // Runs when the window is shown after having been hidden.
+    virtual void Form_Activate() {}
+
+private:
+    friend class Kontroll;
+    friend class Fönsterwidget;
+    void Registrera(Kontroll* k) { m_kontroller.push_back(k); }
+    void Säkra() { if (!m_laddat) Load(); }
+    void TillämpaGeometri();
+    void StängdAvAnvändaren();
+
+    QString m_namn;
+    std::vector<Kontroll*> m_kontroller;
+    QPointer<Fönsterwidget> m_fönster;
+    bool m_laddat = false;
+    double m_vänster = 0, m_topp = 0, m_bredd = 0, m_höjd = 0;
+    QString m_rubrik;
+    QString m_typsnitt;
+    Kontroll* m_fokus = nullptr;
+};
+
+// The one instance of window class F, created on first use and kept for the
+// whole run (it is never destroyed, so no screen window outlives the
+// application object through it).
+template <class F>
+F& Fönster() {
+    static F* const f = new F;
+    return *f;
+}
+
+// Unloads every loaded window (program end, tests).
+void LaddaUrAllaFönster();
+
+// Ends the program at once: every window is unloaded and the event loop
+// ends. Tests install their own ending; nullptr goes back to this one.
+void AvslutaProgrammet();
+void SättProgramslut(std::function<void()> slut);
+
+// Twips to whole screen dots and back.
+int TwipsTillPunkter(double twips);
+double PunkterTillTwips(int punkter);
+
+}  // namespace zok

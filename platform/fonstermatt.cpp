@@ -1,0 +1,48 @@
+#include "platform/fonstermatt.h"
+
+#include "platform/skarm.h"
+
+namespace zok {
+
+namespace {
+Skärmmetrik g_metrik;
+}  // namespace
+
+Skärmmetrik& Metrik() { return g_metrik; }
+
+double SkärmBredd() { return Skärm().Mått().breddTwips; }
+double SkärmHöjd() { return Skärm().Mått().höjdTwips; }
+
+void BeräknaFönstermått() {
+    Skärmmetrik& m = g_metrik;
+    m.Skalfaktor = m.Längdskala / 100.0f;
+    // Single times single, rounded to a whole twip with halves to even.
+    m.FönsterHöjd = CLng(static_cast<double>(m.Skalfaktor * CSng(SkärmHöjd())));
+    m.FönsterBredd = CLng(static_cast<double>(m.Skalfaktor * CSng(SkärmBredd())));
+}
+
+void BeräknaFontFaktor() { g_metrik.FontFaktor = CSng(g_metrik.FönsterBredd / 15360.0); }
+
+void BeräknaFontLiten() { g_metrik.FontLiten = CSng(g_metrik.FönsterHöjd / 1400.0); }
+
+void BeräknaTypstorlekar() {
+    Skärmmetrik& m = g_metrik;
+    BeräknaFontLiten();
+    m.FontStor = CSng(m.FönsterHöjd / 650.0);
+    m.FontMellan = CSng(m.FönsterHöjd / 1150.0);
+    m.FontStandard = m.FontMellan;
+}
+
+void BeräknaNettomått() {
+    Skärmmetrik& m = g_metrik;
+    m.SkärmBreddNetto = CLng(SkärmBredd() * 0.93);
+    m.SkärmHöjdNetto = CLng(SkärmHöjd() * 0.93);
+    m.Skärmskala = CSng(SkärmBredd() * 0.93 / 15320.0);
+}
+
+double FönsterVänster() { return g_metrik.Högerflytt / 100.0 * SkärmBredd(); }
+double FönsterÖverkant() { return g_metrik.Nedåtflytt / 100.0 * SkärmHöjd(); }
+
+void ÅterställMetrik() { g_metrik = Skärmmetrik{}; }
+
+}  // namespace zok

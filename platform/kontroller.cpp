@@ -1,0 +1,807 @@
+#include "platform/kontroller.h"
+
+#include "core/utyta.h"
+#include "platform/qtyta.h"
+#include "platform/teckensnitt.h"
+#include "platform/zokprogram.h"
+
+#include <QCheckBox>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace zok {
+
+// Watches a control's widget for the focus and for being shown, and is the
+// context of its signal connections: removing it at unload cuts them all.
+class Fokusvakt final : public QObject {
+public:
+    explicit Fokusvakt(Kontroll& k) : m_k(k) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* händelse) override {
+        if (händelse->type() == QEvent::FocusIn)
+            m_k.FokusIn();
+        else if (händelse->type() == QEvent::Show)
+            m_k.Visad();
+        return QObject::eventFilter(objekt, händelse);
+    }
+
+private:
+    Kontroll& m_k;
+};
+
+namespace {
+
+QColor TillQColor(Färg f) { return QColor(f.r, f.g, f.b); }
+
+Färg FrånQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+// Row breaks of the program's texts are carriage return and line feed; the
+// widgets break at a line feed alone.
+QString TillVisning(const QString& text) {
+    QString s = text;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+QString FrånVisning(const QString& text) {
+    QString s = text;
+    s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return s;
+}
+
+// Points at the window layer's 96 dots per inch (15 twips to a dot), also on
+// a screen whose logical resolution differs.
+double SkärmPunkter(double punkter) {
+    double dpi = 96.0;
+    if (const QScreen* s = QGuiApplication::primaryScreen()) dpi = s->logicalDotsPerInchY();
+    if (dpi <= 0) dpi = 96.0;
+    return std::max(1.0, punkter * 96.0 / dpi);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Kontroll
+
+Kontroll::Kontroll(Formulär& form, QString namn, Kontroll* behållare)
+    : m_form(form), m_namn(std::move(namn)), m_behållare(behållare) {
+    form.Registrera(this);
+}
+
+Kontroll::~Kontroll() = default;
+
+QObject* Kontroll::Kontext() const { return m_vakt.get(); }
+
+const std::vector<Kontroll*>& Kontroll::Syskon() const { return m_form.m_kontroller; }
+
+void Kontroll::Användarhändelse(const Händelse& h) {
+    if (h) KörSäkert(h);
+}
+
+void Kontroll::Kodhändelse(const Händelse& h) {
+    if (h) h();
+}
+
+void Kontroll::Bygg(QWidget* förälder) {
+    m_vänster = m_topp = 0;
+    m_bredd = 1200;
+    m_höjd = -1;
+    m_synlig = m_aktiv = true;
+    m_typsnitt = QStringLiteral("MS Sans Serif");
+    m_storlek = 8.25;
+    m_fet = false;
+    m_förgrund.reset();
+    m_bakgrund.reset();
+    Nollställ();
+    m_vakt = std::make_unique<Fokusvakt>(*this);
+    m_widget = Skapa(förälder);
+    m_widget->installEventFilter(m_vakt.get());
+    // The colours of a frame are its own: the controls in it keep theirs.
+    QPalette p = m_widget->palette();
+    for (const QPalette::ColorRole roll : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Window,
+                                           QPalette::Base, QPalette::Button})
+        p.setColor(roll, p.color(roll));
+    m_widget->setPalette(p);
+    TillämpaGeometri();
+    TillämpaTypsnitt();
+    TillämpaFärger();
+    m_widget->setVisible(true);
+}
+
+void Kontroll::Släpp() {
+    // Removing the watcher cuts every connection made with it as context.
+    m_vakt.reset();
+    m_widget = nullptr;
+}
+
+QWidget* Kontroll::Widget() {
+    Säkra();
+    return m_widget;
+}
+
+void Kontroll::TillämpaGeometri() {
+    if (!m_widget) return;
+    const int h = m_höjd < 0 ? m_widget->sizeHint().height() : TwipsTillPunkter(m_höjd);
+    m_widget->setGeometry(TwipsTillPunkter(m_vänster), TwipsTillPunkter(m_topp),
+                          std::max(0, TwipsTillPunkter(m_bredd)), std::max(0, h));
+}
+
+void Kontroll::TillämpaTypsnitt() {
+    if (!m_widget) return;
+    QFont f(FamiljFörTypsnitt(m_typsnitt));
+    f.setPointSizeF(SkärmPunkter(m_storlek));
+    f.setBold(m_fet);
+    m_widget->setFont(f);
+    if (m_höjd < 0) TillämpaGeometri();
+}
+
+void Kontroll::TillämpaFärger() {
+    if (!m_widget) return;
+    QPalette p = m_widget->palette();
+    if (m_förgrund) {
+        const QColor c = TillQColor(*m_förgrund);
+        p.setColor(QPalette::WindowText, c);
+        p.setColor(QPalette::Text, c);
+        p.setColor(QPalette::ButtonText, c);
+    }
+    if (m_bakgrund) {
+        const QColor c = TillQColor(*m_bakgrund);
+        p.setColor(QPalette::Window, c);
+        p.setColor(QPalette::Base, c);
+        p.setColor(QPalette::Button, c);
+        m_widget->setAutoFillBackground(true);
+    }
+    m_widget->setPalette(p);
+}
+
+double Kontroll::Left() { Säkra(); return m_vänster; }
+double Kontroll::Top() { Säkra(); return m_topp; }
+double Kontroll::Width() { Säkra(); return m_bredd; }
+
+double Kontroll::Height() {
+    Säkra();
+    if (m_höjd < 0) return PunkterTillTwips(m_widget->sizeHint().height());
+    return m_höjd;
+}
+
+void Kontroll::SetLeft(double v) { Säkra(); m_vänster = v; TillämpaGeometri(); }
+void Kontroll::SetTop(double v) { Säkra(); m_topp = v; TillämpaGeometri(); }
+void Kontroll::SetWidth(double v) { Säkra(); m_bredd = v; TillämpaGeometri(); }
+void Kontroll::SetHeight(double v) { Säkra(); m_höjd = v; TillämpaGeometri(); }
+
+void Kontroll::Move(double vänster, double topp, double bredd, double höjd) {
+    Säkra();
+    m_vänster = vänster;
+    m_topp = topp;
+    m_bredd = bredd;
+    m_höjd = höjd;
+    TillämpaGeometri();
+}
+
+void Kontroll::Move(double vänster, double topp, double bredd) {
+    Säkra();
+    m_vänster = vänster;
+    m_topp = topp;
+    m_bredd = bredd;
+    TillämpaGeometri();
+}
+
+bool Kontroll::Visible() { Säkra(); return m_synlig; }
+
+void Kontroll::SetVisible(bool synlig) {
+    Säkra();
+    m_synlig = synlig;
+    m_widget->setVisible(synlig);
+}
+
+bool Kontroll::Enabled() { Säkra(); return m_aktiv; }
+
+void Kontroll::SetEnabled(bool aktiv) {
+    Säkra();
+    m_aktiv = aktiv;
+    m_widget->setEnabled(aktiv);
+}
+
+QString Kontroll::FontName() { Säkra(); return m_typsnitt; }
+double Kontroll::FontSize() { Säkra(); return m_storlek; }
+bool Kontroll::FontBold() { Säkra(); return m_fet; }
+
+void Kontroll::SetFontName(const QString& namn) { Säkra(); m_typsnitt = namn; TillämpaTypsnitt(); }
+void Kontroll::SetFontSize(double punkter) { Säkra(); m_storlek = punkter; TillämpaTypsnitt(); }
+void Kontroll::SetFontBold(bool fet) { Säkra(); m_fet = fet; TillämpaTypsnitt(); }
+
+void Kontroll::SetFont(const QString& namn, double punkter, bool fet) {
+    Säkra();
+    m_typsnitt = namn;
+    m_storlek = punkter;
+    m_fet = fet;
+    TillämpaTypsnitt();
+}
+
+Färg Kontroll::ForeColor() {
+    Säkra();
+    return m_förgrund ? *m_förgrund : FrånQColor(m_widget->palette().color(QPalette::WindowText));
+}
+
+Färg Kontroll::BackColor() {
+    Säkra();
+    return m_bakgrund ? *m_bakgrund : FrånQColor(m_widget->palette().color(QPalette::Window));
+}
+
+void Kontroll::SetForeColor(Färg färg) { Säkra(); m_förgrund = färg; TillämpaFärger(); }
+void Kontroll::SetBackColor(Färg färg) { Säkra(); m_bakgrund = färg; TillämpaFärger(); }
+
+void Kontroll::SetFocus() {
+    Säkra();
+    if (m_form.m_fokus != this) {
+        Kontroll* förra = m_form.m_fokus;
+        m_form.m_fokus = this;
+        if (förra) Kodhändelse(förra->m_vidFokusUt);
+        Kodhändelse(m_vidFokus);
+    }
+    if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+void Kontroll::FokusIn() {
+    if (m_form.m_fokus == this) return;
+    Kontroll* förra = m_form.m_fokus;
+    m_form.m_fokus = this;
+    if (förra) Användarhändelse(förra->m_vidFokusUt);
+    Användarhändelse(m_vidFokus);
+}
+
+// ---------------------------------------------------------------- Knapp
+
+namespace {
+
+// A button whose caption breaks into rows when it is wider than the button.
+class Knappwidget final : public QPushButton {
+public:
+    explicit Knappwidget(QWidget* förälder) : QPushButton(förälder), m_text(new QLabel(this)) {
+        m_text->setWordWrap(true);
+        m_text->setAlignment(Qt::AlignCenter);
+        m_text->setTextFormat(Qt::PlainText);
+        m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* lager = new QVBoxLayout(this);
+        lager->setContentsMargins(2, 2, 2, 2);
+        lager->addWidget(m_text);
+    }
+    QString Text() const { return m_text->text(); }
+    void SättText(const QString& text) { m_text->setText(text); }
+    void changeEvent(QEvent* händelse) override {
+        QPushButton::changeEvent(händelse);
+        if (händelse->type() == QEvent::EnabledChange) m_text->setEnabled(isEnabled());
+    }
+
+private:
+    QLabel* m_text;
+};
+
+}  // namespace
+
+QWidget* Knapp::Skapa(QWidget* förälder) {
+    auto* b = new Knappwidget(förälder);
+    QObject::connect(b, &QPushButton::clicked, Kontext(), [this] { Användarhändelse(m_klick); });
+    return b;
+}
+
+QString Knapp::Caption() {
+    Säkra();
+    return static_cast<Knappwidget*>(W())->Text();
+}
+
+void Knapp::SetCaption(const QString& text) {
+    Säkra();
+    static_cast<Knappwidget*>(W())->SättText(text);
+}
+
+void Knapp::Klicka() {
+    Säkra();
+    static_cast<QPushButton*>(W())->click();
+}
+
+// ---------------------------------------------------------------- Etikett
+
+QWidget* Etikett::Skapa(QWidget* förälder) {
+    auto* l = new QLabel(förälder);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+QString Etikett::Caption() {
+    Säkra();
+    return FrånVisning(static_cast<QLabel*>(W())->text());
+}
+
+void Etikett::SetCaption(const QString& text) {
+    Säkra();
+    static_cast<QLabel*>(W())->setText(TillVisning(text));
+}
+
+// ---------------------------------------------------------------- Ram
+
+QWidget* Ram::Skapa(QWidget* förälder) { return new QGroupBox(förälder); }
+
+QString Ram::Caption() {
+    Säkra();
+    return static_cast<QGroupBox*>(W())->title();
+}
+
+void Ram::SetCaption(const QString& text) {
+    Säkra();
+    static_cast<QGroupBox*>(W())->setTitle(text);
+}
+
+// ---------------------------------------------------------------- Textruta
+
+Textruta::Textruta(Formulär& form, QString namn, Kontroll* behållare, bool flerradig)
+    : Kontroll(form, std::move(namn), behållare), m_flerradig(flerradig) {}
+
+QWidget* Textruta::Skapa(QWidget* förälder) {
+    if (m_flerradig) {
+        auto* t = new QPlainTextEdit(förälder);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Code sets the text with the signals blocked, so this is the teacher.
+        QObject::connect(t, &QPlainTextEdit::textChanged, Kontext(), [this] { Användarhändelse(m_ändring); });
+        return t;
+    }
+    auto* t = new QLineEdit(förälder);
+    QObject::connect(t, &QLineEdit::textEdited, Kontext(), [this] { Användarhändelse(m_ändring); });
+    return t;
+}
+
+QString Textruta::WidgetText() const {
+    if (m_flerradig) return FrånVisning(static_cast<QPlainTextEdit*>(W())->toPlainText());
+    return static_cast<QLineEdit*>(W())->text();
+}
+
+QString Textruta::Text() {
+    Säkra();
+    return WidgetText();
+}
+
+void Textruta::SetText(const QString& text) {
+    Säkra();
+    const QString förra = WidgetText();
+    {
+        const QSignalBlocker spärr(W());
+        if (m_flerradig)
+            static_cast<QPlainTextEdit*>(W())->setPlainText(TillVisning(text));
+        else
+            static_cast<QLineEdit*>(W())->setText(text);
+    }
+    if (WidgetText() != förra) Kodhändelse(m_ändring);
+}
+
+void Textruta::Skriv(const QString& text) {
+    Säkra();
+    if (m_låst || !Enabled()) return;
+    const QString förra = WidgetText();
+    {
+        const QSignalBlocker spärr(W());
+        if (m_flerradig)
+            static_cast<QPlainTextEdit*>(W())->setPlainText(TillVisning(text));
+        else
+            static_cast<QLineEdit*>(W())->setText(text);
+    }
+    if (WidgetText() != förra) Användarhändelse(m_ändring);
+}
+
+bool Textruta::Locked() {
+    Säkra();
+    return m_låst;
+}
+
+void Textruta::SetLocked(bool låst) {
+    Säkra();
+    m_låst = låst;
+    if (m_flerradig)
+        static_cast<QPlainTextEdit*>(W())->setReadOnly(låst);
+    else
+        static_cast<QLineEdit*>(W())->setReadOnly(låst);
+}
+
+// ---------------------------------------------------------------- Kryssruta
+
+QWidget* Kryssruta::Skapa(QWidget* förälder) {
+    auto* c = new QCheckBox(förälder);
+    QObject::connect(c, &QCheckBox::clicked, Kontext(), [this] { Användarhändelse(m_klick); });
+    return c;
+}
+
+QString Kryssruta::Caption() {
+    Säkra();
+    return static_cast<QCheckBox*>(W())->text();
+}
+
+void Kryssruta::SetCaption(const QString& text) {
+    Säkra();
+    static_cast<QCheckBox*>(W())->setText(text);
+}
+
+int Kryssruta::Value() {
+    Säkra();
+    return static_cast<QCheckBox*>(W())->isChecked() ? 1 : 0;
+}
+
+void Kryssruta::SetValue(int värde) {
+    if (värde != 0 && värde != 1) throw OgiltigtArgument(QStringLiteral("Ogiltigt värde för en kryssruta"));
+    Säkra();
+    auto* c = static_cast<QCheckBox*>(W());
+    if ((värde == 1) == c->isChecked()) return;
+    {
+        const QSignalBlocker spärr(c);
+        c->setChecked(värde == 1);
+    }
+    Kodhändelse(m_klick);
+}
+
+void Kryssruta::Klicka() {
+    Säkra();
+    static_cast<QCheckBox*>(W())->click();
+}
+
+// ---------------------------------------------------------------- Alternativ
+
+QWidget* Alternativ::Skapa(QWidget* förälder) {
+    auto* r = new QRadioButton(förälder);
+    // The buttons of a container exclude each other here, not in Qt, so that
+    // code can clear the selected one.
+    r->setAutoExclusive(false);
+    QObject::connect(r, &QRadioButton::clicked, Kontext(), [this] {
+        Välj();
+        Användarhändelse(m_klick);
+    });
+    return r;
+}
+
+QString Alternativ::Caption() {
+    Säkra();
+    return static_cast<QRadioButton*>(W())->text();
+}
+
+void Alternativ::SetCaption(const QString& text) {
+    Säkra();
+    static_cast<QRadioButton*>(W())->setText(text);
+}
+
+bool Alternativ::Value() {
+    Säkra();
+    return static_cast<QRadioButton*>(W())->isChecked();
+}
+
+void Alternativ::Välj() {
+    auto* r = static_cast<QRadioButton*>(W());
+    {
+        const QSignalBlocker spärr(r);
+        r->setChecked(true);
+    }
+    RensaSyskon();
+}
+
+void Alternativ::RensaSyskon() {
+    for (Kontroll* k : Syskon()) {
+        if (k == this || k->Behållare() != Behållare()) continue;
+        auto* a = dynamic_cast<Alternativ*>(k);
+        if (!a || !a->W()) continue;
+        auto* r = static_cast<QRadioButton*>(a->W());
+        const QSignalBlocker spärr(r);
+        r->setChecked(false);
+    }
+}
+
+void Alternativ::SetValue(bool vald) {
+    Säkra();
+    auto* r = static_cast<QRadioButton*>(W());
+    if (!vald) {
+        const QSignalBlocker spärr(r);
+        r->setChecked(false);
+        return;
+    }
+    if (r->isChecked()) return;
+    Välj();
+    Kodhändelse(m_klick);
+}
+
+void Alternativ::Klicka() {
+    Säkra();
+    static_cast<QRadioButton*>(W())->click();
+}
+
+// ---------------------------------------------------------------- Listruta
+
+QWidget* Listruta::Skapa(QWidget* förälder) {
+    auto* l = new QListWidget(förälder);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QObject::connect(l, &QListWidget::currentRowChanged, Kontext(), [this](int rad) {
+        if (rad >= 0) Användarhändelse(m_klick);
+    });
+    return l;
+}
+
+void Listruta::AddItem(const QString& rad) {
+    Säkra();
+    auto* l = static_cast<QListWidget*>(W());
+    const QSignalBlocker spärr(l);
+    l->addItem(rad);
+}
+
+void Listruta::RemoveItem(int index) {
+    Säkra();
+    auto* l = static_cast<QListWidget*>(W());
+    if (index < 0 || index >= l->count()) throw IndexFel();
+    const QSignalBlocker spärr(l);
+    delete l->takeItem(index);
+}
+
+void Listruta::Clear() {
+    Säkra();
+    auto* l = static_cast<QListWidget*>(W());
+    const QSignalBlocker spärr(l);
+    l->clear();
+    m_topp = 0;
+}
+
+int Listruta::ListCount() {
+    Säkra();
+    return static_cast<QListWidget*>(W())->count();
+}
+
+QString Listruta::List(int index) {
+    Säkra();
+    auto* l = static_cast<QListWidget*>(W());
+    if (index < 0 || index >= l->count()) return {};
+    return l->item(index)->text();
+}
+
+int Listruta::ListIndex() {
+    Säkra();
+    auto* l = static_cast<QListWidget*>(W());
+    const int rad = l->currentRow();
+    return rad >= 0 && l->item(rad)->isSelected() ? rad : -1;
+}
+
+void Listruta::SetListIndex(int index) {
+    Säkra();
+    auto* l = static_cast<QListWidget*>(W());
+    if (index < -1 || index >= l->count()) throw IndexFel();
+    if (index == ListIndex()) return;
+    {
+        const QSignalBlocker spärr(l);
+        if (index < 0) {
+            l->clearSelection();
+            l->setCurrentRow(-1);
+        } else {
+            l->setCurrentRow(index);
+        }
+    }
+    if (index >= 0) Kodhändelse(m_klick);
+}
+
+QString Listruta::Text() {
+    const int i = ListIndex();
+    return i < 0 ? QString() : List(i);
+}
+
+int Listruta::TopIndex() {
+    Säkra();
+    auto* l = static_cast<QListWidget*>(W());
+    if (l->isVisible()) {
+        const int rad = l->indexAt(QPoint(1, 1)).row();
+        if (rad >= 0) m_topp = rad;
+    }
+    return m_topp;
+}
+
+void Listruta::SetTopIndex(int index) {
+    Säkra();
+    auto* l = static_cast<QListWidget*>(W());
+    if (l->count() == 0) {
+        m_topp = 0;
+        return;
+    }
+    if (index < 0 || index >= l->count()) throw IndexFel();
+    m_topp = index;
+    l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
+}
+
+void Listruta::Visad() {
+    auto* l = static_cast<QListWidget*>(W());
+    if (l && m_topp > 0 && m_topp < l->count())
+        l->scrollToItem(l->item(m_topp), QAbstractItemView::PositionAtTop);
+}
+
+// ---------------------------------------------------------------- Kombinationsruta
+
+Kombinationsruta::Kombinationsruta(Formulär& form, QString namn, Kontroll* behållare, bool redigerbar)
+    : Kontroll(form, std::move(namn), behållare), m_redigerbar(redigerbar) {}
+
+QWidget* Kombinationsruta::Skapa(QWidget* förälder) {
+    auto* c = new QComboBox(förälder);
+    c->setEditable(m_redigerbar);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(c, &QComboBox::currentIndexChanged, Kontext(), [this](int rad) {
+        if (rad >= 0) Användarhändelse(m_klick);
+    });
+    if (m_redigerbar)
+        QObject::connect(c->lineEdit(), &QLineEdit::textEdited, Kontext(),
+                         [this] { Användarhändelse(m_ändring); });
+    return c;
+}
+
+void Kombinationsruta::AddItem(const QString& rad) {
+    Säkra();
+    auto* c = static_cast<QComboBox*>(W());
+    const QSignalBlocker spärr(c);
+    const QString text = c->currentText();
+    const int förra = c->currentIndex();
+    c->addItem(rad);
+    // The open list shows whole rows even where the box is narrow.
+    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
+    // Adding a row neither selects it nor changes the text shown.
+    c->setCurrentIndex(förra);
+    if (m_redigerbar) c->setEditText(text);
+}
+
+void Kombinationsruta::Clear() {
+    Säkra();
+    auto* c = static_cast<QComboBox*>(W());
+    const QSignalBlocker spärr(c);
+    c->clear();
+}
+
+int Kombinationsruta::ListCount() {
+    Säkra();
+    return static_cast<QComboBox*>(W())->count();
+}
+
+QString Kombinationsruta::List(int index) {
+    Säkra();
+    auto* c = static_cast<QComboBox*>(W());
+    if (index < 0 || index >= c->count()) return {};
+    return c->itemText(index);
+}
+
+int Kombinationsruta::ListIndex() {
+    Säkra();
+    return static_cast<QComboBox*>(W())->currentIndex();
+}
+
+void Kombinationsruta::SetListIndex(int index) {
+    Säkra();
+    auto* c = static_cast<QComboBox*>(W());
+    if (index < -1 || index >= c->count()) throw IndexFel();
+    if (index == c->currentIndex()) return;
+    {
+        const QSignalBlocker spärr(c);
+        c->setCurrentIndex(index);
+    }
+    if (index >= 0) Kodhändelse(m_klick);
+}
+
+QString Kombinationsruta::Text() {
+    Säkra();
+    return static_cast<QComboBox*>(W())->currentText();
+}
+
+void Kombinationsruta::SetText(const QString& text) {
+    Säkra();
+    auto* c = static_cast<QComboBox*>(W());
+    if (!m_redigerbar) {
+        const int i = c->findText(text);
+        if (i < 0) throw OgiltigtArgument(QStringLiteral("Raden finns inte i listan"));
+        SetListIndex(i);
+        return;
+    }
+    if (c->currentText() == text) return;
+    {
+        const QSignalBlocker spärr(c);
+        c->setEditText(text);
+    }
+    Kodhändelse(m_ändring);
+}
+
+// ---------------------------------------------------------------- Bildruta
+
+// Shows the picture box's surface.
+class Bildwidget final : public QWidget {
+public:
+    Bildwidget(Bildruta& ruta, QWidget* förälder) : QWidget(förälder), m_ruta(ruta) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (m_ruta.m_yta) p.drawImage(0, 0, m_ruta.m_yta->BildRef());
+    }
+
+private:
+    Bildruta& m_ruta;
+};
+
+Bildruta::Bildruta(Formulär& form, QString namn, Kontroll* behållare)
+    : Kontroll(form, std::move(namn), behållare) {}
+
+Bildruta::~Bildruta() {
+    if (HarUt()) {
+        Yta* ut = &Ut();
+        if (ut == m_yta.get()) SättUt(nullptr);
+        for (const auto& y : m_tidigare)
+            if (ut == y.get()) SättUt(nullptr);
+    }
+}
+
+QWidget* Bildruta::Skapa(QWidget* förälder) { return new Bildwidget(*this, förälder); }
+
+void Bildruta::SäkraYta() {
+    const double bredd = std::max(15.0, Width());
+    const double höjd = std::max(15.0, Height());
+    if (m_yta && m_yta->ScaleWidth() == bredd && m_yta->ScaleHeight() == höjd) return;
+    Färg bakgrund = Bakgrund() ? *Bakgrund() : Färg{255, 255, 255};
+    auto ny = std::make_unique<BildYta>(bredd, höjd, 96.0, bakgrund);
+    ny->SetBackColor(bakgrund);
+    if (m_yta) {
+        if (HarUt() && &Ut() == m_yta.get()) SättUt(ny.get());
+        // Kept: a surface handed out must stay valid for the whole run.
+        m_tidigare.push_back(std::move(m_yta));
+    }
+    m_yta = std::move(ny);
+}
+
+Yta& Bildruta::Bild() { return Bildyta(); }
+
+BildYta& Bildruta::Bildyta() {
+    Säkra();
+    SäkraYta();
+    if (W()) W()->update();
+    return *m_yta;
+}
+
+void Bildruta::Cls() { Bild().Cls(); }
+
+void Bildruta::Nollställ() {
+    // A fresh load shows an empty picture drawn with the default state.
+    if (!m_yta) return;
+    const Ritläge grund;
+    Yta& y = *m_yta;
+    y.SetForeColor(grund.förgrund);
+    y.SetBackColor(Färg{255, 255, 255});
+    y.SetFillColor(grund.fyllfärg);
+    y.SetDrawWidth(grund.linjebredd);
+    y.SetDrawStyle(grund.linjestil);
+    y.SetFillStyle(grund.fyllning);
+    y.SetFontTransparent(grund.genomskinligText);
+    y.SetFontName(grund.typsnitt);
+    y.SetFontSize(grund.storlek);
+    y.SetFontBold(grund.fet);
+    y.Cls();
+}
+
+void Bildruta::TillämpaFärger() {
+    Kontroll::TillämpaFärger();
+    if (m_yta && Bakgrund()) {
+        m_yta->SetBackColor(*Bakgrund());
+        m_yta->Cls();
+    }
+}
+
+}  // namespace zok

@@ -1,0 +1,367 @@
+#pragma once
+// The controls of a window. A control is a member of its window's class and
+// lives as long as the window instance; the screen widget behind it exists
+// while the window is loaded. Touching a property of a control of an
+// unloaded window loads the window hidden first (see platform/fonster.h).
+//
+// Events: a handler is set once, in the window's constructor, and serves
+// every load. A value set from code runs the same handler as the teacher's
+// action would, when the value changes: Click of a check box when its value
+// changes, Click of an option button when it becomes selected, Change of a
+// text box when its text changes, Click of a list when its selected row
+// changes. A disabled control ignores the teacher but its value can still be
+// set from code.
+//
+// Option buttons with the same container (a frame, or the window itself)
+// exclude each other; code can also clear the selected one, leaving none
+// selected.
+//
+// Geometry is in twips relative to the container; type sizes are points.
+
+#include "core/fel.h"
+#include "platform/fonster.h"
+#include "platform/yta.h"
+
+#include <QString>
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QObject;
+class QWidget;
+
+namespace zok {
+
+class BildYta;
+class Fokusvakt;
+
+using Händelse = std::function<void()>;
+
+class Kontroll {
+public:
+    // behållare: the frame the control lies in (nullptr: the window).
+    Kontroll(Formulär& form, QString namn, Kontroll* behållare = nullptr);
+    virtual ~Kontroll();
+    Kontroll(const Kontroll&) = delete;
+    Kontroll& operator=(const Kontroll&) = delete;
+
+    const QString& Namn() const { return m_namn; }
+    Formulär& Form() { return m_form; }
+    Kontroll* Behållare() const { return m_behållare; }
+
+    // --- Geometry (twips, relative to the container) ---
+    double Left();
+    double Top();
+    double Width();
+    // The height as set, or the height the control takes by itself when none
+    // has been set (a one-row list of drives, for example).
+    double Height();
+    void SetLeft(double v);
+    void SetTop(double v);
+    void SetWidth(double v);
+    void SetHeight(double v);
+    void Move(double vänster, double topp, double bredd, double höjd);
+    void Move(double vänster, double topp, double bredd);
+
+    // --- State ---
+    bool Visible();
+    void SetVisible(bool synlig);
+    bool Enabled();
+    void SetEnabled(bool aktiv);
+
+    // --- Type and colours ---
+    QString FontName();
+    double FontSize();
+    bool FontBold();
+    void SetFontName(const QString& namn);
+    void SetFontSize(double punkter);
+    void SetFontBold(bool fet);
+    void SetFont(const QString& namn, double punkter, bool fet = false);
+    Färg ForeColor();
+    Färg BackColor();
+    void SetForeColor(Färg färg);
+    void SetBackColor(Färg färg);
+
+    // --- Focus ---
+    // Gives the control the focus: the control that had it gets its
+    // LostFocus, this one its GotFocus.
+    void SetFocus();
+    void VidFokus(Händelse h) { m_vidFokus = std::move(h); }
+    void VidFokusUt(Händelse h) { m_vidFokusUt = std::move(h); }
+
+    // The screen widget (loads the window).
+    QWidget* Widget();
+
+protected:
+    // Creates the widget of a fresh load, with the design defaults of the
+    // control kind.
+    virtual QWidget* Skapa(QWidget* förälder) = 0;
+    // The state of the control kind goes back to its design defaults (a new
+    // load starts from them).
+    virtual void Nollställ() {}
+    // Colours as the control kind shows them.
+    virtual void TillämpaFärger();
+    // The widget has just been shown.
+    virtual void Visad() {}
+    // The controls of the window, in the order they were declared.
+    const std::vector<Kontroll*>& Syskon() const;
+
+    // Loads the window when it is not loaded.
+    void Säkra() { m_form.Säkra(); }
+    QWidget* W() const { return m_widget; }
+    // The context of the widget's signal connections: they end at unload.
+    QObject* Kontext() const;
+    // The colours set, if any.
+    const std::optional<Färg>& Förgrund() const { return m_förgrund; }
+    const std::optional<Färg>& Bakgrund() const { return m_bakgrund; }
+
+    // A handler set off by the teacher: errors end here with a message.
+    static void Användarhändelse(const Händelse& h);
+    // A handler set off by code: errors go back to that code.
+    static void Kodhändelse(const Händelse& h);
+
+private:
+    friend class Formulär;
+    friend class Fokusvakt;
+    void Bygg(QWidget* förälder);
+    void Släpp();
+    void TillämpaGeometri();
+    void TillämpaTypsnitt();
+    void FokusIn();
+
+    Formulär& m_form;
+    QString m_namn;
+    Kontroll* m_behållare;
+    QWidget* m_widget = nullptr;
+    std::unique_ptr<Fokusvakt> m_vakt;
+
+    double m_vänster = 0, m_topp = 0, m_bredd = 1200, m_höjd = -1;
+    bool m_synlig = true, m_aktiv = true;
+    QString m_typsnitt = QStringLiteral("MS Sans Serif");
+    double m_storlek = 8.25;
+    bool m_fet = false;
+    std::optional<Färg> m_förgrund, m_bakgrund;
+    Händelse m_vidFokus, m_vidFokusUt;
+};
+
+// A command button.
+class Knapp : public Kontroll {
+public:
+    using Kontroll::Kontroll;
+    QString Caption();
+    void SetCaption(const QString& text);
+    void VidKlick(Händelse h) { m_klick = std::move(h); }
+    // Clicks the button as the teacher would (nothing when it is disabled).
+    void Klicka();
+
+protected:
+    QWidget* Skapa(QWidget* förälder) override;
+
+private:
+    Händelse m_klick;
+};
+
+// A label: text that the teacher cannot change, wrapped within its width.
+class Etikett : public Kontroll {
+public:
+    using Kontroll::Kontroll;
+    QString Caption();
+    void SetCaption(const QString& text);
+
+protected:
+    QWidget* Skapa(QWidget* förälder) override;
+};
+
+// A frame: a border with a caption that holds other controls.
+class Ram : public Kontroll {
+public:
+    using Kontroll::Kontroll;
+    QString Caption();
+    void SetCaption(const QString& text);
+
+protected:
+    QWidget* Skapa(QWidget* förälder) override;
+};
+
+// A text box, one row or several rows with a vertical scroll bar. Row breaks
+// are carriage return and line feed.
+class Textruta : public Kontroll {
+public:
+    Textruta(Formulär& form, QString namn, Kontroll* behållare = nullptr, bool flerradig = false);
+    QString Text();
+    void SetText(const QString& text);
+    bool Locked();
+    void SetLocked(bool låst);
+    void VidÄndring(Händelse h) { m_ändring = std::move(h); }
+    // Types the text as the teacher would (replacing what is there).
+    void Skriv(const QString& text);
+
+protected:
+    QWidget* Skapa(QWidget* förälder) override;
+    void Nollställ() override { m_låst = false; }
+
+private:
+    QString WidgetText() const;
+    bool m_flerradig;
+    bool m_låst = false;
+    Händelse m_ändring;
+};
+
+// A check box: Value 0 (cleared) or 1 (checked).
+class Kryssruta : public Kontroll {
+public:
+    using Kontroll::Kontroll;
+    QString Caption();
+    void SetCaption(const QString& text);
+    int Value();
+    // A change of value runs the Click handler.
+    void SetValue(int värde);
+    void VidKlick(Händelse h) { m_klick = std::move(h); }
+    void Klicka();
+
+protected:
+    QWidget* Skapa(QWidget* förälder) override;
+
+private:
+    Händelse m_klick;
+};
+
+// An option button. The option buttons of one container exclude each other.
+class Alternativ : public Kontroll {
+public:
+    using Kontroll::Kontroll;
+    QString Caption();
+    void SetCaption(const QString& text);
+    bool Value();
+    // Selecting clears the other options of the container and runs the
+    // Click handler when the option was not selected; clearing runs nothing.
+    void SetValue(bool vald);
+    void VidKlick(Händelse h) { m_klick = std::move(h); }
+    void Klicka();
+
+protected:
+    QWidget* Skapa(QWidget* förälder) override;
+
+private:
+    void Välj();
+    void RensaSyskon();
+    Händelse m_klick;
+};
+
+// A list of rows; ListIndex -1 when no row is selected.
+class Listruta : public Kontroll {
+public:
+    using Kontroll::Kontroll;
+    void AddItem(const QString& rad);
+    void RemoveItem(int index);
+    void Clear();
+    int ListCount();
+    QString List(int index);
+    int ListIndex();
+    // Selecting another row runs the Click handler; -1 clears the selection.
+    void SetListIndex(int index);
+    // The selected row, or the empty text.
+    QString Text();
+    int TopIndex();
+    void SetTopIndex(int index);
+    void VidKlick(Händelse h) { m_klick = std::move(h); }
+
+protected:
+    QWidget* Skapa(QWidget* förälder) override;
+    void Nollställ() override { m_topp = 0; }
+    void Visad() override;
+
+private:
+    int m_topp = 0;
+    Händelse m_klick;
+};
+
+// A drop-down list; editable, it also takes typed text.
+class Kombinationsruta : public Kontroll {
+public:
+    Kombinationsruta(Formulär& form, QString namn, Kontroll* behållare = nullptr, bool redigerbar = false);
+    void AddItem(const QString& rad);
+    void Clear();
+    int ListCount();
+    QString List(int index);
+    int ListIndex();
+    // Selecting another row runs the Click handler.
+    void SetListIndex(int index);
+    QString Text();
+    void SetText(const QString& text);
+    void VidKlick(Händelse h) { m_klick = std::move(h); }
+    void VidÄndring(Händelse h) { m_ändring = std::move(h); }
+
+protected:
+    QWidget* Skapa(QWidget* förälder) override;
+
+private:
+    bool m_redigerbar;
+    Händelse m_klick, m_ändring;
+};
+
+// A picture box: a drawing surface the size of the control (15 twips to a
+// dot). The surface belongs to the control for the whole run, so a pointer to
+// it, such as the current output surface Ut(), never dangles: when the window
+// is unloaded the surface stays; when the control gets another size it gets a
+// new surface, Ut() follows it when it pointed at the old one, and the old
+// one is kept.
+class Bildruta : public Kontroll {
+public:
+    Bildruta(Formulär& form, QString namn, Kontroll* behållare = nullptr);
+    ~Bildruta() override;
+    // The surface (loads the window); the picture shows what is drawn on it.
+    Yta& Bild();
+    BildYta& Bildyta();
+    void Cls();
+
+protected:
+    QWidget* Skapa(QWidget* förälder) override;
+    void Nollställ() override;
+    void TillämpaFärger() override;
+
+private:
+    friend class Bildwidget;
+    void SäkraYta();
+    std::unique_ptr<BildYta> m_yta;
+    std::vector<std::unique_ptr<BildYta>> m_tidigare;
+};
+
+// A control array: controls of one kind under one name, indexed from lo to
+// hi. An index outside throws IndexFel.
+template <class T>
+class Kontrollfält {
+public:
+    template <class... A>
+    Kontrollfält(Formulär& form, const QString& namn, int lo, int hi, A&&... argument) : m_lo(lo) {
+        for (int i = lo; i <= hi; ++i)
+            m_element.push_back(std::make_unique<T>(
+                form, namn + QLatin1Char('(') + QString::number(i) + QLatin1Char(')'), argument...));
+    }
+    T& operator()(int i) {
+        if (i < m_lo || i - m_lo >= static_cast<int>(m_element.size())) throw IndexFel();
+        return *m_element[static_cast<std::size_t>(i - m_lo)];
+    }
+    int LBound() const { return m_lo; }
+    int UBound() const { return m_lo + static_cast<int>(m_element.size()) - 1; }
+    // Calls f(index, element) for every element.
+    template <class F>
+    void FörVarje(F f) {
+        for (int i = LBound(); i <= UBound(); ++i) f(i, (*this)(i));
+    }
+    // One Click handler for every element, given the element's index.
+    void VidKlick(std::function<void(int)> h)
+        requires requires(T& t) { t.VidKlick(Händelse{}); }
+    {
+        FörVarje([&](int i, T& k) { k.VidKlick([h, i] { h(i); }); });
+    }
+
+private:
+    int m_lo;
+    std::vector<std::unique_ptr<T>> m_element;
+};
+
+}  // namespace zok

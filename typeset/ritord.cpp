@@ -1,0 +1,518 @@
+// The word typesetter's drawing pass: walks the word once more and draws it
+// on the caller's surface, using the widths, vertical positions and radical
+// extents that the measuring pass and the level analysis left in the
+// fraction and root records.
+
+#include "typeset/skrivord.h"
+
+#include "core/formelkod.h"
+#include "platform/skarm.h"
+#include "platform/yta.h"
+#include "typeset/grans.h"
+#include "typeset/tecken.h"
+
+#include <algorithm>
+
+namespace zok {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kHalvPi = 1.570796326794895;
+constexpr double kTreHalvaPi = 4.712388980384685;
+constexpr double kTvåPi = 6.28318530717958;
+
+const QString& H() {
+    static const QString s = QStringLiteral("H");
+    return s;
+}
+
+// Where a word holding an integral sign or an evaluation bracket is split
+// at its limit markers (the same rules as OrdDel): the lower and the upper
+// limit, and for every character of the word whether it stays in the rest
+// of the word.
+struct Gränsdelning {
+    QString undre, övre;
+    QVarLengthArray<bool, 256> behålls;
+};
+
+Gränsdelning DelaVidGränser(const QString& ord) {
+    Gränsdelning d;
+    d.behålls.resize(ord.size());
+    bool M = false, L = false, U = false;
+    for (qsizetype i = 0; i < ord.size(); ++i) {
+        const QChar c = ord[i];
+        bool behåll = false;
+        const bool markör = c == fk::Summa || c == fk::Integral;
+        if (markör || (c == fk::Insättning && U)) {
+            behåll = true;
+            M = L = U = false;
+        }
+        if (markör || c == fk::Insättning) {
+            M = true;
+        } else if (c == fk::UndreGränsSlut) {
+            L = true;
+        } else if (c == fk::ÖvreGränsSlut) {
+            U = true;
+        } else if (!M && !L && !U) {
+            behåll = true;
+        } else if (M && !L && !U) {
+            d.undre += c;
+        } else if (M && L && !U) {
+            d.övre += c;
+        } else if (M && L && U) {
+            behåll = true;
+        }
+        d.behålls[i] = behåll;
+    }
+    return d;
+}
+
+}  // namespace
+
+double Enhetspunkter(const Yta& yta, double skärmpunkter) {
+    const double hela = std::max(1.0, HalvaTillJämn(skärmpunkter));
+    return hela * kSkärmTwipsPerPunkt / yta.TwipsPerPunkt();
+}
+
+void Ordsättare::SättLinjebredd(double skärmpunkter) {
+    SparadUt->SetDrawWidth(Enhetspunkter(*SparadUt, skärmpunkter));
+}
+
+// Replaces the word by what is left of it without the limits of the
+// construct at position i (1-based); the roles follow the characters that
+// stay. The marker itself always stays at its place, so the walk goes on
+// with the character after the limits.
+void Ordsättare::TaBortGränser(int i, QString& undre, QString& övre) {
+    Gränsdelning d = DelaVidGränser(Ord);
+    if (i >= 1 && i <= Ord.size()) d.behålls[i - 1] = true;
+    undre = d.undre;
+    övre = d.övre;
+    QString rest;
+    Ordroller roller;
+    rest.reserve(Ord.size());
+    for (qsizetype k = 0; k < Ord.size(); ++k) {
+        if (!d.behålls[k]) continue;
+        rest += Ord[k];
+        roller.append(k < Roller.size() ? Roller[k] : Teckenroll::Vanlig);
+    }
+    Ord = rest;
+    Roller = roller;
+}
+
+// ---------------------------------------------------------------------------
+// Drawing pass
+// ---------------------------------------------------------------------------
+// Draws the word on SparadUt from the position the hand-over set. It walks
+// the word with the same roles (Roller) as the measuring pass, skips the
+// characters marked Ignorerad, prints those marked Vanlig as they are, and
+// numbers fractions and roots again by their opening codes (Bråk, Rötter),
+// so that fraction f and root r are the records the measuring pass and the
+// level analysis filled.
+//
+// Line widths are given in screen dots of 15 twips (a fraction bar one
+// sixth of the type size, the angle sign 2) and drawn as the same width in
+// twips on every surface (Enhetspunkter).
+
+void Ordsättare::Rita() {
+    Yta& ut = *SparadUt;
+    Gränstabeller& gränser = Gränser();
+    QString ett(1, QLatin1Char(' '));
+
+    auto X = [&] { return static_cast<double>(ut.CurrentX()); };
+    auto Y = [&] { return static_cast<double>(ut.CurrentY()); };
+    auto SättX = [&](double x) { ut.SetCurrentX(x); };
+    auto SättY = [&](double y) { ut.SetCurrentY(y); };
+    auto TW = [&](const QString& s) { return ut.TextWidth(s); };
+    auto TH = [&](const QString& s) { return ut.TextHeight(s); };
+    auto Skriv = [&](QChar c, bool påRaden = true) {
+        ett[0] = c;
+        ut.Print(ett, påRaden);
+    };
+    auto Grund = [&] { ut.SetFontName(Grundfont); };
+    QString mätt(1, QLatin1Char(' '));
+    auto TWTecken = [&](QChar c) {
+        mätt[0] = c;
+        return ut.TextWidth(mätt);
+    };
+
+    // The length is taken once: a limit construct shortens the word, and
+    // the positions past its end are drawn as blanks.
+    const int n = static_cast<int>(Ord.size());
+    auto Tecken = [&](int i) { return i <= Ord.size() ? Ord[i - 1] : QLatin1Char(' '); };
+    auto Roll = [&](int i) { return i <= Ord.size() && i <= Roller.size() ? Roller[i - 1] : Teckenroll::Vanlig; };
+    QString följd;
+    for (int i = 1; i <= n; ++i) {
+        const QChar c = Tecken(i);
+        const Teckenroll roll = Roll(i);
+        if (roll == Teckenroll::Ignorerad) continue;
+        if (roll != Teckenroll::Kod) {
+            // Characters drawn as they are go out together, up to the next
+            // code, as one text in the font in force. The text ends where
+            // the characters' own widths end, as the measuring pass counts
+            // them (a pair the font would kern takes no less room).
+            följd.clear();
+            följd += c;
+            double bredd = TWTecken(c);
+            while (i < n) {
+                const Teckenroll nästa = Roll(i + 1);
+                if (nästa == Teckenroll::Kod) break;
+                ++i;
+                if (nästa == Teckenroll::Ignorerad) continue;
+                följd += Tecken(i);
+                bredd += TWTecken(Tecken(i));
+            }
+            const double x0 = X();
+            ut.Print(följd, true);
+            SättX(x0 + bredd);
+            continue;
+        }
+
+        if (c == fk::FetPå) {
+            ut.SetFontBold(true);
+        } else if (c == fk::FetAv) {
+            ut.SetFontBold(false);
+
+        // --- Exponents and indexes ---
+        } else if (c == fk::ExpStart || c == fk::IndexStart) {
+            SparadNivåindex = Nivåindex;
+            int mål = 0;
+            if (c == fk::ExpStart) {
+                switch (Nivåindex) {
+                    case 7: mål = 8; break;
+                    case 11: mål = 13; break;
+                    case 13: mål = 14; break;
+                    case 14: mål = 15; break;
+                    default: break;
+                }
+            } else {
+                switch (Nivåindex) {
+                    case 7: mål = 4; break;
+                    case 8: mål = 6; break;
+                    case 11: mål = 8; break;
+                    case 14: mål = 12; break;
+                    default: break;
+                }
+            }
+            if (mål != 0) SättY(YPosition[mål]);
+            SättSteg(ut, Storlekssteg + 1);
+        } else if (c == fk::ExpSlut || c == fk::IndexSlut) {
+            SättY(YPosition[SparadNivåindex]);
+            SättSteg(ut, Storlekssteg - 1);
+
+        // --- Fractions ---
+        } else if (c == fk::BråkStart) {
+            ++Bråkdjup;
+            if (Bråkdjup == 1) {
+                YttreTäljare = true;
+                YttreNämnare = false;
+            }
+            Bråkpost& p = Bråkposter[Bråk.Öppna()];
+            Nivåindex = p.TäljarIndex;
+            SättSteg(ut, Storlekssteg + 1);
+            p.BråkStreckStartX = CLng(X());
+            SättX(X() + 0.5 * p.BråkBredd - 0.5 * static_cast<double>(p.TäljarBredd));
+            SättY(YPosition[p.TäljarIndex]);
+        } else if (c == fk::BråkStreck) {
+            Bråkpost& p = Bråkposter[Bråk.Aktuell];
+            if (Bråkdjup == 1) {
+                YttreTäljare = false;
+                YttreNämnare = true;
+            }
+            if (Bråkdjup != 0) {
+                Nivåindex = p.NämnarIndex;
+                SättY(YPosition[p.NämnarIndex]);
+            }
+            SättX(p.BråkStreckStartX + 0.5 * p.BråkBredd - 0.5 * static_cast<double>(p.NämnarBredd));
+            p.NämnarStartX = CLng(X());
+        } else if (c == fk::BråkSlut) {
+            Bråkpost& p = Bråkposter[Bråk.Aktuell];
+            --Bråkdjup;
+            p.NämnarBredd = CLng(X() - p.NämnarStartX);
+            if (p.TäljarBredd < p.NämnarBredd) p.BråkBredd = p.NämnarBredd;
+            // The bar is as thick as one sixth of the parts' size.
+            SättLinjebredd(static_cast<double>(ut.FontSize()) / 6.0);
+            p.BråkSlutX = CLng(p.BråkStreckStartX + p.BråkBredd);
+            // The outermost bar lies on the middle line, a bar inside the
+            // outer numerator or denominator above or below it. An
+            // outermost fraction that stands raised or lowered (in an
+            // exponent or an index, or after a fixed "lim") has its parts
+            // above or below the middle line: its bar lies between them, at
+            // the top of the denominator.
+            int streck = 0;
+            if (YttreTäljare) streck = 12;
+            if (YttreNämnare) streck = 4;
+            if (Bråkdjup == 0) streck = 8;
+            if (Bråkdjup == 0 && p.Omgivningsnivå != 0 && p.NämnarIndex != 0) streck = p.NämnarIndex;
+            const double y = YPosition[streck];
+            ut.Line(p.BråkStreckStartX, y, p.BråkSlutX, y);
+            SättX(p.BråkSlutX);
+            SättSteg(ut, Storlekssteg - 1);
+            Bråk.Stäng();
+            if (Bråkdjup == 1) {
+                Nivåindex = YttreTäljare ? Bråkposter[Bråk.Aktuell].TäljarIndex
+                                         : Bråkposter[Bråk.Aktuell].NämnarIndex;
+                SättY(YPosition[Nivåindex]);
+            } else {
+                Nivåindex = 11;
+                if (Bråkdjup == 0) {
+                    YttreTäljare = YttreNämnare = false;
+                    SättY(YPosition[11]);
+                }
+            }
+
+        // --- Roots ---
+        } else if (c == fk::RotStart) {
+            const Långt y0 = CLng(Y());
+            ++Rotdjup;
+            Rotpost& p = Rotposter[Rötter.Öppna()];
+            p.RotIndex = i < Ord.size() ? Ord[i] : QLatin1Char(' ');
+            ++i;   // the index character
+            const double h = static_cast<double>(p.RotBottenY - p.RotToppY);
+            // Inside a denominator (or a root inside a numerator) the top
+            // comes down a little, clear of the bar above.
+            if (YttreNämnare) p.RotToppY = CLng(p.RotToppY + 0.05 * h);
+            if (Rotdjup == 2 && YttreTäljare) p.RotToppY = CLng(p.RotToppY + 0.05 * h);
+            p.RotY1 = CLng(p.RotToppY + 0.5 * h);
+            p.RotX1 = CLng(X());
+            p.RotX2 = CLng(X() + 0.4 * TW(H()));
+            p.RotX3 = CLng(X() + 0.8 * TW(H()));
+            p.RotLinjebredd = CInt(std::max(1.0, static_cast<double>(ut.FontSize()) / 6.0));
+            SättLinjebredd(p.RotLinjebredd);
+            ut.Line(p.RotX1, p.RotY1, p.RotX2, p.RotBottenY - 0.07 * h);
+            ut.LineTill(p.RotX3, p.RotToppY);
+            SättLinjebredd(1);
+            if (p.RotIndex != QLatin1Char(' ')) {
+                // The index stands small in the crook of the radical.
+                SättSteg(ut, Storlekssteg + 1);
+                ut.SetFontSize(static_cast<double>(Storlek[Storlekssteg]) * 0.9);
+                SättX(p.RotX1 + 0.1 * TW(H()));
+                SättY(p.RotToppY);
+                Skriv(p.RotIndex, false);
+                SättSteg(ut, Storlekssteg - 1);
+            }
+            SättY(y0);
+            SättX(p.RotX3 + 0.2 * TW(H()));
+        } else if (c == fk::RotSlut) {
+            Rotpost& p = Rotposter[Rötter.Aktuell];
+            p.RotSlutX = CLng(X() + 0.1 * TW(H()));
+            p.RotSlutY = CLng(Y());
+            SättLinjebredd(p.RotLinjebredd);
+            const double h = static_cast<double>(p.RotBottenY - p.RotToppY);
+            // The vinculum, and a short tick down at its end; the next
+            // character follows the tick.
+            ut.Line(p.RotX3, p.RotToppY, p.RotSlutX, p.RotToppY);
+            ut.LineTill(p.RotSlutX + 0.03 * h, p.RotToppY + 0.1 * h);
+            SättY(p.RotSlutY);
+            SättLinjebredd(1);
+            Rötter.Stäng();
+            --Rotdjup;
+
+        // --- Drawn signs ---
+        } else if (c == fk::Vinkel) {
+            const double y = Y();
+            const Långt xA = CLng(X() + 0.2 * TW(H()));
+            const Långt yA = CLng(y + 0.2 * TH(H()));
+            const Långt xB = CLng(X() + 0.5 * TW(H()));
+            const Långt xC = CLng(X() + 0.8 * TW(H()));
+            const Långt yC = CLng(y + 0.8 * TH(H()));
+            SättLinjebredd(2);
+            ut.Line(xA, yC, xB, yA);
+            ut.LineTill(xC, yC);
+            SättY(y);
+            SättLinjebredd(1);
+        } else if (c == fk::KlammerÖvre || c == fk::KlammerUndre) {
+            // Half of a two-row brace: the upper half ends at the bottom of
+            // its row and the lower half starts at the top of the next, so
+            // the two meet at the brace's point between the rows.
+            const Långt x0 = CLng(X());
+            const Långt y0 = CLng(Y());
+            const Långt hH = CLng(TH(H()));
+            const float r = static_cast<float>(hH) / 5.0f;
+            const double rd = static_cast<double>(r);
+            SättLinjebredd(std::max(1.0, static_cast<double>(ut.FontSize()) / 10.0));
+            const Färg svart = QBColor(0);
+            if (c == fk::KlammerÖvre) {
+                ut.Circle(x0 + 2 * rd, y0 + 1.5 * rd, rd, svart, kHalvPi, kPi);
+                ut.Line(x0 + rd, y0 + 1.5 * rd, x0 + rd, y0 + 4 * rd);
+                ut.Circle(x0, y0 + hH - rd, rd, svart, kTreHalvaPi, kTvåPi);
+            } else {
+                ut.Circle(x0, y0 + rd, rd, svart, 0.0, kHalvPi);
+                ut.Line(x0 + rd, y0 + rd, x0 + rd, y0 + 3.5 * rd);
+                ut.Circle(x0 + 2 * rd, y0 + hH - 2 * rd, rd, svart, kPi, kTreHalvaPi);
+            }
+            SättX(x0 + 2.5 * rd);
+            SättY(y0);
+            SättLinjebredd(1);
+        } else if (c == fk::StorVänsterParentes || c == fk::StorHögerParentes) {
+            const Långt s0 = CLng(ut.FontSize());
+            ut.SetFontSize(static_cast<double>(ut.FontSize()) * 1.6);
+            const Långt y0 = CLng(Y());
+            SättY(Y() - 0.3 * TH(H()));
+            Skriv(c == fk::StorVänsterParentes ? QLatin1Char('(') : QLatin1Char(')'));
+            ut.SetFontSize(s0);
+            SättY(y0);
+        } else if (c == fk::SmalBlank) {
+            SättX(X() + 5);
+
+        // --- Limit constructs ---
+        } else if (c == fk::LimH || c == fk::LimDeltaX) {
+            const Långt x0 = CLng(X());
+            const Långt xSlut = CLng(x0 + TW(QStringLiteral("lim ")));
+            const Långt y0 = CLng(Y());
+            SättY(Y() - 0.15 * TH(H()));
+            ut.Print(QStringLiteral("lim"), false);
+            SättX(x0);
+            SättY(Y() - 0.25 * TH(H()));
+            const Långt s0 = CLng(ut.FontSize());
+            ut.SetFontSize(static_cast<double>(ut.FontSize()) / 2.0);
+            // The label under "lim": h -> 0, or delta x -> 0.
+            if (c == fk::LimH) {
+                Grund();
+                ut.Print(QStringLiteral("h "), true);
+            } else {
+                ut.SetFontName(SymbolTypsnitt());
+                Skriv(Chr(68));
+                ut.SetFontName(ArialTypsnitt());
+                Skriv(QLatin1Char('x'));
+            }
+            ut.SetFontName(SymbolTypsnitt());
+            Skriv(Chr(PilTecken));
+            Grund();
+            ut.Print(QStringLiteral(" 0"), true);
+            ut.SetFontSize(s0);
+            SättY(y0);
+            SättX(xSlut);
+        } else if (c == fk::LimTabell) {
+            const int k = ++LimRäknare;
+            const QString& variabel = gränser.LimVariabel[k];
+            const QString& mål = gränser.LimGräns[k];
+            if (variabel.isEmpty() && mål.isEmpty()) {
+                ut.Print(QStringLiteral("lim"), true);
+                continue;
+            }
+            const Långt xS = CLng(X());
+            const Långt yS = CLng(Y());
+            const Långt sS = CLng(ut.FontSize());
+            SättY(Y() - 0.2 * TH(H()));
+            ut.Print(QStringLiteral("lim"), true);
+            SättY(yS + 0.73 * TH(H()));
+            ut.SetFontSize(static_cast<double>(ut.FontSize()) / 2.0);
+            const Långt xEfter = CLng(X());
+            SättX(xS);
+            ut.Print(variabel + QLatin1Char(' '), true);
+            ut.SetFontName(SymbolTypsnitt());
+            Skriv(Chr(PilTecken));
+            if (mål != QString(fk::Oändligt)) {
+                Grund();
+                ut.Print(QLatin1Char(' ') + mål, true);
+            } else {
+                ut.Print(QLatin1Char(' ') + Chr(OändlighetsTecken), false);
+            }
+            Grund();
+            SättX(xEfter);
+            SättY(yS);
+            ut.SetFontSize(sS);
+        } else if (c == fk::Integral || c == fk::Insättning) {
+            const bool integral = c == fk::Integral;
+            if (integral) {
+                ut.SetFontName(SymbolTypsnitt());
+                Skriv(Chr(IntegralTecken));
+                Grund();
+            } else {
+                Skriv(c);
+                Grund();
+            }
+            const Långt xS = CLng(X());
+            const Långt yS = CLng(Y());
+            QString undre, övre;
+            TaBortGränser(i, undre, övre);
+            if (!integral) {
+                gränser.KlammergränsUnder[0] = undre;
+                gränser.KlammergränsÖver[0] = övre;
+            }
+            const bool fr = gränser.FormelredigerarLäge;
+            const double halv = static_cast<double>(Grundstorlek) / 2.0;
+            const Heltal hel = CInt(Grundstorlek);
+
+            // The upper limit left of the sign's top, the lower one further
+            // left at its foot, each moved left by a quarter of its width.
+            ut.SetFontSize(halv);
+            SättY(yS - (integral ? (fr ? 0.7 : 0.8) : (fr ? 0.6 : 0.7)) * TH(H()));
+            SättX(xS - 0.25 * TW(övre) - (integral ? 0.3 : 0.5) * TW(H()));
+            ut.Print(övre, false);
+            SättX(xS);
+            SättY(yS);
+            ut.SetFontSize(hel);
+            ut.SetFontSize(halv);
+            SättY(yS + (integral ? (fr ? 1.9 : 1.7) : 1.8) * TH(H()));
+            SättX(xS - 0.25 * TW(undre) - 0.8 * TW(H()));
+            ut.Print(undre, false);
+            SättX(xS);
+            SättY(yS);
+            ut.SetFontSize(hel);
+            if (!integral) {
+                gränser.KlammergränsÖver[0].clear();
+                gränser.KlammergränsUnder[0].clear();
+            }
+        } else if (c == fk::Summa) {
+            gränser.NästaSumma();
+            ut.SetFontName(SymbolTypsnitt());
+            Skriv(Chr(SummaTecken));
+            const Långt xS = CLng(X());
+            const Långt yS = CLng(Y());
+            Grund();
+            const bool fr = gränser.FormelredigerarLäge;
+            // The limits start 0.8 letter widths left of the sign's end.
+            auto Gräns = [&](QString& text, double dy) {
+                if (text.isEmpty()) return;
+                Grund();
+                SättY(yS + dy * TH(H()));
+                SättX(xS - 0.8 * TW(H()));
+                ut.SetFontSize(static_cast<double>(Grundstorlek) / 2.0);
+                ut.Print(text, false);
+                SättX(xS);
+                SättY(yS);
+                ut.SetFontSize(Grundstorlek);
+                text.clear();
+            };
+            Gräns(gränser.SummagränsÖver[0], fr ? -0.21 : -0.22);
+            Gräns(gränser.SummagränsUnder[0], fr ? 0.9 : 0.8);
+
+        // --- Signs and letters of other fonts ---
+        } else if (const Glyf* g = GlyfFör(c)) {
+            ut.SetFontName(*g->typsnitt);
+            switch (g->slag) {
+                case Glyfslag::Grekisk: {
+                    const Långt d = CLng(0.1 * TH(H()));
+                    SättY(Y() - d);
+                    Skriv(Chr(g->tecken));
+                    SättY(Y() + d);
+                    break;
+                }
+                case Glyfslag::LyftVidStorStil: {
+                    const Långt y0 = CLng(Y());
+                    if (ut.FontSize() > 10.0f) SättY(Y() - 0.1 * TH(ChrS(112)));
+                    Skriv(Chr(g->tecken));
+                    SättY(y0);
+                    break;
+                }
+                case Glyfslag::Klammerbit: {
+                    const Långt y0 = CLng(Y());
+                    Skriv(Chr(g->tecken));
+                    SättY(y0);
+                    break;
+                }
+                case Glyfslag::Rak:
+                case Glyfslag::Summatecken:
+                    Skriv(Chr(g->tecken));
+                    break;
+            }
+            Grund();
+        } else {
+            Skriv(c);
+        }
+    }
+}
+
+}  // namespace zok
