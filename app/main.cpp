@@ -3,8 +3,11 @@
 #include "core/momenttabell.h"
 #include "core/slump.h"
 #include "platform/dialoger.h"
+#include "platform/fonster.h"
 #include "platform/qtdialoger.h"
 #include "platform/zokprogram.h"
+#include "start/frmvaljenhet.h"
+#include "start/registrering.h"
 #include "topics/moment.h"
 
 int main(int argc, char** argv) {
@@ -14,14 +17,19 @@ int main(int argc, char** argv) {
     zok::SättDialoger(&dialoger);
 
     zok::RegistreraMomentgeneratorer();
+    zok::RegistreraStartfönstren();
     zok::FyllMomenttabell();
     zok::Randomize();
 
-    // The start windows are not built yet: say so instead of pretending.
-    zok::Dialog().Meddelande(
-        QStringLiteral("ZOK är under uppbyggnad.\n\n"
-                       "Det som finns: uppgiftsplatserna, momenttabellen och uppgiftsfördelaren.\n"
-                       "Det som ännu saknas: startfönstret, valfönstren, layout och utskrift."),
-        zok::Knappar::OK, QStringLiteral("ZOK"));
-    return 0;
+    // Every run begins at the working-drive window.
+    bool startad = false;
+    zok::KörSäkert([&] {
+        zok::Fönster<zok::frmVäljEnhet>().Show();
+        startad = true;
+    });
+    if (!startad) return 1;
+    const int resultat = app.exec();
+    zok::LaddaUrAllaFönster();
+    zok::SättDialoger(nullptr);
+    return resultat;
 }

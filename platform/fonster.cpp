@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace zok {
 
@@ -19,6 +20,11 @@ namespace {
 std::vector<Formulär*>& Register() {
     static std::vector<Formulär*> alla;
     return alla;
+}
+
+std::map<QString, std::function<Formulär&()>>& Namnregister() {
+    static std::map<QString, std::function<Formulär&()>> namn;
+    return namn;
 }
 
 std::function<void()>& Programslut() {
@@ -186,6 +192,24 @@ void Formulär::SetBackColor(Färg färg) {
 QWidget* Formulär::Widget() {
     Säkra();
     return m_fönster;
+}
+
+Kontroll* Formulär::KontrollMedNamn(const QString& namn) const {
+    for (Kontroll* k : m_kontroller)
+        if (k->Namn() == namn) return k;
+    return nullptr;
+}
+
+void RegistreraFönster(const QString& namn, std::function<Formulär&()> fönster) {
+    if (fönster)
+        Namnregister()[namn] = std::move(fönster);
+    else
+        Namnregister().erase(namn);
+}
+
+Formulär* FönsterMedNamn(const QString& namn) {
+    const auto it = Namnregister().find(namn);
+    return it == Namnregister().end() ? nullptr : &it->second();
 }
 
 void LaddaUrAllaFönster() {

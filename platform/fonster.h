@@ -78,6 +78,10 @@ public:
     // The screen window (loads the window).
     QWidget* Widget();
 
+    // The control declared with this name ("chkNivå(3)" for an element of a
+    // control array), or nullptr. Does not load the window.
+    Kontroll* KontrollMedNamn(const QString& namn) const;
+
     // Every window instance of the run, in the order they were created.
     static const std::vector<Formulär*>& Alla();
 
@@ -121,6 +125,14 @@ F& Fönster() {
 
 // Unloads every loaded window (program end, tests).
 void LaddaUrAllaFönster();
+
+// Windows by name, for a window that must show a window of a library built
+// on top of its own (the page window going back to the topic window, say).
+// The library of the window registers it at start-up; a later registration
+// of the same name replaces the earlier one, an empty function removes it.
+void RegistreraFönster(const QString& namn, std::function<Formulär&()> fönster);
+// The window registered under the name (its one instance), or nullptr.
+Formulär* FönsterMedNamn(const QString& namn);
 
 // Ends the program at once: every window is unloaded and the event loop
 // ends. Tests install their own ending; nullptr goes back to this one.

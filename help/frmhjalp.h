@@ -1,0 +1,54 @@
+#pragma once
+// The help window: a side window with the rows of the requested help
+// sections at the top and the text of one section under them. The help
+// buttons of the other windows load it, place it beside themselves, store
+// their section list in HjälpAvsnitt(), call LäsInRubriker and show it.
+
+#include "core/falt.h"
+#include "core/omvandla.h"
+#include "platform/fonster.h"
+#include "platform/kontroller.h"
+
+#include <QString>
+
+namespace zok {
+
+class frmHjälp : public Formulär {
+public:
+    frmHjälp();
+
+    Listruta lstLista{*this, QStringLiteral("lstLista")};
+    Textruta txtTextruta{*this, QStringLiteral("txtTextruta"), nullptr, true};
+
+    // Reads HjälpAvsnitt(): lists the rows of the named sections in ascending
+    // order (every section for "A") and shows the text of the first one.
+    // Only sections that exist in this version get a row.
+    void LäsInRubriker();
+
+    // The section procedures: build section q (1..22, 23..44) into Rubrik,
+    // Hjälptext and HjälpRubriker(q), then put q in front of Rubrik.
+    void HjälpRubrikOchText1(Byte q);
+    void HjälpRubrikOchText2(Byte q);
+
+    // Kept for the whole run, also while the window is closed.
+    QString Rubrik;      // the list row of the section built last
+    QString Hjälptext;   // the text of the section built last
+    Fält<QString, 0, 50> HjälpRubriker;
+
+    // Back to the values of program start (tests).
+    void Återställ();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void lstLista_Click();
+    void ByggAvsnitt(int q);
+    void Byggt(int q);
+};
+
+// Shown in the text box when the request named sections of which none is in
+// this version.
+QString HjälpSaknasText();
+
+}  // namespace zok

@@ -1,0 +1,538 @@
+#include "output/frmsidor.h"
+
+#include "core/dispatcher.h"
+#include "core/figurskala.h"
+#include "core/layoutinstallningar.h"
+#include "core/momenttabell.h"
+#include "core/namn.h"
+#include "core/taltext.h"
+#include "core/txt.h"
+#include "core/uppgiftsplatser.h"
+#include "core/utyta.h"
+#include "output/frmdiverse.h"
+#include "output/frmfacitalternativ.h"
+#include "output/frmlayout.h"
+#include "output/frmredigera.h"
+#include "output/frmsparahamtatabortval.h"
+#include "output/typat.h"
+#include "output/urvalskoppling.h"
+#include "output/utram.h"
+#include "output/utskrift.h"
+#include "platform/dialoger.h"
+#include "platform/fonstermatt.h"
+#include "platform/qtyta.h"
+#include "typeset/grans.h"
+#include "typeset/radbrytning.h"
+#include "typeset/sidskrivare.h"
+
+#include <algorithm>
+
+namespace zok {
+
+namespace {
+
+Sidritare& Ritaren() {
+    static Sidritare r;
+    return r;
+}
+
+// Clears UtPåSkrivare on every way out of the print button.
+class SkrivarflaggaAv {
+public:
+    SkrivarflaggaAv() = default;
+    ~SkrivarflaggaAv() { Utdata().UtPåSkrivare = false; }
+    SkrivarflaggaAv(const SkrivarflaggaAv&) = delete;
+    SkrivarflaggaAv& operator=(const SkrivarflaggaAv&) = delete;
+};
+
+// Generates every chosen exercise anew into its slot: the same types in the
+// same order, new numbers.
+void SlumpaOmAllaValda() {
+    for (int i = 1; i <= Valda().AntalValda; ++i)
+        KörUppgift(Valda().ValtMoment(i), Valda().ValtNummer(i), TillByte(i), false);
+}
+
+}  // namespace
+
+void SättSidritare(Sidritare ritare) { Ritaren() = std::move(ritare); }
+
+Färg Visningsfärg(long n) {
+    const QString rgb = FärgRGB(static_cast<double>(n));
+    auto Grupp = [&rgb](int från) {
+        const double v = LäsTal(TeckenNummer(från, rgb) + TeckenNummer(från + 1, rgb) + TeckenNummer(från + 2, rgb));
+        return static_cast<int>(std::clamp(v, 0.0, 255.0));
+    };
+    if (rgb.isEmpty()) return RGB(0, 0, 0);
+    return RGB(Grupp(1), Grupp(5), Grupp(9));
+}
+
+QString MaxSidorText() {
+    return Txt("Antalet sidor har maximerats till ", Layout().MaxAntalSidor, ". ");
+}
+
+QString VarianterUtanförText() {
+    return Txt("Skriv antalet varianter, från 1 till ", kFlestVarianter, ", i rutan vid knappen ");
+}
+
+frmSidor::frmSidor() : Formulär(QStringLiteral("frmSidor")) {
+    cmdHjälp.VidKlick([this] { HjälpBredvid(*this, 0.03, 0.465, QStringLiteral("5£6£7£9£10£12£")); });
+    cmdAllHjälp.VidKlick([this] { HjälpBredvid(*this, 0.03, 0.465, QStringLiteral("A"), true); });
+    cmdAvsluta5.VidKlick([] { FrågaAvsluta(); });
+    cmdBacka5.VidKlick([this] { cmdBacka5_Click(); });
+    cmdSparaValen.VidKlick([this] { cmdSparaValen_Click(); });
+    cmdUpprepaSlumpningen.VidKlick([this] { cmdUpprepaSlumpningen_Click(); });
+    cmdFrågorna.VidKlick([this] { cmdFrågorna_Click(); });
+    cmdNästaSida.VidKlick([this] { cmdNästaSida_Click(); });
+    cmdFöregåendeSida.VidKlick([this] { cmdFöregåendeSida_Click(); });
+    cmdRedigera.VidKlick([] { Fönster<frmRedigeraNummer>().Show(); });
+    cmdBytPlatsUppgift.VidKlick([this] {
+        Fönster<frmDiverse>().VisaFlytta();
+        // The preview live again (also after a printout).
+        Utdata().UtPåSkrivare = false;
+        VisningsYta(false);
+        cmdSkrivUt.SetEnabled(true);
+    });
+    cmdKomplettera.VidKlick([this] { cmdKomplettera_Click(); });
+    cmdTaBort.VidKlick([] { Fönster<frmDiverse>().VisaTaBort(); });
+    cmdTöm.VidKlick([this] { cmdTöm_Click(); });
+    cmdSkrivUt.VidKlick([this] { cmdSkrivUt_Click(); });
+}
+
+frmSidor::~frmSidor() = default;
+
+void frmSidor::Form_Load() {
+    const Layoutinställningar& l = Layout();
+    // 1, 2: the window's size and place, its buttons
+    Utfönsterram(*this, QStringLiteral("Skriv ut "));
+    const Skärmmetrik& m = Metrik();
+    const double FB = m.FönsterBredd, FH = m.FönsterHöjd;
+    const QString arial = QStringLiteral("Arial");
+    pctSida.Move(0, 0, 0.78 * SkärmBredd(), SkärmHöjd());
+
+    const double steg = static_cast<double>(CLng(0.89 * FH / 14));
+    const double höjd = static_cast<double>(CLng(0.054 * FH));
+    auto Rad = [&](Knapp& k, int rad, const QString& text) {
+        k.Move(0.8 * FB, 0.03 * FH + rad * steg, 0.15 * FB, höjd);
+        k.SetCaption(text);
+        k.SetFont(arial, m.FontStandard);
+    };
+    Rad(cmdHjälp, 0, QStringLiteral("Hjälp här"));
+    cmdHjälp.SetWidth(0.09 * FB);
+    cmdHjälp.SetFont(arial, static_cast<double>(m.FontStandard) * 1.3, true);
+    Rad(cmdAllHjälp, 0, QStringLiteral("All hjälp"));
+    cmdAllHjälp.SetLeft(0.9 * FB);
+    cmdAllHjälp.SetWidth(0.047 * FB);
+    cmdAllHjälp.SetFont(arial, static_cast<double>(m.FontStandard) * 1.1);
+    Rad(cmdAvsluta5, 1, QStringLiteral("Avsluta programmet"));
+    Rad(cmdBacka5, 2, QStringLiteral("Till föregående meny"));
+    Rad(cmdSparaValen, 3, QStringLiteral("Spara dina val på fil "));
+    Rad(cmdUpprepaSlumpningen, 4, QStringLiteral("Ny liknande slumpning "));
+    Rad(cmdFrågorna, 5, l.OHBild ? QStringLiteral("Visa kurvan") : QStringLiteral("Visa facit"));
+    Rad(cmdNästaSida, 6, l.EnITaget ? QStringLiteral("Visa nästa uppgift") : QStringLiteral("Visa nästa sida"));
+    Rad(cmdFöregåendeSida, 7, l.EnITaget ? QStringLiteral("Visa föreg. uppgift") : QStringLiteral("Visa föreg. sida"));
+    Rad(cmdRedigera, 8, QStringLiteral("Redigera texten på en uppgift"));
+    Rad(cmdBytPlatsUppgift, 9, QStringLiteral("Byt plats på uppgift"));
+    Rad(cmdKomplettera, 10, QStringLiteral("Komplettera med fler uppgifter"));
+    Rad(cmdTaBort, 11, QStringLiteral("Ta bort uppgift(er)"));
+    Rad(cmdTöm, 12, QStringLiteral("Ta bort alla dina gjorda val"));
+    Rad(cmdSkrivUt, 13, kSkrivUtText);
+    cmdSkrivUt.SetLeft(0.83 * FB);
+    cmdSkrivUt.SetWidth(0.12 * FB);
+    txtAntalVarianter.Move(0.8 * FB, 0.03 * FH + 13 * steg, 0.03 * FB, höjd);
+    txtAntalVarianter.SetFont(arial, static_cast<double>(Fontstorlek(30) * m.FontFaktor));
+    txtAntalVarianter.SetText(QStringLiteral("1"));
+
+    cmdSparaValen.SetVisible(!(l.OHBild || l.FrånVäljKurva || l.FrånInnehåll));
+    cmdUpprepaSlumpningen.SetVisible(!l.FrånVäljKurva);
+    cmdNästaSida.SetEnabled(false);
+    cmdNästaSida.SetVisible(!l.OHBild);
+    cmdFöregåendeSida.SetEnabled(false);
+    cmdFöregåendeSida.SetVisible(!l.OHBild);
+    cmdBytPlatsUppgift.SetVisible(!l.OHBild);
+    cmdKomplettera.SetVisible(!(l.OHBild || l.FrånInnehåll));
+    cmdTaBort.SetEnabled(false);
+    cmdTaBort.SetVisible(!l.OHBild);
+    cmdSkrivUt.SetEnabled(false);
+
+    // 3, 4
+    Layout().AktuellSida = 1;
+    Sidor().FörstaUppgiftPåSida[1] = 1;
+    VisarFrågor = true;
+    cmdFrågorna.SetEnabled(true);
+
+    // 5: the layout window's mode (reading it creates that window hidden)
+    frmLayout& layout = Fönster<frmLayout>();
+    LayoutValVidStart = layout.OptKolumner.Value()    ? 1
+                        : layout.OptEnITaget.Value()  ? 2
+                        : layout.OptRutig.Value()     ? 3
+                        : layout.OptRandig.Value()    ? 4
+                        : layout.OptOmönstrat.Value() ? 5
+                                                      : 0;
+
+    // The display colours chosen earlier in the run hold for a new window too.
+    TillämpaVisningsfärger();
+}
+
+void frmSidor::TillämpaVisningsfärger() {
+    m_textfärg = Visningsfärg(Layout().TextFärg);
+    m_bakfärg = Visningsfärg(Layout().BakgrundsFärg);
+    pctSida.SetBackColor(m_bakfärg);
+    Yta& y = pctSida.Bild();
+    y.SetForeColor(m_textfärg);
+    y.SetBackColor(m_bakfärg);
+}
+
+void frmSidor::VisningsYta(bool uppflyttad) {
+    const double skärmskala = static_cast<double>(Metrik().Skärmskala);
+    pctSida.SetLeft(0);
+    pctSida.SetWidth(skärmskala >= 1 ? 11400 : 10300);
+    pctSida.SetTop(uppflyttad ? -2000 * skärmskala : 0);
+    pctSida.SetHeight(16400);
+    Yta& y = pctSida.Bild();
+    // A new size is a new surface: the display colours go with it.
+    y.SetForeColor(m_textfärg);
+    y.SetBackColor(m_bakfärg);
+    SättUt(&y);
+}
+
+void frmSidor::SkrivEnSida(long SidNummerIn, double) {
+    Radbrytning().UttryckFörBrett = false;
+    Sidor().AllaUppgifterSkrivna = false;
+    const bool påSkrivare = Utdata().UtPåSkrivare;
+    const double skala =
+        påSkrivare ? 1.0 : static_cast<double>(Metrik().Längdskala) / 100.0 * SkärmHöjd() / 16700.0;
+    if (Ritaren())
+        Ritaren()(SidNummerIn, skala, påSkrivare);
+    else
+        zok::SkrivEnSida(SidNummerIn, skala, påSkrivare);
+    if (!påSkrivare) {
+        // The next page is offered only while there is one.
+        cmdNästaSida.SetEnabled(Sidor().NästaSidaAktiv);
+        cmdFöregåendeSida.SetEnabled(Layout().AktuellSida > 1);
+    }
+}
+
+void frmSidor::Frågorna() {
+    cmdSkrivUt.SetEnabled(true);
+    Utdata().UtPåSkrivare = false;
+    VisningsYta(Layout().OHBild);
+    Utdata().Blankett = QStringLiteral("f");
+    if (!Layout().EnITaget) Layout().AktuellSida = 1;
+    SkrivEnSida(Layout().AktuellSida);
+    if (!Layout().OHBild) {
+        cmdFrågorna.SetEnabled(true);
+        cmdTöm.SetEnabled(true);
+        cmdTaBort.SetEnabled(true);
+        cmdBacka5.SetEnabled(true);
+    }
+}
+
+void frmSidor::VisaFacit() {
+    Utdata().UtPåSkrivare = false;
+    VisningsYta(false);
+    Utdata().Blankett = QStringLiteral("s");
+    if (!Layout().EnITaget) Layout().AktuellSida = 1;
+    SkrivEnSida(Layout().AktuellSida);
+    cmdFrågorna.SetEnabled(true);
+}
+
+void frmSidor::cmdFrågorna_Click() {
+    if (!cmdSkrivUt.Enabled()) return;
+    Layoutinställningar& l = Layout();
+    switch (l.LayoutVal) {
+    case 1: l.KolumnLäge = true; l.EnITaget = false; l.Provblad = false; break;
+    case 2: l.EnITaget = true; l.KolumnLäge = false; l.Provblad = false; break;
+    case 3:
+    case 4:
+    case 5: l.Provblad = true; l.KolumnLäge = false; l.EnITaget = false; break;
+    default: break;
+    }
+    if (VisarFrågor) {
+        VisaFacit();
+        VisarFrågor = false;
+        cmdFrågorna.SetCaption(l.EnITaget ? QStringLiteral("Visa uppgiften") : QStringLiteral("Visa uppgifterna"));
+    } else {
+        Frågorna();
+        VisarFrågor = true;
+        cmdFrågorna.SetCaption(QStringLiteral("Visa facit"));
+    }
+}
+
+void frmSidor::cmdNästaSida_Click() {
+    if (!cmdSkrivUt.Enabled()) return;
+    Layoutinställningar& l = Layout();
+    const int gräns = std::min<int>(l.MaxAntalSidor, HögstaSida);
+    // One past the limit at most: the counter is a byte.
+    l.AktuellSida = static_cast<Byte>(std::min(l.AktuellSida + 1, gräns + 1));
+    if (l.AktuellSida > gräns) {
+        Dialog().Pip();
+        Dialog().Meddelande(MaxSidorText(), Knappar::OK, kOrkarInteFler);
+        return;
+    }
+    SkrivEnSida(l.AktuellSida);
+    cmdFöregåendeSida.SetEnabled(true);
+    if (l.EnITaget) {
+        l.Huvudrubrik.clear();
+        l.Underrubrik.clear();
+    }
+}
+
+void frmSidor::cmdFöregåendeSida_Click() {
+    if (!cmdSkrivUt.Enabled()) return;
+    Layoutinställningar& l = Layout();
+    l.AktuellSida = static_cast<Byte>(std::max(l.AktuellSida - 1, 1));
+    if (l.AktuellSida == 1) Sidor().FörstaUppgiftPåSida[1] = 1;
+    SkrivEnSida(l.AktuellSida);
+    if (l.AktuellSida == 1) cmdFöregåendeSida.SetEnabled(false);
+    if (l.EnITaget) {
+        l.Huvudrubrik.clear();
+        l.Underrubrik.clear();
+    }
+}
+
+// ---------------------------------------------------------------- printing
+
+void frmSidor::cmdSkrivUt_Click() {
+    Utdata().UtPåSkrivare = true;
+    const SkrivarflaggaAv av;
+    Layoutinställningar& l = Layout();
+    const Långt n = FältetsTal(txtAntalVarianter.Text());
+    if (n < 1 || n > kFlestVarianter) {
+        // Nothing is printed; the teacher is told why.
+        Dialog().Pip();
+        Dialog().Meddelande(VarianterUtanförText(), Knappar::OK, kStopp);
+        return;
+    }
+    const bool formler = Gränser().FormelredigerarLäge;
+
+    if (n == 1) {
+        Sidläge& s = Sidor();
+        if (s.FickIntePlats) {
+            if (Dialog().Meddelande(kFickIntePlatsFråga, Knappar::JaNej) != Svar::Ja) {
+                s.FickIntePlats = false;
+                return;
+            }
+        }
+        // Contents listings, pictures on paper, drawing-tool figures and the
+        // formula editor's pages print once without answer sheets (and
+        // without the question, so never twice).
+        if (l.FrånInnehåll || l.OHBild || l.FrånRitverktyg || formler) {
+            SkrivUt(0);
+            return;
+        }
+        // One at a time prints too: one exercise on each page.
+        if (!l.FrånVäljKurva && (l.KolumnLäge || l.Provblad || l.EnITaget)) {
+            switch (Dialog().Meddelande(kFrågaFacit, Knappar::JaNejAvbryt)) {
+            case Svar::Ja: {
+                l.SkrivFacit = true;
+                frmFacitalternativ& f = Fönster<frmFacitalternativ>();
+                f.Load();
+                f.Show();
+                return;
+            }
+            case Svar::Nej: SkrivUt(0); return;
+            default: return;
+            }
+        }
+        return;
+    }
+
+    // Variants: each copy drawn anew and printed as a job of its own.
+    const Svar svar = Dialog().Meddelande(kFrågaFacitUtanLösningar, Knappar::JaNejAvbryt);
+    if (svar == Svar::Avbryt) return;
+    if (svar == Svar::Ja) {
+        l.FacitEndastSvar = true;
+        l.FacitLösningFörsta = false;
+        l.FacitLösningAlla = false;
+    }
+    if (!Utskrivare().VäljSkrivare(Widget())) return;
+    m_skrivarenVald = true;
+    m_jobbIOmgången = 0;
+    struct Omgång {
+        frmSidor& f;
+        ~Omgång() {
+            f.m_skrivarenVald = false;
+            f.m_jobbIOmgången = 0;
+        }
+    } omgång{*this};
+    for (Långt kopia = 1; kopia <= n; ++kopia) {
+        SlumpaOmAllaValda();
+        SkrivUt(svar == Svar::Ja ? 1 : 0);
+        if (!m_skrivarenVald) return;   // the printer failed
+    }
+}
+
+void frmSidor::SkrivUt(Byte FacitTypIn) {
+    Layoutinställningar& l = Layout();
+    Utdata().UtPåSkrivare = true;
+    cmdSkrivUt.SetEnabled(false);
+    l.SkrivFacit = FacitTypIn != 0;
+
+    // The printer of this press: chosen now unless the variants chose it.
+    const bool egenOmgång = !m_skrivarenVald;
+    if (egenOmgång && !Utskrivare().VäljSkrivare(Widget())) {
+        // Cancelled: nothing printed, the preview stays live.
+        Utdata().UtPåSkrivare = false;
+        cmdSkrivUt.SetEnabled(true);
+        return;
+    }
+    std::unique_ptr<QtYta> jobb = Utskrivare().NyttJobb(egenOmgång ? 1 : ++m_jobbIOmgången);
+    if (!jobb || !jobb->Aktiv()) {
+        Utdata().UtPåSkrivare = false;
+        cmdSkrivUt.SetEnabled(true);
+        m_skrivarenVald = false;
+        Dialog().Pip();
+        Dialog().Meddelande(kSkrivarenStartarInte, Knappar::OK, kUtskriftRubrik);
+        return;
+    }
+    // The surface of the job before may still be Ut(); it goes only now.
+    SättUt(jobb.get());
+    m_jobb = std::move(jobb);
+
+    if (l.OHBild) l.SkrivFacit = false;
+    try {
+        SkrivArk(QStringLiteral("f"));
+        const Körflaggor& kf = Flaggor();
+        if (!l.OHBild && !kf.KortBeskrivning && !kf.DetaljeradBeskrivning && l.SkrivFacit) {
+            Ut().NewPage();
+            SkrivArk(QStringLiteral("s"));
+        }
+    } catch (...) {
+        // The job ends with what was drawn; the error goes on to be shown.
+        m_jobb->EndDoc();
+        Utdata().UtPåSkrivare = false;
+        throw;
+    }
+    cmdSkrivUt.SetEnabled(false);
+    Ut().EndDoc();
+    Utdata().UtPåSkrivare = false;
+}
+
+// The pages of one sheet on the printer, a new page between two pages (and
+// none after the last). The sheet ends after the page that placed the last
+// chosen exercise, after a page that did not run over into another, or at
+// the page limit.
+void frmSidor::SkrivArk(const QString& blankett) {
+    Layoutinställningar& l = Layout();
+    Sidläge& s = Sidor();
+    Utdata().UtPåSkrivare = true;
+    s.AllaUppgifterSkrivna = false;
+    s.FörstaUppgiftPåSida[1] = 1;
+    Utdata().Blankett = blankett;
+    const int gräns = std::min<int>(l.MaxAntalSidor, HögstaSida);
+    for (int p = 1; p <= gräns; ++p) {
+        if (p > 1) Ut().NewPage();
+        SkrivEnSida(p);
+        if (s.AllaUppgifterSkrivna || !s.NästaSidaAktiv) return;
+    }
+    // Pages are left: the teacher is told that the printout stops here.
+    Dialog().Pip();
+    Dialog().Meddelande(MaxSidorText(), Knappar::OK, kOrkarInteFler);
+}
+
+// ---------------------------------------------------------------- commands
+
+void frmSidor::cmdKomplettera_Click() {
+    Formulär* f = FönsterEllerMeddelande(QStringLiteral("frmMoment"));
+    if (!f) return;
+    f->Load();
+    f->Show();
+    if (auto* t = KontrollIFönster<Textruta>(f, QStringLiteral("txt2"))) t->SetText(QString());
+    if (auto* a = KontrollIFönster<Alternativ>(f, QStringLiteral("OptVäljSjälv"))) a->SetValue(true);
+    FyllMomenttabell();
+    if (Urvalskopplingen().SättKompletterar) Urvalskopplingen().SättKompletterar(true);
+    if (auto* lista = KontrollIFönster<Listruta>(f, QStringLiteral("lstMoment"))) {
+        lista->Clear();
+        for (int t = 1; t <= 66; ++t) lista->AddItem(Txt(t, "  ", Moment().Momentnamn(t)));
+    }
+    Unload();
+}
+
+void frmSidor::cmdSparaValen_Click() {
+    QString koder;
+    auto TvåSiffror = [](Byte v) {
+        QString s = TalTillSträng(v, 0, false);
+        if (s.size() == 1) s.prepend(QLatin1Char('0'));
+        return s;
+    };
+    for (int i = 1; i <= Valda().AntalValda; ++i)
+        koder += TvåSiffror(Valda().ValtMoment(i)) + TvåSiffror(Valda().ValtNummer(i));
+    if (Urvalskopplingen().SättValdaKoder) Urvalskopplingen().SättValdaKoder(koder);
+    ÖppnaSparadeVal(SparadeValLäge::Spara);
+    Unload();
+}
+
+void frmSidor::cmdUpprepaSlumpningen_Click() {
+    SlumpaOmAllaValda();
+    Dialog().Pip();
+    Dialog().Meddelande(kNySlumpning, Knappar::OK, kNySlumpningRubrik);
+    frmLayout& layout = Fönster<frmLayout>();
+    layout.Load();
+    Unload();
+    layout.Show();
+}
+
+void frmSidor::cmdTöm_Click() {
+    if (Dialog().Meddelande(kUtFrågaTaBortVal, Knappar::JaNej) != Svar::Ja) return;
+    TaBortAllaVal();
+    pctSida.Cls();
+    cmdTöm.SetEnabled(false);
+    cmdTaBort.SetEnabled(false);
+    NollaAntaletI(QStringLiteral("frmMoment"));
+    Layout().Huvudrubrik.clear();
+    Layout().Underrubrik.clear();
+}
+
+void frmSidor::cmdBacka5_Click() {
+    Layoutinställningar& l = Layout();
+    const Körflaggor& kf = Flaggor();
+    frmLayout& layout = Fönster<frmLayout>();
+    if (kf.KortBeskrivning || kf.DetaljeradBeskrivning) {
+        layout.txtAntalKolumnerSvar.SetEnabled(false);
+        layout.txtTypstorlekSvar.SetEnabled(false);
+    }
+    if (l.OHBild) {
+        Formulär* kurva = FönsterEllerMeddelande(QStringLiteral("frmVäljKurva"));
+        if (!kurva) return;
+        kurva->Load();
+        auto* knapp = KontrollIFönster<Knapp>(kurva, QStringLiteral("cmdVisaMedKoeff"));
+        if (knapp) knapp->SetEnabled(false);
+        kurva->Show();
+        Unload();
+        if (knapp) knapp->SetEnabled(true);
+    } else {
+        layout.Load();
+        layout.txtTypStorlekFrågor.SetText(Txt(" ", l.TypstorlekFrågor));
+        layout.txtTypstorlekSvar.SetText(Txt(" ", l.TypstorlekSvar));
+        layout.txtAntalKolumnerFrågor.SetText(Txt("  ", l.AntalKolumnerFrågor));
+        layout.txtAntalKolumnerSvar.SetText(Txt("  ", l.AntalKolumnerSvar));
+        layout.TxtHuvudrubrik.SetText(l.Huvudrubrik);
+        layout.txtUnderRubrik.SetText(l.Underrubrik);
+        layout.cmbFontval.SetText(l.Typsnitt);
+        // The list keeps one row of each font, however often the teacher
+        // comes back.
+        for (const QString& namn : {QStringLiteral("Times New Roman"), QStringLiteral("Arial"),
+                                    QStringLiteral("Comic Sans MS")}) {
+            bool finns = false;
+            for (int i = 0; i < layout.cmbFontval.ListCount(); ++i) finns = finns || layout.cmbFontval.List(i) == namn;
+            if (!finns) layout.cmbFontval.AddItem(namn);
+        }
+        layout.txtTilläggsrader.SetText(Txt(l.Tilläggsrader));
+        layout.Show();
+        Unload();
+    }
+    l.FacitLösningAlla = true;
+    l.FacitEndastSvar = false;
+    l.FacitLösningFörsta = false;
+    Alternativ* val[] = {nullptr, &layout.OptKolumner, &layout.OptEnITaget, &layout.OptRutig, &layout.OptRandig,
+                         &layout.OptOmönstrat};
+    if (LayoutValVidStart >= 1 && LayoutValVidStart <= 5) val[LayoutValVidStart]->SetValue(true);
+    if (l.FrånFormelredigeraren) {
+        if (Formulär* formler = FönsterEllerMeddelande(QStringLiteral("frmSkrivMatematikUttryck"))) {
+            formler->Show();
+            Unload();
+        }
+    }
+}
+
+}  // namespace zok

@@ -1,0 +1,40 @@
+#pragma once
+// The menu of topic 35, mental arithmetic without a calculator: table
+// drills, sheets of 16 quick questions, or the estimation exercises. The
+// topic window opens it for the choose-yourself way; the drills' back
+// buttons come back to it.
+
+#include "platform/fonster.h"
+#include "platform/kontroller.h"
+
+#include <QString>
+
+namespace zok {
+
+class frmVäljHuvudräkning : public Formulär {
+public:
+    frmVäljHuvudräkning();
+
+    Etikett lblHuvudrubrik{*this, QStringLiteral("lblHuvudrubrik")};
+    Ram fraVälj{*this, QStringLiteral("fraVälj")};
+    Alternativ Op1{*this, QStringLiteral("Op1"), &fraVälj};
+    Alternativ Op2{*this, QStringLiteral("Op2"), &fraVälj};
+    Alternativ op3{*this, QStringLiteral("op3"), &fraVälj};
+    Knapp cmdHjälp{*this, QStringLiteral("cmdHjälp")};
+    Knapp cmdAllHjälp{*this, QStringLiteral("cmdAllHjälp")};
+    Knapp cmdAvsluta{*this, QStringLiteral("cmdAvsluta")};
+    Knapp cmdBacka{*this, QStringLiteral("cmdBacka")};
+    Knapp cmdFortsätt{*this, QStringLiteral("cmdFortsätt")};
+
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdFortsätt_Click();
+    void cmdBacka_Click();
+};
+
+// What the three ways lead to that is not in this version yet.
+QString SaknadÖvningText(int alternativ);
+
+}  // namespace zok

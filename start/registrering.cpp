@@ -1,0 +1,40 @@
+#include "start/registrering.h"
+
+#include "output/frmlayout.h"
+#include "output/urvalskoppling.h"
+#include "output/valfil.h"
+#include "platform/fonster.h"
+#include "start/arbetsenhet.h"
+#include "start/frminnehall.h"
+#include "start/frmmoment.h"
+#include "start/frmsnabbslumpning.h"
+#include "start/frmuppgifter.h"
+#include "start/frmvaljenhet.h"
+#include "start/frmvalkommen.h"
+#include "start/urval.h"
+
+namespace zok {
+
+void RegistreraStartfönstren() {
+    RegistreraFönster(QStringLiteral("frmVäljEnhet"), []() -> Formulär& { return Fönster<frmVäljEnhet>(); });
+    RegistreraFönster(QStringLiteral("frmVälkommen"), []() -> Formulär& { return Fönster<frmVälkommen>(); });
+    RegistreraFönster(QStringLiteral("frmMoment"), []() -> Formulär& { return Fönster<frmMoment>(); });
+    RegistreraFönster(QStringLiteral("frmUppgifter"), []() -> Formulär& { return Fönster<frmUppgifter>(); });
+    RegistreraFönster(QStringLiteral("frmInnehåll"), []() -> Formulär& { return Fönster<frmInnehåll>(); });
+    RegistreraFönster(QStringLiteral("frmSnabbslumpning"),
+                      []() -> Formulär& { return Fönster<frmSnabbslumpning>(); });
+
+    Urvalskoppling& k = Urvalskopplingen();
+    k.SättKompletterar = [](bool på) { Urvalet().Kompletterar = på; };
+    k.SättValdaKoder = [](const QString& koder) { Urvalet().ValdaKoder = koder; };
+    k.UppgiftslistaTopIndex = [] { return Urvalet().UppgiftslistaTopIndex; };
+    k.VisaSnabbslumpningen = [] { Fönster<frmSnabbslumpning>().VisaMedSparadeVal(); };
+    k.FyllUppgiftslistan = [](Byte moment) { FyllUppgiftslistan(moment); };
+
+    // The saved selections are kept on the working drive the drive window chose.
+    SättArbetsenhetskälla([] { return Enhetsval().ValdEnhetFast; });
+
+    InstalleraLayoutfönstret();
+}
+
+}  // namespace zok
