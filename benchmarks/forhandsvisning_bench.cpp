@@ -4,6 +4,7 @@
 // figure are drawn on the three pictures. The pictures have the window's
 // sizes on a 1920 x 1080 screen. One screen frame is 16 ms.
 
+#include "benchmarks/qtprogram.h"
 #include "core/dispatcher.h"
 #include "core/layoutinstallningar.h"
 #include "core/momenttabell.h"
@@ -14,7 +15,6 @@
 #include "start/forhandsvisning.h"
 #include "topics/moment.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 using namespace zok;
@@ -22,13 +22,7 @@ using namespace zok;
 namespace {
 
 void Förbered() {
-    static int argc = 1;
-    static char namn[] = "forhandsvisning_bench";
-    static char* argv[] = {namn, nullptr};
-    if (!QGuiApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
+    bench::SäkraQtProgram("forhandsvisning_bench");
     ÅterställUppgiftsplatser();
     ÅterställLayout();
     AvregistreraAllaMoment();

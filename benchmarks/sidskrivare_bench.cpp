@@ -2,6 +2,7 @@
 // as question and answer sheets in a PDF file (about a dozen pages), and one
 // page of the preview on an image.
 
+#include "benchmarks/qtprogram.h"
 #include "core/layoutinstallningar.h"
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
@@ -10,7 +11,6 @@
 #include "typeset/sidskrivare.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 using namespace zok;
@@ -18,13 +18,7 @@ using namespace zok;
 namespace {
 
 void Förbered() {
-    static int argc = 1;
-    static char namn[] = "sidskrivare_bench";
-    static char* argv[] = {namn, nullptr};
-    if (!QGuiApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
+    bench::SäkraQtProgram("sidskrivare_bench");
     ÅterställUppgiftsplatser();
     ÅterställLayout();
     ÅterställSidor();

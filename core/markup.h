@@ -158,6 +158,15 @@ QString PrimitivTerm(double Koeff, double Divisor, const QString& Variabel, floa
 // sign included); any other Del gives an empty text.
 QString OrdDel(const QString& Ord, double Del);
 
+// OrdDel's walk, one character at a time, for callers that need to know
+// where each character of the word goes: the part of the next character c
+// (1 the lower limit, 2 the upper limit, 3 the rest of the word, 0 none: the
+// limit markers), with the state of the walk in läge, which starts empty.
+struct OrdDelsläge {
+    bool M = false, L = false, U = false;
+};
+Byte NästaOrdDel(OrdDelsläge& läge, QChar c);
+
 // The text with the bold switches replaced by "´´".
 QString CitatTecken(const QString& Text);
 

@@ -16,6 +16,38 @@ Hjälpvärden& Hjälp() { return g_hjälp; }
 
 QString NyRad() { return QStringLiteral(" \n"); }
 
+void KopieraUppgift(const Uppgiftsplats& från, Uppgiftsplats& till) {
+    till.Uppgiftsrubrik = från.Uppgiftsrubrik;
+    till.Uppgiftsbeskrivning = från.Uppgiftsbeskrivning;
+    till.Uppgiftstext = från.Uppgiftstext;
+    till.Lösningstext = från.Lösningstext;
+    till.Svarstext = från.Svarstext;
+    till.HarFigur = från.HarFigur;
+    till.HarSvarsfigur = från.HarSvarsfigur;
+    till.FigurParameter = från.FigurParameter;
+    till.FigurParameterSvar = från.FigurParameterSvar;
+    till.Skrivrader = från.Skrivrader;
+    till.SkärmFaktor = från.SkärmFaktor;
+    till.Uppgiftsnummer = från.Uppgiftsnummer;
+    till.Uppgiftsmoment = från.Uppgiftsmoment;
+}
+
+void TömValdaPlatser() {
+    for (int i = 1; i <= g_urval.AntalValda; ++i) {
+        Uppgiftsplats& p = Plats(i);
+        p.Uppgiftsrubrik.clear();
+        p.Uppgiftsbeskrivning.clear();
+        p.Uppgiftstext.clear();
+        p.Lösningstext.clear();
+        p.FigurParameter.clear();
+        p.FigurParameterSvar.clear();
+        p.HarFigur = false;
+        p.HarSvarsfigur = false;
+        p.Uppgiftsnummer = 0;
+    }
+    g_urval.AntalValda = 0;
+}
+
 void ÅterställUppgiftsplatser() {
     g_platser.Fyll(Uppgiftsplats{});
     g_urval = Urval{};

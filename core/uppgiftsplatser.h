@@ -59,6 +59,16 @@ struct Hjälpvärden {
 };
 Hjälpvärden& Hjälp();
 
+// Copies an exercise from one slot to another: every field but UppgiftVersion,
+// Sökmärken and MiniräknareTillåten, which stay as they are in the target.
+void KopieraUppgift(const Uppgiftsplats& från, Uppgiftsplats& till);
+
+// Empties the chosen exercises: the titles, descriptions, texts, figure data
+// and exercise numbers of slots 1..AntalValda, then AntalValda becomes 0.
+// The topic numbers, answers, writing rows and selection entries of the
+// slots stay; nothing reads them with AntalValda at 0.
+void TömValdaPlatser();
+
 // The row break of every exercise text: a blank followed by a line feed.
 QString NyRad();
 

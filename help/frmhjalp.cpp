@@ -155,4 +155,17 @@ void frmHjälp::lstLista_Click() {
     txtTextruta.SetText(Txt(*n, QStringLiteral(".  "), HjälpRubriker(*n), kRadbrytning, Hjälptext));
 }
 
+void ÖppnaHjälp(Formulär& anropare, double a, double b, const std::optional<QString>& avsnitt,
+                bool tömListan) {
+    frmHjälp& h = Fönster<frmHjälp>();
+    h.Load();
+    const Skärmmetrik& m = Metrik();
+    h.Move(anropare.Left() + a * m.FönsterBredd, anropare.Top() + b * m.FönsterHöjd, 0.395 * m.FönsterBredd,
+           0.5 * m.FönsterHöjd);
+    if (tömListan) h.lstLista.Clear();
+    if (avsnitt) HjälpAvsnitt() = *avsnitt;
+    h.LäsInRubriker();
+    h.Show();
+}
+
 }  // namespace zok

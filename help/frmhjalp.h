@@ -1,8 +1,9 @@
 #pragma once
 // The help window: a side window with the rows of the requested help
 // sections at the top and the text of one section under them. The help
-// buttons of the other windows load it, place it beside themselves, store
-// their section list in HjälpAvsnitt(), call LäsInRubriker and show it.
+// buttons of the other windows open it beside themselves with ÖppnaHjälp,
+// which stores their section list in HjälpAvsnitt(), calls LäsInRubriker and
+// shows it.
 
 #include "core/falt.h"
 #include "core/omvandla.h"
@@ -10,6 +11,8 @@
 #include "platform/kontroller.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace zok {
 
@@ -50,5 +53,14 @@ private:
 // Shown in the text box when the request named sections of which none is in
 // this version.
 QString HjälpSaknasText();
+
+// Opens the help window beside a window: its left edge at the window's left
+// + a x FönsterBredd, its top at the window's top + b x FönsterHöjd, 0.395
+// FönsterBredd wide and 0.5 FönsterHöjd high; stores the section list
+// (nothing: the list of the previous request stays), reads the sections in
+// and shows it; the calling window stays. tömListan ("All hjälp") empties the
+// help window's rows first.
+void ÖppnaHjälp(Formulär& anropare, double a, double b, const std::optional<QString>& avsnitt,
+                bool tömListan = false);
 
 }  // namespace zok

@@ -20,38 +20,9 @@ namespace zok {
 
 namespace {
 
-// The slot fields that go with an exercise when it moves. The header fields
-// (version, search tags, calculator flag) stay where they are.
-struct Resande {
-    QString Uppgiftsrubrik, Uppgiftsbeskrivning, Uppgiftstext, Lösningstext, Svarstext;
-    bool HarFigur = false, HarSvarsfigur = false;
-    QString FigurParameter, FigurParameterSvar;
-    Byte Skrivrader = 0, SkärmFaktor = 0, Uppgiftsnummer = 0, Uppgiftsmoment = 0;
-};
-
-Resande Ta(const Uppgiftsplats& p) {
-    return {p.Uppgiftsrubrik, p.Uppgiftsbeskrivning, p.Uppgiftstext, p.Lösningstext, p.Svarstext,
-            p.HarFigur,       p.HarSvarsfigur,       p.FigurParameter, p.FigurParameterSvar, p.Skrivrader,
-            p.SkärmFaktor,    p.Uppgiftsnummer,      p.Uppgiftsmoment};
-}
-
-void Lägg(Uppgiftsplats& p, const Resande& r) {
-    p.Uppgiftsrubrik = r.Uppgiftsrubrik;
-    p.Uppgiftsbeskrivning = r.Uppgiftsbeskrivning;
-    p.Uppgiftstext = r.Uppgiftstext;
-    p.Lösningstext = r.Lösningstext;
-    p.Svarstext = r.Svarstext;
-    p.HarFigur = r.HarFigur;
-    p.HarSvarsfigur = r.HarSvarsfigur;
-    p.FigurParameter = r.FigurParameter;
-    p.FigurParameterSvar = r.FigurParameterSvar;
-    p.Skrivrader = r.Skrivrader;
-    p.SkärmFaktor = r.SkärmFaktor;
-    p.Uppgiftsnummer = r.Uppgiftsnummer;
-    p.Uppgiftsmoment = r.Uppgiftsmoment;
-}
-
-void Kopiera(int från, int till) { Lägg(Plats(till), Ta(Plats(från))); }
+// An exercise moves with KopieraUppgift: the header fields (version, search
+// tags, calculator flag) stay where they are.
+void Kopiera(int från, int till) { KopieraUppgift(Plats(från), Plats(till)); }
 
 // A move field: the number it begins with, rounded with halves to even. A
 // number beyond the double range reads as infinitely large.
@@ -81,12 +52,12 @@ void UrvaletFrånPlatserna() {
 void FlyttaUppgift(int a, int b) {
     const int antal = Valda().AntalValda;
     if (a < 1 || b < 1 || a > antal || b > antal) throw IndexFel();
-    const Resande flyttad = Ta(Plats(a));
+    const Uppgiftsplats flyttad = Plats(a);
     if (b < a)
         for (int i = a; i >= b + 1; --i) Kopiera(i - 1, i);
     else
         for (int i = a; i <= b - 1; ++i) Kopiera(i + 1, i);
-    Lägg(Plats(b), flyttad);
+    KopieraUppgift(flyttad, Plats(b));
     UrvaletFrånPlatserna();
 }
 

@@ -21,7 +21,7 @@ void frmFacitalternativ::Form_Load() {
     const double SB = SkärmBredd(), SH = SkärmHöjd();
     const double B = 0.4 * SB, H = 0.4 * SH;
     Move(0.3 * SB, 0.3 * SH, B, H);
-    SetCaption(Utfönsterrubrik(QStringLiteral("Väj alternativ för facit")));
+    SetCaption(Fönsterrubrik(QStringLiteral("Väj alternativ för facit")));
     const double storlek = static_cast<double>(Metrik().FontStandard) * 1.1;
     const QString arial = QStringLiteral("Arial");
     optLösningAlla.SetCaption(QStringLiteral("Komplett lösning till alla uppgifter"));

@@ -42,9 +42,9 @@ Färg Namnfärg(int n) {
 
 frmFärger::frmFärger() : Formulär(QStringLiteral("frmFärger")) {
     cmdÄndra.VidKlick([this] { cmdÄndra_Click(); });
-    cmdHjälp.VidKlick([] { HjälpBredvid(Fönster<frmLayout>(), 0.0548, 0.002, QStringLiteral("11£4£5£")); });
-    cmdAllHjälp.VidKlick([] { HjälpBredvid(Fönster<frmLayout>(), 0.0548, 0.002, QStringLiteral("A")); });
-    cmdAvsluta.VidKlick([] { FrågaAvsluta(); });
+    cmdHjälp.VidKlick([] { ÖppnaHjälp(Fönster<frmLayout>(), 0.0548, 0.002, QStringLiteral("11£4£5£")); });
+    cmdAllHjälp.VidKlick([] { ÖppnaHjälp(Fönster<frmLayout>(), 0.0548, 0.002, QStringLiteral("A")); });
+    cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });
 }
 
 void frmFärger::Form_Load() {
@@ -52,7 +52,7 @@ void frmFärger::Form_Load() {
     const Skärmmetrik& m = Metrik();
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
     Move(FönsterVänster(), FönsterÖverkant(), W, H);
-    SetCaption(Utfönsterrubrik(QStringLiteral("Välj färger vid visning på duken ")));
+    SetCaption(Fönsterrubrik(QStringLiteral("Välj färger vid visning på duken ")));
     BeräknaFontFaktor();
     auto F = [&m](double d) { return static_cast<double>(Fontstorlek(d) * m.FontFaktor); };
     const double standard = static_cast<double>(m.FontStandard);

@@ -106,7 +106,7 @@ frmLayout::frmLayout() : Formulär(QStringLiteral("frmLayout")) {
 
     optSlumpat.VidKlick([this] { optSlumpat_Click(); });
     cmdTöm.VidKlick([this] { cmdTöm_Click(); });
-    cmdAvsluta4.VidKlick([] { FrågaAvsluta(); });
+    cmdAvsluta4.VidKlick([] { FrågaOmAvslut(); });
     cmdHjälp.VidKlick([this] { cmdHjälp_Click(false); });
     cmdAllHjälp.VidKlick([this] { cmdHjälp_Click(true); });
     cmdBacka4.VidKlick([this] { cmdBacka4_Click(); });
@@ -124,7 +124,7 @@ void frmLayout::Form_Load() {
     Layoutinställningar& l = Layout();
     // 1, 2: the extra rows, the window's size and place
     l.Tilläggsrader = 0;
-    Utfönsterram(*this, QStringLiteral("Välj layout "));
+    TillämpaRam(*this, QStringLiteral("Välj layout "));
     const Skärmmetrik& m = Metrik();
     const double FB = m.FönsterBredd, FH = m.FönsterHöjd;
     const double FF = m.FontFaktor;
@@ -133,31 +133,20 @@ void frmLayout::Form_Load() {
     const QString times = QStringLiteral("times new roman");
 
     // 3: texts and places
-    lblRubrik4.Move(0.05 * FB, 0.02 * FH, 0.5 * FB, 0.07 * FH);
-    lblRubrik4.SetCaption(QStringLiteral("Välj layout "));
-    lblRubrik4.SetFont(arial, m.FontStor);
-    lblRubrik4.SetForeColor(kRubrikblå);
+    FormaHuvudrubrik(lblRubrik4, QStringLiteral("Välj layout "), 0.05 * FB, 0.02 * FH, 0.5 * FB, 0.07 * FH);
 
-    auto Knappen = [&](Knapp& k, const QString& text, double topp, double vänster, double bredd) {
-        k.Move(vänster * FB, topp * FH, bredd * FB, 0.08 * FH);
-        k.SetCaption(text);
-        k.SetFont(arial, m.FontStandard);
-    };
-    Knappen(cmdHjälp, QStringLiteral("Hjälp här"), 0.02, 0.8, 0.09);
-    cmdHjälp.SetFont(arial, static_cast<double>(m.FontStandard) * 1.3, true);
-    Knappen(cmdAllHjälp, QStringLiteral("All hjälp"), 0.02, 0.9, 0.047);
-    cmdAllHjälp.SetFont(arial, static_cast<double>(m.FontStandard) * 1.1);
-    Knappen(cmdAvsluta4, QStringLiteral("Avsluta programmet"), 0.12, 0.8, 0.15);
-    Knappen(cmdBacka4, QStringLiteral("Till föregående meny"), 0.22, 0.8, 0.15);
-    Knappen(cmdTöm, QStringLiteral("Ta bort alla gjorda val av uppgifter"), 0.64, 0.8, 0.15);
-    Knappen(cmdFortsätta4, QStringLiteral("Fortsätt"), 0.84, 0.8, 0.15);
+    PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.02, arial);
+    PlaceraKnapp(cmdAvsluta4, QStringLiteral("Avsluta programmet"), 0.12, 0.8, 0.15);
+    PlaceraKnapp(cmdBacka4, QStringLiteral("Till föregående meny"), 0.22, 0.8, 0.15);
+    PlaceraKnapp(cmdTöm, QStringLiteral("Ta bort alla gjorda val av uppgifter"), 0.64, 0.8, 0.15);
+    PlaceraKnapp(cmdFortsätta4, QStringLiteral("Fortsätt"), 0.84, 0.8, 0.15);
     cmdTöm.SetEnabled(Valda().AntalValda != 0);
 
     auto Ramen = [&](Ram& r, const QString& text, double v, double t, double b, double h) {
         r.Move(v * FB, t * FH, b * FB, h * FH);
         r.SetCaption(text);
         r.SetFont(arial, Storlek(20));
-        r.SetForeColor(kRubrikblå);
+        r.SetForeColor(kBlå);
     };
     auto Guide = [&](Textruta& t, const QString& text, double v, double topp, double b, double h) {
         t.Move(v * FB, topp * FH, b * FB, h * FH);
@@ -261,12 +250,12 @@ void frmLayout::Form_Load() {
     lblTotaltAntal.Move(0.05 * FB, 0.87 * FH, 0.22 * FB, 0.05 * FH);
     lblTotaltAntal.SetCaption(QStringLiteral("Du har valt sammanlagt "));
     lblTotaltAntal.SetFont(arial, Storlek(24));
-    lblTotaltAntal.SetForeColor(kRubrikblå);
+    lblTotaltAntal.SetForeColor(kBlå);
     txtTotaltAntal.Move(0.27 * FB, 0.86 * FH, 0.05 * FB, 0.05 * FH);
     txtTotaltAntal.SetFont(arial, Storlek(28));
     lblTotaltAntal2.Move(0.33 * FB, 0.87 * FH, 0.15 * FB, 0.05 * FH);
     lblTotaltAntal2.SetFont(arial, Storlek(24));
-    lblTotaltAntal2.SetForeColor(kRubrikblå);
+    lblTotaltAntal2.SetForeColor(kBlå);
 
     // 4: the subheading, the topic window's one-of-each option
     txtUnderRubrik.SetText(QString());
@@ -431,21 +420,7 @@ void frmLayout::optSlumpat_Click() {
     std::vector<Uppgiftsplats> förra;
     for (int i = 0; i <= n; ++i) förra.push_back(Plats(i));
     for (int h = 1; h <= n; ++h) {
-        const Uppgiftsplats& från = förra.at(static_cast<std::size_t>(p[static_cast<std::size_t>(h)]));
-        Uppgiftsplats& till = Plats(h);
-        till.Uppgiftsmoment = från.Uppgiftsmoment;
-        till.Uppgiftsnummer = från.Uppgiftsnummer;
-        till.Uppgiftsrubrik = från.Uppgiftsrubrik;
-        till.Uppgiftsbeskrivning = från.Uppgiftsbeskrivning;
-        till.Uppgiftstext = från.Uppgiftstext;
-        till.Lösningstext = från.Lösningstext;
-        till.FigurParameter = från.FigurParameter;
-        till.FigurParameterSvar = från.FigurParameterSvar;
-        till.HarFigur = från.HarFigur;
-        till.HarSvarsfigur = från.HarSvarsfigur;
-        till.Svarstext = från.Svarstext;
-        till.Skrivrader = från.Skrivrader;
-        till.SkärmFaktor = från.SkärmFaktor;
+        KopieraUppgift(förra.at(static_cast<std::size_t>(p[static_cast<std::size_t>(h)])), Plats(h));
     }
     for (int h = 1; h <= n; ++h) {
         Valda().ValtMoment(h) = Plats(h).Uppgiftsmoment;
@@ -454,7 +429,7 @@ void frmLayout::optSlumpat_Click() {
 }
 
 void frmLayout::cmdTöm_Click() {
-    if (Dialog().Meddelande(kUtFrågaTaBortVal, Knappar::JaNej) != Svar::Ja) return;
+    if (Dialog().Meddelande(kFrågaTaBortVal, Knappar::JaNej) != Svar::Ja) return;
     TaBortAllaVal();
     Layout().Underrubrik.clear();
     cmdTöm.SetEnabled(false);
@@ -465,9 +440,9 @@ void frmLayout::cmdTöm_Click() {
 
 void frmLayout::cmdHjälp_Click(bool allt) {
     if (allt)
-        HjälpBredvid(*this, 0.0548, 0.002, QStringLiteral("A"), true);
+        ÖppnaHjälp(*this, 0.0548, 0.002, QStringLiteral("A"), true);
     else
-        HjälpBredvid(*this, 0.0548, 0.002, QStringLiteral("4£5£20£21£24£40£"));
+        ÖppnaHjälp(*this, 0.0548, 0.002, QStringLiteral("4£5£20£21£24£40£"));
 }
 
 void frmLayout::cmdBacka4_Click() {

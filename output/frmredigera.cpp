@@ -19,7 +19,6 @@ namespace {
 
 using namespace fk;
 
-const Färg kBlå{0, 0, 255};
 const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace
@@ -143,8 +142,8 @@ frmRedigera::frmRedigera() : Formulär(QStringLiteral("frmRedigera")) {
         Fönster<frmLayout>().Show();
         Unload();
     });
-    cmdHjälp.VidKlick([this] { HjälpBredvid(*this, 0.004, 0.46, QStringLiteral("10£")); });
-    cmdAllHjälp.VidKlick([this] { HjälpBredvid(*this, 0.004, 0.46, QStringLiteral("A"), true); });
+    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.004, 0.46, QStringLiteral("10£")); });
+    cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.004, 0.46, QStringLiteral("A"), true); });
 }
 
 void frmRedigera::VisaTexterna() {
@@ -159,7 +158,7 @@ void frmRedigera::Form_Load() {
     const Skärmmetrik& m = Metrik();
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
     Move(FönsterVänster(), FönsterÖverkant(), W, H);
-    SetCaption(Utfönsterrubrik(QStringLiteral("Redigera uppgift ")));
+    SetCaption(Fönsterrubrik(QStringLiteral("Redigera uppgift ")));
     auto F = [&m](double d) { return static_cast<double>(Fontstorlek(d) * m.FontFaktor); };
     const double standard = static_cast<double>(m.FontStandard);
     const QString arial = QStringLiteral("Arial");
@@ -168,12 +167,7 @@ void frmRedigera::Form_Load() {
     lblRubrik.SetFont(arial, F(25));
     lblRubrik.SetForeColor(kBlå);
     lblRubrik.SetCaption(RedigeraRubrik(RedigeraNummer()));
-    cmdHjälp.Move(0.8 * W, 0.03 * H, 0.09 * W, 0.08 * H);
-    cmdHjälp.SetCaption(QStringLiteral("Hjälp här"));
-    cmdHjälp.SetFont(QStringLiteral("MS Sans Serif"), standard * 1.3, true);
-    cmdAllHjälp.Move(0.9 * W, 0.03 * H, 0.047 * W, 0.08 * H);
-    cmdAllHjälp.SetCaption(QStringLiteral("All hjälp"));
-    cmdAllHjälp.SetFont(QStringLiteral("MS Sans Serif"), standard * 1.1);
+    PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.03);
     lblUppgiften.Move(0.05 * W, 0.15 * H, 0.3 * W, 0.06 * H);
     lblUppgiften.SetCaption(QStringLiteral("Texten i uppgiften "));
     lblUppgiften.SetFont(arial, F(24));

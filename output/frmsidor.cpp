@@ -75,9 +75,9 @@ QString VarianterUtanförText() {
 }
 
 frmSidor::frmSidor() : Formulär(QStringLiteral("frmSidor")) {
-    cmdHjälp.VidKlick([this] { HjälpBredvid(*this, 0.03, 0.465, QStringLiteral("5£6£7£9£10£12£")); });
-    cmdAllHjälp.VidKlick([this] { HjälpBredvid(*this, 0.03, 0.465, QStringLiteral("A"), true); });
-    cmdAvsluta5.VidKlick([] { FrågaAvsluta(); });
+    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.03, 0.465, QStringLiteral("5£6£7£9£10£12£")); });
+    cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.03, 0.465, QStringLiteral("A"), true); });
+    cmdAvsluta5.VidKlick([] { FrågaOmAvslut(); });
     cmdBacka5.VidKlick([this] { cmdBacka5_Click(); });
     cmdSparaValen.VidKlick([this] { cmdSparaValen_Click(); });
     cmdUpprepaSlumpningen.VidKlick([this] { cmdUpprepaSlumpningen_Click(); });
@@ -103,7 +103,7 @@ frmSidor::~frmSidor() = default;
 void frmSidor::Form_Load() {
     const Layoutinställningar& l = Layout();
     // 1, 2: the window's size and place, its buttons
-    Utfönsterram(*this, QStringLiteral("Skriv ut "));
+    TillämpaRam(*this, QStringLiteral("Skriv ut "));
     const Skärmmetrik& m = Metrik();
     const double FB = m.FönsterBredd, FH = m.FönsterHöjd;
     const QString arial = QStringLiteral("Arial");
@@ -473,7 +473,7 @@ void frmSidor::cmdUpprepaSlumpningen_Click() {
 }
 
 void frmSidor::cmdTöm_Click() {
-    if (Dialog().Meddelande(kUtFrågaTaBortVal, Knappar::JaNej) != Svar::Ja) return;
+    if (Dialog().Meddelande(kFrågaTaBortVal, Knappar::JaNej) != Svar::Ja) return;
     TaBortAllaVal();
     pctSida.Cls();
     cmdTöm.SetEnabled(false);

@@ -36,9 +36,9 @@ QString Dagensdatum() { return QDate::currentDate().toString(QStringLiteral("yyy
 QString TaBortFilFråga(const QString& namn) { return Txt("Är det säkert att du vill Ta bort filen ", namn, "? "); }
 
 frmSparaHämtaTaBortVal::frmSparaHämtaTaBortVal() : Formulär(QStringLiteral("frmSparaHämtaTaBortVal")) {
-    cmdHjälp.VidKlick([this] { HjälpBredvid(*this, 0.3, 0.465, QStringLiteral("6£9£10£")); });
-    cmdAllHjälp.VidKlick([this] { HjälpBredvid(*this, 0.3, 0.465, QStringLiteral("A"), true); });
-    cmdAvsluta.VidKlick([] { FrågaAvsluta(); });
+    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.3, 0.465, QStringLiteral("6£9£10£")); });
+    cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.3, 0.465, QStringLiteral("A"), true); });
+    cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });
     cmdBacka.VidKlick([this] { cmdBacka_Click(); });
     filLista.VidKlick([this] { filLista_Click(); });
 
@@ -105,19 +105,14 @@ frmSparaHämtaTaBortVal::frmSparaHämtaTaBortVal() : Formulär(QStringLiteral("f
 
 void frmSparaHämtaTaBortVal::Form_Load() {
     // 1: size, place, caption; the help buttons
-    Utfönsterram(*this, QStringLiteral("Spara - Hämta "));
+    TillämpaRam(*this, QStringLiteral("Spara - Hämta "));
     const Skärmmetrik& m = Metrik();
     const double FB = m.FönsterBredd, FH = m.FönsterHöjd;
     const QString arial = QStringLiteral("Arial");
     auto F = [&m](double storlek) { return static_cast<double>(Fontstorlek(storlek) * m.FontFaktor); };
     const double standard = static_cast<double>(m.FontStandard);
 
-    cmdHjälp.Move(0.63 * FB, 0.05 * FH, 0.09 * FB, 0.08 * FH);
-    cmdHjälp.SetCaption(QStringLiteral("Hjälp här"));
-    cmdHjälp.SetFont(QStringLiteral("MS Sans Serif"), standard * 1.3, true);
-    cmdAllHjälp.Move(0.73 * FB, 0.05 * FH, 0.047 * FB, 0.08 * FH);
-    cmdAllHjälp.SetCaption(QStringLiteral("All hjälp"));
-    cmdAllHjälp.SetFont(QStringLiteral("MS Sans Serif"), standard * 1.1);
+    PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.05, QStringLiteral("MS Sans Serif"), 0.63, 0.73);
 
     // 2: the folder, from the working drive, in a variable of its own
     SparadeValMapp() = ValfilsmappPå(Arbetsenheten());

@@ -14,7 +14,6 @@ namespace zok {
 
 namespace {
 
-const Färg kBlå{0, 0, 255};
 
 // A field's number; a number beyond the double range is out of every range.
 double Fälttal(const QString& text) {
@@ -42,12 +41,12 @@ void ÖppnaVisningPåSkärmen() { Fönster<frmVisningPåSkärmen>().Show(); }
 frmVisningPåSkärmen::frmVisningPåSkärmen() : Formulär(QStringLiteral("frmVisningPåSkärmen")) {
     cmdProva.VidKlick([this] { cmdProva_Click(); });
     cmdBacka.VidKlick([this] { cmdBacka_Click(); });
-    cmdAvsluta.VidKlick([] { FrågaAvsluta(); });
+    cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });
 }
 
 void frmVisningPåSkärmen::Form_Load() {
     // 1-3
-    Utfönsterram(*this, QStringLiteral("Justera fönstren "));
+    TillämpaRam(*this, QStringLiteral("Justera fönstren "));
     const Skärmmetrik& m = Metrik();
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
     auto F = [&m](double d) { return static_cast<double>(Fontstorlek(d) * m.FontFaktor); };

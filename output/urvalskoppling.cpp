@@ -12,19 +12,7 @@ Urvalskoppling& Urvalskopplingen() {
 }
 
 void TaBortAllaVal() {
-    for (int i = 1; i <= Valda().AntalValda; ++i) {
-        Uppgiftsplats& p = Plats(i);
-        p.Uppgiftsrubrik.clear();
-        p.Uppgiftsbeskrivning.clear();
-        p.Uppgiftstext.clear();
-        p.Lösningstext.clear();
-        p.FigurParameter.clear();
-        p.FigurParameterSvar.clear();
-        p.HarFigur = false;
-        p.HarSvarsfigur = false;
-        p.Uppgiftsnummer = 0;
-    }
-    Valda().AntalValda = 0;
+    TömValdaPlatser();
     if (Urvalskopplingen().SättKompletterar) Urvalskopplingen().SättKompletterar(false);
 }
 

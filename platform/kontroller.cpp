@@ -301,20 +301,11 @@ QWidget* Knapp::Skapa(QWidget* förälder) {
     return b;
 }
 
-QString Knapp::Caption() {
-    Säkra();
-    return static_cast<Knappwidget*>(W())->Text();
-}
+QString Knapp::Caption() { return Säkrad<Knappwidget>()->Text(); }
 
-void Knapp::SetCaption(const QString& text) {
-    Säkra();
-    static_cast<Knappwidget*>(W())->SättText(text);
-}
+void Knapp::SetCaption(const QString& text) { Säkrad<Knappwidget>()->SättText(text); }
 
-void Knapp::Klicka() {
-    Säkra();
-    static_cast<QPushButton*>(W())->click();
-}
+void Knapp::Klicka() { Säkrad<QPushButton>()->click(); }
 
 // ---------------------------------------------------------------- Etikett
 
@@ -326,29 +317,17 @@ QWidget* Etikett::Skapa(QWidget* förälder) {
     return l;
 }
 
-QString Etikett::Caption() {
-    Säkra();
-    return FrånVisning(static_cast<QLabel*>(W())->text());
-}
+QString Etikett::Caption() { return FrånVisning(Säkrad<QLabel>()->text()); }
 
-void Etikett::SetCaption(const QString& text) {
-    Säkra();
-    static_cast<QLabel*>(W())->setText(TillVisning(text));
-}
+void Etikett::SetCaption(const QString& text) { Säkrad<QLabel>()->setText(TillVisning(text)); }
 
 // ---------------------------------------------------------------- Ram
 
 QWidget* Ram::Skapa(QWidget* förälder) { return new QGroupBox(förälder); }
 
-QString Ram::Caption() {
-    Säkra();
-    return static_cast<QGroupBox*>(W())->title();
-}
+QString Ram::Caption() { return Säkrad<QGroupBox>()->title(); }
 
-void Ram::SetCaption(const QString& text) {
-    Säkra();
-    static_cast<QGroupBox*>(W())->setTitle(text);
-}
+void Ram::SetCaption(const QString& text) { Säkrad<QGroupBox>()->setTitle(text); }
 
 // ---------------------------------------------------------------- Textruta
 
@@ -379,8 +358,7 @@ QString Textruta::Text() {
     return WidgetText();
 }
 
-void Textruta::SetText(const QString& text) {
-    Säkra();
+bool Textruta::BytWidgetText(const QString& text) {
     const QString förra = WidgetText();
     {
         const QSignalBlocker spärr(W());
@@ -389,21 +367,18 @@ void Textruta::SetText(const QString& text) {
         else
             static_cast<QLineEdit*>(W())->setText(text);
     }
-    if (WidgetText() != förra) Kodhändelse(m_ändring);
+    return WidgetText() != förra;
+}
+
+void Textruta::SetText(const QString& text) {
+    Säkra();
+    if (BytWidgetText(text)) Kodhändelse(m_ändring);
 }
 
 void Textruta::Skriv(const QString& text) {
     Säkra();
     if (m_låst || !Enabled()) return;
-    const QString förra = WidgetText();
-    {
-        const QSignalBlocker spärr(W());
-        if (m_flerradig)
-            static_cast<QPlainTextEdit*>(W())->setPlainText(TillVisning(text));
-        else
-            static_cast<QLineEdit*>(W())->setText(text);
-    }
-    if (WidgetText() != förra) Användarhändelse(m_ändring);
+    if (BytWidgetText(text)) Användarhändelse(m_ändring);
 }
 
 bool Textruta::Locked() {
@@ -428,25 +403,15 @@ QWidget* Kryssruta::Skapa(QWidget* förälder) {
     return c;
 }
 
-QString Kryssruta::Caption() {
-    Säkra();
-    return static_cast<QCheckBox*>(W())->text();
-}
+QString Kryssruta::Caption() { return Säkrad<QCheckBox>()->text(); }
 
-void Kryssruta::SetCaption(const QString& text) {
-    Säkra();
-    static_cast<QCheckBox*>(W())->setText(text);
-}
+void Kryssruta::SetCaption(const QString& text) { Säkrad<QCheckBox>()->setText(text); }
 
-int Kryssruta::Value() {
-    Säkra();
-    return static_cast<QCheckBox*>(W())->isChecked() ? 1 : 0;
-}
+int Kryssruta::Value() { return Säkrad<QCheckBox>()->isChecked() ? 1 : 0; }
 
 void Kryssruta::SetValue(int värde) {
     if (värde != 0 && värde != 1) throw OgiltigtArgument(QStringLiteral("Ogiltigt värde för en kryssruta"));
-    Säkra();
-    auto* c = static_cast<QCheckBox*>(W());
+    auto* c = Säkrad<QCheckBox>();
     if ((värde == 1) == c->isChecked()) return;
     {
         const QSignalBlocker spärr(c);
@@ -455,10 +420,7 @@ void Kryssruta::SetValue(int värde) {
     Kodhändelse(m_klick);
 }
 
-void Kryssruta::Klicka() {
-    Säkra();
-    static_cast<QCheckBox*>(W())->click();
-}
+void Kryssruta::Klicka() { Säkrad<QCheckBox>()->click(); }
 
 // ---------------------------------------------------------------- Alternativ
 
@@ -474,20 +436,11 @@ QWidget* Alternativ::Skapa(QWidget* förälder) {
     return r;
 }
 
-QString Alternativ::Caption() {
-    Säkra();
-    return static_cast<QRadioButton*>(W())->text();
-}
+QString Alternativ::Caption() { return Säkrad<QRadioButton>()->text(); }
 
-void Alternativ::SetCaption(const QString& text) {
-    Säkra();
-    static_cast<QRadioButton*>(W())->setText(text);
-}
+void Alternativ::SetCaption(const QString& text) { Säkrad<QRadioButton>()->setText(text); }
 
-bool Alternativ::Value() {
-    Säkra();
-    return static_cast<QRadioButton*>(W())->isChecked();
-}
+bool Alternativ::Value() { return Säkrad<QRadioButton>()->isChecked(); }
 
 void Alternativ::Välj() {
     auto* r = static_cast<QRadioButton*>(W());
@@ -510,8 +463,7 @@ void Alternativ::RensaSyskon() {
 }
 
 void Alternativ::SetValue(bool vald) {
-    Säkra();
-    auto* r = static_cast<QRadioButton*>(W());
+    auto* r = Säkrad<QRadioButton>();
     if (!vald) {
         const QSignalBlocker spärr(r);
         r->setChecked(false);
@@ -522,10 +474,7 @@ void Alternativ::SetValue(bool vald) {
     Kodhändelse(m_klick);
 }
 
-void Alternativ::Klicka() {
-    Säkra();
-    static_cast<QRadioButton*>(W())->click();
-}
+void Alternativ::Klicka() { Säkrad<QRadioButton>()->click(); }
 
 // ---------------------------------------------------------------- Listruta
 
@@ -540,50 +489,41 @@ QWidget* Listruta::Skapa(QWidget* förälder) {
 }
 
 void Listruta::AddItem(const QString& rad) {
-    Säkra();
-    auto* l = static_cast<QListWidget*>(W());
+    auto* l = Säkrad<QListWidget>();
     const QSignalBlocker spärr(l);
     l->addItem(rad);
 }
 
 void Listruta::RemoveItem(int index) {
-    Säkra();
-    auto* l = static_cast<QListWidget*>(W());
+    auto* l = Säkrad<QListWidget>();
     if (index < 0 || index >= l->count()) throw IndexFel();
     const QSignalBlocker spärr(l);
     delete l->takeItem(index);
 }
 
 void Listruta::Clear() {
-    Säkra();
-    auto* l = static_cast<QListWidget*>(W());
+    auto* l = Säkrad<QListWidget>();
     const QSignalBlocker spärr(l);
     l->clear();
     m_topp = 0;
 }
 
-int Listruta::ListCount() {
-    Säkra();
-    return static_cast<QListWidget*>(W())->count();
-}
+int Listruta::ListCount() { return Säkrad<QListWidget>()->count(); }
 
 QString Listruta::List(int index) {
-    Säkra();
-    auto* l = static_cast<QListWidget*>(W());
+    auto* l = Säkrad<QListWidget>();
     if (index < 0 || index >= l->count()) return {};
     return l->item(index)->text();
 }
 
 int Listruta::ListIndex() {
-    Säkra();
-    auto* l = static_cast<QListWidget*>(W());
+    auto* l = Säkrad<QListWidget>();
     const int rad = l->currentRow();
     return rad >= 0 && l->item(rad)->isSelected() ? rad : -1;
 }
 
 void Listruta::SetListIndex(int index) {
-    Säkra();
-    auto* l = static_cast<QListWidget*>(W());
+    auto* l = Säkrad<QListWidget>();
     if (index < -1 || index >= l->count()) throw IndexFel();
     if (index == ListIndex()) return;
     {
@@ -604,8 +544,7 @@ QString Listruta::Text() {
 }
 
 int Listruta::TopIndex() {
-    Säkra();
-    auto* l = static_cast<QListWidget*>(W());
+    auto* l = Säkrad<QListWidget>();
     if (l->isVisible()) {
         const int rad = l->indexAt(QPoint(1, 1)).row();
         if (rad >= 0) m_topp = rad;
@@ -614,8 +553,7 @@ int Listruta::TopIndex() {
 }
 
 void Listruta::SetTopIndex(int index) {
-    Säkra();
-    auto* l = static_cast<QListWidget*>(W());
+    auto* l = Säkrad<QListWidget>();
     if (l->count() == 0) {
         m_topp = 0;
         return;
@@ -650,8 +588,7 @@ QWidget* Kombinationsruta::Skapa(QWidget* förälder) {
 }
 
 void Kombinationsruta::AddItem(const QString& rad) {
-    Säkra();
-    auto* c = static_cast<QComboBox*>(W());
+    auto* c = Säkrad<QComboBox>();
     const QSignalBlocker spärr(c);
     const QString text = c->currentText();
     const int förra = c->currentIndex();
@@ -664,32 +601,23 @@ void Kombinationsruta::AddItem(const QString& rad) {
 }
 
 void Kombinationsruta::Clear() {
-    Säkra();
-    auto* c = static_cast<QComboBox*>(W());
+    auto* c = Säkrad<QComboBox>();
     const QSignalBlocker spärr(c);
     c->clear();
 }
 
-int Kombinationsruta::ListCount() {
-    Säkra();
-    return static_cast<QComboBox*>(W())->count();
-}
+int Kombinationsruta::ListCount() { return Säkrad<QComboBox>()->count(); }
 
 QString Kombinationsruta::List(int index) {
-    Säkra();
-    auto* c = static_cast<QComboBox*>(W());
+    auto* c = Säkrad<QComboBox>();
     if (index < 0 || index >= c->count()) return {};
     return c->itemText(index);
 }
 
-int Kombinationsruta::ListIndex() {
-    Säkra();
-    return static_cast<QComboBox*>(W())->currentIndex();
-}
+int Kombinationsruta::ListIndex() { return Säkrad<QComboBox>()->currentIndex(); }
 
 void Kombinationsruta::SetListIndex(int index) {
-    Säkra();
-    auto* c = static_cast<QComboBox*>(W());
+    auto* c = Säkrad<QComboBox>();
     if (index < -1 || index >= c->count()) throw IndexFel();
     if (index == c->currentIndex()) return;
     {
@@ -699,14 +627,10 @@ void Kombinationsruta::SetListIndex(int index) {
     if (index >= 0) Kodhändelse(m_klick);
 }
 
-QString Kombinationsruta::Text() {
-    Säkra();
-    return static_cast<QComboBox*>(W())->currentText();
-}
+QString Kombinationsruta::Text() { return Säkrad<QComboBox>()->currentText(); }
 
 void Kombinationsruta::SetText(const QString& text) {
-    Säkra();
-    auto* c = static_cast<QComboBox*>(W());
+    auto* c = Säkrad<QComboBox>();
     if (!m_redigerbar) {
         const int i = c->findText(text);
         if (i < 0) throw OgiltigtArgument(QStringLiteral("Raden finns inte i listan"));

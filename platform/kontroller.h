@@ -112,6 +112,13 @@ protected:
     // Loads the window when it is not loaded.
     void Säkra() { m_form.Säkra(); }
     QWidget* W() const { return m_widget; }
+    // Loads the window when it is not loaded and gives the widget as the
+    // kind of widget this control kind creates.
+    template <class T>
+    T* Säkrad() {
+        Säkra();
+        return static_cast<T*>(m_widget);
+    }
     // The context of the widget's signal connections: they end at unload.
     QObject* Kontext() const;
     // The colours set, if any.
@@ -205,6 +212,9 @@ protected:
 
 private:
     QString WidgetText() const;
+    // Puts the text in the widget without its signals; true when the text
+    // shown changed.
+    bool BytWidgetText(const QString& text);
     bool m_flerradig;
     bool m_låst = false;
     Händelse m_ändring;

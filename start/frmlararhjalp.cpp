@@ -176,19 +176,7 @@ frmLärarhjälp::frmLärarhjälp() : Formulär(QStringLiteral("frmLärarhjälp")
 void frmLärarhjälp::Form_Load() {
     Urval& v = Valda();
     if (v.AntalValda != 0 || !ValdaDemokoder.isEmpty()) {
-        for (int i = 1; i <= v.AntalValda; ++i) {
-            Uppgiftsplats& p = Plats(i);
-            p.Uppgiftsrubrik.clear();
-            p.Uppgiftsbeskrivning.clear();
-            p.Uppgiftstext.clear();
-            p.Lösningstext.clear();
-            p.FigurParameter.clear();
-            p.FigurParameterSvar.clear();
-            p.HarFigur = false;
-            p.HarSvarsfigur = false;
-            p.Uppgiftsnummer = 0;
-        }
-        v.AntalValda = 0;
+        TömValdaPlatser();
         Fönster<frmMoment>().txtTotaltAntal.SetText(QStringLiteral("0"));
         ValdaDemokoder.clear();
     }

@@ -97,14 +97,7 @@ void frmSnabbslumpning::Form_Load() {
 
     // The common buttons and the heading
     const double standard = m.FontStandard;
-    cmdHjälp.Move(0.58 * W, 0.02 * H, 0.09 * W, 0.08 * H);
-    cmdHjälp.SetCaption(QStringLiteral("Hjälp här"));
-    cmdHjälp.SetFont(QStringLiteral("MS Sans Serif"), standard * 1.3, true);
-    cmdHjälp.SetVisible(true);
-    cmdAllHjälp.Move(0.68 * W, 0.02 * H, 0.047 * W, 0.08 * H);
-    cmdAllHjälp.SetCaption(QStringLiteral("All hjälp"));
-    cmdAllHjälp.SetFont(QStringLiteral("MS Sans Serif"), standard * 1.1);
-    cmdAllHjälp.SetVisible(true);
+    PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.02, QStringLiteral("MS Sans Serif"), 0.58, 0.68);
     PlaceraKnapp(cmdAvsluta, QStringLiteral("Avsluta programmet"), 0.12, 0.58, 0.15);
     PlaceraKnapp(cmdBacka, QStringLiteral("Till föregående meny"), 0.04, 0.41, 0.15);
     PlaceraKnapp(cmdFortsätta, QStringLiteral("Fortsätt"), 0.81, 0.8, 0.15);

@@ -125,12 +125,7 @@ void frmUppgifter::Form_Load() {
     const double standard = m.FontStandard;
 
     // Headings, help and navigation
-    cmdHjälp.Move(0.8 * W, 0.03 * H, 0.09 * W, 0.08 * H);
-    cmdHjälp.SetCaption(QStringLiteral("Hjälp här"));
-    cmdHjälp.SetFont(kArial, standard * 1.3, true);
-    cmdAllHjälp.Move(0.9 * W, 0.03 * H, 0.047 * W, 0.08 * H);
-    cmdAllHjälp.SetCaption(QStringLiteral("All hjälp"));
-    cmdAllHjälp.SetFont(kArial, standard * 1.1);
+    PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.03, kArial);
     PlaceraKnapp(cmdAvsluta3, QStringLiteral("Avsluta programmet"), 0.03, 0.65, 0.13);
     FormaHuvudrubrik(lblVäljUppgifter, QStringLiteral("Här väljer du  uppgifter "), 0.44 * W, 0.06 * H, 0.6 * W,
                      0.05 * H);
@@ -351,20 +346,7 @@ void frmUppgifter::cmdAcceptera_Click() {
     const Uppgiftsplats& visad = Plats(0);
     const Byte A = TillByte(v.AntalValda + 1);
     v.AntalValda = A;
-    Uppgiftsplats& ny = Plats(A);
-    ny.Uppgiftsmoment = visad.Uppgiftsmoment;
-    ny.Uppgiftsnummer = visad.Uppgiftsnummer;
-    ny.Uppgiftsrubrik = visad.Uppgiftsrubrik;
-    ny.Uppgiftsbeskrivning = visad.Uppgiftsbeskrivning;
-    ny.Uppgiftstext = visad.Uppgiftstext;
-    ny.Lösningstext = visad.Lösningstext;
-    ny.Svarstext = visad.Svarstext;
-    ny.SkärmFaktor = visad.SkärmFaktor;
-    ny.FigurParameter = visad.FigurParameter;
-    ny.FigurParameterSvar = visad.FigurParameterSvar;
-    ny.HarFigur = visad.HarFigur;
-    ny.HarSvarsfigur = visad.HarSvarsfigur;
-    ny.Skrivrader = visad.Skrivrader;
+    KopieraUppgift(visad, Plats(A));
     v.ValtMoment(A) = visad.Uppgiftsmoment;
     v.ValtNummer(A) = visad.Uppgiftsnummer;
 

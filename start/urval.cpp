@@ -11,19 +11,7 @@ Urvalsminne g_minne;
 Urvalsminne& Urvalet() { return g_minne; }
 
 void TömUrvalet() {
-    for (int i = 1; i <= Valda().AntalValda; ++i) {
-        Uppgiftsplats& p = Plats(i);
-        p.Uppgiftsrubrik.clear();
-        p.Uppgiftsbeskrivning.clear();
-        p.Uppgiftstext.clear();
-        p.Lösningstext.clear();
-        p.HarFigur = false;
-        p.HarSvarsfigur = false;
-        p.FigurParameter.clear();
-        p.FigurParameterSvar.clear();
-        p.Uppgiftsnummer = 0;
-    }
-    Valda().AntalValda = 0;
+    TömValdaPlatser();
     g_minne.Kompletterar = false;
 }
 

@@ -6,6 +6,7 @@
 #include "typeset/skrivord.h"
 
 #include "core/formelkod.h"
+#include "core/markup.h"
 #include "platform/skarm.h"
 #include "platform/yta.h"
 #include "typeset/grans.h"
@@ -28,9 +29,8 @@ const QString& H() {
 }
 
 // Where a word holding an integral sign or an evaluation bracket is split
-// at its limit markers (the same rules as OrdDel): the lower and the upper
-// limit, and for every character of the word whether it stays in the rest
-// of the word.
+// at its limit markers (OrdDel's walk): the lower and the upper limit, and
+// for every character of the word whether it stays in the rest of the word.
 struct Gränsdelning {
     QString undre, övre;
     QVarLengthArray<bool, 256> behålls;
@@ -39,31 +39,13 @@ struct Gränsdelning {
 Gränsdelning DelaVidGränser(const QString& ord) {
     Gränsdelning d;
     d.behålls.resize(ord.size());
-    bool M = false, L = false, U = false;
+    OrdDelsläge läge;
     for (qsizetype i = 0; i < ord.size(); ++i) {
         const QChar c = ord[i];
-        bool behåll = false;
-        const bool markör = c == fk::Summa || c == fk::Integral;
-        if (markör || (c == fk::Insättning && U)) {
-            behåll = true;
-            M = L = U = false;
-        }
-        if (markör || c == fk::Insättning) {
-            M = true;
-        } else if (c == fk::UndreGränsSlut) {
-            L = true;
-        } else if (c == fk::ÖvreGränsSlut) {
-            U = true;
-        } else if (!M && !L && !U) {
-            behåll = true;
-        } else if (M && !L && !U) {
-            d.undre += c;
-        } else if (M && L && !U) {
-            d.övre += c;
-        } else if (M && L && U) {
-            behåll = true;
-        }
-        d.behålls[i] = behåll;
+        const Byte del = NästaOrdDel(läge, c);
+        if (del == 1) d.undre += c;
+        if (del == 2) d.övre += c;
+        d.behålls[i] = del == 3;
     }
     return d;
 }

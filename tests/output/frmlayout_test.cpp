@@ -339,10 +339,10 @@ TEST_F(Layoutfönster, TömTarBortValenEfterEnFråga) {
     Layout().Underrubrik = QStringLiteral("under");
     ÖppnaLayout();
     Fönster<frmMoment>().txtTotaltAntal.SetText(QStringLiteral("3"));
-    dialoger->VäntaMeddelande(kUtFrågaTaBortVal, Svar::Nej);
+    dialoger->VäntaMeddelande(kFrågaTaBortVal, Svar::Nej);
     f().cmdTöm.Klicka();
     EXPECT_EQ(Valda().AntalValda, 3);
-    dialoger->VäntaMeddelande(kUtFrågaTaBortVal, Svar::Ja);
+    dialoger->VäntaMeddelande(kFrågaTaBortVal, Svar::Ja);
     f().cmdTöm.Klicka();
     EXPECT_EQ(Valda().AntalValda, 0);
     EXPECT_TRUE(Plats(2).Uppgiftstext.isEmpty());
@@ -398,7 +398,7 @@ TEST_F(Layoutfönster, BakåtGårDitUrsprungsflaggornaSäger) {
     Layout().FrånMultiplikationstabellen = true;
     ÖppnaLayout();
     dialoger->VäntaMeddelande(EjKlartFönsterText(QStringLiteral("frmMultiplikationstabellen")), Svar::OK,
-                              kEjKlarRubrik);
+                              kSaknadDelRubrik);
     f().cmdBacka4.Klicka();
     EXPECT_TRUE(f().Visas());
     EXPECT_TRUE(f().txtAntalKolumnerSvar.Enabled());
@@ -461,10 +461,10 @@ TEST_F(Layoutfönster, HjälpOchAvslut) {
     f().cmdAllHjälp.Klicka();
     EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("A"));
     EXPECT_TRUE(f().Visas());
-    dialoger->VäntaMeddelande(kUtFrågaAvsluta, Svar::Nej);
+    dialoger->VäntaMeddelande(kFrågaAvsluta, Svar::Nej);
     f().cmdAvsluta4.Klicka();
     EXPECT_EQ(avslut, 0);
-    dialoger->VäntaMeddelande(kUtFrågaAvsluta, Svar::Ja);
+    dialoger->VäntaMeddelande(kFrågaAvsluta, Svar::Ja);
     f().cmdAvsluta4.Klicka();
     EXPECT_EQ(avslut, 1);
 }

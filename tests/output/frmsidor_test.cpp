@@ -247,10 +247,10 @@ TEST_F(Sidfönster, TömTarBortAllaValOchFörhandsvisningen) {
     FalskaPlatser(3);
     Urvalet().Kompletterar = true;
     TillSidorna();
-    dialoger->VäntaMeddelande(kUtFrågaTaBortVal, Svar::Nej);
+    dialoger->VäntaMeddelande(kFrågaTaBortVal, Svar::Nej);
     s().cmdTöm.Klicka();
     EXPECT_EQ(Valda().AntalValda, 3);
-    dialoger->VäntaMeddelande(kUtFrågaTaBortVal, Svar::Ja);
+    dialoger->VäntaMeddelande(kFrågaTaBortVal, Svar::Ja);
     s().cmdTöm.Klicka();
     EXPECT_TRUE(s().Visas());
     EXPECT_EQ(Valda().AntalValda, 0);
@@ -305,7 +305,7 @@ TEST_F(Sidfönster, SparaValenSkriverKodernaOchÖppnarSidofönstren) {
     // The picture on paper goes back to the graph tool, which is not here.
     TillSidorna();
     Layout().OHBild = true;
-    dialoger->VäntaMeddelande(EjKlartFönsterText(QStringLiteral("frmVäljKurva")), Svar::OK, kEjKlarRubrik);
+    dialoger->VäntaMeddelande(EjKlartFönsterText(QStringLiteral("frmVäljKurva")), Svar::OK, kSaknadDelRubrik);
     s().cmdBacka5.Klicka();
     EXPECT_TRUE(s().Visas());
 }
@@ -319,7 +319,7 @@ TEST_F(Sidfönster, HjälpOchAvslut) {
     s().cmdAllHjälp.Klicka();
     EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("A"));
     EXPECT_TRUE(s().Visas());
-    dialoger->VäntaMeddelande(kUtFrågaAvsluta, Svar::Ja);
+    dialoger->VäntaMeddelande(kFrågaAvsluta, Svar::Ja);
     s().cmdAvsluta5.Klicka();
     EXPECT_EQ(avslut, 1);
 }
