@@ -62,6 +62,16 @@ bool Huvud(Byte Nr, bool Kort, const Uppgiftshuvud& h) {
     return true;
 }
 
+void SkrivUppgift(Byte Nr, const QString& fråga, const QString& lösning, const QString& svar, Byte skrivrader,
+                  Byte skärmFaktor) {
+    Uppgiftsplats& p = Plats(Nr);
+    p.Uppgiftstext = fråga;
+    p.Lösningstext = lösning;
+    p.Svarstext = svar;
+    p.Skrivrader = skrivrader;
+    p.SkärmFaktor = skärmFaktor;
+}
+
 Ruttabell::Ruttabell(std::vector<Rutt> rutter) {
     for (auto& r : rutter) Lägg(std::move(r));
 }

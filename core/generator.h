@@ -10,7 +10,8 @@
 //
 //     void frmProcent::Nr1(Byte& Nr, bool Kort) {
 //         if (!Huvud(Nr, Kort, kHuvudNr1)) return;
-//         ... draw the numbers, write Uppgiftstext, Lösningstext, Svarstext ...
+//         ... draw the numbers, build the texts ...
+//         SkrivUppgift(Nr, fråga, lösning, svar, skrivrader, skärmFaktor);
 //     }
 //
 // A topic generator's dispatcher KörFrånFormuläret is a routing table from
@@ -78,6 +79,11 @@ struct Uppgiftshuvud {
 // exercise method must go on and generate the exercise; false after a
 // header-only pass or a contents-listing line.
 bool Huvud(Byte Nr, bool Kort, const Uppgiftshuvud& h);
+
+// The generated fields of slot Nr after the header: question, worked
+// solution, short answer, writing rows and display size.
+void SkrivUppgift(Byte Nr, const QString& fråga, const QString& lösning, const QString& svar, Byte skrivrader,
+                  Byte skärmFaktor);
 
 // The contents-listing line of slot Nr in the current listing mode.
 QString Listrad(Byte Nr, const QString& rubrik, const QString& beskrivning, const Listform& form,

@@ -18,7 +18,6 @@ namespace zok {
 
 using procent::kNivåer;
 using procent::Rad;
-using procent::Skriv;
 
 namespace {
 
@@ -68,11 +67,12 @@ void frmProcent::Nr47(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr47)) return;
     const Heltal f = SH(2, 99);
     const QString svar = Txt("#ÓSvar: ", f, "Ò # ", NyRad());
-    Skriv(Nr, Txt("Beräkna #1 % av ", Gånger16(100, f), "# ", NyRad()),
-          Txt("(En procent betyder en hundradel. Att ´´ta bort´´ två nollor på slutet av talet innebär att "
-              "dividera talet med 100. Man får en hundradel av talet.) ",
-              NyRad(), svar),
-          svar, 0, 11);
+    SkrivUppgift(
+        Nr, Txt("Beräkna #1 % av ", Gånger16(100, f), "# ", NyRad()),
+        Txt("(En procent betyder en hundradel. Att ´´ta bort´´ två nollor på slutet av talet innebär att "
+            "dividera talet med 100. Man får en hundradel av talet.) ",
+            NyRad(), svar),
+        svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr48{
@@ -86,11 +86,12 @@ void frmProcent::Nr48(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr48)) return;
     const Heltal f = SH(1, 2) == 1 ? UtanSlutnolla(1111, 9999) : UtanSlutnolla(111, 999);
     const QString svar = Txt("#ÓSvar: ", TalTillSträng(f / 100.0, 5, false), "Ò# ", NyRad());
-    Skriv(Nr, Txt("Beräkna 1 % av ", f, " ", NyRad()),
-          Txt("(Ett tal divideras med 100, om man flyttar decimalkommat två steg till vänster. Ett tal utan "
-              "komma har ett ´´osynligt´´ komma efter sista siffran.) ",
-              NyRad(), svar),
-          svar, 0, 11);
+    SkrivUppgift(
+        Nr, Txt("Beräkna 1 % av ", f, " ", NyRad()),
+        Txt("(Ett tal divideras med 100, om man flyttar decimalkommat två steg till vänster. Ett tal utan "
+            "komma har ett ´´osynligt´´ komma efter sista siffran.) ",
+            NyRad(), svar),
+        svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr49{
@@ -108,10 +109,11 @@ void frmProcent::Nr49(Byte& Nr, bool Kort) {
     const double x = f / std::pow(10.0, k);
     const double delen = f / std::pow(10.0, k + 2);
     const QString svar = Txt("#ÓSvar: ", TalTillSträng(delen, 5, false), "Ò# ", NyRad());
-    Skriv(Nr, Txt("Beräkna 1 % av ", TalTillSträng(x, 4, false), " ", NyRad()),
-          Txt("(Ett decimaltal divideras med 100, när man flyttar decimalkommat två steg till vänster.) ",
-              NyRad(), svar),
-          svar, 0, 11);
+    SkrivUppgift(
+        Nr, Txt("Beräkna 1 % av ", TalTillSträng(x, 4, false), " ", NyRad()),
+        Txt("(Ett decimaltal divideras med 100, när man flyttar decimalkommat två steg till vänster.) ",
+            NyRad(), svar),
+        svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr50{
@@ -127,11 +129,12 @@ void frmProcent::Nr50(Byte& Nr, bool Kort) {
     const Heltal d = SH(12, 98);
     const Heltal f = Gånger16(10, d);
     const QString svar = Txt("ÓSvar:Ò #10 % av ", f, " kr# är #Ó", d, " krÒ.# ", NyRad());
-    Skriv(Nr, Txt("Hur mycket är #10 % av ", f, " kr?# "),
-          Txt("(Att ta 10 % av ett tal är detsamma som att ta en tiondel av talet. Om ett tal slutar på en "
-              "nolla, så blir det delat med 10 om sista nollan tas bort.)",
-              NyRad(), svar),
-          svar, 1, 11);
+    SkrivUppgift(
+        Nr, Txt("Hur mycket är #10 % av ", f, " kr?# "),
+        Txt("(Att ta 10 % av ett tal är detsamma som att ta en tiondel av talet. Om ett tal slutar på en "
+            "nolla, så blir det delat med 10 om sista nollan tas bort.)",
+            NyRad(), svar),
+        svar, 1, 11);
 }
 
 constexpr Uppgiftshuvud kNr51{
@@ -151,10 +154,11 @@ void frmProcent::Nr51(Byte& Nr, bool Kort) {
     const QString längd = TalTillSträng(a, 2, false);
     const QString svar =
         Txt("ÓSvar:Ò #10 % av ", längd, " m# är #Ó", TalTillSträng(b, 3, false), " m.Ò# ", NyRad());
-    Skriv(Nr, Txt("Hur mycket är #10 % av ", längd, " m?# "),
-          Txt("(Att ta 10 % av ett tal är detsamma som att ta en tiondel av talet. ",
-              "Flyttas talets decimalkomma ett steg åt vänster blir talet dividerat med tio.)", NyRad(), svar),
-          svar, 2, 19);
+    SkrivUppgift(
+        Nr, Txt("Hur mycket är #10 % av ", längd, " m?# "),
+        Txt("(Att ta 10 % av ett tal är detsamma som att ta en tiondel av talet. ",
+            "Flyttas talets decimalkomma ett steg åt vänster blir talet dividerat med tio.)", NyRad(), svar),
+        svar, 2, 19);
 }
 
 constexpr Uppgiftshuvud kNr52{
@@ -189,7 +193,7 @@ void frmProcent::Nr52(Byte& Nr, bool Kort) {
         R += NyRad();
     }
     const QString lösning = Txt("ÓSvar: Ò", NyRad(), R);
-    Skriv(Nr, Q, lösning, lösning, 2, 18);
+    SkrivUppgift(Nr, Q, lösning, lösning, 2, 18);
 }
 
 constexpr Uppgiftshuvud kNr53{
@@ -206,10 +210,10 @@ void frmProcent::Nr53(Byte& Nr, bool Kort) {
     const Heltal h = SH(2, 9, p);
     const Heltal B = Gånger16(100, h);
     const QString svar = Txt("#ÓSvar: ", Gånger16(p, h), " kr Ò# ", NyRad());
-    Skriv(Nr, Txt("Beräkna ", p, " % av ", B, " kr# ", NyRad()),
-          Txt("(En procent av #", B, " kr# är #", h, " kr.# ", "#", VersalFörst(TalTillText(p)),
-              " procent#  är ", TalTillText(p), " gånger så mycket.) ", NyRad(), svar),
-          svar, 2, 11);
+    SkrivUppgift(Nr, Txt("Beräkna ", p, " % av ", B, " kr# ", NyRad()),
+                 Txt("(En procent av #", B, " kr# är #", h, " kr.# ", "#", VersalFörst(TalTillText(p)),
+                     " procent#  är ", TalTillText(p), " gånger så mycket.) ", NyRad(), svar),
+                 svar, 2, 11);
 }
 
 constexpr Uppgiftshuvud kNr54{
@@ -235,12 +239,13 @@ void frmProcent::Nr54(Byte& Nr, bool Kort) {
     const QChar LF = fk::Radbrytning;
 
     const QString svar = Txt("#ÓSvar: ", A, " kr Ò#", LF);
-    Skriv(Nr, Txt("Beräkna #", p, " % av ", B, " kronor?# "),
-          Txt("(ETT SÄTT: ", NyRad(), "#1 %# av beloppet är #", b, " kr.# ", NyRad(), "#", p,
-              " %# av beloppet är #", p, "·", b, " kr = ", A, " kr.)# ", NyRad(), NyRad(), "#(ANNAT SÄTT: #",
-              NyRad(), "#", p, " % = ", q, ")# ", NyRad(), "#", q, "·", B, " = ", A, "# ", NyRad(), svar,
-              "#(´´Delen = 0,pp · Hela´´ #", NyRad(), "där pp är procenttalet.) ", NyRad()),
-          svar, 4, 18);
+    SkrivUppgift(
+        Nr, Txt("Beräkna #", p, " % av ", B, " kronor?# "),
+        Txt("(ETT SÄTT: ", NyRad(), "#1 %# av beloppet är #", b, " kr.# ", NyRad(), "#", p,
+            " %# av beloppet är #", p, "·", b, " kr = ", A, " kr.)# ", NyRad(), NyRad(), "#(ANNAT SÄTT: #",
+            NyRad(), "#", p, " % = ", q, ")# ", NyRad(), "#", q, "·", B, " = ", A, "# ", NyRad(), svar,
+            "#(´´Delen = 0,pp · Hela´´ #", NyRad(), "där pp är procenttalet.) ", NyRad()),
+        svar, 4, 18);
 }
 
 constexpr Uppgiftshuvud kNr55{
@@ -271,11 +276,11 @@ void frmProcent::Nr55(Byte& Nr, bool Kort) {
         lösning += Txt("(Avrundat till 4-siffrig noggrannhet eftersom procenttalet bara är med 4-siffrig "
                        "noggrannhet.) ",
                        NyRad());
-    Skriv(Nr,
-          Txt("Vid kommunalvalet år 2010 i ", QString::fromUtf8(k.namn), " var ", a, " personer röstberättigade. ",
-              "Av dessa var det ", T, " procent som deltog i valet. ", "Hur många personer deltog i valet? ",
-              NyRad()),
-          lösning, svar, 2, 11);
+    SkrivUppgift(Nr,
+                 Txt("Vid kommunalvalet år 2010 i ", QString::fromUtf8(k.namn), " var ", a,
+                     " personer röstberättigade. ", "Av dessa var det ", T, " procent som deltog i valet. ",
+                     "Hur många personer deltog i valet? ", NyRad()),
+                 lösning, svar, 2, 11);
 }
 
 }  // namespace zok

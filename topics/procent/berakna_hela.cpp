@@ -13,7 +13,6 @@
 namespace zok {
 
 using procent::kNivåer;
-using procent::Skriv;
 
 constexpr Uppgiftshuvud kNr56{
     .version = 70,
@@ -26,9 +25,10 @@ void frmProcent::Nr56(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr56)) return;
     const Byte d = TillByte(SH(2, 87));
     const QString svar = Txt("ÓSvar: Ò", "Hela beloppet är #Ó", Gånger16(100, d), " krÒ# ", NyRad());
-    Skriv(Nr, Txt("En procent av ett belopp är #", d, " kr.# Hur stort är hela beloppet? "),
-          Txt("(En procent betyder en hundradel. Hela beloppet är hundra gånger större.) ", NyRad(), svar),
-          svar, 2, 11);
+    SkrivUppgift(
+        Nr, Txt("En procent av ett belopp är #", d, " kr.# Hur stort är hela beloppet? "),
+        Txt("(En procent betyder en hundradel. Hela beloppet är hundra gånger större.) ", NyRad(), svar),
+        svar, 2, 11);
 }
 
 constexpr Uppgiftshuvud kNr57{
@@ -48,13 +48,13 @@ void frmProcent::Nr57(Byte& Nr, bool Kort) {
     const QChar LF = fk::Radbrytning;
 
     const QString svar = Txt("ÓSvar:Ò Hela vinsten var #Ó", W, " kronorÒ.# ", LF);
-    Skriv(Nr,
-          Txt("Du har fått #", p, " %# av en vinst. Hur stor var hela vinsten om din andel var #", D,
-              " kronor?# ", LF, " "),
-          Txt(VersalFörst(TalTillText(p)), " procent av vinsten är #", TalTillText(D), " kr.# ", NyRad(),
-              "Varje procent motsvarar #ß", D, "÷", p, "¶ kr = ", TalTillSträng(h, 0, false), " kr.# ",
-              "Hela vinsten är 100 gånger mer. ", LF, svar),
-          svar, 2, 19);
+    SkrivUppgift(Nr,
+                 Txt("Du har fått #", p, " %# av en vinst. Hur stor var hela vinsten om din andel var #", D,
+                     " kronor?# ", LF, " "),
+                 Txt(VersalFörst(TalTillText(p)), " procent av vinsten är #", TalTillText(D), " kr.# ",
+                     NyRad(), "Varje procent motsvarar #ß", D, "÷", p, "¶ kr = ", TalTillSträng(h, 0, false),
+                     " kr.# ", "Hela vinsten är 100 gånger mer. ", LF, svar),
+                 svar, 2, 19);
 }
 
 constexpr Uppgiftshuvud kNr58{
@@ -77,16 +77,16 @@ void frmProcent::Nr58(Byte& Nr, bool Kort) {
     const QChar LF = fk::Radbrytning;
 
     const QString svar = Txt("ÓSvar:Ò Hela vinsten var #Ó", W, " kronorÒ.# ", NyRad());
-    Skriv(Nr,
-          Txt("Du har fått #", p, " %# av en vinst. Hur stor var hela vinsten om din andel var #", D,
-              " kronor?# (Miniräknare) ", LF, " "),
-          Txt("(ETT SÄTT ", NyRad(), "Varje procent motsvarar #ß", D, "÷", p, "¶ kr = ",
-              TalTillSträng(10 * h, 0, false), " kr.# ", "Hela vinsten är 100 gånger mer.) ", LF,
-              "(ANNAT SÄTT ", LF, "Räknar man ut #", p, " %# av något kan det göras så här ", LF, "#Delen = ", q,
-              " · ", " Hela# ", LF, "Detta kan skrivas) ", LF, "#Hela = Delen / ", q, "# ", LF, "Dividera #", D,
-              " med ", q, ")# ", NyRad(), svar, "#(Hela = ßDelen÷0,pp¶# ", NyRad(), "där pp är procentstalet.) ",
-              NyRad()),
-          svar, 2, 16);
+    SkrivUppgift(Nr,
+                 Txt("Du har fått #", p, " %# av en vinst. Hur stor var hela vinsten om din andel var #", D,
+                     " kronor?# (Miniräknare) ", LF, " "),
+                 Txt("(ETT SÄTT ", NyRad(), "Varje procent motsvarar #ß", D, "÷", p, "¶ kr = ",
+                     TalTillSträng(10 * h, 0, false), " kr.# ", "Hela vinsten är 100 gånger mer.) ", LF,
+                     "(ANNAT SÄTT ", LF, "Räknar man ut #", p, " %# av något kan det göras så här ", LF,
+                     "#Delen = ", q, " · ", " Hela# ", LF, "Detta kan skrivas) ", LF, "#Hela = Delen / ", q,
+                     "# ", LF, "Dividera #", D, " med ", q, ")# ", NyRad(), svar, "#(Hela = ßDelen÷0,pp¶# ",
+                     NyRad(), "där pp är procentstalet.) ", NyRad()),
+                 svar, 2, 16);
 }
 
 }  // namespace zok

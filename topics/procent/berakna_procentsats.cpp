@@ -19,7 +19,6 @@ namespace zok {
 using procent::AvrundadKvot;
 using procent::kNivåer;
 using procent::Rad;
-using procent::Skriv;
 
 namespace {
 
@@ -117,10 +116,11 @@ void frmProcent::Nr41(Byte& Nr, bool Kort) {
     const Enkel P = CSng(100.0 * T / N);
 
     const QString svar = Txt("#ÓSvar: ", TalTillSträng(P, 2, false), " %Ò#  ", NyRad());
-    Skriv(Nr, Txt("Omvandla ", Bråktext(T, N), " till procentform. Du får använda miniräknare. ", NyRad()),
-          Txt(FörstaRaden(T, N), "#", Bråktext(T, N), " = ", TalTillSträng(d, 4, false), " = ", Taltext(P),
-              " %# ", NyRad(), svar),
-          svar, 0, 19);
+    SkrivUppgift(Nr,
+                 Txt("Omvandla ", Bråktext(T, N), " till procentform. Du får använda miniräknare. ", NyRad()),
+                 Txt(FörstaRaden(T, N), "#", Bråktext(T, N), " = ", TalTillSträng(d, 4, false), " = ",
+                     Taltext(P), " %# ", NyRad(), svar),
+                 svar, 0, 19);
 }
 
 constexpr Uppgiftshuvud kNr42{
@@ -143,12 +143,12 @@ void frmProcent::Nr42(Byte& Nr, bool Kort) {
     const QString P = TalTillSträng(tusendelar / 10.0, 1, true);
 
     const QString svar = Txt("#ÓSvar: ", fk::UngefärLika, " ", P, " %Ò#  ", NyRad());
-    Skriv(Nr,
-          Txt("Omvandla ", Bråktext(T, N), " till procentform med en decimal. Du får använda miniräknare. ",
-              NyRad()),
-          Txt(FörstaRaden(T, N), "#", Bråktext(T, N), " ", fk::UngefärLika, " ",
-              TalTillSträng(tusendelar / 1000.0, 3, true), " = ", P, " %# ", NyRad(), svar),
-          svar, 0, 11);
+    SkrivUppgift(Nr,
+                 Txt("Omvandla ", Bråktext(T, N),
+                     " till procentform med en decimal. Du får använda miniräknare. ", NyRad()),
+                 Txt(FörstaRaden(T, N), "#", Bråktext(T, N), " ", fk::UngefärLika, " ",
+                     TalTillSträng(tusendelar / 1000.0, 3, true), " = ", P, " %# ", NyRad(), svar),
+                 svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr43{
@@ -170,16 +170,17 @@ void frmProcent::Nr43(Byte& Nr, bool Kort) {
 
     const QString R = Txt("Dividerar man delen ", a, " med 25 blir svaret ", Taltext(v), " som ju betyder ", b,
                           " hundradelar ", " d.v.s ", b, " %. ", NyRad());
-    Skriv(Nr,
-          Txt("Att en fjärdedel av något motsvarar 25 % är lätt att förstå eftersom en fjärdedel av 100 % "
-              "är 25 % ",
-              NyRad(), "Hur kan du med miniräknare komma fram till att t.ex. ", TalTillText(a, true),
-              " tjugofemtedelar ", " av något motsvarar ", TalTillText(b), " procent? ", NyRad(), NyRad()),
-          Txt("ÓSvar:Ò ", R,
-              "(Vill man beräkna hur många procent en del är av något beräknar man #DELEN / HELA# och "
-              "flyttar ",
-              " sedan kommat i svaret två steg.) ", NyRad(), NyRad()),
-          Txt("ÓSvar:Ò ", R), 0, 18);
+    SkrivUppgift(
+        Nr,
+        Txt("Att en fjärdedel av något motsvarar 25 % är lätt att förstå eftersom en fjärdedel av 100 % "
+            "är 25 % ",
+            NyRad(), "Hur kan du med miniräknare komma fram till att t.ex. ", TalTillText(a, true),
+            " tjugofemtedelar ", " av något motsvarar ", TalTillText(b), " procent? ", NyRad(), NyRad()),
+        Txt("ÓSvar:Ò ", R,
+            "(Vill man beräkna hur många procent en del är av något beräknar man #DELEN / HELA# och "
+            "flyttar ",
+            " sedan kommat i svaret två steg.) ", NyRad(), NyRad()),
+        Txt("ÓSvar:Ò ", R), 0, 18);
 }
 
 constexpr Uppgiftshuvud kNr44{
@@ -200,10 +201,10 @@ void frmProcent::Nr44(Byte& Nr, bool Kort) {
     const Heltal D = Gånger16(p, q);
 
     const QString svar = Txt("#ÓSvar: ", p, " %Ò.# ", NyRad());
-    Skriv(Nr, Txt("Hur många procent är #", D, " av ", H, "?# ", NyRad()),
-          Txt("#ß", D, "÷", H, "¶ = ", TalTillSträng(p / 100.0, 2, true), " = ", p, " %# ", NyRad(), svar,
-              "(´´Delen dividerad med Hela´´ ", "ger procenttalet i decimalform.) ", NyRad()),
-          svar, 0, 11);
+    SkrivUppgift(Nr, Txt("Hur många procent är #", D, " av ", H, "?# ", NyRad()),
+                 Txt("#ß", D, "÷", H, "¶ = ", TalTillSträng(p / 100.0, 2, true), " = ", p, " %# ", NyRad(),
+                     svar, "(´´Delen dividerad med Hela´´ ", "ger procenttalet i decimalform.) ", NyRad()),
+                 svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr45{
@@ -219,14 +220,14 @@ void frmProcent::Nr45(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr45)) return;
     const Elevdrag e = DraEleverna();
     const QString svar = Txt("ÓSvar: ", e.b, " %Ò av eleverna ", Rad(kAktiviteter, e.k), NyRad());
-    Skriv(Nr, Elevfråga(e), Elevlösning(e, svar), svar, 0, 11);
+    SkrivUppgift(Nr, Elevfråga(e), Elevlösning(e, svar), svar, 0, 11);
 }
 
 void frmProcent::Nr76(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr45)) return;
     const Elevdrag e = DraEleverna();
     const QString svar = Txt("ÓSvar:Ò ", e.b, " % av eleverna ", Rad(kAktiviteter, e.k), NyRad());
-    Skriv(Nr, Elevfråga(e), Elevlösning(e, svar), svar, 0, 11);
+    SkrivUppgift(Nr, Elevfråga(e), Elevlösning(e, svar), svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr46{
@@ -265,12 +266,12 @@ void frmProcent::Nr46(Byte& Nr, bool Kort) {
 
     const QString verb = QString::fromUtf8(f.verb), fras = QString::fromUtf8(f.fras);
     const QString svar = Txt("ÓSvar: Ungefär ", P, " %Ò ", verb, fras, ". ", NyRad());
-    Skriv(Nr,
-          Txt("Ett samhälle i", Rad(kRegioner, r), "har ", H, " invånare. ", "Av dessa ", verb, D, fras, ". ",
-              "Hur många procent ", verb, fras, "? ", NyRad(), NyRad()),
-          Txt("Procenten fås av divisionen Delen / Hela. ", NyRad(), "#ß", D, "÷", H, "¶ ", fk::UngefärLika, " ",
-              kvot, " ", fk::UngefärLika, " ", P, " %# ", NyRad(), svar),
-          svar, 0, 11);
+    SkrivUppgift(Nr,
+                 Txt("Ett samhälle i", Rad(kRegioner, r), "har ", H, " invånare. ", "Av dessa ", verb, D,
+                     fras, ". ", "Hur många procent ", verb, fras, "? ", NyRad(), NyRad()),
+                 Txt("Procenten fås av divisionen Delen / Hela. ", NyRad(), "#ß", D, "÷", H, "¶ ",
+                     fk::UngefärLika, " ", kvot, " ", fk::UngefärLika, " ", P, " %# ", NyRad(), svar),
+                 svar, 0, 11);
 }
 
 }  // namespace zok

@@ -29,12 +29,9 @@ constexpr Uppgiftshuvud kNr10{
 
 void frmProcent::Nr10(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr10)) return;
-    Uppgiftsplats& p = Plats(Nr);
-    p.Uppgiftstext = Txt("Hur många procent motsvarar uttrycket ´´hälften´´? ");
-    p.Lösningstext = Txt("ÓSvar:Ò Hälften motsvarar #Ó50 %.Ò# ");
-    p.Svarstext = p.Lösningstext;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    const QString fråga = Txt("Hur många procent motsvarar uttrycket ´´hälften´´? ");
+    const QString lösning = Txt("ÓSvar:Ò Hälften motsvarar #Ó50 %.Ò# ");
+    SkrivUppgift(Nr, fråga, lösning, lösning, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr11{
@@ -47,12 +44,9 @@ constexpr Uppgiftshuvud kNr11{
 
 void frmProcent::Nr11(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr11)) return;
-    Uppgiftsplats& p = Plats(Nr);
-    p.Uppgiftstext = Txt("Hur många procent motsvarar uttrycket ´´en fjärdedel´´? ");
-    p.Lösningstext = Txt("ÓSvar:ÒEn fjärdedel motsvarar Ó#25 %.#Ò ");
-    p.Svarstext = p.Lösningstext;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    const QString fråga = Txt("Hur många procent motsvarar uttrycket ´´en fjärdedel´´? ");
+    const QString lösning = Txt("ÓSvar:ÒEn fjärdedel motsvarar Ó#25 %.#Ò ");
+    SkrivUppgift(Nr, fråga, lösning, lösning, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr12{
@@ -66,17 +60,15 @@ constexpr Uppgiftshuvud kNr12{
 void frmProcent::Nr12(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr12)) return;
     const Heltal k = SH(1, 2);
-    Uppgiftsplats& p = Plats(Nr);
+    QString fråga, lösning;
     if (k == 1) {
-        p.Uppgiftstext = Txt("Vad kan man säga i stället för 10 %? ");
-        p.Lösningstext = Txt("ÓSvar: Ò", "10 % är detsamma som Óen tiondelÒ. ");
+        fråga = Txt("Vad kan man säga i stället för 10 %? ");
+        lösning = Txt("ÓSvar: Ò", "10 % är detsamma som Óen tiondelÒ. ");
     } else {
-        p.Uppgiftstext = Txt("Hur många procent motsvarar uttrycket ´´en tiondel´´? ");
-        p.Lösningstext = Txt("ÓSvar: Ò", "En tiondel motsvararÓ 10 %Ò. ");
+        fråga = Txt("Hur många procent motsvarar uttrycket ´´en tiondel´´? ");
+        lösning = Txt("ÓSvar: Ò", "En tiondel motsvararÓ 10 %Ò. ");
     }
-    p.Svarstext = p.Lösningstext;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    SkrivUppgift(Nr, fråga, lösning, lösning, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr13{
@@ -94,14 +86,11 @@ void frmProcent::Nr13(Byte& Nr, bool Kort) {
     while (SGF(t, 100) != 1);
     const QString ord = TalTillText(t, true);
 
-    Uppgiftsplats& p = Plats(Nr);
     const QString svar = Txt("#ÓSvar: ", t, " %Ò# ", NyRad());
-    p.Uppgiftstext = Txt("Skriv bråket ß", t, "÷100¶ i procentform (med procenttecken). ");
-    p.Lösningstext = Txt("(Procent betyder hundradelar. ", VersalFörst(ord), " hundradelar = ", ord,
-                         " procent.) ", NyRad(), svar);
-    p.Svarstext = svar;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    SkrivUppgift(Nr, Txt("Skriv bråket ß", t, "÷100¶ i procentform (med procenttecken). "),
+                 Txt("(Procent betyder hundradelar. ", VersalFörst(ord), " hundradelar = ", ord,
+                     " procent.) ", NyRad(), svar),
+                 svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr14{
@@ -130,12 +119,8 @@ void frmProcent::Nr14(Byte& Nr, bool Kort) {
     }
     fråga += NyRad();
 
-    Uppgiftsplats& p = Plats(Nr);
-    p.Uppgiftstext = fråga;
-    p.Lösningstext = Txt("ÓSvar: Ò", svar);
-    p.Svarstext = p.Lösningstext;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 18;
+    const QString lösning = Txt("ÓSvar: Ò", svar);
+    SkrivUppgift(Nr, fråga, lösning, lösning, 0, 18);
 }
 
 constexpr Uppgiftshuvud kNr20{
@@ -163,12 +148,7 @@ void frmProcent::Nr20(Byte& Nr, bool Kort) {
         lösning += Txt(kMärken[i - 1u], u.uttryck, " motsvarar #Ó", u.procent, "Ò# ", NyRad());
     }
 
-    Uppgiftsplats& p = Plats(Nr);
-    p.Uppgiftstext = fråga;
-    p.Lösningstext = lösning;
-    p.Svarstext = lösning;
-    p.Skrivrader = 2;
-    p.SkärmFaktor = 11;
+    SkrivUppgift(Nr, fråga, lösning, lösning, 2, 11);
 }
 
 constexpr Uppgiftshuvud kNr21{
@@ -195,17 +175,15 @@ void frmProcent::Nr21(Byte& Nr, bool Kort) {
     for (int i = 1; i <= 3; ++i) post[i - 1u] = &Rad(kFörlängning, Rad(val, RadNr(ordning, i)));
     const auto& [A, B, C] = post;
 
-    Uppgiftsplats& p = Plats(Nr);
     const QString svar = Txt("ÓSvar: Ò ", NyRad(), "#ÓA/ ", A->bråk, " = ", A->procent, "Ò# ", NyRad(),
                              "#ÓB/ ", B->bråk, " = ", B->procent, "Ò# ", NyRad(), "#ÓC/ ", C->bråk, " = ",
                              C->procent, "Ò# ", NyRad());
-    p.Uppgiftstext = Txt("Omvandla till procentform ", NyRad(), "#A/ ", A->bråk, " #", NyRad(), "#B/ ",
-                         B->bråk, " #", NyRad(), "#C/ ", C->bråk, " #", NyRad());
-    p.Lösningstext = Txt("#(A/ ", A->rad, "# ", NyRad(), "#B/ ", B->rad, "# ", NyRad(), "#C/ ", C->rad,
-                         ")# ", NyRad(), svar);
-    p.Svarstext = svar;
-    p.Skrivrader = 2;
-    p.SkärmFaktor = 17;
+    SkrivUppgift(Nr,
+                 Txt("Omvandla till procentform ", NyRad(), "#A/ ", A->bråk, " #", NyRad(), "#B/ ", B->bråk,
+                     " #", NyRad(), "#C/ ", C->bråk, " #", NyRad()),
+                 Txt("#(A/ ", A->rad, "# ", NyRad(), "#B/ ", B->rad, "# ", NyRad(), "#C/ ", C->rad, ")# ",
+                     NyRad(), svar),
+                 svar, 2, 17);
 }
 
 }  // namespace zok

@@ -19,15 +19,6 @@ namespace {
 template <class P>
 QString Svarsrad(const P& procent) { return Txt("#ÓSvar: ", procent, " %Ò#"); }
 
-void Skriv(Byte Nr, const QString& fråga, const QString& lösning, const QString& svar, Byte skärm = 11) {
-    Uppgiftsplats& p = Plats(Nr);
-    p.Uppgiftstext = fråga;
-    p.Lösningstext = lösning;
-    p.Svarstext = svar;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = skärm;
-}
-
 QString Fråga(const QString& decimaltal) {
     return Txt("Skriv decimaltalet ", decimaltal, " i procentform. ");
 }
@@ -55,10 +46,10 @@ void frmProcent::Nr35(Byte& Nr, bool Kort) {
     const Byte pr = TillByte(SH(2, 9));
     const Enkel d = CSng(pr / 100.0);
     const QString svar = Txt(Svarsrad(pr), NyRad());
-    Skriv(Nr, Fråga(TalTillSträng(d, 2, false)),
-          Txt("(Decimaltalet betyder ", TalTillText(pr), " hundradelar. ",
-              "Procent betyder också hundradelar.) ", NyRad(), svar),
-          svar);
+    SkrivUppgift(Nr, Fråga(TalTillSträng(d, 2, false)),
+                 Txt("(Decimaltalet betyder ", TalTillText(pr), " hundradelar. ",
+                     "Procent betyder också hundradelar.) ", NyRad(), svar),
+                 svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr36{
@@ -79,12 +70,14 @@ void frmProcent::Nr36(Byte& Nr, bool Kort) {
     } while (u == 0 || u == 1 || t == u);
     const Enkel d = CSng(n / 100.0);
     const QString svar = Txt(Svarsrad(n), NyRad());
-    Skriv(Nr, Fråga(TalTillSträng(d, 2, false)),
-          Txt("(Decimaltalet betyder ", TalTillText(t), " tiondelar och  ", TalTillText(u), " hundradelar.  ",
-              NyRad(),
-              "#ß", t, "÷10¶ + ß", u, "÷100¶ = ß", 10 * t, "÷100¶ + ß", u, "÷100¶ = ß", n, "÷100¶ #", NyRad(),
-              VersalFörst(TalTillText(n)), " hundradelar = ", TalTillText(n), " procent.) ", NyRad(), svar),
-          svar);
+    SkrivUppgift(Nr, Fråga(TalTillSträng(d, 2, false)),
+                 Txt("(Decimaltalet betyder ", TalTillText(t), " tiondelar och  ", TalTillText(u),
+                     " hundradelar.  ", NyRad(),
+                     "#ß", t, "÷10¶ + ß", u, "÷100¶ = ß", 10 * t, "÷100¶ + ß", u, "÷100¶ = ß", n, "÷100¶ #",
+                     NyRad(),
+                     VersalFörst(TalTillText(n)), " hundradelar = ", TalTillText(n), " procent.) ", NyRad(),
+                     svar),
+                 svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr37{
@@ -99,10 +92,10 @@ void frmProcent::Nr37(Byte& Nr, bool Kort) {
     const Byte m = TillByte(Gånger16(10, SH(1, 9)));
     const Enkel d = CSng(m / 100.0);
     const QString svar = Txt("#ÓSvar:  ", m, " %Ò# ", NyRad());
-    Skriv(Nr, Txt("Skriv ", Taltext(d), " i procentform. "),
-          Txt("#", TalTillSträng(d, 2, false), " = ", TalTillSträng(d, 2, true), " = ", m, " % # ", NyRad(),
-              svar),
-          svar);
+    SkrivUppgift(Nr, Txt("Skriv ", Taltext(d), " i procentform. "),
+                 Txt("#", TalTillSträng(d, 2, false), " = ", TalTillSträng(d, 2, true), " = ", m, " % # ",
+                     NyRad(), svar),
+                 svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr38{
@@ -126,16 +119,17 @@ void frmProcent::Nr38(Byte& Nr, bool Kort) {
     const Enkel d = CSng(n / 1000.0);
     const QString P = TalTillSträng(n / 10.0, 1, true);
     const QString svar = Txt(Svarsrad(P), NyRad());
-    Skriv(Nr, Fråga(TalTillSträng(d, 3, false)),
-          Txt(svar, "[Decimaltalet betyder ", NyRad(),
-              "#ß", a, "÷10¶ + ß", b, "÷100¶ + ß", c, "÷1000¶ = #",
-              "#ß", 100 * a, "÷1000¶ + ß", 10 * b, "÷1000¶ + ß", c, "÷1000¶ = ß", n, "÷1000¶ #", NyRad(),
-              "Dividera täljare och nämnare med 10 (förkorta med 10). Bråket blir ", "ß", P, "÷", 100,
-              "¶ dvs ", TalTillText(10 * a + b, true), " komma ", TalTillText(c, true), " hundradelar. ",
-              NyRad(),
-              "ÓOmvandling mellan decimalform och procentform innebär alltid ´´flyttning´´ av "
-              "decimalkommat 2 stegÒ.] "),
-          svar, 16);
+    SkrivUppgift(Nr, Fråga(TalTillSträng(d, 3, false)),
+                 Txt(svar, "[Decimaltalet betyder ", NyRad(),
+                     "#ß", a, "÷10¶ + ß", b, "÷100¶ + ß", c, "÷1000¶ = #",
+                     "#ß", 100 * a, "÷1000¶ + ß", 10 * b, "÷1000¶ + ß", c, "÷1000¶ = ß", n, "÷1000¶ #",
+                     NyRad(),
+                     "Dividera täljare och nämnare med 10 (förkorta med 10). Bråket blir ", "ß", P, "÷", 100,
+                     "¶ dvs ", TalTillText(10 * a + b, true), " komma ", TalTillText(c, true),
+                     " hundradelar. ", NyRad(),
+                     "ÓOmvandling mellan decimalform och procentform innebär alltid ´´flyttning´´ av "
+                     "decimalkommat 2 stegÒ.] "),
+                 svar, 0, 16);
 }
 
 constexpr Uppgiftshuvud kNr39{
@@ -152,7 +146,8 @@ void frmProcent::Nr39(Byte& Nr, bool Kort) {
     const Enkel pr = CSng(k == 1 ? m / 100.0 : m / 10.0);
     const Enkel d = CSng(k == 1 ? m / 10000.0 : m / 1000.0);
     const QString svar = Txt(Svarsrad(TalTillSträng(pr, 2, false)), NyRad());
-    Skriv(Nr, Fråga(TalTillSträng(d, 4, false)), Txt(svar, "(Flytta kommat två steg.) ", NyRad()), svar);
+    SkrivUppgift(Nr, Fråga(TalTillSträng(d, 4, false)), Txt(svar, "(Flytta kommat två steg.) ", NyRad()),
+                 svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr40{
@@ -169,7 +164,8 @@ void frmProcent::Nr40(Byte& Nr, bool Kort) {
     const Heltal pr = k == 1 ? m : Gånger16(10, m);
     const Enkel d = CSng(k == 1 ? m / 100.0 : m / 10.0);
     const QString svar = Txt(Svarsrad(TalTillSträng(pr, 0, false)), NyRad());
-    Skriv(Nr, Fråga(TalTillSträng(d, 2, false)), Txt(svar, "(Flytta kommat två steg.) ", NyRad()), svar);
+    SkrivUppgift(Nr, Fråga(TalTillSträng(d, 2, false)), Txt(svar, "(Flytta kommat två steg.) ", NyRad()),
+                 svar, 0, 11);
 }
 
 }  // namespace zok

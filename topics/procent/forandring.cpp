@@ -18,7 +18,6 @@ namespace zok {
 
 using procent::kNivåer;
 using procent::Rad;
-using procent::Skriv;
 
 namespace {
 
@@ -95,10 +94,10 @@ void frmProcent::Nr59(Byte& Nr, bool Kort) {
     const Huvudbelopp h = Belopp(d.a, d.p, d.k);
     const Heltal N = Plus16(h.B, h.m);
     const QString svar = Txt("#ÓSvar: ", N, " krÒ# ", NyRad());
-    Skriv(Nr, Txt("Öka #", h.B, " kr# med #", d.p, " %# ", NyRad()),
-          Txt("#(1 % av ", h.B, " kr är ", h.e, " kr.# ", NyRad(), "#", d.p, " % av ", h.B, " kr är ", h.m, " kr# ",
-              NyRad(), "#", h.B, " kr + ", h.m, " kr = ", N, " kr)# ", NyRad(), svar),
-          svar, 2, 11);
+    SkrivUppgift(Nr, Txt("Öka #", h.B, " kr# med #", d.p, " %# ", NyRad()),
+                 Txt("#(1 % av ", h.B, " kr är ", h.e, " kr.# ", NyRad(), "#", d.p, " % av ", h.B, " kr är ",
+                     h.m, " kr# ", NyRad(), "#", h.B, " kr + ", h.m, " kr = ", N, " kr)# ", NyRad(), svar),
+                 svar, 2, 11);
 }
 
 constexpr Uppgiftshuvud kNr60{
@@ -121,13 +120,13 @@ void frmProcent::Nr60(Byte& Nr, bool Kort) {
     const QString q1 = Decimal2((100 + p) / 100.0, true);
 
     const QString svar = Txt("ÓSvar:Ò Nya beloppet blir #Ó", N, " krÒ.# ", LF);
-    Skriv(Nr, Txt("Öka beloppet #", B, " kr# med #", p, " %.# ", NyRad()),
-          Txt("(ETT SÄTT ", LF, "Ökningen blir ", LF, "#", q, " · ", B, " kr = ", m, " kr# ", LF,
-              "Nya beloppet blir ", LF, "#", m, " kr  + ", B, " kr = ", N, " kr)# ", LF, "(ANNAT SÄTT) ", LF,
-              "Ökas beloppet med #", p, " %# blir det nya beloppet #", p + 100, "%# av det gamla. ", LF, "#",
-              p + 100, " % = ", q1, "# ", LF, "Nya beloppet blir ", LF, "#", q1, " · ", B, " kr = ", N, " kr# ",
-              NyRad(), svar),
-          svar, 3, 16);
+    SkrivUppgift(Nr, Txt("Öka beloppet #", B, " kr# med #", p, " %.# ", NyRad()),
+                 Txt("(ETT SÄTT ", LF, "Ökningen blir ", LF, "#", q, " · ", B, " kr = ", m, " kr# ", LF,
+                     "Nya beloppet blir ", LF, "#", m, " kr  + ", B, " kr = ", N, " kr)# ", LF,
+                     "(ANNAT SÄTT) ", LF, "Ökas beloppet med #", p, " %# blir det nya beloppet #", p + 100,
+                     "%# av det gamla. ", LF, "#", p + 100, " % = ", q1, "# ", LF, "Nya beloppet blir ", LF,
+                     "#", q1, " · ", B, " kr = ", N, " kr# ", NyRad(), svar),
+                 svar, 3, 16);
 }
 
 constexpr Uppgiftshuvud kNr61{
@@ -145,10 +144,10 @@ void frmProcent::Nr61(Byte& Nr, bool Kort) {
     const Huvudbelopp h = Belopp(d.a, d.p, d.k);
     const Heltal N = Minus16(h.B, h.m);
     const QString svar = Txt("#ÓSvar: ", N, " krÒ# ", NyRad());
-    Skriv(Nr, Txt("Minska #", h.B, " kr# med #", d.p, " %# ", NyRad()),
-          Txt("#(1 % av ", h.B, " kr är ", h.e, " kr.# ", NyRad(), "#", d.p, " % av ", h.B, " kr är ", h.m, " kr# ",
-              NyRad(), "#", h.B, " kr - ", h.m, " kr = ", N, " kr)# ", NyRad(), svar),
-          svar, 3, 11);
+    SkrivUppgift(Nr, Txt("Minska #", h.B, " kr# med #", d.p, " %# ", NyRad()),
+                 Txt("#(1 % av ", h.B, " kr är ", h.e, " kr.# ", NyRad(), "#", d.p, " % av ", h.B, " kr är ",
+                     h.m, " kr# ", NyRad(), "#", h.B, " kr - ", h.m, " kr = ", N, " kr)# ", NyRad(), svar),
+                 svar, 3, 11);
 }
 
 constexpr Uppgiftshuvud kNr62{
@@ -171,13 +170,13 @@ void frmProcent::Nr62(Byte& Nr, bool Kort) {
     const QString r = Decimal2((100 - p) / 100.0, true);
 
     const QString svar = Txt("ÓSvar:Ò Nya beloppet blir #Ó", TalTillSträng(N, 2, false), " krÒ.# ", LF);
-    Skriv(Nr, Txt("Minska beloppet #", B, " kr# med #", p, " %.#  ", NyRad()),
-          Txt("(ETT SÄTT ", LF, "Minskningen blir ", LF, "#", q, " · ", B, " kr = ##", m, " kr.# ", LF,
-              "Nya beloppet blir ", LF, "#", B, " kr - ", m, " kr = ##", N, " kr.)# ", LF, "(ANNAT SÄTT) ", LF,
-              "Minskas beloppet med #", p, " %# blir det nya beloppet ", 100 - p, " % av det gamla. ", LF, "#",
-              100 - p, " % = ", r, "# ", LF, "Nya beloppet blir ", LF, "#", r, " · ", B, " kr = ##", N, " kr.# ",
-              NyRad(), svar),
-          svar, 3, 17);
+    SkrivUppgift(Nr, Txt("Minska beloppet #", B, " kr# med #", p, " %.#  ", NyRad()),
+                 Txt("(ETT SÄTT ", LF, "Minskningen blir ", LF, "#", q, " · ", B, " kr = ##", m, " kr.# ", LF,
+                     "Nya beloppet blir ", LF, "#", B, " kr - ", m, " kr = ##", N, " kr.)# ", LF,
+                     "(ANNAT SÄTT) ", LF, "Minskas beloppet med #", p, " %# blir det nya beloppet ", 100 - p,
+                     " % av det gamla. ", LF, "#", 100 - p, " % = ", r, "# ", LF, "Nya beloppet blir ", LF,
+                     "#", r, " · ", B, " kr = ##", N, " kr.# ", NyRad(), svar),
+                 svar, 3, 17);
 }
 
 constexpr Uppgiftshuvud kNr63{
@@ -195,12 +194,12 @@ void frmProcent::Nr63(Byte& Nr, bool Kort) {
     const Huvudbelopp h = Belopp(d.a, d.p, d.k);
     const Heltal N = Plus16(h.B, h.m);
     const QString svar = Txt("#ÓSvar: ", d.p, " % höjningÒ# ", NyRad());
-    Skriv(Nr,
-          Txt("Ett belopp höjs från  #", h.B, " kr# till #", N,
-              " kr.# Hur många procent har beloppet ändrats? ", NyRad()),
-          Txt("#(1 %# av beloppet före ändringen är #", h.e, " kr.# ", NyRad(), "Ökningen är #", h.m, " kr# dvs ",
-              d.p, " gånger mer än #1 %# av beloppet före höjningen.) ", NyRad(), svar),
-          svar, 3, 11);
+    SkrivUppgift(Nr,
+                 Txt("Ett belopp höjs från  #", h.B, " kr# till #", N,
+                     " kr.# Hur många procent har beloppet ändrats? ", NyRad()),
+                 Txt("#(1 %# av beloppet före ändringen är #", h.e, " kr.# ", NyRad(), "Ökningen är #", h.m,
+                     " kr# dvs ", d.p, " gånger mer än #1 %# av beloppet före höjningen.) ", NyRad(), svar),
+                 svar, 3, 11);
 }
 
 constexpr Uppgiftshuvud kNr64{
@@ -230,12 +229,13 @@ void frmProcent::Nr64(Byte& Nr, bool Kort) {
     const QString q1 = Decimal2((100 + p) / 100.0, false);
 
     const QString svar = Txt("ÓSvar:Ò Beloppet har ökat med #Ó", p, " %Ò.# ", LF);
-    Skriv(Nr, Ändringsfråga(B, N),
-          Txt("(ETT SÄTT ", LF, "Ökning ", LF, "#", N, " kr - ", B, " kr = ##", m, " kr# ", LF,
-              "Ökningen dividerad med gamla beloppet ", LF, "#", m, "/", B, " = ", q, "# ", LF, "#", q, " = ", p,
-              " %)# ", LF, "(ANNAT SÄTT) ", LF, "Nya beloppet dividerat med gamla ", LF, "#", N, "/", B, " = ", q1,
-              "# ", LF, "#", q1, " = ", p + 100, " %# ", LF, " ", "Ökningen är #", p, " %# ", NyRad(), svar),
-          svar, 3, 17);
+    SkrivUppgift(Nr, Ändringsfråga(B, N),
+                 Txt("(ETT SÄTT ", LF, "Ökning ", LF, "#", N, " kr - ", B, " kr = ##", m, " kr# ", LF,
+                     "Ökningen dividerad med gamla beloppet ", LF, "#", m, "/", B, " = ", q, "# ", LF, "#", q,
+                     " = ", p, " %)# ", LF, "(ANNAT SÄTT) ", LF, "Nya beloppet dividerat med gamla ", LF, "#",
+                     N, "/", B, " = ", q1, "# ", LF, "#", q1, " = ", p + 100, " %# ", LF, " ",
+                     "Ökningen är #", p, " %# ", NyRad(), svar),
+                 svar, 3, 17);
 }
 
 constexpr Uppgiftshuvud kNr65{
@@ -253,12 +253,13 @@ void frmProcent::Nr65(Byte& Nr, bool Kort) {
     const Huvudbelopp h = Belopp(d.a, d.p, d.k);
     const Heltal N = Minus16(h.B, h.m);
     const QString svar = Txt("#ÓSvar: ", d.p, " % sänkningÒ# ", NyRad());
-    Skriv(Nr,
-          Txt("Ett belopp sänks från  #", h.B, " kr# till #", N,
-              " kr.# Hur många procent har beloppet ändrats? ", NyRad()),
-          Txt("#(1 %# av beloppet före ändringen är #", h.e, " kr.# ", NyRad(), "Minskningen är #", h.m,
-              " kr# dvs ", d.p, " gånger mer än #1 %# av beloppet före sänkningen.) ", NyRad(), svar),
-          svar, 3, 11);
+    SkrivUppgift(
+        Nr,
+        Txt("Ett belopp sänks från  #", h.B, " kr# till #", N,
+            " kr.# Hur många procent har beloppet ändrats? ", NyRad()),
+        Txt("#(1 %# av beloppet före ändringen är #", h.e, " kr.# ", NyRad(), "Minskningen är #", h.m,
+            " kr# dvs ", d.p, " gånger mer än #1 %# av beloppet före sänkningen.) ", NyRad(), svar),
+        svar, 3, 11);
 }
 
 constexpr Uppgiftshuvud kNr66{
@@ -280,13 +281,13 @@ void frmProcent::Nr66(Byte& Nr, bool Kort) {
     const QString q = Decimal2(p / 100.0, false);
 
     const QString svar = Txt("ÓSvar:Ò Beloppet har minskat med #Ó", p, "%Ò.# ", LF);
-    Skriv(Nr, Ändringsfråga(B, N),
-          Txt("(ETT SÄTT ", LF, "Minskning ", LF, "#", B, " kr - ", N, " kr = ##", m, " kr# ", LF,
-              "Minskningen dividerad med gamla beloppet ", LF, "#", m, "/", B, " = ", q, "# ", LF, "#", q, " = ", p,
-              " %)# ", LF, "(ANNAT SÄTT) ", LF, "Nya beloppet dividerat med gamla ", LF, "#", N, "/", B, " = ",
-              Decimal2((100 - p) / 100.0, false), "# ", LF, "Nya beloppet är #", 100 - p,
-              " %# av det gamla dvs minskning med #", p, "%.# ", NyRad(), svar),
-          svar, 3, 16);
+    SkrivUppgift(Nr, Ändringsfråga(B, N),
+                 Txt("(ETT SÄTT ", LF, "Minskning ", LF, "#", B, " kr - ", N, " kr = ##", m, " kr# ", LF,
+                     "Minskningen dividerad med gamla beloppet ", LF, "#", m, "/", B, " = ", q, "# ", LF, "#",
+                     q, " = ", p, " %)# ", LF, "(ANNAT SÄTT) ", LF, "Nya beloppet dividerat med gamla ", LF,
+                     "#", N, "/", B, " = ", Decimal2((100 - p) / 100.0, false), "# ", LF, "Nya beloppet är #",
+                     100 - p, " %# av det gamla dvs minskning med #", p, "%.# ", NyRad(), svar),
+                 svar, 3, 16);
 }
 
 constexpr Uppgiftshuvud kNr67{
@@ -310,10 +311,10 @@ void frmProcent::Nr67(Byte& Nr, bool Kort) {
                      "Hur många procents ökning motsvarar det? ");
     const QString svar =
         Txt("ÓSvar:Ò Värdet på ", QString::fromUtf8(f[1]), " har Óökat med ", P, " procentÒ. ", NyRad());
-    Skriv(Nr, fråga,
-          Txt("(Om ett värde fördubblas är ökningen lika stor som värdet d.v.s. 100% . ", NyRad(),
-              "Tre gånger så stort alltså 200% ökning o.s.v.) ", NyRad(), svar),
-          svar, 1, 11);
+    SkrivUppgift(Nr, fråga,
+                 Txt("(Om ett värde fördubblas är ökningen lika stor som värdet d.v.s. 100% . ", NyRad(),
+                     "Tre gånger så stort alltså 200% ökning o.s.v.) ", NyRad(), svar),
+                 svar, 1, 11);
 }
 
 constexpr Uppgiftshuvud kNr77{

@@ -57,13 +57,8 @@ constexpr Uppgiftshuvud kNr1{
 
 void frmProcent::Nr1(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr1)) return;
-    Uppgiftsplats& p = Plats(Nr);
     const QString svar = Txt("ÓSvar:Ò Tecknet utläses ÓprocentÒ och betyder ÓhundradelÒ. ", NyRad());
-    p.Uppgiftstext = QStringLiteral("Vad betyder tecknet % i matematiken? ");
-    p.Lösningstext = svar;
-    p.Svarstext = svar;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    SkrivUppgift(Nr, QStringLiteral("Vad betyder tecknet % i matematiken? "), svar, svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr2{
@@ -84,15 +79,13 @@ void frmProcent::Nr2(Byte& Nr, bool Kort) {
     const QString sak = Sakord(k), plats = Platsfras(k), färg = Färgord(c);
     const QString W = VersalFörst(TalTillText(pr, true));
 
-    Uppgiftsplats& p = Plats(Nr);
     const QString svar = Txt("#ÓSvar: ", pr, " %Ò# är ", färg, "a. ", NyRad());
-    p.Uppgiftstext = Txt("Av 100 ", sak, " ", plats, " är ", pr, " ", färg, "a. ",
-                         "Hur många procent av ", sak, "na är ", färg, "a? ", NyRad());
-    p.Lösningstext = Txt("(", W, " ", sak, " #av hundra# är ", färg, "a. ", "#Ó", W,
-                         " av hundraÒ# kan skrivas #", pr, " %.)# ", NyRad(), svar);
-    p.Svarstext = svar;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    SkrivUppgift(Nr,
+                 Txt("Av 100 ", sak, " ", plats, " är ", pr, " ", färg, "a. ", "Hur många procent av ", sak,
+                     "na är ", färg, "a? ", NyRad()),
+                 Txt("(", W, " ", sak, " #av hundra# är ", färg, "a. ", "#Ó", W, " av hundraÒ# kan skrivas #",
+                     pr, " %.)# ", NyRad(), svar),
+                 svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr3{
@@ -113,14 +106,11 @@ void frmProcent::Nr3(Byte& Nr, bool Kort) {
     const QString sak = Sakord(k), plats = Platsfras(k), färg = Färgord(c);
     const QString T = TalTillText(pr, true);
 
-    Uppgiftsplats& p = Plats(Nr);
     const QString svar = Txt("ÓSvar: ", pr, " ", sak, "Ò är ", färg, "a. ", NyRad());
-    p.Uppgiftstext = Txt("#", pr, " %# av 100 ", sak, " ", plats, " är ", färg, "a. ",
-                         "Hur många ", sak, " är ", färg, "a? ", NyRad());
-    p.Lösningstext = Txt("#(Ó´´", pr, " %# av´´Ò innebär ", T, " av hundra.) ", NyRad(), svar);
-    p.Svarstext = svar;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    SkrivUppgift(Nr,
+                 Txt("#", pr, " %# av 100 ", sak, " ", plats, " är ", färg, "a. ", "Hur många ", sak, " är ",
+                     färg, "a? ", NyRad()),
+                 Txt("#(Ó´´", pr, " %# av´´Ò innebär ", T, " av hundra.) ", NyRad(), svar), svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr4{
@@ -151,12 +141,10 @@ void frmProcent::Nr4(Byte& Nr, bool Kort) {
     p.FigurParameter = Txt(x0, kSkiljare, x1, kSkiljare, y0, kSkiljare, y1);
     p.FigurParameterSvar = p.FigurParameter;
     const QString svar = Txt("#ÓSvar: ", n, " %Ò# av rutorna är markerade. ", NyRad());
-    p.Uppgiftstext = QStringLiteral("Hur många procent av rutorna är markerade? ");
-    p.Lösningstext = Txt("[Totalt 100 rutor (10 rader med 10 rutor i varje. 10·10 = 100). ", n,
-                         " rutor är markerade. ", "#Ó", n, " av 100 = ", n, " %.Ò]#  ", NyRad(), svar);
-    p.Svarstext = svar;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 18;
+    SkrivUppgift(Nr, QStringLiteral("Hur många procent av rutorna är markerade? "),
+                 Txt("[Totalt 100 rutor (10 rader med 10 rutor i varje. 10·10 = 100). ", n,
+                     " rutor är markerade. ", "#Ó", n, " av 100 = ", n, " %.Ò]#  ", NyRad(), svar),
+                 svar, 0, 18);
 }
 
 void frmProcent::Nr4F(Byte, const QString& Parameter, float Bredd) { RitaRektangel(Parameter, Bredd); }
@@ -179,13 +167,9 @@ void frmProcent::Nr5(Byte& Nr, bool Kort) {
     const Heltal u = SH(1, 10);
     const char* enhet = kEnheter.at(static_cast<std::size_t>(u - 1));
 
-    Uppgiftsplats& p = Plats(Nr);
     const QString svar = Txt("ÓSvar:Ò #100 % av ", d, enhet, " är Ó", d, enhet, ".#Ò ", NyRad());
-    p.Uppgiftstext = Txt("Hur mycket är #100 % av ", d, enhet, "?# ", NyRad());
-    p.Lösningstext = Txt("(100 procent innebär ´´alltihop.) ", NyRad(), svar);
-    p.Svarstext = svar;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    SkrivUppgift(Nr, Txt("Hur mycket är #100 % av ", d, enhet, "?# ", NyRad()),
+                 Txt("(100 procent innebär ´´alltihop.) ", NyRad(), svar), svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr6{
@@ -218,12 +202,10 @@ void frmProcent::Nr6(Byte& Nr, bool Kort) {
     p.FigurParameter = figur;
     p.FigurParameterSvar = figur;
     const QString svar = Txt("ÓSvar: #", n, " %Ò# av rutorna är markerade. ", NyRad());
-    p.Uppgiftstext = Txt("Hur många procent av rutorna är markerade? ", NyRad());
-    p.Lösningstext = Txt("[Totalt 100 rutor (10 rader med 10 rutor i varje. 10·10 = 100). ", n,
-                         " rutor är markerade. ", "#Ó", n, " av 100 = ", n, " %.Ò]#  ", NyRad(), svar);
-    p.Svarstext = svar;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 18;
+    SkrivUppgift(Nr, Txt("Hur många procent av rutorna är markerade? ", NyRad()),
+                 Txt("[Totalt 100 rutor (10 rader med 10 rutor i varje. 10·10 = 100). ", n,
+                     " rutor är markerade. ", "#Ó", n, " av 100 = ", n, " %.Ò]#  ", NyRad(), svar),
+                 svar, 0, 18);
 }
 
 void frmProcent::Nr6F(Byte, const QString& Parameter, float Bredd) { RitaSpridda(Parameter, Bredd); }
@@ -247,12 +229,10 @@ void frmProcent::Nr7(Byte& Nr, bool Kort) {
 
     Uppgiftsplats& p = Plats(Nr);
     p.FigurParameterSvar = Txt(x, kSkiljare, pr, kSkiljare, y);
-    p.Uppgiftstext = Txt("Markera #", pr, " %# av rutorna i det här rutätet. ");
-    p.Lösningstext = Txt("(Här är ett exempel på rätt svar. ", "Det är 100 rutor. #", pr, " %# betyder ",
-                         pr, " av 100. ", "Dina ", pr, " markeringar kan sitta var som helst.) ");
-    p.Svarstext = QString();
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    SkrivUppgift(Nr, Txt("Markera #", pr, " %# av rutorna i det här rutätet. "),
+                 Txt("(Här är ett exempel på rätt svar. ", "Det är 100 rutor. #", pr, " %# betyder ", pr,
+                     " av 100. ", "Dina ", pr, " markeringar kan sitta var som helst.) "),
+                 QString(), 0, 11);
 }
 
 // The empty grid for the pupil to mark in.
@@ -294,18 +274,16 @@ void frmProcent::Nr8(Byte& Nr, bool Kort) {
     const Heltal f = SH(1, 10);
     const char* mat = kMat.at(static_cast<std::size_t>(f - 1));
 
-    Uppgiftsplats& p = Plats(Nr);
     const QString svar = Txt("ÓSvar:Ò  Det var #Ó", a, " % Ò# som svarade att de tycker om ", mat, ". ",
                              NyRad());
-    p.Uppgiftstext = Txt("I en undersökning tillfrågades ett stort antal personer om dom tycker om ", mat,
-                         ". ", "Svarsalternativen var endast JA, NEJ eller VET INTE. ", b,
-                         " % av de tillfrågade svarade NEJ. ", " och ", c,
-                         " %  svarade VET INTE. Hur många procent svarade JA? ", NyRad());
-    p.Lösningstext = Txt("(Alla svaren tillsammans är #100 %.)# ", NyRad(), "De som svarade JA var: #", 100,
-                         " - ", b, " - ", c, " = ", a, "# ", NyRad(), svar);
-    p.Svarstext = svar;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    SkrivUppgift(
+        Nr,
+        Txt("I en undersökning tillfrågades ett stort antal personer om dom tycker om ", mat, ". ",
+            "Svarsalternativen var endast JA, NEJ eller VET INTE. ", b, " % av de tillfrågade svarade NEJ. ",
+            " och ", c, " %  svarade VET INTE. Hur många procent svarade JA? ", NyRad()),
+        Txt("(Alla svaren tillsammans är #100 %.)# ", NyRad(), "De som svarade JA var: #", 100, " - ", b,
+            " - ", c, " = ", a, "# ", NyRad(), svar),
+        svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr9{
@@ -319,14 +297,11 @@ void frmProcent::Nr9(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr9)) return;
     const Heltal d = SH(2, 87);
 
-    Uppgiftsplats& p = Plats(Nr);
     const QString svar = Txt("ÓSvar: Ò", "Hela beloppet är #Ó", Gånger16(100, d), " krÒ# ", NyRad());
-    p.Uppgiftstext = Txt("En procent av ett belopp är #", d, " kr.# Hur stort är hela beloppet? ");
-    p.Lösningstext = Txt("(En procent betyder en hundradel. Hela beloppet är hundra gånger större.) ",
-                         NyRad(), svar);
-    p.Svarstext = svar;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    SkrivUppgift(
+        Nr, Txt("En procent av ett belopp är #", d, " kr.# Hur stort är hela beloppet? "),
+        Txt("(En procent betyder en hundradel. Hela beloppet är hundra gånger större.) ", NyRad(), svar),
+        svar, 0, 11);
 }
 
 }  // namespace zok

@@ -14,7 +14,6 @@ namespace zok {
 using procent::AvrundadKvot;
 using procent::kNivåer;
 using procent::LikaTecken;
-using procent::Skriv;
 
 namespace {
 
@@ -78,11 +77,11 @@ void frmProcent::Nr68(Byte& Nr, bool Kort) {
     const QString& svar2 = störreFörst ? svarMindre : svarStörre;
     const QString svarshuvud = Txt(störreFörst ? "ÓSvar: " : "ÓSvar:", NyRad());
 
-    Skriv(Nr, Txt("A/ ", fråga1, NyRad(), "B/ ", fråga2, NyRad()),
-          Txt("Differensen mellan talen är ", d, ".  ",
-              "(Differensen skall jämföras med det, som kommer efter ordet ´´än´´.) ", NyRad(), "A/ ", rad1,
-              "B/ ", rad2, svarshuvud, "A/ ", svar1, "B/ ", svar2, "Ò ", NyRad()),
-          Txt(svarshuvud, "A/ ", svar1, "B/ ", svar2), 4, 18);
+    SkrivUppgift(Nr, Txt("A/ ", fråga1, NyRad(), "B/ ", fråga2, NyRad()),
+                 Txt("Differensen mellan talen är ", d, ".  ",
+                     "(Differensen skall jämföras med det, som kommer efter ordet ´´än´´.) ", NyRad(), "A/ ",
+                     rad1, "B/ ", rad2, svarshuvud, "A/ ", svar1, "B/ ", svar2, "Ò ", NyRad()),
+                 Txt(svarshuvud, "A/ ", svar1, "B/ ", svar2), 4, 18);
 }
 
 }  // namespace zok

@@ -18,7 +18,6 @@ using procent::AvrundadKvot;
 using procent::kNivåer;
 using procent::LikaTecken;
 using procent::Rad;
-using procent::Skriv;
 
 namespace {
 
@@ -209,11 +208,11 @@ void frmProcent::Nr69(Byte& Nr, bool Kort) {
     const QString mening = Txt(subjekt, QString::fromUtf8(sv.verb), exakt ? "" : "cirka ", P,
                                QString::fromUtf8(sv.jämförelse), objekt, QString::fromUtf8(sv.slut));
 
-    Skriv(Nr, Txt(Fråga(m, N1, N2, x, y, s), NyRad()),
-          Txt(" Differensen är #", d, " ", u, ".# Den skall jämföras i procent av #", r, " ", u, ".# ", NyRad(),
-              "#", d, "/", r, LikaTecken(exakt), TalTillSträng(P / 100.0, 2, true), " = ", P, " %# ", NyRad(),
-              "ÓSvar:Ò ", mening, " ", NyRad(), NyRad()),
-          Txt("ÓSvar:Ò ", mening, " ", NyRad()), 2, 11);
+    SkrivUppgift(Nr, Txt(Fråga(m, N1, N2, x, y, s), NyRad()),
+                 Txt(" Differensen är #", d, " ", u, ".# Den skall jämföras i procent av #", r, " ", u, ".# ",
+                     NyRad(), "#", d, "/", r, LikaTecken(exakt), TalTillSträng(P / 100.0, 2, true), " = ", P,
+                     " %# ", NyRad(), "ÓSvar:Ò ", mening, " ", NyRad(), NyRad()),
+                 Txt("ÓSvar:Ò ", mening, " ", NyRad()), 2, 11);
 }
 
 }  // namespace zok

@@ -69,16 +69,11 @@ void frmProcent::Nr24(Byte& Nr, bool Kort) {
     Uppgiftsplats& p = Plats(Nr);
     p.FigurParameter = Txt(n, kSkiljare, m, kSkiljare, t);
     p.FigurParameterSvar = p.FigurParameter;
-    p.Uppgiftstext = Txt("Markera #", pr, " %# av dessa rutor. ", NyRad());
-    p.Lösningstext = Txt("(Totalt ", n, " rutor. ", NyRad(),
-                         "#", pr, " %  = ß", pr, "÷", 100, "¶# ", NyRad(),
-                         "Förkorta med ", s, " till ", slut, NyRad(),
-                         Bråkrad(pr, s, m, n),
-                         "(Markera ", TalTillText(m, true), " av de ", TalTillText(n), " rutorna.) ", NyRad(),
-                         NyRad());
-    p.Svarstext = QString();
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 17;
+    SkrivUppgift(Nr, Txt("Markera #", pr, " %# av dessa rutor. ", NyRad()),
+                 Txt("(Totalt ", n, " rutor. ", NyRad(), "#", pr, " %  = ß", pr, "÷", 100, "¶# ", NyRad(),
+                     "Förkorta med ", s, " till ", slut, NyRad(), Bråkrad(pr, s, m, n), "(Markera ",
+                     TalTillText(m, true), " av de ", TalTillText(n), " rutorna.) ", NyRad(), NyRad()),
+                 QString(), 0, 17);
 }
 
 // The empty row.
@@ -125,18 +120,13 @@ void frmProcent::Nr28(Byte& Nr, bool Kort) {
     Uppgiftsplats& p = Plats(Nr);
     p.FigurParameter = Txt(kolumner, kSkiljare, rader);
     p.FigurParameterSvar = Txt(kolumner, kSkiljare, rader, kSkiljare, m, kSkiljare, t, kSkiljare, f);
-    p.Uppgiftstext = Txt("Markera #", pr, " %# av de här rutorna. ", NyRad());
-    p.Lösningstext = Txt("(Här ett exempel på svar. ", NyRad(),
-                         "Totalt ", n, " rutor. ", NyRad(),
-                         "#", pr, " %  = ß", pr, "÷", 100, "¶# ", NyRad(),
-                         "Förkorta med ", s, " till ", TalTillText(n, true),
-                         t == 2 ? "tedelar.) " : "ndelar.)  ", NyRad(),
-                         Bråkrad(pr, s, m, n),
-                         "(Markera ", TalTillText(m, true), " av de ", TalTillText(n), " rutorna.) ", NyRad(),
-                         NyRad());
-    p.Svarstext = QString();
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 17;
+    SkrivUppgift(
+        Nr, Txt("Markera #", pr, " %# av de här rutorna. ", NyRad()),
+        Txt("(Här ett exempel på svar. ", NyRad(), "Totalt ", n, " rutor. ", NyRad(), "#", pr, " %  = ß", pr,
+            "÷", 100, "¶# ", NyRad(), "Förkorta med ", s, " till ", TalTillText(n, true),
+            t == 2 ? "tedelar.) " : "ndelar.)  ", NyRad(), Bråkrad(pr, s, m, n), "(Markera ",
+            TalTillText(m, true), " av de ", TalTillText(n), " rutorna.) ", NyRad(), NyRad()),
+        QString(), 0, 17);
 }
 
 // The empty grid of columns x rows.

@@ -38,14 +38,12 @@ void RadAvRutor(Byte Nr, Heltal n, Heltal m, Heltal t) {
 
     Uppgiftsplats& pl = Plats(Nr);
     pl.FigurParameter = Txt(n, kSkiljare, m, kSkiljare, t);
-    pl.Uppgiftstext = Txt(kFråga, NyRad());
-    pl.Lösningstext = Txt("(Totalt ", nOrd, " rutor. ", mOrd, " rut", m == 1 ? "a" : "or", " är markerad",
-                          m == 1 ? ". " : "e. ", mOrd, " av ", nOrd, " kan skrivas ", "ß", m, "÷", n,
-                          "¶ som kan förlängas med ", f, " till hundradelar.) ", NyRad(),
-                          Förlängning(m, n, f, p), Svarsrad(p));
-    pl.Svarstext = Svarsrad(p);
-    pl.Skrivrader = 0;
-    pl.SkärmFaktor = 18;
+    SkrivUppgift(Nr, Txt(kFråga, NyRad()),
+                 Txt("(Totalt ", nOrd, " rutor. ", mOrd, " rut", m == 1 ? "a" : "or", " är markerad",
+                     m == 1 ? ". " : "e. ", mOrd, " av ", nOrd, " kan skrivas ", "ß", m, "÷", n,
+                     "¶ som kan förlängas med ", f, " till hundradelar.) ", NyRad(), Förlängning(m, n, f, p),
+                     Svarsrad(p)),
+                 Svarsrad(p), 0, 18);
 }
 
 // The row of squares of types 16 to 18 with the leftmost m filled.
@@ -84,12 +82,10 @@ void frmProcent::Nr15(Byte& Nr, bool Kort) {
     Uppgiftsplats& p = Plats(Nr);
     const QString svar = Txt("#ÓSvar: 50 % Ò# av rutorna är markerade. ", NyRad());
     p.FigurParameter = Txt(a, kSkiljare, b);
-    p.Uppgiftstext = Txt(kFråga, NyRad());
-    p.Lösningstext = Txt("Totalt ", TalTillText(n), " rutor. ", VersalFörst(TalTillText(n / 2, true)),
-                         " rutor är markerade", ", vilket är hälften. ", NyRad(), svar);
-    p.Svarstext = svar;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    SkrivUppgift(Nr, Txt(kFråga, NyRad()),
+                 Txt("Totalt ", TalTillText(n), " rutor. ", VersalFörst(TalTillText(n / 2, true)),
+                     " rutor är markerade", ", vilket är hälften. ", NyRad(), svar),
+                 svar, 0, 11);
 }
 
 // Half of the squares, which half drawn anew at every drawing; the grid
@@ -186,14 +182,11 @@ void frmProcent::Nr19(Byte& Nr, bool Kort) {
 
     Uppgiftsplats& p = Plats(Nr);
     p.FigurParameter = Txt(bredd, kSkiljare, höjd, kSkiljare, m, kSkiljare, t, kSkiljare, o);
-    p.Uppgiftstext = Txt(kFråga, NyRad());
-    p.Lösningstext = Txt("(Totalt ", n, " rutor. ", m, " rutor är markerade. ",
-                         VersalFörst(TalTillText(m, true)), " av ", TalTillText(n), " kan skrivas ", "ß", m,
-                         "÷", n, "¶ som kan förlängas med ", f, " till hundradelar.) ", NyRad(),
-                         Förlängning(m, n, f, pr), Svarsrad(pr));
-    p.Svarstext = Svarsrad(pr);
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 18;
+    SkrivUppgift(Nr, Txt(kFråga, NyRad()),
+                 Txt("(Totalt ", n, " rutor. ", m, " rutor är markerade. ", VersalFörst(TalTillText(m, true)),
+                     " av ", TalTillText(n), " kan skrivas ", "ß", m, "÷", n, "¶ som kan förlängas med ", f,
+                     " till hundradelar.) ", NyRad(), Förlängning(m, n, f, pr), Svarsrad(pr)),
+                 Svarsrad(pr), 0, 18);
 }
 
 void frmProcent::Nr19F(Byte, const QString& Parameter, float Bredd) {

@@ -6,7 +6,6 @@
 #include "core/omvandla.h"
 #include "core/taltext.h"
 #include "core/txt.h"
-#include "core/uppgiftsplatser.h"
 
 #include <QString>
 
@@ -51,18 +50,6 @@ inline long long AvrundadKvot(long long täljare, long long nämnare) {
 
 // " = " when a result is exact, " Ã " (approximately equal) when it was rounded.
 inline QString LikaTecken(bool exakt) { return Txt(" ", exakt ? QChar(u'=') : fk::UngefärLika, " "); }
-
-// The generated fields of slot Nr after the header: question, worked
-// solution, short answer, writing rows and display size.
-inline void Skriv(Byte Nr, const QString& fråga, const QString& lösning, const QString& svar, Byte skrivrader,
-                  Byte skärm) {
-    Uppgiftsplats& p = Plats(Nr);
-    p.Uppgiftstext = fråga;
-    p.Lösningstext = lösning;
-    p.Svarstext = svar;
-    p.Skrivrader = skrivrader;
-    p.SkärmFaktor = skärm;
-}
 
 // The grid of figure data "columns£rows£m£type£order" with its first m
 // squares filled, row by row from the top left (order 1) or column by column

@@ -28,12 +28,9 @@ constexpr Uppgiftshuvud kNr22{
 
 void frmProcent::Nr22(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr22)) return;
-    Uppgiftsplats& p = Plats(Nr);
-    p.Uppgiftstext = Txt("Om man tar 50 % av någonting. Hur stor del tar man då?   ");
-    p.Lösningstext = Txt("ÓSvar: Ò", "Ó50%Ò motsvarar att man tar ÓhälftenÒ. ");
-    p.Svarstext = p.Lösningstext;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    const QString fråga = Txt("Om man tar 50 % av någonting. Hur stor del tar man då?   ");
+    const QString lösning = Txt("ÓSvar: Ò", "Ó50%Ò motsvarar att man tar ÓhälftenÒ. ");
+    SkrivUppgift(Nr, fråga, lösning, lösning, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr23{
@@ -46,13 +43,9 @@ constexpr Uppgiftshuvud kNr23{
 
 void frmProcent::Nr23(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr23)) return;
-    Uppgiftsplats& p = Plats(Nr);
     const QString svar = Txt("ÓSvar: Ò", "10% motsvarar att man tar Óen tiondelÒ. ");
-    p.Uppgiftstext = Txt("Om man tar 10 % av någonting. Hur stor del tar man då?   ");
-    p.Lösningstext = Txt("(10% är en tiondel av 100%) ", NyRad(), svar);
-    p.Svarstext = svar;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    SkrivUppgift(Nr, Txt("Om man tar 10 % av någonting. Hur stor del tar man då?   "),
+                 Txt("(10% är en tiondel av 100%) ", NyRad(), svar), svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr25{
@@ -81,12 +74,8 @@ void frmProcent::Nr25(Byte& Nr, bool Kort) {
     }
     fråga += NyRad();
 
-    Uppgiftsplats& p = Plats(Nr);
-    p.Uppgiftstext = fråga;
-    p.Lösningstext = Txt("ÓSvar: Ò", svar);
-    p.Svarstext = p.Lösningstext;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    const QString lösning = Txt("ÓSvar: Ò", svar);
+    SkrivUppgift(Nr, fråga, lösning, lösning, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr26{
@@ -104,14 +93,11 @@ void frmProcent::Nr26(Byte& Nr, bool Kort) {
     while (SGF(pr, 100) != 1);
     const QString ord = TalTillText(pr, true);
 
-    Uppgiftsplats& p = Plats(Nr);
     const QString svar = Txt("#ÓSvar: ß", pr, "÷100¶Ò# ", NyRad());
-    p.Uppgiftstext = Txt("#Skriv ", pr, " %# i bråkform (med bråkstreck). ");
-    p.Lösningstext = Txt("(Procent betyder hundradelar. ", VersalFörst(ord), " procent = ", ord,
-                         " hundradelar.) ", NyRad(), svar);
-    p.Svarstext = svar;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    SkrivUppgift(Nr, Txt("#Skriv ", pr, " %# i bråkform (med bråkstreck). "),
+                 Txt("(Procent betyder hundradelar. ", VersalFörst(ord), " procent = ", ord,
+                     " hundradelar.) ", NyRad(), svar),
+                 svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr27{
@@ -135,13 +121,9 @@ void frmProcent::Nr27(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr27)) return;
     const Förkortning& r = Rad(kTabell, SH(1, 7));
 
-    Uppgiftsplats& p = Plats(Nr);
     const QString svar = Txt("#ÓSvar:  ", r.bråk, "Ò# ", NyRad());
-    p.Uppgiftstext = Txt("Omvandla #", r.procent, "# till enklaste bråkform ", NyRad());
-    p.Lösningstext = Txt(" #(", r.rad, ")# ", NyRad(), svar);
-    p.Svarstext = svar;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
+    SkrivUppgift(Nr, Txt("Omvandla #", r.procent, "# till enklaste bråkform ", NyRad()),
+                 Txt(" #(", r.rad, ")# ", NyRad(), svar), svar, 0, 11);
 }
 
 }  // namespace zok

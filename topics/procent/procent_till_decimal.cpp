@@ -20,15 +20,6 @@ QString Svarsrad(const QString& D) { return Txt("ÓSvar:  ", D, "Ò ", NyRad());
 // The answer line of types 33 and 34.
 QString SvarsradEnhet(const QString& D) { return Txt("#ÓSvar: ", D, "Ò#", NyRad()); }
 
-void Skriv(Byte Nr, const QString& fråga, const QString& lösning, const QString& svar) {
-    Uppgiftsplats& p = Plats(Nr);
-    p.Uppgiftstext = fråga;
-    p.Lösningstext = lösning;
-    p.Svarstext = svar;
-    p.Skrivrader = 0;
-    p.SkärmFaktor = 11;
-}
-
 // A whole number from låg to hög whose last digit is not 0.
 Heltal UtanSlutnolla(double låg, double hög) {
     Heltal d = 0;
@@ -50,7 +41,7 @@ void frmProcent::Nr29(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr29)) return;
     const Heltal pr = SH(2, 9);
     const QString svar = Svarsrad(TalTillSträng(CSng(pr / 100.0), 2, false));
-    Skriv(Nr, Txt("Skriv ", pr, " % i decimalform. "), svar, svar);
+    SkrivUppgift(Nr, Txt("Skriv ", pr, " % i decimalform. "), svar, svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr30{
@@ -64,7 +55,7 @@ void frmProcent::Nr30(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr30)) return;
     const Heltal pr = UtanSlutnolla(11, 98);
     const QString svar = Svarsrad(TalTillSträng(CSng(pr / 100.0), 2, false));
-    Skriv(Nr, Txt("Skriv ", pr, " % i decimalform. "), svar, svar);
+    SkrivUppgift(Nr, Txt("Skriv ", pr, " % i decimalform. "), svar, svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr31{
@@ -79,10 +70,10 @@ void frmProcent::Nr31(Byte& Nr, bool Kort) {
     const Heltal pr = Gånger16(10, SH(1, 9));
     const Enkel D = CSng(pr / 100.0);
     const QString svar = Svarsrad(TalTillSträng(D, 2, false));
-    Skriv(Nr, Txt("Skriv ", pr, " % i decimalform. "),
-          Txt("#", pr, " % = ", TalTillSträng(D, 2, true), " = ", TalTillSträng(D, 2, false), " # ", NyRad(),
-              svar),
-          svar);
+    SkrivUppgift(Nr, Txt("Skriv ", pr, " % i decimalform. "),
+                 Txt("#", pr, " % = ", TalTillSträng(D, 2, true), " = ", TalTillSträng(D, 2, false), " # ",
+                     NyRad(), svar),
+                 svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr32{
@@ -97,10 +88,11 @@ void frmProcent::Nr32(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr32)) return;
     const Heltal d = UtanSlutnolla(111, 989);
     const QString svar = Svarsrad(TalTillSträng(d / 1000.0, 3, true));
-    Skriv(Nr, Txt("Skriv ", TalTillSträng(d / 10.0, 1, true), " % i decimalform. "),
-          Txt(svar, "(Procent betyder hundradel. Dela med hundra genom att flytta decimalkommat två steg.) ",
-              NyRad()),
-          svar);
+    SkrivUppgift(
+        Nr, Txt("Skriv ", TalTillSträng(d / 10.0, 1, true), " % i decimalform. "),
+        Txt(svar, "(Procent betyder hundradel. Dela med hundra genom att flytta decimalkommat två steg.) ",
+            NyRad()),
+        svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr33{
@@ -118,8 +110,8 @@ void frmProcent::Nr33(Byte& Nr, bool Kort) {
     const Enkel P = CSng(k == 1 ? d / 100.0 : d / 10.0);
     const Enkel D = CSng(k == 1 ? d / 10000.0 : d / 1000.0);
     const QString svar = SvarsradEnhet(TalTillSträng(D, 4, false));
-    Skriv(Nr, Txt("Skriv ", TalTillSträng(P, 2, false), " % i decimalform. "),
-          Txt(svar, "(Flytta kommat två steg.) ", NyRad()), svar);
+    SkrivUppgift(Nr, Txt("Skriv ", TalTillSträng(P, 2, false), " % i decimalform. "),
+                 Txt(svar, "(Flytta kommat två steg.) ", NyRad()), svar, 0, 11);
 }
 
 constexpr Uppgiftshuvud kNr34{
@@ -136,8 +128,8 @@ void frmProcent::Nr34(Byte& Nr, bool Kort) {
     const Enkel P = CSng(k == 1 ? d : 10.0 * d);
     const Enkel D = CSng(k == 1 ? d / 100.0 : d / 10.0);
     const QString svar = SvarsradEnhet(TalTillSträng(D, 4, false));
-    Skriv(Nr, Txt("Skriv ", TalTillSträng(P, 2, false), " % i decimalform. "),
-          Txt(svar, "(Flytta kommat två steg.) ", NyRad()), svar);
+    SkrivUppgift(Nr, Txt("Skriv ", TalTillSträng(P, 2, false), " % i decimalform. "),
+                 Txt(svar, "(Flytta kommat två steg.) ", NyRad()), svar, 0, 11);
 }
 
 }  // namespace zok

@@ -18,7 +18,6 @@ namespace zok {
 using procent::AvrundadKvot;
 using procent::kNivåer;
 using procent::LikaTecken;
-using procent::Skriv;
 
 namespace {
 
@@ -122,10 +121,10 @@ void frmProcent::Nr70(Byte& Nr, bool Kort) {
                               NyRad(), "ÓA/Ò ", t == 1 ? Qp : Qe, NyRad(), "ÓB/Ò ", t == 1 ? Qe : Qp, NyRad());
     if (t == 1) {
         const QString svar = Txt("ÓSvar: A/", PA, NyRad(), "B/ ", EA, "Ò", NyRad());
-        Skriv(Nr, fråga, Txt("ÓA/Ò ", P, NyRad(), "ÓB/Ò ", E, NyRad(), svar, slutrad), svar, 2, 17);
+        SkrivUppgift(Nr, fråga, Txt("ÓA/Ò ", P, NyRad(), "ÓB/Ò ", E, NyRad(), svar, slutrad), svar, 2, 17);
     } else {
         const QString svar = Txt("ÓSvar: ", NyRad(), "A/", EA, NyRad(), "B/ ", PA, "Ò ", NyRad());
-        Skriv(Nr, fråga, Txt("ÓA/Ò ", E, NyRad(), "ÓB/Ò ", P, NyRad(), svar, slutrad), svar, 2, 17);
+        SkrivUppgift(Nr, fråga, Txt("ÓA/Ò ", E, NyRad(), "ÓB/Ò ", P, NyRad(), svar, slutrad), svar, 2, 17);
     }
 }
 
@@ -141,13 +140,14 @@ void frmProcent::Nr71(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr71)) return;
     const Öl ö = DraÖl();
     const QString A = Txt("ÓSvar:Ò Det starkare är #Ó", Tiondelar(ö.d), " procentenheterÒ#  starkare. ", NyRad());
-    Skriv(Nr,
-          Txt("På en ölburk står det #", Tiondelar(ö.a), " volymprocent# alkohol. På en annan står det #",
-              Tiondelar(ö.b), " volymprocent# alkohol. ",
-              "Hur många procentenheter mer alkohol innehåller det starkare ölet? ", NyRad()),
-          Txt("(Det är differensen mellan procenttalen, som anges i procentenheter.) ", NyRad(), Tiondelar(ö.b),
-              " - ", Tiondelar(ö.a), " = ", Tiondelar(ö.d), " ", NyRad(), A),
-          A, 1, 11);
+    SkrivUppgift(
+        Nr,
+        Txt("På en ölburk står det #", Tiondelar(ö.a), " volymprocent# alkohol. På en annan står det #",
+            Tiondelar(ö.b), " volymprocent# alkohol. ",
+            "Hur många procentenheter mer alkohol innehåller det starkare ölet? ", NyRad()),
+        Txt("(Det är differensen mellan procenttalen, som anges i procentenheter.) ", NyRad(), Tiondelar(ö.b),
+            " - ", Tiondelar(ö.a), " = ", Tiondelar(ö.d), " ", NyRad(), A),
+        A, 1, 11);
 }
 
 constexpr Uppgiftshuvud kNr72{
@@ -175,16 +175,17 @@ void frmProcent::Nr72(Byte& Nr, bool Kort) {
 
     const QString A = Txt("ÓSvar:Ò ", N, " kan säga antingen #Ó", dq, " procentenheter merÒ# eller #Ó", p,
                           " procent mer.Ò# ", NyRad());
-    Skriv(Nr,
-          Txt(N, " läser på två lika stora ölburkar. På den ena står det #", Tiondelar(ö.a),
-              " volymprocent# alkohol och på den andra ", Tiondelar(ö.b), " volymprocent# alkohol. ", N, " säger ",
-              NyRad(), "´´I ena burken är det #", dq, " procent# mer alkohol.´´ ", NyRad(), "Vad gör ", N,
-              " för fel? Ge exempel på hur ", H, "kunde ha sagt. ", NyRad()),
-          Txt(N, " anger differensen mellan procenttalen. Den skall anges i procentenheter inte procent. ", NyRad(),
-              "Vill ", H, "ange hur många procent mer det är i starkare burken skall ", H, "beräkna ", NyRad(),
-              "#ßDifferensen÷Svagare¶ = ", "ß", Tiondelar(ö.d), "÷", Tiondelar(ö.a), "¶", LikaTecken(exakt),
-              TalTillSträng(p / 100.0, 2, true), " = ", p, " %# ", NyRad(), A),
-          A, 1, 17);
+    SkrivUppgift(
+        Nr,
+        Txt(N, " läser på två lika stora ölburkar. På den ena står det #", Tiondelar(ö.a),
+            " volymprocent# alkohol och på den andra ", Tiondelar(ö.b), " volymprocent# alkohol. ", N,
+            " säger ", NyRad(), "´´I ena burken är det #", dq, " procent# mer alkohol.´´ ", NyRad(),
+            "Vad gör ", N, " för fel? Ge exempel på hur ", H, "kunde ha sagt. ", NyRad()),
+        Txt(N, " anger differensen mellan procenttalen. Den skall anges i procentenheter inte procent. ",
+            NyRad(), "Vill ", H, "ange hur många procent mer det är i starkare burken skall ", H, "beräkna ",
+            NyRad(), "#ßDifferensen÷Svagare¶ = ", "ß", Tiondelar(ö.d), "÷", Tiondelar(ö.a), "¶",
+            LikaTecken(exakt), TalTillSträng(p / 100.0, 2, true), " = ", p, " %# ", NyRad(), A),
+        A, 1, 17);
 }
 
 constexpr Uppgiftshuvud kNr73{
@@ -201,11 +202,12 @@ void frmProcent::Nr73(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr73)) return;
     const Andelsändring a = DraAndelsändring();
     const QString A = Andelssvar(a);
-    Skriv(Nr,
-          Txt("En viss kvällstidning köps i genomsnitt av #", a.d, " %# av tidningsläsarna. En dag köper #",
-              std::abs(a.h), " procentenheter# ", a.h < 0 ? "färre " : "fler ", "läsare just den kvällstidningen. ",
-              "Hur många procents ", Ändringsord(a), "motsvarar det? ", NyRad()),
-          Txt("#ßÄndring÷Genomsnitt¶ = ", Kvotdel(a), NyRad(), A), A, 1, 11);
+    SkrivUppgift(Nr,
+                 Txt("En viss kvällstidning köps i genomsnitt av #", a.d,
+                     " %# av tidningsläsarna. En dag köper #", std::abs(a.h), " procentenheter# ",
+                     a.h < 0 ? "färre " : "fler ", "läsare just den kvällstidningen. ", "Hur många procents ",
+                     Ändringsord(a), "motsvarar det? ", NyRad()),
+                 Txt("#ßÄndring÷Genomsnitt¶ = ", Kvotdel(a), NyRad(), A), A, 1, 11);
 }
 
 constexpr Uppgiftshuvud kNr74{
@@ -224,15 +226,15 @@ void frmProcent::Nr74(Byte& Nr, bool Kort) {
     const Andelsändring a = DraAndelsändring();
     const Heltal l = Plus16(a.d, a.h);
     const QString A = Andelssvar(a);
-    Skriv(Nr,
-          Txt("Ett läromedelsföretag levererade under ett läsår #", l,
-              " %# av läromedlen till ZOKskolan, vilket var ", std::abs(a.h), " procentenheter# ",
-              a.h < 0 ? "mindre " : "mer ", " än läsåret innan. ", "Hur många procents ", Ändringsord(a),
-              "motsvarar det? ", NyRad()),
-          Txt("Tidigare andel av läromedlen till  ZOKskolan ", NyRad(), "#", l, " % ", a.h < 0 ? " + " : " - ",
-              std::abs(a.h), " % = ", a.d, " %# ", NyRad(), "#ßÄndring÷Tidigare¶ = ", Kvotdel(a), NyRad(), A,
-              NyRad()),
-          A, 1, 19);
+    SkrivUppgift(Nr,
+                 Txt("Ett läromedelsföretag levererade under ett läsår #", l,
+                     " %# av läromedlen till ZOKskolan, vilket var ", std::abs(a.h), " procentenheter# ",
+                     a.h < 0 ? "mindre " : "mer ", " än läsåret innan. ", "Hur många procents ",
+                     Ändringsord(a), "motsvarar det? ", NyRad()),
+                 Txt("Tidigare andel av läromedlen till  ZOKskolan ", NyRad(), "#", l, " % ",
+                     a.h < 0 ? " + " : " - ", std::abs(a.h), " % = ", a.d, " %# ", NyRad(),
+                     "#ßÄndring÷Tidigare¶ = ", Kvotdel(a), NyRad(), A, NyRad()),
+                 A, 1, 19);
 }
 
 }  // namespace zok

@@ -20,7 +20,6 @@ using procent::AvrundadKvot;
 using procent::kNivåer;
 using procent::LikaTecken;
 using procent::Rad;
-using procent::Skriv;
 
 namespace {
 
@@ -197,7 +196,7 @@ void frmProcent::Nr75(Byte& Nr, bool Kort) {
                    NyRad(), "ÓSvar:Ò ", A, NyRad(), "[Annat sätt:  #", T, "/100  = ##", K, " (", U,
                    " per proc.enh.)# ", NyRad(), "Differens #", y, " - ", x, " = ", m, " (", U, ")# ", "#", m, "/", K,
                    LikaTecken(e3), j, " (proc.enh.)]# ", NyRad());
-    Skriv(Nr, fråga, lösning, Txt("ÓSvar:Ò ", A, NyRad(), NyRad()), 1, 96);
+    SkrivUppgift(Nr, fråga, lösning, Txt("ÓSvar:Ò ", A, NyRad(), NyRad()), 1, 96);
 }
 
 }  // namespace zok
