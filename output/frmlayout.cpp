@@ -100,6 +100,9 @@ frmLayout::frmLayout() : Formulär(QStringLiteral("frmLayout")) {
     txtTilläggsrader.VidFokus([this] { txtTilläggsrader.SetText(QString()); });
     txtTilläggsrader.VidFokusUt([this] { TilläggsraderUt(); });
     cmbFontval.VidFokusUt([this] { cmbFontval_LostFocus(); });
+    // A font picked from the list holds at once, as a typed one does when
+    // the box is left.
+    cmbFontval.VidKlick([this] { cmbFontval_LostFocus(); });
     TxtHuvudrubrik.VidFokusUt([this] { Layout().Huvudrubrik = TxtHuvudrubrik.Text(); });
     txtUnderRubrik.VidFokusUt([this] { Layout().Underrubrik = txtUnderRubrik.Text(); });
     cmdNamnKlass.VidKlick([this] { txtUnderRubrik.SetText(kNamnKlass); });
@@ -295,6 +298,10 @@ void frmLayout::Form_Load() {
     m_laddar = false;
     OptOH.SetVisible(false);
 
+    // The font of the run, with the fonts to choose among.
+    cmbFontval.SetText(l.Typsnitt);
+    FyllTypsnittslistan();
+
     // 10, 11
     cmdFarger.SetEnabled(OptEnITaget.Value());
     txtUnderRubrik.SetText(l.Underrubrik);
@@ -384,6 +391,29 @@ void frmLayout::TilläggsraderUt() {
     Dialog().Meddelande(TilläggsraderUtanförText(), Knappar::OK, kStopp);
 }
 
+void frmLayout::FyllTypsnittslistan() {
+    for (const QString& namn :
+         {QStringLiteral("Times New Roman"), QStringLiteral("Arial"), QStringLiteral("Comic Sans MS")}) {
+        bool finns = false;
+        for (int i = 0; i < cmbFontval.ListCount() && !finns; ++i) finns = cmbFontval.List(i) == namn;
+        if (!finns) cmbFontval.AddItem(namn);
+    }
+}
+
+void frmLayout::VisaKörningensInställningar() {
+    const Layoutinställningar& l = Layout();
+    Load();
+    txtTypStorlekFrågor.SetText(Txt(" ", l.TypstorlekFrågor));
+    txtTypstorlekSvar.SetText(Txt(" ", l.TypstorlekSvar));
+    txtAntalKolumnerFrågor.SetText(Txt("  ", l.AntalKolumnerFrågor));
+    txtAntalKolumnerSvar.SetText(Txt("  ", l.AntalKolumnerSvar));
+    TxtHuvudrubrik.SetText(l.Huvudrubrik);
+    txtUnderRubrik.SetText(l.Underrubrik);
+    cmbFontval.SetText(l.Typsnitt);
+    FyllTypsnittslistan();
+    txtTilläggsrader.SetText(Txt(l.Tilläggsrader));
+}
+
 void frmLayout::cmbFontval_LostFocus() {
     const QString namn = cmbFontval.Text();
     if (GodtagetTypsnitt(namn)) Layout().Typsnitt = namn;
@@ -468,6 +498,9 @@ void frmLayout::cmdBacka4_Click() {
         if (!f) return;
         if (v.flagga == &Layoutinställningar::FrånSnabbslumpning && Urvalskopplingen().VisaSnabbslumpningen) {
             Urvalskopplingen().VisaSnabbslumpningen();
+        } else if (v.flagga == &Layoutinställningar::FrånSparadeVal && Urvalskopplingen().VisaMomentenFörUrvalet) {
+            // The loaded selection's topics, as after choosing them by hand.
+            Urvalskopplingen().VisaMomentenFörUrvalet();
         } else {
             f->Load();
             f->Show();

@@ -79,6 +79,14 @@ public:
     // closed.
     void LäsAlternativen();
 
+    // The font list: one row of each font the sheets can be written in,
+    // whatever the openers added before.
+    void FyllTypsnittslistan();
+    // Loads the window and shows the settings of the run in its boxes (the
+    // sizes, headings, font and extra rows the teacher chose last), not the
+    // defaults of the mode: the way back from the page window.
+    void VisaKörningensInställningar();
+
 protected:
     void Utforma() override;
     void Form_Load() override;

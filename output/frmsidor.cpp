@@ -74,6 +74,12 @@ QString VarianterUtanförText() {
     return Txt("Skriv antalet varianter, från 1 till ", kFlestVarianter, ", i rutan vid knappen ");
 }
 
+QString VarianterIFilerText(const QStringList& filer) {
+    QString text = Txt("Varianterna skrevs till ", static_cast<Långt>(filer.size()), " filer:", NyRad());
+    for (const QString& fil : filer) text += NyRad() + fil;
+    return text;
+}
+
 frmSidor::frmSidor() : Formulär(QStringLiteral("frmSidor")) {
     cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.03, 0.465, QStringLiteral("5£6£7£9£10£12£")); });
     cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.03, 0.465, QStringLiteral("A"), true); });
@@ -360,6 +366,10 @@ void frmSidor::cmdSkrivUt_Click() {
         SkrivUt(svar == Svar::Ja ? 1 : 0);
         if (!m_skrivarenVald) return;   // the printer failed
     }
+    // Printed to files: the teacher is told which, since only the first
+    // name was hers.
+    const QStringList filer = Utskrivare().FilerIOmgången();
+    if (!filer.isEmpty()) Dialog().Meddelande(VarianterIFilerText(filer), Knappar::OK, kUtskriftRubrik);
 }
 
 void frmSidor::SkrivUt(Byte FacitTypIn) {
@@ -466,8 +476,9 @@ void frmSidor::cmdUpprepaSlumpningen_Click() {
     SlumpaOmAllaValda();
     Dialog().Pip();
     Dialog().Meddelande(kNySlumpning, Knappar::OK, kNySlumpningRubrik);
+    // The layout window as the teacher left it: the same sizes and font.
     frmLayout& layout = Fönster<frmLayout>();
-    layout.Load();
+    layout.VisaKörningensInställningar();
     Unload();
     layout.Show();
 }
@@ -501,23 +512,7 @@ void frmSidor::cmdBacka5_Click() {
         Unload();
         if (knapp) knapp->SetEnabled(true);
     } else {
-        layout.Load();
-        layout.txtTypStorlekFrågor.SetText(Txt(" ", l.TypstorlekFrågor));
-        layout.txtTypstorlekSvar.SetText(Txt(" ", l.TypstorlekSvar));
-        layout.txtAntalKolumnerFrågor.SetText(Txt("  ", l.AntalKolumnerFrågor));
-        layout.txtAntalKolumnerSvar.SetText(Txt("  ", l.AntalKolumnerSvar));
-        layout.TxtHuvudrubrik.SetText(l.Huvudrubrik);
-        layout.txtUnderRubrik.SetText(l.Underrubrik);
-        layout.cmbFontval.SetText(l.Typsnitt);
-        // The list keeps one row of each font, however often the teacher
-        // comes back.
-        for (const QString& namn : {QStringLiteral("Times New Roman"), QStringLiteral("Arial"),
-                                    QStringLiteral("Comic Sans MS")}) {
-            bool finns = false;
-            for (int i = 0; i < layout.cmbFontval.ListCount(); ++i) finns = finns || layout.cmbFontval.List(i) == namn;
-            if (!finns) layout.cmbFontval.AddItem(namn);
-        }
-        layout.txtTilläggsrader.SetText(Txt(l.Tilläggsrader));
+        layout.VisaKörningensInställningar();
         layout.Show();
         Unload();
     }

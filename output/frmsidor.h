@@ -118,6 +118,8 @@ QString MaxSidorText();
 QString VarianterUtanförText();
 inline const QString kSkrivarenStartarInte = QStringLiteral("Skrivaren kunde inte startas. Ingenting skrevs ut. ");
 inline const QString kUtskriftRubrik = QStringLiteral("Utskrift");
+// The message after variants printed to files: one row per file.
+QString VarianterIFilerText(const QStringList& filer);
 inline const QString kNySlumpning = QStringLiteral("Grundad på samma val av typuppgifter. ");
 inline const QString kNySlumpningRubrik = QStringLiteral("Redan klart med en ny omgång!");
 

@@ -26,6 +26,11 @@ struct Urvalskoppling {
     // Fills the exercise window's list of a topic (the header pass) without
     // disturbing the headers of the chosen exercises.
     std::function<void(Byte)> FyllUppgiftslistan;
+    // Shows the topic window ready to add to the selection: the topic list
+    // filled, the topic of the last chosen exercise selected, the teacher
+    // choosing exercises herself (the layout window's way back after a saved
+    // selection was loaded).
+    std::function<void()> VisaMomentenFörUrvalet;
 };
 
 Urvalskoppling& Urvalskopplingen();

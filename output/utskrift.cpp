@@ -33,12 +33,16 @@ bool QtSkrivarval::VäljSkrivare(QWidget* förälder) {
     if (dialog.exec() != QDialog::Accepted) return false;
     m_skrivare->setFullPage(true);
     m_fil = m_skrivare->outputFileName();
+    m_jobbfiler.clear();
     return true;
 }
 
 std::unique_ptr<QtYta> QtSkrivarval::NyttJobb(int nr) {
     if (!m_skrivare) return nullptr;
-    if (!m_fil.isEmpty()) m_skrivare->setOutputFileName(JobbFil(m_fil, nr));
+    if (!m_fil.isEmpty()) {
+        m_skrivare->setOutputFileName(JobbFil(m_fil, nr));
+        m_jobbfiler << m_skrivare->outputFileName();
+    }
     return std::make_unique<SkrivarYta>(*m_skrivare);
 }
 
@@ -47,6 +51,7 @@ PdfSkrivarval::PdfSkrivarval(QString mapp) : m_mapp(std::move(mapp)) {}
 std::unique_ptr<QtYta> PdfSkrivarval::NyttJobb(int) {
     const QString fil = QDir(m_mapp).filePath(QStringLiteral("jobb%1.pdf").arg(m_filer.size() + 1));
     m_filer << fil;
+    m_omgång << fil;
     return std::make_unique<PdfYta>(fil, QStringLiteral("ZOK"));
 }
 

@@ -28,6 +28,9 @@ public:
     // Job nr (1, 2, ... within the press) on the chosen printer. A surface
     // that is not active could not be started.
     virtual std::unique_ptr<QtYta> NyttJobb(int nr) = 0;
+    // The files the jobs of the current press went to, in order; empty when
+    // they went to a printer.
+    virtual QStringList FilerIOmgången() const { return {}; }
 };
 
 // Qt's print dialog and the chosen printer.
@@ -37,10 +40,12 @@ public:
     ~QtSkrivarval() override;
     bool VäljSkrivare(QWidget* förälder) override;
     std::unique_ptr<QtYta> NyttJobb(int nr) override;
+    QStringList FilerIOmgången() const override { return m_jobbfiler; }
 
 private:
     std::unique_ptr<QPrinter> m_skrivare;
     QString m_fil;   // the file of the first job when printing to a file
+    QStringList m_jobbfiler;
 };
 
 // Every job to a PDF file of its own in a folder: jobb1.pdf, jobb2.pdf, ...
@@ -48,14 +53,18 @@ private:
 class PdfSkrivarval final : public Skrivarval {
 public:
     explicit PdfSkrivarval(QString mapp);
-    bool VäljSkrivare(QWidget*) override { return true; }
+    bool VäljSkrivare(QWidget*) override {
+        m_omgång.clear();
+        return true;
+    }
     std::unique_ptr<QtYta> NyttJobb(int nr) override;
+    QStringList FilerIOmgången() const override { return m_omgång; }
     // The files written, in order.
     const QStringList& Filer() const { return m_filer; }
 
 private:
     QString m_mapp;
-    QStringList m_filer;
+    QStringList m_filer, m_omgång;
 };
 
 // The printer choice in use (Qt's print dialog unless another is set).

@@ -46,6 +46,23 @@ private:
     Kontroll& m_k;
 };
 
+// Tells a list that a mouse button went down on its rows.
+class Musvakt final : public QObject {
+public:
+    Musvakt(std::function<void()> vidTryck, QObject* förälder)
+        : QObject(förälder), m_vidTryck(std::move(vidTryck)) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* händelse) override {
+        if (händelse->type() == QEvent::MouseButtonPress || händelse->type() == QEvent::MouseButtonDblClick)
+            m_vidTryck();
+        return QObject::eventFilter(objekt, händelse);
+    }
+
+private:
+    std::function<void()> m_vidTryck;
+};
+
 namespace {
 
 QColor TillQColor(Färg f) { return QColor(f.r, f.g, f.b); }
@@ -482,10 +499,29 @@ QWidget* Listruta::Skapa(QWidget* förälder) {
     auto* l = new QListWidget(förälder);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QObject::connect(l, &QListWidget::currentRowChanged, Kontext(), [this](int rad) {
-        if (rad >= 0) Användarhändelse(m_klick);
+    m_senast = -1;
+    // A mouse press makes the row current before it selects it, the arrow
+    // keys select before they make it current: react to whichever comes
+    // last, once the row is both.
+    QObject::connect(l, &QListWidget::currentRowChanged, Kontext(), [this](int) { RadBytt(); });
+    QObject::connect(l, &QListWidget::itemSelectionChanged, Kontext(), [this] { RadBytt(); });
+    // A click on the row already selected is a click too.
+    l->viewport()->installEventFilter(new Musvakt([this] { m_valtUnderKlick = false; }, l));
+    QObject::connect(l, &QListWidget::itemClicked, Kontext(), [this, l](QListWidgetItem* rad) {
+        const bool redanKört = m_valtUnderKlick;
+        m_valtUnderKlick = false;
+        if (!redanKört && rad && l->row(rad) == ListIndex()) Användarhändelse(m_klick);
     });
     return l;
+}
+
+void Listruta::RadBytt() {
+    const int rad = ListIndex();
+    if (rad == m_senast) return;
+    m_senast = rad;
+    if (rad < 0) return;
+    m_valtUnderKlick = true;
+    Användarhändelse(m_klick);
 }
 
 void Listruta::AddItem(const QString& rad) {
@@ -497,8 +533,11 @@ void Listruta::AddItem(const QString& rad) {
 void Listruta::RemoveItem(int index) {
     auto* l = Säkrad<QListWidget>();
     if (index < 0 || index >= l->count()) throw IndexFel();
-    const QSignalBlocker spärr(l);
-    delete l->takeItem(index);
+    {
+        const QSignalBlocker spärr(l);
+        delete l->takeItem(index);
+    }
+    m_senast = ListIndex();
 }
 
 void Listruta::Clear() {
@@ -506,6 +545,7 @@ void Listruta::Clear() {
     const QSignalBlocker spärr(l);
     l->clear();
     m_topp = 0;
+    m_senast = -1;
 }
 
 int Listruta::ListCount() { return Säkrad<QListWidget>()->count(); }
@@ -535,6 +575,7 @@ void Listruta::SetListIndex(int index) {
             l->setCurrentRow(index);
         }
     }
+    m_senast = index;
     if (index >= 0) Kodhändelse(m_klick);
 }
 

@@ -261,7 +261,9 @@ private:
     Händelse m_klick;
 };
 
-// A list of rows; ListIndex -1 when no row is selected.
+// A list of rows; ListIndex -1 when no row is selected. The Click handler
+// runs when the selected row changes (mouse, keys or code) and when the
+// teacher clicks the row that is already selected.
 class Listruta : public Kontroll {
 public:
     using Kontroll::Kontroll;
@@ -285,7 +287,12 @@ protected:
     void Visad() override;
 
 private:
+    void RadBytt();
     int m_topp = 0;
+    // The row the handler last saw, so one change runs it once.
+    int m_senast = -1;
+    // The selection changed during the current mouse click.
+    bool m_valtUnderKlick = false;
     Händelse m_klick;
 };
 

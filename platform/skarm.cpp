@@ -71,11 +71,14 @@ std::vector<Enhet> SystemEnheter::Enheter() const {
 }
 
 QString SystemEnheter::AktuellEnhet() const {
-    // The listed drive that holds the current directory most closely.
+    // The listed drive that holds the current directory most closely; the
+    // root file system is no working drive of its own (a run started from a
+    // system folder works in the home folder).
     const QString här = QDir::currentPath();
     QString bäst;
     for (const Enhet& e : Enheter())
-        if (Innehåller(e.sökväg, här) && e.sökväg.size() > bäst.size()) bäst = e.sökväg;
+        if (e.sökväg != QLatin1String("/") && Innehåller(e.sökväg, här) && e.sökväg.size() > bäst.size())
+            bäst = e.sökväg;
     return bäst.isEmpty() ? QDir::homePath() : bäst;
 }
 

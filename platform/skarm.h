@@ -32,7 +32,8 @@ class Enhetskälla {
 public:
     virtual ~Enhetskälla();
     virtual std::vector<Enhet> Enheter() const = 0;
-    // The path of the drive holding the current directory.
+    // The path of the drive holding the current directory (the home folder
+    // when only the root file system does).
     virtual QString AktuellEnhet() const = 0;
 };
 

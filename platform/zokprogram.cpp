@@ -3,6 +3,10 @@
 #include "core/fel.h"
 #include "platform/dialoger.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include <exception>
 
 namespace zok {
@@ -26,6 +30,19 @@ bool KörSäkert(const std::function<void()>& handling) {
 
 ZokProgram::ZokProgram(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("ZOK"));
+    // Qt's own dialogs (printing, standard buttons) in Swedish, whatever the
+    // desktop's language. Numbers never go through the locale, so only the
+    // translations are Swedish.
+    auto* översättning = new QTranslator(this);
+    if (översättning->load(QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("qt"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(översättning);
+    else
+        delete översättning;
+}
+
+bool ÄrQtPåSvenska() {
+    return QCoreApplication::translate("QPrintDialog", "Print") != QLatin1String("Print");
 }
 
 bool ZokProgram::notify(QObject* mottagare, QEvent* händelse) {

@@ -20,6 +20,8 @@ public:
 // as a message. Returns false when the action failed.
 bool KörSäkert(const std::function<void()>& handling);
 
+// Whether Qt's own dialogs speak Swedish (its translations were found).
+bool ÄrQtPåSvenska();
 // The message shown for an error with the given description.
 QString Felmeddelande(const QString& beskrivning);
 

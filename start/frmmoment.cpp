@@ -221,6 +221,22 @@ void frmMoment::FyllMomentlistan(int förstaRad) {
     lstMoment.SetTopIndex(förstaRad);
 }
 
+void frmMoment::VisaFörUrvalet() {
+    Load();
+    txt2.SetText(QString());
+    optAutomatiskt.SetValue(false);
+    OptVäljSjälv.SetValue(true);
+    FyllMomentlistan(Urvalet().MomentlistaTopIndex);
+    const int antal = Valda().AntalValda;
+    if (antal > 0) {
+        const int t = Valda().ValtMoment(antal);
+        if (t >= 1 && t <= lstMoment.ListCount()) lstMoment.SetListIndex(t - 1);
+    }
+    VisaAntalValda();
+    Urvalet().Kompletterar = true;
+    Show();
+}
+
 void frmMoment::lstMoment_Click() {
     IngetMomentValt = false;
     if (!optAutomatiskt.Value() && !OptVäljSjälv.Value()) Sättfras.clear();

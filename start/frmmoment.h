@@ -44,6 +44,10 @@ public:
     // blanks and the stored name), not bold, the first row shown förstaRad.
     // The opener fills the topic table and sets the ways first.
     void FyllMomentlistan(int förstaRad);
+    // Loads and shows the window for adding to the selection there is: the
+    // list filled and scrolled as last left, the topic of the last chosen
+    // exercise selected, the choose-yourself way, adding on.
+    void VisaFörUrvalet();
 
     // The window's own state.
     QString Sättfras;          // the phrase of the way last chosen

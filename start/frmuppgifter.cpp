@@ -55,9 +55,7 @@ QString DublettText(int borttagna) {
 }
 
 bool ÄrDublett(const Uppgiftsplats& ny, const Uppgiftsplats& tidigare) {
-    if (ny.Svarstext != tidigare.Svarstext) return false;
-    if (!ny.Svarstext.isEmpty()) return true;
-    return ny.Uppgiftstext == tidigare.Uppgiftstext && ny.Lösningstext == tidigare.Lösningstext &&
+    return ny.Svarstext == tidigare.Svarstext && ny.Uppgiftstext == tidigare.Uppgiftstext &&
            ny.FigurParameter == tidigare.FigurParameter && ny.FigurParameterSvar == tidigare.FigurParameterSvar;
 }
 

@@ -114,8 +114,8 @@ inline const QString kNejMiniräknare = QStringLiteral("    Nej ");
 QString DublettText(int borttagna);
 
 // Whether a variant repeats one accepted before it in the same step: the
-// same short answer; for a type whose short answer is empty (the answer is a
-// figure), the same question, solution and figure data as well.
+// same question, short answer and figure data. Two exercises that only share
+// their answer (23 + 46 and 34 + 35) are both kept.
 bool ÄrDublett(const Uppgiftsplats& ny, const Uppgiftsplats& tidigare);
 
 }  // namespace zok

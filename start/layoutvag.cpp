@@ -60,8 +60,7 @@ void TimesNewRoman(bool medListan) {
     L().cmbFontval.SetText(times);
     if (!medListan) return;
     g_förslag.TillagdaTypsnitt += 3;
-    for (const QString& namn : {times, QStringLiteral("Arial"), QStringLiteral("Comic Sans MS")})
-        L().cmbFontval.AddItem(namn);
+    L().FyllTypsnittslistan();
 }
 
 void VäljPedagogiskt() {

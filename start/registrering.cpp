@@ -30,6 +30,7 @@ void RegistreraStartfönstren() {
     k.UppgiftslistaTopIndex = [] { return Urvalet().UppgiftslistaTopIndex; };
     k.VisaSnabbslumpningen = [] { Fönster<frmSnabbslumpning>().VisaMedSparadeVal(); };
     k.FyllUppgiftslistan = [](Byte moment) { FyllUppgiftslistan(moment); };
+    k.VisaMomentenFörUrvalet = [] { Fönster<frmMoment>().VisaFörUrvalet(); };
 
     // The saved selections are kept on the working drive the drive window chose.
     SättArbetsenhetskälla([] { return Enhetsval().ValdEnhetFast; });

@@ -30,5 +30,26 @@ TEST(SkärmMedGui, HemkatalogenFörstOchAktuellEnhetFinnsBland) {
     }
 }
 
+// Started from a folder that only the root file system holds (the repository,
+// /usr/bin), the program works in the home folder, not on "/".
+TEST(SkärmMedGui, UtanförEgnaEnheterBlirHemkatalogenAktuell) {
+    const QString förra = QDir::currentPath();
+    for (const QString& mapp : {QStringLiteral("/"), QStringLiteral("/usr/bin")}) {
+        ASSERT_TRUE(QDir::setCurrent(mapp));
+        const QString aktuell = Enheter().AktuellEnhet();
+        EXPECT_NE(aktuell, QStringLiteral("/")) << mapp.toStdString();
+        if (!mapp.startsWith(QDir::homePath())) {
+            // Unless another listed volume is mounted there, the home folder.
+            bool egenVolym = false;
+            for (const Enhet& e : Enheter().Enheter())
+                if (e.sökväg != QStringLiteral("/") && e.sökväg != QDir::homePath() &&
+                    (mapp == e.sökväg || mapp.startsWith(e.sökväg + QLatin1Char('/'))))
+                    egenVolym = true;
+            if (!egenVolym) EXPECT_EQ(aktuell, QDir::homePath()) << mapp.toStdString();
+        }
+    }
+    QDir::setCurrent(förra);
+}
+
 }  // namespace
 }  // namespace zok

@@ -47,3 +47,10 @@ TEST(ZokProgram, KörSäkertFångarAndraFel) {
     EXPECT_TRUE(KörSäkert([] {}));
     dialoger.KontrolleraFörbrukade();
 }
+
+// Qt's print dialog and standard buttons speak Swedish: the translations
+// come with the program's packages and are loaded at start.
+TEST(ZokProgram, QtsEgnaDialogerPåSvenska) {
+    EXPECT_TRUE(ÄrQtPåSvenska());
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Skriv ut"));
+}

@@ -375,8 +375,9 @@ TEST_F(Uppgiftsfönster, TomtSvarJämförsMedFrågaOchFigur) {
     EXPECT_TRUE(ÄrDublett(x, y));
     x.Svarstext = QStringLiteral("5 %");
     y.Svarstext = QStringLiteral("5 %");
+    EXPECT_TRUE(ÄrDublett(x, y));
     y.Uppgiftstext = QStringLiteral("annan");
-    EXPECT_TRUE(ÄrDublett(x, y));   // a short answer decides alone
+    EXPECT_FALSE(ÄrDublett(x, y));   // the same answer to another question
 }
 
 TEST_F(Uppgiftsfönster, TvåMomentGerBlandadRubrikOchFortsättÖppnarLayoutfönstret) {
