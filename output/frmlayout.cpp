@@ -360,35 +360,56 @@ void frmLayout::Läge(int val) {
 
 void frmLayout::StorlekIn(Textruta& fält) { fält.SetText(QString()); }
 
+QString StorleksfältetsNamn(int slag) {
+    static const char* const kNamn[] = {"Antal kolumner på frågeblanketten", "Antal kolumner på facitblanketten",
+                                        "Typstorlek på frågeblanketten", "Typstorlek på facitblanketten"};
+    return QString::fromUtf8(kNamn[std::clamp(slag, 0, 3)]);
+}
+
+std::optional<QString> Fältfel(const QString& fältnamn, const QString& text, Långt v, Långt minst, Långt störst,
+                               const QString& utanför) {
+    const QString kvar = QStringLiteral("Det gamla värdet står kvar. ");
+    const QString rutan = Txt("Rutan ´´", fältnamn, "´´ ");
+    if (text.trimmed().isEmpty()) return rutan + Txt(kFårInteVaraTom.toLower(), ". ", kvar);
+    if (!HarTal(text)) return rutan + Txt("ska ha ett tal, inte ´´", text.trimmed(), "´´. ", kvar);
+    if (v < minst || v > störst) return rutan + Txt("kan inte ha värdet ", v, ". ", utanför, ". ", kvar);
+    return std::nullopt;
+}
+
 void frmLayout::StorlekUt(Textruta& fält, Storleksfält slag) {
     const int s = static_cast<int>(slag);
     const QString text = fält.Text();
     const Långt v = FältetsTal(text);
-    const bool inom = v >= 1 && v <= Störst(s);
-    if (v == 0 || inom) *Inställning(s) = static_cast<Byte>(v);
-    fält.SetText((ÄrKolumner(s) ? QStringLiteral("  ") : QStringLiteral(" ")) + text);
+    const std::optional<QString> fel = Fältfel(StorleksfältetsNamn(s), text, v, 1, Störst(s),
+                                               (ÄrKolumner(s) ? KolumnerUtanförText() : TypstorlekUtanförText()).trimmed());
+    // A value that cannot be used never replaces the one before: the field
+    // shows the setting again.
+    if (!fel) *Inställning(s) = static_cast<Byte>(v);
+    const QString blanka = ÄrKolumner(s) ? QStringLiteral("  ") : QStringLiteral(" ");
+    fält.SetText(fel ? blanka + Txt(*Inställning(s)) : blanka + text);
     if (slag == Storleksfält::KolumnerFrågor || slag == Storleksfält::TypstorlekFrågor)
         TxtHuvudrubrik.SetText(Layout().Huvudrubrik);
-    if (v == 0) {
+    if (fel) {
         Dialog().Pip();
-        Dialog().Meddelande(kFårInteVaraTom, Knappar::OK, kStopp);
-    } else if (!inom) {
-        // A number the page writer cannot lay out is not stored; the
-        // continue button refuses it while it stands in the field.
-        Dialog().Pip();
-        Dialog().Meddelande(ÄrKolumner(s) ? KolumnerUtanförText() : TypstorlekUtanförText(), Knappar::OK, kStopp);
+        Dialog().Meddelande(*fel, Knappar::OK, kStopp);
     }
 }
 
 void frmLayout::TilläggsraderUt() {
-    const Långt v = FältetsTal(txtTilläggsrader.Text());
-    if (v >= 0 && v <= kFlestTilläggsrader) {
+    // An empty field means no extra rows.
+    const QString text = txtTilläggsrader.Text();
+    const Långt v = FältetsTal(text);
+    const std::optional<QString> fel =
+        text.trimmed().isEmpty() ? std::nullopt
+                                 : Fältfel(QStringLiteral("Tilläggsrader"), text, v, 0, kFlestTilläggsrader,
+                                           TilläggsraderUtanförText().trimmed());
+    if (!fel) {
         Layout().Tilläggsrader = static_cast<Byte>(v);
         return;
     }
     txtTilläggsrader.SetText(Txt(Layout().Tilläggsrader));
     Dialog().Pip();
-    Dialog().Meddelande(TilläggsraderUtanförText(), Knappar::OK, kStopp);
+    Dialog().Meddelande(*fel, Knappar::OK, kStopp);
 }
 
 void frmLayout::FyllTypsnittslistan() {

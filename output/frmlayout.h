@@ -11,10 +11,13 @@
 // generation (InstalleraLayoutfönstret): reading them while the window is
 // closed creates it again, hidden, with its load.
 
+#include "core/omvandla.h"
 #include "platform/fonster.h"
 #include "platform/kontroller.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace zok {
 
@@ -118,6 +121,14 @@ inline const QString kKanInteFortsättaLayout = QStringLiteral("Kan inte fortsä
 QString KolumnerUtanförText();
 QString TypstorlekUtanförText();
 QString TilläggsraderUtanförText();
+// The name of size field slag (0, 1 the column counts, 2, 3 the type sizes;
+// question sheet first) in the messages about it.
+QString StorleksfältetsNamn(int slag);
+// What is wrong with a number typed into a field of the window, naming the
+// field, or nothing: empty, not a number, or outside minst..störst (utanför
+// says the range).
+std::optional<QString> Fältfel(const QString& fältnamn, const QString& text, Långt v, Långt minst, Långt störst,
+                               const QString& utanför);
 inline const QString kNamnKlass = QStringLiteral("Namn:............................................  Klass:.............");
 
 // Makes the layout window's mode options the ones the dispatcher copies

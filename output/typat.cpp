@@ -17,4 +17,12 @@ Långt FältetsTal(const QString& text) {
     return CLng(std::clamp(v, -gräns, gräns));
 }
 
+bool HarTal(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
+    if (i < text.size() && text[i] == QLatin1Char('.')) ++i;
+    return i < text.size() && text[i].isDigit();
+}
+
 }  // namespace zok

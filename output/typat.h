@@ -14,6 +14,9 @@
 namespace zok {
 
 Långt FältetsTal(const QString& text);
+// Whether the text begins with a number at all (blanks, then a sign or a
+// point, then a digit): "abc" and "" do not, "0" and "3 st" do.
+bool HarTal(const QString& text);
 
 // The ranges the windows accept.
 inline constexpr Långt kFlestKolumner = 9;       // the page writer's columns

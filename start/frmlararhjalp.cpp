@@ -15,7 +15,6 @@
 #include "start/frmmoment.h"
 #include "start/frmvalkommen.h"
 #include "start/layoutvag.h"
-#include "start/omklick.h"
 #include "start/ram.h"
 #include "start/urval.h"
 #include "typeset/sidskrivare.h"
@@ -224,9 +223,6 @@ void frmLärarhjälp::Form_Load() {
     lblRubrik3.SetForeColor(kBlå);
     lblRubrik3.SetCaption(QStringLiteral("uppgifter "));
     PlaceraKnapp(cmdValtKlart, QStringLiteral("Jag har valt klart"), 0.79, 0.8, 0.15);
-
-    // A row can be picked again: a click on the row already selected counts.
-    VidKlickPåValdRad(lstPoster, [this] { lstPoster_Click(); });
 }
 
 void frmLärarhjälp::lstPoster_Click() {

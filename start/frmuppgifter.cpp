@@ -15,7 +15,6 @@
 #include "start/frminnehall.h"
 #include "start/korvarden.h"
 #include "start/layoutvag.h"
-#include "start/omklick.h"
 #include "start/ram.h"
 #include "start/urval.h"
 #include "typeset/sidskrivare.h"
@@ -286,9 +285,6 @@ void frmUppgifter::Form_Load() {
         t.SetText(QString());
         t.SetVisible(true);
     }
-
-    // A click on the row already shown gives a new variant too.
-    VidKlickPåValdRad(lstUppgifter, [this] { lstUppgifter_Click(); });
     // Entering the window ends a contents listing's mode: the exercises
     // previewed and accepted here are exercises.
     LämnaInnehållsläget();

@@ -151,29 +151,40 @@ TEST_F(Layoutfönster, LaddningenVisarLägetsFörvalOchBehållerInställningarna
 }
 
 TEST_F(Layoutfönster, StorleksfältenLäsesSomTalOchVägrarDetSomInteGår) {
+    // What cannot be used is named with its field and never replaces the
+    // value before: the field shows that value again.
     struct Fall {
         Textruta frmLayout::*fält;
         const char* text;
         int index;        // the setting
         int värde;        // its value afterwards
+        const char* visas;  // the field's text afterwards, after its blanks
         std::optional<QString> meddelande;
     };
-    const QString tom = kFårInteVaraTom;
+    auto Rutan = [](int slag, const char* fel) {
+        return Txt("Rutan ´´", StorleksfältetsNamn(slag), "´´ ", QString::fromUtf8(fel), "Det gamla värdet står kvar. ");
+    };
     const Fall fall[] = {
-        {&frmLayout::txtAntalKolumnerFrågor, "2.6", 0, 3, {}},
-        {&frmLayout::txtAntalKolumnerFrågor, "2,6", 0, 2, {}},
-        {&frmLayout::txtAntalKolumnerSvar, "2.5", 1, 2, {}},
-        {&frmLayout::txtAntalKolumnerSvar, " 3.5 st", 1, 4, {}},
-        {&frmLayout::txtTypStorlekFrågor, "40", 2, 40, {}},
-        {&frmLayout::txtTypStorlekFrågor, "", 2, 0, tom},
-        {&frmLayout::txtTypstorlekSvar, "abc", 3, 0, tom},
-        {&frmLayout::txtTypstorlekSvar, "0", 3, 0, tom},
-        {&frmLayout::txtAntalKolumnerFrågor, "10", 0, 2, KolumnerUtanförText()},
-        {&frmLayout::txtAntalKolumnerSvar, "-3", 1, 4, KolumnerUtanförText()},
-        {&frmLayout::txtTypStorlekFrågor, "41", 2, 0, TypstorlekUtanförText()},
-        {&frmLayout::txtTypstorlekSvar, "300", 3, 0, TypstorlekUtanförText()},
-        {&frmLayout::txtTypstorlekSvar, "99999999999999999999999999", 3, 0, TypstorlekUtanförText()},
-        {&frmLayout::txtTypstorlekSvar, "-1e400", 3, 0, TypstorlekUtanförText()},
+        {&frmLayout::txtAntalKolumnerFrågor, "2.6", 0, 3, "2.6", {}},
+        {&frmLayout::txtAntalKolumnerFrågor, "2,6", 0, 2, "2,6", {}},
+        {&frmLayout::txtAntalKolumnerSvar, "2.5", 1, 2, "2.5", {}},
+        {&frmLayout::txtAntalKolumnerSvar, " 3.5 st", 1, 4, " 3.5 st", {}},
+        {&frmLayout::txtTypStorlekFrågor, "40", 2, 40, "40", {}},
+        {&frmLayout::txtTypStorlekFrågor, "", 2, 40, "40", Rutan(2, "får inte vara tom. ")},
+        {&frmLayout::txtTypstorlekSvar, "11", 3, 11, "11", {}},
+        {&frmLayout::txtTypstorlekSvar, "abc", 3, 11, "11", Rutan(3, "ska ha ett tal, inte ´´abc´´. ")},
+        {&frmLayout::txtTypstorlekSvar, "0", 3, 11, "11",
+         Rutan(3, "kan inte ha värdet 0. Typstorleken kan vara från 1 till 40. ")},
+        {&frmLayout::txtAntalKolumnerFrågor, "10", 0, 2, "2",
+         Rutan(0, "kan inte ha värdet 10. Antal kolumner kan vara från 1 till 9. ")},
+        {&frmLayout::txtAntalKolumnerSvar, "-3", 1, 4, "4",
+         Rutan(1, "kan inte ha värdet -3. Antal kolumner kan vara från 1 till 9. ")},
+        {&frmLayout::txtTypStorlekFrågor, "41", 2, 40, "40",
+         Rutan(2, "kan inte ha värdet 41. Typstorleken kan vara från 1 till 40. ")},
+        {&frmLayout::txtTypstorlekSvar, "99999999999999999999999999", 3, 11, "11",
+         Rutan(3, "kan inte ha värdet 1000000. Typstorleken kan vara från 1 till 40. ")},
+        {&frmLayout::txtTypstorlekSvar, "-1e400", 3, 11, "11",
+         Rutan(3, "kan inte ha värdet -1000000. Typstorleken kan vara från 1 till 40. ")},
     };
     f().Load();
     Layout().Huvudrubrik = QStringLiteral("Huvud");
@@ -190,7 +201,7 @@ TEST_F(Layoutfönster, StorleksfältenLäsesSomTalOchVägrarDetSomInteGår) {
         EXPECT_EQ(Inställningarna()[static_cast<std::size_t>(c.index)], c.värde);
         EXPECT_EQ(dialoger->AntalPip() - pip, c.meddelande ? 1 : 0);
         const QString blanka = c.index <= 1 ? QStringLiteral("  ") : QStringLiteral(" ");
-        EXPECT_EQ(fält.Text(), blanka + QString::fromUtf8(c.text));
+        EXPECT_EQ(fält.Text(), blanka + QString::fromUtf8(c.visas));
         // The question-page fields put the main heading back in its field.
         EXPECT_EQ(f().TxtHuvudrubrik.Text(),
                   c.index == 0 || c.index == 2 ? QStringLiteral("Huvud") : QStringLiteral("annat"));
@@ -201,9 +212,17 @@ TEST_F(Layoutfönster, TilläggsraderTypsnittOchRubriker) {
     f().Load();
     SkrivIFält(f().txtTilläggsrader, QStringLiteral("2"), f().cmdNamnKlass);
     EXPECT_EQ(Layout().Tilläggsrader, 2);
-    for (const char* text : {"-1", "26", "1e30"}) {
+    const std::pair<const char*, const char*> felaktiga[] = {
+        {"-1", "kan inte ha värdet -1. Tillägget kan vara från 0 till 25 rader. "},
+        {"26", "kan inte ha värdet 26. Tillägget kan vara från 0 till 25 rader. "},
+        {"1e30", "kan inte ha värdet 1000000. Tillägget kan vara från 0 till 25 rader. "},
+        {"två", "ska ha ett tal, inte ´´två´´. "},
+    };
+    for (const auto& [text, fel] : felaktiga) {
         SCOPED_TRACE(text);
-        dialoger->VäntaMeddelande(TilläggsraderUtanförText(), Svar::OK, QStringLiteral("Stopp!"));
+        dialoger->VäntaMeddelande(
+            Txt("Rutan ´´Tilläggsrader´´ ", QString::fromUtf8(fel), "Det gamla värdet står kvar. "), Svar::OK,
+            QStringLiteral("Stopp!"));
         SkrivIFält(f().txtTilläggsrader, QString::fromUtf8(text), f().cmdNamnKlass);
         EXPECT_EQ(Layout().Tilläggsrader, 2);
         EXPECT_EQ(f().txtTilläggsrader.Text(), QStringLiteral("2"));
@@ -231,9 +250,8 @@ TEST_F(Layoutfönster, FortsättVägrarTommaOchFelaktigaFält) {
     FalskaPlatser(2);
     ÖppnaLayout();
     SkrivIFält(f().txtTilläggsrader, QStringLiteral("1"), f().cmdNamnKlass);
-    dialoger->VäntaMeddelande(kFårInteVaraTom, Svar::OK, QStringLiteral("Stopp!"));
-    f().txtTypstorlekSvar.SetFocus();
-    f().cmdNamnKlass.SetFocus();
+    // A field emptied by code (a typed one always keeps a value).
+    f().txtTypstorlekSvar.SetText(QString());
     dialoger->VäntaMeddelande(kIngenAvRutorna, Svar::OK, QStringLiteral("Kan inte fortsätta "));
     f().cmdFortsätta4.Klicka();
     EXPECT_TRUE(f().Visas());

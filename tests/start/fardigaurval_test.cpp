@@ -1,6 +1,7 @@
 // The ready-made selections (fundamentals, quick questions) with their code
 // tables, and the demonstration picker that generates its picks the same
 // way.
+#include "tests/support/mus.h"
 #include "tests/start/urvalsfixtur.h"
 
 #include "core/layoutinstallningar.h"
@@ -259,11 +260,7 @@ TEST_F(Demoväljare, ValenRäknasOchGenererasIValordning) {
     EXPECT_EQ(f.lblRubrik3.Caption(), QStringLiteral("uppgifter"));
     EXPECT_EQ(Valda().AntalValda, 3);
     // The row already selected, clicked again with the mouse, counts again.
-    auto* lista = static_cast<QListWidget*>(f.lstPoster.Widget());
-    const QPoint mitt = lista->visualItemRect(lista->currentItem()).center();
-    QMouseEvent tryck(QEvent::MouseButtonPress, mitt, lista->viewport()->mapToGlobal(mitt), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(lista->viewport(), &tryck);
+    KlickaRad(f.lstPoster, f.lstPoster.ListIndex());
     EXPECT_EQ(f.ValdaDemokoder, QStringLiteral("3908280139083908"));
     EXPECT_EQ(f.AntalDemoval, 4);
 

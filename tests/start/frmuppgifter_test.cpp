@@ -1,6 +1,7 @@
 // The exercise window: its catalogue list, the preview of an exercise type,
 // accepting exercises with their variants, the count, clearing, going back
 // and going on to the layout window, and the ability window.
+#include "tests/support/mus.h"
 #include "tests/start/urvalsfixtur.h"
 
 #include "core/layoutinstallningar.h"
@@ -153,11 +154,7 @@ TEST_F(Uppgiftsfönster, KlickPåEnRadVisarEnNyUppgiftAvTypen) {
 
     // The same row again, clicked with the mouse: a new variant.
     const QString förra = Plats(0).Uppgiftstext;
-    auto* lista = static_cast<QListWidget*>(f.lstUppgifter.Widget());
-    const QPoint mitt = lista->visualItemRect(lista->currentItem()).center();
-    QMouseEvent tryck(QEvent::MouseButtonPress, mitt, lista->viewport()->mapToGlobal(mitt), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(lista->viewport(), &tryck);
+    KlickaRad(f.lstUppgifter, f.lstUppgifter.ListIndex());
     EXPECT_EQ(Provmoment::fullaAnrop, 2);
     EXPECT_NE(Plats(0).Uppgiftstext, förra);
 
