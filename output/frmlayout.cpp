@@ -605,6 +605,8 @@ void frmLayout::cmdFortsätta4_Click() {
     *Inställning(1) = static_cast<Byte>(värde[1]);
     *Inställning(2) = static_cast<Byte>(värde[2]);
     *Inställning(3) = static_cast<Byte>(värde[3]);
+    // The sheets are set in the font the box shows, whoever wrote it there.
+    cmbFontval_LostFocus();
     if (auto* a = KontrollIFönster<Alternativ>(QStringLiteral("frmMoment"), QStringLiteral("optSnabbFrågor"));
         a && a->Value())
         l.Typsnitt = QStringLiteral("Times new roman");

@@ -234,6 +234,7 @@ void frmSidor::Frågorna() {
 }
 
 void frmSidor::VisaFacit() {
+    cmdSkrivUt.SetEnabled(true);
     Utdata().UtPåSkrivare = false;
     VisningsYta(false);
     Utdata().Blankett = QStringLiteral("s");
@@ -243,7 +244,7 @@ void frmSidor::VisaFacit() {
 }
 
 void frmSidor::cmdFrågorna_Click() {
-    if (!cmdSkrivUt.Enabled()) return;
+    // Both sheets are drawn from page 1 on the preview, also after a printout.
     Layoutinställningar& l = Layout();
     switch (l.LayoutVal) {
     case 1: l.KolumnLäge = true; l.EnITaget = false; l.Provblad = false; break;
@@ -264,9 +265,27 @@ void frmSidor::cmdFrågorna_Click() {
     }
 }
 
-void frmSidor::cmdNästaSida_Click() {
-    if (!cmdSkrivUt.Enabled()) return;
+void frmSidor::VäckFörhandsvisningen(int sida) {
     Layoutinställningar& l = Layout();
+    Utdata().UtPåSkrivare = false;
+    VisningsYta(l.OHBild);
+    Utdata().Blankett = VisarFrågor ? QStringLiteral("f") : QStringLiteral("s");
+    cmdSkrivUt.SetEnabled(true);
+    l.AktuellSida = 1;
+    Sidor().FörstaUppgiftPåSida[1] = 1;
+    SkrivEnSida(1);
+    while (l.AktuellSida < sida && Sidor().NästaSidaAktiv) {
+        l.AktuellSida = static_cast<Byte>(l.AktuellSida + 1);
+        SkrivEnSida(l.AktuellSida);
+    }
+}
+
+void frmSidor::cmdNästaSida_Click() {
+    Layoutinställningar& l = Layout();
+    if (!cmdSkrivUt.Enabled()) {
+        VäckFörhandsvisningen(l.AktuellSida + 1);
+        return;
+    }
     const int gräns = std::min<int>(l.MaxAntalSidor, HögstaSida);
     // One past the limit at most: the counter is a byte.
     l.AktuellSida = static_cast<Byte>(std::min(l.AktuellSida + 1, gräns + 1));
@@ -284,8 +303,11 @@ void frmSidor::cmdNästaSida_Click() {
 }
 
 void frmSidor::cmdFöregåendeSida_Click() {
-    if (!cmdSkrivUt.Enabled()) return;
     Layoutinställningar& l = Layout();
+    if (!cmdSkrivUt.Enabled()) {
+        VäckFörhandsvisningen(std::max(l.AktuellSida - 1, 1));
+        return;
+    }
     l.AktuellSida = static_cast<Byte>(std::max(l.AktuellSida - 1, 1));
     if (l.AktuellSida == 1) Sidor().FörstaUppgiftPåSida[1] = 1;
     SkrivEnSida(l.AktuellSida);

@@ -77,6 +77,10 @@ protected:
 
 private:
     void VisaFacit();
+    // After a printout the preview stands still; the page buttons bring it
+    // back on page sida of the sheet shown (the pages before it laid out
+    // again, since each page starts where the one before it ended).
+    void VäckFörhandsvisningen(int sida);
     void cmdFrågorna_Click();
     void cmdNästaSida_Click();
     void cmdFöregåendeSida_Click();

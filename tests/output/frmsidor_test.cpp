@@ -7,6 +7,7 @@
 #include "output/frmredigera.h"
 #include "output/frmsparahamtatabortval.h"
 #include "output/utram.h"
+#include "tests/support/mus.h"
 
 #include <QImage>
 
@@ -153,14 +154,13 @@ TEST_F(Sidfönster, EfterEnUtskriftStårFörhandsvisningenStillaTillsDenVäcks) 
     ASSERT_EQ(skrivare->Filer().size(), 1);
     EXPECT_FALSE(f.cmdSkrivUt.Enabled());
     EXPECT_NE(&Ut(), &f.pctSida.Bild());   // still the printer
-    const int sida = Layout().AktuellSida;
-    f.cmdNästaSida.Klicka();
+    // The answer button wakes it on the answer sheet's first page.
     f.cmdFrågorna.Klicka();
-    EXPECT_EQ(Layout().AktuellSida, sida);
-    EXPECT_TRUE(f.VisarFrågor);
-    f.Frågorna();
     EXPECT_TRUE(f.cmdSkrivUt.Enabled());
     EXPECT_EQ(&Ut(), &f.pctSida.Bild());
+    EXPECT_FALSE(f.VisarFrågor);
+    EXPECT_EQ(Layout().AktuellSida, 1);
+    f.Frågorna();
     f.cmdNästaSida.Klicka();
     EXPECT_EQ(Layout().AktuellSida, 2);
 }
@@ -322,6 +322,59 @@ TEST_F(Sidfönster, HjälpOchAvslut) {
     dialoger->VäntaMeddelande(kFrågaAvsluta, Svar::Ja);
     s().cmdAvsluta5.Klicka();
     EXPECT_EQ(avslut, 1);
+}
+
+// "Visa nästa sida" by mouse walks the whole sheet in every layout mode, page
+// by page as the page writer lays it out, and goes on after a printout too.
+TEST_F(Sidfönster, NästaSidaMedMusenFöljerSidskrivarenIVarjeLäge) {
+    struct Läge {
+        Alternativ frmLayout::*alternativ;
+        const char* namn;
+    };
+    const Läge lägen[] = {{&frmLayout::OptKolumner, "kolumner"},
+                          {&frmLayout::OptEnITaget, "en i taget"},
+                          {&frmLayout::OptRutig, "rutigt"},
+                          {&frmLayout::OptRandig, "linjerat"},
+                          {&frmLayout::OptOmönstrat, "omönstrat"}};
+    for (const Läge& läge : lägen) {
+        SCOPED_TRACE(läge.namn);
+        ÅterställAllt();
+        RegistreraMomentgeneratorer();
+        RegistreraStartfönstren();
+        std::vector<int> typer;
+        for (int i = 0; i < 75; ++i) typer.push_back(1 + (i * 7) % 40);
+        VäljProcent(typer);
+        frmLayout& l = ÖppnaLayout();
+        KlickaVal(l.*läge.alternativ);
+        Klicka(l.cmdFortsätta4);
+        frmSidor& f = s();
+        ASSERT_TRUE(f.Visas());
+        int sidor = 1;
+        while (f.cmdNästaSida.Enabled() && sidor < 100) {
+            const int förra = FörstaPå(sidor);
+            Klicka(f.cmdNästaSida);
+            ++sidor;
+            ASSERT_EQ(Layout().AktuellSida, sidor);
+            EXPECT_GT(FörstaPå(sidor), förra);
+        }
+        EXPECT_TRUE(Sidor().AllaUppgifterSkrivna);
+        if (Layout().EnITaget) EXPECT_EQ(sidor, 75);
+        else EXPECT_GE(sidor, 3);
+
+        // After a printout the page buttons bring the preview back and go on.
+        if (!Layout().EnITaget) {
+            while (Layout().AktuellSida > 1) Klicka(f.cmdFöregåendeSida);
+            dialoger->VäntaMeddelande(kFrågaFacit, Svar::Nej);
+            Klicka(f.cmdSkrivUt);
+            EXPECT_NE(&Ut(), &f.pctSida.Bild());
+            Klicka(f.cmdNästaSida);
+            EXPECT_EQ(&Ut(), &f.pctSida.Bild());
+            EXPECT_EQ(Layout().AktuellSida, 2);
+            EXPECT_TRUE(f.cmdSkrivUt.Enabled());
+            Klicka(f.cmdFöregåendeSida);
+            EXPECT_EQ(Layout().AktuellSida, 1);
+        }
+    }
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ std::optional<SkriptadeDialoger::Väntad> SkriptadeDialoger::Nästa(bool inmatni
 }
 
 Svar SkriptadeDialoger::Meddelande(const QString& text, Knappar knappar, const QString& titel) {
+    for (const QString& början : m_tillåtna) {
+        if (text.startsWith(början) && knappar == Knappar::OK) {
+            m_visade << text;
+            return Svar::OK;
+        }
+    }
     const std::optional<Väntad> v = Nästa(false, text, titel);
     if (v && !v->inmatning) {
         if (TillåtetSvar(knappar, v->svar)) return v->svar;

@@ -28,6 +28,10 @@ public:
     // Expects an input box with this question and title; answers svar
     // (nothing: the teacher cancels).
     void VäntaInmatning(const QString& fråga, std::optional<QString> svar, const QString& titel = {});
+    // A message box whose text begins with början may come or not, any number
+    // of times, at any point (the duplicate notice of a random selection): it
+    // is answered with OK and is no failure.
+    void TillåtMeddelande(const QString& början) { m_tillåtna << början; }
     // A failure for every expected prompt that has not come.
     void KontrolleraFörbrukade();
 
@@ -51,6 +55,7 @@ private:
     std::optional<Väntad> Nästa(bool inmatning, const QString& text, const QString& titel);
 
     std::deque<Väntad> m_kö;
+    QStringList m_tillåtna;
     QStringList m_visade;
     int m_pip = 0;
     Dialoger* m_förra;
