@@ -1,5 +1,6 @@
 #include "core/generator.h"
 
+#include "core/namn.h"
 #include "core/sokmarken.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
@@ -39,6 +40,7 @@ QString Listrad(Byte Nr, const QString& rubrik, const QString& beskrivning, cons
 }
 
 bool Huvud(Byte Nr, bool Kort, const Uppgiftshuvud& h) {
+    NyUppgiftNamn();
     Uppgiftsplats& p = Plats(Nr);
     p.UppgiftVersion = h.version;
     p.Uppgiftsrubrik = QString::fromUtf8(h.rubrik);
@@ -99,6 +101,8 @@ void Ruttabell::Kör(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
     Byte Nr = TillByte(UtskriftsNummerIn);
     const bool harFigurer = r->fråga || r->svar;
     if (!harFigurer || BildIn.isEmpty()) {
+        // One exercise: the people named in it keep apart and keep their names.
+        NamnIUppgift namn;
         if (r->uppgift) r->uppgift(Nr, KortIn);
         return;
     }

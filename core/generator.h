@@ -77,7 +77,8 @@ struct Uppgiftshuvud {
 
 // Steps 1-8 of filling slot Nr from the header. Returns true when the
 // exercise method must go on and generate the exercise; false after a
-// header-only pass or a contents-listing line.
+// header-only pass or a contents-listing line. A header starts a new
+// exercise for the name memory (NyUppgiftNamn).
 bool Huvud(Byte Nr, bool Kort, const Uppgiftshuvud& h);
 
 // The generated fields of slot Nr after the header: question, worked
@@ -106,7 +107,8 @@ public:
     void Lägg(Rutt r);
 
     const Rutt* Hitta(int nummer) const;
-    // The dispatcher: runs the route of the exercise number, or nothing.
+    // The dispatcher: runs the route of the exercise number, or nothing. An
+    // exercise method runs inside one exercise's name memory (NamnIUppgift).
     void Kör(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn, const QString& BildIn,
              const QString& ParameterF, const QString& ParameterS, float Bredd) const;
     const std::vector<Rutt>& Rutter() const { return m_rutter; }

@@ -273,7 +273,8 @@ Rot Förkortad(Heltal täljare, Heltal nämnare) {
     r.negativ = täljare < 0;
     Heltal t = TillHeltal(std::abs(static_cast<long>(täljare)));
     Heltal n = nämnare;
-    const Heltal g = SGF(t, n);
+    // SGF takes 0 as sharing nothing; a zero root is written 0.
+    const Heltal g = t == 0 ? n : SGF(t, n);
     t = Kvot16(t, g);
     n = Kvot16(n, g);
     r.text = BråkEllerTal(t, n);
@@ -351,12 +352,18 @@ QString PqFormelnBråk(double Rad, const QString& Variabel, double pTäljare, do
             L > 1 ? Txt(fk::BråkStart, rT, fk::BråkStreck, " ", rN, fk::BråkSlut) : Heltalstext(rT);
         return Txt(v, " = ", P ? "" : "- ", hText, plusMinus, enkel);
     }
+    // x = -p/2 ± root: half of p and the root brought to one denominator
+    // before they are added (hN and rN differ whenever q's denominator has a
+    // factor that p's half has not).
+    const Heltal M = MGN(hN, rN);
+    const Heltal hM = Gånger16(hT, Kvot16(M, hN));
+    const Heltal rM = Gånger16(rT, Kvot16(M, rN));
     if (rad == 7) {
-        const Rot x1 = Förkortad(P ? Plus16(rT, hT) : Minus16(rT, hT), rN);
+        const Rot x1 = Förkortad(P ? Plus16(rM, hM) : Minus16(rM, hM), M);
         return Txt(v, fk::IndexStart, "1", fk::IndexSlut, " = ", x1.negativ ? "-" : "", x1.text);
     }
     const Rot x2 =
-        Förkortad(P ? Minus16(hT, rT) : TillHeltal(-static_cast<long>(Plus16(hT, rT))), rN);
+        Förkortad(P ? Minus16(hM, rM) : TillHeltal(-static_cast<long>(Plus16(hM, rM))), M);
     return Txt(v, fk::IndexStart, "2", fk::IndexSlut, " ", "= ", x2.negativ ? "- " : "", x2.text);
 }
 

@@ -66,6 +66,9 @@ QString PqFormeln(double Rad, const QString& Variabel, float p, float q, bool Ex
 // Line 0..8 of the exact pq solution of v² + pv + q = 0 with p = pT/pN and
 // q = qT/qN, in 16-bit whole-number arithmetic; a value that leaves the
 // 16-bit range throws Överflöde, a zero denominator DivisionMedNoll.
+// Lines 7 and 8 are the two roots, reduced; they are exact whenever the
+// roots are rational and p and q are given in lowest terms (otherwise the
+// root of the discriminant is rounded, as line 6 shows it).
 // Other lines are empty.
 QString PqFormelnBråk(double Rad, const QString& Variabel, double pTäljare, double pNämnare,
                       double qTäljare, double qNämnare);

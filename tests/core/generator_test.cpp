@@ -3,6 +3,7 @@
 #include "core/dispatcher.h"
 #include "core/layoutinstallningar.h"
 #include "core/momenttabell.h"
+#include "core/namn.h"
 #include "core/slump.h"
 #include "core/uppgiftsplatser.h"
 
@@ -57,6 +58,34 @@ struct Annan : Momentgenerator {
         m_rutter.Lägg({5, [](Byte& nr, bool kort) { Generator<FalskGenerator>().Nr3(nr, kort); }});
     }
 };
+
+// A generator whose exercises name people: 1 names two and the second one
+// again, 2 names one and fails, 3 runs two exercise headers in one method.
+struct Namngivare : Momentgenerator {
+    static constexpr int Moment = 13;
+    static constexpr Uppgiftshuvud kHuvud{.version = 1, .rubrik = "Namn"};
+    Namngivare() {
+        m_rutter.Lägg({1, [](Byte& nr, bool kort) {
+                           if (!Huvud(nr, kort, kHuvud)) return;
+                           const QString a = Namn(5, false), b = Namn(13, false);
+                           const QString c = Namn(13, false);
+                           Plats(nr).Uppgiftstext = QStringList{a, b, c}.join(QLatin1Char(' '));
+                       }});
+        m_rutter.Lägg({2, [](Byte& nr, bool kort) {
+                           if (!Huvud(nr, kort, kHuvud)) return;
+                           Namn(13, false);
+                           throw ZokFel(QStringLiteral("fel"));
+                       }});
+        m_rutter.Lägg({3, [](Byte& nr, bool kort) {
+                           if (!Huvud(nr, kort, kHuvud)) return;
+                           const QString a = Namn(13, false);
+                           if (!Huvud(nr, kort, kHuvud)) return;
+                           Plats(nr).Uppgiftstext = a + QStringLiteral(" ") + Namn(13, false);
+                       }});
+    }
+};
+
+double MansDrag(int kod) { return (kod - 101 + 0.5) / 21; }
 
 }  // namespace
 
@@ -186,6 +215,35 @@ TEST_F(Fördelare, KorsdirigeringTillAnnatMomentsMetod) {
     KörUppgift(12, 5, 2, false);
     EXPECT_EQ(Plats(2).Uppgiftsrubrik, QStringLiteral("Tredje"));
     EXPECT_EQ(Gen().anrop, QStringList{QStringLiteral("Nr3")});
+}
+
+TEST_F(Fördelare, NamnenHållsIsärInomEnUppgift) {
+    RegistreraMoment(Namngivare::Moment, [] { return std::make_unique<Namngivare>(); });
+    {
+        // Eje is named first, so 13's draw passes it by; asked again, 13 keeps its name.
+        SkriptadSlump s{MansDrag(105), MansDrag(116)};
+        MedSlump med(s);
+        KörUppgift(13, 1, 2, false);
+        EXPECT_EQ(Plats(2).Uppgiftstext, QStringLiteral("Eje Per Per"));
+        EXPECT_EQ(s.Kvar(), 0u);
+    }
+    {
+        // After the exercise, and after one that failed, names are as outside.
+        SkriptadSlump s{MansDrag(116), MansDrag(116), MansDrag(116)};
+        MedSlump med(s);
+        EXPECT_THROW(KörUppgift(13, 2, 2, false), ZokFel);
+        EXPECT_EQ(Namn(13, false), QStringLiteral("Per"));
+        EXPECT_EQ(Namn(13, false), QStringLiteral("Per"));
+        EXPECT_EQ(s.Kvar(), 0u);
+    }
+    {
+        // A second header in the same run starts a new exercise.
+        SkriptadSlump s{MansDrag(116), MansDrag(116)};
+        MedSlump med(s);
+        KörUppgift(13, 3, 2, false);
+        EXPECT_EQ(Plats(2).Uppgiftstext, QStringLiteral("Per Per"));
+        EXPECT_EQ(s.Kvar(), 0u);
+    }
 }
 
 TEST_F(Fördelare, GeneratornSkapasEnGångOchLever) {

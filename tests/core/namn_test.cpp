@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <vector>
+
 using namespace zok;
 
 namespace {
@@ -74,6 +76,93 @@ TEST(Namn, AldrigMaxIMångaDragningar) {
         ASSERT_NE(Namn(22, false, true), QStringLiteral("Hans"));
     }
     EXPECT_TRUE(hansSedd);
+}
+
+// Inside one exercise the replacement for men's 13 is a person of its own:
+// never the name of someone named before it, and the same name each time
+// it is asked for with the same flags.
+TEST(Namn, EnUppgiftsPersonerHållsIsär) {
+    struct Fråga {
+        int nr;
+        bool kvinna;
+        bool undvik;
+        int person;   // equal person, equal name; different person, different name
+    };
+    const struct {
+        const char* fall;
+        std::vector<Fråga> frågor;
+    } fall[] = {
+        {"5 sedan 13", {{5, false, false, 1}, {13, false, false, 2}}},
+        {"13 två gånger", {{13, false, false, 1}, {13, false, false, 1}}},
+        {"13 med och utan undvik", {{13, false, false, 1}, {13, false, true, 2}, {13, false, false, 1}, {13, false, true, 2}}},
+        {"slumpat namn sedan 13", {{22, false, false, 1}, {13, false, false, 2}}},
+        {"Hans ersatt sedan 13", {{8, false, true, 1}, {13, false, false, 2}, {13, false, false, 2}}},
+        {"tre namn sedan 13", {{5, false, false, 1}, {2, false, false, 2}, {21, false, false, 3}, {13, false, true, 4}}},
+    };
+    QSet<QString> förstaTretton;
+    for (const auto& f : fall) {
+        for (int frö = 0; frö < 10000; ++frö) {
+            StandardSlump().Frö(static_cast<std::uint64_t>(frö));
+            NamnIUppgift uppgift;
+            std::vector<QString> namn;
+            for (const Fråga& q : f.frågor) namn.push_back(Namn(q.nr, q.kvinna, q.undvik));
+            for (std::size_t i = 0; i < namn.size(); ++i) {
+                ASSERT_NE(namn[i], QStringLiteral("Max")) << f.fall << " frö " << frö;
+                for (std::size_t j = 0; j < i; ++j) {
+                    ASSERT_EQ(namn[i] == namn[j], f.frågor[i].person == f.frågor[j].person)
+                        << f.fall << " frö " << frö << ": " << namn[j].toStdString() << " och "
+                        << namn[i].toStdString();
+                }
+            }
+            if (f.frågor.front().nr == 13) förstaTretton.insert(namn.front());
+        }
+    }
+    // From one exercise to the next 13 still gives every name but Max and Hans.
+    EXPECT_EQ(förstaTretton.size(), 19);
+    EXPECT_FALSE(förstaTretton.contains(QStringLiteral("Hans")));
+}
+
+TEST(Namn, MinnetGällerBaraInomUppgiften) {
+    // Inside: Eje is handed out, so the replacement draw for 13 passes it by,
+    // and the second 13 draws nothing.
+    {
+        SkriptadSlump s{Ger(105, 101, 121), Ger(116, 101, 121)};
+        MedSlump med(s);
+        NamnIUppgift uppgift;
+        EXPECT_EQ(Namn(5, false), QStringLiteral("Eje"));
+        EXPECT_EQ(Namn(13, false), QStringLiteral("Per"));
+        EXPECT_EQ(Namn(13, false), QStringLiteral("Per"));
+        EXPECT_EQ(s.Kvar(), 0u);
+        // A new exercise's header forgets both.
+        NyUppgiftNamn();
+        SkriptadSlump s2{Ger(116, 101, 121)};
+        MedSlump med2(s2);
+        EXPECT_EQ(Namn(13, false), QStringLiteral("Per"));
+        EXPECT_EQ(s2.Kvar(), 0u);
+    }
+    // Outside an exercise every 13 draws afresh and may meet a named one.
+    SkriptadSlump s{Ger(105, 101, 121), Ger(105, 101, 121)};
+    MedSlump med(s);
+    NyUppgiftNamn();   // does nothing here
+    EXPECT_EQ(Namn(5, false), QStringLiteral("Eje"));
+    EXPECT_EQ(Namn(13, false), QStringLiteral("Eje"));
+    EXPECT_EQ(Namn(13, false), QStringLiteral("Eje"));
+    EXPECT_EQ(s.Kvar(), 0u);
+}
+
+TEST(Namn, AllaMansnamnUtdeladeGerÄndåEttNamn) {
+    StandardSlump().Frö(5);
+    NamnIUppgift uppgift;
+    {
+        NamnIUppgift inre;   // joins the open exercise
+        for (int n = 1; n <= 21; ++n)
+            if (n != 8 && n != 13) Namn(n, false);
+    }
+    const QString x = Namn(13, false);
+    EXPECT_NE(x, QStringLiteral("Max"));
+    EXPECT_NE(x, QStringLiteral("Hans"));
+    EXPECT_FALSE(x.isEmpty());
+    EXPECT_EQ(Namn(13, false), x);
 }
 
 TEST(Namn, Ortnamn) {

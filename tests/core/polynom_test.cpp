@@ -10,6 +10,9 @@
 #include <QStringList>
 
 #include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <optional>
 
 using namespace zok;
 
@@ -165,6 +168,133 @@ TEST(Polynom, PqFormelnBråk) {
     EXPECT_THROW(PqFormelnBråk(4, "x", 2, 1, -32767, 1), Överflöde);  // 1 + 32767
     EXPECT_THROW(PqFormelnBråk(0, "x", -32768, 1, 1, 1), Överflöde);
     EXPECT_THROW(PqFormelnBråk(3, "x", 1, 1, 1, 0), DivisionMedNoll);
+}
+
+namespace {
+
+// An exact fraction in lowest terms with a positive denominator.
+struct Bråk {
+    long long t = 0, n = 1;
+    Bråk(long long täljare = 0, long long nämnare = 1) {
+        if (nämnare < 0) täljare = -täljare, nämnare = -nämnare;
+        const long long g = std::gcd(std::llabs(täljare), nämnare);
+        t = täljare / g;
+        n = nämnare / g;
+    }
+    friend Bråk operator+(Bråk a, Bråk b) { return {a.t * b.n + b.t * a.n, a.n * b.n}; }
+    friend Bråk operator*(Bråk a, Bråk b) { return {a.t * b.t, a.n * b.n}; }
+    friend Bråk operator-(Bråk a) { return {-a.t, a.n}; }
+    friend bool operator==(Bråk a, Bråk b) { return a.t == b.t && a.n == b.n; }
+};
+void PrintTo(const Bråk& b, std::ostream* os) { *os << b.t << "/" << b.n; }
+
+// The root of a line 7 or 8 ("x¿1« = -ß1÷2¶", "x¿2« = - 3") read back.
+std::optional<Bråk> LäsRot(const QString& rad) {
+    const qsizetype lika = rad.indexOf(QStringLiteral("= "));
+    if (lika < 0) return std::nullopt;
+    QString r = rad.mid(lika + 2);
+    const bool negativ = r.startsWith(QLatin1Char('-'));
+    if (negativ) r = r.mid(r.startsWith(QStringLiteral("- ")) ? 2 : 1);
+    bool ok1 = false, ok2 = true;
+    long long t = 0, n = 1;
+    if (r.startsWith(S("ß")) && r.endsWith(S("¶"))) {
+        const QStringList delar = r.mid(1, r.size() - 2).split(S("÷"));
+        if (delar.size() != 2) return std::nullopt;
+        t = delar[0].toLongLong(&ok1);
+        n = delar[1].toLongLong(&ok2);
+        if (n <= 1 || std::gcd(t, n) != 1) return std::nullopt;   // written reduced
+    } else {
+        t = r.toLongLong(&ok1);
+    }
+    if (!ok1 || !ok2 || t < 0) return std::nullopt;
+    return Bråk(negativ ? -t : t, n);
+}
+
+// Lines 7 and 8 for p = pT/pN and q = qT/qN are the two roots: each makes
+// x² + px + q exactly 0, their sum is -p and their product q.
+void RöttersKontroll(long long pT, long long pN, long long qT, long long qN) {
+    const std::string vem = "p = " + std::to_string(pT) + "/" + std::to_string(pN) + ", q = " +
+                            std::to_string(qT) + "/" + std::to_string(qN);
+    const auto x1 = LäsRot(PqFormelnBråk(7, "x", pT, pN, qT, qN));
+    const auto x2 = LäsRot(PqFormelnBråk(8, "x", pT, pN, qT, qN));
+    ASSERT_TRUE(x1 && x2) << vem << ": " << PqFormelnBråk(7, "x", pT, pN, qT, qN).toStdString() << " / "
+                          << PqFormelnBråk(8, "x", pT, pN, qT, qN).toStdString();
+    const Bråk p(pT, pN), q(qT, qN);
+    for (const Bråk& x : {*x1, *x2}) ASSERT_EQ(x * x + p * x + q, Bråk(0)) << vem;
+    ASSERT_EQ(*x1 + *x2, -p) << vem;
+    ASSERT_EQ(*x1 * *x2, q) << vem;
+}
+
+}  // namespace
+
+TEST(Polynom, PqFormelnBråkGerRättaRötter) {
+    const struct {
+        int pT, pN, qT, qN;
+        const char* x1;
+        const char* x2;
+    } fall[] = {
+        {-1, 1, -6, 1, "x¿1« = 3", "x¿2« = - 2"},               // x² - x - 6
+        {-3, 1, 20, 9, "x¿1« = ß5÷3¶", "x¿2« = ß4÷3¶"},          // x² - 3x + 20/9
+        {3, 2, 1, 2, "x¿1« = -ß1÷2¶", "x¿2« = - 1"},            // x² + 3/2 x + 1/2
+        {3, -1, -20, -9, "x¿1« = ß5÷3¶", "x¿2« = ß4÷3¶"},        // signs on the denominators
+        {23, 4, 15, 4, "x¿1« = -ß3÷4¶", "x¿2« = - 5"},          // x² + 23/4 x + 15/4
+        {0, 1, -4, 9, "x¿1« = ß2÷3¶", "x¿2« = - ß2÷3¶"},         // x² - 4/9
+        {1, 1, 0, 1, "x¿1« = 0", "x¿2« = - 1"},                 // x² + x
+    };
+    for (const auto& f : fall) {
+        EXPECT_EQ(PqFormelnBråk(7, "x", f.pT, f.pN, f.qT, f.qN), S(f.x1)) << f.x1;
+        EXPECT_EQ(PqFormelnBråk(8, "x", f.pT, f.pN, f.qT, f.qN), S(f.x2)) << f.x2;
+        RöttersKontroll(f.pT, f.pN, f.qT, f.qN);
+    }
+
+    // Every equation the rational-equation exercise draws: 1/x + 1/(x + b)
+    // + c/d = 0 with the root a, turned into x² + px + q = 0.
+    int ekvationer = 0;
+    for (int a = -5; a <= 5; ++a) {
+        for (int b = -5; b <= 5; ++b) {
+            const int c0 = -(2 * a + b);
+            if (a == 0 || b == 0 || b == a || b == -a || c0 == 0 || std::abs(c0) <= 1) continue;
+            if (std::lcm(std::abs(a + b), std::abs(a)) > 20) continue;
+            long long c = c0, d = static_cast<long long>(a) * b + static_cast<long long>(a) * a;
+            const long long g = std::gcd(c, d);
+            c /= g, d /= g;
+            if (d < 0) c = -c, d = -d;
+            const Bråk p(2 * d + b * c, c), q(d * b, c);
+            SCOPED_TRACE("a = " + std::to_string(a) + ", b = " + std::to_string(b));
+            RöttersKontroll(p.t, p.n, q.t, q.n);
+            const auto x1 = LäsRot(PqFormelnBråk(7, "x", p.t, p.n, q.t, q.n));
+            const auto x2 = LäsRot(PqFormelnBråk(8, "x", p.t, p.n, q.t, q.n));
+            ASSERT_TRUE(x1 && x2);
+            EXPECT_TRUE(*x1 == Bråk(a) || *x2 == Bråk(a));
+            ++ekvationer;
+        }
+    }
+    EXPECT_GT(ekvationer, 20);
+
+    // Every pair of rational roots m1/n1, m2/n2 with |m| <= 20 and n <= 10,
+    // p and q in lowest terms, the sign on either side of the fraction line;
+    // pairs whose working numbers leave the 16-bit range (line 6 throws)
+    // are outside what a caller may pass.
+    int kontrollerade = 0, utanför = 0;
+    for (int m1 = -20; m1 <= 20; ++m1)
+        for (int n1 = 1; n1 <= 10; ++n1)
+            for (int m2 = -20; m2 <= 20; ++m2)
+                for (int n2 = 1; n2 <= 10; ++n2) {
+                    const Bråk x1(m1, n1), x2(m2, n2);
+                    if (x1.t != m1 || x2.t != m2) continue;   // each fraction once
+                    const Bråk p = -(x1 + x2), q = x1 * x2;
+                    const int tecken = (m1 + m2) % 2 == 0 ? 1 : -1;
+                    try {
+                        PqFormelnBråk(6, "x", tecken * p.t, tecken * p.n, q.t, q.n);
+                    } catch (const Överflöde&) {
+                        ++utanför;
+                        continue;
+                    }
+                    RöttersKontroll(tecken * p.t, tecken * p.n, q.t, q.n);
+                    if (HasFatalFailure()) return;
+                    ++kontrollerade;
+                }
+    EXPECT_GT(kontrollerade, 10 * utanför);
 }
 
 TEST(Polynom, RotOchLogaritm) {
