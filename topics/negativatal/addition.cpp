@@ -1,0 +1,192 @@
+// Adding and subtracting negative numbers: the rules found from an
+// equation, how to add or subtract a negative number, practice, and both
+// operations in one sum.
+
+#include "topics/negativatal/negativatal.h"
+#include "topics/negativatal/negativatal_intern.h"
+
+#include "core/slumptal.h"
+#include "core/txt.h"
+#include "core/uppgiftsplatser.h"
+
+namespace zok {
+
+using negativatal::kNivåer312;
+using negativatal::kNivåerS23;
+
+namespace {
+
+// The answer row of types 16 and 19: x is minus the size, in words and bold.
+QString SvarX(int storlek) { return Txt("ÓSvar:Ò ", "x är talet #Óminus ", storlek, "Ò.# "); }
+
+// p, then q from 2 to p - 2, for types 17, 18 and 20.
+struct Par {
+    int p, q;
+};
+Par DraStortOchLitet() {
+    const int p = SlumpaHeltal(10, 20, 0);
+    const int q = SlumpaHeltal(2, p - 2, 0);
+    return {p, q};
+}
+
+// The calculation "p + (-q) = p - q = r" as one unit: the operator pair,
+// the rewritten operator and the result; after the closing mark efter.
+QString Beräkning(const Par& t, const char* par, const char* omskriven, int resultat, const char* efter) {
+    return Txt("#", t.p, par, t.q, ") = ", t.p, omskriven, t.q, " = ", resultat, efter, NyRad());
+}
+
+}  // namespace
+
+constexpr Uppgiftshuvud kNr16{
+    .version = 160708,
+    .rubrik = "Upptäck att 6 + (-3) = 6 - 3  ",
+    .sökmärken = Sök(kNivåer312, 4, "CM"),
+    .beskrivning = "Lösningen till 8 + x = 5 måste vara att x är -3. Slutsats 8 + (-3) kan skrivas 8 - 3 ",
+};
+
+void frmNegativaTal::Nr16(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr16)) return;
+    const int p = SH(6, 9);
+    const int q = SH(2, p - 2);
+    const QString A = SvarX(q);
+    SkrivUppgift(Nr, Txt("Vilket tal är x här? ", NyRad(), "#", p, " + x = ", p - q, "# ", NyRad()),
+                 Txt(A, NyRad(), "[Tydligen gäller att ", NyRad(), "#", p, " + (-", q, ") # kan skrivas ", NyRad(),
+                     "#", p, " - ", q, "]# ", NyRad(), NyRad()),
+                 Txt(A, NyRad()), 0, 11);
+}
+
+constexpr Uppgiftshuvud kNr19{
+    .version = 160708,
+    .rubrik = "Upptäck att 6 - (-3) = 6 + 3  ",
+    .sökmärken = Sök(kNivåer312, 4, "CM"),
+    .beskrivning = "Lösningen till 5 - x = 8 måste vara att x är -3. Slutsats 5 - (-3) kan skrivas 5 + 3 ",
+};
+
+void frmNegativaTal::Nr19(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr19)) return;
+    const int p = SH(6, 9);
+    const int q = SH(2, p - 2);
+    const int d = p - q;
+    const QString A = SvarX(d);
+    SkrivUppgift(Nr, Txt("Vilket tal är x här? ", NyRad(), "#", q, " - x = ", p, "# ", NyRad()),
+                 Txt(A, NyRad(), "[Tydligen gäller att ", NyRad(), "#", q, " - (-", d, ") kan skrivas# ", NyRad(),
+                     "#", q, " + ", d, "]# ", NyRad(), NyRad()),
+                 Txt(A, NyRad()), 0, 11);
+}
+
+constexpr Uppgiftshuvud kNr17{
+    .version = 60,
+    .rubrik = "Hur Addera 6 + (-3) ? ",
+    .sökmärken = Sök(kNivåerS23, 5, "CM"),
+    .beskrivning = "Hur adderar man ett negativt tal?  ",
+};
+
+void frmNegativaTal::Nr17(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr17)) return;
+    const Par t = DraStortOchLitet();
+    const QString C = Beräkning(t, " + (-", " - ", t.p - t.q, "#");
+    SkrivUppgift(Nr, Txt("ÓHurÒ adderar man ", NyRad(), "#", t.p, " + (-", t.q, ")# "),
+                 Txt("ÓSvar: ", C, "Ò",
+                     "[Addera ett negativt tal ger samma resultat, som att subtrahera motsatta positiva tal.  "
+                     "#Ó+ (-Ò# kan ersättas med bara ett minustecken. ´´Olika tecken ger minus.´´] ",
+                     NyRad()),
+                 Txt("#ÓSvar: ", C, "Ò# ", NyRad()), 0, 19);
+}
+
+constexpr Uppgiftshuvud kNr20{
+    .version = 60,
+    .rubrik = "Hur subtrahera 6 - (-3) ? ",
+    .sökmärken = Sök(kNivåerS23, 5, "CM"),
+    .beskrivning = "Hur subtraherar man ett negativt tal?  ",
+};
+
+void frmNegativaTal::Nr20(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr20)) return;
+    const Par t = DraStortOchLitet();
+    const QString C = Beräkning(t, " - (-", " + ", t.p + t.q, "#");
+    SkrivUppgift(Nr, Txt("ÓHurÒ subtraherar man ", NyRad(), "#", t.p, " - (-", t.q, ")# "),
+                 Txt("#ÓSvar: ", C, "Ò#",
+                     "[Subtrahera ett negativt tal ger samma resultat, som att addera motsatta positiva tal.  "
+                     "#Ó- (-Ò# kan ersättas med bara ett plustecken. ´´Lika tecken ger plus.´´] ",
+                     NyRad()),
+                 Txt("#ÓSvar: ", C, "Ò# ", NyRad()), 0, 19);
+}
+
+constexpr Uppgiftshuvud kNr18{
+    .version = 60,
+    .rubrik = "Addera 6 + (-3) ",
+    .sökmärken = Sök(kNivåerS23, 5, "CH"),
+    .beskrivning = "Addera ett negativt tal. ",
+};
+
+void frmNegativaTal::Nr18(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr18)) return;
+    const Par t = DraStortOchLitet();
+    const int R = t.p - t.q;
+    const QString S = Txt("ÓSvar: ", R, "Ò");
+    SkrivUppgift(Nr, Txt("Addera ", NyRad(), "#", t.p, " + (-", t.q, ")# "),
+                 Txt(Beräkning(t, " + (-", " - ", R, "# "), S, NyRad(), "[Ersätt #Ó+ (-Ò# med bara ett minustecken] ",
+                     NyRad(), " (´´Olika tecken ger minus.´´) ", NyRad()),
+                 Txt(S, NyRad()), 0, 19);
+}
+
+constexpr Uppgiftshuvud kNr21{
+    .version = 60,
+    .rubrik = "Subtrahera 6 - (-3) ",
+    .sökmärken = Sök(kNivåerS23, 5, "CH"),
+    .beskrivning = "Subtrahera ett negativt tal. ",
+};
+
+void frmNegativaTal::Nr21(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr21)) return;
+    const int p = SlumpaHeltal(2, 12, 0);
+    const int q = SlumpaHeltal(2, 12, p);
+    const int R = p + q;
+    const QString S = Txt("ÓSvar: ", R, "Ò");
+    SkrivUppgift(Nr, Txt("Subtrahera ", NyRad(), "#", p, " - (-", q, ")# "),
+                 Txt(Beräkning({p, q}, " - (-", " + ", R, "# "), S, NyRad(),
+                     "[Ersätt #Ó- (-Ò# med bara ett plustecken] ", NyRad(), " (´´Lika tecken ger plus.´´) ",
+                     NyRad()),
+                 Txt(S, NyRad()), 0, 11);
+}
+
+constexpr Uppgiftshuvud kNr22{
+    .version = 60,
+    .rubrik = "Beräkna 8 + (-3) - (-2) ",
+    .sökmärken = Sök(kNivåerS23, 6, "CH"),
+    .beskrivning = "Både en addition och en subtraktion av negativa tal. ",
+};
+
+void frmNegativaTal::Nr22(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr22)) return;
+    int a = 0, b = 0, c = 0;
+    do {
+        a = SlumpaHeltal(2, 6, 0);
+        b = SlumpaHeltal(2, 12, a);
+        c = SlumpaHeltal(2, 12, a, b);
+    } while (a - b + c == 0 || a + b - c == 0);
+    const int k = SlumpaHeltal(0, 1, 2);
+    QString Q, R, I;
+    int E = 0, V = 0;
+    if (k == 1) {
+        Q = Txt(a, " + (-", b, ")", " - (-", c, ")");
+        R = Txt(a, " - ", b, " + ", c);
+        I = Txt(a, " + ", c, " = ", a + c);
+        E = -b;
+        V = a - b + c;
+    } else {
+        Q = Txt(a, " - (-", b, ")", " + (-", c, ")");
+        R = Txt(a, " + ", b, " - ", c);
+        I = Txt(a, " + ", b, " = ", a + b);
+        E = -c;
+        V = a + b - c;
+    }
+    const QString S = Txt("ÓSvar: ", V, "Ò", NyRad());
+    SkrivUppgift(Nr, Txt("Beräkna ", NyRad(), "#", Q, "#"),
+                 Txt("[Byt först #+ (-# mot ett minustecken och #- (-# mot ett plustecken så det blir] ", NyRad(),
+                     NyRad(), "#", R, "#", NyRad(), "#(´´Inkomster: ´´ ", I, ")#", NyRad(), "#(´´Utgift: ´´ ", E,
+                     ")#", NyRad(), S),
+                 S, 0, 11);
+}
+
+}  // namespace zok
