@@ -21,6 +21,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace zok::test {
 
@@ -44,7 +45,11 @@ protected:
 
     // Generates exercise typ into slot 1 with exactly the given draws.
     Uppgiftsplats& Generera(int typ, std::initializer_list<double> drag) {
-        SkriptadSlump skript(drag);
+        return Generera(typ, std::vector<double>(drag));
+    }
+    Uppgiftsplats& Generera(int typ, const std::vector<double>& drag) {
+        SkriptadSlump skript;
+        for (double u : drag) skript.Lägg(u);
         {
             MedSlump med(skript);
             KörUppgift(kMoment, static_cast<Byte>(typ), 1, false);
