@@ -51,8 +51,9 @@ long long Polynomvärde(const QString& uttryck, long long x) {
         const bool minus = m.captured(1).contains(QLatin1Char('-'));
         const bool bokstav = !m.captured(3).isEmpty();
         EXPECT_TRUE(bokstav || !m.captured(2).isEmpty()) << uttryck.toStdString();
-        if (bokstav)
+        if (bokstav) {
             EXPECT_NE(m.captured(2), QStringLiteral("1")) << "koefficienten 1 skrivs inte: " << uttryck.toStdString();
+        }
         long long k = m.captured(2).isEmpty() ? 1 : m.captured(2).toLongLong();
         const int exponent = !bokstav ? 0 : m.captured(4).isEmpty() ? 1 : m.captured(4).toInt();
         for (int e = 0; e < exponent; ++e) k *= x;
@@ -117,12 +118,11 @@ const std::map<int, Kontroll>& Kontroller() {
              EXPECT_EQ(H(r[7]), svar);
          }},
         {16,
-         [](const Uppgiftsplats& p, long long svar) {
+         [](const Uppgiftsplats& p, long long) {
              const QStringList f = Fånga(p.Uppgiftstext, "#(\\d+) \\+ x = (\\d+)# ");
              const QStringList s = Fånga(p.Svarstext, "Óminus (\\d+)Ò");
              EXPECT_EQ(-H(s[1]), H(f[2]) - H(f[1]));
              EXPECT_LT(-H(s[1]), 0);
-             (void)svar;
          }},
         {19,
          [](const Uppgiftsplats& p, long long) {
@@ -215,7 +215,9 @@ TEST_F(NegativaTal, SvarenStämmerMedMatematiken) {
             const std::string vem = "uppgift " + std::to_string(typ) + " frö " + std::to_string(frö);
             SCOPED_TRACE(vem);
             const long long svar = SistaTal(p.Svarstext);
-            if (räknetyp) EXPECT_GE(KontrolleraRäkningar(p, svar, vem.c_str()), Räknetyper().at(typ));
+            if (räknetyp) {
+                EXPECT_GE(KontrolleraRäkningar(p, svar, vem.c_str()), Räknetyper().at(typ));
+            }
             if (egen) Kontroller().at(typ)(p, svar);
             if (temperatur) KontrolleraTemperatur(p, svar);
             if (HasFailure()) return;
@@ -223,8 +225,7 @@ TEST_F(NegativaTal, SvarenStämmerMedMatematiken) {
     }
 }
 
-// Every type not covered above has nothing to compute: signs written
-// simply (10, 11).
+// Types 10 and 11 compute nothing: the sign is written simply.
 TEST_F(NegativaTal, TeckenSkrivsEnklast) {
     for (int frö = 1; frö <= 50; ++frö) {
         const QStringList f10 = Fånga(GenereraMedFrö(10, frö).Uppgiftstext, "talet \\+(\\d+) ");
