@@ -129,13 +129,4 @@ long long SistaTal(const QString& text) {
     return v;
 }
 
-QStringList Fånga(const QString& text, const char* mönster) {
-    const QRegularExpression re(QString::fromUtf8(mönster), QRegularExpression::DotMatchesEverythingOption);
-    const auto m = re.match(text);
-    EXPECT_TRUE(m.hasMatch()) << mönster << " i «" << text.toStdString() << "»";
-    QStringList c;
-    for (int i = 0; i <= re.captureCount(); ++i) c << m.captured(i);
-    return c;
-}
-
 }  // namespace zok::test
