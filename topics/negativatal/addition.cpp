@@ -29,10 +29,45 @@ Par DraStortOchLitet() {
     return {p, q};
 }
 
-// The calculation "p + (-q) = p - q = r" as one unit: the operator pair,
-// the rewritten operator and the result; after the closing mark efter.
-QString Beräkning(const Par& t, const char* par, const char* omskriven, int resultat, const char* efter) {
-    return Txt("#", t.p, par, t.q, ") = ", t.p, omskriven, t.q, " = ", resultat, efter, NyRad());
+// Adding or subtracting a negative number: the operator pair of the
+// question, the operator it is rewritten to, the sign of q in the result,
+// the pair as the rule writes it, the sign that replaces it and the short rule.
+struct Räknesätt {
+    const char* par;
+    const char* omskriven;
+    int riktning;
+    const char* regelpar;
+    const char* ersättning;
+    const char* regel;
+};
+constexpr Räknesätt kAddera{" + (-", " - ", -1, "+ (-", "minustecken", "Olika tecken ger minus."};
+constexpr Räknesätt kSubtrahera{" - (-", " + ", 1, "- (-", "plustecken", "Lika tecken ger plus."};
+
+int Resultat(const Par& t, const Räknesätt& r) { return t.p + r.riktning * t.q; }
+
+// The calculation "p + (-q) = p - q = r" as one unit; after the closing mark efter.
+QString Beräkning(const Par& t, const Räknesätt& r, const char* efter) {
+    return Txt("#", t.p, r.par, t.q, ") = ", t.p, r.omskriven, t.q, " = ", Resultat(t, r), efter, NyRad());
+}
+
+// Types 17 and 20: the question asks how, and the answer is the whole
+// calculation in bold, on the answer sheet framed by ram and followed by the
+// explanation.
+void SkrivHur(Byte Nr, const Par& t, const Räknesätt& r, const char* verb, const char* ram, const char* förklaring) {
+    const QString C = Beräkning(t, r, "#");
+    SkrivUppgift(Nr, Txt("ÓHurÒ ", verb, " man ", NyRad(), "#", t.p, r.par, t.q, ")# "),
+                 Txt(ram, "ÓSvar: ", C, "Ò", ram, förklaring, " #Ó", r.regelpar, "Ò# kan ersättas med bara ett ",
+                     r.ersättning, ". ´´", r.regel, "´´] ", NyRad()),
+                 Txt("#ÓSvar: ", C, "Ò# ", NyRad()), 0, 19);
+}
+
+// Types 18 and 21: the calculation, the answer row and the rule.
+void SkrivÖvning(Byte Nr, const Par& t, const Räknesätt& r, const char* uppmaning, Byte skärmFaktor) {
+    const QString S = Txt("ÓSvar: ", Resultat(t, r), "Ò");
+    SkrivUppgift(Nr, Txt(uppmaning, NyRad(), "#", t.p, r.par, t.q, ")# "),
+                 Txt(Beräkning(t, r, "# "), S, NyRad(), "[Ersätt #Ó", r.regelpar, "Ò# med bara ett ", r.ersättning,
+                     "] ", NyRad(), " (´´", r.regel, "´´) ", NyRad()),
+                 Txt(S, NyRad()), 0, skärmFaktor);
 }
 
 }  // namespace
@@ -83,14 +118,8 @@ constexpr Uppgiftshuvud kNr17{
 
 void frmNegativaTal::Nr17(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr17)) return;
-    const Par t = DraStortOchLitet();
-    const QString C = Beräkning(t, " + (-", " - ", t.p - t.q, "#");
-    SkrivUppgift(Nr, Txt("ÓHurÒ adderar man ", NyRad(), "#", t.p, " + (-", t.q, ")# "),
-                 Txt("ÓSvar: ", C, "Ò",
-                     "[Addera ett negativt tal ger samma resultat, som att subtrahera motsatta positiva tal.  "
-                     "#Ó+ (-Ò# kan ersättas med bara ett minustecken. ´´Olika tecken ger minus.´´] ",
-                     NyRad()),
-                 Txt("#ÓSvar: ", C, "Ò# ", NyRad()), 0, 19);
+    SkrivHur(Nr, DraStortOchLitet(), kAddera, "adderar", "",
+             "[Addera ett negativt tal ger samma resultat, som att subtrahera motsatta positiva tal. ");
 }
 
 constexpr Uppgiftshuvud kNr20{
@@ -102,14 +131,8 @@ constexpr Uppgiftshuvud kNr20{
 
 void frmNegativaTal::Nr20(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr20)) return;
-    const Par t = DraStortOchLitet();
-    const QString C = Beräkning(t, " - (-", " + ", t.p + t.q, "#");
-    SkrivUppgift(Nr, Txt("ÓHurÒ subtraherar man ", NyRad(), "#", t.p, " - (-", t.q, ")# "),
-                 Txt("#ÓSvar: ", C, "Ò#",
-                     "[Subtrahera ett negativt tal ger samma resultat, som att addera motsatta positiva tal.  "
-                     "#Ó- (-Ò# kan ersättas med bara ett plustecken. ´´Lika tecken ger plus.´´] ",
-                     NyRad()),
-                 Txt("#ÓSvar: ", C, "Ò# ", NyRad()), 0, 19);
+    SkrivHur(Nr, DraStortOchLitet(), kSubtrahera, "subtraherar", "#",
+             "[Subtrahera ett negativt tal ger samma resultat, som att addera motsatta positiva tal. ");
 }
 
 constexpr Uppgiftshuvud kNr18{
@@ -121,13 +144,7 @@ constexpr Uppgiftshuvud kNr18{
 
 void frmNegativaTal::Nr18(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr18)) return;
-    const Par t = DraStortOchLitet();
-    const int R = t.p - t.q;
-    const QString S = Txt("ÓSvar: ", R, "Ò");
-    SkrivUppgift(Nr, Txt("Addera ", NyRad(), "#", t.p, " + (-", t.q, ")# "),
-                 Txt(Beräkning(t, " + (-", " - ", R, "# "), S, NyRad(), "[Ersätt #Ó+ (-Ò# med bara ett minustecken] ",
-                     NyRad(), " (´´Olika tecken ger minus.´´) ", NyRad()),
-                 Txt(S, NyRad()), 0, 19);
+    SkrivÖvning(Nr, DraStortOchLitet(), kAddera, "Addera ", 19);
 }
 
 constexpr Uppgiftshuvud kNr21{
@@ -141,13 +158,7 @@ void frmNegativaTal::Nr21(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr21)) return;
     const int p = SlumpaHeltal(2, 12, 0);
     const int q = SlumpaHeltal(2, 12, p);
-    const int R = p + q;
-    const QString S = Txt("ÓSvar: ", R, "Ò");
-    SkrivUppgift(Nr, Txt("Subtrahera ", NyRad(), "#", p, " - (-", q, ")# "),
-                 Txt(Beräkning({p, q}, " - (-", " + ", R, "# "), S, NyRad(),
-                     "[Ersätt #Ó- (-Ò# med bara ett plustecken] ", NyRad(), " (´´Lika tecken ger plus.´´) ",
-                     NyRad()),
-                 Txt(S, NyRad()), 0, 11);
+    SkrivÖvning(Nr, {p, q}, kSubtrahera, "Subtrahera ", 11);
 }
 
 constexpr Uppgiftshuvud kNr22{

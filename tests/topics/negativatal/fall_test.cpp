@@ -53,6 +53,51 @@ TEST_F(NegativaTal, BådaRäknesättenMedInkomsterOchUtgift) {
                   U("ÓSvar: 4Ò"), N()));
 }
 
+TEST_F(NegativaTal, AdderaOchSubtraheraNegativaTal) {
+    const std::vector<double> drag{Drag(12, 10, 20), Drag(5, 2, 10)};
+    const Uppgiftsplats& p = Generera(17, drag);
+    EXPECT_EQ(p.Uppgiftstext, Txt(U("ÓHurÒ adderar man "), N(), "#12 + (-5)# "));
+    EXPECT_EQ(p.Lösningstext,
+              Txt(U("ÓSvar: #12 + (-5) = 12 - 5 = 7#"), N(),
+                  U("Ò[Addera ett negativt tal ger samma resultat, som att subtrahera motsatta positiva tal.  "
+                    "#Ó+ (-Ò# kan ersättas med bara ett minustecken. ´´Olika tecken ger minus.´´] "),
+                  N()));
+    EXPECT_EQ(p.Svarstext, Txt(U("#ÓSvar: #12 + (-5) = 12 - 5 = 7#"), N(), U("Ò# "), N()));
+    EXPECT_EQ(p.SkärmFaktor, 19);
+
+    const Uppgiftsplats& q = Generera(20, drag);
+    EXPECT_EQ(q.Uppgiftstext, Txt(U("ÓHurÒ subtraherar man "), N(), "#12 - (-5)# "));
+    EXPECT_EQ(q.Lösningstext,
+              Txt(U("#ÓSvar: #12 - (-5) = 12 + 5 = 17#"), N(),
+                  U("Ò#[Subtrahera ett negativt tal ger samma resultat, som att addera motsatta positiva tal.  "
+                    "#Ó- (-Ò# kan ersättas med bara ett plustecken. ´´Lika tecken ger plus.´´] "),
+                  N()));
+
+    const Uppgiftsplats& r = Generera(18, drag);
+    EXPECT_EQ(r.Uppgiftstext, Txt("Addera ", N(), "#12 + (-5)# "));
+    EXPECT_EQ(r.Lösningstext, Txt("#12 + (-5) = 12 - 5 = 7# ", N(), U("ÓSvar: 7Ò"), N(),
+                                  U("[Ersätt #Ó+ (-Ò# med bara ett minustecken] "), N(),
+                                  U(" (´´Olika tecken ger minus.´´) "), N()));
+    EXPECT_EQ(r.Svarstext, Txt(U("ÓSvar: 7Ò"), N()));
+    EXPECT_EQ(r.SkärmFaktor, 19);
+
+    const Uppgiftsplats& s = Generera(21, {Drag(4, 2, 12), Drag(9, 2, 12)});
+    EXPECT_EQ(s.Uppgiftstext, Txt("Subtrahera ", N(), "#4 - (-9)# "));
+    EXPECT_EQ(s.Lösningstext, Txt("#4 - (-9) = 4 + 9 = 13# ", N(), U("ÓSvar: 13Ò"), N(),
+                                  U("[Ersätt #Ó- (-Ò# med bara ett plustecken] "), N(),
+                                  U(" (´´Lika tecken ger plus.´´) "), N()));
+    EXPECT_EQ(s.SkärmFaktor, 11);
+
+    // The rules found from an equation.
+    const Uppgiftsplats& t = Generera(16, {Drag(8, 6, 9), Drag(3, 2, 6)});
+    EXPECT_EQ(t.Uppgiftstext, Txt("Vilket tal är x här? ", N(), "#8 + x = 5# ", N()));
+    EXPECT_EQ(t.Svarstext, Txt(U("ÓSvar:Ò x är talet #Óminus 3Ò.# "), N()));
+    EXPECT_TRUE(t.Lösningstext.contains(Txt("#8 + (-3) # kan skrivas ", N(), "#8 - 3]# ")));
+    const Uppgiftsplats& u = Generera(19, {Drag(8, 6, 9), Drag(5, 2, 6)});
+    EXPECT_EQ(u.Uppgiftstext, Txt("Vilket tal är x här? ", N(), "#5 - x = 8# ", N()));
+    EXPECT_TRUE(u.Lösningstext.contains(Txt("#5 - (-3) kan skrivas# ", N(), "#5 + 3]# ")));
+}
+
 // Draws of types 29 and 30: a, b, c, d, v and the form.
 std::vector<double> Polynomdrag(int a, int b, int c, int d, int v, int form) {
     return {Drag(a, -4, 4), Drag(b, -4, 4), Drag(c, -4, 4), Drag(d, -4, 4), Drag(v, -3, -1),
