@@ -5,6 +5,8 @@
 
 #include "topics/procent/procent.h"
 
+#include "../momentfixtur.h"
+
 #include "core/dispatcher.h"
 #include "core/layoutinstallningar.h"
 #include "core/slump.h"
@@ -26,41 +28,15 @@
 
 namespace zok::test {
 
-// The value of Rnd() that makes SH(låg, hög) give v.
-inline double Drag(int v, int låg, int hög) { return (v - låg + 0.5) / (hög - låg + 1); }
-
-class Procent : public ::testing::Test {
+class Procent : public Momentfixtur {
 protected:
     InspelningsYta yta;
     MedUt ut{yta};
 
-    void SetUp() override {
-        ÅterställUppgiftsplatser();
-        ÅterställLayout();
-        AvregistreraAllaMoment();
-        RegistreraMomentgeneratorer();
-    }
-    void TearDown() override {
-        AvregistreraAllaMoment();
-        ÅterställUppgiftsplatser();
-    }
-
     // Generates exercise typ of topic 47 into slot 1 with exactly the given draws.
-    Uppgiftsplats& Generera(int typ, std::initializer_list<double> drag) {
-        SkriptadSlump skript(drag);
-        {
-            MedSlump med(skript);
-            KörUppgift(47, static_cast<Byte>(typ), 1, false);
-        }
-        EXPECT_EQ(skript.Kvar(), 0u) << "uppgift " << typ << " drog färre slumptal än skriptet";
-        return Plats(1);
-    }
+    Uppgiftsplats& Generera(int typ, std::initializer_list<double> drag) { return GenereraMed(47, typ, drag); }
     // Generates exercise typ into slot 1 from the standard source with a seed.
-    Uppgiftsplats& GenereraMedFrö(int typ, int frö) {
-        StandardSlump().Frö(static_cast<std::uint64_t>(frö));
-        KörUppgift(47, static_cast<Byte>(typ), 1, false);
-        return Plats(1);
-    }
+    Uppgiftsplats& GenereraMedFrö(int typ, int frö) { return Momentfixtur::GenereraMedFrö(47, typ, frö); }
     // Draws the question ("f") or answer ("s") figure of exercise typ at (0, 0).
     void Rita(int typ, const char* bild, const QString& data, float bredd = 9000) {
         yta.TömLogg();

@@ -60,19 +60,6 @@ long long Närmast(long long t, long long n) {
 // t / n rounded to k decimals.
 Tal Avrunda(long long t, long long n, int k) { return {Närmast(t * Tiopotens(k), n), Tiopotens(k)}; }
 
-// The captures of the first match, empty for a group that took no part; a
-// failed match fails the test.
-QStringList Fånga(const QString& text, const char* mönster) {
-    const QRegularExpression re(QString::fromUtf8(mönster), QRegularExpression::DotMatchesEverythingOption);
-    const auto m = re.match(text);
-    EXPECT_TRUE(m.hasMatch()) << mönster << " i «" << text.toStdString() << "»";
-    QStringList c;
-    for (int i = 0; i <= re.captureCount(); ++i) c << m.captured(i);
-    return c;
-}
-
-long long H(const QString& s) { return s.toLongLong(); }
-
 using Kontroll = std::function<void(const Uppgiftsplats&)>;
 
 // Larger and smaller: the one share a teacher rounds to whole percent.

@@ -1,0 +1,72 @@
+#pragma once
+// What the tests of every topic generator share: a fresh registration of the
+// topics around each test, generating an exercise with chosen draws or from
+// a seed, and reading numbers back out of the texts.
+
+#include "core/dispatcher.h"
+#include "core/layoutinstallningar.h"
+#include "core/slump.h"
+#include "core/uppgiftsplatser.h"
+#include "topics/moment.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace zok::test {
+
+// The value of Rnd() that makes SH(låg, hög) or SlumpaHeltal(låg, hög, ...) give v.
+inline double Drag(int v, int låg, int hög) { return (v - låg + 0.5) / (hög - låg + 1); }
+
+class Momentfixtur : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ÅterställUppgiftsplatser();
+        ÅterställLayout();
+        AvregistreraAllaMoment();
+        RegistreraMomentgeneratorer();
+    }
+    void TearDown() override {
+        AvregistreraAllaMoment();
+        ÅterställUppgiftsplatser();
+    }
+
+    // Generates exercise typ of the topic into slot 1 with exactly the given draws.
+    static Uppgiftsplats& GenereraMed(int moment, int typ, const std::vector<double>& drag) {
+        SkriptadSlump skript;
+        for (double u : drag) skript.Lägg(u);
+        {
+            MedSlump med(skript);
+            KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(typ), 1, false);
+        }
+        EXPECT_EQ(skript.Kvar(), 0u) << "uppgift " << typ << " drog färre slumptal än skriptet";
+        return Plats(1);
+    }
+    // Generates exercise typ of the topic into slot 1 from the standard source with a seed.
+    static Uppgiftsplats& GenereraMedFrö(int moment, int typ, int frö) {
+        StandardSlump().Frö(static_cast<std::uint64_t>(frö));
+        KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(typ), 1, false);
+        return Plats(1);
+    }
+};
+
+// The captures of the first match, empty for a group that took no part; a
+// failed match fails the test.
+inline QStringList Fånga(const QString& text, const char* mönster) {
+    const QRegularExpression re(QString::fromUtf8(mönster), QRegularExpression::DotMatchesEverythingOption);
+    const auto m = re.match(text);
+    EXPECT_TRUE(m.hasMatch()) << mönster << " i «" << text.toStdString() << "»";
+    QStringList c;
+    for (int i = 0; i <= re.captureCount(); ++i) c << m.captured(i);
+    return c;
+}
+
+inline long long H(const QString& s) { return s.toLongLong(); }
+
+}  // namespace zok::test
