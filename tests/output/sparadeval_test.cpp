@@ -7,6 +7,7 @@
 #include "output/valfil.h"
 #include "start/frmvalkommen.h"
 #include "tests/output/utfixtur.h"
+#include "tests/support/mus.h"
 
 #include <QDate>
 #include <QDir>
@@ -351,6 +352,40 @@ TEST_F(SparadeValFönster, PanelernaOchAvbrytknapparna) {
     for (Kontroll* k : std::initializer_list<Kontroll*>{&w.txtFilBN2, &w.lblSkrivBN, &w.lblFilBN1, &w.cmdBNJa,
                                                         &w.cmdBNAv})
         EXPECT_FALSE(k->Visible()) << k->Namn().toStdString();
+}
+
+// An empty name typed by mouse and keys is answered with a message in every
+// panel, and nothing changes.
+TEST_F(SparadeValFönster, EttTomtNamnGerBeskedIVarjePanel) {
+    Lägg(QStringLiteral("7A"), "\"4701\"\r\n");
+    VäljProcent({2});
+    ÖppnaSparadeVal(SparadeValLäge::Spara);
+    frmSparaHämtaTaBortVal& w = f();
+    const QString tomt = QStringLiteral("Skriv vad filen skall heta. ");
+    struct Panel {
+        Alternativ& val;
+        std::vector<Textruta*> rutor;
+        Knapp& ja;
+        QString rubrik;
+    };
+    const Panel paneler[] = {{w.optSpara, {&w.txtFilS}, w.cmdSJa, kOtillåtetNamnRubrik},
+                             {w.optHämta, {&w.txtFilH}, w.cmdHJa, kSparadeValRubrik},
+                             {w.optBytNamn, {&w.txtFilBN1, &w.txtFilBN2}, w.cmdBNJa, kSparadeValRubrik},
+                             {w.optTaBort, {&w.txtFilTB}, w.cmdTBJa, kOtillåtetNamnRubrik}};
+    for (const Panel& p : paneler) {
+        SCOPED_TRACE(p.val.Namn().toStdString());
+        KlickaVal(p.val);
+        for (Textruta* t : p.rutor) {
+            Skriv(*t, QStringLiteral("x"));
+            Skriv(*t, QString());
+        }
+        ASSERT_TRUE(p.ja.Visible());
+        dialoger->VäntaMeddelande(tomt, Svar::OK, p.rubrik);
+        Klicka(p.ja);
+        dialoger->KontrolleraFörbrukade();
+    }
+    EXPECT_EQ(Listan(), QStringList{QStringLiteral("7A")});
+    EXPECT_EQ(Valda().AntalValda, 1);
 }
 
 TEST_F(SparadeValFönster, TillbakaÖppnarStartmenyn) {
