@@ -21,15 +21,24 @@
 namespace zok {
 namespace {
 
-// Fonts and painting need an application object.
-void SäkraProgram() {
-    static std::unique_ptr<QGuiApplication> program;
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char namn[] = "figures_tests";
-    static char* argv[] = {namn, nullptr};
-    program = std::make_unique<QGuiApplication>(argc, argv);
-}
+// Fonts and painting need an application object; it is made before the
+// tests and taken down after them, before the program's static objects go.
+class QtMiljö : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (QCoreApplication::instance()) return;
+        static int argc = 1;
+        static char namn[] = "figures_tests";
+        static char* argv[] = {namn, nullptr};
+        m_program = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    void TearDown() override { m_program.reset(); }
+
+private:
+    std::unique_ptr<QGuiApplication> m_program;
+};
+
+[[maybe_unused]] ::testing::Environment* const kMiljö = ::testing::AddGlobalTestEnvironment(new QtMiljö);
 
 struct Ruta {
     const char* rubrik;
@@ -45,7 +54,6 @@ int MörkaPunkter(const QImage& bild, double tpp, double x0, double y0, double x
 }
 
 TEST(Koordinatgranskning, GranskningsbladAvAllaFigurslag) {
-    SäkraProgram();
     frmUtKoordinatsystem& k = UtKoordinatsystem();
     const QString bråk = Txt(fk::BråkStart, "1", fk::BråkStreck, "2", fk::BråkSlut);
     const std::vector<Ruta> rutor = {
