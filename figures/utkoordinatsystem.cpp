@@ -274,7 +274,145 @@ frmUtKoordinatsystem& UtKoordinatsystem() {
     return f;
 }
 
-// --- Koordinatsystem -------------------------------------------------------------------
+// --- Koordinatsystem and Koordinatsystem3 ------------------------------------------------------
+
+namespace {
+
+// The grid: StegY + 1 horizontal and StegX + 1 vertical lines across the
+// whole square; the position back at the corner.
+void RitaRutnät(Yta& ut, const KoordinatFönster& f) {
+    const double b = f.b;
+    for (int i = 0; i <= f.StegY; ++i) {
+        const double y = f.yT + i * b / f.StegY;
+        ut.Line(f.xL, y, f.xR, y);
+    }
+    for (int i = 0; i <= f.StegX; ++i) {
+        const double x = f.xL + i * b / f.StegX;
+        ut.Line(x, f.yT, x, f.yB);
+    }
+    Tillbaka(ut, f.xL, f.yT);
+}
+
+// The letter "x" at the right end of the x axis: below it, or above it when
+// the axis lies within 0.07 b of the bottom edge.
+void BokstavX(Yta& ut, const KoordinatFönster& f) {
+    const double b = f.b;
+    ut.SetCurrentX(f.xR - 1.5 * ut.TextWidth(QStringLiteral("x")));
+    if (0.07 * b > std::abs(f.Y0 - f.yB))
+        ut.SetCurrentY(f.Y0 - 0.02 * b - ut.TextHeight(QStringLiteral("x")));
+    else
+        ut.SetCurrentY(f.Y0);
+    ut.Print(QStringLiteral("x"));
+}
+
+// The left edge of the y axis label: right of the axis, or left of it when
+// the axis lies within 0.07 b of the right edge.
+double EtikettY(const Yta& ut, const KoordinatFönster& f) {
+    const double b = f.b;
+    if (0.07 * b > std::abs(f.X0 - f.xR)) return f.X0 - 0.03 * b - ut.TextWidth(QStringLiteral("y"));
+    return f.X0 + 0.03 * b;
+}
+
+// The axes that lie in the window, in the current line width: the x axis
+// with its arrow head and letter when x = 0 is not its right end, the y axis
+// with its arrow head and its label (skrivY, given the label's left edge)
+// when y = 0 is not its top, both in Times New Roman at 35 s points.
+template <class F>
+void RitaAxlar(Yta& ut, const KoordinatFönster& f, F skrivY) {
+    const double s = f.b / 9000.0;
+    if (f.yn <= 0 && 0 <= f.yö) {
+        ut.Line(f.xL, f.Y0, f.xR, f.Y0);
+        if (f.xh > 0) {
+            ut.Line(f.xR - 0.05 * f.b, f.Y0 - 0.015 * f.b, f.xR, f.Y0);
+            ut.LineTill(f.xR - 0.05 * f.b, f.Y0 + 0.015 * f.b);
+            ut.SetFontName(QStringLiteral("Times New Roman"));
+            ut.SetFontSize(35 * s);
+            BokstavX(ut, f);
+        }
+    }
+    if (f.xv <= 0 && 0 <= f.xh) {
+        ut.Line(f.X0, f.yT, f.X0, f.yB);
+        if (f.yö > 0) {
+            ut.Line(f.X0 - 0.015 * f.b, f.yT + 0.05 * f.b, f.X0, f.yT);
+            ut.LineTill(f.X0 + 0.015 * f.b, f.yT + 0.05 * f.b);
+            ut.SetFontSize(35 * s);
+            ut.SetFontName(QStringLiteral("Times New Roman"));
+            skrivY(EtikettY(ut, f));
+        }
+    }
+}
+
+// Scale numbers at every fourth inner grid line from 0 (0 itself left out),
+// with a tick cut to the square, on an opaque background.
+struct Skalform {
+    double gällande, decimaler;        // of the number texts
+    double tickbredd;                  // DrawWidth of the ticks
+    std::optional<double> xStorlek;    // size of the x numbers (else the size in force)
+    double högerfaktor;                // y numbers left of a right-edge axis: this many widths
+};
+
+void SkalaX(Yta& ut, const KoordinatFönster& f, const Skalform& form) {
+    const double b = f.b;
+    const long k0 = CLng(f.xv / f.sx);
+    for (int i = 1; i <= f.StegX - 1; ++i) {
+        const double x = f.xv + static_cast<float>(i) * f.sx;
+        const Heltal px = CInt(f.X(x));
+        ut.SetDrawWidth(form.tickbredd);
+        double ty = 0, ny = 0;
+        if (f.yn < 0 && 0 <= f.yö) ty = ny = CInt(f.Y0);
+        if (f.yö <= 0) ty = ny = f.yT;
+        if (f.yn >= 0) {
+            ty = f.yB;
+            ny = CInt(f.yB - 0.05 * b);
+        }
+        const long k = i + k0;
+        if (k % 4 == 0 && k != 0) {
+            KlippLinje(ut, px, ty - 0.01 * b, px, ty + 0.01 * b, Kvadraten(f));
+            const QString t = Skaltal(x, form.gällande, form.decimaler);
+            ut.SetFontName(QStringLiteral("Arial"));
+            if (form.xStorlek) ut.SetFontSize(*form.xStorlek);
+            ut.SetCurrentX(px - 0.5 * ut.TextWidth(t));
+            ut.SetCurrentY(ny + 0.2 * ut.TextHeight(t));
+            SkrivOgenomskinligt(ut, t);
+        }
+        ut.SetDrawWidth(1);
+    }
+}
+
+// The y numbers are placed for 24 s points and written at 16 s.
+void SkalaY(Yta& ut, const KoordinatFönster& f, const Skalform& form) {
+    const double b = f.b, s = b / 9000;
+    const long k0 = CLng(f.yn / f.sy);
+    for (int i = 1; i <= f.StegY - 1; ++i) {
+        const double y = f.yn + static_cast<float>(i) * f.sy;
+        const Heltal py = CInt(f.Y(y));
+        const QString t = Skaltal(y, form.gällande, form.decimaler);
+        ut.SetFontName(QStringLiteral("Arial"));
+        ut.SetFontSize(24 * s);
+        double tx = 0, nx = 0;
+        if (f.xv <= 0 && 0 < f.xh) {
+            tx = CInt(f.X0);
+            nx = CInt(f.X0 + 0.015 * b);
+        }
+        if (f.xh <= 0) {
+            tx = f.xR;
+            nx = CInt(f.xR - form.högerfaktor * ut.TextWidth(t));
+        }
+        if (f.xv > 0) tx = nx = f.xL;
+        ut.SetDrawWidth(form.tickbredd);
+        const long k = i + k0;
+        if (k % 4 == 0 && k != 0) {
+            KlippLinje(ut, tx - 0.01 * b, py, tx + 0.01 * b, py, Kvadraten(f));
+            ut.SetCurrentX(nx);
+            ut.SetCurrentY(py - 0.5 * ut.TextHeight(t));
+            ut.SetFontSize(16 * s);
+            SkrivOgenomskinligt(ut, t);
+        }
+        ut.SetDrawWidth(1);
+    }
+}
+
+}  // namespace
 
 void frmUtKoordinatsystem::Koordinatsystem(double BreddIn, double AntalStegÖnskatIn, double MinXIn,
                                            double MaxXIn, double MinYIn, double MaxYIn,
@@ -285,124 +423,35 @@ void frmUtKoordinatsystem::Koordinatsystem(double BreddIn, double AntalStegÖnsk
     if (f.Tomt) return;
     const double b = f.b, s = b / 9000;
     const bool skrivare = Utdata().UtPåSkrivare;
-    const bool xAxel = f.yn <= 0 && 0 <= f.yö;
-    const bool yAxel = f.xv <= 0 && 0 <= f.xh;
 
     ut.SetDrawWidth(Linjebredd(b, 1));
-    for (int i = 0; i <= f.StegY; ++i) {
-        const double y = f.yT + i * b / f.StegY;
-        ut.Line(f.xL, y, f.xR, y);
-    }
-    for (int i = 0; i <= f.StegX; ++i) {
-        const double x = f.xL + i * b / f.StegX;
-        ut.Line(x, f.yT, x, f.yB);
-    }
-    Tillbaka(ut, f.xL, f.yT);
+    RitaRutnät(ut, f);
 
     ut.SetDrawWidth(Linjebredd(b, 3) * (skrivare ? 2 : 1));
-    if (xAxel) {
-        ut.Line(f.xL, f.Y0, f.xR, f.Y0);
-        if (f.xh > 0) {
-            ut.Line(f.xR - 0.05 * b, f.Y0 - 0.015 * b, f.xR, f.Y0);
-            ut.LineTill(f.xR - 0.05 * b, f.Y0 + 0.015 * b);
-            ut.SetFontName(QStringLiteral("Times New Roman"));
-            ut.SetFontSize(35 * s);
-            if (0.07 * b > std::abs(f.Y0 - f.yB))
-                ut.SetCurrentY(f.Y0 - 0.02 * b - ut.TextHeight(QStringLiteral("x")));
-            else
-                ut.SetCurrentY(f.Y0);
-            ut.SetCurrentX(f.xR - 1.5 * ut.TextWidth(QStringLiteral("x")));
-            ut.Print(QStringLiteral("x"));
+    RitaAxlar(ut, f, [&](double x) {
+        // The label is placed as "y" would be, whatever it says.
+        ut.SetCurrentX(x);
+        ut.SetCurrentY(f.yT - 0.008 * b);
+        ut.SetFontTransparent(false);
+        if (BytYTillIn != QStringLiteral("y")) {
+            const Heltal storlek = CInt(ut.FontSize());
+            ut.SetFontSize(0.8 * storlek);
+            ut.Print(BytYTillIn);
+            ut.SetFontSize(storlek);
+        } else {
+            ut.Print(QStringLiteral("y"));
         }
-    }
-    if (yAxel) {
-        ut.Line(f.X0, f.yT, f.X0, f.yB);
-        if (f.yö > 0) {
-            ut.Line(f.X0 - 0.015 * b, f.yT + 0.05 * b, f.X0, f.yT);
-            ut.LineTill(f.X0 + 0.015 * b, f.yT + 0.05 * b);
-            ut.SetFontSize(35 * s);
-            ut.SetFontName(QStringLiteral("Times New Roman"));
-            if (0.07 * b > std::abs(f.X0 - f.xR))
-                ut.SetCurrentX(f.X0 - 0.03 * b - ut.TextWidth(QStringLiteral("y")));
-            else
-                ut.SetCurrentX(f.X0 + 0.03 * b);
-            ut.SetCurrentY(f.yT - 0.008 * b);
-            ut.SetFontTransparent(false);
-            if (BytYTillIn != QStringLiteral("y")) {
-                const Heltal storlek = CInt(ut.FontSize());
-                ut.SetFontSize(0.8 * storlek);
-                ut.Print(BytYTillIn);
-                ut.SetFontSize(storlek);
-            } else {
-                ut.Print(QStringLiteral("y"));
-            }
-            ut.SetFontTransparent(true);
-        }
-    }
+        ut.SetFontTransparent(true);
+    });
     ut.SetDrawWidth(1);
 
     const double tickbredd = (4 * s >= 2 ? std::nearbyint(4 * s) : 2) * (skrivare ? 2 : 1);
-    const long kx0 = CLng(f.xv / f.sx);
-    for (int i = 1; i <= f.StegX - 1; ++i) {
-        const double x = static_cast<float>(i) * f.sx + f.xv;
-        const Heltal px = CInt(f.X(x));
-        ut.SetDrawWidth(tickbredd);
-        double ty = 0, ny = 0;
-        if (f.yn < 0 && 0 <= f.yö) ty = ny = CInt(f.Y0);
-        if (f.yö <= 0) ty = ny = f.yT;
-        if (f.yn >= 0) {
-            ty = f.yB;
-            ny = CInt(f.yB - 0.05 * b);
-        }
-        const long k = i + kx0;
-        if (k % 4 == 0 && k != 0) {
-            KlippLinje(ut, px, ty - 0.01 * b, px, ty + 0.01 * b, Kvadraten(f));
-            const QString t = Skaltal(x, 4, 4);
-            ut.SetFontName(QStringLiteral("Arial"));
-            ut.SetFontSize(16 * s);
-            ut.SetFontTransparent(false);
-            ut.SetCurrentX(px - 0.5 * ut.TextWidth(t));
-            ut.SetCurrentY(ny + 0.2 * ut.TextHeight(t));
-            ut.Print(t);
-            ut.SetFontTransparent(true);
-        }
-        ut.SetDrawWidth(1);
-    }
-
-    const long ky0 = CLng(f.yn / f.sy);
-    for (int i = 1; i <= f.StegY - 1; ++i) {
-        const double y = static_cast<float>(i) * f.sy + f.yn;
-        const Heltal py = CInt(f.Y(y));
-        const QString t = Skaltal(y, 4, 4);
-        ut.SetFontName(QStringLiteral("Arial"));
-        ut.SetFontSize(24 * s);
-        double tx = 0, nx = 0;
-        if (f.xv <= 0 && 0 < f.xh) {
-            tx = CInt(f.X0);
-            nx = CInt(f.X0 + 0.015 * b);
-        }
-        if (f.xh <= 0) {
-            tx = f.xR;
-            nx = CInt(f.xR - 1.2 * ut.TextWidth(t));
-        }
-        if (f.xv > 0) tx = nx = f.xL;
-        ut.SetDrawWidth(Linjebredd(b, 2));
-        const long k = i + ky0;
-        if (k % 4 == 0 && k != 0) {
-            KlippLinje(ut, tx - 0.01 * b, py, tx + 0.01 * b, py, Kvadraten(f));
-            ut.SetCurrentX(nx);
-            ut.SetCurrentY(py - 0.5 * ut.TextHeight(t));
-            ut.SetFontSize(16 * s);
-            SkrivOgenomskinligt(ut, t);
-        }
-        ut.SetDrawWidth(1);
-    }
+    SkalaX(ut, f, {4, 4, tickbredd, 16 * s, 1.2});
+    SkalaY(ut, f, {4, 4, static_cast<double>(Linjebredd(b, 2)), std::nullopt, 1.2});
 
     ut.SetDrawWidth(1);
     Tillbaka(ut, f.xL, f.yT);
 }
-
-// --- Koordinatsystem3 ------------------------------------------------------------------
 
 void frmUtKoordinatsystem::Koordinatsystem3(double BreddIn, double AntalStegÖnskatIn, double MinXIn,
                                             double MaxXIn, double MinYIn, double MaxYIn) {
@@ -414,101 +463,18 @@ void frmUtKoordinatsystem::Koordinatsystem3(double BreddIn, double AntalStegÖns
     const double axelbredd = (4 * s >= 2 ? 4 * s : 2) * (Utdata().UtPåSkrivare ? 2 : 1);
 
     ut.SetDrawWidth(1);
-    for (int i = 0; i <= f.StegY; ++i) {
-        const double y = f.yT + i * W / f.StegY;
-        ut.Line(f.xL, y, f.xR, y);
-    }
-    for (int i = 0; i <= f.StegX; ++i) {
-        const double x = f.xL + i * W / f.StegX;
-        ut.Line(x, f.yT, x, f.yB);
-    }
-    Tillbaka(ut, f.xL, f.yT);
+    RitaRutnät(ut, f);
 
     ut.SetDrawWidth(axelbredd);
-    if (f.yn <= 0 && 0 <= f.yö) {
-        ut.Line(f.xL, f.Y0, f.xR, f.Y0);
-        if (f.xh > 0) {
-            ut.Line(f.xR - 0.05 * W, f.Y0 - 0.015 * W, f.xR, f.Y0);
-            ut.LineTill(f.xR - 0.05 * W, f.Y0 + 0.015 * W);
-            ut.SetFontSize(35 * s);
-            ut.SetFontName(QStringLiteral("Times New Roman"));
-            ut.SetCurrentX(f.xR - 1.5 * ut.TextWidth(QStringLiteral("x")));
-            if (std::abs(f.Y0 - f.yB) < 0.07 * W)
-                ut.SetCurrentY(f.Y0 - 0.02 * W - ut.TextHeight(QStringLiteral("x")));
-            else
-                ut.SetCurrentY(f.Y0);
-            ut.Print(QStringLiteral("x"));
-        }
-    }
-    if (f.xv <= 0 && 0 <= f.xh) {
-        ut.Line(f.X0, f.yT, f.X0, f.yB);
-        if (f.yö > 0) {
-            ut.Line(f.X0 - 0.015 * W, f.yT + 0.05 * W, f.X0, f.yT);
-            ut.LineTill(f.X0 + 0.015 * W, f.yT + 0.05 * W);
-            ut.SetFontSize(35 * s);
-            ut.SetFontName(QStringLiteral("Times New Roman"));
-            ut.SetCurrentY(f.yT - 0.02 * W);
-            if (std::abs(f.X0 - f.xR) < 0.07 * W)
-                ut.SetCurrentX(f.X0 - 0.03 * W - ut.TextWidth(QStringLiteral("y")));
-            else
-                ut.SetCurrentX(f.X0 + 0.03 * W);
-            ut.Print(QStringLiteral("y"));
-        }
-    }
+    RitaAxlar(ut, f, [&](double x) {
+        ut.SetCurrentY(f.yT - 0.02 * W);
+        ut.SetCurrentX(x);
+        ut.Print(QStringLiteral("y"));
+    });
     ut.SetDrawWidth(1);
 
-    const long kx0 = CLng(f.xv / f.sx);
-    for (int i = 1; i <= f.StegX - 1; ++i) {
-        const double v = f.xv + static_cast<float>(i) * f.sx;
-        const Heltal px = CInt(f.X(v));
-        double tl = 0, nl = 0;
-        if (f.yn < 0 && 0 <= f.yö) tl = nl = CInt(f.Y0);
-        if (f.yö <= 0) tl = nl = f.yT;
-        if (f.yn >= 0) {
-            tl = f.yB;
-            nl = CInt(f.yB - 0.05 * W);
-        }
-        ut.SetDrawWidth(axelbredd);
-        const long k = i + kx0;
-        if (k % 4 == 0 && k != 0) {
-            KlippLinje(ut, px, tl - 0.01 * W, px, tl + 0.01 * W, Kvadraten(f));
-            const QString t = Skaltal(v, 2, 5);
-            ut.SetFontName(QStringLiteral("Arial"));
-            ut.SetCurrentX(px - ut.TextWidth(t) / 2);
-            ut.SetCurrentY(nl + 0.2 * ut.TextHeight(t));
-            SkrivOgenomskinligt(ut, t);
-        }
-        ut.SetDrawWidth(1);
-    }
-
-    const long ky0 = CLng(f.yn / f.sy);
-    for (int i = 1; i <= f.StegY - 1; ++i) {
-        const double v = f.yn + static_cast<float>(i) * f.sy;
-        const Heltal py = CInt(f.Y(v));
-        const QString t = Skaltal(v, 2, 5);
-        ut.SetFontName(QStringLiteral("Arial"));
-        ut.SetFontSize(24 * s);
-        double tx = 0, nx = 0;
-        if (f.xv <= 0 && 0 < f.xh) {
-            tx = CInt(f.X0);
-            nx = CInt(f.X0 + 0.015 * W);
-        }
-        if (f.xh <= 0) {
-            tx = f.xR;
-            nx = CInt(f.xR - 1.9 * ut.TextWidth(t));
-        }
-        if (f.xv > 0) tx = nx = f.xL;
-        ut.SetDrawWidth(axelbredd);
-        const long k = i + ky0;
-        if (k % 4 == 0 && k != 0) {
-            KlippLinje(ut, tx - 0.01 * W, py, tx + 0.01 * W, py, Kvadraten(f));
-            ut.SetCurrentX(nx);
-            ut.SetCurrentY(py - ut.TextHeight(t) / 2);
-            ut.SetFontSize(16 * s);
-            SkrivOgenomskinligt(ut, t);
-        }
-        ut.SetDrawWidth(1);
-    }
+    SkalaX(ut, f, {2, 5, axelbredd, std::nullopt, 1.9});
+    SkalaY(ut, f, {2, 5, axelbredd, std::nullopt, 1.9});
 
     ut.SetDrawWidth(1);
     Tillbaka(ut, f.xL, f.yT);

@@ -11,34 +11,13 @@
 #include "platform/qtyta.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace zok {
 namespace {
-
-// Fonts and painting need an application object; it is made before the
-// tests and taken down after them, before the program's static objects go.
-class QtMiljö : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (QCoreApplication::instance()) return;
-        static int argc = 1;
-        static char namn[] = "figures_tests";
-        static char* argv[] = {namn, nullptr};
-        m_program = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { m_program.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> m_program;
-};
-
-[[maybe_unused]] ::testing::Environment* const kMiljö = ::testing::AddGlobalTestEnvironment(new QtMiljö);
 
 struct Ruta {
     const char* rubrik;
