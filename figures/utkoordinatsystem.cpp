@@ -113,6 +113,14 @@ void SkrivOgenomskinligt(Yta& ut, const QString& t) {
     ut.SetFontTransparent(true);
 }
 
+// Moves the position so that the text t printed there stays within the
+// square (a text that would stand past an edge is pushed back inside it).
+void HållInne(Yta& ut, const QString& t, const Rektangel& r) {
+    const double w = ut.TextWidth(t), h = ut.TextHeight(t);
+    ut.SetCurrentX(std::max(r.x1, std::min(double(ut.CurrentX()), r.x2 - w)));
+    ut.SetCurrentY(std::max(r.y1, std::min(double(ut.CurrentY()), r.y2 - h)));
+}
+
 bool ÄrStandard(Byte n, float a, float b, float c, float d) {
     return n == 12 && a == -6.0f && b == 6.0f && c == -6.0f && d == 6.0f;
 }
@@ -294,11 +302,13 @@ void RitaRutnät(Yta& ut, const KoordinatFönster& f) {
 }
 
 // The letter "x" at the right end of the x axis: below it, or above it when
-// the axis lies within 0.07 b of the bottom edge.
+// the axis lies within 0.07 b of the bottom edge or the letter has no room
+// below it.
 void BokstavX(Yta& ut, const KoordinatFönster& f) {
     const double b = f.b;
+    const double h = ut.TextHeight(QStringLiteral("x"));
     ut.SetCurrentX(f.xR - 1.5 * ut.TextWidth(QStringLiteral("x")));
-    if (0.07 * b > std::abs(f.Y0 - f.yB))
+    if (0.07 * b > std::abs(f.Y0 - f.yB) || h > std::abs(f.Y0 - f.yB))
         ut.SetCurrentY(f.Y0 - 0.02 * b - ut.TextHeight(QStringLiteral("x")));
     else
         ut.SetCurrentY(f.Y0);
@@ -323,8 +333,9 @@ void RitaAxlar(Yta& ut, const KoordinatFönster& f, F skrivY) {
     if (f.yn <= 0 && 0 <= f.yö) {
         ut.Line(f.xL, f.Y0, f.xR, f.Y0);
         if (f.xh > 0) {
-            ut.Line(f.xR - 0.05 * f.b, f.Y0 - 0.015 * f.b, f.xR, f.Y0);
-            ut.LineTill(f.xR - 0.05 * f.b, f.Y0 + 0.015 * f.b);
+            // An arrow head on an edge is cut to the square.
+            KlippLinje(ut, f.xR - 0.05 * f.b, f.Y0 - 0.015 * f.b, f.xR, f.Y0, Kvadraten(f));
+            KlippLinje(ut, f.xR, f.Y0, f.xR - 0.05 * f.b, f.Y0 + 0.015 * f.b, Kvadraten(f));
             ut.SetFontName(QStringLiteral("Times New Roman"));
             ut.SetFontSize(35 * s);
             BokstavX(ut, f);
@@ -333,8 +344,8 @@ void RitaAxlar(Yta& ut, const KoordinatFönster& f, F skrivY) {
     if (f.xv <= 0 && 0 <= f.xh) {
         ut.Line(f.X0, f.yT, f.X0, f.yB);
         if (f.yö > 0) {
-            ut.Line(f.X0 - 0.015 * f.b, f.yT + 0.05 * f.b, f.X0, f.yT);
-            ut.LineTill(f.X0 + 0.015 * f.b, f.yT + 0.05 * f.b);
+            KlippLinje(ut, f.X0 - 0.015 * f.b, f.yT + 0.05 * f.b, f.X0, f.yT, Kvadraten(f));
+            KlippLinje(ut, f.X0, f.yT, f.X0 + 0.015 * f.b, f.yT + 0.05 * f.b, Kvadraten(f));
             ut.SetFontSize(35 * s);
             ut.SetFontName(QStringLiteral("Times New Roman"));
             skrivY(EtikettY(ut, f));
@@ -373,6 +384,7 @@ void SkalaX(Yta& ut, const KoordinatFönster& f, const Skalform& form) {
             if (form.xStorlek) ut.SetFontSize(*form.xStorlek);
             ut.SetCurrentX(px - 0.5 * ut.TextWidth(t));
             ut.SetCurrentY(ny + 0.2 * ut.TextHeight(t));
+            HållInne(ut, t, Kvadraten(f));
             SkrivOgenomskinligt(ut, t);
         }
         ut.SetDrawWidth(1);
@@ -406,6 +418,7 @@ void SkalaY(Yta& ut, const KoordinatFönster& f, const Skalform& form) {
             ut.SetCurrentX(nx);
             ut.SetCurrentY(py - 0.5 * ut.TextHeight(t));
             ut.SetFontSize(16 * s);
+            HållInne(ut, t, Kvadraten(f));
             SkrivOgenomskinligt(ut, t);
         }
         ut.SetDrawWidth(1);
@@ -721,12 +734,14 @@ void frmUtKoordinatsystem::PunktK(double BreddIn, double xin, double yIn, const 
                 const double tw = ut.TextWidth(t), th = ut.TextHeight(t);
                 ut.SetCurrentX(std::abs(px - f.xR) < 1.5 * tw ? px - tw - 0.005 * b : px + 0.1 * tw);
                 ut.SetCurrentY(std::abs(py - f.yB) < 1.5 * th ? py - 1.2 * th : py + 0.05 * tw);
+                HållInne(ut, t, kv);
                 ut.SetFontTransparent(TransparentIn);
                 ut.Print(t);
                 ut.SetFontTransparent(true);
             } else {
                 ut.SetCurrentX(px - 0.5 * ut.TextWidth(TextIn));
                 ut.SetCurrentY(py - 0.5 * ut.TextHeight(TextIn));
+                HållInne(ut, TextIn, kv);
                 SkrivOgenomskinligt(ut, TextIn);
             }
         }

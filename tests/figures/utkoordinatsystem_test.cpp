@@ -269,13 +269,17 @@ TEST_F(Koordinatfigur, Koordinatsystem3MedFönsterUtanOrigo) {
 
     // The BMI window: sx 5, sy 10, no axis, x numbers above the bottom edge.
     SättLäge(0, 0);
-    yta.SetFontSize(10);  // the x numbers are written in the size in force
+    yta.SetFontSize(5);  // the x numbers are written in the size in force
     k.Koordinatsystem3(4500, 12, 150, 210, 40, 130);
     const Logg b = Ta();
     texter.clear();
     for (const Ritning& d : Av(Ritslag::Text, b)) texter << d.text;
     EXPECT_EQ(texter, (QStringList{"160", "180", "200", "80", "120"}));
-    EXPECT_DOUBLE_EQ(Av(Ritslag::Text, b)[0].y1, 4275 + 0.2 * 23 * 10);
+    EXPECT_DOUBLE_EQ(Av(Ritslag::Text, b)[0].y1, 4275 + 0.2 * 23 * 5);
+    // In a larger size they would pass the bottom edge: they are held inside.
+    yta.SetFontSize(10);
+    k.Koordinatsystem3(4500, 12, 150, 210, 40, 130);
+    EXPECT_DOUBLE_EQ(Av(Ritslag::Text, Ta())[0].y1, 4500 - 230);
     EXPECT_EQ(yta.DrawWidth(), 1);
 }
 
@@ -722,7 +726,9 @@ void InomKvadraten(const Logg& logg, double x0, double y0, double w, bool texter
             const double bredd = d.text.size() * d.läge.storlek * 10, höjd = d.läge.storlek * 23;
             const bool yEtikett = std::abs(d.y1 - (y0 - 0.008 * w)) < 0.5 || std::abs(d.y1 - (y0 - 0.02 * w)) < 0.5;
             EXPECT_TRUE(inne(d.x1, d.y1) || yEtikett) << d.text.toStdString() << " at " << d.x1 << "," << d.y1;
-            EXPECT_TRUE(inne(d.x1 + bredd, d.y1 + höjd)) << d.text.toStdString() << " at " << d.x1 << "," << d.y1;
+            EXPECT_TRUE(inne(d.x1 + bredd, d.y1 + höjd))
+                << d.text.toStdString() << " at " << d.x1 - x0 << "," << d.y1 - y0 << " to " << d.x1 + bredd - x0 - w
+                << "," << d.y1 + höjd - y0 - w << " past the right and bottom edges";
             break;
         }
         default: break;
@@ -759,7 +765,9 @@ TEST_F(Koordinatfigur, BläckInomKvadraten) {
                 k.PunktK(b, x, y, QStringLiteral("o"), 0, 0, n, x1, x2, y1, y2);
         k.LodrätLinje(b, tal(slump) / 5);
         k.FunktionsKurva4(sort, b, A, B, C, D, 0, 0, 12);
-        InomKvadraten(Ta(), x0, y0, b, false);
+        k.Koordinatsystem(b, n, x1, x2, y1, y2);
+        k.Koordinatsystem3(b, n, x1, x2, y1, y2);
+        InomKvadraten(Ta(), x0, y0, b, true);
         EXPECT_DOUBLE_EQ(yta.CurrentX(), x0);
         EXPECT_DOUBLE_EQ(yta.CurrentY(), y0);
     }
