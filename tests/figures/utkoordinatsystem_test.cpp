@@ -619,6 +619,33 @@ TEST_F(Koordinatfigur, Tallinjen) {
     EXPECT_EQ(t.back().y1, CInt(0.25 * 9000));
 }
 
+TEST_F(Koordinatfigur, PunktK2OchPunkt) {
+    SättLäge(1000, 1000);
+    k.PunktK2(2, 3, 9000, QStringLiteral("k"));
+    k.PunktK2(2.5, 3, 9000, QStringLiteral("k"));
+    k.PunktK2(2, 3, 9000);  // no text: nothing written
+    const Logg t = Av(Ritslag::Text, Ta());
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].text, QStringLiteral("(2,3)"));
+    EXPECT_EQ(t[1].text, QStringLiteral("(2,5;3)"));
+    EXPECT_TRUE(t[0].läge.fet);
+    EXPECT_FALSE(t[0].läge.genomskinligText);
+    EXPECT_DOUBLE_EQ(t[0].x1, 1090);
+    EXPECT_FALSE(yta.FontBold());
+    EXPECT_TRUE(yta.FontTransparent());
+    EXPECT_EQ(yta.DrawWidth(), 4);
+    // A dot at (S round(x), S y) on the surface; width and position kept.
+    yta.SetDrawWidth(3);
+    k.Punkt(2.5, 3, 2, 100);
+    const Logg p = Av(Ritslag::Punkt, Ta());
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_DOUBLE_EQ(p[0].x1, 200);
+    EXPECT_DOUBLE_EQ(p[0].y1, 300);
+    EXPECT_EQ(p[0].läge.linjebredd, 200);
+    EXPECT_EQ(yta.DrawWidth(), 3);
+    EXPECT_FLOAT_EQ(yta.CurrentX(), 1000);
+}
+
 // --- Squared paper ---------------------------------------------------------------------------
 
 TEST_F(Koordinatfigur, RutbladetsStorlekar) {
