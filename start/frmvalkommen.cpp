@@ -14,6 +14,7 @@
 #include "start/frmlararhjalp.h"
 #include "start/frmmoment.h"
 #include "start/frmsnabbslumpning.h"
+#include "start/frmutkoordinatsystembank.h"
 #include "start/frmvaljenhet.h"
 #include "start/korvarden.h"
 #include "start/ram.h"
@@ -129,6 +130,10 @@ frmVälkommen::frmVälkommen() : Formulär(QStringLiteral("frmVälkommen")) {
     cmdOmZOK.VidKlick([] { MeddelaSaknadDel(SaknadDel::VadÄrZok); });
     cmdAvsluta1.VidKlick([] { FrågaOmAvslut(); });
     optDemouppgifter.VidKlick([] { ÖppnaDemoväljaren(); });
+    cmdTestaUtKoordinatsystem.VidKlick([this] {
+        Fönster<frmUtKoordinatsystemBänk>().Show();
+        LämnaMenyn();
+    });
 }
 
 void frmVälkommen::Form_Load() {
@@ -165,6 +170,8 @@ void frmVälkommen::Form_Load() {
     PlaceraKnapp(cmdOmZOK, QStringLiteral("Vad är zok? "), 0.25, 0.8, 0.15);
     PlaceraKnapp(cmdVisaNyttNu, QStringLiteral(" Nytt  i ZOK senaste tiden "), 0.46, 0.8, 0.15);
     PlaceraKnapp(cmdFortsätta1, QStringLiteral("Fortsätt"), 0.8, 0.8, 0.15);
+    PlaceraKnapp(cmdTestaUtKoordinatsystem, QStringLiteral("Testa UtKoordinatsystem"), 0.9, 0.8, 0.15);
+    cmdTestaUtKoordinatsystem.SetVisible(false);
 
     txtNyttNu.Move(0.53 * FB, 0.03 * FH, 0.26 * FB, 0.88 * FH);
     txtNyttNu.SetFont(QStringLiteral("Arial"), static_cast<double>(m.FontStandard) * 0.8);

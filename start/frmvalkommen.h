@@ -26,6 +26,8 @@ public:
     Knapp cmdFortsätta1{*this, QStringLiteral("cmdFortsätta1")};
     Textruta txtNyttNu{*this, QStringLiteral("txtNyttNu"), nullptr, true};
     Textruta Demotext2{*this, QStringLiteral("Demotext2"), nullptr, true};
+    // Hidden developer button: the coordinate figures' bench.
+    Knapp cmdTestaUtKoordinatsystem{*this, QStringLiteral("cmdTestaUtKoordinatsystem")};
 
     Alternativ OptUppgifter{*this, QStringLiteral("OptUppgifter"), &fraVälj1};
     Alternativ OptHämtaTidigareVal{*this, QStringLiteral("OptHämtaTidigareVal"), &fraVälj1};
