@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace zok {
 
@@ -696,14 +697,51 @@ void frmUtDiagram::SkrivSpår() {
     tal("ySkalsteglängdpix = ", L.ySkalsteglängdpix);
 }
 
-// Height on the drawn y scale of a value, rounded to whole twips.
 namespace {
+// Height on the drawn y scale of a value, rounded to whole twips.
 Heltal YFörVärde(const Diagramläge& L, float v) {
     return CInt(static_cast<double>(static_cast<float>(L.yStartPix) -
                                     (v - L.Nyskalstarty) / (L.NySkalsluty - L.Nyskalstarty) *
                                         static_cast<float>(L.ydiffpix)));
 }
+
+// The line width of y scale line h that a chart draws again: bold where
+// the axes drew a bold line.
+void SkallinjensBredd(Yta& ut, const Diagramläge& L, int h) {
+    const float v = L.Nyskalstarty + static_cast<float>(h) * L.Skalsteglängdy;
+    ut.SetDrawWidth(SkalaByte(ÄrFetLinje(v, L.Skalsteglängdy, L.Boldy) ? 2 : 1, Linjefaktor()));
+}
 }  // namespace
+
+// The frame of the bar and stick charts (axes without an x scale, then the
+// trace) and their n slots along the x axis.
+struct frmUtDiagram::Kategoriram {
+    double x0, y0, B;
+    double X;     // left end of the slots
+    double w;     // width of a slot, whole twips
+    double fot;   // the foot of the bars: the x axis
+    double Slut(double platser) const { return std::min(X + platser * w, x0 + 0.97 * B); }
+};
+
+std::optional<frmUtDiagram::Kategoriram> frmUtDiagram::Kategoriaxlar(
+    Heltal B, const QString& RubrikIn, const QString& AxelTextXIn, const QString& AxelTextYIn,
+    bool SkrynklaXIn, bool SkrynklaYIn, double SkalMinYIn, double SkalMaxYIn, int n) {
+    DiagramAxlar(B, RubrikIn, AxelTextXIn, AxelTextYIn, SkrynklaXIn, 0, 1, SkrynklaYIn, SkalMinYIn,
+                 SkalMaxYIn, false, false, true, false, false, false);
+    SkrivSpår();
+    if (n == 0) return std::nullopt;   // nothing to divide the axis among: the frame only
+    Diagramläge& L = m_läge;
+    L.XStartPix = CInt(L.X0 + (SkrynklaXIn ? 0.2 : 0.15) * B);
+    L.xdiffpix = Minus16(L.xslutpix, L.XStartPix);
+    Kategoriram k;
+    k.x0 = L.X0;
+    k.y0 = L.Y0;
+    k.B = B;
+    k.X = L.XStartPix;
+    k.w = CInt(static_cast<double>(L.xdiffpix) / n);
+    k.fot = SkrynklaYIn ? L.yStartPix + 0.05 * B : L.yStartPix;
+    return k;
+}
 
 // ---------------------------------------------------------------------------
 // Charts
@@ -758,8 +796,7 @@ void frmUtDiagram::Histogram(double BreddIn, const QString& RubrikIn, const QStr
 
     const Heltal d = SkrynklaYIn ? CInt(0.05 * B) : Heltal{0};
     for (int h = 0; h <= L.AntalSkalStegy; ++h) {
-        const float v = static_cast<float>(h) * L.Skalsteglängdy + L.Nyskalstarty;
-        ut.SetDrawWidth(SkalaByte(ÄrFetLinje(v, L.Skalsteglängdy, L.Boldy) ? 2 : 1, lf));
+        SkallinjensBredd(ut, L, h);
         const Heltal y = CInt(ram.Y(0.85) - d - static_cast<double>(h) * L.ySkalsteglängdpix);
         ut.Line(CInt(ram.X(0.15)), y, a, y);
         for (int j = 1; j <= n; ++j)
@@ -789,18 +826,11 @@ void frmUtDiagram::Stapeldiagram(double BreddIn, const QString& RubrikIn, const 
             staplar.push_back({StaplarIn[i].Text, CSng(StaplarIn[i].Värde), CByte(StaplarIn[i].Mönster)});
     const int n = static_cast<int>(staplar.size());
 
-    DiagramAxlar(B, RubrikIn, AxelTextXIn, AxelTextYIn, SkrynklaXIn, 0, 1, SkrynklaYIn, SkalMinYIn,
-                 SkalMaxYIn, false, false, true, false, false, false);
-    SkrivSpår();
-    Diagramläge& L = m_läge;
-    const Ram ram{static_cast<double>(L.X0), static_cast<double>(L.Y0), static_cast<double>(B)};
-    if (n == 0) return;   // nothing to divide the axis among: the frame only
-
-    L.XStartPix = CInt(ram.X(SkrynklaXIn ? 0.2 : 0.15));
-    L.xdiffpix = Minus16(L.xslutpix, L.XStartPix);
-    const double w = CInt(static_cast<double>(L.xdiffpix) / n);
-    const double X = L.XStartPix;
-    const double fot = SkrynklaYIn ? L.yStartPix + 0.05 * B : L.yStartPix;
+    const auto ram = Kategoriaxlar(B, RubrikIn, AxelTextXIn, AxelTextYIn, SkrynklaXIn, SkrynklaYIn, SkalMinYIn,
+                                   SkalMaxYIn, n);
+    if (!ram) return;
+    const Diagramläge& L = m_läge;
+    const double w = ram->w, X = ram->X, fot = ram->fot;
 
     std::vector<Heltal> topp;
     ut.SetDrawWidth(SkalaByte(2, lf));
@@ -821,17 +851,14 @@ void frmUtDiagram::Stapeldiagram(double BreddIn, const QString& RubrikIn, const 
 
     // Scale lines beside and above the bars, never across one; none beyond
     // the x axis's arrowhead.
-    const double högerKant = ram.X(0.97);
     ut.SetDrawWidth(SkalaByte(1, lf));
     for (int h = 0; h <= L.AntalSkalStegy; ++h) {
-        const float v = L.Nyskalstarty + static_cast<float>(h) * L.Skalsteglängdy;
-        ut.SetDrawWidth(SkalaByte(ÄrFetLinje(v, L.Skalsteglängdy, L.Boldy) ? 2 : 1, lf));
+        SkallinjensBredd(ut, L, h);
         const double y = L.yStartPix - static_cast<double>(h) * L.ySkalsteglängdpix;
-        ut.Line(ram.X(0.15), y, X + 0.36 * w, y);
+        ut.Line(ram->x0 + 0.15 * B, y, X + 0.36 * w, y);
         for (int i = 1; i <= n; ++i)
             if (topp[static_cast<std::size_t>(i - 1)] > y) ut.Line(X + (i - 0.64) * w, y, X + i * w, y);
-        for (int i = 1; i <= n; ++i)
-            ut.Line(X + i * w, y, std::min(X + (i + 0.36) * w, högerKant), y);
+        for (int i = 1; i <= n; ++i) ut.Line(X + i * w, y, ram->Slut(i + 0.36), y);
     }
     ut.SetCurrentX(L.X0);
     ut.SetCurrentY(L.Y0);
@@ -856,18 +883,11 @@ void frmUtDiagram::Stolpdiagram(double BreddIn, const QString& RubrikIn, const Q
             stolpar.push_back({StolparIn[i].Text, CSng(LäsTal(KommaTillpunkt(StolparIn[i].Värde)))});
     const int n = static_cast<int>(stolpar.size());
 
-    DiagramAxlar(B, RubrikIn, AxelTextXIn, AxelTextYIn, SkrynklaXIn, 0, 1, SkrynklaYIn, SkalMinYIn,
-                 SkalMaxYIn, false, false, true, false, false, false);
-    SkrivSpår();
-    Diagramläge& L = m_läge;
-    const Ram ram{static_cast<double>(L.X0), static_cast<double>(L.Y0), static_cast<double>(B)};
-    if (n == 0) return;   // nothing to divide the axis among: the frame only
-
-    L.XStartPix = CInt(ram.X(SkrynklaXIn ? 0.2 : 0.15));
-    L.xdiffpix = Minus16(L.xslutpix, L.XStartPix);
-    const double w = CInt(static_cast<double>(L.xdiffpix) / n);
-    const double X = L.XStartPix;
-    const double fot = SkrynklaYIn ? L.yStartPix + 0.05 * B : L.yStartPix;
+    const auto ram = Kategoriaxlar(B, RubrikIn, AxelTextXIn, AxelTextYIn, SkrynklaXIn, SkrynklaYIn, SkalMinYIn,
+                                   SkalMaxYIn, n);
+    if (!ram) return;
+    const Diagramläge& L = m_läge;
+    const double w = ram->w, X = ram->X, fot = ram->fot;
     const auto mitt = [&](int i) { return X + (i - 0.5) * w; };
 
     ut.SetDrawWidth(SkalaByte(2, lf));
@@ -882,13 +902,11 @@ void frmUtDiagram::Stolpdiagram(double BreddIn, const QString& RubrikIn, const Q
         SkrivVid(ut, mitt(i) - ut.TextWidth(text) / 2, L.yStartPix + (SkrynklaYIn ? 0.06 : 0.01) * B, text);
     }
 
-    const double slut = std::min(X + (n + 0.25) * w, ram.X(0.97));
     ut.SetDrawWidth(SkalaByte(1, lf));
     for (int h = 0; h <= L.AntalSkalStegy; ++h) {
-        const float v = L.Nyskalstarty + static_cast<float>(h) * L.Skalsteglängdy;
-        ut.SetDrawWidth(SkalaByte(ÄrFetLinje(v, L.Skalsteglängdy, L.Boldy) ? 2 : 1, lf));
+        SkallinjensBredd(ut, L, h);
         const double y = L.yStartPix - static_cast<double>(h) * L.ySkalsteglängdpix;
-        ut.Line(ram.X(0.15), y, slut, y);
+        ut.Line(ram->x0 + 0.15 * B, y, ram->Slut(n + 0.25), y);
     }
     ut.SetCurrentX(L.X0);
     ut.SetCurrentY(L.Y0);

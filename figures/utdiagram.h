@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace zok {
@@ -198,6 +199,10 @@ public:
 
 private:
     struct Skalval;
+    struct Kategoriram;
+    std::optional<Kategoriram> Kategoriaxlar(Heltal B, const QString& RubrikIn, const QString& AxelTextXIn,
+                                             const QString& AxelTextYIn, bool SkrynklaXIn, bool SkrynklaYIn,
+                                             double SkalMinYIn, double SkalMaxYIn, int n);
     Skalval LäsSkala(double Min, double Max);
     void SkrivSpår();
     void SpårRad(const QString& rad);

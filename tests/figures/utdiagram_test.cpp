@@ -9,6 +9,7 @@
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
 
+#include "diagramyta.h"
 #include "qt_utskrift.h"
 
 #include <gtest/gtest.h>
@@ -22,19 +23,8 @@
 namespace zok {
 namespace {
 
-// With the fixed metrics of the recording surface a character is
-// size x 10 twips wide and a line size x 23 twips high.
-class Diagramfigur : public ::testing::Test {
+class Diagramfigur : public Diagramyta {
 protected:
-    InspelningsYta yta;
-    MedUt ut{yta};
-
-    void SetUp() override {
-        StängUtDiagram();
-        Layout().Linjefaktor = 1;
-    }
-    void TearDown() override { Layout().Linjefaktor = 1; }
-
     static frmUtDiagram& D() { return UtDiagram(); }
 
     void SättLäge(double x, double y) {
@@ -582,6 +572,12 @@ TEST_F(Diagramfigur, StapeldiagramStaplarOchText) {
     EXPECT_EQ(spår[14], QStringLiteral("Skrynklax = False"));
     EXPECT_EQ(spår[15], QStringLiteral("XStartPix  = 1350"));
     EXPECT_EQ(spår[24], QStringLiteral("ySkalsteglängdpix = 397"));
+    // The surface as the chart leaves it: no fill, the last scale line's
+    // width (34 is not bold), the category texts' size in Arial.
+    EXPECT_EQ(yta.FillStyle(), Fyllning::Ingen);
+    EXPECT_EQ(yta.DrawWidth(), 1);
+    EXPECT_FLOAT_EQ(yta.FontSize(), 20);
+    EXPECT_EQ(yta.FontName(), QStringLiteral("Arial"));
     LägetÅter(0, 0);
 }
 
