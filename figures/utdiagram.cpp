@@ -192,7 +192,7 @@ struct ÄldreSkala {
         s.d = 10, s.g = 5;
     }
     const auto helaSteg = [&s](double v) { return std::fmod(std::fabs(v), static_cast<double>(s.d)) == 0; };
-    double a = std::floor(static_cast<double>(s.lo));
+    double a = CLng(std::floor(static_cast<double>(s.lo)));
     while (!helaSteg(a)) a -= 1;
     double z = CLng(static_cast<double>(s.hi));
     while (!helaSteg(z)) z += 1;
