@@ -693,9 +693,9 @@ TEST_F(Diagramfigur, StapeldiagramkastaSkala) {
     D().Stapeldiagramkasta(3000, "", "", "", false, 0, false, 0, {{"a", 0, 1}, {"b", 0, 1}});
     EXPECT_EQ(Rutor().size(), 2u);
     LägetÅter(0, 0);
-    // A scale start beyond whole numbers of 32 bits overflows instead of searching for ever.
+    // A range lost in the precision of its values ends in a typed error, not a hang.
     EXPECT_THROW(D().Stapeldiagramkasta(3000, "", "", "", false, 0, true, 1e17, {{"a", 1e17 + 4e9, 1}}),
-                 Överflöde);
+                 ZokFel);
 }
 
 TEST_F(Diagramfigur, StolpdiagramKasta) {
