@@ -49,6 +49,7 @@ struct Körflaggor {
     bool VanligaBeteckningar = false;   // only the usual letters for variables
     bool KortBeskrivning = false;       // short contents listing
     bool DetaljeradBeskrivning = false; // detailed contents listing
+    bool StambladSorterat = false;      // the stem-and-leaf tool has sorted its entries
 };
 Körflaggor& Flaggor();
 
