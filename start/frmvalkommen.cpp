@@ -15,7 +15,7 @@
 #include "start/frmmoment.h"
 #include "start/frmsnabbslumpning.h"
 #include "start/frmvaljenhet.h"
-#include "start/korvarden.h"
+#include "core/korvarden.h"
 #include "start/ram.h"
 #include "start/urval.h"
 #include "typeset/grans.h"
