@@ -38,10 +38,11 @@ inline void SkrivOpak(Yta& ut, const QString& text) {
 }
 
 // The cosine of a triangle's angle from (täljare) / (nämnare), kept inside
-// ±gräns: lengths that form no triangle, or a zero side, give a flat
-// triangle instead of an angle that is not a number.
+// ±gräns: lengths that form no triangle give a flat triangle instead of an
+// angle that is not a number, and a zero side gives the flat triangle of
+// two tiny base angles, as lengths such as 6, 3, 3 do.
 inline double KlämdCosinus(double täljare, double nämnare, double gräns) {
-    if (nämnare == 0) return täljare < 0 ? -gräns : gräns;
+    if (nämnare == 0) return gräns;
     const double c = täljare / nämnare;
     if (!(c < 1)) return gräns;   // also NaN
     if (c <= -1) return -gräns;
