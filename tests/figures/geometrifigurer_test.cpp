@@ -269,6 +269,42 @@ TEST_F(Figurer, TriangelLiksidigOchVriden) {
     }
 }
 
+TEST_F(Figurer, TriangelnsPassarbågarTarHelaParAvHörnsiffror) {
+    struct Fall {
+        const char* bågar;
+        std::vector<std::pair<int, int>> par;  // (centre corner, corner the arc passes through)
+    };
+    const Fall fall[] = {{"1323", {{1, 3}, {2, 3}}},
+                         {"132", {{1, 3}}},
+                         {"14x2", {}},
+                         {"1323132312231323", {{1, 3}, {2, 3}, {1, 3}, {2, 3}, {1, 2}, {2, 3}, {1, 3}, {2, 3}}}};
+    for (const Fall& f : fall) {
+        Börja(0, 0);
+        G().Triangel(9000, 5, 4, 3.5, 30, {}, {}, {}, {}, {}, {}, {}, {}, {}, false, false, false, false,
+                     false, false, {}, {}, {}, {}, {}, {}, {}, QString::fromLatin1(f.bågar));
+        const auto l = Av(Ritslag::Linje);
+        const Pkt h[4] = {{0, 0}, {l[0].x1, l[0].y1}, {l[1].x2, l[1].y2}, {l[0].x2, l[0].y2}};
+        // One compass mark per pair: its arcs lie round the first corner and
+        // cross the second (20 degrees, in one piece or two across 0).
+        std::size_t i = 0;
+        const auto c = Av(Ritslag::Cirkel);
+        for (const auto& [från, till] : f.par) {
+            ASSERT_LT(i, c.size()) << f.bågar;
+            const Pkt m = h[från], p = h[till];
+            double svep = 0;
+            while (i < c.size() && std::hypot(c[i].x1 - std::nearbyint(m.x), c[i].y1 - std::nearbyint(m.y)) < 0.5) {
+                EXPECT_NEAR(c[i].radie, std::hypot(std::nearbyint(m.x) - std::nearbyint(p.x),
+                                                   std::nearbyint(m.y) - std::nearbyint(p.y)), 0.01);
+                svep += *c[i].slut - *c[i].start;
+                ++i;
+                if (std::fabs(svep - 20 * kPi / 180) < 1e-4) break;
+            }
+            EXPECT_NEAR(svep, 20 * kPi / 180, 1e-4) << f.bågar;
+        }
+        EXPECT_EQ(i, c.size()) << f.bågar;
+    }
+}
+
 TEST_F(Figurer, KalkylbladetsKolumner) {
     Börja(0, 0);
     std::array<double, 10> bredd{0.25, 0.25, 0.3, 0.2};
