@@ -282,7 +282,12 @@ void frmUTGeometri::TriangelMedTransversal(
     }
 
     if (rotera != 0) {
-        for (int k = 1; k <= 19; ++k) {
+        // The label centres 18 and 19 only when they were computed: an
+        // unused (0, 0) turned about a centre low on the page would leave
+        // the range of whole twips.
+        const int sista = !TransBetVäIn.isEmpty() ? 19 : !TransHöBetIn.isEmpty() ? 18 : 17;
+        for (int k = 1; k <= sista; ++k) {
+            if (k == 18 && TransHöBetIn.isEmpty()) continue;
             const float theta = Riktning(cx, cy, p[k].x, p[k].y, true);
             const float D = Avstånd(cx, cy, p[k].x, p[k].y);
             const float grader = RadTillGrader(theta + rotera * 2 * kPi15 / 360);

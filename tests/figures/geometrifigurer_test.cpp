@@ -608,6 +608,18 @@ TEST_F(Figurer, TransversalensTriangelIFörhållandeOchParallell) {
     }
 }
 
+TEST_F(Figurer, VridenTransversaltriangelLångtNerPåSidan) {
+    // Turned about a centre low on a tall page (legal paper is 20160 twips
+    // high), with and without the end labels.
+    const QString e;
+    for (const QString& bet : {e, QStringLiteral("T")}) {
+        Börja(2000, 15500);
+        EXPECT_NO_THROW(G().TriangelMedTransversal(2000, 5, 4, 3, 180, e, e, e, 0.5, 0.5, bet, e, bet, e, e, e,
+                                                   e, e, e, e, e, e, e, e, e, e, e, e, e, e));
+        EXPECT_EQ(Utanför(yta.Logg(), 2000, 15500, 4000, 17500, 200), "");
+    }
+}
+
 TEST_F(Figurer, AndraTransversalensÄndnamnStårUtanförÄvenVänd) {
     const QString e;
     for (double vrid : {0.0, 90.0, 180.0, 270.0}) {
@@ -840,7 +852,8 @@ TEST_F(Figurer, SvepÖverAllaFigursorter) {
         std::mt19937 g(22);
         for (int fall = 0; fall < 60; ++fall) {
             const double x0 = std::uniform_int_distribution<int>(0, 3000)(g);
-            const double y0 = std::uniform_int_distribution<int>(0, 3000)(g);
+            // Anywhere on an A4 page.
+            const double y0 = std::uniform_int_distribution<int>(0, 16838 - 9000)(g);
             const double W = fall % 3 == 0 ? 9000 : std::uniform_int_distribution<int>(1500, 9000)(g);
             Börja(x0, y0);
             std::optional<std::array<double, 4>> ruta;
