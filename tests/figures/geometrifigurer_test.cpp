@@ -501,6 +501,99 @@ TEST_F(Figurer, EnhetscirkelnsRandetikettStårInomKvadraten) {
     }
 }
 
+TEST_F(Figurer, YtansTillståndEfterFigurerna) {
+    const QString e, t = QStringLiteral("t");
+    const auto smutsa = [&] {
+        yta.SetFontName(QStringLiteral("Courier"));
+        yta.SetFontBold(true);
+        yta.SetFontTransparent(true);
+        yta.SetDrawWidth(7);
+        yta.SetForeColor(RGB(1, 2, 3));
+        Börja(1500, 2500);
+    };
+    smutsa();
+    G().Triangel(9000, 3, 4, 5, 0, t, t, t, t);
+    EXPECT_EQ(yta.FontName(), QStringLiteral("Arial"));
+    EXPECT_FALSE(yta.FontBold());
+    EXPECT_TRUE(yta.FontTransparent());
+
+    smutsa();
+    G().TriangelMedTransversal(9000, 3, 4, 5, 30, e, e, e, 0.5, 0.5, e, e, e, e, e, t, e, e, e, e, e, e, e, e,
+                               e, e, e, e, e, e);
+    EXPECT_FLOAT_EQ(yta.CurrentX(), 1500);
+    EXPECT_FLOAT_EQ(yta.CurrentY(), 2500);
+    EXPECT_FALSE(yta.FontTransparent());  // after the base label
+    EXPECT_FALSE(yta.FontBold());
+    EXPECT_EQ(yta.DrawStyle(), Linjestil::Heldragen);
+
+    smutsa();
+    G().CirkelSektor(9000, 90, 0, false, {}, {}, QString());
+    EXPECT_FALSE(yta.FontBold());  // an empty caption still switches bold off
+    EXPECT_FLOAT_EQ(yta.CurrentX(), 1500);
+
+    smutsa();
+    G().RadieIEnhetscirkeln(9000, 30, t, true, 0.3, t, e);
+    EXPECT_EQ(yta.FontName(), QStringLiteral("Times New Roman"));
+    G().RadieIEnhetscirkeln(9000, 30, t, true, 0.3, t, QStringLiteral("2"));
+    EXPECT_EQ(yta.FontName(), QStringLiteral("Arial"));
+    EXPECT_TRUE(yta.FontTransparent());
+
+    smutsa();
+    G().VågSträckaiEnhetscirkeln(9000, 30, t);
+    EXPECT_EQ(yta.DrawWidth(), 1);
+    EXPECT_EQ(yta.ForeColor(), RGB(0, 0, 0));
+    EXPECT_FLOAT_EQ(yta.CurrentY(), 2500);
+
+    smutsa();
+    G().Kalkylblad(9000, 10, t, {0.5, 0.5}, {}, QStringLiteral("1112"));
+    EXPECT_EQ(yta.DrawWidth(), 1);
+    EXPECT_FLOAT_EQ(yta.FontSize(), 24);
+
+    smutsa();
+    G().RitaVikt(0, 50, 50, 2, 90, 30, true);  // no such weight: nothing drawn
+    EXPECT_TRUE(yta.Logg().empty());
+    EXPECT_EQ(UTGeometri().FigurBredd, 4500);
+    G().RitaVagn(9000, 50, 60, 2, 0, 0, false);
+    EXPECT_FLOAT_EQ(yta.CurrentX(), 1500);
+    G().RitaLogo(100, 100, 1700);
+    EXPECT_EQ(yta.DrawWidth(), 1);
+    G().RitaLogo(100, 100, 7500);
+    EXPECT_EQ(yta.DrawWidth(), 4);
+}
+
+TEST_F(Figurer, VagnOchVikt) {
+    Börja(0, 0);
+    G().RitaVagn(9000, 50, 60, 2, 0, 50, true);
+    const auto l = Av(Ritslag::Linje);
+    ASSERT_EQ(l.size(), 8u);
+    double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+    for (std::size_t i = 0; i < 4; ++i)
+        for (const Pkt p : {Pkt{l[i].x1, l[i].y1}, Pkt{l[i].x2, l[i].y2}}) {
+            xmin = std::min(xmin, p.x);
+            xmax = std::max(xmax, p.x);
+            ymin = std::min(ymin, p.y);
+            ymax = std::max(ymax, p.y);
+        }
+    EXPECT_NEAR(xmin, 2880, 1e-6);
+    EXPECT_NEAR(xmax, 6120, 1e-6);
+    EXPECT_NEAR(ymin, 4500, 1e-6);
+    EXPECT_NEAR(ymax, 5220, 1e-6);
+    const auto c = Av(Ritslag::Cirkel);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_DOUBLE_EQ(c[0].x1, 3420);
+    EXPECT_DOUBLE_EQ(c[0].y1, 5130);
+    EXPECT_DOUBLE_EQ(c[1].x1, 5580);
+    EXPECT_DOUBLE_EQ(c[0].radie, 270);
+
+    // A weight turned a quarter clockwise: its handle points right.
+    Börja(0, 0);
+    G().RitaVikt(9000, 50, 50, 2, 90, 50, false);
+    const auto v = Av(Ritslag::Linje);
+    ASSERT_EQ(v.size(), 7u);
+    EXPECT_NEAR(v[5].x2, 4500 + 7 * 180, 1e-3);  // the handle's top, 7 units out
+    EXPECT_NEAR(v[5].y2, 4500, 1e-3);
+}
+
 // --- Geometry read back from the recorded lines -----------------------------
 
 double Längd(const Ritning& d) { return std::hypot(d.x2 - d.x1, d.y2 - d.y1); }
