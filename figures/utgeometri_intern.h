@@ -59,8 +59,4 @@ inline float PythagorasPuff(float bas, float vä, float hö) {
     return bas;
 }
 
-// Degrees to the page vector (cos d, -sin d).
-inline double UX(double grader) { return std::cos(grader * 3.14159265358979 / 180); }
-inline double UY(double grader) { return -std::sin(grader * 3.14159265358979 / 180); }
-
 }  // namespace zok::geometri_intern

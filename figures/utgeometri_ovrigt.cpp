@@ -104,10 +104,10 @@ void frmUTGeometri::RitaVektor2(double BreddIn, double xin, double yIn, double V
     const double Len = u * CSng(LängdIn);
     const double Vg = CSng(VinkelIn);
     const double Fx = x0 + W / 2.0 + u * CSng(xin), Fy = y0 + W / 2.0 - u * CSng(yIn);
-    const double Ex = Fx + Len * UX(Vg), Ey = Fy + Len * UY(Vg);
-    const double B1x = Fx + 0.92 * Len * UX(Vg - 4), B1y = Fy + 0.92 * Len * UY(Vg - 4);
-    const double B2x = Fx + 0.92 * Len * UX(Vg + 4), B2y = Fy + 0.92 * Len * UY(Vg + 4);
-    const double Px = Fx + 1.1 * Len * UX(Vg), Py = Fy + 1.1 * Len * UY(Vg);
+    const double Ex = PolärX(Vg, Len, Fx, 0), Ey = PolärY(Vg, Len, 0, Fy);
+    const double B1x = PolärX(Vg - 4, 0.92 * Len, Fx, 0), B1y = PolärY(Vg - 4, 0.92 * Len, 0, Fy);
+    const double B2x = PolärX(Vg + 4, 0.92 * Len, Fx, 0), B2y = PolärY(Vg + 4, 0.92 * Len, 0, Fy);
+    const double Px = PolärX(Vg, 1.1 * Len, Fx, 0), Py = PolärY(Vg, 1.1 * Len, 0, Fy);
     if (StreckadIn) {
         StreckaLinje(Fx, Fy, Ex, Ey, 1);
         StreckaLinje(B1x, B1y, Ex, Ey, 1);

@@ -164,7 +164,7 @@ struct P16 {
 };
 
 // Point p moved k twips in direction d (degrees), rounded.
-P16 Flytta(const P16& p, double k, double d) { return {CInt(p.x + k * UX(d)), CInt(p.y + k * UY(d))}; }
+P16 Flytta(const P16& p, double k, double d) { return {CInt(PolärX(d, k, p.x, 0)), CInt(PolärY(d, k, 0, p.y))}; }
 
 float Rikt(const P16& p, const P16& q) { return Riktning(p.x, p.y, q.x, q.y); }
 
@@ -440,7 +440,7 @@ void frmUTGeometri::TriangelMedTransversal2(
     // The direction halfway between two directions, through their unit
     // vectors, so that directions on either side of 0 degrees average right.
     const auto mitt = [](double a, double b) {
-        const double x = UX(a) + UX(b), y = -(UY(a) + UY(b));
+        const double x = PolärX(a, 1, 0, 0) + PolärX(b, 1, 0, 0), y = -(PolärY(a, 1, 0, 0) + PolärY(b, 1, 0, 0));
         if (std::fabs(x) < 1e-9 && std::fabs(y) < 1e-9) return a;
         return std::atan2(y, x) * 180 / kPi15;
     };
@@ -480,16 +480,16 @@ void frmUTGeometri::TriangelMedTransversal2(
     if (!Bet23In.isEmpty()) {
         // The right side's line lies along its outward normal, as the left one does.
         const double n = rikt(2, 3) - 90.0;
-        const double Q3x = p[2].x + L * UX(n), Q3y = p[2].y + L * UY(n);
-        const double Q4x = p[3].x + L * UX(n), Q4y = p[3].y + L * UY(n);
+        const double Q3x = PolärX(n, L, p[2].x, 0), Q3y = PolärY(n, L, 0, p[2].y);
+        const double Q4x = PolärX(n, L, p[3].x, 0), Q4y = PolärY(n, L, 0, p[3].y);
         ut.SetDrawStyle(Linjestil::Prickad);
         ut.Line(Q3x, Q3y, Q4x, Q4y);
         ut.SetDrawStyle(Linjestil::Heldragen);
         const double d34 = Riktning(Q3x, Q3y, Q4x, Q4y), d43 = Riktning(Q4x, Q4y, Q3x, Q3y);
-        ut.Line(Q3x + pil * UX(d34 + 20), Q3y + pil * UY(d34 + 20), Q3x, Q3y);
-        ut.Line(Q3x, Q3y, Q3x + pil * UX(d34 - 20), Q3y + pil * UY(d34 - 20));
-        ut.Line(Q4x + pil * UX(d43 + 20), Q4y + pil * UY(d43 + 20), Q4x, Q4y);
-        ut.Line(Q4x, Q4y, Q4x + pil * UX(d43 - 20), Q4y + pil * UY(d43 - 20));
+        ut.Line(PolärX(d34 + 20, pil, Q3x, 0), PolärY(d34 + 20, pil, 0, Q3y), Q3x, Q3y);
+        ut.Line(Q3x, Q3y, PolärX(d34 - 20, pil, Q3x, 0), PolärY(d34 - 20, pil, 0, Q3y));
+        ut.Line(PolärX(d43 + 20, pil, Q4x, 0), PolärY(d43 + 20, pil, 0, Q4y), Q4x, Q4y);
+        ut.Line(Q4x, Q4y, PolärX(d43 - 20, pil, Q4x, 0), PolärY(d43 - 20, pil, 0, Q4y));
         mittText(Bet23In, Q3x, Q3y, Q4x, Q4y);
     }
     if (!Bet14In.isEmpty()) mittText(Bet14In, p[1].x, p[1].y, p[4].x, p[4].y);

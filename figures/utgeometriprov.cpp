@@ -168,8 +168,8 @@ void KörGeometriprov(Geometriprov prov, Yta& testruta) {
         const double V = 90 - SH(0, 36) / 5.0;
         const double fi = std::atan(a / Len) / 2 * 180 / kPi15;
         const double Fx = 4000, Fy = 7000;
-        const auto x = [&](double r, double v) { return Fx + r * std::cos(v * kPi15 / 180); };
-        const auto y = [&](double r, double v) { return Fy - r * std::sin(v * kPi15 / 180); };
+        const auto x = [&](double r, double v) { return PolärX(v, r, Fx, 0); };
+        const auto y = [&](double r, double v) { return PolärY(v, r, 0, Fy); };
         g.StreckaLinje(Fx, Fy, x(Len, V), y(Len, V), 1);
         Ut().Line(x(Len - a, V - fi), y(Len - a, V - fi), x(Len, V), y(Len, V));
         Ut().Line(x(Len - a, V + fi), y(Len - a, V + fi), x(Len, V), y(Len, V));
