@@ -134,7 +134,7 @@ TEST(Geometriblad, GranskningsbladMedAllaFigurer) {
     {
         PdfYta yta(pdf, QStringLiteral("Geometrifigurer"));
         ASSERT_TRUE(yta.Aktiv());
-        MedUt ut(yta);
+        MedUt ut(yta, true);  // as on paper: line widths follow the figure width
         for (std::size_t i = 0; i < rutor.size(); ++i) {
             if (i > 0) yta.NewPage();
             SättUt(&yta);
