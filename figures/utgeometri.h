@@ -10,7 +10,9 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 namespace zok {
 
@@ -73,6 +75,172 @@ public:
     // least 1) and the type size 1.4 * 24 * BreddIn / 9000 (5.6 when
     // 24 * BreddIn / 9000 is below 4); gives the position back.
     void DelHelaProcentTriangel(double BreddIn, const QString& SöktIn);
+
+    // --- Lines ---------------------------------------------------------------
+    // A solid line from (x1In, y1In) to (x2In, y2In), fractions of the width W
+    // (BreddIn; 0 counts as 4500) from the current position, in the surface's
+    // width, style and colour; TextIn printed with its top left corner at the
+    // second end. Tjock has no effect. Gives the position back.
+    void Linje(double BreddIn, double x1In, double y1In, double x2In, double y2In, double Tjock = 0,
+               const QString& TextIn = {});
+    // A dashed line between two absolute points: 29 equal steps, 15 dashes on
+    // the even steps, the first from the start point. Leaves line width 1 and
+    // black (TjocklekIn has no effect) and gives the position back.
+    void StreckaLinje(double xStartIn, double yStartIn, double xSlutIn, double ySlutIn,
+                      double TjocklekIn = 1);
+    // The height from (xFrånIn, yFrånIn) to the line through (x1In, y1In) and
+    // (x2In, y2In), dashed from its foot, the base extended dashed when the
+    // foot lies beyond it; optionally the right-angle mark, the foot's name
+    // beyond the foot and a text on the middle of the height. Leaves width 1,
+    // solid lines, black and the position at (0, 0).
+    void Höjd(double BreddIn, double xFrånIn, double yFrånIn, double x2In, double y2In, double x1In,
+              double y1In, bool RätMarkeringIn, const QString& BeteckningIn, const QString& TextIn,
+              double TjockIn = 0, double LinjeBreddIn = 0);
+
+    // --- Markers (absolute points; BreddIn only scales them) ------------------
+    // The arc of the angle at (XMin, YMin) between the rays towards the two
+    // points (the reflex side with Största), radius 500 s (times
+    // RadieÄndringIn when not 0), and TextIn on the bisector 850 s out.
+    // Leaves Arial at W / FigurTextDelare, Linjebredd(W, 2), not bold,
+    // transparent text, the position at (0, 0).
+    void MarkeraVinkel(double BreddIn, double x1In, double y1In, double XMin, double YMin,
+                       double x2In, double y2In, bool Största = false, const QString& TextIn = {},
+                       double RadieÄndringIn = 0);
+    // The hook of a right angle at the vertex, side 280 s (450 s with
+    // StorHakeIn), and VinkelTextIn on the bisector 800 s (1000 s) out; no hook
+    // when a leg has length zero. Leaves Arial at W / FigurTextDelare,
+    // Linjebredd(W, 2), the position at (0, 0).
+    void MarkeraRätVinkel(double BreddIn, double XSpetsIn, double YSpetsIn, double x1In, double y1In,
+                          double x2In, double y2In, bool StorHakeIn = false,
+                          const QString& VinkelTextIn = {});
+    // TextIn centred 0.027 W from the point in the direction VinkelIn
+    // (degrees), Arial at Textstorlek(W, 6), opaque. Gives the position back.
+    void Punktbeteckning(double BreddIn, double xin, double yIn, double VinkelIn, const QString& TextIn);
+
+    // --- Unit circle (centre in the middle of the square, radius 0.435 W) ----
+    // The circle on a grid of tenths with the axes, the half-unit lines, their
+    // marks and a heading right-aligned at 0.98 W. Xflytt, Yflytt and Storlek
+    // have no effect. Leaves width 1, Arial at Textstorlek(W, 5), opaque text.
+    void EnhetsCirkeln(double BreddIn, const QString& RubrikIn = {}, double Xflytt = 0,
+                       double Yflytt = 0, double Storlek = 0);
+    // The radius at VinkelGraderIn with its name, a spiral angle arc from
+    // RadieStartXIn radii with an arrowhead, the angle's name and the rim
+    // label: "1" radians, "2" degrees, "3" a multiple of pi, "4" the end
+    // point's coordinates, any other text itself (kept inside the square).
+    // VinkelBågeIn has no effect.
+    void RadieIEnhetscirkeln(double BreddIn, double VinkelGraderIn, const QString& RadieNamnIn,
+                             bool VinkelBågeIn, double RadieStartXIn, const QString& VinkelNamnIN,
+                             const QString& RandBeteckningIn);
+    // The dashed drop from the radius's end point to the horizontal axis, and
+    // the dashed segment from the vertical axis to the end point, each with a
+    // text on its middle.
+    void VågSträckaiEnhetscirkeln(double BreddIn, double VinkelIn, const QString& TextMittPåIn);
+    void LodSträckaiEnhetscirkeln(double BreddIn, double VinkelIn, const QString& TextMittPåIn);
+
+    // --- Triangles -------------------------------------------------------------
+    // A triangle from its base, left and right side, inscribed in a circle of
+    // diameter 0.9 W, turned RoteraIn degrees and centred by its bounding box,
+    // with corner labels, heights, angle arcs, right-angle marks, side texts,
+    // a centre text, compass arcs (BågarIn: pairs of the corner digits 1 to 3)
+    // and a caption. Lengths that form no triangle draw a flat one.
+    void Triangel(double BreddIn, double LängdBasIn, double LängdVäSidaIn, double LängdHöSidaIn,
+                  double RoteraIn, const QString& HörnBet1In = {}, const QString& HörnBet2In = {},
+                  const QString& HörnBet3In = {}, const QString& VinkelBet1In = {},
+                  const QString& VinkelBet2In = {}, const QString& VinkelBet3In = {},
+                  const QString& SidText1In = {}, const QString& SidText2In = {},
+                  const QString& SidText3In = {}, bool Höjd1In = false, bool Höjd2In = false,
+                  bool Höjd3In = false, bool MarkerarätIn1 = false, bool MarkerarätIn2 = false,
+                  bool MarkerarätIn3 = false, const QString& HöjdFotBet1In = {},
+                  const QString& HöjdFotBet2In = {}, const QString& HöjdFotBet3In = {},
+                  const QString& HöjdText1In = {}, const QString& HöjdText2In = {},
+                  const QString& HöjdText3In = {}, const QString& TextIMittenIn = {},
+                  const QString& BågarIn = {}, const QString& RubrikIn = {});
+    // A triangle cut by a transversal from the left side (TransProcNerVäIn of
+    // the way down from the top) to the right side, with dashed dimension
+    // lines beside the slanting sides, labels, angle marks (a text beginning
+    // with "R" or "r" gives a right-angle mark) and a caption.
+    void TriangelMedTransversal(
+        double BreddIn, double LängdBasIn, double LängdVäSidaIn, double LängdHöSidaIn,
+        double RoteraIn, const QString& HörnBetNeVäIn, const QString& HörnBetNeHöIn,
+        const QString& HörnBetUppeIn, double TransProcNerVäIn, double TransProcNerHöIn,
+        const QString& TransBetVäIn, const QString& TransBetMittIn, const QString& TransHöBetIn,
+        const QString& SidVäBetIn, const QString& SidHöBetIn, const QString& SidNereBetIn,
+        const QString& SidVäPåBetIn, const QString& SidHöPåBetIn, const QString& SidDelNereVäBetIn,
+        const QString& SidDelUppeVäBetIn, const QString& SidDelNereHöBetIn,
+        const QString& SidDelUppeHöBetIn, const QString& RubrikIn, const QString& VinkelCIn,
+        const QString& VinkelDÖIn, const QString& VinkelEÖIn, const QString& VinkelDNIn,
+        const QString& VinkelENIn, const QString& VinkelAIn, const QString& VinkelBIn);
+    // The simpler variant: no growth, the triangle centred by its bounding
+    // box, dotted dimension lines, labels of the sides and their parts.
+    // BildTextIn has no effect.
+    void TriangelMedTransversal2(
+        double BreddIn, double LängdBasIn, double LängdVäSidaIn, double LängdHöSidaIn,
+        double RoteraIn, const QString& HörnBet1In, const QString& HörnBet2In,
+        const QString& HörnBet3In, double Trans31In, double Trans32In, const QString& TransBet1In,
+        const QString& TransBet2In, const QString& Bet12In, const QString& Bet13In,
+        const QString& Bet23In, const QString& Bet14In, const QString& Bet25In,
+        const QString& Bet34In, const QString& Bet35In, const QString& Bet45In,
+        const QString& BildTextIn = {});
+
+    // --- Sectors and arcs ------------------------------------------------------
+    // A sector of the standard circle, VinkelIn degrees from StartVinkelIn,
+    // placed by its size, with its marks and texts. Gives the position back.
+    void CirkelSektor(double BreddIn, double VinkelIn, double StartVinkelIn,
+                      bool MarkeraVinkelIn = false, const QString& VinkelTextIn = {},
+                      const QString& RadietextIn = {}, std::optional<QString> RubrikIn = {},
+                      const QString& RandTextIn = {}, const QString& FälttextIn = {},
+                      bool MarkeraRätIn = false, const QString& RadieBet1In = {},
+                      const QString& RadieBet2In = {}, const QString& RadieText2In = {});
+    // The compass arc round (xFrånIn, yFrånIn) through (xTillIn, yTillIn),
+    // GapGraderIn degrees wide and centred on that point, in black.
+    void BågBit(double BreddIn, double xFrånIn, double yFrånIn, double xTillIn, double yTillIn,
+                double GapGraderIn);
+
+    // --- Vectors (units of W / 20 from the middle of the square, y up) --------
+    // An arrow from (xin, yIn) in direction VinkelIn, LängdIn units long
+    // (negative: the opposite direction; 0: no head), dashed with StreckadIn,
+    // TextIn just beyond the tip and NollTextIn at the foot.
+    void Vektor(double BreddIn, double xin, double yIn, double VinkelIn, double LängdIn,
+                bool StreckadIn, const QString& TextIn, const QString& NollTextIn = {});
+    // Older variants with a narrow head.
+    void RitaVektor3(double BreddIn, double xin, double yIn, double VinkelIn, double LängdIn,
+                     bool StreckadIn, const QString& TextIn);
+    void RitaVektor2(double BreddIn, double xin, double yIn, double VinkelIn, double LängdIn,
+                     bool StreckadIn, const QString& TextIn);
+
+    // --- Placed by percent of the width ------------------------------------------
+    // TextIn at (xin, yIn) percent, at StorIn points in the font TypIn.
+    void SkrivText(double BreddIn, double xin, double yIn, const QString& TextIn, double StorIn,
+                   const QString& TypIn);
+    // A circle of RadieIn percent about (xin, yIn) percent.
+    void CirkelTom(double BreddIn, double xin, double yIn, double RadieIn);
+
+    // A spreadsheet fragment: caption row, column letters, rows 1 to 8, up to
+    // ten columns (widths as fractions of the column area), up to twenty cell
+    // texts coded column digit, row digit, text, and a selection "c1r1c2r2".
+    // AntalRaderIn has no effect; codes with a column outside 1 to 9 are skipped.
+    void Kalkylblad(double BreddIn, double AntalRaderIn, const QString& RubrikIn,
+                    const std::array<double, 10>& KolBred, const std::array<QString, 20>& Tx,
+                    const QString& MarkeraIn = {});
+
+    // --- Mechanics pictures and logo ---------------------------------------------
+    // Only a circle of 4 % of W about the middle; the other arguments have no effect.
+    void LutandePlan(double BreddIn, double yIn, const QString& TextIn, bool StreckaUtförIn,
+                     bool StreckaUppåtIn, bool PilUtförIn, bool PilUppåtIn);
+    // A cart about the point (xin, yIn) percent of W from the surface origin,
+    // in units of SkalaIn percent, turned VinkelIn degrees clockwise.
+    void RitaVagn(double BreddIn, double xin, double yIn, double SkalaIn, double VinkelIn,
+                  double ViktIn, bool TextIn);
+    void RitaÖga(double BreddIn, double xin, double yIn, double SkalaIn, double VinkelIn,
+                 double ViktIn, bool TextIn);
+    // The weight of 100, 50 or 20 (anything else draws nothing), its value in it with TextIn.
+    void RitaVikt(double BreddIn, double xin, double yIn, double SkalaIn, double VinkelIn,
+                  double ViktIn, bool TextIn);
+    // The logo, 11 x 8 units of HöjdIn / 8 from the absolute point (xin, yIn).
+    void RitaLogo(double xin, double yIn, double HöjdIn);
+
+    // The window's sample width (the mechanics pictures store theirs here).
+    Heltal FigurBredd = 9000;
 };
 
 // The one instance, created on first use.

@@ -14,7 +14,7 @@
 #include "start/frmuppgifter.h"
 #include "start/frmvaljhuvudrakning.h"
 #include "start/frmvalkommen.h"
-#include "start/korvarden.h"
+#include "core/korvarden.h"
 #include "start/layoutvag.h"
 #include "start/ram.h"
 #include "start/urval.h"

@@ -13,7 +13,7 @@
 #include "start/frmformagorna.h"
 #include "start/frmmoment.h"
 #include "start/frminnehall.h"
-#include "start/korvarden.h"
+#include "core/korvarden.h"
 #include "start/layoutvag.h"
 #include "start/ram.h"
 #include "start/urval.h"

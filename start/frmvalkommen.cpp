@@ -16,7 +16,7 @@
 #include "start/frmsnabbslumpning.h"
 #include "start/frmutkoordinatsystembank.h"
 #include "start/frmvaljenhet.h"
-#include "start/korvarden.h"
+#include "core/korvarden.h"
 #include "start/ram.h"
 #include "start/urval.h"
 #include "typeset/grans.h"

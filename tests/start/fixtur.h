@@ -17,7 +17,7 @@
 #include "platform/skarm.h"
 #include "start/arbetsenhet.h"
 #include "start/frmmoment.h"
-#include "start/korvarden.h"
+#include "core/korvarden.h"
 #include "start/urval.h"
 #include "tests/core/qt_utskrift.h"
 #include "tests/support/skriptadedialoger.h"

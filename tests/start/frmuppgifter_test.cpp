@@ -10,7 +10,7 @@
 #include "start/forhandsvisning.h"
 #include "start/frmformagorna.h"
 #include "start/frminnehall.h"
-#include "start/korvarden.h"
+#include "core/korvarden.h"
 #include "start/ram.h"
 
 #include <QListWidget>

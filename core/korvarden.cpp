@@ -1,4 +1,4 @@
-#include "start/korvarden.h"
+#include "core/korvarden.h"
 
 namespace zok {
 

@@ -1,0 +1,62 @@
+#pragma once
+// Helpers shared by the drawing methods of frmUTGeometri (not public).
+
+#include "core/fel.h"
+#include "core/korvarden.h"
+#include "core/omvandla.h"
+#include "platform/yta.h"
+
+#include <QString>
+
+#include <cmath>
+
+namespace zok::geometri_intern {
+
+inline double Kvot(double täljare, double nämnare) {
+    if (nämnare == 0) throw DivisionMedNoll();
+    return täljare / nämnare;
+}
+
+// The figure type size W / FigurTextDelare (not rounded).
+inline double FigurText(double W) { return Kvot(W, Kör().FigurTextDelare); }
+
+// Puts the text's top left corner so that the text is centred on (x, y)
+// (with other factors: fx of its width and fy of its height left of and
+// above the point).
+inline void Centrera(Yta& ut, const QString& text, double x, double y, double fx = 0.5,
+                     double fy = 0.5) {
+    ut.SetCurrentX(x - ut.TextWidth(text) * fx);
+    ut.SetCurrentY(y - ut.TextHeight(text) * fy);
+}
+
+// Prints on an opaque background (hiding the lines beneath) and switches
+// transparency on again.
+inline void SkrivOpak(Yta& ut, const QString& text) {
+    ut.SetFontTransparent(false);
+    ut.Print(text);
+    ut.SetFontTransparent(true);
+}
+
+// The cosine of a triangle's angle from (täljare) / (nämnare), kept inside
+// ±gräns: lengths that form no triangle give a flat triangle instead of an
+// angle that is not a number, and a zero side gives the flat triangle of
+// two tiny base angles, as lengths such as 6, 3, 3 do.
+inline double KlämdCosinus(double täljare, double nämnare, double gräns) {
+    if (nämnare == 0) return gräns;
+    const double c = täljare / nämnare;
+    if (!(c < 1)) return gräns;   // also NaN
+    if (c <= -1) return -gräns;
+    return c;
+}
+
+// The right-angle nudge of the triangles: when the squares of the lengths
+// fit Pythagoras exactly for some side as hypotenuse, the base grows by a
+// millionth, so that the corner comes out a hair from 90 degrees.
+inline float PythagorasPuff(float bas, float vä, float hö) {
+    const double a = static_cast<double>(bas) * bas, b = static_cast<double>(vä) * vä,
+                 c = static_cast<double>(hö) * hö;
+    if (a - b - c == 0 || b - c - a == 0 || c - b - a == 0) return bas * 1.000001f;
+    return bas;
+}
+
+}  // namespace zok::geometri_intern

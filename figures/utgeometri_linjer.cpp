@@ -1,0 +1,333 @@
+// Lines, dashed lines, heights, the angle markers and point labels, sectors
+// and compass arcs, and the texts and circles placed by percent.
+#include "figures/utgeometri.h"
+#include "figures/utgeometri_intern.h"
+
+#include "core/figurskala.h"
+#include "core/geometri.h"
+#include "core/utyta.h"
+
+#include <cmath>
+
+namespace zok {
+
+using namespace geometri_intern;
+
+void frmUTGeometri::Linje(double BreddIn, double x1In, double y1In, double x2In, double y2In,
+                          double /*Tjock*/, const QString& TextIn) {
+    Yta& ut = Ut();
+    const Heltal x0 = CInt(ut.CurrentX());
+    const Heltal y0 = CInt(ut.CurrentY());
+    Heltal W = CInt(BreddIn);
+    if (W == 0) W = 4500;
+    const float w = W;
+    const float X1 = static_cast<float>(x0) + CSng(x1In) * w;
+    const float Y1 = static_cast<float>(y0) + CSng(y1In) * w;
+    const float X2 = static_cast<float>(x0) + CSng(x2In) * w;
+    const float Y2 = static_cast<float>(y0) + CSng(y2In) * w;
+    ut.Line(X1, Y1, X2, Y2);
+    ut.Print(TextIn);
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
+}
+
+void frmUTGeometri::StreckaLinje(double xStartIn, double yStartIn, double xSlutIn, double ySlutIn,
+                                 double TjocklekIn) {
+    Yta& ut = Ut();
+    const Heltal x0 = CInt(ut.CurrentX());
+    const Heltal y0 = CInt(ut.CurrentY());
+    const long long xs = CLng(xStartIn), ys = CLng(yStartIn);
+    const long long xe = CLng(xSlutIn), ye = CLng(ySlutIn);
+    (void)CByte(TjocklekIn);
+    const long long dx = CLng(static_cast<double>(xe - xs) / 29);
+    const long long dy = CLng(static_cast<double>(ye - ys) / 29);
+    ut.SetDrawWidth(1);
+    ut.SetForeColor(RGB(0, 0, 0));
+    for (long long i = 0; i <= 14; ++i)
+        ut.Line(static_cast<double>(xs + 2 * i * dx), static_cast<double>(ys + 2 * i * dy),
+                static_cast<double>(xs + (2 * i + 1) * dx), static_cast<double>(ys + (2 * i + 1) * dy));
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
+}
+
+void frmUTGeometri::Höjd(double BreddIn, double xFrånIn, double yFrånIn, double x2In, double y2In,
+                         double x1In, double y1In, bool RätMarkeringIn, const QString& BeteckningIn,
+                         const QString& TextIn, double /*TjockIn*/, double LinjeBreddIn) {
+    Yta& ut = Ut();
+    const Heltal W = CInt(BreddIn);
+    const float xA = CSng(xFrånIn), yA = CSng(yFrånIn);
+    const float x1 = CSng(x1In), y1 = CSng(y1In), x2 = CSng(x2In), y2 = CSng(y2In);
+    Byte tjocklek = CByte(LinjeBreddIn);
+    if (tjocklek == 0) tjocklek = 1;
+
+    // The foot: the base line through P1 meets the line of the height's
+    // slope through A.
+    const float nämnare = std::fabs(x2 - x1) < 5 ? 0.01f : x2 - x1;
+    const float kB = (y2 - y1) / nämnare;
+    float kH = std::fabs(y2 - y1) < 5 ? 999.0f : (x1 - x2) / (y2 - y1);
+    if (kH == kB) kH = 99999.0f;
+    const float xF = (x1 * kB + (yA - y1) - kH * xA) / (kB - kH);
+    const float yF = kH * xF + yA - kH * xA;
+
+    ut.SetDrawStyle(Linjestil::Heldragen);
+    StreckaLinje(xF, yF, xA, yA, tjocklek);
+    const float d1 = Avstånd(xF, yF, x1, y1);
+    const float d2 = Avstånd(xF, yF, x2, y2);
+    const float d = Avstånd(x1, y1, x2, y2);
+    if (d1 > d) StreckaLinje(xF, yF, x2, y2, tjocklek);
+    if (d2 > d) StreckaLinje(xF, yF, x1, y1, tjocklek);
+    ut.SetDrawStyle(Linjestil::Heldragen);
+
+    if (RätMarkeringIn) {
+        if (d2 > d1)
+            MarkeraRätVinkel(W, xF, yF, xA, yA, x2, y2);
+        else
+            MarkeraRätVinkel(W, xF, yF, xA, yA, x1, y1);
+    }
+    if (!BeteckningIn.isEmpty()) {
+        const double r = 0.7 * ut.TextHeight(BeteckningIn);
+        const double t = xF != xA ? static_cast<double>(yF - yA) / (xF - xA) : 100.0;
+        double a = std::atan(t);
+        if (xF < xA) a += kPi15;
+        Centrera(ut, BeteckningIn, xF + r * std::cos(a), yF + r * std::sin(a));
+        ut.Print(BeteckningIn);
+    }
+    if (!TextIn.isEmpty()) {
+        Centrera(ut, TextIn, (xF + xA) / 2.0, (yF + yA) / 2.0);
+        SkrivOpak(ut, TextIn);
+    }
+    ut.SetDrawWidth(1);
+    ut.SetDrawStyle(Linjestil::Heldragen);
+    ut.SetCurrentX(0);
+    ut.SetCurrentY(0);
+}
+
+void frmUTGeometri::MarkeraVinkel(double BreddIn, double x1In, double y1In, double XMin, double YMin,
+                                  double x2In, double y2In, bool Största, const QString& TextIn,
+                                  double RadieÄndringIn) {
+    Yta& ut = Ut();
+    const Heltal B = CInt(BreddIn);
+    const double s = BreddIn / 9000;
+    const float Mx = CSng(XMin), My = CSng(YMin);
+    double a1 = Riktning(Mx, My, CSng(x1In), CSng(y1In)) / 360.0 * 2 * kPi15;
+    double a2 = Riktning(Mx, My, CSng(x2In), CSng(y2In)) / 360.0 * 2 * kPi15;
+    if (a1 > a2) std::swap(a1, a2);
+    Heltal r = CInt(s * 500);
+    const float ändring = CSng(RadieÄndringIn);
+    if (ändring != 0) r = CInt(r * static_cast<double>(ändring));
+    double b = (a1 + a2) / 2;
+
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontSize(FigurText(B));
+    ut.SetDrawWidth(Linjebredd(B, 2));
+    ut.SetFontBold(false);
+    ut.SetFontTransparent(false);
+
+    const bool storÖppning = static_cast<float>(a2 - a1) > 3.1415927f;
+    if (storÖppning == Största) {
+        ut.Circle(Mx, My, r, std::nullopt, a1, a2);
+    } else {
+        ut.Circle(Mx, My, r, std::nullopt, a2, kTvåPi15);
+        if (a1 > 0) ut.Circle(Mx, My, r, std::nullopt, 0.0, a1);
+        b += kPi15;
+    }
+    if (!TextIn.isEmpty()) {
+        Centrera(ut, TextIn, Mx + s * 850 * std::cos(b), My - s * 850 * std::sin(b));
+        SkrivOpak(ut, TextIn);
+    }
+    ut.SetFontTransparent(true);
+    ut.SetCurrentX(0);
+    ut.SetCurrentY(0);
+}
+
+void frmUTGeometri::MarkeraRätVinkel(double BreddIn, double XSpetsIn, double YSpetsIn, double x1In,
+                                     double y1In, double x2In, double y2In, bool StorHakeIn,
+                                     const QString& VinkelTextIn) {
+    Yta& ut = Ut();
+    const Heltal B = CInt(BreddIn);
+    const double s = BreddIn / 9000;
+    const float Vx = CSng(XSpetsIn), Vy = CSng(YSpetsIn);
+    const float P1x = CSng(x1In), P1y = CSng(y1In), P2x = CSng(x2In), P2y = CSng(y2In);
+    const double h = s * (StorHakeIn ? 450 : 280);
+    const float d1 = Avstånd(Vx, Vy, P1x, P1y);
+    const float d2 = Avstånd(Vx, Vy, P2x, P2y);
+    double Ax = Vx, Ay = Vy, Cx = Vx, Cy = Vy;
+    if (d1 != 0) {
+        Ax = Vx + h * (P1x - Vx) / d1;
+        Ay = Vy + h * (P1y - Vy) / d1;
+    }
+    if (d2 != 0) {
+        Cx = Vx + h * (P2x - Vx) / d2;
+        Cy = Vy + h * (P2y - Vy) / d2;
+    }
+    const double Qx = Ax + Cx - Vx, Qy = Ay + Cy - Vy;
+
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontSize(FigurText(B));
+    ut.SetDrawWidth(Linjebredd(B, 2));
+    if (d1 != 0 && d2 != 0) {
+        ut.Line(Ax, Ay, Qx, Qy);
+        ut.LineTill(Cx, Cy);
+    }
+    if (!VinkelTextIn.isEmpty()) {
+        const float r1 = Riktning(Vx, Vy, P1x, P1y, true);
+        const float r2 = Riktning(Vx, Vy, P2x, P2y, true);
+        const float m = RiktningMellan(r1, r2);
+        const double t = s * (StorHakeIn ? 1000 : 800);
+        Centrera(ut, VinkelTextIn, Vx + t * std::cos(m), Vy - t * std::sin(m));
+        SkrivOpak(ut, VinkelTextIn);
+    }
+    ut.SetCurrentX(0);
+    ut.SetCurrentY(0);
+}
+
+void frmUTGeometri::Punktbeteckning(double BreddIn, double xin, double yIn, double VinkelIn,
+                                    const QString& TextIn) {
+    Yta& ut = Ut();
+    const Heltal x0 = CInt(ut.CurrentX());
+    const Heltal y0 = CInt(ut.CurrentY());
+    const Heltal B = CInt(BreddIn);
+    const Heltal Px = CInt(xin), Py = CInt(yIn);
+    const double v = VinkelIn / 360 * 2 * kPi15;
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontSize(Textstorlek(B, 6));
+    Centrera(ut, TextIn, Px + 0.027 * B * std::cos(v), Py - 0.027 * B * std::sin(v));
+    SkrivOpak(ut, TextIn);
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
+}
+
+void frmUTGeometri::CirkelSektor(double BreddIn, double VinkelIn, double StartVinkelIn,
+                                 bool MarkeraVinkelIn, const QString& VinkelTextIn,
+                                 const QString& RadietextIn, std::optional<QString> RubrikIn,
+                                 const QString& RandTextIn, const QString& FälttextIn,
+                                 bool MarkeraRätIn, const QString& RadieBet1In,
+                                 const QString& RadieBet2In, const QString& RadieText2In) {
+    Yta& ut = Ut();
+    float Vg = CSng(VinkelIn);
+    if (Vg > 179.5f && Vg <= 180.0f) Vg = 179.5f;
+    else if (Vg > 180.0f && Vg < 180.5f) Vg = 180.5f;
+    const float V = GraderTillRad(Vg);
+    const float S = GraderTillRad(StartVinkelIn);
+    const float E = S + V;
+    const Heltal X0 = CInt(ut.CurrentX());
+    const Heltal Y0 = CInt(ut.CurrentY());
+    const Heltal B = CInt(BreddIn);
+
+    Heltal r = CInt(0.87 * B / 2);
+    Heltal cx = CInt(B / 2.0 + X0);
+    Heltal cy = CInt(B / 2.0 + Y0);
+    const double M = S + V / 2.0;
+    if (V < 3.1415927f) {
+        if (V < 1.5707964f) r = CInt(1.55 * r);
+        cx = CInt(cx - 0.5 * r * std::cos(M));
+        cy = CInt(cy + 0.5 * r * std::sin(M));
+    } else if (V < 4.712389f) {
+        cx = CInt(cx - 0.2 * r * std::cos(M));
+        cy = CInt(cy + 0.2 * r * std::sin(M));
+    }
+    const Heltal Pmx = CInt(cx + r * std::cos(M)), Pmy = CInt(cy - r * std::sin(M));
+
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontSize(FigurText(B));
+    ut.SetDrawWidth(Linjebredd(B, 2));
+    if (E <= 6.2831855f) {
+        ut.Circle(cx, cy, r, std::nullopt, S, E);
+    } else {
+        ut.Circle(cx, cy, r, std::nullopt, S, kTvåPi15);
+        ut.Circle(cx, cy, r, std::nullopt, 0.0, E - kTvåPi15);
+    }
+    const Heltal Pex = CInt(cx + r * std::cos(E)), Pey = CInt(cy - r * std::sin(E));
+    ut.Line(cx, cy, Pex, Pey);
+    const Heltal Psx = CInt(cx + r * std::cos(S)), Psy = CInt(cy - r * std::sin(S));
+    ut.Line(cx, cy, Psx, Psy);
+
+    if (MarkeraVinkelIn)
+        MarkeraVinkel(B, Psx, Psy, cx, cy, Pex, Pey, V > 3.1415927f, VinkelTextIn, 0);
+    const auto radietext = [&](const QString& text, double x, double y) {
+        if (text.isEmpty()) return;
+        Centrera(ut, text, x, y);
+        ut.SetFontTransparent(false);
+        ut.SetFontName(QStringLiteral("Arial"));
+        ut.SetFontSize(Textstorlek(B, 5));
+        ut.Print(text);
+        ut.SetFontTransparent(true);
+    };
+    radietext(RadietextIn, (cx + Psx) / 2.0, (Psy + cy) / 2.0);
+    if (RubrikIn) {
+        ut.SetCurrentY(Y0 + 0.02 * B);
+        ut.SetCurrentX(X0 + 0.98 * B - ut.TextWidth(*RubrikIn));
+        ut.Print(*RubrikIn);
+        ut.SetFontBold(false);
+    }
+    radietext(RandTextIn, Pmx, Pmy);
+    if (!FälttextIn.isEmpty()) {
+        Centrera(ut, FälttextIn, CInt((Pmx + cx) / 2.0), CInt((cy + Pmy) / 2.0));
+        SkrivOpak(ut, FälttextIn);
+    }
+    if (MarkeraRätIn) MarkeraRätVinkel(B, cx, cy, Psx, Psy, Pex, Pey, true);
+    const auto radiebet = [&](const QString& text, double px, double py) {
+        if (text.isEmpty()) return;
+        ut.SetFontName(QStringLiteral("Arial"));
+        ut.SetFontSize(Textstorlek(B, 5));
+        Centrera(ut, text, px + 0.05 * (px - cx), py + 0.05 * (py - cy));
+        ut.Print(text);
+    };
+    radiebet(RadieBet1In, Psx, Psy);
+    radiebet(RadieBet2In, Pex, Pey);
+    radietext(RadieText2In, (cx + Pex) / 2.0, (Pey + cy) / 2.0);
+    ut.SetCurrentX(X0);
+    ut.SetCurrentY(Y0);
+}
+
+void frmUTGeometri::BågBit(double BreddIn, double xFrånIn, double yFrånIn, double xTillIn,
+                           double yTillIn, double GapGraderIn) {
+    Yta& ut = Ut();
+    (void)CInt(BreddIn);
+    const Heltal xF = CInt(xFrånIn), yF = CInt(yFrånIn), xT = CInt(xTillIn), yT = CInt(yTillIn);
+    const double dx = xF - xT, dy = yF - yT;
+    const float r = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+    const float d = Riktning(xF, yF, xT, yT, true);
+    const float g = GraderTillRad(GapGraderIn);
+    const float a1 = d - g / 2, a2 = d + g / 2;
+    const Färg svart = QBColor(0);
+    if (a1 < 0) {
+        ut.Circle(xF, yF, r, svart, a1 + kTvåPi15, kTvåPi15);
+        ut.Circle(xF, yF, r, svart, 0.0, a2);
+    } else if (a2 > 6.2831855f) {
+        ut.Circle(xF, yF, r, svart, a1, kTvåPi15);
+        ut.Circle(xF, yF, r, svart, 0.0, a2 - kTvåPi15);
+    } else {
+        ut.Circle(xF, yF, r, svart, a1, a2);
+    }
+}
+
+void frmUTGeometri::SkrivText(double BreddIn, double xin, double yIn, const QString& TextIn,
+                              double StorIn, const QString& TypIn) {
+    Yta& ut = Ut();
+    const Heltal W = CInt(BreddIn);
+    const Heltal x0 = CInt(ut.CurrentX()), y0 = CInt(ut.CurrentY());
+    const float w = W;
+    ut.SetCurrentX(CInt(CSng(xin) / 100 * w + static_cast<float>(x0)));
+    ut.SetCurrentY(CInt(w * CSng(yIn) / 100 + static_cast<float>(y0)));
+    ut.SetFontSize(StorIn);
+    ut.SetFontName(TypIn);
+    ut.Print(TextIn);
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
+}
+
+void frmUTGeometri::CirkelTom(double BreddIn, double xin, double yIn, double RadieIn) {
+    Yta& ut = Ut();
+    const Heltal x0 = CInt(ut.CurrentX()), y0 = CInt(ut.CurrentY());
+    const Heltal W = CInt(BreddIn);
+    const float w = W;
+    const Heltal X = CInt(CSng(xin) / 100 * w + static_cast<float>(x0));
+    const Heltal Y = CInt(w * CSng(yIn) / 100 + static_cast<float>(y0));
+    const Heltal r = CInt(w * CSng(RadieIn) / 100);
+    ut.Circle(X, Y, r);
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
+}
+
+}  // namespace zok
