@@ -13,7 +13,6 @@
 
 #include "ovriga_geometrifigurer.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -27,22 +26,7 @@
 namespace zok {
 namespace {
 
-// Fonts and painting need an application object.
-class QtMiljö : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (QCoreApplication::instance()) return;
-        static int argc = 1;
-        static char namn[] = "figures_tests";
-        static char* argv[] = {namn, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-};
-[[maybe_unused]] ::testing::Environment* const kMiljö = ::testing::AddGlobalTestEnvironment(new QtMiljö);
+// The application object comes from the typesetter tests' environment.
 
 struct Ruta {
     QString rubrik;
