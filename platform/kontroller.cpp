@@ -679,7 +679,7 @@ QWidget* Bildruta::Skapa(QWidget* förälder) { return new Bildwidget(*this, fö
 void Bildruta::SäkraYta() {
     const double bredd = std::max(15.0, Width());
     const double höjd = std::max(15.0, Height());
-    if (m_yta && m_yta->ScaleWidth() == bredd && m_yta->ScaleHeight() == höjd) return;
+    if (m_yta && m_yta->Enhetsbredd() == bredd && m_yta->Enhetshöjd() == höjd) return;
     Färg bakgrund = Bakgrund() ? *Bakgrund() : Färg{255, 255, 255};
     auto ny = std::make_unique<BildYta>(bredd, höjd, 96.0, bakgrund);
     ny->SetBackColor(bakgrund);
