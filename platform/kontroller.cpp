@@ -684,6 +684,8 @@ void Bildruta::SäkraYta() {
     auto ny = std::make_unique<BildYta>(bredd, höjd, 96.0, bakgrund);
     ny->SetBackColor(bakgrund);
     if (m_yta) {
+        // A picture that shows a page smaller goes on doing so at a new size.
+        ny->SättSkala(m_yta->Skala());
         if (HarUt() && &Ut() == m_yta.get()) SättUt(ny.get());
         // Kept: a surface handed out must stay valid for the whole run.
         m_tidigare.push_back(std::move(m_yta));
