@@ -78,6 +78,7 @@ private:
 
 // An image of the given size in twips. At 96 dpi a dot is 15 twips, as on
 // the screen. A new page clears the image; ending the document keeps it.
+// (BildYta and PdfYta may be derived from: tests note what is drawn.)
 class BildYta : public QtYta {
 public:
     BildYta(double breddTwips, double höjdTwips, double dpi = 96.0, Färg bakgrund = {255, 255, 255});
