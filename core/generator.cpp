@@ -1,6 +1,7 @@
 #include "core/generator.h"
 
 #include "core/namn.h"
+#include "core/slump.h"
 #include "core/sokmarken.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
@@ -107,10 +108,29 @@ void Ruttabell::Kör(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
         return;
     }
     if (BildIn == QLatin1String("f") || BildIn == QLatin1String("F")) {
-        if (r->fråga) r->fråga(Nr, ParameterF, Bredd);
+        if (!r->fråga) return;
+        Standardslump slump(Figurfrö(UppgiftIMomentetIn, u'f', ParameterF));
+        MedSlump med(slump);
+        r->fråga(Nr, ParameterF, Bredd);
     } else if (BildIn == QLatin1String("s") || BildIn == QLatin1String("S")) {
-        if (r->svar) r->svar(Nr, ParameterS, Bredd);
+        if (!r->svar) return;
+        Standardslump slump(Figurfrö(UppgiftIMomentetIn, u's', ParameterS));
+        MedSlump med(slump);
+        r->svar(Nr, ParameterS, Bredd);
     }
+}
+
+std::uint64_t Figurfrö(int UppgiftIMomentetIn, char16_t bild, const QString& Parameter) {
+    // FNV-1a over the exercise number, the kind and the data's characters.
+    std::uint64_t h = 14695981039346656037ull;
+    const auto lägg = [&h](std::uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    lägg(static_cast<std::uint64_t>(static_cast<std::uint32_t>(UppgiftIMomentetIn)));
+    lägg(bild);
+    for (const QChar c : Parameter) lägg(c.unicode());
+    return h;
 }
 
 }  // namespace zok

@@ -21,6 +21,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -100,6 +101,10 @@ struct Rutt {
     Figurmetod svar{};    // drawn for "s" / "S"
 };
 
+// The seed of a figure's random values: from the exercise number, the
+// figure kind ('f' question, 's' answer) and the figure data.
+std::uint64_t Figurfrö(int UppgiftIMomentetIn, char16_t bild, const QString& Parameter);
+
 class Ruttabell {
 public:
     Ruttabell() = default;
@@ -109,6 +114,11 @@ public:
     const Rutt* Hitta(int nummer) const;
     // The dispatcher: runs the route of the exercise number, or nothing. An
     // exercise method runs inside one exercise's name memory (NamnIUppgift).
+    // A figure method draws its random values (if any) from a source seeded
+    // by Figurfrö, not from the program's source: a figure is a function of
+    // its slot's data, so the preview, the printout and every later drawing
+    // of one slot show the same figure, and drawing takes nothing from the
+    // numbers later exercises are generated from.
     void Kör(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn, const QString& BildIn,
              const QString& ParameterF, const QString& ParameterS, float Bredd) const;
     const std::vector<Rutt>& Rutter() const { return m_rutter; }

@@ -194,19 +194,29 @@ void frmSidor::VisningsYta(bool uppflyttad) {
     pctSida.SetWidth(skärmskala >= 1 ? 11400 : 10300);
     pctSida.SetTop(uppflyttad ? -2000 * skärmskala : 0);
     pctSida.SetHeight(16400);
-    Yta& y = pctSida.Bild();
+    BildYta& y = pctSida.Bildyta();
+    // The picture shows the paper's page smaller: its surface takes the
+    // paper's twips, so the page writer lays the page out exactly as it
+    // prints (same rows, columns, pages and figures) and only the picture's
+    // dots are fewer.
+    y.SättSkala(Förhandsskala());
     // A new size is a new surface: the display colours go with it.
     y.SetForeColor(m_textfärg);
     y.SetBackColor(m_bakfärg);
     SättUt(&y);
 }
 
+double frmSidor::Förhandsskala() {
+    return static_cast<double>(Metrik().Längdskala) / 100.0 * SkärmHöjd() / 16700.0;
+}
+
 void frmSidor::SkrivEnSida(long SidNummerIn, double) {
     Radbrytning().UttryckFörBrett = false;
     Sidor().AllaUppgifterSkrivna = false;
     const bool påSkrivare = Utdata().UtPåSkrivare;
-    const double skala =
-        påSkrivare ? 1.0 : static_cast<double>(Metrik().Längdskala) / 100.0 * SkärmHöjd() / 16700.0;
+    // The page at the paper's size on every surface: the preview picture
+    // scales it down itself (VisningsYta).
+    const double skala = 1.0;
     if (Ritaren())
         Ritaren()(SidNummerIn, skala, påSkrivare);
     else

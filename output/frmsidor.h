@@ -50,11 +50,15 @@ public:
     // with FacitTypIn not 0 the answer pages after them (never for the
     // picture on paper or a contents listing). The preview stops.
     void SkrivUt(Byte FacitTypIn);
-    // Draws page SidNummerIn of the sheet Utdata().Blankett names on Ut():
-    // on paper at scale 1, on the screen at the window's scale (SkalaIn is
-    // not used). In the preview the next-page button follows whether the
-    // page overflowed into a further page.
+    // Draws page SidNummerIn of the sheet Utdata().Blankett names on Ut(),
+    // always at the paper's size (SkalaIn is not used): on the screen the
+    // preview picture shows it at Förhandsskala. In the preview the
+    // next-page button follows whether the page overflowed into a further
+    // page.
     void SkrivEnSida(long SidNummerIn, double SkalaIn = 1);
+    // The preview's scale: the window-size percentage / 100 x the screen
+    // height in twips / 16700.
+    static double Förhandsskala();
     // Shows the question sheet in the preview and makes the preview live.
     void Frågorna();
 

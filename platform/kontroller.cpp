@@ -720,11 +720,13 @@ QWidget* Bildruta::Skapa(QWidget* förälder) { return new Bildwidget(*this, fö
 void Bildruta::SäkraYta() {
     const double bredd = std::max(15.0, Width());
     const double höjd = std::max(15.0, Height());
-    if (m_yta && m_yta->ScaleWidth() == bredd && m_yta->ScaleHeight() == höjd) return;
+    if (m_yta && m_yta->Enhetsbredd() == bredd && m_yta->Enhetshöjd() == höjd) return;
     Färg bakgrund = Bakgrund() ? *Bakgrund() : Färg{255, 255, 255};
     auto ny = std::make_unique<BildYta>(bredd, höjd, 96.0, bakgrund);
     ny->SetBackColor(bakgrund);
     if (m_yta) {
+        // A picture that shows a page smaller goes on doing so at a new size.
+        ny->SättSkala(m_yta->Skala());
         if (HarUt() && &Ut() == m_yta.get()) SättUt(ny.get());
         // Kept: a surface handed out must stay valid for the whole run.
         m_tidigare.push_back(std::move(m_yta));

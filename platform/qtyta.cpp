@@ -2,6 +2,8 @@
 
 #include "platform/teckensnitt.h"
 
+#include "core/fel.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainterPath>
@@ -20,6 +22,10 @@ namespace {
 constexpr double kTwipsPerTum = 1440.0;
 constexpr double kMeterPerTum = 0.0254;
 constexpr double kVarv = 2.0 * std::numbers::pi;
+// Hatch lines: 120 twips apart and 15 twips wide (8 dots apart and one dot
+// wide on the screen), the same length on every device.
+constexpr double kSkraffavstånd = 120.0;
+constexpr double kSkraffbredd = 15.0;
 
 QColor Qfärg(Färg f) { return QColor(f.r, f.g, f.b); }
 
@@ -78,10 +84,17 @@ QtYta::~QtYta() = default;
 
 bool QtYta::Börja(QPaintDevice* enhet) {
     if (!m_målare.begin(enhet)) return false;
-    const double skala = m_dpi / kTwipsPerTum;
-    m_målare.setWorldTransform(QTransform::fromScale(skala, skala));
+    SättSkalan(m_skala);
     m_målare.setRenderHint(QPainter::TextAntialiasing, true);
     return true;
+}
+
+void QtYta::SättSkalan(double skala) {
+    if (!(skala > 0)) throw OgiltigtArgument(QStringLiteral("Skalan ska vara större än 0"));
+    m_skala = skala;
+    if (!m_målare.isActive()) return;
+    const double punkter = m_dpi * m_skala / kTwipsPerTum;
+    m_målare.setWorldTransform(QTransform::fromScale(punkter, punkter));
 }
 
 void QtYta::Sluta() {
@@ -116,20 +129,48 @@ QPen QtYta::Penna(Färg färg) const {
 
 QBrush QtYta::Pensel() const {
     const Ritläge& l = Läge();
-    Qt::BrushStyle stil = Qt::NoBrush;
-    switch (l.fyllning) {
-    case Fyllning::Hel: stil = Qt::SolidPattern; break;
-    case Fyllning::Ingen: stil = Qt::NoBrush; break;
-    case Fyllning::Vågrät: stil = Qt::HorPattern; break;
-    case Fyllning::Lodrät: stil = Qt::VerPattern; break;
-    case Fyllning::UppåtDiagonal: stil = Qt::BDiagPattern; break;
-    case Fyllning::NedåtDiagonal: stil = Qt::FDiagPattern; break;
-    case Fyllning::Kors: stil = Qt::CrossPattern; break;
-    case Fyllning::DiagonalKors: stil = Qt::DiagCrossPattern; break;
-    }
-    // Qt lays hatch patterns out in device dots whatever the world
-    // transform, as the hatches of the original were.
-    return QBrush(Qfärg(l.fyllfärg), stil);
+    // Hatches are drawn as lines by Skraffera, not as a brush pattern: Qt
+    // lays patterns out in device dots, which is a coarse cross on the
+    // screen and a fine grey on a 600-dpi printer.
+    if (l.fyllning == Fyllning::Hel) return QBrush(Qfärg(l.fyllfärg), Qt::SolidPattern);
+    return QBrush(Qt::NoBrush);
+}
+
+void QtYta::Skraffera(const QPainterPath& form) {
+    const Ritläge& l = Läge();
+    const bool vågräta = l.fyllning == Fyllning::Vågrät || l.fyllning == Fyllning::Kors;
+    const bool lodräta = l.fyllning == Fyllning::Lodrät || l.fyllning == Fyllning::Kors;
+    const bool uppåt = l.fyllning == Fyllning::UppåtDiagonal || l.fyllning == Fyllning::DiagonalKors;
+    const bool nedåt = l.fyllning == Fyllning::NedåtDiagonal || l.fyllning == Fyllning::DiagonalKors;
+    if (!vågräta && !lodräta && !uppåt && !nedåt) return;
+
+    m_målare.save();
+    m_målare.setClipPath(form, Qt::IntersectClip);
+    m_målare.setRenderHint(QPainter::Antialiasing, false);
+    QPen penna(Qfärg(l.fyllfärg));
+    penna.setWidthF(kSkraffbredd);
+    penna.setCapStyle(Qt::FlatCap);
+    m_målare.setPen(penna);
+    m_målare.setBrush(Qt::NoBrush);
+    // The lines lie on multiples of the spacing from the surface's origin,
+    // so that boxes hatched side by side join into one hatch.
+    const QRectF r = form.boundingRect();
+    const double d = kSkraffavstånd;
+    const auto första = [d](double v) { return std::floor(v / d) * d; };
+    if (vågräta)
+        for (double y = första(r.top()); y <= r.bottom(); y += d)
+            m_målare.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    if (lodräta)
+        for (double x = första(r.left()); x <= r.right(); x += d)
+            m_målare.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+    // Upward diagonals are x + y = k d, downward ones x - y = k d.
+    if (uppåt)
+        for (double k = första(r.left() + r.top()); k <= r.right() + r.bottom(); k += d)
+            m_målare.drawLine(QPointF(k - r.top(), r.top()), QPointF(k - r.bottom(), r.bottom()));
+    if (nedåt)
+        for (double k = första(r.left() - r.bottom()); k <= r.right() - r.top(); k += d)
+            m_målare.drawLine(QPointF(k + r.top(), r.top()), QPointF(k + r.bottom(), r.bottom()));
+    m_målare.restore();
 }
 
 double QtYta::HalvPenna() const {
@@ -171,6 +212,9 @@ void QtYta::RitaLinje(double x1, double y1, double x2, double y2, Färg färg, L
         const double in = HalvPenna();
         QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
         r.adjust(in, in, -in, -in);
+        QPainterPath form;
+        form.addRect(r);
+        Skraffera(form);
         m_målare.setBrush(Pensel());
         m_målare.drawRect(r);
         break;
@@ -203,6 +247,9 @@ void QtYta::RitaCirkel(double x, double y, double radie, Färg färg, std::optio
     m_målare.setRenderHint(QPainter::Antialiasing, true);
     m_målare.setPen(Penna(färg));
     if (!start && !slut) {
+        QPainterPath form;
+        form.addEllipse(ram);
+        Skraffera(form);
         m_målare.setBrush(Pensel());
         m_målare.drawEllipse(ram);
         return;
@@ -229,6 +276,7 @@ void QtYta::RitaCirkel(double x, double y, double radie, Färg färg, std::optio
     if (radieB) väg.lineTo(x, y);
     if (radieA && radieB) {
         väg.closeSubpath();
+        Skraffera(väg);
         m_målare.setBrush(Pensel());
     } else {
         m_målare.setBrush(Qt::NoBrush);

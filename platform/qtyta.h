@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QPainterPath;
 class QPdfWriter;
 class QPrinter;
 
@@ -20,10 +21,17 @@ class QtYta : public Yta {
 public:
     ~QtYta() override;
 
-    double ScaleWidth() const override { return m_bredd; }
-    double ScaleHeight() const override { return m_höjd; }
-    double TwipsPerPunkt() const override { return 1440.0 / m_dpi; }
+    double ScaleWidth() const override { return m_bredd / m_skala; }
+    double ScaleHeight() const override { return m_höjd / m_skala; }
+    double TwipsPerPunkt() const override { return 1440.0 / (m_dpi * m_skala); }
+    // The device's dots per inch.
     double Dpi() const { return m_dpi; }
+    // Twips of the device per twip drawn (1 unless a picture shows a page
+    // smaller, BildYta::SättSkala).
+    double Skala() const { return m_skala; }
+    // The device's size in twips, whatever the scale.
+    double Enhetsbredd() const { return m_bredd; }
+    double Enhetshöjd() const { return m_höjd; }
     // False when the device could not be opened for painting (a PDF file
     // that cannot be written, for example).
     bool Aktiv() const { return m_målare.isActive(); }
@@ -34,6 +42,7 @@ protected:
     // device exists. The subclass ends painting in its destructor.
     bool Börja(QPaintDevice* enhet);
     void Sluta();
+    void SättSkalan(double skala);
     QPainter& Målare() { return m_målare; }
 
     void RitaText(double x, double y, const QString& text) override;
@@ -49,11 +58,17 @@ protected:
 
 private:
     QPen Penna(Färg färg) const;
+    // Solid fill or none; hatches are drawn by Skraffera.
     QBrush Pensel() const;
+    // Draws the hatch of the fill style inside the shape: lines a fixed
+    // length apart in twips, so a hatch looks alike on the screen, in a PDF
+    // and on paper.
+    void Skraffera(const QPainterPath& form);
     double HalvPenna() const;
 
     QPainter m_målare;
     double m_bredd, m_höjd, m_dpi;
+    double m_skala = 1;
     // The font last set on the painter.
     QString m_typsnitt;
     double m_storlek = 0;
@@ -63,7 +78,8 @@ private:
 
 // An image of the given size in twips. At 96 dpi a dot is 15 twips, as on
 // the screen. A new page clears the image; ending the document keeps it.
-class BildYta final : public QtYta {
+// (BildYta and PdfYta may be derived from: tests note what is drawn.)
+class BildYta : public QtYta {
 public:
     BildYta(double breddTwips, double höjdTwips, double dpi = 96.0, Färg bakgrund = {255, 255, 255});
     ~BildYta() override;
@@ -71,6 +87,12 @@ public:
     QImage Bild() const { return m_bild.copy(); }
     // The image itself, for reading pixels in place.
     const QImage& BildRef() const { return m_bild; }
+    // Makes the surface a page shown at the scale skala (above 0): a twip
+    // drawn is skala twips of the image, and ScaleWidth, ScaleHeight and
+    // TwipsPerPunkt follow. The page writer then lays a page out in the
+    // paper's own twips and metrics, exactly as it prints, and the picture
+    // shows it smaller. Nothing drawn before changes.
+    void SättSkala(double skala) { SättSkalan(skala); }
 
 protected:
     void NySida() override;
@@ -82,7 +104,7 @@ private:
 
 // A PDF file of A4 pages at 600 dpi without margins; coordinates start at
 // the paper's top left corner. EndDoc finishes the file.
-class PdfYta final : public QtYta {
+class PdfYta : public QtYta {
 public:
     explicit PdfYta(const QString& filnamn, const QString& titel = {});
     ~PdfYta() override;

@@ -1,5 +1,7 @@
 #include "platform/qtyta.h"
 
+#include "core/fel.h"
+
 #include <QColor>
 #include <QFileInfo>
 #include <QProcess>
@@ -10,6 +12,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace zok {
 namespace {
@@ -108,7 +111,7 @@ TEST_F(BildYtaTest, RutorFyllsEfterFyllning) {
     EXPECT_EQ(Färgen(500, 1900), QColor(0, 255, 0));
     EXPECT_EQ(Färgen(150, 1900), QColor(0, 0, 255));
 
-    // A hatch keeps its spacing in dots: some rows are hatched, some not.
+    // A hatch: some rows are hatched, some not.
     yta.SetFillStyle(Fyllning::Vågrät);
     yta.Line(1500, 1500, 2850, 2850, std::nullopt, Linjeform::Ruta);
     int hatchade = 0;
@@ -219,6 +222,86 @@ TEST_F(BildYtaTest, TextRitasFrånÖvreVänstraHörnetIRättStorlek) {
         EXPECT_NEAR(bläck.height(), 0.72 * 240, 30) << dpi;
         EXPECT_FLOAT_EQ(bild.CurrentX(), static_cast<float>(300 + bredd));
     }
+}
+
+// The hatch lines crossing a row (y fixed) or a column (x fixed) of a box
+// from 0 to 2400 twips hatched on an image of the given dots per inch, as the
+// twips where each dark run starts.
+std::vector<double> Skrafflinjer(Fyllning f, double dpi, bool rad) {
+    BildYta y(2400, 2400, dpi);
+    y.SetDrawStyle(Linjestil::Osynlig);   // the hatch alone, no outline
+    y.SetFillStyle(f);
+    y.Line(0, 0, 2400, 2400, std::nullopt, Linjeform::Ruta);
+    const double punkt = 1440.0 / dpi;
+    // 1050 twips lies between two lines of every family (the diagonals
+    // cross it 60 twips apart).
+    const int fast = static_cast<int>(1050 / punkt);
+    // Away from the box's edges, where a line may fall on the border.
+    const int från = static_cast<int>(60 / punkt), till = static_cast<int>(2340 / punkt);
+    std::vector<double> början;
+    bool mörk = false;
+    for (int i = från; i < till; ++i) {
+        const QRgb p = rad ? y.BildRef().pixel(i, fast) : y.BildRef().pixel(fast, i);
+        const bool nu = qGray(p) < 128;
+        if (nu && !mörk) början.push_back(i * punkt);
+        mörk = nu;
+    }
+    return början;
+}
+
+TEST(QtYtaSkraffering, LinjeavståndetÄrDetsammaPåSkärmenOchPåPapper) {
+    // Families of lines that cross a row and a column: vertical, upward,
+    // downward lines cross a row; horizontal, upward, downward a column.
+    struct Fall {
+        Fyllning f;
+        int rad, kolumn;
+    };
+    for (const Fall& c : {Fall{Fyllning::Vågrät, 0, 1}, Fall{Fyllning::Lodrät, 1, 0},
+                          Fall{Fyllning::UppåtDiagonal, 1, 1}, Fall{Fyllning::NedåtDiagonal, 1, 1},
+                          Fall{Fyllning::Kors, 1, 1}, Fall{Fyllning::DiagonalKors, 2, 2}}) {
+        for (const bool rad : {true, false}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(c.f) << (rad ? " rad" : " kolumn"));
+            const std::vector<double> skärm = Skrafflinjer(c.f, 96, rad);
+            const std::vector<double> papper = Skrafflinjer(c.f, 600, rad);
+            // 120 twips apart: 19 lines of each family over 2280 twips.
+            const int familjer = rad ? c.rad : c.kolumn;
+            EXPECT_NEAR(static_cast<double>(papper.size()), 19.0 * familjer, familjer);
+            ASSERT_EQ(skärm.size(), papper.size());
+            for (std::size_t k = 0; k < skärm.size(); ++k) EXPECT_NEAR(skärm[k], papper[k], 16) << k;
+        }
+    }
+}
+
+TEST(QtYtaSkraffering, RutorSidVidSidaFårEnSammanhängandeSkraffering) {
+    BildYta hel(2400, 2400, 600), delad(2400, 2400, 600);
+    for (BildYta* y : {&hel, &delad}) {
+        y->SetDrawStyle(Linjestil::Osynlig);
+        y->SetFillStyle(Fyllning::DiagonalKors);
+    }
+    hel.Line(0, 0, 2400, 2400, std::nullopt, Linjeform::Ruta);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            delad.Line(i * 600, j * 600, (i + 1) * 600, (j + 1) * 600, std::nullopt, Linjeform::Ruta);
+    EXPECT_TRUE(hel.BildRef() == delad.BildRef());
+}
+
+TEST(BildYtaSkala, SidansTwipsVisasMindreMedSammaMått) {
+    BildYta y(3000, 3000);
+    const double bredd = y.TextWidth(QStringLiteral("Procent"));
+    y.SättSkala(0.5);
+    EXPECT_DOUBLE_EQ(y.Skala(), 0.5);
+    EXPECT_DOUBLE_EQ(y.ScaleWidth(), 6000);
+    EXPECT_DOUBLE_EQ(y.ScaleHeight(), 6000);
+    EXPECT_DOUBLE_EQ(y.Enhetsbredd(), 3000);
+    EXPECT_DOUBLE_EQ(y.TwipsPerPunkt(), 30);
+    EXPECT_EQ(y.BildRef().size(), QSize(200, 200));
+    // Metrics are the page's, whatever the picture's dots.
+    EXPECT_DOUBLE_EQ(y.TextWidth(QStringLiteral("Procent")), bredd);
+    // A line at y = 3000 twips of the page lies on dot row 100.
+    y.Line(0, 3000, 6000, 3000);
+    EXPECT_LT(qGray(y.BildRef().pixel(50, 100)), 128);
+    EXPECT_EQ(qGray(y.BildRef().pixel(50, 50)), 255);
+    EXPECT_THROW(y.SättSkala(0), ZokFel);
 }
 
 TEST(QtYtaMått, TextmåttÄrSammaPåAllaEnheter) {

@@ -217,6 +217,18 @@ TEST_F(Fönsterlager, UtPekarAldrigPåEnBortkastadYtaNärFönstretStängs) {
     EXPECT_DOUBLE_EQ(ny->ScaleWidth(), 3000);
     EXPECT_EQ(&Ut(), ny);
     bild->Line(0, 0, 100, 100);
+
+    // A picture that shows a page smaller keeps its scale at a new size, and
+    // the same size with a scale is the same surface.
+    p.pct.Bildyta().SättSkala(0.5);
+    EXPECT_EQ(&p.pct.Bild(), ny);
+    EXPECT_DOUBLE_EQ(p.pct.Bild().ScaleWidth(), 6000);
+    p.Unload();
+    p.bildbredd = 4500;
+    BildYta& större = p.pct.Bildyta();
+    EXPECT_DOUBLE_EQ(större.Skala(), 0.5);
+    EXPECT_DOUBLE_EQ(större.ScaleWidth(), 9000);
+    EXPECT_DOUBLE_EQ(större.Enhetsbredd(), 4500);
 }
 
 }  // namespace

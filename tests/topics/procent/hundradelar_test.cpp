@@ -102,16 +102,34 @@ TEST_F(Procent, Typ7RemsanRymsPåLinjen) {
     EXPECT_EQ(p.Svarstext, QString());
     EXPECT_FALSE(p.Lösningstext.contains(QStringLiteral("Svar")));
 
-    // The answer figure chooses upright (1) or lying (2) at each drawing.
-    for (int o : {1, 2}) {
-        SkriptadSlump skript{Drag(o, 1, 2)};
-        MedSlump med(skript);
-        Rita(7, "s", p.FigurParameterSvar);
-        Rutor väntat;
-        for (int k = 4; k <= 10; ++k) väntat.push_back(o == 1 ? std::pair{3, k} : std::pair{k, 3});
-        EXPECT_EQ(FylldaRutor(9000, 10, 10), väntat) << o;
-        EXPECT_EQ(skript.Dragna(), 1u);
+    // The answer figure's strip stands upright or lies; which follows from
+    // the figure data alone, so every drawing of the slot (preview,
+    // printout) shows the same strip, and drawing takes no number from the
+    // program's source (an empty script would throw).
+    Rutor upprätt, liggande;
+    for (int k = 4; k <= 10; ++k) {
+        upprätt.push_back({3, k});
+        liggande.push_back({k, 3});
     }
+    Rutor första;
+    for (int gång = 1; gång <= 5; ++gång) {
+        SkriptadSlump tom;
+        MedSlump med(tom);
+        Rita(7, "s", p.FigurParameterSvar);
+        const Rutor rutor = FylldaRutor(9000, 10, 10);
+        EXPECT_TRUE(rutor == upprätt || rutor == liggande);
+        if (gång == 1) första = rutor;
+        EXPECT_EQ(rutor, första) << gång;
+    }
+    // Both ways occur over the data.
+    std::set<bool> stående;
+    for (int x = 1; x <= 10; ++x) {
+        Rita(7, "s", Txt(x, "£5£2"));
+        const Rutor rutor = FylldaRutor(9000, 10, 10);
+        ASSERT_EQ(rutor.size(), 5u);
+        stående.insert(rutor.front().first == x);
+    }
+    EXPECT_EQ(stående.size(), 2u);
     // The question figure is the empty grid and reads no data.
     SkriptadSlump tom;
     MedSlump med(tom);

@@ -31,7 +31,9 @@ TEST_F(Procent, Typ15HälftenAvEttJämntRutnät) {
     EXPECT_EQ(p.Svarstext, Txt("#ÓSvar: 50 % Ò# av rutorna är markerade. ", NyRad()));
     EXPECT_FALSE(p.HarSvarsfigur);
 
-    // Half of the squares, chosen anew at every drawing, with the grid over them.
+    // Half of the squares, with the grid over them. Which half follows from
+    // the figure data alone: every drawing of the slot (preview, printout)
+    // marks the same squares, whatever state the program's numbers are in.
     std::set<Rutor> olika;
     for (int frö = 1; frö <= 20; ++frö) {
         StandardSlump().Frö(static_cast<std::uint64_t>(frö));
@@ -44,7 +46,7 @@ TEST_F(Procent, Typ15HälftenAvEttJämntRutnät) {
         olika.insert(rutor);
         ASSERT_EQ(yta.Logg().back().form, Linjeform::Linje);  // the grid drawn last
     }
-    EXPECT_GT(olika.size(), 1u);
+    EXPECT_EQ(olika.size(), 1u);
 }
 
 TEST_F(Procent, Typ16EnEllerTreAvFyra) {
