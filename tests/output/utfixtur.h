@@ -84,9 +84,9 @@ inline QStringList PdfSidtexter(const QString& fil) {
 class Provskrivare final : public Skrivarval {
 public:
     explicit Provskrivare(const QString& mapp) : m_pdf(mapp) {}
-    bool VäljSkrivare(QWidget*) override {
+    bool VäljSkrivare(QWidget* förälder) override {
         ++val;
-        return !avbryt;
+        return !avbryt && m_pdf.VäljSkrivare(förälder);
     }
     std::unique_ptr<QtYta> NyttJobb(int nr) override {
         std::vector<Uppgiftsplats> platser;
@@ -95,6 +95,7 @@ public:
         return m_pdf.NyttJobb(nr);
     }
     const QStringList& Filer() const { return m_pdf.Filer(); }
+    QStringList FilerIOmgången() const override { return m_pdf.FilerIOmgången(); }
 
     int val = 0;          // printer choices asked for
     bool avbryt = false;  // the teacher cancels the print dialog

@@ -157,6 +157,9 @@ TEST_F(Utskrift, VarianterDrasOmOchBlirEttJobbVar) {
     frmSidor& s = Sidorna();
     // Three variants, no answer sheets: the printer is chosen once.
     dialoger->VäntaMeddelande(kFrågaFacitUtanLösningar, Svar::Nej);
+    // Printed to files: the teacher is told which.
+    const auto Jobb = [this](int nr) { return QDir(mapp.path()).filePath(QStringLiteral("jobb%1.pdf").arg(nr)); };
+    dialoger->VäntaMeddelande(VarianterIFilerText({Jobb(1), Jobb(2), Jobb(3)}), Svar::OK, kUtskriftRubrik);
     s.txtAntalVarianter.Skriv(QStringLiteral("3"));
     s.cmdSkrivUt.Klicka();
     ASSERT_EQ(skrivare->Filer().size(), 3);
@@ -184,6 +187,7 @@ TEST_F(Utskrift, VarianterDrasOmOchBlirEttJobbVar) {
     // Two variants with answer sheets: short answers only, in each job.
     s.Frågorna();
     dialoger->VäntaMeddelande(kFrågaFacitUtanLösningar, Svar::Ja);
+    dialoger->VäntaMeddelande(VarianterIFilerText({Jobb(4), Jobb(5)}), Svar::OK, kUtskriftRubrik);
     s.txtAntalVarianter.Skriv(QStringLiteral("2"));
     s.cmdSkrivUt.Klicka();
     ASSERT_EQ(skrivare->Filer().size(), 5);
@@ -209,6 +213,7 @@ TEST_F(Utskrift, FelaktigtAntalVarianterSkriverIngenting) {
     EXPECT_TRUE(skrivare->Filer().isEmpty());
     // "2.6" is read as 3 (halves and more up), "2,6" as 2.
     dialoger->VäntaMeddelande(kFrågaFacitUtanLösningar, Svar::Nej);
+    dialoger->TillåtMeddelande(QStringLiteral("Varianterna skrevs till 3 filer:"));
     s.txtAntalVarianter.Skriv(QStringLiteral("2.6"));
     s.cmdSkrivUt.Klicka();
     EXPECT_EQ(skrivare->Filer().size(), 3);
