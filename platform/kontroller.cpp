@@ -182,13 +182,20 @@ QRectF Kontroll::Rekt() const {
     return {m_vänster, m_topp, m_bredd, h};
 }
 
-QRect Kontroll::FriYta() const {
+QRect Kontroll::FriYta(const std::function<double(const QRect&)>& andel, bool baraUnder) const {
     // A caption keeps two dots from a control beside it.
     constexpr double kMellanrum = 30;
     const QRectF rekt = Rekt();
     const QRectF behållare = m_behållare ? QRectF(0, 0, m_behållare->m_bredd, m_behållare->Rekt().height())
                                          : QRectF(0, 0, m_form.m_bredd, m_form.m_höjd);
     QRectF fri = rekt.intersected(behållare);
+    // In dots, relative to the control as it is placed on the screen.
+    const int x = TwipsTillPunkter(rekt.left()), y = TwipsTillPunkter(rekt.top());
+    const auto Punkter = [x, y](const QRectF& r) {
+        const int v = TwipsTillPunkter(r.left()) - x, t = TwipsTillPunkter(r.top()) - y;
+        return QRect(v, t, std::max(0, TwipsTillPunkter(r.right()) - x - v),
+                     std::max(0, TwipsTillPunkter(r.bottom()) - y - t));
+    };
     const bool etikett = dynamic_cast<const Etikett*>(this) != nullptr;
     // The controls declared later lie above this one.
     bool ovanpå = false;
@@ -205,24 +212,28 @@ QRect Kontroll::FriYta() const {
         if (annanEtikett ? !etikett || !k->HarSynligText() : !etikett && !ovanpå) continue;
         const QRectF över = k->Rekt();
         if (!över.intersects(fri) || fri.isEmpty()) continue;
-        // The largest part left of, above or below the other control that
-        // keeps the caption's own left edge.
+        // The part left of or above the other control that shows the caption
+        // largest (the largest part among equals), keeping the caption's own
+        // left edge.
         QRectF bäst;
-        const auto Pröva = [&bäst](const QRectF& r) {
-            if (r.width() > 0 && r.height() > 0 && r.width() * r.height() > bäst.width() * bäst.height()) bäst = r;
+        double bästAndel = -1;
+        const auto Pröva = [&](const QRectF& r) {
+            if (r.width() <= 0 || r.height() <= 0) return;
+            const double a = andel ? andel(Punkter(r)) : 1.0;
+            if (a > bästAndel || (a == bästAndel && r.width() * r.height() > bäst.width() * bäst.height())) {
+                bäst = r;
+                bästAndel = a;
+            }
         };
-        if (över.left() > fri.left())
+        if (över.left() > fri.left() && !baraUnder)
             Pröva(QRectF(fri.left(), fri.top(), över.left() - fri.left() - kMellanrum, fri.height()));
-        if (över.top() > fri.top()) Pröva(QRectF(fri.left(), fri.top(), fri.width(), över.top() - fri.top()));
-        if (!annanEtikett && över.top() <= fri.top() && över.bottom() < fri.bottom())
+        if (över.top() > fri.top() && !baraUnder) Pröva(QRectF(fri.left(), fri.top(), fri.width(), över.top() - fri.top()));
+        // Below it only when it covers the caption's top left corner.
+        if (bäst.isEmpty() && !annanEtikett && över.top() <= fri.top() && över.bottom() < fri.bottom())
             Pröva(QRectF(fri.left(), över.bottom(), fri.width(), fri.bottom() - över.bottom()));
         if (!bäst.isEmpty()) fri = bäst;
     }
-    // In dots, relative to the control as it is placed on the screen.
-    const int x = TwipsTillPunkter(rekt.left()), y = TwipsTillPunkter(rekt.top());
-    const int v = TwipsTillPunkter(fri.left()) - x, t = TwipsTillPunkter(fri.top()) - y;
-    return {v, t, std::max(0, TwipsTillPunkter(fri.right()) - x - v),
-            std::max(0, TwipsTillPunkter(fri.bottom()) - y - t)};
+    return Punkter(fri);
 }
 
 void Kontroll::PassaGrannar(const QRectF& förra) {
@@ -392,6 +403,8 @@ private:
     QVBoxLayout* m_lager;
 };
 
+double AndelFör(const QFont& typsnitt, const QString& text, double bredd, double höjd);
+
 // A check box or an option button whose caption breaks into rows within the
 // control, like a button's; a click anywhere on the control counts.
 template <class Bas>
@@ -408,7 +421,8 @@ public:
     // The caption stands right of the box within the free part of the
     // control, in the largest size from the font given down to half of it at
     // which it fits; the share of the size is returned.
-    double Passa(const QRect& fri, const QFont& typsnitt) {
+    // The place of the caption within the free part fri.
+    QRect Textplats(const QRect& fri) const {
         constexpr bool kryss = std::is_same_v<Bas, QCheckBox>;
         QStyleOptionButton val;
         val.initFrom(this);
@@ -417,17 +431,16 @@ public:
         const int mellanrum = this->style()->pixelMetric(
             kryss ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, &val, this);
         const int x = std::max(ruta.right() + 1 + mellanrum, fri.left());
-        const QRect plats(x, fri.top(), std::max(0, fri.left() + fri.width() - x), fri.height());
-        m_text->setGeometry(plats);
-        const QString text = m_text->text();
-        const double andel =
-            text.trimmed().isEmpty()
-                ? 1.0
-                : PassandeAndel(typsnitt, 0.5, [&](const QFont& f) {
-                      return RymsBrutenText(f, text, plats.width() - 1, plats.height() - 1);
-                  });
-        m_text->setFont(MedAndel(typsnitt, andel));
-        return andel;
+        return {x, fri.top(), std::max(0, fri.left() + fri.width() - x), fri.height()};
+    }
+    // The share of the font's size at which the caption fits the free part.
+    double Andel(const QRect& fri, const QFont& typsnitt) const {
+        const QRect plats = Textplats(fri);
+        return AndelFör(typsnitt, m_text->text(), plats.width() - 1, plats.height() - 1);
+    }
+    void Passa(const QRect& fri, const QFont& typsnitt) {
+        m_text->setGeometry(Textplats(fri));
+        m_text->setFont(typsnitt);
     }
 
 protected:
@@ -457,6 +470,18 @@ using Alternativwidget = Valwidget<QRadioButton>;
 // into rows fits bredd x höjd dots.
 double AndelFör(const QFont& typsnitt, const QString& text, double bredd, double höjd) {
     if (text.trimmed().isEmpty()) return 1.0;
+    // A caption of one row stays on one row where a little smaller type
+    // (down to kEnRad of the size) is enough: a row broken in two reads
+    // worse than a slightly smaller one.
+    constexpr double kEnRad = 0.8;
+    if (!text.contains(QLatin1Char('\n'))) {
+        const double enRad = PassandeAndel(
+            typsnitt, kEnRad,
+            [&](const QFont& f) { return RymsPåEnRad(f, text, bredd) && RymsBrutenText(f, text, bredd, höjd); },
+            false);
+        if (enRad < 1.0 || (RymsPåEnRad(typsnitt, text, bredd) && RymsBrutenText(typsnitt, text, bredd, höjd)))
+            return enRad;
+    }
     return PassandeAndel(typsnitt, 0.5, [&](const QFont& f) { return RymsBrutenText(f, text, bredd, höjd); });
 }
 
@@ -478,9 +503,12 @@ void Knapp::SetCaption(const QString& text) {
 void Knapp::PassaText() {
     auto* b = static_cast<Knappwidget*>(W());
     if (!b) return;
-    const QRect fri = FriYta();
     const int marginaler = 2 * Knappwidget::kMarginal + 1;
-    const double andel = AndelFör(Typsnitt(), b->Text(), fri.width() - marginaler, fri.height() - marginaler);
+    const auto Andel = [&](const QRect& r) {
+        return AndelFör(Typsnitt(), b->Text(), r.width() - marginaler, r.height() - marginaler);
+    };
+    const QRect fri = FriYta(Andel);
+    const double andel = Andel(fri);
     b->Passa(fri, Typsnitt(andel));
     SättVisadStorlek(andel);
 }
@@ -516,11 +544,12 @@ bool Etikett::HarSynligText() const {
 void Etikett::PassaText() {
     auto* l = static_cast<QLabel*>(W());
     if (!l) return;
-    const QRect fri = FriYta();
+    const auto Andel = [&](const QRect& r) { return AndelFör(Typsnitt(), l->text(), r.width() - 1, r.height() - 1); };
+    const QRect fri = FriYta(Andel);
     l->setContentsMargins(std::max(0, fri.left()), std::max(0, fri.top()),
                           std::max(0, l->width() - fri.left() - fri.width()),
                           std::max(0, l->height() - fri.top() - fri.height()));
-    const double andel = AndelFör(Typsnitt(), l->text(), fri.width() - 1, fri.height() - 1);
+    const double andel = Andel(fri);
     l->setFont(Typsnitt(andel));
     SättVisadStorlek(andel);
 }
@@ -601,9 +630,8 @@ void Textruta::SetText(const QString& text) {
 void Textruta::PassaText() {
     if (!m_flerradig || !W()) return;
     auto* t = static_cast<Flerradsruta*>(W());
-    const QRect fri = FriYta();
     // The text keeps below a control that lies over the box's top edge.
-    t->setViewportMargins(0, fri.left() == 0 && fri.width() == t->width() ? std::max(0, fri.top()) : 0, 0, 0);
+    t->setViewportMargins(0, std::max(0, FriYta({}, true).top()), 0, 0);
     const QString text = t->toPlainText();
     // The room of the text: the box within its frame and the margins, less
     // a scroll bar's width, so that the text fits also while a scroll bar
@@ -655,7 +683,13 @@ void Kryssruta::SetCaption(const QString& text) {
 }
 
 void Kryssruta::PassaText() {
-    if (auto* c = static_cast<Krysswidget*>(W())) SättVisadStorlek(c->Passa(FriYta(), Typsnitt()));
+    auto* c = static_cast<Krysswidget*>(W());
+    if (!c) return;
+    const auto Andel = [&](const QRect& r) { return c->Andel(r, Typsnitt()); };
+    const QRect fri = FriYta(Andel);
+    const double andel = Andel(fri);
+    c->Passa(fri, Typsnitt(andel));
+    SättVisadStorlek(andel);
 }
 
 int Kryssruta::Value() { return Säkrad<QCheckBox>()->isChecked() ? 1 : 0; }
@@ -695,7 +729,13 @@ void Alternativ::SetCaption(const QString& text) {
 }
 
 void Alternativ::PassaText() {
-    if (auto* r = static_cast<Alternativwidget*>(W())) SättVisadStorlek(r->Passa(FriYta(), Typsnitt()));
+    auto* a = static_cast<Alternativwidget*>(W());
+    if (!a) return;
+    const auto Andel = [&](const QRect& r) { return a->Andel(r, Typsnitt()); };
+    const QRect fri = FriYta(Andel);
+    const double andel = Andel(fri);
+    a->Passa(fri, Typsnitt(andel));
+    SättVisadStorlek(andel);
 }
 
 bool Alternativ::Value() { return Säkrad<QRadioButton>()->isChecked(); }

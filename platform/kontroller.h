@@ -139,7 +139,11 @@ protected:
     // Whether the control has a caption that other labels give way to.
     virtual bool HarSynligText() const { return false; }
     // The free part of the control in dots, relative to the control itself.
-    QRect FriYta() const;
+    // Where a control reaches over it, the part kept is the one in which
+    // andel (the share of the type size at which the caption fits a part)
+    // is largest. baraUnder: only the part below a control over its top
+    // edge is cut off.
+    QRect FriYta(const std::function<double(const QRect&)>& andel = {}, bool baraUnder = false) const;
     // The font set, in screen points, at the given share of its size.
     QFont Typsnitt(double andel = 1.0) const;
     // Records the type size shown (points as set, not screen points).

@@ -120,6 +120,8 @@ protected:
     void Svep(Formulär& f, const QString& bildnamn = {}) {
         QWidget* fönster = f.Widget();
         ASSERT_TRUE(fönster->isVisible()) << f.Namn().toStdString();
+        // As on the screen: the pending layout of the shown controls done.
+        QCoreApplication::processEvents();
         const QString mapp = QDir(QStringLiteral(ZOK_ARTEFAKTER)).filePath(QStringLiteral("svep"));
         QDir().mkpath(mapp);
         const QString namn = bildnamn.isEmpty() ? f.Namn() : bildnamn;
