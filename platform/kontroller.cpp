@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextDocument>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -441,10 +442,20 @@ public:
     void Passa(const QRect& fri, const QFont& typsnitt) {
         m_text->setGeometry(Textplats(fri));
         m_text->setFont(typsnitt);
+        m_band = QRect(0, fri.top(), this->width(), fri.height());
+        this->update();
     }
 
 protected:
     bool hitButton(const QPoint& punkt) const override { return this->rect().contains(punkt); }
+    // The box stands level with the caption, in the free band of the control.
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter målare(this);
+        QStyleOptionButton val;
+        this->initStyleOption(&val);
+        if (m_band.height() > 0) val.rect = m_band;
+        målare.drawControl(std::is_same_v<Bas, QCheckBox> ? QStyle::CE_CheckBox : QStyle::CE_RadioButton, val);
+    }
     void changeEvent(QEvent* händelse) override {
         Bas::changeEvent(händelse);
         if (händelse->type() == QEvent::EnabledChange) m_text->setEnabled(this->isEnabled());
@@ -452,6 +463,7 @@ protected:
 
 private:
     QLabel* m_text;
+    QRect m_band;
 };
 
 using Krysswidget = Valwidget<QCheckBox>;

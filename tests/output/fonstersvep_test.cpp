@@ -160,6 +160,9 @@ protected:
                 QStyleOptionButton val;
                 val.initFrom(b);
                 val.text = b->text();
+                // The box stands level with the caption's row band.
+                if (QLabel* l = Textetikett(w); l && l->height() > 0)
+                    val.rect = QRect(0, l->y(), w->width(), l->height());
                 const bool kryss = qobject_cast<QCheckBox*>(w) != nullptr;
                 const QRect ruta = b->style()->subElementRect(
                     kryss ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &val, b);
