@@ -419,10 +419,7 @@ public:
     }
     QString Text() const { return m_text->text(); }
     void SättText(const QString& text) { m_text->setText(text); }
-    // The caption stands right of the box within the free part of the
-    // control, in the largest size from the font given down to half of it at
-    // which it fits; the share of the size is returned.
-    // The place of the caption within the free part fri.
+    // The place of the caption within the free part fri: right of the box.
     QRect Textplats(const QRect& fri) const {
         constexpr bool kryss = std::is_same_v<Bas, QCheckBox>;
         QStyleOptionButton val;
@@ -439,6 +436,7 @@ public:
         const QRect plats = Textplats(fri);
         return AndelFör(typsnitt, m_text->text(), plats.width() - 1, plats.height() - 1);
     }
+    // The caption in the free part, in the font given.
     void Passa(const QRect& fri, const QFont& typsnitt) {
         m_text->setGeometry(Textplats(fri));
         m_text->setFont(typsnitt);
@@ -467,6 +465,7 @@ private:
 };
 
 using Krysswidget = Valwidget<QCheckBox>;
+using Alternativwidget = Valwidget<QRadioButton>;
 
 // A multi-row text box whose text can keep clear of a control lying over its
 // edge.
@@ -476,7 +475,6 @@ public:
     using QPlainTextEdit::setViewportMargins;
     using QPlainTextEdit::viewportMargins;
 };
-using Alternativwidget = Valwidget<QRadioButton>;
 
 // The share of the font's size, down to half of it, at which the text broken
 // into rows fits bredd x höjd dots.
