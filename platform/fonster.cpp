@@ -161,6 +161,9 @@ void Formulär::TillämpaGeometri() {
     if (!m_fönster) return;
     m_fönster->setGeometry(TwipsTillPunkter(m_vänster), TwipsTillPunkter(m_topp),
                            std::max(1, TwipsTillPunkter(m_bredd)), std::max(1, TwipsTillPunkter(m_höjd)));
+    // Captions at the window's edges fit the window as it is now.
+    for (Kontroll* k : m_kontroller)
+        if (!k->Behållare() && k->m_widget) k->PassaText();
 }
 
 QString Formulär::Caption() { Säkra(); return m_rubrik; }

@@ -81,6 +81,8 @@ public:
     // The control declared with this name ("chkNivå(3)" for an element of a
     // control array), or nullptr. Does not load the window.
     Kontroll* KontrollMedNamn(const QString& namn) const;
+    // Every control of the window, in the order they were declared.
+    const std::vector<Kontroll*>& Kontroller() const { return m_kontroller; }
 
     // Every window instance of the run, in the order they were created.
     static const std::vector<Formulär*>& Alla();

@@ -2,6 +2,7 @@
 
 #include "core/utyta.h"
 #include "platform/qtyta.h"
+#include "platform/textpassning.h"
 #include "platform/teckensnitt.h"
 #include "platform/zokprogram.h"
 
@@ -19,11 +20,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextDocument>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace zok {
 
@@ -154,18 +160,112 @@ QWidget* Kontroll::Widget() {
 
 void Kontroll::TillämpaGeometri() {
     if (!m_widget) return;
-    const int h = m_höjd < 0 ? m_widget->sizeHint().height() : TwipsTillPunkter(m_höjd);
-    m_widget->setGeometry(TwipsTillPunkter(m_vänster), TwipsTillPunkter(m_topp),
-                          std::max(0, TwipsTillPunkter(m_bredd)), std::max(0, h));
+    // Each edge is rounded to a dot, so controls that touch in twips touch
+    // on the screen without overlapping.
+    const int x = TwipsTillPunkter(m_vänster), y = TwipsTillPunkter(m_topp);
+    const int b = TwipsTillPunkter(m_vänster + m_bredd) - x;
+    const int h = m_höjd < 0 ? m_widget->sizeHint().height() : TwipsTillPunkter(m_topp + m_höjd) - y;
+    m_widget->setGeometry(x, y, std::max(0, b), std::max(0, h));
+    const QRectF förra = m_senastPlacerad;
+    m_senastPlacerad = Rekt();
+    PassaText();
+    PassaGrannar(förra);
+}
+
+QFont Kontroll::Typsnitt(double andel) const {
+    QFont f(FamiljFörTypsnitt(m_typsnitt));
+    f.setPointSizeF(std::max(1.0, SkärmPunkter(m_storlek) * andel));
+    f.setBold(m_fet);
+    return f;
 }
 
 void Kontroll::TillämpaTypsnitt() {
     if (!m_widget) return;
-    QFont f(FamiljFörTypsnitt(m_typsnitt));
-    f.setPointSizeF(SkärmPunkter(m_storlek));
-    f.setBold(m_fet);
-    m_widget->setFont(f);
-    if (m_höjd < 0) TillämpaGeometri();
+    m_widget->setFont(Typsnitt());
+    m_visadAndel = 1.0;
+    if (m_höjd < 0)
+        TillämpaGeometri();
+    else
+        PassaText();
+}
+
+double Kontroll::VisadTypstorlek() {
+    Säkra();
+    return m_storlek * m_visadAndel;
+}
+
+QRectF Kontroll::Rekt() const {
+    double h = m_höjd;
+    if (h < 0) h = m_widget ? PunkterTillTwips(m_widget->sizeHint().height()) : 0;
+    return {m_vänster, m_topp, m_bredd, h};
+}
+
+QRect Kontroll::FriYta(const std::function<double(const QRect&)>& andel, bool baraUnder) const {
+    // A caption keeps two dots from a control beside it.
+    constexpr double kMellanrum = 30;
+    const QRectF rekt = Rekt();
+    const QRectF behållare = m_behållare ? QRectF(0, 0, m_behållare->m_bredd, m_behållare->Rekt().height())
+                                         : QRectF(0, 0, m_form.m_bredd, m_form.m_höjd);
+    QRectF fri = rekt.intersected(behållare);
+    // In dots, relative to the control as it is placed on the screen.
+    const int x = TwipsTillPunkter(rekt.left()), y = TwipsTillPunkter(rekt.top());
+    const auto Punkter = [x, y](const QRectF& r) {
+        const int v = TwipsTillPunkter(r.left()) - x, t = TwipsTillPunkter(r.top()) - y;
+        return QRect(v, t, std::max(0, TwipsTillPunkter(r.right()) - x - v),
+                     std::max(0, TwipsTillPunkter(r.bottom()) - y - t));
+    };
+    const bool etikett = dynamic_cast<const Etikett*>(this) != nullptr;
+    // The controls declared later lie above this one.
+    bool ovanpå = false;
+    for (const Kontroll* k : Syskon()) {
+        if (k == this) {
+            ovanpå = true;
+            continue;
+        }
+        if (k->m_behållare != m_behållare || !k->m_widget || !k->m_synlig) continue;
+        const bool annanEtikett = dynamic_cast<const Etikett*>(k) != nullptr;
+        // Labels lie beneath the other kinds, and a label's text shows
+        // through: a label gives way to every other control and to other
+        // labels' text, the other kinds only to the controls above them.
+        if (annanEtikett ? !etikett || !k->HarSynligText() : !etikett && !ovanpå) continue;
+        const QRectF över = k->Rekt();
+        if (!över.intersects(fri) || fri.isEmpty()) continue;
+        // The part left of or above the other control that shows the caption
+        // largest (the largest part among equals), keeping the caption's own
+        // left edge.
+        QRectF bäst;
+        double bästAndel = -1;
+        const auto Pröva = [&](const QRectF& r) {
+            if (r.width() <= 0 || r.height() <= 0) return;
+            const double a = andel ? andel(Punkter(r)) : 1.0;
+            if (a > bästAndel || (a == bästAndel && r.width() * r.height() > bäst.width() * bäst.height())) {
+                bäst = r;
+                bästAndel = a;
+            }
+        };
+        if (över.left() > fri.left() && !baraUnder)
+            Pröva(QRectF(fri.left(), fri.top(), över.left() - fri.left() - kMellanrum, fri.height()));
+        if (över.top() > fri.top() && !baraUnder) Pröva(QRectF(fri.left(), fri.top(), fri.width(), över.top() - fri.top()));
+        // Below it only when it covers the caption's top left corner.
+        if (bäst.isEmpty() && !annanEtikett && över.top() <= fri.top() && över.bottom() < fri.bottom())
+            Pröva(QRectF(fri.left(), över.bottom(), fri.width(), fri.bottom() - över.bottom()));
+        if (!bäst.isEmpty()) fri = bäst;
+    }
+    return Punkter(fri);
+}
+
+void Kontroll::PassaGrannar(const QRectF& förra) {
+    if (!m_widget) return;
+    const QRectF nu = Rekt();
+    for (Kontroll* k : Syskon()) {
+        if (k == this || !k->m_widget) continue;
+        if (k->m_behållare == this) {
+            k->PassaText();
+        } else if (k->m_behållare == m_behållare) {
+            const QRectF r = k->Rekt();
+            if (r.intersects(nu) || r.intersects(förra)) k->PassaText();
+        }
+    }
 }
 
 void Kontroll::TillämpaFärger() {
@@ -223,8 +323,10 @@ bool Kontroll::Visible() { Säkra(); return m_synlig; }
 
 void Kontroll::SetVisible(bool synlig) {
     Säkra();
+    const bool ändrad = m_synlig != synlig;
     m_synlig = synlig;
     m_widget->setVisible(synlig);
+    if (ändrad) PassaGrannar(Rekt());
 }
 
 bool Kontroll::Enabled() { Säkra(); return m_aktiv; }
@@ -295,12 +397,20 @@ public:
         m_text->setAlignment(Qt::AlignCenter);
         m_text->setTextFormat(Qt::PlainText);
         m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto* lager = new QVBoxLayout(this);
-        lager->setContentsMargins(2, 2, 2, 2);
-        lager->addWidget(m_text);
+        m_lager = new QVBoxLayout(this);
+        m_lager->setContentsMargins(kMarginal, kMarginal, kMarginal, kMarginal);
+        m_lager->addWidget(m_text);
     }
+    static constexpr int kMarginal = 2;
     QString Text() const { return m_text->text(); }
     void SättText(const QString& text) { m_text->setText(text); }
+    // The caption keeps to the free part of the button, in the font given.
+    void Passa(const QRect& fri, const QFont& typsnitt) {
+        m_lager->setContentsMargins(kMarginal + std::max(0, fri.left()), kMarginal + std::max(0, fri.top()),
+                                    kMarginal + std::max(0, width() - fri.left() - fri.width()),
+                                    kMarginal + std::max(0, height() - fri.top() - fri.height()));
+        m_text->setFont(typsnitt);
+    }
     void changeEvent(QEvent* händelse) override {
         QPushButton::changeEvent(händelse);
         if (händelse->type() == QEvent::EnabledChange) m_text->setEnabled(isEnabled());
@@ -308,7 +418,99 @@ public:
 
 private:
     QLabel* m_text;
+    QVBoxLayout* m_lager;
 };
+
+double AndelFör(const QFont& typsnitt, const QString& text, double bredd, double höjd);
+
+// A check box or an option button whose caption breaks into rows within the
+// control, like a button's; a click anywhere on the control counts.
+template <class Bas>
+class Valwidget final : public Bas {
+public:
+    explicit Valwidget(QWidget* förälder) : Bas(förälder), m_text(new QLabel(this)) {
+        m_text->setWordWrap(true);
+        m_text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_text->setTextFormat(Qt::PlainText);
+        m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    QString Text() const { return m_text->text(); }
+    void SättText(const QString& text) { m_text->setText(text); }
+    // The place of the caption within the free part fri: right of the box.
+    QRect Textplats(const QRect& fri) const {
+        constexpr bool kryss = std::is_same_v<Bas, QCheckBox>;
+        QStyleOptionButton val;
+        val.initFrom(this);
+        const QRect ruta = this->style()->subElementRect(
+            kryss ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &val, this);
+        const int mellanrum = this->style()->pixelMetric(
+            kryss ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, &val, this);
+        const int x = std::max(ruta.right() + 1 + mellanrum, fri.left());
+        return {x, fri.top(), std::max(0, fri.left() + fri.width() - x), fri.height()};
+    }
+    // The share of the font's size at which the caption fits the free part.
+    double Andel(const QRect& fri, const QFont& typsnitt) const {
+        const QRect plats = Textplats(fri);
+        return AndelFör(typsnitt, m_text->text(), plats.width() - 1, plats.height() - 1);
+    }
+    // The caption in the free part, in the font given.
+    void Passa(const QRect& fri, const QFont& typsnitt) {
+        m_text->setGeometry(Textplats(fri));
+        m_text->setFont(typsnitt);
+        m_band = QRect(0, fri.top(), this->width(), fri.height());
+        this->update();
+    }
+
+protected:
+    bool hitButton(const QPoint& punkt) const override { return this->rect().contains(punkt); }
+    // The box stands level with the caption, in the free band of the control.
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter målare(this);
+        QStyleOptionButton val;
+        this->initStyleOption(&val);
+        if (m_band.height() > 0) val.rect = m_band;
+        målare.drawControl(std::is_same_v<Bas, QCheckBox> ? QStyle::CE_CheckBox : QStyle::CE_RadioButton, val);
+    }
+    void changeEvent(QEvent* händelse) override {
+        Bas::changeEvent(händelse);
+        if (händelse->type() == QEvent::EnabledChange) m_text->setEnabled(this->isEnabled());
+    }
+
+private:
+    QLabel* m_text;
+    QRect m_band;
+};
+
+using Krysswidget = Valwidget<QCheckBox>;
+using Alternativwidget = Valwidget<QRadioButton>;
+
+// A multi-row text box whose text can keep clear of a control lying over its
+// edge.
+class Flerradsruta final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    using QPlainTextEdit::setViewportMargins;
+    using QPlainTextEdit::viewportMargins;
+};
+
+// The share of the font's size, down to half of it, at which the text broken
+// into rows fits bredd x höjd dots.
+double AndelFör(const QFont& typsnitt, const QString& text, double bredd, double höjd) {
+    if (text.trimmed().isEmpty()) return 1.0;
+    // A caption of one row stays on one row where a little smaller type
+    // (down to kEnRad of the size) is enough: a row broken in two reads
+    // worse than a slightly smaller one.
+    constexpr double kEnRad = 0.8;
+    if (!text.contains(QLatin1Char('\n'))) {
+        const double enRad = PassandeAndel(
+            typsnitt, kEnRad,
+            [&](const QFont& f) { return RymsPåEnRad(f, text, bredd) && RymsBrutenText(f, text, bredd, höjd); },
+            false);
+        if (enRad < 1.0 || (RymsPåEnRad(typsnitt, text, bredd) && RymsBrutenText(typsnitt, text, bredd, höjd)))
+            return enRad;
+    }
+    return PassandeAndel(typsnitt, 0.5, [&](const QFont& f) { return RymsBrutenText(f, text, bredd, höjd); });
+}
 
 }  // namespace
 
@@ -320,7 +522,23 @@ QWidget* Knapp::Skapa(QWidget* förälder) {
 
 QString Knapp::Caption() { return Säkrad<Knappwidget>()->Text(); }
 
-void Knapp::SetCaption(const QString& text) { Säkrad<Knappwidget>()->SättText(text); }
+void Knapp::SetCaption(const QString& text) {
+    Säkrad<Knappwidget>()->SättText(text);
+    PassaText();
+}
+
+void Knapp::PassaText() {
+    auto* b = static_cast<Knappwidget*>(W());
+    if (!b) return;
+    const int marginaler = 2 * Knappwidget::kMarginal + 1;
+    const auto Andel = [&](const QRect& r) {
+        return AndelFör(Typsnitt(), b->Text(), r.width() - marginaler, r.height() - marginaler);
+    };
+    const QRect fri = FriYta(Andel);
+    const double andel = Andel(fri);
+    b->Passa(fri, Typsnitt(andel));
+    SättVisadStorlek(andel);
+}
 
 void Knapp::Klicka() { Säkrad<QPushButton>()->click(); }
 
@@ -336,7 +554,32 @@ QWidget* Etikett::Skapa(QWidget* förälder) {
 
 QString Etikett::Caption() { return FrånVisning(Säkrad<QLabel>()->text()); }
 
-void Etikett::SetCaption(const QString& text) { Säkrad<QLabel>()->setText(TillVisning(text)); }
+void Etikett::SetCaption(const QString& text) {
+    auto* l = Säkrad<QLabel>();
+    const bool förut = HarSynligText();
+    l->setText(TillVisning(text));
+    PassaText();
+    // Labels beside it give way to its text, or no longer need to.
+    if (förut != HarSynligText()) PassaGrannar(Rekt());
+}
+
+bool Etikett::HarSynligText() const {
+    const auto* l = static_cast<const QLabel*>(W());
+    return l && !l->text().trimmed().isEmpty();
+}
+
+void Etikett::PassaText() {
+    auto* l = static_cast<QLabel*>(W());
+    if (!l) return;
+    const auto Andel = [&](const QRect& r) { return AndelFör(Typsnitt(), l->text(), r.width() - 1, r.height() - 1); };
+    const QRect fri = FriYta(Andel);
+    l->setContentsMargins(std::max(0, fri.left()), std::max(0, fri.top()),
+                          std::max(0, l->width() - fri.left() - fri.width()),
+                          std::max(0, l->height() - fri.top() - fri.height()));
+    const double andel = Andel(fri);
+    l->setFont(Typsnitt(andel));
+    SättVisadStorlek(andel);
+}
 
 // ---------------------------------------------------------------- Ram
 
@@ -344,7 +587,24 @@ QWidget* Ram::Skapa(QWidget* förälder) { return new QGroupBox(förälder); }
 
 QString Ram::Caption() { return Säkrad<QGroupBox>()->title(); }
 
-void Ram::SetCaption(const QString& text) { Säkrad<QGroupBox>()->setTitle(text); }
+void Ram::SetCaption(const QString& text) {
+    Säkrad<QGroupBox>()->setTitle(text);
+    PassaText();
+}
+
+void Ram::PassaText() {
+    auto* g = static_cast<QGroupBox*>(W());
+    if (!g) return;
+    // The title stands on the border, with room for the gaps at its ends.
+    const QString titel = g->title();
+    const double bredd = g->width() - 16;
+    const double andel =
+        titel.trimmed().isEmpty()
+            ? 1.0
+            : PassandeAndel(Typsnitt(), 0.5, [&](const QFont& f) { return RymsPåEnRad(f, titel, bredd); });
+    g->setFont(Typsnitt(andel));
+    SättVisadStorlek(andel);
+}
 
 // ---------------------------------------------------------------- Textruta
 
@@ -353,7 +613,7 @@ Textruta::Textruta(Formulär& form, QString namn, Kontroll* behållare, bool fle
 
 QWidget* Textruta::Skapa(QWidget* förälder) {
     if (m_flerradig) {
-        auto* t = new QPlainTextEdit(förälder);
+        auto* t = new Flerradsruta(förälder);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Code sets the text with the signals blocked, so this is the teacher.
@@ -389,7 +649,29 @@ bool Textruta::BytWidgetText(const QString& text) {
 
 void Textruta::SetText(const QString& text) {
     Säkra();
-    if (BytWidgetText(text)) Kodhändelse(m_ändring);
+    const bool ändrad = BytWidgetText(text);
+    PassaText();
+    if (ändrad) Kodhändelse(m_ändring);
+}
+
+void Textruta::PassaText() {
+    if (!m_flerradig || !W()) return;
+    auto* t = static_cast<Flerradsruta*>(W());
+    // The text keeps below a control that lies over the box's top edge.
+    t->setViewportMargins(0, std::max(0, FriYta({}, true).top()), 0, 0);
+    const QString text = t->toPlainText();
+    // The room of the text: the box within its frame and the margins, less
+    // a scroll bar's width, so that the text fits also while a scroll bar
+    // from a larger font still stands.
+    const double marginal = t->document()->documentMargin();
+    const double bredd = t->width() - 2.0 * t->frameWidth() - 2 * marginal - 2 -
+                         t->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const double höjd = t->height() - 2.0 * t->frameWidth() - t->viewportMargins().top() - 2 * marginal - 2;
+    const auto Ryms = [&](const QFont& f) { return RaderansHöjd(f, text, bredd) <= höjd; };
+    // A long text keeps its size and scrolls.
+    const double andel = text.isEmpty() ? 1.0 : PassandeAndel(Typsnitt(), 0.6, Ryms, false);
+    t->setFont(Typsnitt(andel));
+    SättVisadStorlek(andel);
 }
 
 void Textruta::Skriv(const QString& text) {
@@ -415,14 +697,27 @@ void Textruta::SetLocked(bool låst) {
 // ---------------------------------------------------------------- Kryssruta
 
 QWidget* Kryssruta::Skapa(QWidget* förälder) {
-    auto* c = new QCheckBox(förälder);
+    auto* c = new Krysswidget(förälder);
     QObject::connect(c, &QCheckBox::clicked, Kontext(), [this] { Användarhändelse(m_klick); });
     return c;
 }
 
-QString Kryssruta::Caption() { return Säkrad<QCheckBox>()->text(); }
+QString Kryssruta::Caption() { return Säkrad<Krysswidget>()->Text(); }
 
-void Kryssruta::SetCaption(const QString& text) { Säkrad<QCheckBox>()->setText(text); }
+void Kryssruta::SetCaption(const QString& text) {
+    Säkrad<Krysswidget>()->SättText(text);
+    PassaText();
+}
+
+void Kryssruta::PassaText() {
+    auto* c = static_cast<Krysswidget*>(W());
+    if (!c) return;
+    const auto Andel = [&](const QRect& r) { return c->Andel(r, Typsnitt()); };
+    const QRect fri = FriYta(Andel);
+    const double andel = Andel(fri);
+    c->Passa(fri, Typsnitt(andel));
+    SättVisadStorlek(andel);
+}
 
 int Kryssruta::Value() { return Säkrad<QCheckBox>()->isChecked() ? 1 : 0; }
 
@@ -442,7 +737,7 @@ void Kryssruta::Klicka() { Säkrad<QCheckBox>()->click(); }
 // ---------------------------------------------------------------- Alternativ
 
 QWidget* Alternativ::Skapa(QWidget* förälder) {
-    auto* r = new QRadioButton(förälder);
+    auto* r = new Alternativwidget(förälder);
     // The buttons of a container exclude each other here, not in Qt, so that
     // code can clear the selected one.
     r->setAutoExclusive(false);
@@ -453,9 +748,22 @@ QWidget* Alternativ::Skapa(QWidget* förälder) {
     return r;
 }
 
-QString Alternativ::Caption() { return Säkrad<QRadioButton>()->text(); }
+QString Alternativ::Caption() { return Säkrad<Alternativwidget>()->Text(); }
 
-void Alternativ::SetCaption(const QString& text) { Säkrad<QRadioButton>()->setText(text); }
+void Alternativ::SetCaption(const QString& text) {
+    Säkrad<Alternativwidget>()->SättText(text);
+    PassaText();
+}
+
+void Alternativ::PassaText() {
+    auto* a = static_cast<Alternativwidget*>(W());
+    if (!a) return;
+    const auto Andel = [&](const QRect& r) { return a->Andel(r, Typsnitt()); };
+    const QRect fri = FriYta(Andel);
+    const double andel = Andel(fri);
+    a->Passa(fri, Typsnitt(andel));
+    SättVisadStorlek(andel);
+}
 
 bool Alternativ::Value() { return Säkrad<QRadioButton>()->isChecked(); }
 

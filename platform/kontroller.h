@@ -17,11 +17,30 @@
 // selected.
 //
 // Geometry is in twips relative to the container; type sizes are points.
+//
+// Captions fit their controls. The substitute fonts are wider than the ones
+// the windows were measured with, and on a wide screen the type sizes grow
+// with the width while the controls grow with the height, so a caption set
+// at its design size may not fit. Buttons, labels, check boxes and option
+// buttons break their caption into rows within the control; where it still
+// does not fit, the text is shown a step smaller at a time (5 % of the size
+// set) until it does, down to half the size set. The part of the control a
+// caption may use is its free part: inside the container, and clear of the
+// other visible controls of the container that reach over it from the right,
+// from below or over its top edge (a label gives way to every control, also
+// to another label's text; the other kinds give way to the controls declared
+// after them, which lie above them, but not to labels, which lie beneath).
+// A multi-row text box keeps its text below a control that lies over its
+// top edge, and where it is filled by code it is shown up to 40 % smaller
+// where that makes its text fit without scrolling. The control itself keeps
+// its place and size, and FontSize() keeps the size set.
 
 #include "core/fel.h"
 #include "platform/fonster.h"
 #include "platform/yta.h"
 
+#include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <concepts>
@@ -95,6 +114,10 @@ public:
     // The screen widget (loads the window).
     QWidget* Widget();
 
+    // The type size the caption is shown in: FontSize(), or smaller where
+    // the caption would not fit otherwise.
+    double VisadTypstorlek();
+
 protected:
     // Creates the widget of a fresh load, with the design defaults of the
     // control kind.
@@ -108,6 +131,28 @@ protected:
     virtual void Visad() {}
     // The controls of the window, in the order they were declared.
     const std::vector<Kontroll*>& Syskon() const;
+
+    // Fits the caption to the free part of the control (kinds with a
+    // caption); runs whenever the caption, the font, the place of the control
+    // or of a control beside it changes.
+    virtual void PassaText() {}
+    // Whether the control has a caption that other labels give way to.
+    virtual bool HarSynligText() const { return false; }
+    // The free part of the control in dots, relative to the control itself.
+    // Where a control reaches over it, the part kept is the one in which
+    // andel (the share of the type size at which the caption fits a part)
+    // is largest. baraUnder: only the part below a control over its top
+    // edge is cut off.
+    QRect FriYta(const std::function<double(const QRect&)>& andel = {}, bool baraUnder = false) const;
+    // The font set, in screen points, at the given share of its size.
+    QFont Typsnitt(double andel = 1.0) const;
+    // Records the type size shown (points as set, not screen points).
+    void SättVisadStorlek(double andel) { m_visadAndel = andel; }
+    // The control's rectangle in twips, in its container.
+    QRectF Rekt() const;
+    // Fits the captions of the controls beside this one that lie over the
+    // rectangle (twips, in the container) where this control was or is now.
+    void PassaGrannar(const QRectF& förra);
 
     // Loads the window when it is not loaded.
     void Säkra() { m_form.Säkra(); }
@@ -152,6 +197,8 @@ private:
     bool m_fet = false;
     std::optional<Färg> m_förgrund, m_bakgrund;
     Händelse m_vidFokus, m_vidFokusUt;
+    double m_visadAndel = 1.0;
+    QRectF m_senastPlacerad;
 };
 
 // A command button.
@@ -166,6 +213,7 @@ public:
 
 protected:
     QWidget* Skapa(QWidget* förälder) override;
+    void PassaText() override;
 
 private:
     Händelse m_klick;
@@ -180,6 +228,8 @@ public:
 
 protected:
     QWidget* Skapa(QWidget* förälder) override;
+    void PassaText() override;
+    bool HarSynligText() const override;
 };
 
 // A frame: a border with a caption that holds other controls.
@@ -191,6 +241,7 @@ public:
 
 protected:
     QWidget* Skapa(QWidget* förälder) override;
+    void PassaText() override;
 };
 
 // A text box, one row or several rows with a vertical scroll bar. Row breaks
@@ -209,6 +260,7 @@ public:
 protected:
     QWidget* Skapa(QWidget* förälder) override;
     void Nollställ() override { m_låst = false; }
+    void PassaText() override;
 
 private:
     QString WidgetText() const;
@@ -234,6 +286,7 @@ public:
 
 protected:
     QWidget* Skapa(QWidget* förälder) override;
+    void PassaText() override;
 
 private:
     Händelse m_klick;
@@ -254,6 +307,7 @@ public:
 
 protected:
     QWidget* Skapa(QWidget* förälder) override;
+    void PassaText() override;
 
 private:
     void Välj();

@@ -48,6 +48,9 @@ public:
     Etikett lblMoment{*this, QStringLiteral("lblMoment"), &fraUppgift};
     Etikett lblAntalUppgifter{*this, QStringLiteral("lblAntalUppgifter"), &fraUppgift};
     Etikett lblLista{*this, QStringLiteral("lblLista"), &fraUppgift};
+    // The tip lies beneath the list, whose last row it would hide; its text
+    // keeps below the list.
+    Textruta Demotext4{*this, QStringLiteral("Demotext4"), &fraUppgift, true};
     Listruta lstUppgifter{*this, QStringLiteral("lstUppgifter"), &fraUppgift};
     Textruta Demotext1{*this, QStringLiteral("Demotext1"), &fraUppgift, true};
     Etikett lblAntal{*this, QStringLiteral("lblAntal"), &fraUppgift};
@@ -55,12 +58,12 @@ public:
     Etikett lblAntal3{*this, QStringLiteral("lblAntal3"), &fraUppgift};
     Textruta txtAntal{*this, QStringLiteral("txtAntal"), &fraUppgift};
     Knapp cmdAcceptera{*this, QStringLiteral("cmdAcceptera"), &fraUppgift};
-    Textruta Demotext4{*this, QStringLiteral("Demotext4"), &fraUppgift, true};
 
+    // Likewise the tip at the bottom beneath the count box.
+    Textruta Demotext3{*this, QStringLiteral("Demotext3"), nullptr, true};
     Etikett lblTotaltAntal1{*this, QStringLiteral("lblTotaltAntal1")};
     Textruta txtTotaltAntal{*this, QStringLiteral("txtTotaltAntal")};
     Etikett lblTotaltAntal2{*this, QStringLiteral("lblTotaltAntal2")};
-    Textruta Demotext3{*this, QStringLiteral("Demotext3"), nullptr, true};
 
     // The buttons last: labels that reach over them must lie beneath.
     Knapp cmdHjälp{*this, QStringLiteral("cmdHjälp")};

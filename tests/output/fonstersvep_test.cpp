@@ -1,0 +1,350 @@
+// A sweep over every window of the program at two screen sizes: each
+// window is opened as the teacher meets it, a picture of it is kept under
+// artefakter/svep/, and its visible controls are measured with the fonts
+// they are shown in:
+//
+//  - every caption (buttons, labels, check boxes, option buttons, frame
+//    titles) fits its control: the text, broken into rows as the control
+//    breaks it, lies inside the control and inside the control holding it;
+//  - a fixed tip text (a multi-row box the program fills) shows whole,
+//    with no scrolling;
+//  - no two controls of one container cover each other: the ink of a
+//    caption and the box of a check box or option button count, the rest
+//    of a label or a check box does not (it is empty), every other control
+//    counts whole. Controls the window's design stacks are listed below.
+#include "tests/output/utfixtur.h"
+
+#include "output/frmdiverse.h"
+#include "output/frmfarger.h"
+#include "output/frmredigera.h"
+#include "output/frmrubrikforslag.h"
+#include "output/frmsparahamtatabortval.h"
+#include "output/frmvisningpaskarmen.h"
+#include "start/frmformagorna.h"
+#include "start/frminnehall.h"
+#include "start/frmlararhjalp.h"
+#include "start/frmsnabbslumpning.h"
+#include "start/frmuppgifter.h"
+#include "start/frmvaljenhet.h"
+#include "start/frmvaljhuvudrakning.h"
+#include "start/frmvalkommen.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <set>
+#include <utility>
+
+namespace zok::test {
+namespace {
+
+class Svepskärm final : public Skärmkälla {
+public:
+    QSize punkter;
+    Skärmmått Mått() const override { return {punkter.width() * 15.0, punkter.height() * 15.0}; }
+};
+
+// Pairs of controls that the window's design lays over each other, by
+// window: "a|b" with the names in either order.
+const std::set<QString>& Staplade() {
+    static const std::set<QString> par = {
+        // The news box and the explanation of the common-letters question
+        // share the right half of the start menu.
+        QStringLiteral("frmVälkommen:txtNyttNu|Demotext2"),
+        // The last ability button reaches a little into the description,
+        // the check box under the solution into the solution.
+        QStringLiteral("frmUppgifter:pctBeskrivningen|cmdRelevans"),
+        QStringLiteral("frmUppgifter:pctSvaret|chkVisaBaraSvarHär"),
+        // The buttons of the heading window stand at fixed places, partly
+        // over the subheading picture.
+        QStringLiteral("frmRubrikförslag:pctUnderrubrik|cmdAvbryt"),
+        QStringLiteral("frmRubrikförslag:pctUnderrubrik|cmdFortsätta"),
+    };
+    return par;
+}
+
+bool Tillåtet(const QString& fönster, const QString& a, const QString& b) {
+    const auto& s = Staplade();
+    return s.count(fönster + QLatin1Char(':') + a + QLatin1Char('|') + b) > 0 ||
+           s.count(fönster + QLatin1Char(':') + b + QLatin1Char('|') + a) > 0;
+}
+
+// One part of a control that must not be covered, in its container's
+// coordinates.
+struct Del {
+    QRect rekt;
+    QString vad;
+};
+
+// The rectangle the label's text takes, in the label's coordinates.
+QRect Bläck(const QLabel& l) {
+    const QFontMetrics fm(l.font());
+    const int flaggor = static_cast<int>(l.alignment()) | (l.wordWrap() ? Qt::TextWordWrap : 0);
+    QRect inne = l.contentsRect();
+    return fm.boundingRect(inne, flaggor, l.text());
+}
+
+// The caption label a button or a check box shows its text in, if any.
+QLabel* Textetikett(QWidget* w) {
+    for (QObject* o : w->children())
+        if (auto* l = qobject_cast<QLabel*>(o)) return l;
+    return nullptr;
+}
+
+class Fönstersvep : public Utdatatest, public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override {
+        Utdatatest::SetUp();
+        skärm.punkter = GetParam();
+        SättSkärm(&skärm);
+        BeräknaFönstermått();
+        BeräknaTypstorlekar();
+        BeräknaFontFaktor();
+        BeräknaNettomått();
+    }
+
+    QString Storlek() const {
+        return QString::number(skärm.punkter.width()) + QLatin1Char('x') + QString::number(skärm.punkter.height());
+    }
+
+    // Measures the window as it is shown and keeps its picture.
+    void Svep(Formulär& f, const QString& bildnamn = {}) {
+        QWidget* fönster = f.Widget();
+        ASSERT_TRUE(fönster->isVisible()) << f.Namn().toStdString();
+        // As on the screen: the pending layout of the shown controls done.
+        QCoreApplication::processEvents();
+        const QString mapp = QDir(QStringLiteral(ZOK_ARTEFAKTER)).filePath(QStringLiteral("svep"));
+        QDir().mkpath(mapp);
+        const QString namn = bildnamn.isEmpty() ? f.Namn() : bildnamn;
+        m_bild = namn;
+        fönster->grab().save(QDir(mapp).filePath(Storlek() + QLatin1Char('_') + namn + QStringLiteral(".png")));
+        ++svepta;
+
+        std::map<QWidget*, std::vector<std::pair<Kontroll*, std::vector<Del>>>> perBehållare;
+        for (Kontroll* k : f.Kontroller()) {
+            QWidget* w = k->Widget();
+            if (!w || !w->isVisibleTo(fönster)) continue;
+            QWidget* förälder = w->parentWidget();
+            const QRect behållare = förälder->rect();
+            const QString vem = f.Namn() + QLatin1Char('.') + k->Namn();
+            std::vector<Del> delar;
+            auto Text = [&](QLabel& l, const QRect& plats) {
+                if (l.text().trimmed().isEmpty()) return;
+                const QRect bläck = Bläck(l);
+                if (!l.contentsRect().adjusted(-1, -1, 1, 1).contains(bläck))
+                    Fel(vem + QStringLiteral(": texten får inte plats (") + l.text() + QStringLiteral(")"));
+                const QRect iBehållaren = bläck.translated(l.mapTo(förälder, QPoint(0, 0)));
+                if (!plats.adjusted(-1, -1, 1, 1).contains(iBehållaren) ||
+                    !behållare.adjusted(-1, -1, 1, 1).contains(iBehållaren))
+                    Fel(vem + QStringLiteral(": texten skärs av (") + l.text() + QStringLiteral(")"));
+                delar.push_back({iBehållaren, QStringLiteral("texten")});
+            };
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                Text(*l, w->geometry());
+            } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+                const QFontMetrics fm(g->font());
+                if (fm.horizontalAdvance(g->title()) + 16 > g->width())
+                    Fel(vem + QStringLiteral(": rubriken får inte plats (") + g->title() + QStringLiteral(")"));
+                delar.push_back({w->geometry(), QStringLiteral("ramen")});
+            } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+                auto* b = static_cast<QAbstractButton*>(w);
+                QStyleOptionButton val;
+                val.initFrom(b);
+                val.text = b->text();
+                // The box stands level with the caption's row band.
+                if (QLabel* l = Textetikett(w); l && l->height() > 0)
+                    val.rect = QRect(0, l->y(), w->width(), l->height());
+                const bool kryss = qobject_cast<QCheckBox*>(w) != nullptr;
+                const QRect ruta = b->style()->subElementRect(
+                    kryss ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &val, b);
+                const QRect rutaIBehållaren = ruta.translated(w->pos());
+                if (!behållare.contains(rutaIBehållaren)) Fel(vem + QStringLiteral(": rutan skärs av"));
+                delar.push_back({rutaIBehållaren, QStringLiteral("rutan")});
+                if (QLabel* l = Textetikett(w)) {
+                    Text(*l, w->geometry());
+                } else if (!b->text().trimmed().isEmpty()) {
+                    const QRect inne = b->style()->subElementRect(
+                        kryss ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &val, b);
+                    const QRect bläck =
+                        QFontMetrics(b->font()).boundingRect(inne, Qt::AlignLeft | Qt::AlignVCenter, b->text());
+                    const QRect iBehållaren = bläck.translated(w->pos());
+                    if (!w->rect().contains(bläck) || !behållare.contains(iBehållaren))
+                        Fel(vem + QStringLiteral(": texten skärs av (") + b->text() + QStringLiteral(")"));
+                    delar.push_back({iBehållaren, QStringLiteral("texten")});
+                }
+            } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                if (QLabel* l = Textetikett(b)) {
+                    if (!l->text().trimmed().isEmpty()) {
+                        const QRect bläck = Bläck(*l);
+                        if (!l->contentsRect().adjusted(-1, -1, 1, 1).contains(bläck) ||
+                            !b->rect().contains(l->geometry()))
+                            Fel(vem + QStringLiteral(": texten får inte plats (") + l->text() + QStringLiteral(")"));
+                    }
+                }
+                delar.push_back({w->geometry(), QStringLiteral("knappen")});
+            } else {
+                if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+                    if (t->verticalScrollBar()->maximum() > 0 && !Rullbar(f.Namn(), k->Namn()))
+                        Fel(vem + QStringLiteral(": texten får inte plats i rutan"));
+                    // The text part of the box.
+                    delar.push_back({QRect(t->viewport()->mapTo(förälder, QPoint(0, 0)), t->viewport()->size()),
+                                     QStringLiteral("rutan")});
+                } else {
+                    delar.push_back({w->geometry(), QStringLiteral("rutan")});
+                }
+            }
+            perBehållare[förälder].push_back({k, std::move(delar)});
+        }
+
+        for (const auto& [förälder, kontroller] : perBehållare) {
+            for (std::size_t i = 0; i < kontroller.size(); ++i)
+                for (std::size_t j = i + 1; j < kontroller.size(); ++j) {
+                    const auto& [a, delarA] = kontroller[i];
+                    const auto& [b, delarB] = kontroller[j];
+                    if (Tillåtet(f.Namn(), a->Namn(), b->Namn())) continue;
+                    for (const Del& da : delarA)
+                        for (const Del& db : delarB)
+                            if (da.rekt.intersects(db.rekt))
+                                Fel(f.Namn() + QStringLiteral(": ") + a->Namn() + QStringLiteral(" (") + da.vad +
+                                    QStringLiteral(") och ") + b->Namn() + QStringLiteral(" (") + db.vad +
+                                    QStringLiteral(") täcker varandra"));
+                }
+        }
+    }
+
+    // Boxes whose text is the teacher's or the program's content, which may
+    // scroll.
+    static bool Rullbar(const QString& fönster, const QString& namn) {
+        static const std::set<QString> rullbara = {
+            QStringLiteral("frmRedigera.txtUppgiftText"), QStringLiteral("frmRedigera.txtSvarText"),
+            QStringLiteral("frmRedigera.txtTeckenförklaring"), QStringLiteral("frmHjälp.txtTextruta"),
+        };
+        return rullbara.count(fönster + QLatin1Char('.') + namn) > 0;
+    }
+
+    void Fel(const QString& text) { fel << Storlek() + QLatin1Char(' ') + m_bild + QStringLiteral(": ") + text; }
+
+    Svepskärm skärm;
+    QStringList fel;
+    int svepta = 0;
+
+private:
+    QString m_bild;
+};
+
+TEST_P(Fönstersvep, VarjeFönsterMedTexterSomFårPlatsOchKontrollerSomInteTäckerVarandra) {
+    // The start path.
+    frmVäljEnhet& enhet = Fönster<frmVäljEnhet>();
+    enhet.Show();
+    Svep(enhet);
+    frmVälkommen& meny = Fönster<frmVälkommen>();
+    meny.Load();
+    meny.Show();
+    Svep(meny);
+    meny.cmdVisaNyttNu.Klicka();
+    meny.Demotext2.SetVisible(true);
+    Svep(meny, QStringLiteral("frmVälkommen_rutor"));
+    meny.cmdHjälp.Klicka();
+    Svep(Fönster<frmHjälp>());
+    Fönster<frmHjälp>().Unload();
+
+    dialoger->VäntaMeddelande(QStringLiteral("Skall variablerna och beteckningar bara vara ´´de vanligaste´´?"),
+                              Svar::Ja);
+    meny.cmdFortsätta1.Klicka();
+    frmMoment& moment = Fönster<frmMoment>();
+    ASSERT_TRUE(moment.Visas());
+    moment.lstMoment.SetListIndex(46);
+    Svep(moment);
+    moment.Hide();
+
+    Sidor().AktuelltMoment = 47;
+    FyllUppgiftslistan(47);
+    frmUppgifter& uppgifter = Fönster<frmUppgifter>();
+    uppgifter.Show();
+    Svep(uppgifter, QStringLiteral("frmUppgifter_tom"));
+    int rad = -1;
+    for (int i = 0; i < uppgifter.lstUppgifter.ListCount() && rad < 0; ++i)
+        if (uppgifter.lstUppgifter.List(i).startsWith(QStringLiteral("6. "))) rad = i;
+    ASSERT_GE(rad, 0);
+    uppgifter.lstUppgifter.SetListIndex(rad);
+    Svep(uppgifter);
+    uppgifter.CmdBegrepp.Klicka();
+    Svep(Fönster<frmFormagorna>());
+    LaddaUrAllaFönster();
+    TömBortkastade();
+
+    for (Formulär* f : std::initializer_list<Formulär*>{&Fönster<frmSnabbslumpning>(), &Fönster<frmInnehåll>(),
+                                                        &Fönster<frmVäljHuvudräkning>()}) {
+        f->Show();
+        Svep(*f);
+        f->Unload();
+    }
+    SkrivDemorader();
+    Fönster<frmLärarhjälp>().Show();
+    Svep(Fönster<frmLärarhjälp>());
+    LaddaUrAllaFönster();
+    TömBortkastade();
+    ÅterställUppgiftsplatser();
+
+    // The output path.
+    VäljProcent({2, 9, 4, 13, 16, 29, 33, 36, 8, 26, 3, 23});
+    frmLayout& layout = ÖppnaLayout(QStringLiteral("Procent - diagnos"));
+    Svep(layout);
+    layout.cmdFortsätta4.Klicka();
+    frmSidor& sidor = Fönster<frmSidor>();
+    ASSERT_TRUE(sidor.Visas());
+    Svep(sidor);
+    dialoger->VäntaMeddelande(kFrågaFacit, Svar::Ja);
+    sidor.cmdSkrivUt.Klicka();
+    Svep(Fönster<frmFacitalternativ>());
+    Fönster<frmFacitalternativ>().Unload();
+
+    frmDiverse& diverse = Fönster<frmDiverse>();
+    diverse.VisaFlytta();
+    Svep(diverse, QStringLiteral("frmDiverse_flytta"));
+    diverse.Unload();
+    diverse.VisaTaBort();
+    Svep(diverse, QStringLiteral("frmDiverse_tabort"));
+    diverse.Unload();
+    Fönster<frmRedigeraNummer>().Show();
+    Svep(Fönster<frmRedigeraNummer>());
+    Fönster<frmRedigeraNummer>().txtNummer.SetText(QStringLiteral("3"));
+    Fönster<frmRedigeraNummer>().cmdFortsätt.Klicka();
+    ASSERT_TRUE(Fönster<frmRedigera>().Visas());
+    Svep(Fönster<frmRedigera>());
+    Fönster<frmRedigera>().Unload();
+
+    frmSparaHämtaTaBortVal& val = Fönster<frmSparaHämtaTaBortVal>();
+    val.Show();
+    for (Alternativ* a : {&val.optSpara, &val.optHämta, &val.optBytNamn, &val.optTaBort}) {
+        a->Klicka();
+        Svep(val, val.Namn() + QLatin1Char('_') + a->Namn());
+    }
+    val.Unload();
+    for (Formulär* f : std::initializer_list<Formulär*>{&Fönster<frmFärger>(), &Fönster<frmVisningPåSkärmen>(),
+                                                        &Fönster<frmRubrikförslag>()}) {
+        f->Show();
+        Svep(*f);
+        f->Unload();
+    }
+
+    EXPECT_GE(svepta, 20);
+    EXPECT_TRUE(fel.isEmpty()) << fel.size() << " fel:\n" << fel.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Skärmar, Fönstersvep, ::testing::Values(QSize(1280, 1024), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
+
+}  // namespace
+}  // namespace zok::test

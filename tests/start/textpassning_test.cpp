@@ -1,0 +1,177 @@
+// Captions fitted to their controls: the text is shown smaller where it does
+// not fit, never larger than set, gives way to the controls lying over it,
+// and the control keeps its place, size and design type size. A click on a
+// check box's caption ticks it as a click on its box does.
+#include "tests/start/fixtur.h"
+
+#include "platform/kontroller.h"
+#include "platform/textpassning.h"
+
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace zok::test {
+namespace {
+
+// Places a control with its caption in Arial.
+template <class K>
+void Forma(K& k, double vänster, double topp, double bredd, double höjd, double storlek, const QString& text) {
+    k.Move(vänster, topp, bredd, höjd);
+    k.SetFont(QStringLiteral("Arial"), storlek);
+    k.SetCaption(text);
+}
+
+class frmTexter : public Formulär {
+public:
+    frmTexter() : Formulär(QStringLiteral("frmTexter")) {}
+
+    Etikett lblKort{*this, QStringLiteral("lblKort")};
+    Etikett lblLång{*this, QStringLiteral("lblLång")};
+    Etikett lblUnder{*this, QStringLiteral("lblUnder")};
+    Kryssruta chkVänster{*this, QStringLiteral("chkVänster")};
+    Kryssruta chkHöger{*this, QStringLiteral("chkHöger")};
+    Knapp cmdÖver{*this, QStringLiteral("cmdÖver")};
+    Alternativ opt{*this, QStringLiteral("opt")};
+    Textruta txtTips{*this, QStringLiteral("txtTips"), nullptr, true};
+
+protected:
+    void Form_Load() override {
+        Move(0, 0, 12000, 9000);
+        Forma(lblKort, 0, 0, 3000, 600, 12, QStringLiteral("Kort"));
+        Forma(lblLång, 0, 1000, 1500, 300, 12, QStringLiteral("En alldeles för lång text"));
+        // A label whose box reaches under the button: its text keeps left of it.
+        Forma(lblUnder, 0, 2000, 6000, 400, 12, QStringLiteral("Här väljer du uppgifter"));
+        Forma(cmdÖver, 2000, 1900, 2000, 600, 10, QStringLiteral("Knapp"));
+        // Two check boxes in a row, the left one reaching under the right.
+        Forma(chkVänster, 0, 3000, 3000, 300, 8, QStringLiteral("35 (Huvud-) Räkna utan miniräknare LMHGy"));
+        Forma(chkHöger, 2000, 3000, 3000, 300, 8, QStringLiteral("52 Tal Naturliga"));
+        // An option with room for two rows breaks its caption.
+        Forma(opt, 0, 4000, 3000, 700, 10,
+              QStringLiteral("Lösning bara till första om flera efter från samma typuppgift"));
+        txtTips.Move(0, 5000, 3000, 800);
+        txtTips.SetFont(QStringLiteral("Arial"), 10);
+        txtTips.SetText(QStringLiteral("Varje gång du klickar på en typuppgift slumpas och visas till vänster en "
+                                       "uppgift av den typ du klickar på. Acceptera den visade uppgiften."));
+    }
+};
+
+class Textpassning : public Fönstertest {};
+
+// A click of the left mouse button at a point of the widget.
+void Klicka(QWidget* w, QPoint punkt) {
+    const QPointF global = w->mapToGlobal(QPointF(punkt));
+    QMouseEvent ned(QEvent::MouseButtonPress, QPointF(punkt), global, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(w, &ned);
+    QMouseEvent upp(QEvent::MouseButtonRelease, QPointF(punkt), global, Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(w, &upp);
+}
+
+// The label's text: the font it is shown in and the room left to it.
+QSizeF Bläck(const QLabel& l) {
+    return QFontMetricsF(l.font())
+        .boundingRect(QRectF(l.contentsRect()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, l.text())
+        .size();
+}
+
+TEST_F(Textpassning, EnTextSomInteFårPlatsVisasMindreOchKontrollenBehållerMåttOchStorlek) {
+    frmTexter& f = Fönster<frmTexter>();
+    f.Show();
+    EXPECT_DOUBLE_EQ(f.lblKort.VisadTypstorlek(), 12);
+
+    auto* lång = static_cast<QLabel*>(f.lblLång.Widget());
+    EXPECT_LT(f.lblLång.VisadTypstorlek(), 12);
+    EXPECT_GE(f.lblLång.VisadTypstorlek(), 6);
+    EXPECT_DOUBLE_EQ(f.lblLång.FontSize(), 12);
+    EXPECT_DOUBLE_EQ(f.lblLång.Width(), 1500);
+    EXPECT_EQ(lång->geometry(), QRect(0, 67, 100, 20));
+    const QSizeF bläck = Bläck(*lång);
+    EXPECT_LE(bläck.width(), lång->contentsRect().width() + 0.5);
+    EXPECT_LE(bläck.height(), lång->contentsRect().height() + 0.5);
+
+    // Room again: the text goes back to the size set.
+    f.lblLång.SetWidth(9000);
+    EXPECT_DOUBLE_EQ(f.lblLång.VisadTypstorlek(), 12);
+    // A new size set starts from itself.
+    f.lblLång.SetFontSize(9);
+    EXPECT_DOUBLE_EQ(f.lblLång.VisadTypstorlek(), 9);
+}
+
+TEST_F(Textpassning, TextenGerVikaFörKontrollerSomLiggerÖverDen) {
+    frmTexter& f = Fönster<frmTexter>();
+    f.Show();
+    // The label's text ends left of the button (two dots of gap).
+    auto* under = static_cast<QLabel*>(f.lblUnder.Widget());
+    const int knappensVänster = f.cmdÖver.Widget()->x();
+    EXPECT_LE(under->contentsRect().right(), knappensVänster - under->x() - 2);
+    EXPECT_LE(Bläck(*under).width(), under->contentsRect().width() + 0.5);
+    // Moving the button away gives the text its whole box back.
+    f.cmdÖver.SetLeft(8000);
+    EXPECT_EQ(under->contentsRect(), under->rect());
+    EXPECT_DOUBLE_EQ(f.lblUnder.VisadTypstorlek(), 12);
+    // Hiding it does the same; showing it again takes the room once more.
+    f.cmdÖver.SetLeft(2000);
+    f.cmdÖver.SetVisible(false);
+    EXPECT_EQ(under->contentsRect(), under->rect());
+    f.cmdÖver.SetVisible(true);
+    EXPECT_LT(under->contentsRect().width(), under->width());
+
+    // The left check box's caption stops before the right one, which lies
+    // above it; the right one keeps its whole box.
+    auto* vänster = f.chkVänster.Widget();
+    auto* högerText = f.chkHöger.Widget()->findChild<QLabel*>();
+    auto* vänsterText = vänster->findChild<QLabel*>();
+    ASSERT_TRUE(vänsterText && högerText);
+    EXPECT_LE(vänsterText->geometry().right() + vänster->x(), f.chkHöger.Widget()->x() - 2);
+    EXPECT_LE(QFontMetricsF(vänsterText->font())
+                  .boundingRect(QRectF(0, 0, vänsterText->width(), 1e6), Qt::TextWordWrap, vänsterText->text())
+                  .height(),
+              vänsterText->height() + 0.5);
+    EXPECT_EQ(högerText->geometry().right(), f.chkHöger.Widget()->width() - 1);
+}
+
+TEST_F(Textpassning, AlternativBryterTextenOchEttKlickPåTextenKryssar) {
+    frmTexter& f = Fönster<frmTexter>();
+    f.Show();
+    // Two rows at the size set rather than one row much smaller.
+    EXPECT_DOUBLE_EQ(f.opt.VisadTypstorlek(), 10);
+    EXPECT_EQ(f.opt.Caption(), QStringLiteral("Lösning bara till första om flera efter från samma typuppgift"));
+
+    QWidget* w = f.chkHöger.Widget();
+    Klicka(w, QPoint(w->width() - 10, w->height() / 2));
+    EXPECT_EQ(f.chkHöger.Value(), 1);
+    Klicka(w, QPoint(w->width() - 10, w->height() / 2));
+    EXPECT_EQ(f.chkHöger.Value(), 0);
+}
+
+TEST_F(Textpassning, EttTipsVisasMindreTillsDetSlipperRulla) {
+    frmTexter& f = Fönster<frmTexter>();
+    f.Show();
+    EXPECT_LT(f.txtTips.VisadTypstorlek(), 10);
+    EXPECT_GE(f.txtTips.VisadTypstorlek(), 6);
+    // A text far too long for the box keeps the size set and scrolls.
+    f.txtTips.SetText(QStringLiteral("En rad av många\r\n").repeated(60));
+    EXPECT_DOUBLE_EQ(f.txtTips.VisadTypstorlek(), 10);
+}
+
+TEST(Passning, SteglösningenGerStörstaAndelenSomRyms) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(10);
+    // Fits at the size set.
+    EXPECT_DOUBLE_EQ(PassandeAndel(f, 0.5, [](const QFont&) { return true; }), 1.0);
+    // Fits from 8 points down: 0.8.
+    EXPECT_NEAR(PassandeAndel(f, 0.5, [](const QFont& g) { return g.pointSizeF() <= 8.0 + 1e-9; }), 0.8, 1e-9);
+    // Never: the smallest share, or the size set without a fallback.
+    EXPECT_NEAR(PassandeAndel(f, 0.5, [](const QFont&) { return false; }), 0.5, 1e-9);
+    EXPECT_DOUBLE_EQ(PassandeAndel(f, 0.5, [](const QFont&) { return false; }, false), 1.0);
+    // A word longer than the width does not fit however many rows there are.
+    EXPECT_FALSE(RymsBrutenText(f, QStringLiteral("Procentenheter"), 20, 1000));
+    EXPECT_TRUE(RymsBrutenText(f, QStringLiteral("a b"), 200, 100));
+    EXPECT_FALSE(RymsBrutenText(f, QStringLiteral("a b"), 200, 2));
+}
+
+}  // namespace
+}  // namespace zok::test
