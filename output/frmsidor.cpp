@@ -253,9 +253,12 @@ void frmSidor::VisaFacit() {
     cmdFrågorna.SetEnabled(true);
 }
 
-void frmSidor::cmdFrågorna_Click() {
-    // Both sheets are drawn from page 1 on the preview, also after a printout.
+// The mode flags of the layout chosen: an answer sheet of several columns
+// lays a test sheet out in columns and leaves the flags so.
+void ÅterställLayoutläget() {
     Layoutinställningar& l = Layout();
+    // The picture on paper keeps its own flags (LayoutVal is the mode before).
+    if (l.OHBild) return;
     switch (l.LayoutVal) {
     case 1: l.KolumnLäge = true; l.EnITaget = false; l.Provblad = false; break;
     case 2: l.EnITaget = true; l.KolumnLäge = false; l.Provblad = false; break;
@@ -264,6 +267,12 @@ void frmSidor::cmdFrågorna_Click() {
     case 5: l.Provblad = true; l.KolumnLäge = false; l.EnITaget = false; break;
     default: break;
     }
+}
+
+void frmSidor::cmdFrågorna_Click() {
+    // Both sheets are drawn from page 1 on the preview, also after a printout.
+    Layoutinställningar& l = Layout();
+    ÅterställLayoutläget();
     if (VisarFrågor) {
         VisaFacit();
         VisarFrågor = false;
@@ -409,6 +418,10 @@ void frmSidor::SkrivUt(Byte FacitTypIn) {
     Utdata().UtPåSkrivare = true;
     cmdSkrivUt.SetEnabled(false);
     l.SkrivFacit = FacitTypIn != 0;
+
+    // The question sheet in the layout chosen, also after the answer sheet
+    // was shown in the preview.
+    ÅterställLayoutläget();
 
     // The printer of this press: chosen now unless the variants chose it.
     const bool egenOmgång = !m_skrivarenVald;

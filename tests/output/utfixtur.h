@@ -92,6 +92,7 @@ public:
         std::vector<Uppgiftsplats> platser;
         for (int i = 1; i <= Valda().AntalValda; ++i) platser.push_back(Plats(i));
         slotar.push_back(platser);
+        provblad.push_back(Layout().Provblad);
         return m_pdf.NyttJobb(nr);
     }
     const QStringList& Filer() const { return m_pdf.Filer(); }
@@ -100,6 +101,7 @@ public:
     int val = 0;          // printer choices asked for
     bool avbryt = false;  // the teacher cancels the print dialog
     std::vector<std::vector<Uppgiftsplats>> slotar;
+    std::vector<bool> provblad;   // a test-sheet layout as each job started
 
 private:
     PdfSkrivarval m_pdf;

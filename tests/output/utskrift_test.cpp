@@ -200,6 +200,23 @@ TEST_F(Utskrift, VarianterDrasOmOchBlirEttJobbVar) {
     EXPECT_TRUE(Layout().FacitEndastSvar);
 }
 
+// A test sheet whose answers were looked at in several columns still prints
+// its questions on the test sheet.
+TEST_F(Utskrift, ProvbladEfterVisatFacitSkrivsSomProvblad) {
+    VäljProcent({2, 9, 4, 13});
+    frmLayout& l = ÖppnaLayout();
+    l.OptRutig.Klicka();
+    l.cmdFortsätta4.Klicka();
+    frmSidor& s = Fönster<frmSidor>();
+    ASSERT_GT(Layout().AntalKolumnerSvar, 1);
+    s.cmdFrågorna.Klicka();   // the answers, in columns
+    EXPECT_FALSE(Layout().Provblad);
+    dialoger->VäntaMeddelande(kFrågaFacit, Svar::Nej);
+    s.cmdSkrivUt.Klicka();
+    ASSERT_EQ(skrivare->provblad.size(), 1u);
+    EXPECT_TRUE(skrivare->provblad[0]);
+}
+
 TEST_F(Utskrift, FelaktigtAntalVarianterSkriverIngenting) {
     frmSidor& s = Sidorna();
     for (const char* text : {"", "0", " x", "-2", "256", "1e9", "99999999999999999999999"}) {
