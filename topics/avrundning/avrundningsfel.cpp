@@ -110,9 +110,13 @@ void frmAvrundning::Nr27(Byte& Nr, bool Kort) {
     const Långt g = SGF(delta, Dn);
     const Långt e = CLng(std::abs(static_cast<double>(delta) / g));
     const Långt d = CLng(static_cast<double>(Dn) / g);
-    const float x = Sng(static_cast<double>(n * e) / static_cast<double>(t * d));
-    const float P = 100 * x;
-    const bool exakt = AvrundaGällande(D(P), 5) == AvrundaGällande(D(P), 2);
+    // The relative error and the percentage are quotients of whole numbers
+    // that often end exactly in a 5 (41 / 65600 = 0,000625, 1,05 %). Held in
+    // double, their decimal text is exact and the half rounds up; a single
+    // stores several of them just below the half and would round them down.
+    const double x = static_cast<double>(n * e) / static_cast<double>(t * d);
+    const double P = 100 * x;
+    const bool exakt = AvrundaGällande(P, 5) == AvrundaGällande(P, 2);
     const QString s = QString::fromUtf8(exakt ? "= " : "Ã ");
     const char* minus = T < K ? "- " : "";
 
@@ -123,10 +127,10 @@ void frmAvrundning::Nr27(Byte& Nr, bool Kort) {
         "Förlängning till lika nämnare ", NyRad(), "#ß", T, "÷", Dn, "¶ - ß", K, "÷", Dn, "¶ = ", minus, "ß",
         std::abs(delta), "÷", Dn, "¶", g > 1 ? Txt(" = ", minus, "ß", e, "÷", d, "¶") : QString(), "# ", NyRad(),
         "Felet som del av rätta värdet ", NyRad(), "#ß", e, "÷", d, "¶ / ß", t, "÷", n, "¶  = ß", e, "·", n, "÷", d,
-        "·", t, "¶ = ##ß", n * e, "÷", t * d, "¶ ", s, TalTillSträng(D(x), 5), " # ", NyRad());
+        "·", t, "¶ = ##ß", n * e, "÷", t * d, "¶ ", s, TalTillSträng(x, 5), " # ", NyRad());
     const QString radA = Txt("ÓA/Ò Felets storlek är #Óß", e, "÷", d, "¶Ò# ", NyRad());
     auto radB = [&](const char* ungefär) {
-        return Txt("ÓB/Ò Felet är Ó", exakt ? "#" : ungefär, TillGällande(D(P), 2), " %Ò# av rätta värdet. ",
+        return Txt("ÓB/Ò Felet är Ó", exakt ? "#" : ungefär, TillGällande(P, 2), " %Ò# av rätta värdet. ",
                    NyRad());
     };
     SkrivUppgift(Nr,
