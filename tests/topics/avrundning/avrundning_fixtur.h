@@ -22,19 +22,18 @@
 
 namespace zok::test {
 
-class Avrundning : public Momentfixtur {
+// Generating the exercise types of one topic into slot 1.
+template <int M>
+class Momentet : public Momentfixtur {
 protected:
-    static constexpr int kMoment = 6;
-    Uppgiftsplats& Generera(int typ, const std::vector<double>& drag) { return GenereraMed(kMoment, typ, drag); }
-    Uppgiftsplats& GenereraMedFrö(int typ, int frö) { return Momentfixtur::GenereraMedFrö(kMoment, typ, frö); }
+    static constexpr int kMoment = M;
+    // With exactly the given draws.
+    Uppgiftsplats& Generera(int typ, const std::vector<double>& drag) { return GenereraMed(M, typ, drag); }
+    // From the standard source with a seed.
+    Uppgiftsplats& GenereraMedFrö(int typ, int frö) { return Momentfixtur::GenereraMedFrö(M, typ, frö); }
 };
-
-class Överslag : public Momentfixtur {
-protected:
-    static constexpr int kMoment = 64;
-    Uppgiftsplats& Generera(int typ, const std::vector<double>& drag) { return GenereraMed(kMoment, typ, drag); }
-    Uppgiftsplats& GenereraMedFrö(int typ, int frö) { return Momentfixtur::GenereraMedFrö(kMoment, typ, frö); }
-};
+using Avrundning = Momentet<frmAvrundning::Moment>;
+using Överslag = Momentet<frmÖverslag::Moment>;
 
 // A decimal number m / 10^skala, held exactly (m >= 0).
 struct Decimal {
