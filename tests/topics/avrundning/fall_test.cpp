@@ -11,6 +11,7 @@
 namespace zok::test {
 
 void KontrolleraAvrundningsfel(const Uppgiftsplats& p, const std::string& vem);
+void KontrolleraFalskNoggrannhet(const Uppgiftsplats& p, const std::string& vem);
 
 namespace {
 
@@ -35,6 +36,18 @@ TEST_F(Avrundning, VarjeBråkIAvrundningsfelet) {
         }
     }
     EXPECT_EQ(antal, 928);
+}
+
+TEST_F(Avrundning, VarjeRumIFalskNoggrannhet) {
+    int antal = 0;
+    for (int L10 = 41; L10 <= 59; ++L10)
+        for (int B10 = 32; B10 <= 47; ++B10) {
+            if (B10 >= L10 || B10 * L10 % 10 == 0) continue;
+            const Uppgiftsplats& p = Generera(26, {Drag(5, 1, 21), Drag(1, 0, 1), Drag(L10, 41, 59), Drag(B10, 32, 47)});
+            KontrolleraFalskNoggrannhet(p, "B10 " + std::to_string(B10) + " L10 " + std::to_string(L10));
+            ++antal;
+        }
+    EXPECT_GT(antal, 200);
 }
 
 

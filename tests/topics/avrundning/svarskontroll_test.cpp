@@ -163,8 +163,10 @@ void Nr25(const Uppgiftsplats& p, const std::string& vem) {
     EXPECT_EQ(p.Svarstext, p.Lösningstext) << vem;
 }
 
+}  // namespace
+
 // Type 26: the pupil's area and the bounds of the measurements, exactly.
-void Nr26(const Uppgiftsplats& p, const std::string& vem) {
+void KontrolleraFalskNoggrannhet(const Uppgiftsplats& p, const std::string& vem) {
     const QStringList f = Fånga(p.Uppgiftstext, "bredd Ã (\\d),(\\d) m .*längd Ã (\\d),(\\d) m .*"
                                                 "Area \\1,\\2 · \\3,\\4 = ([\\d,]+) \n");
     const long long B10 = 10 * H(f[1]) + H(f[2]);
@@ -183,8 +185,6 @@ void Nr26(const Uppgiftsplats& p, const std::string& vem) {
     EXPECT_TRUE(p.Svarstext.contains(QRegularExpression(väntat, QRegularExpression::DotMatchesEverythingOption)))
         << vem << " " << p.Svarstext.toStdString();
 }
-
-}  // namespace
 
 // Type 27 for the fraction t / n: every number of the worked solution and
 // the answer from exact fractions.
@@ -289,7 +289,7 @@ const std::map<int, Kontroll>& Kontroller() {
         m[21] = Nr21;
         for (int nr = 22; nr <= 24; ++nr) m[nr] = Gällande;
         m[25] = Nr25;
-        m[26] = Nr26;
+        m[26] = KontrolleraFalskNoggrannhet;
         m[27] = KontrolleraAvrundningsfel;
         return m;
     }();
