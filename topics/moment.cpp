@@ -1,15 +1,19 @@
 #include "topics/moment.h"
 
 #include "core/dispatcher.h"
+#include "topics/avrundning/avrundning.h"
 #include "topics/negativatal/negativatal.h"
+#include "topics/overslag/overslag.h"
 #include "topics/procent/procent.h"
 
 namespace zok {
 
 void RegistreraMomentgeneratorer() {
     // One line per topic generator.
+    RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
     RegistreraMoment(53, [] { return std::make_unique<frmNegativaTal>(); });
+    RegistreraMoment(64, [] { return std::make_unique<frmÖverslag>(); });
 }
 
 }  // namespace zok
