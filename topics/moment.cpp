@@ -2,7 +2,9 @@
 
 #include "core/dispatcher.h"
 #include "topics/negativatal/negativatal.h"
+#include "topics/potenstal/potenstal.h"
 #include "topics/procent/procent.h"
+#include "topics/talallmant/talallmant.h"
 
 namespace zok {
 
@@ -10,6 +12,8 @@ void RegistreraMomentgeneratorer() {
     // One line per topic generator.
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
     RegistreraMoment(53, [] { return std::make_unique<frmNegativaTal>(); });
+    RegistreraMoment(56, [] { return std::make_unique<frmPotenstal>(); });
+    RegistreraMoment(61, [] { return std::make_unique<frmTalAllmant>(); });
 }
 
 }  // namespace zok
