@@ -228,6 +228,9 @@ TEST_F(TalAllmäntSvar, PrimtalGenomDivisionOchSåll) {
         const Uppgiftsplats& p23 = GenereraMedFrö(23, frö);
         const QStringList g = Fånga(p23.Uppgiftstext, "större än (\\d+) och mindre än (\\d+),");
         const int lo = g[1].toInt(), hi = g[2].toInt();
+        // The core's prime test counts 0 and 1 as primes; the candidates start at 6.
+        EXPECT_GE(lo, 5);
+        EXPECT_LE(hi, 50);
         std::vector<long long> väntade;
         for (int t = lo + 1; t < hi; ++t)
             if (prim[static_cast<std::size_t>(t)]) väntade.push_back(t);
