@@ -11,20 +11,33 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
+
 namespace zok::bench {
 
-inline void GenereraAllaTyper(benchmark::State& state, int moment, int antal) {
+// The types 1..antal of each topic in the list, all in one iteration.
+struct Typer {
+    int moment;
+    int antal;
+};
+
+inline void GenereraAllaTyper(benchmark::State& state, std::initializer_list<Typer> moment) {
     ÅterställUppgiftsplatser();
     ÅterställLayout();
     AvregistreraAllaMoment();
     RegistreraMomentgeneratorer();
     StandardSlump().Frö(1);
     for (auto _ : state) {
-        for (int nr = 1; nr <= antal; ++nr)
-            KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(nr), static_cast<Byte>(nr), false);
-        benchmark::DoNotOptimize(Plats(antal).Lösningstext);
+        for (const Typer& m : moment)
+            for (int nr = 1; nr <= m.antal; ++nr)
+                KörUppgift(static_cast<Byte>(m.moment), static_cast<Byte>(nr), static_cast<Byte>(nr), false);
+        benchmark::DoNotOptimize(Plats(1).Lösningstext);
     }
     AvregistreraAllaMoment();
+}
+
+inline void GenereraAllaTyper(benchmark::State& state, int moment, int antal) {
+    GenereraAllaTyper(state, {{moment, antal}});
 }
 
 }  // namespace zok::bench

@@ -4,7 +4,9 @@
 #include "topics/avrundning/avrundning.h"
 #include "topics/negativatal/negativatal.h"
 #include "topics/overslag/overslag.h"
+#include "topics/potenstal/potenstal.h"
 #include "topics/procent/procent.h"
+#include "topics/talallmant/talallmant.h"
 
 namespace zok {
 
@@ -13,6 +15,8 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
     RegistreraMoment(53, [] { return std::make_unique<frmNegativaTal>(); });
+    RegistreraMoment(56, [] { return std::make_unique<frmPotenstal>(); });
+    RegistreraMoment(61, [] { return std::make_unique<frmTalAllmant>(); });
     RegistreraMoment(64, [] { return std::make_unique<frmÖverslag>(); });
 }
 

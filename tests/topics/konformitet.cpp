@@ -192,12 +192,20 @@ void KontrolleraUppgiftstyp(int moment, int nr, int frön) {
     for (int frö = 1; frö <= frön; ++frö) KontrolleraGenerering(moment, nr, frö, yta);
 }
 
+// Types of a topic that another share of its generator builds (topic 61:
+// base two, bits and bytes); until they have a route the sweep passes them by.
+bool ByggsAvAnnanDel(int moment, int nr) { return moment == 61 && nr >= 30 && nr <= 41; }
+
 void KontrolleraMoment(int moment, int frön) {
     std::vector<int> nummer;
     for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr) nummer.push_back(nr);
-    if (const Momentgenerator* g = Momentgeneratorn(moment))
+    const Momentgenerator* g = Momentgeneratorn(moment);
+    if (g)
         for (int extra : g->ExtraNummer()) nummer.push_back(extra);
-    for (int nr : nummer) KontrolleraUppgiftstyp(moment, nr, frön);
+    for (int nr : nummer) {
+        if (ByggsAvAnnanDel(moment, nr) && !(g && g->Rutter().Hitta(nr))) continue;
+        KontrolleraUppgiftstyp(moment, nr, frön);
+    }
 }
 
 }  // namespace zok::test

@@ -5,6 +5,7 @@
 
 #include "core/dispatcher.h"
 #include "core/layoutinstallningar.h"
+#include "core/slumptal.h"
 #include "core/slump.h"
 #include "core/uppgiftsplatser.h"
 #include "topics/moment.h"
@@ -68,5 +69,27 @@ inline QStringList Fånga(const QString& text, const char* mönster) {
 }
 
 inline long long H(const QString& s) { return s.toLongLong(); }
+
+// The draws that make SlumpaSiffror(n) give the order önskad ("3142"),
+// found by trying every combination of positions.
+inline std::vector<double> DragFörOrdning(const QString& önskad) {
+    const int n = static_cast<int>(önskad.size());
+    std::vector<int> pos(static_cast<std::size_t>(n), 1);   // pos[k] for k = n .. 2
+    for (;;) {
+        std::vector<double> drag;
+        for (int k = n; k >= 2; --k) drag.push_back(Drag(pos[static_cast<std::size_t>(k - 1)], 1, k));
+        SkriptadSlump s;
+        for (double u : drag) s.Lägg(u);
+        {
+            MedSlump med(s);
+            if (SlumpaSiffror(n, false) == önskad) return drag;
+        }
+        int k = n;
+        while (k >= 2 && ++pos[static_cast<std::size_t>(k - 1)] > k) pos[static_cast<std::size_t>(k-- - 1)] = 1;
+        if (k < 2) break;
+    }
+    ADD_FAILURE() << "ingen dragning ger ordningen " << önskad.toStdString();
+    return {};
+}
 
 }  // namespace zok::test

@@ -1,0 +1,72 @@
+#pragma once
+// The generator of topic 61, numbers in general: reading and writing whole
+// numbers, place value and decimals, integers, parity, divisibility, primes
+// and the exact sum of four mixed terms (types 1-29). Types 30-41 (base
+// two, bits, bytes and character codes) belong to the same topic and are
+// routed here when they are built. Each exercise type NrN fills one slot;
+// no type has a figure.
+
+#include "core/generator.h"
+
+#include <QString>
+
+namespace zok {
+
+class frmTalAllmant : public Momentgenerator {
+public:
+    static constexpr int Moment = 61;
+
+    frmTalAllmant();
+
+    // No type has a figure, so a figure request leaves the slot alone.
+    void KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
+                           const QString& BildIn = {}, const QString& ParameterF = {},
+                           const QString& ParameterS = {}, float Bredd = 0) override;
+
+    // The n-th of the primes 11, 13, ..., 43 for n 1..10, else 0.
+    static Heltal Prim(int TalIn);
+
+    // Reading and writing whole numbers
+    void Nr1(Byte& Nr, bool Kort);
+    void Nr2(Byte& Nr, bool Kort);
+    void Nr3(Byte& Nr, bool Kort);
+    void Nr4(Byte& Nr, bool Kort);
+    void Nr5(Byte& Nr, bool Kort);
+    void Nr6(Byte& Nr, bool Kort);
+
+    // Place value and decimals
+    void Nr7(Byte& Nr, bool Kort);
+    void Nr8(Byte& Nr, bool Kort);
+    void Nr9(Byte& Nr, bool Kort);
+    void Nr10(Byte& Nr, bool Kort);
+    void Nr11(Byte& Nr, bool Kort);
+    void Nr12(Byte& Nr, bool Kort);
+
+    // Integers, parity and divisibility
+    void Nr13(Byte& Nr, bool Kort);
+    void Nr14(Byte& Nr, bool Kort);
+    void Nr15(Byte& Nr, bool Kort);
+    void Nr16(Byte& Nr, bool Kort);
+    void Nr17(Byte& Nr, bool Kort);
+    void Nr18(Byte& Nr, bool Kort);
+    void Nr19(Byte& Nr, bool Kort);
+    void Nr20(Byte& Nr, bool Kort);
+    void Nr21(Byte& Nr, bool Kort);
+
+    // Primes
+    void Nr22(Byte& Nr, bool Kort);
+    void Nr23(Byte& Nr, bool Kort);
+
+    // The exact sum of four mixed terms, levels A to F
+    void Nr24(Byte& Nr, bool Kort);
+    void Nr25(Byte& Nr, bool Kort);
+    void Nr26(Byte& Nr, bool Kort);
+    void Nr27(Byte& Nr, bool Kort);
+    void Nr28(Byte& Nr, bool Kort);
+    void Nr29(Byte& Nr, bool Kort);
+
+    // The empty template of a new type; never routed.
+    void Nr99(Byte& Nr, bool Kort);
+};
+
+}  // namespace zok
