@@ -78,7 +78,7 @@ TEST_F(PotenstalSvar, TiopotenserMedStoraExponenter) {
             const QString svar = Fånga(p.Svarstext, "ÓSvar: (.*)Ò ")[1];
             if (typ == 30) {
                 const QStringList g = Fånga(svar, "#(\\d),(\\d+)·10\\^(\\d)»#");
-                const auto mantissa = LäsDecimal(g[1] + QStringLiteral(",") + g[2]);
+                const auto mantissa = LäsDecimalBråk(g[1] + QStringLiteral(",") + g[2]);
                 ASSERT_TRUE(mantissa);
                 const Bråktal värde = *mantissa * Bråktal{Upph(10, Tal(g[3])), 1};
                 EXPECT_EQ(värde, (Bråktal{R, 1})) << vem << ": " << svar.toStdString();

@@ -97,7 +97,7 @@ std::optional<Bråktal> Potens(Bråktal a, Bråktal exponent) {
 // "1/3", "-2/3", "0,5", "-1": an exponent as a fraction.
 std::optional<Bråktal> LäsExponent(const QString& e) {
     const qsizetype snedstreck = e.indexOf(u'/');
-    if (snedstreck < 0) return LäsDecimal(e);
+    if (snedstreck < 0) return LäsDecimalBråk(e);
     bool ok1 = false, ok2 = false;
     const long long t = e.left(snedstreck).toLongLong(&ok1);
     const long long n = e.mid(snedstreck + 1).toLongLong(&ok2);
@@ -125,7 +125,7 @@ std::optional<Bråktal> KvadratAvRotprodukt(const QString& s) {
         static const QRegularExpression rot(QString::fromUtf8("^® ([0-9,]+)¤$"));
         const auto m = rot.match(faktor);
         if (!m.hasMatch()) return std::nullopt;
-        const auto r = LäsDecimal(m.captured(1));
+        const auto r = LäsDecimalBråk(m.captured(1));
         if (!r) return std::nullopt;
         v = v * *r;
     }
@@ -137,7 +137,7 @@ std::optional<Bråktal> Radikand(const QString& s) {
     static const QRegularExpression bråk(QString::fromUtf8("^ß(\\d+)÷(\\d+)¶$"));
     const auto m = bråk.match(s);
     if (m.hasMatch()) return Förkorta({m.captured(1).toLongLong(), m.captured(2).toLongLong()});
-    return LäsDecimal(s);
+    return LäsDecimalBråk(s);
 }
 
 }  // namespace
@@ -173,7 +173,7 @@ Bråktal operator*(Bråktal a, Bråktal b) { return Förkorta({a.t * b.t, a.n * 
 Bråktal operator/(Bråktal a, Bråktal b) { return Förkorta({a.t * b.n, a.n * b.t}); }
 Bråktal operator-(Bråktal a) { return {-a.t, a.n}; }
 
-std::optional<Bråktal> LäsDecimal(const QString& text) {
+std::optional<Bråktal> LäsDecimalBråk(const QString& text) {
     static const QRegularExpression re(QStringLiteral("^(-?)(\\d+)(?:,(\\d+))?$"));
     const auto m = re.match(text.trimmed());
     if (!m.hasMatch()) return std::nullopt;
@@ -200,18 +200,18 @@ std::optional<Bråktal> TermVärde(const QString& term) {
     // lgA - lgB
     static const QRegularExpression lgSkillnad(QStringLiteral("^lg([0-9,]+) - lg([0-9,]+)$"));
     if ((m = lgSkillnad.match(s)).hasMatch()) {
-        const auto a = LäsDecimal(m.captured(1)), b = LäsDecimal(m.captured(2));
+        const auto a = LäsDecimalBråk(m.captured(1)), b = LäsDecimalBråk(m.captured(2));
         if (!a || !b) return std::nullopt;
         return tecken(Lg(*a / *b));
     }
     static const QRegularExpression lg(QStringLiteral("^lg([0-9,]+)$"));
     if ((m = lg.match(s)).hasMatch()) {
-        const auto a = LäsDecimal(m.captured(1));
+        const auto a = LäsDecimalBråk(m.captured(1));
         return a ? tecken(Lg(*a)) : std::nullopt;
     }
     static const QRegularExpression belopp(QStringLiteral("^\\|(-?[0-9,]+)\\|$"));
     if ((m = belopp.match(s)).hasMatch()) {
-        auto a = LäsDecimal(m.captured(1));
+        auto a = LäsDecimalBråk(m.captured(1));
         if (!a) return std::nullopt;
         if (a->t < 0) a = -*a;
         return tecken(a);
@@ -238,7 +238,7 @@ std::optional<Bråktal> TermVärde(const QString& term) {
     // (m·10^e)^p: a number in powers-of-ten form to a power
     static const QRegularExpression tiopotens(QString::fromUtf8("^\\(([0-9,]+)·10\\^(-?\\d+)»\\)\\^([0-9,/-]+)»$"));
     if ((m = tiopotens.match(s)).hasMatch()) {
-        const auto mantissa = LäsDecimal(m.captured(1));
+        const auto mantissa = LäsDecimalBråk(m.captured(1));
         const auto e = LäsExponent(m.captured(3));
         if (!mantissa || !e) return std::nullopt;
         const Bråktal bas = *mantissa * Heltalspotens({10, 1}, m.captured(2).toInt());
@@ -250,7 +250,7 @@ std::optional<Bråktal> TermVärde(const QString& term) {
         if (!e) return std::nullopt;
         return tecken(Potens({m.captured(1).toLongLong(), 1}, *e));
     }
-    return tecken(LäsDecimal(s));
+    return tecken(LäsDecimalBråk(s));
 }
 
 QStringList Termer(const QString& rad) {

@@ -126,7 +126,7 @@ TEST_F(TalAllmäntSvar, UppdelningOchDecimaler) {
             const Uppgiftsplats& p = GenereraMedFrö(typ, frö);
             const QStringList b = Fånga(p.Svarstext, "ß(\\d)÷(\\d+)¶");
             const QString d = Fånga(p.Svarstext, "(0,\\d+)")[1];
-            EXPECT_EQ(LäsDecimal(d), (Bråktal{Tal(b[1]), Tal(b[2])})) << typ << " " << d.toStdString();
+            EXPECT_EQ(LäsDecimalBråk(d), (Bråktal{Tal(b[1]), Tal(b[2])})) << typ << " " << d.toStdString();
             EXPECT_TRUE(p.Uppgiftstext.contains(typ == 11 ? d : Txt("ß", b[1], "÷", b[2], "¶")));
             if (typ == 11) EXPECT_EQ(std::gcd(Tal(b[1]), Tal(b[2])), 1) << "bråket kan förkortas";
         }
@@ -268,10 +268,10 @@ TEST_F(TalAllmäntSvar, BlandadeTermerSummerasTillS) {
             for (int i = 0; i < 4; ++i) {
                 const auto v = TermVärde(termer[i]);
                 ASSERT_TRUE(v) << vem << ": oläslig term «" << termer[i].toStdString() << "»";
-                EXPECT_EQ(LäsDecimal(värden[i]), *v) << vem << ": «" << termer[i].toStdString() << "»";
+                EXPECT_EQ(LäsDecimalBråk(värden[i]), *v) << vem << ": «" << termer[i].toStdString() << "»";
                 summa = summa + *v;
             }
-            const auto S = LäsDecimal(Fånga(p.Svarstext, "Summan är Ó(-?[0-9,]+)Ò#")[1]);
+            const auto S = LäsDecimalBråk(Fånga(p.Svarstext, "Summan är Ó(-?[0-9,]+)Ò#")[1]);
             ASSERT_TRUE(S) << vem;
             EXPECT_EQ(*S, summa) << vem;
             EXPECT_FALSE(p.Uppgiftstext.contains(u'E')) << vem << ": exponentform";
@@ -285,7 +285,7 @@ TEST_F(TalAllmäntSvar, LogaritmargumentenSkrivsUtOchGerSkillnaden) {
     for (int frö = 1; frö <= 400; ++frö) {
         const Uppgiftsplats& p = GenereraMedFrö(29, frö);
         const QStringList lg = Fånga(p.Lösningstext, "#lg([0-9,]+) - lg([0-9,]+)     = (-?\\d)# ");
-        const auto a = LäsDecimal(lg[1]), b = LäsDecimal(lg[2]);
+        const auto a = LäsDecimalBråk(lg[1]), b = LäsDecimalBråk(lg[2]);
         ASSERT_TRUE(a && b) << lg[0].toStdString();
         const Bråktal kvot = *a / *b;
         const int d = lg[3].toInt();

@@ -34,7 +34,7 @@ Bråktal operator/(Bråktal a, Bråktal b);
 Bråktal operator-(Bråktal a);
 
 // A decimal number with a comma ("-0,0000002", "12") as an exact fraction.
-std::optional<Bråktal> LäsDecimal(const QString& text);
+std::optional<Bråktal> LäsDecimalBråk(const QString& text);
 
 // The exact value of one term of the mixed-sum exercises, a minus sign in
 // front applying after every power and root ("-8^1/3»" is -2): decimals,
