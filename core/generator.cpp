@@ -65,6 +65,14 @@ bool Huvud(Byte Nr, bool Kort, const Uppgiftshuvud& h) {
     return true;
 }
 
+bool HuvudMedListrubrik(Byte Nr, bool Kort, const Uppgiftshuvud& h) {
+    if (Huvud(Nr, Kort, h)) return true;
+    const Körflaggor& f = Flaggor();
+    if (!Kort && h.listform.egenText && (f.KortBeskrivning || f.DetaljeradBeskrivning))
+        Plats(Nr).Uppgiftsrubrik = QString::fromUtf8(h.listform.egenText);
+    return false;
+}
+
 void SkrivUppgift(Byte Nr, const QString& fråga, const QString& lösning, const QString& svar, Byte skrivrader,
                   Byte skärmFaktor) {
     Uppgiftsplats& p = Plats(Nr);

@@ -81,6 +81,9 @@ struct Uppgiftshuvud {
 // header-only pass or a contents-listing line. A header starts a new
 // exercise for the name memory (NyUppgiftNamn).
 bool Huvud(Byte Nr, bool Kort, const Uppgiftshuvud& h);
+// Huvud for a type whose contents line shows a title of its own
+// (listform.egenText): in the listing modes the slot keeps that title too.
+bool HuvudMedListrubrik(Byte Nr, bool Kort, const Uppgiftshuvud& h);
 
 // The generated fields of slot Nr after the header: question, worked
 // solution, short answer, writing rows and display size.
@@ -145,6 +148,7 @@ public:
     virtual void KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
                                    const QString& BildIn = {}, const QString& ParameterF = {},
                                    const QString& ParameterS = {}, float Bredd = 0) {
+        if (m_utanFigurer && !BildIn.isEmpty()) return;
         m_rutter.Kör(UppgiftIMomentetIn, UtskriftsNummerIn, KortIn, BildIn, ParameterF, ParameterS,
                      Bredd);
     }
@@ -154,6 +158,11 @@ public:
 
 protected:
     Ruttabell m_rutter;
+    // A generator none of whose types has a figure: a figure request does
+    // nothing. Without it a request for a route without figure methods runs
+    // the exercise method, which would draw new numbers into a slot whose
+    // question is already on the page, parting question and answer sheet.
+    bool m_utanFigurer = false;
 };
 
 }  // namespace zok

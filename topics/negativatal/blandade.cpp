@@ -14,7 +14,6 @@
 namespace zok {
 
 using negativatal::Belopp;
-using negativatal::HuvudMedListrubrik;
 using negativatal::kNivåerS23;
 
 namespace {

@@ -3,6 +3,8 @@
 namespace zok {
 
 frmNegativaTal::frmNegativaTal() {
+    // No type draws a figure.
+    m_utanFigurer = true;
     using N = frmNegativaTal;
     m_rutter = Ruttabell({
         {1, Metod(this, &N::Nr1)},
@@ -40,18 +42,5 @@ frmNegativaTal::frmNegativaTal() {
     });
 }
 
-// The routing table alone would run the exercise method for any figure
-// letter, since no route has figure methods: a figure request for one of
-// these slots would draw new numbers into it while a page is being written,
-// so the printed question and its answer sheet would no longer belong
-// together. No type announces a figure and the page writer asks only for
-// announced ones, so nothing is lost by ignoring such a request.
-void frmNegativaTal::KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
-                                       const QString& BildIn, const QString& ParameterF,
-                                       const QString& ParameterS, float Bredd) {
-    if (!BildIn.isEmpty()) return;
-    Momentgenerator::KörFrånFormuläret(UppgiftIMomentetIn, UtskriftsNummerIn, KortIn, BildIn, ParameterF,
-                                       ParameterS, Bredd);
-}
 
 }  // namespace zok

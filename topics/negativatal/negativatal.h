@@ -16,11 +16,6 @@ public:
 
     frmNegativaTal();
 
-    // No type has a figure, so a figure request does nothing; only an empty
-    // figure letter generates (see the note in negativatal.cpp).
-    void KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
-                           const QString& BildIn = {}, const QString& ParameterF = {},
-                           const QString& ParameterS = {}, float Bredd = 0) override;
 
     // Negative differences and chains of terms
     void Nr1(Byte& Nr, bool Kort);

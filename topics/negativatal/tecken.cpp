@@ -11,7 +11,6 @@
 
 namespace zok {
 
-using negativatal::HuvudMedListrubrik;
 using negativatal::kNivåerS23;
 
 namespace {

@@ -14,7 +14,6 @@
 
 namespace zok {
 
-using negativatal::HuvudMedListrubrik;
 using potenstal::Kedja;
 using potenstal::kNivåerS23;
 using potenstal::PotensAv;

@@ -13,7 +13,6 @@
 
 namespace zok {
 
-using negativatal::HuvudMedListrubrik;
 using potenstal::Kedja;
 using potenstal::kNivåerS23;
 using potenstal::PotensAv;

@@ -3,6 +3,8 @@
 namespace zok {
 
 frmPotenstal::frmPotenstal() {
+    // No type draws a figure.
+    m_utanFigurer = true;
     using P = frmPotenstal;
     m_rutter = Ruttabell({
         {1, Metod(this, &P::Nr1)},   {2, Metod(this, &P::Nr2)},   {3, Metod(this, &P::Nr3)},
@@ -19,14 +21,5 @@ frmPotenstal::frmPotenstal() {
     });
 }
 
-// As in topic 61: a figure request would draw new numbers into a slot whose
-// question is already printed; no type has a figure.
-void frmPotenstal::KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
-                                     const QString& BildIn, const QString& ParameterF, const QString& ParameterS,
-                                     float Bredd) {
-    if (!BildIn.isEmpty()) return;
-    Momentgenerator::KörFrånFormuläret(UppgiftIMomentetIn, UtskriftsNummerIn, KortIn, BildIn, ParameterF,
-                                       ParameterS, Bredd);
-}
 
 }  // namespace zok

@@ -19,10 +19,6 @@ public:
 
     frmPotenstal();
 
-    // No type has a figure, so a figure request leaves the slot alone.
-    void KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
-                           const QString& BildIn = {}, const QString& ParameterF = {},
-                           const QString& ParameterS = {}, float Bredd = 0) override;
     std::vector<int> ExtraNummer() const override { return {29, 30, 31}; }
 
     // Meaning and value of powers

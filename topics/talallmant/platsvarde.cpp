@@ -17,7 +17,6 @@
 
 namespace zok {
 
-using negativatal::HuvudMedListrubrik;
 using talallmant::kNivåerS23;
 using talallmant::LF;
 

@@ -9,6 +9,8 @@
 namespace zok {
 
 frmTalAllmant::frmTalAllmant() {
+    // No type draws a figure.
+    m_utanFigurer = true;
     using T = frmTalAllmant;
     // Types 30-41 join this table when their methods are built.
     m_rutter = Ruttabell({
@@ -25,16 +27,6 @@ frmTalAllmant::frmTalAllmant() {
     });
 }
 
-// A figure request would otherwise draw new numbers into a slot whose
-// question is already on the page, so question and answer sheet would part.
-// No type announces a figure, so nothing is lost by ignoring it.
-void frmTalAllmant::KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
-                                      const QString& BildIn, const QString& ParameterF,
-                                      const QString& ParameterS, float Bredd) {
-    if (!BildIn.isEmpty()) return;
-    Momentgenerator::KörFrånFormuläret(UppgiftIMomentetIn, UtskriftsNummerIn, KortIn, BildIn, ParameterF,
-                                       ParameterS, Bredd);
-}
 
 Heltal frmTalAllmant::Prim(int TalIn) {
     static constexpr std::array<Heltal, 10> k{11, 13, 17, 19, 23, 29, 31, 37, 41, 43};

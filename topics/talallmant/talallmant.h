@@ -18,10 +18,6 @@ public:
 
     frmTalAllmant();
 
-    // No type has a figure, so a figure request leaves the slot alone.
-    void KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
-                           const QString& BildIn = {}, const QString& ParameterF = {},
-                           const QString& ParameterS = {}, float Bredd = 0) override;
 
     // The n-th of the primes 11, 13, ..., 43 for n 1..10, else 0.
     static Heltal Prim(int TalIn);
