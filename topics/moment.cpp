@@ -1,6 +1,7 @@
 #include "topics/moment.h"
 
 #include "core/dispatcher.h"
+#include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
 #include "topics/procent/procent.h"
 
@@ -9,6 +10,7 @@ namespace zok {
 void RegistreraMomentgeneratorer() {
     // One line per topic generator.
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
+    RegistreraMoment(52, [] { return std::make_unique<frmNaturligaTal>(); });
     RegistreraMoment(53, [] { return std::make_unique<frmNegativaTal>(); });
 }
 

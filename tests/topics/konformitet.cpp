@@ -197,7 +197,11 @@ void KontrolleraMoment(int moment, int frön) {
     for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr) nummer.push_back(nr);
     if (const Momentgenerator* g = Momentgeneratorn(moment))
         for (int extra : g->ExtraNummer()) nummer.push_back(extra);
-    for (int nr : nummer) KontrolleraUppgiftstyp(moment, nr, frön);
+    // A number the generator does not route yet does nothing; which numbers
+    // those are is checked on its own (OdirigeradeNummer).
+    const Momentgenerator* g = Momentgeneratorn(moment);
+    for (int nr : nummer)
+        if (!g || g->Rutter().Hitta(nr)) KontrolleraUppgiftstyp(moment, nr, frön);
 }
 
 }  // namespace zok::test
