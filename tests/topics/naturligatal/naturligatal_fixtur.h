@@ -11,6 +11,7 @@
 
 #include "core/dispatcher.h"
 #include "core/figurskala.h"
+#include "core/txt.h"
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
