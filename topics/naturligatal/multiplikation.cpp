@@ -69,7 +69,9 @@ void Generera(Byte Nr, int n) {
     Uppgiftsplats& p = Plats(Nr);
     p.FigurParameter = data;
     p.FigurParameterSvar = data;
-    const QString svar = Txt("ÓSvar:Ò Produkten #blir Ó", produkt, "Ò ", NyRad());
+    // The unit around "blir" and the product is closed before the row break
+    // (left open, the row break would fall inside it).
+    const QString svar = Txt("ÓSvar:Ò Produkten #blir Ó", produkt, "Ò# ", NyRad());
     SkrivUppgift(Nr, Txt("Beräkna denna multiplikation ", NyRad(), NyRad()), svar, svar, 0, 11);
 }
 

@@ -156,7 +156,7 @@ TEST_F(Svarskontroll, ProduktAvEnSiffraOchEttTal) {
             if (n == 3) EXPECT_EQ(f[4], QString());
             EXPECT_EQ(f[n == 2 ? 3 : 5].toInt(), n);
             EXPECT_EQ(H(f.last()), faktor * N);
-            EXPECT_EQ(H(Fånga(p.Svarstext, "^ÓSvar:Ò Produkten #blir Ó(\\d+)Ò \\s*$")[1]), faktor * N);
+            EXPECT_EQ(H(Fånga(p.Svarstext, "^ÓSvar:Ò Produkten #blir Ó(\\d+)Ò# \\s*$")[1]), faktor * N);
             EXPECT_EQ(p.Uppgiftstext, Txt("Beräkna denna multiplikation ", NyRad(), NyRad()));
             if (HasFailure()) return;
         }
