@@ -195,30 +195,32 @@ struct Typ {
     const char* frågebokstav;
     const char* svarsbokstav;
     std::function<Förväntan(const QString&)> förvänta;
+    // The type size and line thickness (design units) a figure leaves: answer, question.
+    std::pair<int, int> svarsläge, frågeläge;
 };
 
 std::vector<Typ> Typer() {
     return {
-        {28, 9, 8, true, "f", "s", [](const QString& d) { return TvåSiffror(d, true, 5.1); }},
-        {29, 9, 8, false, "", "s", [](const QString& d) { return TvåSiffror(d, true, 5.1); }},
-        {30, 9, 8, true, "F", "s", [](const QString& d) { return TvåSiffror(d, true, 5.1); }},
-        {31, 9, 8, false, "", "s", [](const QString& d) { return TvåSiffror(d, true, 5.05); }},
-        {32, 9, 8, false, "", "s", OlikaLånga},
-        {34, 9, 8, true, "F", "s", [](const QString& d) { return TvåSiffror(d, false, 5.1); }},
-        {35, 9, 8, false, "", "s", [](const QString& d) { return TvåSiffror(d, false, 5.1); }},
-        {36, 9, 8, true, "F", "S", [](const QString& d) { return TvåSiffror(d, false, 5.1); }},
-        {37, 9, 8, false, "", "s", [](const QString& d) { return TvåSiffror(d, false, 5.1); }},
-        {38, 9, 8, false, "", "s", [](const QString& d) { return LånÖverNollor(d, 3); }},
-        {39, 9, 8, false, "", "s", [](const QString& d) { return LånÖverNollor(d, 4); }},
-        {41, 9, 8, true, "F", "s", [](const QString& d) { return Multiplikation(d, kMult41); }},
-        {42, 13, 10, true, "F", "s", [](const QString& d) { return Multiplikation(d, kMult42); }},
-        {43, 13, 10, true, "F", "s", [](const QString& d) { return Multiplikation(d, kMult43); }},
-        {46, 11, 12, true, "f", "s", [](const QString& d) { return Division(d, kDiv46); }},
-        {47, 10, 12, false, "", "s", [](const QString& d) { return Division(d, kDiv47); }},
-        {48, 13, 12, true, "F", "s", [](const QString& d) { return Division(d, kDiv48); }},
-        {49, 13, 12, false, "", "s", [](const QString& d) { return Division(d, kDiv48); }},
-        {50, 15, 12, true, "f", "s", [](const QString& d) { return Division(d, kDiv50); }},
-        {51, 15, 12, false, "", "s", [](const QString& d) { return Division(d, kDiv51); }},
+        {28, 9, 8, true, "f", "s", [](const QString& d) { return TvåSiffror(d, true, 5.1); }, {11, 3}, {11, 3}},
+        {29, 9, 8, false, "", "s", [](const QString& d) { return TvåSiffror(d, true, 5.1); }, {11, 3}, {0, 0}},
+        {30, 9, 8, true, "F", "s", [](const QString& d) { return TvåSiffror(d, true, 5.1); }, {11, 3}, {11, 3}},
+        {31, 9, 8, false, "", "s", [](const QString& d) { return TvåSiffror(d, true, 5.05); }, {11, 3}, {0, 0}},
+        {32, 9, 8, false, "", "s", OlikaLånga, {11, 3}, {0, 0}},
+        {34, 9, 8, true, "F", "s", [](const QString& d) { return TvåSiffror(d, false, 5.1); }, {11, 3}, {11, 3}},
+        {35, 9, 8, false, "", "s", [](const QString& d) { return TvåSiffror(d, false, 5.1); }, {11, 3}, {0, 0}},
+        {36, 9, 8, true, "F", "S", [](const QString& d) { return TvåSiffror(d, false, 5.1); }, {8, 2}, {11, 3}},
+        {37, 9, 8, false, "", "s", [](const QString& d) { return TvåSiffror(d, false, 5.1); }, {8, 2}, {0, 0}},
+        {38, 9, 8, false, "", "s", [](const QString& d) { return LånÖverNollor(d, 3); }, {8, 2}, {0, 0}},
+        {39, 9, 8, false, "", "s", [](const QString& d) { return LånÖverNollor(d, 4); }, {8, 2}, {0, 0}},
+        {41, 9, 8, true, "F", "s", [](const QString& d) { return Multiplikation(d, kMult41); }, {8, 1}, {11, 4}},
+        {42, 13, 10, true, "F", "s", [](const QString& d) { return Multiplikation(d, kMult42); }, {8, 1}, {11, 4}},
+        {43, 13, 10, true, "F", "s", [](const QString& d) { return Multiplikation(d, kMult43); }, {8, 1}, {11, 4}},
+        {46, 11, 12, true, "f", "s", [](const QString& d) { return Division(d, kDiv46); }, {10, 3}, {10, 3}},
+        {47, 10, 12, false, "", "s", [](const QString& d) { return Division(d, kDiv47); }, {10, 3}, {0, 0}},
+        {48, 13, 12, true, "F", "s", [](const QString& d) { return Division(d, kDiv48); }, {10, 3}, {10, 3}},
+        {49, 13, 12, false, "", "s", [](const QString& d) { return Division(d, kDiv48); }, {10, 3}, {0, 0}},
+        {50, 15, 12, true, "f", "s", [](const QString& d) { return Division(d, kDiv50); }, {10, 3}, {10, 3}},
+        {51, 15, 12, false, "", "s", [](const QString& d) { return Division(d, kDiv51); }, {10, 3}, {0, 0}},
     };
 }
 
@@ -230,6 +232,12 @@ std::string Visa(const Bild& b) {
 
 class Figurer : public NaturligaTalTest {
 protected:
+    // The surface as a figure of width 9000 leaves it: type size, line width, transparent text.
+    void Slutläge(std::pair<int, int> läge) {
+        EXPECT_FLOAT_EQ(yta.FontSize(), Textstorlek(9000, läge.first));
+        EXPECT_EQ(yta.DrawWidth(), Linjebredd(9000, läge.second));
+        EXPECT_TRUE(yta.FontTransparent());
+    }
     // Draws one figure and compares texts, lines and the end position.
     void Jämför(const Typ& t, const char* bild, const QString& data, const Bild& väntat,
                 const std::vector<Streck>& linjer, double slutDy, float W = 9000, double x0 = 0, double y0 = 0) {
@@ -259,9 +267,11 @@ TEST_F(Figurer, VisarVadAritmetikenPåTalenSäger) {
             const QString fråga = p.FigurParameter;
             const Förväntan e = t.förvänta(svar);
             Jämför(t, t.svarsbokstav, svar, e.svar, e.svarslinjer, e.slutDy);
+            Slutläge(t.svarsläge);
             if (t.frågefigur) {
                 EXPECT_EQ(fråga, svar);
                 Jämför(t, t.frågebokstav, fråga, e.fråga.empty() ? e.svar : e.fråga, e.frågelinjer, e.frågeSlutDy);
+                Slutläge(t.frågeläge);
             }
             if (HasFailure()) return;
         }
