@@ -2,6 +2,7 @@
 
 #include "core/dispatcher.h"
 #include "topics/avrundning/avrundning.h"
+#include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
 #include "topics/overslag/overslag.h"
 #include "topics/potenstal/potenstal.h"
@@ -14,6 +15,7 @@ void RegistreraMomentgeneratorer() {
     // One line per topic generator.
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
+    RegistreraMoment(52, [] { return std::make_unique<frmNaturligaTal>(); });
     RegistreraMoment(53, [] { return std::make_unique<frmNegativaTal>(); });
     RegistreraMoment(56, [] { return std::make_unique<frmPotenstal>(); });
     RegistreraMoment(61, [] { return std::make_unique<frmTalAllmant>(); });

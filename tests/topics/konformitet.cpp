@@ -192,20 +192,16 @@ void KontrolleraUppgiftstyp(int moment, int nr, int frön) {
     for (int frö = 1; frö <= frön; ++frö) KontrolleraGenerering(moment, nr, frö, yta);
 }
 
-// Types of a topic that another share of its generator builds (topic 61:
-// base two, bits and bytes); until they have a route the sweep passes them by.
-bool ByggsAvAnnanDel(int moment, int nr) { return moment == 61 && nr >= 30 && nr <= 41; }
-
 void KontrolleraMoment(int moment, int frön) {
     std::vector<int> nummer;
     for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr) nummer.push_back(nr);
     const Momentgenerator* g = Momentgeneratorn(moment);
     if (g)
         for (int extra : g->ExtraNummer()) nummer.push_back(extra);
-    for (int nr : nummer) {
-        if (ByggsAvAnnanDel(moment, nr) && !(g && g->Rutter().Hitta(nr))) continue;
-        KontrolleraUppgiftstyp(moment, nr, frön);
-    }
+    // A number the generator does not route yet does nothing; which numbers
+    // those are is checked on its own (OdirigeradeNummer).
+    for (int nr : nummer)
+        if (!g || g->Rutter().Hitta(nr)) KontrolleraUppgiftstyp(moment, nr, frön);
 }
 
 }  // namespace zok::test

@@ -12,7 +12,8 @@ namespace zok::test {
 // faults are reported as non-fatal test failures.
 void KontrolleraUppgiftstyp(int moment, int nr, int frön);
 
-// All offered numbers of the topic and the extra numbers its generator declares.
+// All offered numbers of the topic that its generator routes, and the extra
+// numbers it declares.
 void KontrolleraMoment(int moment, int frön);
 
 }  // namespace zok::test

@@ -1,0 +1,79 @@
+// Several variants of one exercise type accepted at once in the exercise
+// window: a variant is dropped as a duplicate only when it repeats an
+// earlier one in question, short answer and figure data. Two-digit sums
+// that only share their sum (23 + 46 and 34 + 35, both "Summan blir 69")
+// are different exercises and all stay.
+
+#include "tests/start/urvalsfixtur.h"
+#include "tests/support/mus.h"
+
+#include "tests/topics/momentfixtur.h"
+#include "topics/moment.h"
+
+#include <array>
+#include <set>
+
+namespace zok::test {
+namespace {
+
+class Dubletter : public Urvalstest {
+protected:
+    void SetUp() override {
+        Urvalstest::SetUp();
+        AvregistreraAllaMoment();
+        RegistreraMomentgeneratorer();
+        FyllMomenttabell();
+    }
+    void TearDown() override {
+        AvregistreraAllaMoment();
+        Urvalstest::TearDown();
+    }
+    // The exercise window on topic 52, exercise 28 shown by a click on its
+    // row and n variants accepted, with the digits of the variants scripted
+    // (ones of the upper and lower term, then the tens).
+    void TaEmot(const std::vector<std::array<int, 4>>& varianter) {
+        SkriptadSlump slump;
+        for (const auto& v : varianter)
+            for (int s : v) slump.Lägg(Drag(s, 1, 8));
+        MedSlump med(slump);
+        Sidor().AktuelltMoment = 52;
+        FyllUppgiftslistan(52);
+        frmUppgifter& f = Fönster<frmUppgifter>();
+        f.Show();
+        LåtHändelsernaKöra();
+        ASSERT_TRUE(KlickaRad(f.lstUppgifter, QStringLiteral("28. ")));
+        Skriv(f.txtAntal, Txt(static_cast<int>(varianter.size())));
+        Klicka(f.cmdAcceptera);
+        EXPECT_EQ(slump.Kvar(), 0u);
+    }
+};
+
+TEST_F(Dubletter, SammaSummaIOlikaUppgifterBehålls) {
+    // Ten different sums that are all 69: ones 1+8, 2+7, ..., tens 1+5 or 2+4.
+    std::vector<std::array<int, 4>> v;
+    for (int k = 0; k < 10; ++k) {
+        const int a1 = k % 8 + 1, a2 = k < 8 ? 1 : 2;
+        v.push_back({a1, 9 - a1, a2, 6 - a2});
+    }
+    TaEmot(v);
+    ASSERT_EQ(Valda().AntalValda, 10);
+    std::set<QString> frågor;
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(Plats(i).Svarstext, QStringLiteral("ÓSvar:Ò #Summan blir Ó69Ò# "));
+        frågor.insert(Plats(i).FigurParameter);
+    }
+    EXPECT_EQ(frågor.size(), 10u);
+    EXPECT_EQ(dialoger->AntalPip(), 0);
+}
+
+TEST_F(Dubletter, EnUpprepadDragningTasBort) {
+    // The fourth variant repeats the second digit for digit.
+    const std::vector<std::array<int, 4>> v{{1, 8, 1, 5}, {2, 7, 1, 5}, {3, 6, 2, 4}, {2, 7, 1, 5}, {4, 3, 2, 1}};
+    dialoger->VäntaMeddelande(QStringLiteral("ZOKX har tagit bort en dublett "), Svar::OK);
+    TaEmot(v);
+    ASSERT_EQ(Valda().AntalValda, 4);
+    EXPECT_EQ(Plats(4).FigurParameter, QString::fromUtf8("4£2£3£1"));
+}
+
+}  // namespace
+}  // namespace zok::test

@@ -1,0 +1,119 @@
+#pragma once
+// What the tests of the natural-numbers generator share: a recording
+// surface as Ut(), generating with chosen draws or a seed, drawing a figure
+// through the dispatcher, and reading the recorded texts and lines back as
+// positions on the figure's grid (columns and rows from its top left
+// corner).
+
+#include "topics/naturligatal/naturligatal.h"
+
+#include "../momentfixtur.h"
+
+#include "core/dispatcher.h"
+#include "core/figurskala.h"
+#include "core/txt.h"
+#include "core/uppgiftsplatser.h"
+#include "core/utyta.h"
+#include "platform/inspelningsyta.h"
+
+#include "qt_utskrift.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace zok::test {
+
+// A whole number of twips, halves to the even neighbour.
+inline double Jämn(double v) { return std::nearbyint(v); }
+
+// A text on the grid: position in columns and rows (to 0.01), the text
+// without the blanks of a printed number, the text as printed and its size.
+struct Cell {
+    double x, y;
+    QString text;
+    QString tryckt;
+    float storlek;
+};
+
+// A line on the grid.
+struct Streck {
+    double x1, y1, x2, y2;
+    int bredd;
+};
+
+inline double Hundradel(double v) { return std::round(v * 100) / 100; }
+
+class NaturligaTalTest : public Momentfixtur {
+protected:
+    InspelningsYta yta;
+    MedUt ut{yta};
+
+    static constexpr int kMoment = 52;
+
+    Uppgiftsplats& Generera(int typ, const std::vector<double>& drag) { return GenereraMed(kMoment, typ, drag); }
+    Uppgiftsplats& MedFrö(int typ, int frö) { return GenereraMedFrö(kMoment, typ, frö); }
+
+    // Draws a figure of exercise typ with the letter bild at (x0, y0).
+    void Rita(int typ, const char* bild, const QString& data, float bredd = 9000, double x0 = 0, double y0 = 0) {
+        yta.TömLogg();
+        yta.SetCurrentX(x0);
+        yta.SetCurrentY(y0);
+        KörUppgift(kMoment, static_cast<Byte>(typ), 1, false, QString::fromUtf8(bild), data, data, bredd);
+    }
+
+    // The texts recorded, on the grid of nV columns and nL rows of a figure
+    // of width W at (x0, y0).
+    std::vector<Cell> Celler(double W, int nV, int nL, double x0 = 0, double y0 = 0) const {
+        const double m = Jämn(Jämn(W) / nV), v = Jämn(Jämn(W) / nL);
+        std::vector<Cell> c;
+        for (const Ritning& r : yta.Logg())
+            if (r.slag == Ritslag::Text)
+                c.push_back({Hundradel((r.x1 - x0) / m), Hundradel((r.y1 - y0) / v), r.text.trimmed(), r.text,
+                             r.läge.storlek});
+        return c;
+    }
+    // The lines recorded that are not the squared paper's (width 1 lines of the paper come first).
+    std::vector<Streck> Linjer(double W, int nV, int nL, double x0 = 0, double y0 = 0) const {
+        const double m = Jämn(Jämn(W) / nV), v = Jämn(Jämn(W) / nL);
+        std::vector<Streck> s;
+        std::size_t i = 0;
+        const auto& logg = yta.Logg();
+        std::size_t papper = 0;
+        for (; i < logg.size() && papper < static_cast<std::size_t>(nV + nL + 2); ++i)
+            if (logg[i].slag == Ritslag::Linje) ++papper;
+        for (; i < logg.size(); ++i)
+            if (logg[i].slag == Ritslag::Linje)
+                s.push_back({Hundradel((logg[i].x1 - x0) / m), Hundradel((logg[i].y1 - y0) / v),
+                             Hundradel((logg[i].x2 - x0) / m), Hundradel((logg[i].y2 - y0) / v),
+                             logg[i].läge.linjebredd});
+        return s;
+    }
+};
+
+// The texts as a sorted list of (x, y, text) for comparing whole figures.
+using Plats3 = std::tuple<double, double, std::string>;
+// The texts as printed: a number with its blanks (" 7 "), a text as it stands.
+inline std::vector<Plats3> Som(const std::vector<Cell>& c) {
+    std::vector<Plats3> v;
+    for (const Cell& x : c) v.emplace_back(x.x, x.y, x.tryckt.toStdString());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+inline std::vector<Plats3> Sorterad(std::vector<Plats3> v) {
+    for (auto& [x, y, t] : v) {
+        x = Hundradel(x);
+        y = Hundradel(y);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// The fields of figure data.
+inline QStringList Fält(const QString& data) { return data.split(QChar(0xA3)); }
+
+}  // namespace zok::test

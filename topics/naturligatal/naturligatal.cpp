@@ -1,0 +1,40 @@
+#include "topics/naturligatal/naturligatal.h"
+
+namespace zok {
+
+// The routing of the dispatcher. A type with figures runs its exercise
+// method for "", its question figure for "f" / "F" and its answer figure
+// for "s" / "S"; a type with only an answer figure does nothing for "f".
+// Types 45, 52 and 53 have no figure and run the exercise method whatever
+// the letter. The types of the other families (1 to 27, 33, 40, 44, 54) are
+// not routed yet and do nothing.
+frmNaturligaTal::frmNaturligaTal() {
+    using N = frmNaturligaTal;
+    m_rutter = Ruttabell({
+        {28, Metod(this, &N::Nr28), Figur(this, &N::Nr28f), Figur(this, &N::Nr28s)},
+        {29, Metod(this, &N::Nr29), {}, Figur(this, &N::Nr29s)},
+        {30, Metod(this, &N::Nr30), Figur(this, &N::Nr30F), Figur(this, &N::Nr30s)},
+        {31, Metod(this, &N::Nr31), {}, Figur(this, &N::Nr31s)},
+        {32, Metod(this, &N::Nr32), {}, Figur(this, &N::Nr32s)},
+        {34, Metod(this, &N::Nr34), Figur(this, &N::Nr34F), Figur(this, &N::Nr34s)},
+        {35, Metod(this, &N::Nr35), {}, Figur(this, &N::Nr35s)},
+        {36, Metod(this, &N::Nr36), Figur(this, &N::Nr36F), Figur(this, &N::Nr36S)},
+        {37, Metod(this, &N::Nr37), {}, Figur(this, &N::Nr37s)},
+        {38, Metod(this, &N::Nr38), {}, Figur(this, &N::Nr38s)},
+        {39, Metod(this, &N::Nr39), {}, Figur(this, &N::Nr39s)},
+        {41, Metod(this, &N::Nr41), Figur(this, &N::Nr41F), Figur(this, &N::Nr41s)},
+        {42, Metod(this, &N::Nr42), Figur(this, &N::Nr42F), Figur(this, &N::Nr42s)},
+        {43, Metod(this, &N::Nr43), Figur(this, &N::Nr43F), Figur(this, &N::Nr43s)},
+        {45, Metod(this, &N::Nr45)},
+        {46, Metod(this, &N::Nr46), Figur(this, &N::Nr46f), Figur(this, &N::Nr46s)},
+        {47, Metod(this, &N::Nr47), {}, Figur(this, &N::Nr47s)},
+        {48, Metod(this, &N::Nr48), Figur(this, &N::Nr48F), Figur(this, &N::Nr48s)},
+        {49, Metod(this, &N::Nr49), {}, Figur(this, &N::Nr49s)},
+        {50, Metod(this, &N::Nr50), Figur(this, &N::Nr50f), Figur(this, &N::Nr50s)},
+        {51, Metod(this, &N::Nr51), {}, Figur(this, &N::Nr51s)},
+        {52, Metod(this, &N::Nr52)},
+        {53, Metod(this, &N::Nr53)},
+    });
+}
+
+}  // namespace zok
