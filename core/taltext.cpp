@@ -476,13 +476,13 @@ QString Talpar(double x, double y, double decimaler, bool behållNollor) {
         const double d = static_cast<double>(v);
         return std::fabs(d - HalvaTillJämn(d)) > 0.0001;
     };
-    const char* skiljare = (behållNollor || inteHel(fx) || inteHel(fy)) ? ";" : ",";
-    std::string s = "(";
-    s += TalTillSträngS(Avrundat(static_cast<double>(fx), n), n, behållNollor);
-    s += skiljare;
-    s += TalTillSträngS(Avrundat(static_cast<double>(fy), n), n, behållNollor);
-    s += ')';
-    return Q(s);
+    const std::string tx = TalTillSträngS(Avrundat(static_cast<double>(fx), n), n, behållNollor);
+    const std::string ty = TalTillSträngS(Avrundat(static_cast<double>(fy), n), n, behållNollor);
+    // A coordinate written with a decimal comma also needs ";": "(0,5,2)"
+    // could not be read.
+    const bool komma = tx.find(',') != std::string::npos || ty.find(',') != std::string::npos;
+    const char* skiljare = (behållNollor || komma || inteHel(fx) || inteHel(fy)) ? ";" : ",";
+    return Q("(" + tx + skiljare + ty + ")");
 }
 
 QString TalparGällande(double x, double y, double, double) {

@@ -116,7 +116,8 @@ bool ÄrHeltal(double tal);
 // --- Pairs and powers of ten ---------------------------------------------------
 // Coordinate pair "(2,-3)" or "(2,5;-3)": x and y held as singles, each
 // rounded by Avrundat and written by TalTillSträng; ";" between them when
-// zeros are kept or a coordinate is not a whole number.
+// zeros are kept, a coordinate is not a whole number or is written with a
+// decimal comma.
 QString Talpar(double x, double y, double decimaler = 0, bool behållNollor = false);
 // Coordinate pair with two significant figures per coordinate, always ";"
 // ("(1,2;5,7)"). The two counts do not change the text.

@@ -276,6 +276,11 @@ void Ordsättare::AnalyseraNivåer() {
         if (!p.NämnarNivåer.isEmpty()) p.NämnarMask = NivåMask(NivåerI(p.NämnarNivåer));
         p.TäljarIndex = NivåIndex(p.TäljarMask);
         p.NämnarIndex = NivåIndex(p.NämnarMask);
+        // A mix of levels the table has no place for stands where a plain
+        // fraction's part stands, never at the top edge of the surface
+        // (element 0 of the positions).
+        if (p.TäljarIndex == 0) p.TäljarIndex = 13;
+        if (p.NämnarIndex == 0) p.NämnarIndex = 8;
     }
 
     Diagnos << QStringLiteral("Hela nivåsträngen = ") + nivåer;
@@ -293,8 +298,9 @@ void Ordsättare::AnalyseraNivåer() {
         Diagnos << Txt("RotTaknivå(", r, " ) = ", static_cast<int>(p.RotTakIndex));
         p.RotGolvIndex = RotGolvNivå(finns);
         Diagnos << Txt("RotGolvNivå(", r, " ) = ", static_cast<int>(p.RotGolvIndex));
-        p.RotToppY = YPosition[p.RotTakIndex];
-        p.RotBottenY = YPosition[p.RotGolvIndex];
+        // Levels without a place keep the extent the measuring pass found.
+        if (p.RotTakIndex != 0) p.RotToppY = YPosition[p.RotTakIndex];
+        if (p.RotGolvIndex != 0) p.RotBottenY = YPosition[p.RotGolvIndex];
     }
 }
 

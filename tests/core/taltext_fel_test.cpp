@@ -68,7 +68,7 @@ TEST(TaltextFel, GrundpotensformNormerasEfterAvrundning) {
 }
 
 // A negative value that rounds to zero is written "0", never "-0".
-TEST(TaltextFel, IngenMinusNoll) {
+TEST(TaltextFel, IngenMinusNollOchLäsbaraPar) {
     struct Fall { double tal; int dec; bool nollor; const char* text; };
     const Fall fall[] = {
         {-0.001, 1, false, "0"}, {-0.04, 1, false, "0"},  {-4, -1, false, "0"},
@@ -76,6 +76,10 @@ TEST(TaltextFel, IngenMinusNoll) {
     };
     for (const Fall& f : fall) EXPECT_EQ(TalTillSträng(f.tal, f.dec, f.nollor), U(f.text)) << f.tal;
     EXPECT_EQ(Talpar(-0.001, 0.2, 0), U("(0;0)"));
+    // Within 0.0001 of whole numbers but written with decimals: ";" keeps
+    // the pair readable.
+    EXPECT_EQ(Talpar(0.00005, -2, 5), U("(0,00005;-2)"));
+    EXPECT_EQ(Talpar(2, -3, 0), U("(2,-3)"));
     EXPECT_EQ(Avrundat(-0.001, 1), 0.0);
 }
 

@@ -86,3 +86,16 @@ TEST_F(Gränsfel, MinstaStorlekenBehålls) {
         }
     }
 }
+
+// Fraction parts and radicals whose mix of levels the level table has no
+// place for stay on their row instead of going to the top of the surface.
+TEST_F(Gränsfel, OkändaNivåblandningarStannarPåRaden) {
+    const QString ord = U("ß^ß^ß1÷2¶¶»÷1¶@»÷1¶»÷1¶");
+    for (const QString& w : {ord, U("ßx^2»y¿3«÷2¶"), U("®3x^ß1÷2¶»y¿2«¤"), U("ß^^2»»¿¿3««÷¿¿2««¶")}) {
+        Skriv(w);
+        for (const Ritning& r : ut.Logg()) {
+            EXPECT_GT(r.y1, 600 - 300) << w.toStdString() << " " << r.text.toStdString();
+            EXPECT_LT(r.y1, 600 + 400) << w.toStdString() << " " << r.text.toStdString();
+        }
+    }
+}
