@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue
   poppler-utils
+  clang libclang-rt-dev
 )
 
 missing=()
