@@ -52,8 +52,17 @@ Mantissa TillMantissa(F v, int gällande) {
     return m;
 }
 
+// Infinities and NaN have no number text: they are refused wherever one is
+// made, as the overflow they come from.
 void KontrolleraÄndligt(double v) {
     if (!std::isfinite(v)) throw Överflöde();
+}
+
+// A digit text with a comma that reads as zero ("0", "0,00").
+bool TextenÄrNoll(std::string_view s) {
+    for (char c : s)
+        if (c != '0' && c != ',') return false;
+    return true;
 }
 
 // The digit form of |x|: digits D (no leading zeros; "0" for zero) and the
@@ -152,7 +161,9 @@ std::string TalTillSträngS(double x, int n, bool behåll) {
             d = AvrundaSiffrorS(std::string_view(d).substr(0, static_cast<std::size_t>(k)));
     }
     std::string s = SättDecimalkommaS(std::move(d), n, behåll);
-    if (negativ) s.insert(s.begin(), '-');
+    // A value that rounds to zero is written without a sign: a pupil reads
+    // "-0" as a sign error.
+    if (negativ && !TextenÄrNoll(s)) s.insert(s.begin(), '-');
     return s;
 }
 
@@ -347,7 +358,17 @@ QString TalTillSträng(double tal, double decimaler, bool behållNollor) {
     return Q(TalTillSträngS(tal, CInt(decimaler), behållNollor));
 }
 
-QString TillGällande(double tal, double gällande) { return Q(TillGällandeS(tal, CByte(gällande))); }
+namespace {
+// Significant figures: at least one, and no more than the 15 digits a number
+// text holds.
+int Gällande(double gällande) {
+    const Byte n = CByte(gällande);
+    if (n < 1 || n > 15) throw OgiltigtArgument(QStringLiteral("Antalet gällande siffror måste vara 1 till 15"));
+    return n;
+}
+}  // namespace
+
+QString TillGällande(double tal, double gällande) { return Q(TillGällandeS(tal, Gällande(gällande))); }
 
 double Avrundat(double tal, double decimaler) {
     const int n = CInt(decimaler);
@@ -365,7 +386,7 @@ double Avrundat(double tal, double decimaler) {
 }
 
 double AvrundaGällande(double tal, double gällande) {
-    return LäsPunkttal(TillGällandeS(tal, CByte(gällande)));
+    return LäsPunkttal(TillGällandeS(tal, Gällande(gällande)));
 }
 
 QString TalSiffror(double tal, bool läge) {
@@ -416,11 +437,15 @@ QString AvrundaSiffror(const QString& siffror) { return Q(AvrundaSiffrorS(Siffer
 // --- Equality tests -----------------------------------------------------------------
 
 bool ExaktLika(double a, double b) {
+    KontrolleraÄndligt(a);
+    KontrolleraÄndligt(b);
     if (b != 0) return std::fabs(a / b - 1) < 1e-10;
     return a == 0;
 }
 
 QString LikaEllerUngefär(double a, double b) {
+    KontrolleraÄndligt(a);
+    KontrolleraÄndligt(b);
     if (a == 0) throw DivisionMedNoll();
     const double q = b / a;
     if (q > 0.9999999 && q < 1.000001) return QStringLiteral(" = ");
@@ -428,17 +453,22 @@ QString LikaEllerUngefär(double a, double b) {
 }
 
 bool KanSkrivasDecimalt(double tal, double decimaler) {
+    KontrolleraÄndligt(tal);
     const int n = CByte(decimaler);
     double y = std::fabs(tal);
     for (int i = 0; i < n; ++i) y *= 10;
     return std::fabs(y - HalvaTillJämn(y)) <= 1e-6;
 }
 
-bool ÄrHeltal(double tal) { return std::fabs(tal) == HalvaTillJämn(std::fabs(tal)); }
+bool ÄrHeltal(double tal) {
+    KontrolleraÄndligt(tal);
+    return std::fabs(tal) == HalvaTillJämn(std::fabs(tal)); }
 
 // --- Pairs and powers of ten ------------------------------------------------------------
 
 QString Talpar(double x, double y, double decimaler, bool behållNollor) {
+    KontrolleraÄndligt(x);
+    KontrolleraÄndligt(y);
     const float fx = CSng(x);
     const float fy = CSng(y);
     const int n = CInt(decimaler);
@@ -446,16 +476,18 @@ QString Talpar(double x, double y, double decimaler, bool behållNollor) {
         const double d = static_cast<double>(v);
         return std::fabs(d - HalvaTillJämn(d)) > 0.0001;
     };
-    const char* skiljare = (behållNollor || inteHel(fx) || inteHel(fy)) ? ";" : ",";
-    std::string s = "(";
-    s += TalTillSträngS(Avrundat(static_cast<double>(fx), n), n, behållNollor);
-    s += skiljare;
-    s += TalTillSträngS(Avrundat(static_cast<double>(fy), n), n, behållNollor);
-    s += ')';
-    return Q(s);
+    const std::string tx = TalTillSträngS(Avrundat(static_cast<double>(fx), n), n, behållNollor);
+    const std::string ty = TalTillSträngS(Avrundat(static_cast<double>(fy), n), n, behållNollor);
+    // A coordinate written with a decimal comma also needs ";": "(0,5,2)"
+    // could not be read.
+    const bool komma = tx.find(',') != std::string::npos || ty.find(',') != std::string::npos;
+    const char* skiljare = (behållNollor || komma || inteHel(fx) || inteHel(fy)) ? ";" : ",";
+    return Q("(" + tx + skiljare + ty + ")");
 }
 
 QString TalparGällande(double x, double y, double, double) {
+    KontrolleraÄndligt(x);
+    KontrolleraÄndligt(y);
     const float fx = CSng(x);
     const float fy = CSng(y);
     return Q("(" + TillGällandeS(static_cast<double>(fx), 2) + ";" +
@@ -464,6 +496,7 @@ QString TalparGällande(double x, double y, double, double) {
 
 QString TillGrundPotensForm(double tal, double decimaler, bool behållNollor, bool skrivEtta,
                             bool skrivExponentEtt, bool skrivExponentNoll) {
+    KontrolleraÄndligt(tal);
     float x = CSng(tal);
     const int n = CByte(decimaler);
     if (behållNollor) skrivEtta = true;
@@ -484,8 +517,19 @@ QString TillGrundPotensForm(double tal, double decimaler, bool behållNollor, bo
         }
     }
     bool mantissa = false;
+    std::string avrundad;
     if (x != 1) {
-        t += Q(TalTillSträngS(static_cast<double>(x), n, behållNollor));
+        avrundad = TalTillSträngS(static_cast<double>(x), n, behållNollor);
+        // A mantissa that rounds up to 10 (9,96 with one decimal) moves to
+        // the next power: 1·10^(e+1).
+        if (LäsPunkttal(avrundad) >= 10) {
+            x = x / 10.0f;
+            ++e;
+            avrundad = TalTillSträngS(static_cast<double>(x), n, behållNollor);
+        }
+    }
+    if (x != 1) {
+        t += Q(avrundad);
         mantissa = true;
     } else if (skrivEtta) {
         t += Q(TalTillSträngS(1, n, behållNollor));
@@ -575,6 +619,7 @@ Heltal BinärTillTal(const QString& text) {
 
 QString TalTillBinär(double tal) {
     int rest = CInt(tal);
+    if (rest < 0 || rest > 2047) throw OgiltigtArgument(QStringLiteral("Binärt tal utanför 0 till 2047"));
     QString s;
     bool börjat = false;
     for (int vikt = 1024; vikt >= 1; vikt /= 2) {

@@ -9,7 +9,9 @@
 // Counts (decimals, significant figures, positions) are taken as double so
 // that callers may pass expressions; they are converted to whole numbers
 // with halves to the even neighbour, and a value outside the count's range
-// throws Överflöde.
+// throws Överflöde (OgiltigtArgument where noted). An infinite or NaN number
+// has no text: every procedure that makes or compares number texts throws
+// Överflöde for it.
 
 #include "core/omvandla.h"
 #include "core/txt.h"
@@ -71,10 +73,14 @@ void PrintTal(Yta& yta, I v, bool stayOnLine) { PrintTal(yta, static_cast<long l
 // half up on its decimal text, with a decimal comma and "-" for a negative
 // number; trailing zeros after the comma kept only with behållNollor
 // (2.675, 2 -> "2,68"; 99.96, 1 -> "100" or "100,0"; 1250, -2 -> "1300").
+// A negative number that rounds to zero is written without its sign
+// (-0.001, 2 -> "0" or "0,00").
 QString TalTillSträng(double tal, double decimaler, bool behållNollor = false);
 
-// The number rounded to the given significant figures (1 to 8), zeros that
-// belong to them written (2.5, 3 -> "2,50"; 996, 2 -> "1000").
+// The number rounded to the given significant figures, zeros that belong to
+// them written (2.5, 3 -> "2,50"; 996, 2 -> "1000"). A count outside 1..15
+// throws OgiltigtArgument; the kept digits must fit 32 bits (Överflöde
+// beyond: up to 8 figures always do).
 QString TillGällande(double tal, double gällande);
 
 // The number rounded to the given decimals, as a value (0.285, 2 -> 0.29).
@@ -110,14 +116,17 @@ bool ÄrHeltal(double tal);
 // --- Pairs and powers of ten ---------------------------------------------------
 // Coordinate pair "(2,-3)" or "(2,5;-3)": x and y held as singles, each
 // rounded by Avrundat and written by TalTillSträng; ";" between them when
-// zeros are kept or a coordinate is not a whole number.
+// zeros are kept, a coordinate is not a whole number or is written with a
+// decimal comma.
 QString Talpar(double x, double y, double decimaler = 0, bool behållNollor = false);
 // Coordinate pair with two significant figures per coordinate, always ";"
 // ("(1,2;5,7)"). The two counts do not change the text.
 QString TalparGällande(double x, double y, double gällandeX = 2, double gällandeY = 2);
 
 // Power-of-ten form wrapped in "#" … "#" (10001, 4 -> "#1,0001·10^4»#";
-// 1000 -> "#10^3»#"). The value is held and scaled in single precision.
+// 1000 -> "#10^3»#"). The value is held and scaled in single precision. A
+// mantissa that rounds to 10 is written as 1 of the next power (99999, 0 ->
+// "#1·10^5»#").
 // behållNollor implies skrivEtta (the mantissa 1 is written).
 QString TillGrundPotensForm(double tal, double decimaler = 0, bool behållNollor = false,
                             bool skrivEtta = false, bool skrivExponentEtt = false,
@@ -141,7 +150,8 @@ QString TeckenNummer(double plats, const QString& text);
 Byte SiffraPåPlats(double tal, double plats);
 // The value of a text of binary digits (the last 11 characters count).
 Heltal BinärTillTal(const QString& text);
-// The binary digits of 0..2047 without leading zeros (5 -> "101", 0 -> "").
+// The binary digits of 0..2047 without leading zeros (5 -> "101", 0 -> "");
+// any other value throws OgiltigtArgument.
 QString TalTillBinär(double tal);
 // Minutes as "h.mm,t": hours, a point, two-digit minutes, a comma and
 // tenths of a minute (255.3 -> "4.15,3"; 249.96 -> "4.10,0"). Held in

@@ -173,7 +173,10 @@ std::optional<QString> Namnfel(const QString& namn) {
         if (c.category() == QChar::Other_Control)
             return QStringLiteral("Filnamnet får inte innehålla styrtecken. ");
     }
-    if (namn.toUtf8().size() > kLängstaNamnBytes) return QStringLiteral("Filnamnet är för långt. Välj ett kortare namn. ");
+    if (!namn.isValidUtf16()) return QStringLiteral("Filnamnet innehåller ett tecken som inte kan användas. ");
+    if (namn.toUtf8().size() > kLängstaNamnBytes)
+        return Txt("Filnamnet är för långt: det får vara högst ", kLängstaNamnBytes,
+                   " byte, och å, ä och ö räknas som två. Välj ett kortare namn. ");
     return std::nullopt;
 }
 

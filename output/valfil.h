@@ -69,11 +69,15 @@ std::vector<Kod> AvkodaKoder(const QString& koder);
 // --- Names ------------------------------------------------------------------
 
 // Why a typed name cannot name a file in the folder, or nothing: empty or
-// blank-only names, "." and "..", "/" and "\", control characters and names
-// of more than 255 bytes are refused; blanks, Swedish letters and dots
-// inside a name are fine. Nothing is trimmed or changed.
+// blank-only names, "." and "..", "/" and "\", control characters, text
+// that is not valid Unicode (a lone surrogate would be stored as U+FFFD, so
+// two names would reach one file) and names of more than kLängstaNamnBytes
+// bytes in UTF-8 are refused; blanks, Swedish letters and dots inside a
+// name are fine. Nothing is trimmed or changed.
 std::optional<QString> Namnfel(const QString& namn);
-inline constexpr int kLängstaNamnBytes = 255;
+// A file name may have 255 bytes, and the atomic save writes to a temporary
+// name seven bytes longer (".XXXXXX"), so a name may have 248.
+inline constexpr int kLängstaNamnBytes = 248;
 
 // --- The folder ---------------------------------------------------------------
 

@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-comic-neue
   poppler-utils
   qt6-translations-l10n
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "core/formelkod.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zok {
@@ -41,6 +42,19 @@ bool ÄrKodtecken(QChar c) {
     const char16_t u = c.unicode();
     if (u < 256) return kKodtabell[u];
     return c == fk::KlammerÖvre;
+}
+
+Gränsspann GränserVid(QStringView ord, qsizetype i) {
+    const qsizetype n = ord.size();
+    Gränsspann g;
+    const qsizetype undre = ord.indexOf(fk::UndreGränsSlut, i + 1);
+    const qsizetype övre = undre < 0 ? -1 : ord.indexOf(fk::ÖvreGränsSlut, undre + 1);
+    g.undreStart = std::min(i + 1, n);
+    g.undreSlut = undre < 0 ? n : undre;
+    g.övreStart = undre < 0 ? n : undre + 1;
+    g.övreSlut = undre < 0 ? n : (övre < 0 ? n : övre);
+    g.sista = undre < 0 || övre < 0 ? n - 1 : övre;
+    return g;
 }
 
 Ordroller Teckenroller(QStringView ord) {
@@ -120,11 +134,8 @@ Ordroller Teckenroller(QStringView ord) {
             roller[i] = roll(limTabell > HögstaLimTabell);
         } else if (c == fk::Integral || c == fk::Insättning) {
             roller[i] = Teckenroll::Kod;
-            // The limits are plain text: up to "£" the lower limit (the rest
-            // of the word when no "£" follows), then up to "@" the upper one.
-            const qsizetype undre = ord.indexOf(fk::UndreGränsSlut, i + 1);
-            const qsizetype övre = undre < 0 ? -1 : ord.indexOf(fk::ÖvreGränsSlut, undre + 1);
-            i = övre < 0 ? n - 1 : övre;
+            // The limits are plain text.
+            i = GränserVid(ord, i).sista;
         } else {
             roller[i] = Teckenroll::Kod;
         }

@@ -37,6 +37,19 @@ using Ordroller = QVarLengthArray<Teckenroll, 256>;
 // (not "#", the line feed, "£" or "@").
 bool ÄrKodtecken(QChar c);
 
+// The limits of the integral sign or evaluation bracket at index i of the
+// word (0-based), read from that place on: the lower limit runs from the
+// character after the marker up to "£" (to the end of the word when no "£"
+// follows), the upper limit from there up to "@" (to the end when no "@"
+// follows). Every construct of a word is read this way on its own, so two
+// constructs never share limits.
+struct Gränsspann {
+    qsizetype undreStart = 0, undreSlut = 0;   // lower limit: [undreStart, undreSlut)
+    qsizetype övreStart = 0, övreSlut = 0;     // upper limit: [övreStart, övreSlut)
+    qsizetype sista = 0;                       // last index that belongs to the limits
+};
+Gränsspann GränserVid(QStringView ord, qsizetype i);
+
 // One role per character of the word (0-based, as the word's indexes).
 Ordroller Teckenroller(QStringView ord);
 

@@ -6,7 +6,6 @@
 #include "typeset/skrivord.h"
 
 #include "core/formelkod.h"
-#include "core/markup.h"
 #include "platform/skarm.h"
 #include "platform/yta.h"
 #include "typeset/grans.h"
@@ -28,28 +27,6 @@ const QString& H() {
     return s;
 }
 
-// Where a word holding an integral sign or an evaluation bracket is split
-// at its limit markers (OrdDel's walk): the lower and the upper limit, and
-// for every character of the word whether it stays in the rest of the word.
-struct Gränsdelning {
-    QString undre, övre;
-    QVarLengthArray<bool, 256> behålls;
-};
-
-Gränsdelning DelaVidGränser(const QString& ord) {
-    Gränsdelning d;
-    d.behålls.resize(ord.size());
-    OrdDelsläge läge;
-    for (qsizetype i = 0; i < ord.size(); ++i) {
-        const QChar c = ord[i];
-        const Byte del = NästaOrdDel(läge, c);
-        if (del == 1) d.undre += c;
-        if (del == 2) d.övre += c;
-        d.behålls[i] = del == 3;
-    }
-    return d;
-}
-
 }  // namespace
 
 double Enhetspunkter(const Yta& yta, double skärmpunkter) {
@@ -61,25 +38,24 @@ void Ordsättare::SättLinjebredd(double skärmpunkter) {
     SparadUt->SetDrawWidth(Enhetspunkter(*SparadUt, skärmpunkter));
 }
 
-// Replaces the word by what is left of it without the limits of the
-// construct at position i (1-based); the roles follow the characters that
-// stay. The marker itself always stays at its place, so the walk goes on
-// with the character after the limits.
+// Takes the limits of the construct at position i (1-based) out of the word:
+// they are read from that place on (GränserVid) and removed with their
+// roles, the marker itself stays, so the walk goes on with the character
+// after the limits and every later construct still has its own.
 void Ordsättare::TaBortGränser(int i, QString& undre, QString& övre) {
-    Gränsdelning d = DelaVidGränser(Ord);
-    if (i >= 1 && i <= Ord.size()) d.behålls[i - 1] = true;
-    undre = d.undre;
-    övre = d.övre;
-    QString rest;
-    Ordroller roller;
-    rest.reserve(Ord.size());
-    for (qsizetype k = 0; k < Ord.size(); ++k) {
-        if (!d.behålls[k]) continue;
-        rest += Ord[k];
-        roller.append(k < Roller.size() ? Roller[k] : Teckenroll::Vanlig);
+    const qsizetype k = i - 1;
+    if (k < 0 || k >= Ord.size()) {
+        undre.clear();
+        övre.clear();
+        return;
     }
-    Ord = rest;
-    Roller = roller;
+    const Gränsspann g = GränserVid(Ord, k);
+    undre = Ord.mid(g.undreStart, g.undreSlut - g.undreStart);
+    övre = Ord.mid(g.övreStart, g.övreSlut - g.övreStart);
+    const qsizetype antal = g.sista - k;
+    if (antal <= 0) return;
+    Ord.remove(k + 1, antal);
+    if (Roller.size() > k + 1) Roller.remove(k + 1, std::min(antal, Roller.size() - (k + 1)));
 }
 
 // ---------------------------------------------------------------------------
@@ -327,7 +303,7 @@ void Ordsättare::Rita() {
             SättY(y0);
             SättLinjebredd(1);
         } else if (c == fk::StorVänsterParentes || c == fk::StorHögerParentes) {
-            const Långt s0 = CLng(ut.FontSize());
+            const double s0 = HelTeckenstorlek(ut.FontSize());
             ut.SetFontSize(static_cast<double>(ut.FontSize()) * 1.6);
             const Långt y0 = CLng(Y());
             SättY(Y() - 0.3 * TH(H()));
@@ -346,7 +322,7 @@ void Ordsättare::Rita() {
             ut.Print(QStringLiteral("lim"), false);
             SättX(x0);
             SättY(Y() - 0.25 * TH(H()));
-            const Långt s0 = CLng(ut.FontSize());
+            const double s0 = HelTeckenstorlek(ut.FontSize());
             ut.SetFontSize(static_cast<double>(ut.FontSize()) / 2.0);
             // The label under "lim": h -> 0, or delta x -> 0.
             if (c == fk::LimH) {
@@ -375,7 +351,7 @@ void Ordsättare::Rita() {
             }
             const Långt xS = CLng(X());
             const Långt yS = CLng(Y());
-            const Långt sS = CLng(ut.FontSize());
+            const double sS = HelTeckenstorlek(ut.FontSize());
             SättY(Y() - 0.2 * TH(H()));
             ut.Print(QStringLiteral("lim"), true);
             SättY(yS + 0.73 * TH(H()));
@@ -415,7 +391,7 @@ void Ordsättare::Rita() {
             }
             const bool fr = gränser.FormelredigerarLäge;
             const double halv = static_cast<double>(Grundstorlek) / 2.0;
-            const Heltal hel = CInt(Grundstorlek);
+            const double hel = HelTeckenstorlek(Grundstorlek);
 
             // The upper limit left of the sign's top, the lower one further
             // left at its foot, each moved left by a quarter of its width.

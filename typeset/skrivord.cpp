@@ -8,6 +8,7 @@
 #include "typeset/nivaer.h"
 #include "typeset/tecken.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zok {
@@ -29,6 +30,8 @@ QString Utdrag(const QString& s, int från, int till) {
 }
 
 }  // namespace
+
+double HelTeckenstorlek(double punkter) { return std::max(1.0, HalvaTillJämn(punkter)); }
 
 void SättMätyta(Yta* yta) { g_mätyta = yta; }
 Yta* Mätyta() { return g_mätyta; }
@@ -216,7 +219,7 @@ void Ordsättare::Mät() {
             const double storlek = m.FontSize();
             const Långt x0 = CLng(X());
             SättX(CLng(x0 + TW(QStringLiteral("lim "))));
-            m.SetFontSize(CLng(storlek));
+            m.SetFontSize(HelTeckenstorlek(storlek));
             m.SetFontName(Grundfont);
         } else if (c == fk::LimTabell) {
             const int k = ++LimRäknare;
@@ -224,20 +227,20 @@ void Ordsättare::Mät() {
             if (!gränser.LimVariabel[k].isEmpty() || !gränser.LimGräns[k].isEmpty()) {
                 // The label goes under "lim" without moving x.
                 SättX(CLng(X()));
-                m.SetFontSize(CLng(m.FontSize()));
+                m.SetFontSize(HelTeckenstorlek(m.FontSize()));
                 m.SetFontName(Grundfont);
             }
         } else if (c == fk::Integral) {
             m.SetFontName(SymbolTypsnitt());
             SättX(X() + TWTecken(Chr(IntegralTecken)));
             m.SetFontName(Grundfont);
-            m.SetFontSize(CLng(Grundstorlek));
+            m.SetFontSize(HelTeckenstorlek(Grundstorlek));
         } else if (c == fk::Insättning) {
             SättX(X() + TWTecken(fk::Insättning));
             m.SetFontName(Grundfont);
-            m.SetFontSize(CLng(Grundstorlek));
+            m.SetFontSize(HelTeckenstorlek(Grundstorlek));
         } else if (c == fk::StorVänsterParentes || c == fk::StorHögerParentes) {
-            const Långt s0 = CLng(m.FontSize());
+            const double s0 = HelTeckenstorlek(m.FontSize());
             m.SetFontSize(static_cast<double>(m.FontSize()) * 1.6);
             SättX(X() + TWTecken(c == fk::StorVänsterParentes ? QLatin1Char('(') : QLatin1Char(')')));
             m.SetFontSize(s0);
@@ -273,6 +276,11 @@ void Ordsättare::AnalyseraNivåer() {
         if (!p.NämnarNivåer.isEmpty()) p.NämnarMask = NivåMask(NivåerI(p.NämnarNivåer));
         p.TäljarIndex = NivåIndex(p.TäljarMask);
         p.NämnarIndex = NivåIndex(p.NämnarMask);
+        // A mix of levels the table has no place for stands where a plain
+        // fraction's part stands, never at the top edge of the surface
+        // (element 0 of the positions).
+        if (p.TäljarIndex == 0) p.TäljarIndex = 13;
+        if (p.NämnarIndex == 0) p.NämnarIndex = 8;
     }
 
     Diagnos << QStringLiteral("Hela nivåsträngen = ") + nivåer;
@@ -290,8 +298,9 @@ void Ordsättare::AnalyseraNivåer() {
         Diagnos << Txt("RotTaknivå(", r, " ) = ", static_cast<int>(p.RotTakIndex));
         p.RotGolvIndex = RotGolvNivå(finns);
         Diagnos << Txt("RotGolvNivå(", r, " ) = ", static_cast<int>(p.RotGolvIndex));
-        p.RotToppY = YPosition[p.RotTakIndex];
-        p.RotBottenY = YPosition[p.RotGolvIndex];
+        // Levels without a place keep the extent the measuring pass found.
+        if (p.RotTakIndex != 0) p.RotToppY = YPosition[p.RotTakIndex];
+        if (p.RotGolvIndex != 0) p.RotBottenY = YPosition[p.RotGolvIndex];
     }
 }
 

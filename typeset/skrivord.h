@@ -44,6 +44,11 @@ void SkrivOrd(double xin, double yIn, const QString& SträngIn);
 // looks the same on the screen, in a PDF and on paper.
 double Enhetspunkter(const Yta& yta, double skärmpunkter);
 
+// A type size rounded to whole points as the limit and bracket codes set
+// it, never below 1 pt: a word in deep size steps of a small text still has
+// a size to draw in.
+double HelTeckenstorlek(double punkter);
+
 // One fraction of the word, numbered 1..7 by its "ß". Positions are
 // 1-based character positions in the word; x and y values are twips.
 struct Bråkpost {

@@ -131,7 +131,10 @@ TEST_F(Valfil, KodkontrollenGodtarBaraHelaKändaKoder) {
 }
 
 TEST(ValfilNamn, EnKontrollFörAllaFyraOperationerna) {
-    const QString långtÅ = QString(128, QChar(u'å'));   // 256 bytes
+    const QString långtÅ = QString(124, QChar(u'å'));   // 248 bytes
+    const char* förLångt =
+        "Filnamnet är för långt: det får vara högst 248 byte, och å, ä och ö räknas som två. Välj ett kortare namn. ";
+    const char* ogiltigt = "Filnamnet innehåller ett tecken som inte kan användas. ";
     const struct {
         QString namn;
         const char* fel;
@@ -147,14 +150,20 @@ TEST(ValfilNamn, EnKontrollFörAllaFyraOperationerna) {
         {QStringLiteral("Prov\n7B"), "Filnamnet får inte innehålla styrtecken. "},
         {QStringLiteral("Prov") + QChar(0x7f), "Filnamnet får inte innehålla styrtecken. "},
         {QStringLiteral("Prov") + QChar(0x85), "Filnamnet får inte innehålla styrtecken. "},
-        {långtÅ, "Filnamnet är för långt. Välj ett kortare namn. "},
+        {långtÅ + QStringLiteral("x"), förLångt},
+        {QString(249, QChar(u'x')), förLångt},
+        {QString(255, QChar(u'x')), förLångt},
+        {QStringLiteral("Prov") + QChar(0xD800), ogiltigt},
+        {QChar(0xDC00) + QStringLiteral("Prov"), ogiltigt},
+        {QStringLiteral("Prov") + QChar(0xDE00) + QChar(0xD800), ogiltigt},
         {QStringLiteral("Prov 7B"), nullptr},
         {QStringLiteral("Ålänningar på ön"), nullptr},
         {QStringLiteral(" med blanka runt "), nullptr},
         {QStringLiteral("prov.v2.txt"), nullptr},
         {QStringLiteral("a..b"), nullptr},
-        {QString(255, QChar(u'x')), nullptr},
-        {långtÅ.left(127) + QStringLiteral("x"), nullptr},   // 255 bytes
+        {QString(248, QChar(u'x')), nullptr},
+        {långtÅ, nullptr},
+        {QStringLiteral("Prov ") + QString::fromUtf8("\xF0\x9F\x98\x80"), nullptr},   // a whole surrogate pair
     };
     for (const auto& f : fall) {
         const std::optional<QString> fel = Namnfel(f.namn);
@@ -299,6 +308,28 @@ TEST_F(Valfil, EnMisslyckadSparningLämnarDenGamlaFilenHel) {
                                            QStringLiteral(". Den tidigare filen med det namnet finns kvar oförändrad. "));
     EXPECT_EQ(Läs(Fil(QStringLiteral("Prov"))), QByteArray("\"4705\"\r\n"));
     EXPECT_EQ(Valfiler(mapp), QStringList{QStringLiteral("Prov")});   // no temporary file left
+}
+
+// The longest name saves again and again: the temporary name of the atomic
+// save fits the file system too. Names one byte longer are refused with the
+// limit in the message, and two names that differ only in lone surrogates
+// never reach one file.
+TEST_F(Valfil, DetLängstaNamnetSparasOmOchOm) {
+    for (const QString& namn : {QString(kLängstaNamnBytes, QChar(u'x')), QString(kLängstaNamnBytes / 2, QChar(u'ö'))}) {
+        for (const char* koder : {"4705", "4701", "47054701"}) {
+            EXPECT_FALSE(SparaValfil(mapp, namn, QString::fromLatin1(koder)).has_value()) << koder;
+            EXPECT_EQ(LäsValfil(mapp, namn).koder, QString::fromLatin1(koder));
+        }
+        EXPECT_FALSE(BytNamnPåValfil(mapp, namn, QStringLiteral("kort")).has_value());
+        EXPECT_FALSE(BytNamnPåValfil(mapp, QStringLiteral("kort"), namn).has_value());
+        EXPECT_FALSE(TaBortValfil(mapp, namn).has_value());
+    }
+    EXPECT_TRUE(SparaValfil(mapp, QString(kLängstaNamnBytes + 1, QChar(u'x')), QStringLiteral("4705"))
+                    .value_or(QString())
+                    .contains(QStringLiteral("högst 248 byte")));
+    EXPECT_TRUE(SparaValfil(mapp, QStringLiteral("a") + QChar(0xD800), QStringLiteral("4705")).has_value());
+    EXPECT_TRUE(SparaValfil(mapp, QStringLiteral("a") + QChar(0xDC00), QStringLiteral("4705")).has_value());
+    EXPECT_TRUE(Valfiler(mapp).isEmpty());
 }
 
 TEST_F(Valfil, EnSkrivskyddadMappBehållerDenGamlaFilen) {

@@ -12,8 +12,12 @@
 
 #include "qt_utskrift.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace zok::test {
@@ -21,6 +25,35 @@ namespace zok::test {
 namespace {
 
 constexpr int kPlats = 1;
+
+// Forms that a type writes on purpose, with the reason. Every entry is one
+// exercise type; nothing is allowed for a whole topic.
+struct Avsiktlig {
+    int moment, nr;
+    unsigned former;
+    const char* varför;
+};
+const std::vector<Avsiktlig>& AvsiktligaFormer() {
+    static const std::vector<Avsiktlig> lista = {
+        // Percent: texts written as the exercise types have always written
+        // them, a lone "#" that the line breaking closes at its word, and an
+        // answer heading left bold (the rest of the answer is bold).
+        {47, 53, ObalanseradEnhet, "frågan har ett enda \"#\", efter \"kr\""},
+        {47, 68, ObalanseradEnhet | ObalanseradFetstil, "\"%#\" i det större svaret, svaret i fetstil"},
+        {47, 72, ObalanseradEnhet, "\"volymprocent#\" utan början efter det andra talet"},
+        {47, 74, ObalanseradEnhet, "\"procentenheter#\" utan början"},
+    };
+    return lista;
+}
+
+unsigned TillåtnaFormer(int moment, int nr) {
+    unsigned f = 0;
+    for (const Avsiktlig& a : AvsiktligaFormer())
+        if (a.moment == moment && a.nr == nr) f |= a.former;
+    return f;
+}
+
+std::string S(const QString& t) { return t.toStdString(); }
 
 QString Märke(const char* fält) { return QStringLiteral("<<orörd ") + QString::fromUtf8(fält) + QStringLiteral(">>"); }
 
@@ -123,26 +156,32 @@ void KontrolleraListning(int moment, int nr, bool detaljerad, InspelningsYta& yt
 }
 
 void KontrolleraText(const std::string& vem, const char* fält, const QString& text, const QString& märke,
-                     bool fårVaraTom = false) {
+                     unsigned tillåtna, bool fårVaraTom = false) {
     EXPECT_NE(text, märke) << vem << ": " << fält << " skrevs inte";
     if (!fårVaraTom) {
         EXPECT_FALSE(text.isEmpty()) << vem << ": " << fält << " är tom";
     }
     if (auto fel = FormelkodFel(text)) ADD_FAILURE() << vem << ": " << fält << ": " << fel->toStdString();
+    if (auto fel = TextformFel(text, tillåtna))
+        ADD_FAILURE() << vem << ": " << fält << ": " << *fel << " i «" << S(text) << "»";
 }
 
 void KontrolleraFigur(int moment, int nr, const char* bild, const QString& parameter, InspelningsYta& yta,
                       const std::string& vem) {
     const Uppgiftsplats före = Plats(kPlats);
-    yta.SetCurrentX(1350);
-    yta.SetCurrentY(2500);
+    constexpr double x0 = 1350, y0 = 2500, bredd = 2700;
+    yta.SetCurrentX(x0);
+    yta.SetCurrentY(y0);
+    yta.TömLogg();
     try {
         KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(nr), kPlats, false, QString::fromUtf8(bild),
-                   parameter, parameter, 2700.0f);
+                   parameter, parameter, static_cast<float>(bredd));
     } catch (const std::exception& e) {
         ADD_FAILURE() << vem << ": figuren \"" << bild << "\" kastade " << e.what();
         return;
     }
+    if (auto fel = FigurbläckFel(yta.Logg(), x0, y0, bredd))
+        ADD_FAILURE() << vem << ": figuren \"" << bild << "\": " << *fel;
     const Uppgiftsplats& efter = Plats(kPlats);
     EXPECT_TRUE(efter.Uppgiftstext == före.Uppgiftstext && efter.Lösningstext == före.Lösningstext &&
                 efter.FigurParameter == före.FigurParameter)
@@ -162,10 +201,11 @@ void KontrolleraGenerering(int moment, int nr, int frö, InspelningsYta& yta) {
         return;
     }
     EXPECT_TRUE(yta.Logg().empty()) << vem << ": genereringen ritade";
-    KontrolleraText(vem, "Uppgiftstext", p.Uppgiftstext, Märke("text"));
-    KontrolleraText(vem, "Lösningstext", p.Lösningstext, Märke("lösning"));
+    const unsigned tillåtna = TillåtnaFormer(moment, nr);
+    KontrolleraText(vem, "Uppgiftstext", p.Uppgiftstext, Märke("text"), tillåtna);
+    KontrolleraText(vem, "Lösningstext", p.Lösningstext, Märke("lösning"), tillåtna);
     // A few types whose answer is a figure leave the short answer empty.
-    KontrolleraText(vem, "Svarstext", p.Svarstext, Märke("svar"), true);
+    KontrolleraText(vem, "Svarstext", p.Svarstext, Märke("svar"), tillåtna, true);
     EXPECT_NE(p.Uppgiftsbeskrivning, Märke("beskrivning")) << vem;
 
     const Momentgenerator* g = Momentgeneratorn(moment);
@@ -181,6 +221,80 @@ void KontrolleraGenerering(int moment, int nr, int frö, InspelningsYta& yta) {
 }
 
 }  // namespace
+
+std::optional<std::string> TextformFel(const QString& text, unsigned tillåtna) {
+    struct Regel {
+        Textform form;
+        const char* namn;
+        QRegularExpression mönster;
+    };
+    constexpr auto kUnicode = QRegularExpression::UseUnicodePropertiesOption;
+    static const Regel regler[] = {
+        {IckeTal, "\"nan\" eller \"inf\"",
+         QRegularExpression(QStringLiteral("(?<!\\p{L})(nan|inf|infinity)(?!\\p{L})"),
+                            QRegularExpression::CaseInsensitiveOption | kUnicode)},
+        {Exponentform, "exponentform", QRegularExpression(QStringLiteral("[0-9][Ee][+-][0-9]"))},
+        {MinusNoll, "ett ensamt \"-0\"",
+         QRegularExpression(QString::fromUtf8("(?<![0-9A-Za-zåäöÅÄÖ,.)])-0(,0+)?(?![0-9,])"), kUnicode)},
+        {PunktMellanSiffror, "decimalpunkt mellan siffror", QRegularExpression(QStringLiteral("[0-9]\\.[0-9]"))},
+        {DubblaTecken, "\"+ -\" eller \"- -\"", QRegularExpression(QStringLiteral("[+-] -"))},
+    };
+    for (const Regel& r : regler) {
+        if (tillåtna & r.form) continue;
+        const QRegularExpressionMatch m = r.mönster.match(text);
+        if (m.hasMatch()) return std::string(r.namn) + " («" + S(m.captured(0)) + "» vid " +
+                                  std::to_string(m.capturedStart()) + ")";
+    }
+    if (!(tillåtna & ObalanseradFetstil)) {
+        int djup = 0;
+        for (const QChar c : text) {
+            if (c == QChar(0xD3)) ++djup;         // Ó bold on
+            else if (c == QChar(0xD2)) --djup;    // Ò bold off
+            if (djup < 0) return "fetstil slås av utan att ha slagits på";
+        }
+        if (djup != 0) return "fetstil slås på utan att slås av";
+    }
+    if (!(tillåtna & ObalanseradEnhet) && text.count(QLatin1Char('#')) % 2 != 0) return "ett udda antal \"#\"";
+    return std::nullopt;
+}
+
+std::optional<std::string> FigurbläckFel(const std::vector<Ritning>& logg, double x0, double y0, double bredd) {
+    // Labels may stand a little outside the square.
+    const double marg = std::max(0.15 * bredd, 300.0);
+    const double vänster = x0 - marg, höger = x0 + bredd + marg, topp = y0 - marg, botten = y0 + bredd + marg;
+    for (std::size_t k = 0; k < logg.size(); ++k) {
+        const Ritning& r = logg[k];
+        const std::string vad = "primitiv " + std::to_string(k) + (r.text.isEmpty() ? "" : " «" + S(r.text) + "»");
+        for (double v : {r.x1, r.y1, r.x2, r.y2, r.radie})
+            if (!std::isfinite(v)) return vad + " har en koordinat som inte är ändlig";
+        double minX = r.x1, maxX = r.x1, minY = r.y1, maxY = r.y1;
+        switch (r.slag) {
+            case Ritslag::Text:
+                // the fixed metrics of the recording surface
+                maxX += static_cast<double>(r.text.size()) * static_cast<double>(r.läge.storlek) * 10.0;
+                maxY += static_cast<double>(r.läge.storlek) * 23.0;
+                break;
+            case Ritslag::Linje:
+                minX = std::min(r.x1, r.x2), maxX = std::max(r.x1, r.x2);
+                minY = std::min(r.y1, r.y2), maxY = std::max(r.y1, r.y2);
+                break;
+            case Ritslag::Cirkel: {
+                const double rx = r.aspekt > 1 ? r.radie / r.aspekt : r.radie;
+                const double ry = r.aspekt > 1 ? r.radie : r.radie * r.aspekt;
+                minX -= rx, maxX += rx, minY -= ry, maxY += ry;
+                break;
+            }
+            case Ritslag::Punkt:
+                break;
+            default:
+                return vad + " rensar eller byter sida";
+        }
+        if (minX < vänster || maxX > höger || minY < topp || maxY > botten)
+            return vad + " har bläck utanför figurens ruta (" + std::to_string(minX) + ", " + std::to_string(minY) +
+                   ") - (" + std::to_string(maxX) + ", " + std::to_string(maxY) + ")";
+    }
+    return std::nullopt;
+}
 
 void KontrolleraUppgiftstyp(int moment, int nr, int frön) {
     InspelningsYta yta;

@@ -6,7 +6,37 @@
 // well-formed markup, and every announced figure has its routing and draws
 // without touching the slot.
 
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zok {
+struct Ritning;
+}
+
 namespace zok::test {
+
+// Forms a generated text must not hold unless its type declares them
+// deliberate (the allow-list in konformitet.cpp).
+enum Textform : unsigned {
+    IckeTal = 1u << 0,             // "nan", "inf"
+    Exponentform = 1u << 1,        // "1E-07", "2,5e+20"
+    MinusNoll = 1u << 2,           // a lone "-0" or "-0,00"
+    PunktMellanSiffror = 1u << 3,  // "8.30": a clock time is the one deliberate use
+    DubblaTecken = 1u << 4,        // "+ -", "- -"
+    ObalanseradFetstil = 1u << 5,  // a bold switch without its partner
+    ObalanseradEnhet = 1u << 6,    // an odd number of "#" unit marks
+};
+
+// The first form of the text that is not in tillåtna, described, or nothing.
+std::optional<std::string> TextformFel(const QString& text, unsigned tillåtna = 0);
+
+// The first primitive of a figure drawn from (x0, y0) in a square of the
+// given width that has a coordinate that is not finite or ink outside the
+// square and its margin (labels may stand a little outside), or nothing.
+std::optional<std::string> FigurbläckFel(const std::vector<Ritning>& logg, double x0, double y0, double bredd);
 
 // Checks exercise number nr of topic moment over the given number of seeds;
 // faults are reported as non-fatal test failures.

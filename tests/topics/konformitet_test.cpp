@@ -12,6 +12,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace zok;
@@ -93,6 +94,9 @@ public:
         m_rutter.Lägg({4, Metod(this, &Trasig::Nr4), Figur(this, &Trasig::Nr4F)});
         m_rutter.Lägg({5, Metod(this, &Trasig::Nr5)});
         m_rutter.Lägg({6, Metod(this, &Trasig::Nr6), Figur(this, &Trasig::Nr6F)});
+        m_rutter.Lägg({7, Metod(this, &Trasig::Nr7)});
+        m_rutter.Lägg({8, Metod(this, &Trasig::Nr6), Figur(this, &Trasig::Nr8F)});
+        m_rutter.Lägg({9, Metod(this, &Trasig::Nr6), Figur(this, &Trasig::Nr9F)});
     }
     static constexpr Uppgiftshuvud kHuvud{.version = 1, .rubrik = "Trasig", .sökmärken = SökFast("3C2")};
     static constexpr Uppgiftshuvud kMedFigur{.version = 1, .rubrik = "Figur", .harFigur = true};
@@ -134,8 +138,18 @@ public:
     }
     void Nr6F(Byte, const QString& p, float b) {
         const auto f = p.split(QChar(u'£'));
-        Ut().Line(Ut().CurrentX(), Ut().CurrentY(), f.at(0).toInt() + b, f.at(1).toInt());
+        const double x = Ut().CurrentX(), y = Ut().CurrentY();
+        Ut().Line(x, y, x + f.at(0).toInt() + b / 2, y + f.at(1).toInt());
     }
+    // A number text that lost its sign rule in the solution.
+    void Nr7(Byte& Nr, bool Kort) {
+        if (!Huvud(Nr, Kort, kHuvud)) return;
+        Fyll(Nr, QStringLiteral("ok"));
+        Plats(Nr).Lösningstext = QStringLiteral("x = -0");
+    }
+    // A figure that draws far below its square, and one with a NaN coordinate.
+    void Nr8F(Byte, const QString&, float b) { Ut().Line(Ut().CurrentX(), Ut().CurrentY() + 3 * b, 0, 0); }
+    void Nr9F(Byte, const QString&, float) { Ut().Circle(Ut().CurrentX(), std::nan(""), 100); }
 
 private:
     static void Fyll(Byte Nr, const QString& svar) {
@@ -173,7 +187,8 @@ TEST(KonformitetensKontroller, FångarTrasigaUppgiftstyper) {
     struct Fall { int nr; const char* väntat; };
     for (const Fall f : {Fall{1, "Svarstext: en konstruktion"}, {2, "moment 90 uppgift 2"},
                          {3, "frågefigur utan figurmetod"}, {4, "figuren \"f\" kastade"},
-                         {5, "Svarstext skrevs inte"}}) {
+                         {5, "Svarstext skrevs inte"}, {7, "Lösningstext: ett ensamt \"-0\""},
+                         {8, "bläck utanför figurens ruta"}, {9, "inte är ändlig"}}) {
         const auto fel = FelFörTrasig(f.nr);
         EXPECT_TRUE(NågotInnehåller(fel, f.väntat)) << "uppgift " << f.nr << " borde ge «" << f.väntat << "»";
     }
@@ -182,4 +197,31 @@ TEST(KonformitetensKontroller, FångarTrasigaUppgiftstyper) {
 TEST(KonformitetensKontroller, GodkännerEnHelUppgiftstyp) {
     const auto fel = FelFörTrasig(6);
     EXPECT_TRUE(fel.empty()) << (fel.empty() ? std::string() : fel.front());
+}
+
+TEST(KonformitetensKontroller, TextformerSomInteHörHemmaISvaret) {
+    struct Fall { const char* text; const char* fel; };
+    const Fall fall[] = {
+        {"x = nan", "nan"},               {"Svar: -inf", "nan"},
+        {"1,5E-07 m", "exponentform"},    {"2e+20", "exponentform"},
+        {"x = -0", "-0"},                 {"(-0,00; 2)", "-0"},
+        {"2,5.3", "decimalpunkt"},        {"5 + -3", "+ -"},
+        {"7 - -2", "+ -"},                {"ÓSvar: 3", "fetstil"},
+        {"Svar:Ò 3", "fetstil"},          {"#3 m", "#"},
+        // sound texts
+        {"En annan infart, 2,5 m", nullptr}, {"-0,5 + 10-0,2", nullptr},
+        {"ÓSvar:Ò #3 m# = 3,0", nullptr},    {"Kl. 8,30", nullptr},
+        {"x^-2»", nullptr},                   {"E-post 3", nullptr},
+    };
+    for (const Fall& f : fall) {
+        const auto fel = test::TextformFel(QString::fromUtf8(f.text));
+        if (f.fel) {
+            ASSERT_TRUE(fel.has_value()) << f.text;
+            EXPECT_NE(fel->find(f.fel), std::string::npos) << f.text << ": " << *fel;
+        } else {
+            EXPECT_FALSE(fel.has_value()) << f.text << ": " << fel.value_or("");
+        }
+    }
+    // A deliberate form is allowed for the type that declares it.
+    EXPECT_FALSE(test::TextformFel(QStringLiteral("Klockan 8.30"), test::PunktMellanSiffror).has_value());
 }
