@@ -42,6 +42,25 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {47, 68, ObalanseradEnhet | ObalanseradFetstil, "\"%#\" i det större svaret, svaret i fetstil"},
         {47, 72, ObalanseradEnhet, "\"volymprocent#\" utan början efter det andra talet"},
         {47, 74, ObalanseradEnhet, "\"procentenheter#\" utan början"},
+        // Rounding: the answer's second line turns bold off after the
+        // percentage, which it never turned on ("ungefär #1,3 %Ò#").
+        {6, 27, ObalanseradFetstil, "\"%Ò\" utan \"Ó\" i svarets andra rad"},
+        // Negative numbers: the temperature questions end "#5°C.Ò#"; the
+        // polynomial rows keep a unit open over the row break ("]## +").
+        {53, 5, ObalanseradFetstil, "frågan slutar med \"Ò\" utan \"Ó\""},
+        {53, 6, ObalanseradFetstil, "frågan slutar med \"Ò\" utan \"Ó\""},
+        {53, 7, ObalanseradFetstil, "frågan slutar med \"Ò\" utan \"Ó\""},
+        {53, 8, ObalanseradFetstil, "frågan slutar med \"Ò\" utan \"Ó\""},
+        {53, 29, ObalanseradEnhet, "lösningsraderna \"]## + (...)# =#\""},
+        {53, 30, ObalanseradEnhet, "lösningsraderna \"]## + (...)# =#\""},
+        // Numbers: the sums end "Summan är Ó0,8Ò#", and the exact sums of 29
+        // set their terms in "# #" rows.
+        {61, 24, ObalanseradEnhet, "svaret slutar med ett ensamt \"#\""},
+        {61, 25, ObalanseradEnhet, "svaret slutar med ett ensamt \"#\""},
+        {61, 26, ObalanseradEnhet, "svaret slutar med ett ensamt \"#\""},
+        {61, 27, ObalanseradEnhet, "svaret slutar med ett ensamt \"#\""},
+        {61, 28, ObalanseradEnhet, "svaret slutar med ett ensamt \"#\""},
+        {61, 29, ObalanseradEnhet, "termerna står i \"# #\"-rader, svaret slutar med ett ensamt \"#\""},
     };
     return lista;
 }
