@@ -238,7 +238,8 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
     const Heltal y0 = CInt(ut.CurrentY());
     const Byte kurvor = CByte(AntalKurvorIn);
     const double ya = y0 + B / 2.0, xm = x0 + B / 2.0;
-    const Heltal d = CInt(kurvor == 1 ? B / 75.0 : B / 90.0);
+    // A tenth of a standard deviation; with no curve every place is the mean.
+    const Heltal d = kurvor == 0 ? Heltal{0} : CInt(kurvor == 1 ? B / 75.0 : B / 90.0);
     const auto på = [](const QString& brytare, int k) { return TeckenPå(brytare, k) == QStringLiteral("1"); };
 
     ut.SetDrawWidth(1);
