@@ -297,7 +297,10 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
             const Etikett& e = etiketter[i];
             const QString text = i == 3 ? medel : medel + QString::fromUtf8(e.mitt) + QString::fromUtf8("á");
             const double bredd = ut.TextWidth(QString::fromUtf8(e.referens));
-            SkrivMärktOrd(ut, CInt(iRutan(xm + 10.0 * e.sigma * d - bredd / 2, Ordlängd(text))), CInt(y0 + 0.51 * B), text);
+            // Held in by the wider of the set word and its characters, with room
+            // for the large bar parenthesis and the Greek letters' own widths.
+            const double ord = 1.2 * std::max<double>(Ordlängd(text), ut.TextWidth(text));
+            SkrivMärktOrd(ut, CInt(iRutan(xm + 10.0 * e.sigma * d - bredd / 2, ord)), CInt(y0 + 0.51 * B), text);
         }
     }
 

@@ -123,16 +123,19 @@ void frmUtDiagram::Linjediagram(double BreddIn, const QString& RubrikIn, const Q
     if (textläge) {
         Byte minst = CByte(15.0 * B / 9000);
         if (minst < 7) minst = 5;
+        const double textY = L.yStartPix + (SkrynklaYIn ? 0.06 : 0.01) * B;
         for (int l = 1; l <= n; ++l) {
             QString text = poster[static_cast<std::size_t>(l - 1)].text;
+            // Smaller until the text fits its slot (and, in a small figure,
+            // the room under the axis), but not below the smallest size.
             double storlek = 12;
             do {
                 storlek -= 1;
                 ut.SetFontSize(storlek);
-            } while (!(ut.TextWidth(text) < w || storlek < minst));
+            } while (!((ut.TextWidth(text) < w && textY + ut.TextHeight(text) <= y0 + B) || storlek < minst));
             text = Beskuren(ut, text, w);
-            SkrivVid(ut, L.XStartPix + (l - 1) * static_cast<double>(w) + 0.5 * w - 0.5 * ut.TextWidth(text),
-                     L.yStartPix + (SkrynklaYIn ? 0.06 : 0.01) * B, text);
+            SkrivVid(ut, L.XStartPix + (l - 1) * static_cast<double>(w) + 0.5 * w - 0.5 * ut.TextWidth(text), textY,
+                     text);
         }
     }
     ut.SetCurrentX(x0);

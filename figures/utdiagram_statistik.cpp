@@ -232,9 +232,10 @@ void frmUtDiagram::Lådagram(double BreddIn, const QString& TextIn, double Minst
         ut.Line(xb, y, xb - dx, y - dy);
         ut.Line(xb, y, xb - dx, y + dy);
     };
-    const auto ogenomskinlig = [&ut](double x, double y, const QString& text) {
+    // A caption on an opaque background, held inside the square.
+    const auto ogenomskinlig = [&ut, x0, B](double x, double y, const QString& text) {
         ut.SetFontTransparent(false);
-        SkrivVid(ut, x, y, text);
+        SkrivVid(ut, std::clamp(x, static_cast<double>(x0), std::max<double>(x0, x0 + B - ut.TextWidth(text))), y, text);
         ut.SetFontTransparent(true);
     };
     if (VarBreddIn) {
