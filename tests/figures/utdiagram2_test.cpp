@@ -13,14 +13,21 @@
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
+#include "platform/qtyta.h"
 #include "typeset/sidskrivare.h"
 
 #include "diagramyta.h"
 #include "qt_utskrift.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iostream>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -766,6 +773,131 @@ TEST_F(Diagram2, LådagramTexterOchNollomfång) {
     yta.TömLogg();
     D().Lådagram(9000, "", 120, 300, 410, 600, 870);
     for (const char* t : {"150", "500", "850"}) EXPECT_NE(Text(t), nullptr) << t;
+}
+
+// --- The review sheet --------------------------------------------------------------
+
+// The bench's samples (and a few more) of every method at the width B.
+const std::vector<std::pair<const char*, std::function<void(double)>>>& Prov() {
+    static const std::vector<std::pair<const char*, std::function<void(double)>>> p = {
+        {"Linjediagram (S)", [](double B) {
+             UtDiagram().Linjediagram(B, "Linjediagram", "Bokstav", QString::fromUtf8("Poäng"), false, "S", 0, 40, false,
+                                      0, 75, true, true, true,
+                                      {{"3.5£17.4", "Gry"}, {"6.4£11", ""}, {"11£21", ""}, {"17£27", ""}, {"23£40", ""},
+                                       {"31£51", ""}, {"38,7£73.8", ""}});
+         }},
+        {"Linjediagram (T)", [](double B) {
+             UtDiagram().Linjediagram(B, "Temperatur", "Dag", "Grader", true, "T", 0, 1, false, 0, 25, true, true, true,
+                                      {{"£12", QString::fromUtf8("Mån")}, {"£15", "Tis"}, {"£9", "Ons"}, {"£18", "Tors"},
+                                       {"£21", "Fre"}});
+         }},
+        {"LinjeDiagramText", [](double B) {
+             UtDiagram().LinjeDiagramText(B, "Text", "Person ", QString::fromUtf8("Ålder "), false, 0, true, 0.2,
+                                          {{"Jan", 0.6}, {"Feb", 0.9}, {"Mar", 0.531}, {"Apr", 0.578}, {"Maj ", 0.2},
+                                           {"Jun", 0.81}, {"Jul", 0.7}});
+         }},
+        {"LinjediagramKasta", [](double B) {
+             bool x = false, y = false;
+             UtDiagram().LinjediagramKasta(B, "Rubrik", "x", "y", x, 0, y, 0, {{1, 3}, {2, 5}, {4, 4}, {6, 9}, {9, 7}});
+         }},
+        {"CirkelDiagram", [](double B) {
+             UtDiagram().CirkelDiagram(B, "Cirkeldiagram", 90,
+                                       {{44, QString::fromUtf8("Adam£1£££x£0£2")}, {19, QString::fromUtf8("Ola£0£0£0£x£0£1")},
+                                        {44, QString::fromUtf8("Bo£1£1£1£y°£0£1")}, {24, QString::fromUtf8("Sven£1££0£x°£0£1")}});
+         }},
+        {"CirkelDiagram (hjul, 360)", [](double B) {
+             std::vector<Sektordata> s;
+             for (double v : {50.0, 70.0, 30.0, 90.0, 100.0, 20.0})
+                 s.push_back({v, s.size() % 2 ? QString::fromUtf8("££££££1") : QString::fromUtf8("££££££6")});
+             UtDiagram().CirkelDiagram(B, " ", 360, s);
+         }},
+        {"CirkelDiagramKasta", [](double B) {
+             UtDiagram().CirkelDiagramKasta(B, "Rubrik", {{"A", 3, QStringLiteral("v")}, {"B", 5, QStringLiteral(" ")}, {"C", 2, {}}});
+         }},
+        {"GaussKurva (bänken)", [](double B) {
+             UtDiagram().GaussKurva(B, "1111111", "0000000", 2, "00000000", QString::fromUtf8("1a£s£d£f£fgh£34£7,3£51"),
+                                    "Prutt", 0.9, 1.1, -0.05);
+         }},
+        {"GaussKurva (procent, µ)", [](double B) {
+             UtDiagram().GaussKurva(B, "1111111", "1x1111111", 1, "11111111", "0", QString::fromUtf8("Normalfördelning "));
+         }},
+        {"Träddiagram", [](double B) {
+             UtDiagram().Träddiagram(B, 4, QString::fromUtf8("ß1÷3¶£fl£ß1÷3¶£p£").repeated(26),
+                                     QString::fromUtf8("ß1÷16¶£").repeated(25), 2, 2, 2, 2);
+         }},
+        {"Träddiagram (2, 3)", [](double B) {
+             UtDiagram().Träddiagram(B, 2, QString::fromUtf8("ß1÷2¶£K£ß1÷2¶£Kr£ß1÷3¶£1£ß1÷3¶£2£ß1÷3¶£3£ß1÷3¶£1£ß1÷3¶£2£ß1÷3¶£3"),
+                                     "", 2, 3);
+         }},
+        {"KlockaD 07:05", [](double B) { UtDiagram().KlockaD(B, 7, 5); }},
+        {"KlockaA 9:30", [](double B) { UtDiagram().KlockaA(B, 9, 30); }},
+        {"KlockaA tom, 1-5-9", [](double B) { UtDiagram().KlockaA(B, -1, -1, true, 1, 5, 9, 5); }},
+        {"Stambladsdiagram", [](double B) {
+             Flaggor().StambladSorterat = false;
+             UtDiagram().Stambladsdiagram(B, "Stambladsdiagram", 0,
+                                          {1232, 1271, 1253, 1297, 1280, 1210, 1290, 1270, 1240, 1220, 1240});
+         }},
+        {"Stambladsdiagram (sorterat, -0)", [](double B) {
+             UtDiagram().Stambladsdiagram(B, "Sorterade", 1, {-2.5, -0.5, 0.3, 0.7, 1.2, 1.8, 2.4, 3.9}, true);
+             Flaggor().StambladSorterat = false;
+         }},
+        {"Lådagram", [](double B) {
+             UtDiagram().Lådagram(B, "Test", -0.094, -0.07, -0.064, 0.002, 0.02, QString::fromUtf8("Poäng"), true, true,
+                                  true, true, true, true, true, true);
+         }},
+        {"Lådagram 3..47", [](double B) { UtDiagram().Lådagram(B, "Poäng", 3, 12, 15, 20, 47, "Poäng"); }},
+    };
+    return p;
+}
+
+TEST(Diagramgranskning, GranskningsarkDiagram2) {
+    Kör().FigurTextDelare = 350;
+    const auto& prov = Prov();
+    const double marg = 300, rubrik = 400, par = 9000 + 2850 + 3 * marg, höjd = 9000 + rubrik + 2 * marg;
+    const int perRad = 3, rader = static_cast<int>((prov.size() + perRad - 1) / perRad);
+    QImage ark(static_cast<int>(perRad * par / 15), static_cast<int>(rader * höjd / 15), QImage::Format_RGB32);
+    ark.fill(Qt::white);
+    QPainter målare(&ark);
+    StängUtDiagram();
+    for (std::size_t m = 0; m < prov.size(); ++m) {
+        BildYta bild(par, höjd, 96);
+        {
+            MedUt med(bild);
+            bild.SetFontName(QStringLiteral("Arial"));
+            bild.SetFontSize(10);
+            bild.SetFontBold(true);
+            bild.SetCurrentX(marg);
+            bild.SetCurrentY(marg);
+            bild.Print(QString::fromUtf8(prov[m].first) + QStringLiteral(" (9000 och 2850)"));
+            double fx = marg;
+            for (double B : {9000.0, 2850.0}) {
+                const double fy = marg + rubrik;
+                bild.SetFontBold(false);
+                bild.SetFontTransparent(true);
+                bild.SetFillStyle(Fyllning::Ingen);
+                bild.SetDrawWidth(1);
+                bild.Line(fx, fy, fx + B, fy + B, QBColor(7), Linjeform::Ruta);
+                bild.SetFontName(QStringLiteral("Arial"));
+                bild.SetFontSize(10);
+                bild.SetCurrentX(fx);
+                bild.SetCurrentY(fy);
+                Layout().Linjefaktor = B > 5000 ? 2 : 1;
+                prov[m].second(B);
+                Layout().Linjefaktor = 1;
+                EXPECT_FLOAT_EQ(bild.CurrentX(), static_cast<float>(fx)) << prov[m].first;
+                EXPECT_FLOAT_EQ(bild.CurrentY(), static_cast<float>(fy)) << prov[m].first;
+                fx += B + marg;
+            }
+        }
+        målare.drawImage(QPointF(static_cast<double>(m % perRad) * par / 15, static_cast<double>(m / perRad) * höjd / 15),
+                         bild.Bild());
+    }
+    målare.end();
+    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
+    ASSERT_TRUE(QDir().mkpath(mapp));
+    const QString fil = mapp + QStringLiteral("/diagram-2.png");
+    ASSERT_TRUE(ark.save(fil));
+    std::cout << "Granskningsark: " << QFileInfo(fil).absoluteFilePath().toStdString() << '\n';
 }
 
 }  // namespace
