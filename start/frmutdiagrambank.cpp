@@ -193,6 +193,7 @@ frmUtDiagramBänk::frmUtDiagramBänk() : Formulär(QStringLiteral("frmUtDiagram"
         auto prov = k.prov;
         k.knapp.VidKlick([this, prov] {
             prov();
+            if (!Laddat()) return;   // the way back has unloaded the bench
             VisaSpår();
             if (!m_meddelande.isEmpty()) {
                 const QString text = m_meddelande;
@@ -224,6 +225,8 @@ void frmUtDiagramBänk::Form_Load() {
     m_visadRensning = -1;
     D().SättRadmeddelande([this](const QString& text, const QString&) { m_meddelande = text; });
 }
+
+void frmUtDiagramBänk::Form_Unload() { D().SättRadmeddelande(nullptr); }
 
 Yta& frmUtDiagramBänk::Bild() {
     Yta& bild = pctBild.Bild();
