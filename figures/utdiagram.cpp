@@ -980,11 +980,8 @@ void frmUtDiagram::HistogramKasta(double BreddIn, const QString& RubrikIn, const
     const double w = B < 4500 ? 2 : 5 * k;
     const double tunn = B < 4500 ? 1 : 2 * k;
 
-    // Class k keeps its place; the count is 1 plus the non-empty texts of classes 2..10.
     const std::size_t antalGivna = std::min<std::size_t>(KlasserIn.size(), 10);
-    int n = 1;
-    for (std::size_t i = 1; i < antalGivna; ++i)
-        if (!KlasserIn[i].Stapel.isEmpty()) ++n;
+    const int n = ÄldreAntal(KlasserIn, [](const Klassdata& k) { return k.Stapel; });
     std::vector<float> frekvens;
     std::vector<Byte> mönster;
     for (int i = 0; i < n; ++i) {

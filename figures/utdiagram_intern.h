@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace zok {
@@ -30,6 +31,16 @@ void SkrivVid(Yta& ut, double x, double y, const QString& text);
 // A marked-up word whose type face and size are given back afterwards (a
 // bold state switched on in the word stays on).
 void SkrivMärktOrd(Yta& ut, double x, double y, const QString& ord);
+// The count of an older chart's entries, which keep their places: 1 plus
+// the entries 2..10 whose text is not empty.
+template <class Post, class Text>
+int ÄldreAntal(const std::vector<Post>& poster, Text text) {
+    int n = 1;
+    for (std::size_t i = 1; i < std::min<std::size_t>(poster.size(), 10); ++i)
+        if (!text(poster[i]).isEmpty()) ++n;
+    return n;
+}
+
 // "True" or "False".
 QString SomText(bool b);
 

@@ -146,11 +146,8 @@ void frmUtDiagram::LinjeDiagramText(double BreddIn, const QString& RubrikIn, con
                                     const QString& YTextIn, bool SkrynklaX, double /*MinX*/, bool SkrynklaY,
                                     double MinY, const std::vector<Textvärde>& KategorierIn) {
     Yta& ut = Ut();
-    // Category k keeps its place; the count is 1 plus the non-empty texts of 2..10.
     const std::size_t givna = std::min<std::size_t>(KategorierIn.size(), 10);
-    int n = 1;
-    for (std::size_t i = 1; i < givna; ++i)
-        if (!KategorierIn[i].Text.isEmpty()) ++n;
+    const int n = ÄldreAntal(KategorierIn, [](const Textvärde& k) { return k.Text; });
     std::vector<QString> texter;
     std::vector<float> värden;
     for (int i = 0; i < n; ++i) {

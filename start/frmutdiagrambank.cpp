@@ -52,10 +52,7 @@ std::vector<frmUtDiagramBänk::Provknapp> frmUtDiagramBänk::Provknappar() {
          }},
         {cmdCirkeldiagram, "Cirkeldiagram",
          [this] {
-             Yta& ut = Bild();
-             ut.SetCurrentX(0);
-             ut.SetCurrentY(0);
-             pctBild.Cls();
+             TomBild();
              std::vector<Sektordata> s{{44, QString::fromUtf8("Adam£1£££x£0£2")},
                                        {19, QString::fromUtf8("Ola£0£0£0£x£0£1")},
                                        {44, QString::fromUtf8("Bo£1£1£1£y°£0£1")},
@@ -99,10 +96,7 @@ std::vector<frmUtDiagramBänk::Provknapp> frmUtDiagramBänk::Provknappar() {
          }},
         {cmdHistogram, "Histogram",
          [this] {
-             Yta& ut = Bild();
-             ut.SetCurrentX(10);
-             ut.SetCurrentY(300);
-             pctBild.Cls();
+             TomBild();
              std::vector<Klassdata> k;
              for (const char* f : {"8", "25", "38", "19", "14", "23", "40", "12", "33", "30"})
                  k.push_back({QString::fromUtf8(f), 1});
@@ -120,20 +114,14 @@ std::vector<frmUtDiagramBänk::Provknapp> frmUtDiagramBänk::Provknappar() {
          }},
         {cmdTrädDiagram, "TrädDiagram",
          [this] {
-             Yta& ut = Bild();
-             ut.SetCurrentX(10);
-             ut.SetCurrentY(300);
-             pctBild.Cls();
+             TomBild();
              D().Träddiagram(7000, 4, QString::fromUtf8("ß1÷3¶£fl£ß1÷3¶£p£").repeated(26),
                              QString::fromUtf8("ß1÷16¶£").repeated(25), 2, 2, 2, 2);
          }},
         {cmdLinjediagram, "Linjediagram (plottning)", [] {}},
         {cmdLinjeMedText, "Linjediagram med text",
          [this] {
-             Yta& ut = Bild();
-             ut.SetCurrentX(0);
-             ut.SetCurrentY(0);
-             pctBild.Cls();
+             TomBild();
              D().LinjeDiagramText(7000, QStringLiteral("Text"), QStringLiteral("Person "), QString::fromUtf8("Ålder "),
                                   false, 0, true, 0.2,
                                   {{"Jan", 0.6}, {"Feb", 0.9}, {"Mar", 0.531}, {"Apr", 0.578}, {"Maj ", 0.2},
@@ -150,37 +138,25 @@ std::vector<frmUtDiagramBänk::Provknapp> frmUtDiagramBänk::Provknappar() {
         {cmdTestaKlockaD, "Testa digital klocka",
          [this] {
              const Heltal tim = SH(0, 23), min = SH(0, 59), bredd = SH(1500, 9000);
-             Yta& ut = Bild();
-             ut.SetCurrentX(0);
-             ut.SetCurrentY(0);
-             pctBild.Cls();
+             TomBild();
              D().KlockaD(bredd, tim, min);
          }},
         {cmdTestaKlockaA, "Testa analog Klocka",
          [this] {
              const Heltal tim = SH(0, 7), min = SH(0, 59), bredd = SH(1500, 9000);
-             Yta& ut = Bild();
-             ut.SetCurrentX(0);
-             ut.SetCurrentY(0);
-             pctBild.Cls();
+             TomBild();
              D().KlockaA(bredd, tim, min, false, 0, 0, 0, 0);
          }},
         {cmdBacka, "Tillbaka till välkommen", [this] { cmdBacka_Click(); }},
         {cmdStambladsdiagram, "Stambladsdiagram",
          [this] {
-             Yta& ut = Bild();
-             ut.SetCurrentX(10);
-             ut.SetCurrentY(300);
-             pctBild.Cls();
+             TomBild();
              D().Stambladsdiagram(7000, QStringLiteral("Stambladsdiagram"), 0,
                                   {1232, 1271, 1253, 1297, 1280, 1210, 1290, 1270, 1240, 1220, 1240});
          }},
         {cmdLådagram, "Lådagram",
          [this] {
-             Yta& ut = Bild();
-             ut.SetCurrentX(10);
-             ut.SetCurrentY(300);
-             pctBild.Cls();
+             TomBild();
              D().Lådagram(7000, QStringLiteral("Test"), -0.094, -0.07, -0.064, 0.002, 0.02, QString::fromUtf8("Poäng"),
                           true, true, true, true, true, true, true, true);
          }},

@@ -62,7 +62,8 @@ private:
     std::vector<Provknapp> Provknappar();
     // Makes the picture box the output surface and gives it back.
     Yta& Bild();
-    // Clears the picture box first.
+    // Clears the picture box first, which also puts its position at (0, 0)
+    // (a position the sample sets before the clearing does not count).
     Yta& TomBild();
     // Shows the diagram window's trace when a chart has written a new one.
     void VisaSpår();
