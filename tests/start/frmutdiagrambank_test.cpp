@@ -10,7 +10,10 @@
 #include "start/frmvalkommen.h"
 #include "tests/support/mus.h"
 
+#include <QDir>
 #include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 namespace zok::test {
 namespace {
@@ -117,6 +120,12 @@ TEST_F(Diagrambänk, TabellUtanYtaRitarIBildrutanOchSpåretVisas) {
     const int cirkel = Bläck(bänk().pctBild);
     Klicka(bänk().cmdTabell);
     EXPECT_GT(Bläck(bänk().pctBild), cirkel);
+
+    // A picture of the bench with the line chart and its trace, for a person to look at.
+    Klicka(bänk().Command1);
+    QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER));
+    EXPECT_TRUE(bänk().Widget()->grab().toImage().save(
+        QDir(QStringLiteral(ZOK_ARTEFAKTER)).filePath(QStringLiteral("utdiagram_bank.png"))));
 }
 
 }  // namespace
