@@ -1,7 +1,9 @@
 // The diagram figures on the recording surface at the full width of 9000
-// twips: each table and chart with the data of the developer test bench,
-// and all of them once, as a worksheet of diagram exercises draws them.
+// twips: each table, chart, curve, tree, clock and plot with the data of the
+// developer test bench, and all of them once, as a worksheet of diagram
+// exercises draws them.
 
+#include "core/korvarden.h"
 #include "core/layoutinstallningar.h"
 #include "core/utyta.h"
 #include "figures/utdiagram.h"
@@ -64,6 +66,56 @@ void ÄldreDiagram() {
                                   {{"0", 3}, {"1", 7}, {"2", 5}, {"3", 2}});
 }
 
+void Linjediagram() {
+    UtDiagram().Linjediagram(kBredd, "Linjediagram", "Bokstav", QString::fromUtf8("Poäng"), false, "S", 0, 40, false, 0,
+                             75, true, true, true,
+                             {{"3.5£17.4", "Gry"}, {"6.4£11", ""}, {"11£21", ""}, {"17£27", ""}, {"23£40", ""},
+                              {"31£51", ""}, {"38,7£73.8", ""}});
+}
+
+void LinjeDiagramText() {
+    UtDiagram().LinjeDiagramText(kBredd, "Text", "Person ", QString::fromUtf8("Ålder "), false, 0, true, 0.2,
+                                 {{"Jan", 0.6}, {"Feb", 0.9}, {"Mar", 0.531}, {"Apr", 0.578}, {"Maj ", 0.2}, {"Jun", 0.81},
+                                  {"Jul", 0.7}});
+}
+
+void CirkelDiagram() {
+    UtDiagram().CirkelDiagram(kBredd, "Cirkeldiagram", 90,
+                              {{44, QString::fromUtf8("Adam£1£££x£0£2")}, {19, QString::fromUtf8("Ola£0£0£0£x£0£1")},
+                               {44, QString::fromUtf8("Bo£1£1£1£y°£0£1")}, {24, QString::fromUtf8("Sven£1££0£x°£0£1")}});
+}
+
+void GaussKurva() {
+    UtDiagram().GaussKurva(kBredd, "1111111", "0000000", 2, "00000000", QString::fromUtf8("1a£s£d£f£fgh£34£7,3£51"),
+                           "Prutt", 0.9, 1.1, -0.05);
+}
+
+void Träddiagram() {
+    UtDiagram().Träddiagram(kBredd, 4, QString::fromUtf8("ß1÷3¶£fl£ß1÷3¶£p£").repeated(26),
+                            QString::fromUtf8("ß1÷16¶£").repeated(25), 2, 2, 2, 2);
+}
+
+void Klockor() {
+    UtDiagram().KlockaD(kBredd, 7, 5);
+    UtDiagram().KlockaA(kBredd, 9, 30);
+}
+
+void Stambladsdiagram() {
+    UtDiagram().Stambladsdiagram(kBredd, "Stambladsdiagram", 0,
+                                 {1232, 1271, 1253, 1297, 1280, 1210, 1290, 1270, 1240, 1220, 1240}, true);
+}
+
+void Lådagram() {
+    UtDiagram().Lådagram(kBredd, "Test", -0.094, -0.07, -0.064, 0.002, 0.02, QString::fromUtf8("Poäng"), true, true, true,
+                         true, true, true, true, true);
+}
+
+void ÄldreDiagram2() {
+    bool x = false, y = false;
+    UtDiagram().LinjediagramKasta(kBredd, "Rubrik", "x", "y", x, 0, y, 0, {{1, 3}, {2, 5}, {4, 4}, {6, 9}, {9, 7}});
+    UtDiagram().CirkelDiagramKasta(kBredd, "Rubrik", {{"A", 3, QStringLiteral("v")}, {"B", 5, {}}, {"C", 2, {}}});
+}
+
 void Alla() {
     Tabell();
     AvPrickningsTabell();
@@ -73,10 +125,20 @@ void Alla() {
     Stapeldiagram();
     Stolpdiagram();
     ÄldreDiagram();
+    Linjediagram();
+    LinjeDiagramText();
+    CirkelDiagram();
+    GaussKurva();
+    Träddiagram();
+    Klockor();
+    Stambladsdiagram();
+    Lådagram();
+    ÄldreDiagram2();
 }
 
 void Kör(benchmark::State& state, const std::function<void()>& rita) {
     Layout().Linjefaktor = 2;
+    zok::Kör().FigurTextDelare = 350;
     InspelningsYta yta;
     MedUt med(yta);
     for (auto _ : state) {
@@ -94,6 +156,15 @@ BENCHMARK_CAPTURE(Kör, Histogram, Histogram)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Kör, Stapeldiagram, Stapeldiagram)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Kör, Stolpdiagram, Stolpdiagram)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Kör, ÄldreDiagram, ÄldreDiagram)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Kör, Linjediagram, Linjediagram)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Kör, LinjeDiagramText, LinjeDiagramText)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Kör, CirkelDiagram, CirkelDiagram)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Kör, GaussKurva, GaussKurva)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Kör, Träddiagram, Träddiagram)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Kör, Klockor, Klockor)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Kör, Stambladsdiagram, Stambladsdiagram)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Kör, Lådagram, Lådagram)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Kör, ÄldreDiagram2, ÄldreDiagram2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Kör, AllaEnGång, Alla)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "figures/utdiagram.h"
 
+#include "figures/utdiagram_intern.h"
+
 #include "core/falt.h"
 #include "core/fel.h"
 #include "core/figurskala.h"
@@ -18,9 +20,7 @@
 
 namespace zok {
 
-namespace {
-
-const QChar kSkiljetecken(u'£');
+namespace diagramdetalj {
 
 double Kvot(double täljare, double nämnare) {
     if (nämnare == 0) throw DivisionMedNoll();
@@ -95,12 +95,6 @@ void SkrivMärktOrd(Yta& ut, double x, double y, const QString& ord) {
     ut.SetFontSize(storlek);
 }
 
-// Points of a figure as fractions of its width from its start point.
-struct Ram {
-    double x0, y0, B;
-    double X(double a) const { return x0 + a * B; }
-    double Y(double b) const { return y0 + b * B; }
-};
 
 // The axes of the chart frame with their arrowheads and the zigzags of
 // broken axes, at the current line width.
@@ -146,25 +140,8 @@ void RitaÄldreAxlar(Yta& ut, const Ram& r, bool SkrynklaX, bool SkrynklaY) {
     }
 }
 
-// The y scale of the older charts: the range lo..hi brought into 10..100
-// units by a power of ten, a step of 1, 2 or 5 units (10 beyond) with every
-// g-th tick bold, the start rounded down and the end rounded to whole steps.
-// An empty range is widened to one unit.
-struct ÄldreSkala {
-    int e = 0;            // the values were divided by 10^e
-    float lo = 0, hi = 0; // the range in units
-    float d = 1;          // step in units
-    int g = 5;            // ticks per bold tick
-    float a = 0, z = 0;   // scale start and end in units
-    Heltal N = 0;         // number of steps
-    float Enheter(float v) const {
-        for (int i = 0; i < -e; ++i) v *= 10;
-        for (int i = 0; i < e; ++i) v /= 10;
-        return v;
-    }
-};
 
-ÄldreSkala VäljÄldreSkala(float lo, float hi) {
+ÄldreSkala VäljÄldreSkala(float lo, float hi, bool uppåtTillHeltal) {
     if (!std::isfinite(lo) || !std::isfinite(hi)) throw Överflöde();
     if (!(hi > lo)) hi = lo + 1;
     if (!(hi > lo)) hi = std::nextafter(lo, std::numeric_limits<float>::infinity());
@@ -194,7 +171,7 @@ struct ÄldreSkala {
     const auto helaSteg = [&s](double v) { return std::fmod(std::fabs(v), static_cast<double>(s.d)) == 0; };
     double a = CLng(std::floor(static_cast<double>(s.lo)));
     while (!helaSteg(a)) a -= 1;
-    double z = CLng(static_cast<double>(s.hi));
+    double z = uppåtTillHeltal ? CLng(std::ceil(static_cast<double>(s.hi))) : CLng(static_cast<double>(s.hi));
     while (!helaSteg(z)) z += 1;
     s.a = CSng(a);
     s.z = CSng(z);
@@ -210,14 +187,6 @@ QString ÄldreSkaltal(const ÄldreSkala& s, int i) {
     return TalTillSträng(v, s.e < 0 ? -s.e : 0, false);
 }
 
-// The frame of the older bar and stick charts: axes, scale ticks and numbers.
-struct ÄldreRam {
-    Ram r;
-    ÄldreSkala skala;
-    Heltal Ys = 0, Ye = 0, t = 0, f = 0;
-    std::vector<float> värden;   // in units of the scale
-    double k = 0;                // B / 9000
-};
 
 ÄldreRam RitaÄldreStapelram(Yta& ut, double BreddIn, bool SkrynklaX, bool SkrynklaY, double MinY,
                             const std::vector<float>& värden) {
@@ -280,7 +249,9 @@ std::unique_ptr<frmUtDiagram>& Fönstret() {
     return f;
 }
 
-}  // namespace
+}  // namespace diagramdetalj
+
+using namespace diagramdetalj;
 
 frmUtDiagram& UtDiagram() {
     auto& f = Fönstret();
@@ -1009,11 +980,8 @@ void frmUtDiagram::HistogramKasta(double BreddIn, const QString& RubrikIn, const
     const double w = B < 4500 ? 2 : 5 * k;
     const double tunn = B < 4500 ? 1 : 2 * k;
 
-    // Class k keeps its place; the count is 1 plus the non-empty texts of classes 2..10.
     const std::size_t antalGivna = std::min<std::size_t>(KlasserIn.size(), 10);
-    int n = 1;
-    for (std::size_t i = 1; i < antalGivna; ++i)
-        if (!KlasserIn[i].Stapel.isEmpty()) ++n;
+    const int n = ÄldreAntal(KlasserIn, [](const Klassdata& k) { return k.Stapel; });
     std::vector<float> frekvens;
     std::vector<Byte> mönster;
     for (int i = 0; i < n; ++i) {

@@ -17,7 +17,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zok {
@@ -74,6 +76,41 @@ struct Stolpdata {
     QString Text;
     QString Värde;
 };
+
+// One entry of a line or plot chart: its values as "x£y" (point or comma;
+// anything after a second "£" is ignored) and its category text.
+struct Linjepunkt {
+    QString xy;
+    QString Text;
+};
+
+// One category of the line chart with text categories.
+struct Textvärde {
+    QString Text;
+    double Värde = 0;
+};
+
+// One sector of a pie chart: its value (0 or below skips it) and its option
+// string "name£value£percent£arc£angle text£degrees£pattern".
+struct Sektordata {
+    double Värde = 0;
+    QString Resten;
+};
+
+// One sector of the older pie chart: text, value and an optional mark at
+// its angle (a single blank draws the arc alone).
+struct Cirkeltext {
+    QString Text;
+    double Värde = 0;
+    std::optional<QString> Märke;
+};
+
+// The stem-and-leaf diagram's message when the values need more rows than
+// it can draw; the figure draws nothing then and hands the message to the
+// hook, which the stem-and-leaf tool shows (never from inside a drawing).
+inline const QString kFörMångaRaderText =
+    QStringLiteral("Dina värden ger för många rader i diagrammet. (>14) ");
+inline const QString kFörMångaRaderRubrik = QStringLiteral("Kan tyvärr inte fortsätta");
 
 class frmUtDiagram {
 public:
@@ -157,7 +194,99 @@ public:
                       double SkalMinYIn, double SkalMaxYIn, double StolpBreddIn,
                       const std::vector<Stolpdata>& StolparIn = {});
 
+    // A line chart over text categories ("t"/"T": one entry per category, its
+    // text under the axis) or a plot chart ("s"/"S": points on two scales,
+    // joined in ascending x, equal x in the given order), up to 21 entries.
+    // Without a counting entry or with another mode only the frame is drawn.
+    void Linjediagram(double BreddIn, const QString& RubrikIn, const QString& AxelTextXIn,
+                      const QString& AxelTextYIn, bool SkrynklaXIn, const QString& TextEllerSkalaIn,
+                      double SkalMinXIn, double SkalMaxXIn, bool SkrynklaYIn, double SkalMinYIn,
+                      double SkalMaxYIn, bool VågrätaLinjerIn, bool LodrätaLinjerIn,
+                      bool LinjeMellanKryssenIn, const std::vector<Linjepunkt>& PunkterIn);
+
+    // A line chart of up to 10 text categories with its own axes and y scale.
+    // The count is 1 plus the non-empty texts among categories 2..10. A range
+    // without height is widened to one unit of the scale.
+    void LinjeDiagramText(double BreddIn, const QString& RubrikIn, const QString& XTextIn,
+                          const QString& YTextIn, bool SkrynklaX, double MinX, bool SkrynklaY,
+                          double MinY, const std::vector<Textvärde>& KategorierIn);
+
+    // A pie chart of up to 12 positive values in the square of side BreddIn,
+    // the first boundary at StartVinkelIn + 1 degrees. Every angle is brought
+    // within one turn before it is drawn, so any start angle works and one
+    // value fills the disc. A pattern outside 0..7 fills nothing. Leaves
+    // Arial at the caption's size and, after a label, opaque text.
+    void CirkelDiagram(double BreddIn, const QString& RubrikIn, double StartVinkelIn,
+                       const std::vector<Sektordata>& SektorerIn);
+
+    // The density table of the normal curve, tenths of a standard deviation
+    // 0..32 (about 1000 times the density); any other index gives 0.
+    Enkel GaussV(double xin) const;
+
+    // One or two normal curves (the second dashed, stretched by XkorrIn and
+    // YkorrIn and shifted by SidKorrIn widths) with switched vertical lines,
+    // Greek or own axis labels and area percentages; the percentages stand
+    // between the first curve's lines and are held inside the square.
+    void GaussKurva(double BreddIn, const QString& LodLinjerIn, const QString& GrekiskIn,
+                    double AntalKurvorIn, const QString& ProcentIn, const QString& EgnaAxelVardenIn,
+                    const QString& RubrikIn = {}, double XkorrIn = 0, double YkorrIn = 0,
+                    double SidKorrIn = 0);
+
+    // A probability tree of 1 to 4 levels with N1..N4 branches per node; the
+    // texts come in pairs (label, end text) level by level, the bottom texts
+    // one per end of the last level. Leaves opaque text (FontTransparent
+    // false). More than 64 nodes on a level above the last, or more than 200
+    // branches on a level, throws IndexFel.
+    void Träddiagram(double BreddIn, double AntalNivåerIn, const QString& SträngenIn,
+                     const QString& NertillIn, double AntalTillNivå1In, double AntalTillNivå2In = 0,
+                     double AntalTillNivå3In = 0, double AntalTillNivå4In = 0);
+
+    // A digital clock display; a negative hour or minute leaves it empty.
+    void KlockaD(double BreddIn, double TimIn, double MinIn);
+
+    // An analogue clock face with hands (none for a negative value or an
+    // empty face) and two lines between hour positions (0 the centre).
+    void KlockaA(double BreddIn, double TimIn, double MinIn, bool TomTavlaIn = false,
+                 double LinjeFrån = 0, double LinjeTill = 0, double LinjeFrån2 = 0,
+                 double LinjeTill2 = 0);
+
+    // A stem-and-leaf diagram of up to 50 values in the given order with
+    // AntalDecimalerIn decimals (the leaf is the last). Values above 10000
+    // mark empty places and are left out; -0,1..-0,9 (times the decimals)
+    // stand in a row "-0" of their own. With VisaMIn given it becomes the
+    // run's sorted flag; while that is set, the median and quartile leaves
+    // are bold. More than 14 rows draw nothing and call the message hook.
+    void Stambladsdiagram(double BreddIn, const QString& RubrikIn, double AntalDecimalerIn,
+                          const std::vector<double>& VärdenIn, std::optional<bool> VisaMIn = std::nullopt,
+                          std::optional<bool> VisaKNIn = std::nullopt,
+                          std::optional<bool> VisaKÖIn = std::nullopt);
+    // Who hears of a stem-and-leaf diagram with too many rows (text, title).
+    void SättRadmeddelande(std::function<void(const QString&, const QString&)> krok) {
+        m_radmeddelande = std::move(krok);
+    }
+
+    // A box plot of a five-number summary with its scale, and on request the
+    // value list, the quarter percentages, the range and the interquartile
+    // range. A range that is not positive draws nothing.
+    void Lådagram(double BreddIn, const QString& TextIn, double Minsta, double UndreKvartil,
+                  double MedianIn, double ÖvreKvartil, double Högsta, const QString& EnhetIn = {},
+                  bool LägstaIn = false, bool NedreIn = false, bool MedIn = false, bool ÖvreIn = false,
+                  bool HögstaIn = false, bool ProcentIn = false, bool KvartilAvIn = false,
+                  bool VarBreddIn = false);
+
     // --- Older variants, kept for their callers outside the program ---
+
+    // A line chart of 2 to 8 (x, y) points on two scales of its own, joined
+    // in the given order. A negative x breaks the x axis and a negative y
+    // unbreaks the y axis, in the caller's flags.
+    void LinjediagramKasta(double BreddIn, const QString& RubrikIn, const QString& XTextIn,
+                           const QString& YTextIn, bool& SkrynklaX, double MinX, bool& SkrynklaY,
+                           double MinY, const std::vector<std::pair<double, double>>& PunkterIn);
+
+    // A pie chart of up to 10 sectors drawn as radii from a random start,
+    // with texts and angle marks.
+    void CirkelDiagramKasta(double BreddIn, const QString& RubrikIn,
+                            const std::vector<Cirkeltext>& SektorerIn);
 
     // Axes on scales the caller gives (start, end, step); x 0 to 1 in steps
     // of 1 means no x scale. A scale without a step draws no lines.
@@ -209,6 +338,7 @@ private:
 
     Diagramläge m_läge;
     Diagramspår m_spår;
+    std::function<void(const QString&, const QString&)> m_radmeddelande;
 };
 
 // The window, created hidden on first use.

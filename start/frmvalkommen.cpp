@@ -14,6 +14,7 @@
 #include "start/frmlararhjalp.h"
 #include "start/frmmoment.h"
 #include "start/frmsnabbslumpning.h"
+#include "start/frmutdiagrambank.h"
 #include "start/frmutkoordinatsystembank.h"
 #include "start/frmvaljenhet.h"
 #include "core/korvarden.h"
@@ -134,6 +135,10 @@ frmVälkommen::frmVälkommen() : Formulär(QStringLiteral("frmVälkommen")) {
         Fönster<frmUtKoordinatsystemBänk>().Show();
         LämnaMenyn();
     });
+    cmdTillUtDiagram.VidKlick([this] {
+        Fönster<frmUtDiagramBänk>().Show();
+        LämnaMenyn();
+    });
 }
 
 void frmVälkommen::Form_Load() {
@@ -172,6 +177,8 @@ void frmVälkommen::Form_Load() {
     PlaceraKnapp(cmdFortsätta1, QStringLiteral("Fortsätt"), 0.8, 0.8, 0.15);
     PlaceraKnapp(cmdTestaUtKoordinatsystem, QStringLiteral("Testa UtKoordinatsystem"), 0.9, 0.8, 0.15);
     cmdTestaUtKoordinatsystem.SetVisible(false);
+    PlaceraKnapp(cmdTillUtDiagram, QStringLiteral("Testa UtDiagram"), 0.9, 0.63, 0.15);
+    cmdTillUtDiagram.SetVisible(false);
 
     txtNyttNu.Move(0.53 * FB, 0.03 * FH, 0.26 * FB, 0.88 * FH);
     txtNyttNu.SetFont(QStringLiteral("Arial"), static_cast<double>(m.FontStandard) * 0.8);

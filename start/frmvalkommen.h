@@ -28,6 +28,8 @@ public:
     Textruta Demotext2{*this, QStringLiteral("Demotext2"), nullptr, true};
     // Hidden developer button: the coordinate figures' bench.
     Knapp cmdTestaUtKoordinatsystem{*this, QStringLiteral("cmdTestaUtKoordinatsystem")};
+    // Hidden developer button: the diagram figures' bench.
+    Knapp cmdTillUtDiagram{*this, QStringLiteral("cmdTillUtDiagram")};
 
     Alternativ OptUppgifter{*this, QStringLiteral("OptUppgifter"), &fraVälj1};
     Alternativ OptHämtaTidigareVal{*this, QStringLiteral("OptHämtaTidigareVal"), &fraVälj1};

@@ -204,6 +204,117 @@ void SlumpaStolpdiagramKasta(double B, Slump& s) {
     D().StolpdiagramKasta(B, "Rubrik", Axeltext(s), Axeltext(s), Flagga(s), 0, bruten, start, st);
 }
 
+void SlumpaLinjediagram(double B, Slump& s) {
+    const bool text = Flagga(s);
+    const int n = Tal(s, 1, 21);
+    const double xmax = Flagga(s) ? 40 : Tal(s, 1, 1000), ymax = Flagga(s) ? 75 : Tal(s, 1, 500);
+    std::vector<Linjepunkt> p;
+    for (int i = 0; i < 21; ++i) {
+        if (i >= n) {
+            p.push_back({});
+            continue;
+        }
+        const QString xy = Taltext(std::round(Reellt(s, 0, xmax) * 10) / 10, s) + QChar(u'£') +
+                           Taltext(std::round(Reellt(s, 0, ymax) * 10) / 10, s);
+        p.push_back({Flagga(s) || i > 0 ? xy : QString(), text ? Ord(s, 1, 12) : QString()});
+    }
+    D().Linjediagram(B, Flagga(s) ? "Linjediagram" : "", Axeltext(s), Axeltext(s), Flagga(s), text ? "t" : "S", 0,
+                     xmax, Flagga(s), 0, ymax, Flagga(s), Flagga(s), Flagga(s), p);
+}
+
+void SlumpaLinjeDiagramText(double B, Slump& s) {
+    const int n = Tal(s, 1, 10);
+    const double skala = std::pow(10.0, Tal(s, -2, 3));
+    std::vector<Textvärde> k;
+    double minst = 1e9;
+    for (int i = 0; i < n; ++i) {
+        const double v = Tal(s, 1, 100) * skala / 10;
+        minst = std::min(minst, v);
+        k.push_back({QString::fromUtf8(i % 3 ? "Mån" : "Jul"), v});
+    }
+    const bool bruten = Flagga(s);
+    D().LinjeDiagramText(B, "Temperatur", "Dag", Axeltext(s), Flagga(s), 0, bruten, bruten ? minst / 2 : 0, k);
+}
+
+void SlumpaLinjediagramKasta(double B, Slump& s) {
+    std::vector<std::pair<double, double>> p;
+    for (int i = Tal(s, 2, 8); i > 0; --i) p.emplace_back(Tal(s, -50, 100) / 4.0, Tal(s, -20, 200) / 2.0);
+    bool x = Flagga(s), y = Flagga(s);
+    D().LinjediagramKasta(B, "Rubrik", Axeltext(s), Axeltext(s), x, 0, y, 0, p);
+}
+
+void SlumpaCirkelDiagram(double B, Slump& s) {
+    std::vector<Sektordata> sek;
+    const int n = Tal(s, 1, 12);
+    for (int i = 0; i < 12; ++i) {
+        QStringList f{Flagga(s) ? Ord(s, 0, 5) : QString()};
+        for (int j = 0; j < 3; ++j) f << QString::number(Tal(s, 0, 1));
+        f << (Flagga(s) ? QString::fromUtf8("x°") : QString()) << QString::number(Tal(s, 0, 1))
+          << QString::number(Tal(s, 0, 9));
+        sek.push_back({i < n ? Tal(s, 1, 100) : Tal(s, -5, 0), f.join(QChar(u'£'))});
+    }
+    D().CirkelDiagram(B, Flagga(s) ? QString::fromUtf8("Röstresultat") : QString(), Tal(s, 0, 360), sek);
+}
+
+void SlumpaCirkelDiagramKasta(double B, Slump& s) {
+    std::vector<Cirkeltext> sek;
+    for (int i = Tal(s, 1, 10); i > 0; --i)
+        sek.push_back({Ord(s, 1, 4), static_cast<double>(Tal(s, 1, 50)),
+                       Flagga(s) ? std::optional<QString>(Flagga(s) ? QStringLiteral(" ") : QStringLiteral("v"))
+                                 : std::nullopt});
+    D().CirkelDiagramKasta(B, "Rubrik", sek);
+}
+
+QString Brytare(Slump& s, int n) {
+    QString t;
+    for (int i = 0; i < n; ++i) t += Flagga(s) ? u'1' : u'0';
+    return t;
+}
+
+void SlumpaGaussKurva(double B, Slump& s) {
+    const int kurvor = Tal(s, 1, 2);
+    const int grekisk = Tal(s, 0, 2);
+    const QString grek = QString::number(grekisk) + QStringLiteral("x") + Brytare(s, 7);
+    const QString egna = Flagga(s) ? QString::fromUtf8("1£") + QStringList{"12", "14", "16", "18", "20", "22", "24"}.join(QChar(u'£'))
+                                   : QStringLiteral("0");
+    D().GaussKurva(B, Brytare(s, 7), grekisk && Flagga(s) ? grek : QStringLiteral("0"), kurvor, Brytare(s, 8), egna,
+                   Flagga(s) ? QString::fromUtf8("Kastlängd meter ") : QString(), Reellt(s, 0.7, 1.1),
+                   Reellt(s, 0.7, 1.2), Reellt(s, -0.05, 0.05));
+}
+
+void SlumpaTräddiagram(double B, Slump& s) {
+    const int L = Tal(s, 1, 4);
+    int n[4];
+    for (int& v : n) v = Tal(s, 1, 3);
+    QStringList fält;
+    for (int i = 0; i < 400; ++i) fält << (Flagga(s) ? QString::fromUtf8("ß1÷%1¶").arg(Tal(s, 2, 9)) : Ord(s, 0, 2));
+    QStringList nere;
+    for (int i = 0; i < 100; ++i) nere << Ord(s, 1, 2);
+    // The bottom row stands a fixed distance under the ends: wide figures only.
+    D().Träddiagram(B, L, fält.join(QChar(u'£')), B >= 4500 && Flagga(s) ? nere.join(QChar(u'£')) : QString(), n[0],
+                    n[1], n[2], n[3]);
+}
+
+void SlumpaStambladsdiagram(double B, Slump& s) {
+    const int d = Tal(s, 0, 2);
+    const int n = Tal(s, 1, 50);
+    const double bas = Tal(s, -30, 100) * 10;
+    std::vector<double> v;
+    for (int i = 0; i < n; ++i) v.push_back((bas + Tal(s, 0, 129)) / std::pow(10.0, d));
+    for (int i = n; i < 50; ++i) v.push_back(100000);
+    D().Stambladsdiagram(B, Flagga(s) ? "Osorterade" : "Sorterade", d, v, Flagga(s), Flagga(s), Flagga(s));
+}
+
+void SlumpaLådagram(double B, Slump& s) {
+    std::vector<double> v;
+    const double skala = std::pow(10.0, Tal(s, -3, 3));
+    for (int i = 0; i < 5; ++i) v.push_back(Tal(s, -100, 100) * skala);
+    std::sort(v.begin(), v.end());
+    if (v[4] == v[0]) v[4] += skala;
+    D().Lådagram(B, "Test", v[0], v[1], v[2], v[3], v[4], Flagga(s) ? QString::fromUtf8("Poäng") : QString(), Flagga(s),
+                 Flagga(s), Flagga(s), Flagga(s), Flagga(s), Flagga(s), Flagga(s), Flagga(s));
+}
+
 const std::vector<Figur>& Figurer() {
     static const std::vector<Figur> f = {
         {"Tabell", false, SlumpaTabell},
@@ -217,6 +328,20 @@ const std::vector<Figur>& Figurer() {
         {"HistogramKasta", true, SlumpaHistogramKasta},
         {"Stapeldiagramkasta", true, SlumpaStapeldiagramkasta},
         {"StolpdiagramKasta", true, SlumpaStolpdiagramKasta},
+        {"Linjediagram", true, SlumpaLinjediagram},
+        {"LinjeDiagramText", true, SlumpaLinjeDiagramText},
+        {"LinjediagramKasta", true, SlumpaLinjediagramKasta},
+        {"CirkelDiagram", true, SlumpaCirkelDiagram},
+        {"CirkelDiagramKasta", true, SlumpaCirkelDiagramKasta},
+        {"GaussKurva", true, SlumpaGaussKurva},
+        {"Träddiagram", true, SlumpaTräddiagram},
+        {"KlockaD", true, [](double B, Slump& s) { D().KlockaD(B, Tal(s, -1, 23), Tal(s, -1, 59)); }},
+        {"KlockaA", true, [](double B, Slump& s) {
+             D().KlockaA(B, Tal(s, -1, 23), Tal(s, -1, 59), Flagga(s), Tal(s, 0, 12), Tal(s, 0, 12), Tal(s, 0, 12),
+                         Tal(s, 0, 12));
+         }},
+        {"Stambladsdiagram", true, SlumpaStambladsdiagram},
+        {"Lådagram", true, SlumpaLådagram},
     };
     return f;
 }
@@ -288,6 +413,39 @@ const std::vector<std::pair<const char*, std::function<void(double)>>>& Kantfall
         {"DiagramAxlarFunkar utan steg", [](double B) {
              D().DiagramAxlarFunkar(B, "", "", "", true, 0, 10, 0, true, 5, 5, 1, true, true);
          }},
+        {"Linjediagram efter Rensa", [](double B) {
+             D().Linjediagram(B, "", "", "", false, "t", 0, 0, false, 0, 10, true, true, true, std::vector<Linjepunkt>(21));
+         }},
+        {"Linjediagram en punkt", [](double B) {
+             D().Linjediagram(B, "", "", "", true, "s", 0, 10, true, 0, 10, true, true, true, {{"5£5", ""}});
+         }},
+        {"LinjeDiagramText nollor", [](double B) {
+             D().LinjeDiagramText(B, "", "", "", true, 0, false, 0, {{"a", 0}, {"b", 0}, {"c", 0}});
+         }},
+        {"LinjediagramKasta lika", [](double B) {
+             bool x = false, y = false;
+             D().LinjediagramKasta(B, "", "", "", x, 0, y, 0, {{1, 1}, {1, 1}});
+         }},
+        {"CirkelDiagram ett värde 360", [](double B) { D().CirkelDiagram(B, "", 360, {{4, "A£1£1£1£x£1£0"}}); }},
+        {"CirkelDiagram inga värden", [](double B) { D().CirkelDiagram(B, "Rubrik", 90, {{0, "A"}, {-1, "B"}}); }},
+        {"GaussKurva allt", [](double B) {
+             D().GaussKurva(B, "1111111", "1x1111111", 1, "11111111", "0", "Normalfördelning ");
+         }},
+        {"Träddiagram bänken", [](double B) {
+             D().Träddiagram(B, 4, QString::fromUtf8("ß1÷3¶£fl£ß1÷3¶£p£").repeated(26),
+                             B >= 4500 ? QString::fromUtf8("ß1÷16¶£").repeated(25) : QString(), 2, 2, 2, 2);
+         }},
+        {"Stambladsdiagram 50 blad en stam", [](double B) { D().Stambladsdiagram(B, "S", 0, std::vector<double>(50, 7)); }},
+        {"Stambladsdiagram fjorton rader", [](double B) {
+             D().Stambladsdiagram(B, "S", 1, {-0.5, 13.9, 0.4, -0.05}, true);
+         }},
+        {"Lådagram nollor", [](double B) {
+             D().Lådagram(B, "T", 0, 0, 0, 0, 0, "", true, true, true, true, true, true, true, true);
+         }},
+        {"Lådagram bänken", [](double B) {
+             D().Lådagram(B, "Test", -0.094, -0.07, -0.064, 0.002, 0.02, "Poäng", true, true, true, true, true, true,
+                          true, true);
+         }},
     };
     return k;
 }
@@ -313,6 +471,11 @@ protected:
                 const double ys[] = {r.y1, r.slag == Ritslag::Linje ? r.y2 : r.y1};
                 for (double x : xs) EXPECT_TRUE(x >= x0 - tol && x <= x0 + S + tol) << vad << " x " << x;
                 for (double y : ys) EXPECT_TRUE(y >= y0 - tol && y <= y0 + S + tol) << vad << " y " << y;
+            } else if (r.slag == Ritslag::Cirkel) {
+                // A circle, arc or slice: its whole circle inside.
+                const double tol = r.läge.linjebredd * yta.TwipsPerPunkt() / 2 + 1e-6;
+                EXPECT_TRUE(r.x1 - r.radie >= x0 - tol && r.x1 + r.radie <= x0 + S + tol) << vad << " cirkel x " << r.x1;
+                EXPECT_TRUE(r.y1 - r.radie >= y0 - tol && r.y1 + r.radie <= y0 + S + tol) << vad << " cirkel y " << r.y1;
             } else if (r.slag == Ritslag::Text) {
                 const double tol = 0.01 * S + 1e-6;
                 const double b = r.text.size() * r.läge.storlek * 10, h = r.läge.storlek * 23;
@@ -352,7 +515,14 @@ TEST_F(Diagramsvep, Kantfall) {
         for (double B : {0.0, 1500.0, 2850.0, 9000.0}) {
             const bool tabell = std::string(namn).rfind("Tabell", 0) == 0 || std::string(namn).rfind("AvPrickning", 0) == 0;
             const double S = B == 0 && !tabell ? 4500 : B;
-            Prova(std::string(namn) + " B " + std::to_string(B), 700, 300, S, [&] { rita(B); });
+            const std::string vad = std::string(namn) + " B " + std::to_string(B);
+            Prova(vad, 700, 300, S, [&] {
+                try {
+                    rita(B);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << vad << ": " << e.what();
+                }
+            });
         }
 }
 
