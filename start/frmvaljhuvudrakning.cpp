@@ -29,7 +29,7 @@ frmVäljHuvudräkning::frmVäljHuvudräkning() : Formulär(QStringLiteral("frmV�
     cmdBacka.VidKlick([this] { cmdBacka_Click(); });
     cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });
     // The help of the menu: all sections, as the all-help buttons elsewhere.
-    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("A"), true); });
+    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("42£")); });
     cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("A"), true); });
 }
 
