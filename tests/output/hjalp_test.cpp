@@ -234,23 +234,48 @@ TEST_F(Hjälp, TypsnittenÄrLayoutfönstretsLista) {
 }
 
 // Section 8's hand-made file: the codes of its example on one row between
-// quotes, saved by an editor that ends the file with a line feed, in the
-// folder section 6 names; it is fetched whole.
+// quotes, saved by an editor that ends the file with a line feed, in
+// ZOKX/DinaVal on the working drive; the teacher fetches it as section 6
+// says, from the start menu, and gets both exercises.
 TEST_F(Hjälp, AvsnittÅttasFilHämtas) {
     const QString t = Råtext(8);
     const qsizetype a = t.indexOf(u'"');
     ASSERT_GE(a, 0);
     const QString rad = t.mid(a, t.indexOf(u'"', a + 1) - a + 1);
     EXPECT_EQ(rad, QStringLiteral("\"13070308\""));
-    const QString ordner = ValfilsmappPå(mapp.path());
-    ASSERT_EQ(FörberedMapp(ordner), std::nullopt);
+    EXPECT_TRUE(Råtext(6).contains(rad));
+
+    QTemporaryDir enhet;
+    SättArbetsenhetskälla([&enhet] { return enhet.path(); });
+    const QString ordner = enhet.filePath(QStringLiteral("ZOKX/DinaVal"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
     QFile fil(QDir(ordner).filePath(QStringLiteral("egen")));
     ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
     fil.write((rad + QLatin1Char('\n')).toUtf8());
     fil.close();
-    const Läsresultat r = LäsValfil(ordner, QStringLiteral("egen"));
-    ASSERT_EQ(r.fel, std::nullopt) << r.fel->toStdString();
-    EXPECT_EQ(AvkodaKoder(r.koder), (std::vector<Kod>{{13, 7}, {3, 8}}));
+
+    frmVälkommen& meny = Fönster<frmVälkommen>();
+    meny.Load();
+    meny.Show();
+    KlickaVal(meny.OptHämtaTidigareVal);
+    dialoger->VäntaMeddelande(QStringLiteral("Skall variablerna och beteckningar bara vara ´´de vanligaste´´?"),
+                              Svar::Ja);
+    Klicka(meny.cmdFortsätta1);
+    frmSparaHämtaTaBortVal& val = Fönster<frmSparaHämtaTaBortVal>();
+    ASSERT_TRUE(val.Visas());
+    EXPECT_TRUE(val.optHämta.Value());
+    ASSERT_TRUE(KlickaRad(val.filLista, QStringLiteral("egen")));
+    dialoger->VäntaMeddelande(kFortsättaTillLayout, Svar::OK, kNyOmgångRubrik);
+    Klicka(val.cmdHJa);
+    ASSERT_EQ(Valda().AntalValda, 2);
+    EXPECT_EQ(Valda().ValtMoment(1), 13);
+    EXPECT_EQ(Valda().ValtNummer(1), 7);
+    EXPECT_EQ(Valda().ValtMoment(2), 3);
+    EXPECT_EQ(Valda().ValtNummer(2), 8);
+    EXPECT_TRUE(Fönster<frmLayout>().Visas());
+    LaddaUrAllaFönster();
+    SättArbetsenhetskälla({});
+    ÅterställSparadeVal();
 }
 
 // At Längdskala 60 the longest text scrolls to its last row without a
