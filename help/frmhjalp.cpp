@@ -36,10 +36,6 @@ std::optional<int> Post(const QString& text) {
 
 }  // namespace
 
-QString HjälpSaknasText() {
-    return kRadbrytning + QStringLiteral("Hjälptexterna till de här avsnitten finns inte i den här versionen av ZOK ännu.");
-}
-
 frmHjälp::frmHjälp() : Formulär(QStringLiteral("frmHjälp")) {
     lstLista.VidKlick([this] { lstLista_Click(); });
 }
@@ -103,12 +99,7 @@ void frmHjälp::ByggAvsnitt(int q) {
 
 void frmHjälp::LäsInRubriker() {
     const QString lista = HjälpAvsnitt();
-    bool saknas = false;
     auto ListaAvsnitt = [&](int q) {
-        if (!Hjälpavsnittet(q)) {
-            saknas = true;
-            return;
-        }
         ByggAvsnitt(q);
         lstLista.AddItem(Rubrik);
     };
@@ -116,7 +107,6 @@ void frmHjälp::LäsInRubriker() {
     if (lista == QLatin1String("A")) {
         lstLista.Clear();
         for (int q = 1; q <= 44; ++q) ListaAvsnitt(q);
-        if (saknas && lstLista.ListCount() == 0) txtTextruta.SetText(HjälpSaknasText());
         return;
     }
 
@@ -141,10 +131,7 @@ void frmHjälp::LäsInRubriker() {
 
     ByggAvsnitt(första);
     Hjälptext = CitatTecken(Hjälptext);
-    if (saknas && lstLista.ListCount() == 0)
-        txtTextruta.SetText(HjälpSaknasText());
-    else
-        txtTextruta.SetText(Hjälptext);
+    txtTextruta.SetText(Hjälptext);
 }
 
 void frmHjälp::lstLista_Click() {

@@ -25,7 +25,6 @@ public:
 
     // Reads HjälpAvsnitt(): lists the rows of the named sections in ascending
     // order (every section for "A") and shows the text of the first one.
-    // Only sections that exist in this version get a row.
     void LäsInRubriker();
 
     // The section procedures: build section q (1..22, 23..44) into Rubrik,
@@ -49,10 +48,6 @@ private:
     void ByggAvsnitt(int q);
     void Byggt(int q);
 };
-
-// Shown in the text box when the request named sections of which none is in
-// this version.
-QString HjälpSaknasText();
 
 // Opens the help window beside a window: its left edge at the window's left
 // + a x FönsterBredd, its top at the window's top + b x FönsterHöjd, 0.395

@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace zok {
@@ -25,13 +24,7 @@ struct Hjälpavsnittstext {
     QString text;
 };
 
-// Section q (1..44) of this version of the program, or nothing when the
-// section is not in it.
+// Section q (1..44), built anew on every call; nothing for any other number.
 std::optional<Hjälpavsnittstext> Hjälpavsnittet(int q);
-
-// Where the sections come from: tests install their own; an empty function
-// goes back to the sections of the program.
-using Hjälpavsnittskälla = std::function<std::optional<Hjälpavsnittstext>(int q)>;
-void SättHjälpavsnittskälla(Hjälpavsnittskälla källa);
 
 }  // namespace zok

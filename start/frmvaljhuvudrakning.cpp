@@ -28,8 +28,8 @@ frmVäljHuvudräkning::frmVäljHuvudräkning() : Formulär(QStringLiteral("frmV�
     cmdFortsätt.VidKlick([this] { cmdFortsätt_Click(); });
     cmdBacka.VidKlick([this] { cmdBacka_Click(); });
     cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });
-    // The help of the menu: all sections, as the all-help buttons elsewhere.
-    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("A"), true); });
+    // The help of the menu: the mental-arithmetic section.
+    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("42£")); });
     cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("A"), true); });
 }
 

@@ -81,7 +81,6 @@ protected:
         ÅterställGränser();
         ÅterställSidor();
         HjälpAvsnitt().clear();
-        SättHjälpavsnittskälla({});
         Fönster<frmHjälp>().Återställ();
         frmMoment& m = Fönster<frmMoment>();
         m.Sättfras.clear();

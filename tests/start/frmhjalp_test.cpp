@@ -1,8 +1,10 @@
 // The help window: reading a section list, the rows, the texts shown.
 #include "tests/start/fixtur.h"
 
+#include "core/markup.h"
 #include "core/txt.h"
 #include "start/frmvaljenhet.h"
+#include "tests/support/mus.h"
 
 #include <QStringList>
 
@@ -14,16 +16,9 @@ protected:
     void SetUp() override {
         Fönstertest::SetUp();
         Fönster<frmVäljEnhet>().Load();
-        SättHjälpavsnittskälla([](int q) -> std::optional<Hjälpavsnittstext> {
-            QString rubrik = Txt(QStringLiteral("AVSNITT "), q);
-            if (q == 1) rubrik = QStringLiteral("OM HJÄLPEN I ZOK");
-            if (q == 5) rubrik = QStringLiteral("FACIT KAN SKRIVAS UT PÅ MÅNGA OLIKA SÄTT");
-            if (q == 10) rubrik = QStringLiteral("ÄNDRA TEXT I EN UPPGIFT / GÖR EGEN UPPGIFT");
-            if (q == 11) rubrik = QStringLiteral("SKICKA  ZOK-MATERIAL TILL FRÅNVARANDE ELEVER");
-            return Hjälpavsnittstext{rubrik, Txt(QStringLiteral("\r\nText "), q, QStringLiteral(": ÓFortsättÒ (till Momentmenyn). "))};
-        });
     }
-    static QString Text(int q) { return Txt(QStringLiteral("\r\nText "), q, QStringLiteral(": ´´Fortsätt´´ (till Momentmenyn). ")); }
+    // The text box's text for section q as the window shows it on opening.
+    static QString Text(int q) { return CitatTecken(Hjälpavsnittet(q)->text); }
     static frmHjälp& h() { return Fönster<frmHjälp>(); }
     static QStringList Rader() {
         QStringList r;
@@ -70,7 +65,7 @@ TEST_F(Hjälpfönster, ListanGerRaderIStigandeOrdningOchVisarDetFörstaAvsnittet
 TEST_F(Hjälpfönster, AllaAvsnittBehållerTextenOchEnTomListaVisarDetSenastByggda) {
     Läs(QStringLiteral("A"));
     ASSERT_EQ(h().lstLista.ListCount(), 44);
-    EXPECT_EQ(h().lstLista.List(43), QStringLiteral("44 AVSNITT 44"));
+    EXPECT_EQ(h().lstLista.List(43), QStringLiteral("44 FORTBILDNING FÖR  LÄRARE  "));
     EXPECT_EQ(h().txtTextruta.Text(), QString());
     Läs(QStringLiteral("8£"));
     Läs(QStringLiteral("A"));
@@ -81,27 +76,14 @@ TEST_F(Hjälpfönster, AllaAvsnittBehållerTextenOchEnTomListaVisarDetSenastBygg
 }
 
 TEST_F(Hjälpfönster, EnValdRadVisarRubrikradenFöreTexten) {
+    Läs(QStringLiteral("2£"));
+    EXPECT_TRUE(h().txtTextruta.Text().contains(QStringLiteral("´´Fortsätt´´ (till Momentmenyn).")));
+    EXPECT_TRUE(h().txtTextruta.Text().startsWith(QStringLiteral("\r\n\r\n")));
     Läs(QStringLiteral("5£10£"));
-    h().lstLista.SetListIndex(1);
+    h().Show();
+    KlickaRad(h().lstLista, 1);
     EXPECT_EQ(h().txtTextruta.Text(),
               QStringLiteral("10.  ÄNDRA TEXT I EN UPPGIFT / GÖR EGEN UPPGIFT\r\n") + Text(10));
-}
-
-TEST_F(Hjälpfönster, UtanHjälptexterListasBaraDetSomFinns) {
-    SättHjälpavsnittskälla([](int q) -> std::optional<Hjälpavsnittstext> {
-        if (q != 2) return std::nullopt;
-        return Hjälpavsnittstext{QStringLiteral("AVSNITT 2"), QStringLiteral("\r\nTvå")};
-    });
-    Läs(QStringLiteral("1£2£15£"));
-    EXPECT_EQ(Rader(), QStringList({QStringLiteral("2  AVSNITT 2")}));
-    SättHjälpavsnittskälla({});
-    h().Återställ();
-    Läs(QStringLiteral("1£2£15£"));
-    EXPECT_EQ(h().lstLista.ListCount(), 0);
-    EXPECT_EQ(h().txtTextruta.Text(), HjälpSaknasText());
-    Läs(QStringLiteral("A"));
-    EXPECT_EQ(h().lstLista.ListCount(), 0);
-    EXPECT_EQ(h().txtTextruta.Text(), HjälpSaknasText());
 }
 
 TEST_F(Hjälpfönster, FönstretSkapasIgenMedSinStorlekOchKontrollernaFlyttasInteMed) {
