@@ -64,7 +64,6 @@ QString SaknadDelNamn(SaknadDel del) {
     case SaknadDel::Innehåll: namn = QStringLiteral("Utskriften av ZOK:s innehåll"); break;
     case SaknadDel::Lathundar: namn = QStringLiteral("Lathundarna och tabellerna"); break;
     case SaknadDel::Demouppgifter: namn = QStringLiteral("Fönstret för att snabbt nå vissa uppgifter"); break;
-    case SaknadDel::VadÄrZok: namn = QStringLiteral("Presentationen av ZOK"); break;
     case SaknadDel::Momentfönster: namn = QStringLiteral("Momentfönstret"); break;
     case SaknadDel::Uppgiftsfönster:
         namn = QStringLiteral("Uppgiftsfönstret, där du väljer uppgifter själv,");

@@ -57,7 +57,6 @@ enum class SaknadDel {
     Innehåll,
     Lathundar,
     Demouppgifter,
-    VadÄrZok,
     Momentfönster,
     Uppgiftsfönster,
     Layoutfönster,

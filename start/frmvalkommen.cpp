@@ -6,6 +6,7 @@
 #include "core/slump.h"
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
+#include "help/frmvadarzok.h"
 #include "output/frmsparahamtatabortval.h"
 #include "output/frmvisningpaskarmen.h"
 #include "platform/dialoger.h"
@@ -128,7 +129,15 @@ frmVälkommen::frmVälkommen() : Formulär(QStringLiteral("frmVälkommen")) {
     cmdHjälp.VidKlick([this] { cmdHjälp_Click(); });
     cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("A")); });
     cmdVisaNyttNu.VidKlick([this] { cmdVisaNyttNu_Click(); });
-    cmdOmZOK.VidKlick([] { MeddelaSaknadDel(SaknadDel::VadÄrZok); });
+    cmdOmZOK.VidKlick([this] {
+        // The presentation covers the whole screen; the menu goes, so a way
+        // back loads it anew with its run reset.
+        frmVadArZOK& presentation = Fönster<frmVadArZOK>();
+        presentation.Load();
+        presentation.Move(0, 0, SkärmBredd(), SkärmHöjd());
+        presentation.Show();
+        Unload();
+    });
     cmdAvsluta1.VidKlick([] { FrågaOmAvslut(); });
     optDemouppgifter.VidKlick([] { ÖppnaDemoväljaren(); });
     cmdTestaUtKoordinatsystem.VidKlick([this] {

@@ -14,6 +14,7 @@
 //    counts whole. Controls the window's design stacks are listed below.
 #include "tests/output/utfixtur.h"
 
+#include "help/frmvadarzok.h"
 #include "output/frmdiverse.h"
 #include "output/frmfarger.h"
 #include "output/frmredigera.h"
@@ -227,6 +228,7 @@ protected:
         static const std::set<QString> rullbara = {
             QStringLiteral("frmRedigera.txtUppgiftText"), QStringLiteral("frmRedigera.txtSvarText"),
             QStringLiteral("frmRedigera.txtTeckenförklaring"), QStringLiteral("frmHjälp.txtTextruta"),
+            QStringLiteral("frmVadArZOK.txtVadarzok"),
         };
         return rullbara.count(fönster + QLatin1Char('.') + namn) > 0;
     }
@@ -294,6 +296,18 @@ TEST_P(Fönstersvep, VarjeFönsterMedTexterSomFårPlatsOchKontrollerSomInteTäck
     LaddaUrAllaFönster();
     TömBortkastade();
     ÅterställUppgiftsplatser();
+
+    // The presentation, as the start menu opens it, with each chapter.
+    meny.Show();
+    meny.cmdOmZOK.Klicka();
+    frmVadArZOK& presentation = Fönster<frmVadArZOK>();
+    Svep(presentation);
+    for (Knapp* k : {&presentation.cmdVisaHurHjalpaMig, &presentation.cmdHjalpaEleverna, &presentation.cmdInnehall}) {
+        k->Klicka();
+        Svep(presentation, presentation.Namn() + QLatin1Char('_') + k->Namn());
+    }
+    LaddaUrAllaFönster();
+    TömBortkastade();
 
     // The output path.
     VäljProcent({2, 9, 4, 13, 16, 29, 33, 36, 8, 26, 3, 23});

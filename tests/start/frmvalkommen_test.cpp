@@ -333,10 +333,9 @@ TEST_F(Startmeny, NyhetsknappenVisarOchDöljerRutan) {
     EXPECT_TRUE(m.txtNyttNu.Text().contains(QStringLiteral("Nytt m.m. i ZOKX:s senare versioner: \r\n(Det nyligaste överst) ")));
 }
 
-TEST_F(Startmeny, VadÄrZokOchAvslutaSägerVadSomHänder) {
+// "Vad är zok? " is tested with the presentation window.
+TEST_F(Startmeny, AvslutaFrågarFörst) {
     meny().Show();
-    dialoger->VäntaMeddelande(SaknadDelText(SaknadDel::VadÄrZok), Svar::OK, kSaknadDelRubrik);
-    meny().cmdOmZOK.Klicka();
     dialoger->VäntaMeddelande(kFrågaAvsluta, Svar::Nej);
     meny().cmdAvsluta1.Klicka();
     EXPECT_EQ(avslut, 0);
