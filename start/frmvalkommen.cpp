@@ -15,6 +15,7 @@
 #include "start/frmmoment.h"
 #include "start/frmsnabbslumpning.h"
 #include "start/frmutkoordinatsystembank.h"
+#include "start/frmutlikformighet.h"
 #include "start/frmvaljenhet.h"
 #include "core/korvarden.h"
 #include "start/ram.h"
@@ -134,6 +135,10 @@ frmVälkommen::frmVälkommen() : Formulär(QStringLiteral("frmVälkommen")) {
         Fönster<frmUtKoordinatsystemBänk>().Show();
         LämnaMenyn();
     });
+    cmdTillLikformighet.VidKlick([this] {
+        Fönster<frmUTLikformighetBänk>().Show();
+        LämnaMenyn();
+    });
 }
 
 void frmVälkommen::Form_Load() {
@@ -172,6 +177,8 @@ void frmVälkommen::Form_Load() {
     PlaceraKnapp(cmdFortsätta1, QStringLiteral("Fortsätt"), 0.8, 0.8, 0.15);
     PlaceraKnapp(cmdTestaUtKoordinatsystem, QStringLiteral("Testa UtKoordinatsystem"), 0.9, 0.8, 0.15);
     cmdTestaUtKoordinatsystem.SetVisible(false);
+    PlaceraKnapp(cmdTillLikformighet, QStringLiteral("Testa Likformighet"), 0.9, 0.62, 0.15);
+    cmdTillLikformighet.SetVisible(false);
 
     txtNyttNu.Move(0.53 * FB, 0.03 * FH, 0.26 * FB, 0.88 * FH);
     txtNyttNu.SetFont(QStringLiteral("Arial"), static_cast<double>(m.FontStandard) * 0.8);

@@ -28,6 +28,8 @@ public:
     Textruta Demotext2{*this, QStringLiteral("Demotext2"), nullptr, true};
     // Hidden developer button: the coordinate figures' bench.
     Knapp cmdTestaUtKoordinatsystem{*this, QStringLiteral("cmdTestaUtKoordinatsystem")};
+    // Hidden developer button: the similar-triangles figure's bench.
+    Knapp cmdTillLikformighet{*this, QStringLiteral("cmdTillLikformighet")};
 
     Alternativ OptUppgifter{*this, QStringLiteral("OptUppgifter"), &fraVälj1};
     Alternativ OptHämtaTidigareVal{*this, QStringLiteral("OptHämtaTidigareVal"), &fraVälj1};
