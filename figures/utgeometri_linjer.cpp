@@ -169,9 +169,12 @@ void frmUTGeometri::MarkeraVinkelMot(double BreddIn, double x1In, double y1In, d
     double d = std::fmod(Mot, 360.0);
     if (d < 0) d += 360;
     d = d / 360 * 2 * kPi15;
+    // The ray directions come from whole twips: a direction along a ray
+    // (an angle of 0) counts as inside.
+    constexpr double kNära = 1e-3;
     MarkeraVinkelSida(
-        BreddIn, x1In, y1In, XMin, YMin, x2In, y2In, [d](double a1, double a2) { return a1 <= d && d <= a2; },
-        TextIn, RadieÄndringIn);
+        BreddIn, x1In, y1In, XMin, YMin, x2In, y2In,
+        [d](double a1, double a2) { return a1 - kNära <= d && d <= a2 + kNära; }, TextIn, RadieÄndringIn);
 }
 
 void frmUTGeometri::MarkeraVinkelSida(double BreddIn, double x1In, double y1In, double XMin, double YMin,
