@@ -120,12 +120,16 @@ void frmUTGeometri::Tangent(double BreddIn, double FrånxIn, double FrånyIn, do
     const double D1 = Halvvarv(Riktning(Fx, Fy, e.x1, e.y1) - mot);
     const float Eplus = static_cast<float>(std::fabs(D1 - störst));
     const float Eminus = static_cast<float>(std::fabs(D1 - minst));
+    // The second tangent is always the other one, also when the first end
+    // of the axis is equally far in direction from both (a point on the
+    // axis's own line).
+    const bool förstaMinus = Eminus < Eplus;
     if (Närmast1In) {
-        const auto& T = Eminus < Eplus ? minus : plus;
+        const auto& T = förstaMinus ? minus : plus;
         ut.Line(Fx, Fy, T.x, T.y);
     }
     if (Närmast2In) {
-        const auto& T = Eminus > Eplus ? minus : plus;
+        const auto& T = förstaMinus ? plus : minus;
         ut.Line(Fx, Fy, T.x, T.y);
     }
     ut.SetDrawWidth(1);

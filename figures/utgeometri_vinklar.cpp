@@ -77,7 +77,16 @@ void frmUTGeometri::Vinkel(double BreddIn, double VinkelIn, double RoteraIn, boo
     if (!FälttextIn.isEmpty()) {
         double fx = cx, fy = cy;
         if (reflex) {
-            const double d = std::max(0.7 * L - rQ, 0.3 * L);
+            double d = std::max(0.7 * L - rQ, 0.3 * L);
+            // The vertex's label stands on the same line beyond the vertex:
+            // the field text goes past it.
+            if (!SpetsBetIn.isEmpty()) {
+                const double c = std::fabs(std::cos(mitten)), s = std::fabs(std::sin(mitten));
+                const double wS = ut.TextWidth(SpetsBetIn), hS = ut.TextHeight(SpetsBetIn);
+                const double wF = ut.TextWidth(FälttextIn), hF = ut.TextHeight(FälttextIn);
+                const double etikett = 0.7 * (wS * c * c + hS * s * s) + 0.5 * (wS * c + hS * s);
+                d = std::max(d, etikett + 0.5 * (wF * c + hF * s) + 0.1 * hS);
+            }
             fx = Q.x + d * std::cos(mitten);
             fy = Q.y - d * std::sin(mitten);
         } else if (V >= 2.44f) {

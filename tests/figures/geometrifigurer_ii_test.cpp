@@ -183,6 +183,14 @@ TEST_F(FigurerII, TangenternaTangerarFrånVarjeHåll) {
     EXPECT_NEAR(ändar[1].x, 7038, 40);
     EXPECT_NEAR(ändar[1].y, 6282, 40);
     EXPECT_EQ(yta.DrawWidth(), 1);
+    // From a point on the axis's own line both tangents are drawn.
+    Börja(0, 0);
+    G().Tangent(9000, 8000, 5000, 2000, 5000, 7000, 5000, 0.3, true, true);
+    l = Av(Ritslag::Linje);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_NEAR(l[0].x2, l[1].x2, 1);
+    EXPECT_NEAR(l[0].y2 + l[1].y2, 10000, 1);
+    EXPECT_GT(std::fabs(l[0].y2 - l[1].y2), 500);
 
     std::mt19937 g(8102);
     std::uniform_real_distribution<double> u(1000, 15000);
