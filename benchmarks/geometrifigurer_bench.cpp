@@ -16,20 +16,22 @@ using namespace zok;
 
 namespace {
 
-void BM_GeometrifigurerAllaSorter(benchmark::State& state) {
+// Draws the test buttons' samples from the first one given on, and the
+// figures no button draws from the first one given on, each once per round.
+void RitaAlla(benchmark::State& state, int förstaProv, int förstaÖvriga, unsigned frö) {
     ÅterställKörvärden();
     Kör().FigurTextDelare = 350;
     ÅterställLayout();
     InspelningsYta yta;
     MedUt ut(yta);
     for (auto _ : state) {
-        StandardSlump().Frö(22);
-        for (int p = 0; p < kAntalGeometriprov; ++p) {
+        StandardSlump().Frö(frö);
+        for (int p = förstaProv; p < kAntalGeometriprov; ++p) {
             yta.TömLogg();
             UTGeometri().FigurBredd = 9000;
             KörGeometriprov(static_cast<Geometriprov>(p), yta);
         }
-        for (int i = 0; i < kAntalÖvrigaGeometrifigurer; ++i) {
+        for (int i = förstaÖvriga; i < kAntalÖvrigaGeometrifigurer; ++i) {
             yta.TömLogg();
             yta.SetCurrentX(0);
             yta.SetCurrentY(0);
@@ -39,32 +41,14 @@ void BM_GeometrifigurerAllaSorter(benchmark::State& state) {
     }
     ÅterställKörvärden();
 }
+
+void BM_GeometrifigurerAllaSorter(benchmark::State& state) { RitaAlla(state, 0, 0, 22); }
 BENCHMARK(BM_GeometrifigurerAllaSorter)->Unit(benchmark::kMicrosecond);
 
 // Only the figures of the angle, quadrilateral, ellipse, circle and
 // similarity family: their test buttons and the samples no button draws.
 void BM_GeometrifigurerII(benchmark::State& state) {
-    ÅterställKörvärden();
-    Kör().FigurTextDelare = 350;
-    ÅterställLayout();
-    InspelningsYta yta;
-    MedUt ut(yta);
-    for (auto _ : state) {
-        StandardSlump().Frö(23);
-        for (int p = static_cast<int>(Geometriprov::Tangeringspunkter); p < kAntalGeometriprov; ++p) {
-            yta.TömLogg();
-            UTGeometri().FigurBredd = 9000;
-            KörGeometriprov(static_cast<Geometriprov>(p), yta);
-        }
-        for (int i = 6; i < kAntalÖvrigaGeometrifigurer; ++i) {
-            yta.TömLogg();
-            yta.SetCurrentX(0);
-            yta.SetCurrentY(0);
-            RitaÖvrigGeometrifigur(i);
-        }
-        benchmark::DoNotOptimize(yta.Logg().data());
-    }
-    ÅterställKörvärden();
+    RitaAlla(state, static_cast<int>(Geometriprov::Tangeringspunkter), 6, 23);
 }
 BENCHMARK(BM_GeometrifigurerII)->Unit(benchmark::kMicrosecond);
 

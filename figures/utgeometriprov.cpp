@@ -23,6 +23,13 @@ void EgenRuta(Yta& testruta, bool rensa) {
     if (rensa) Ut().Cls();
 }
 
+// Clears the current surface and puts the position at (1000, 1000).
+void RensaFrånTusen() {
+    Ut().Cls();
+    Ut().SetCurrentX(1000);
+    Ut().SetCurrentY(1000);
+}
+
 // An angle as a whole number followed by the degree sign ("120°").
 QString Gradtext(Heltal v) { return QString::number(v) + QString::fromUtf8("°"); }
 
@@ -150,9 +157,7 @@ void KörGeometriprov(Geometriprov prov, Yta& testruta) {
         g.BråkMultKvadrat(g.FigurBredd, 6, 5, 2, 3, true, true, true);
         break;
     case Geometriprov::Triangel:
-        Ut().Cls();
-        Ut().SetCurrentX(1000);
-        Ut().SetCurrentY(1000);
+        RensaFrånTusen();
         g.Triangel(g.FigurBredd, 8, 5, 4, 45, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                    QStringLiteral("v1"), QString::fromUtf8("30°"), QStringLiteral(" "), QStringLiteral("sid1"),
                    QStringLiteral("sid2"), QStringLiteral("4"), true, true, true, true, false, false,
@@ -252,9 +257,7 @@ void KörGeometriprov(Geometriprov prov, Yta& testruta) {
                          QStringLiteral("121314212324313234414243"));
         break;
     case Geometriprov::Rektangel:
-        Ut().Cls();
-        Ut().SetCurrentX(1000);
-        Ut().SetCurrentY(1000);
+        RensaFrånTusen();
         g.Rektangel(g.FigurBredd, 2, 7, -40, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                     QStringLiteral("D"), QStringLiteral("Sida 1"), QStringLiteral("7 cm"), QStringLiteral("23 cm"),
                     QString::fromUtf8("Häpp"), true, true, true, false, QStringLiteral("Diag. 1"),
@@ -292,18 +295,14 @@ void KörGeometriprov(Geometriprov prov, Yta& testruta) {
         break;
     }
     case Geometriprov::Vinkel: {
-        Ut().Cls();
-        Ut().SetCurrentX(1000);
-        Ut().SetCurrentY(1000);
+        RensaFrånTusen();
         const Heltal v = SlumpaHeltal(15, 270, 0), t = SlumpaHeltal(-180, 180, 0);
         g.Vinkel(g.FigurBredd, v, t, false, Gradtext(v), QString::fromUtf8("Rät vinkel"), QString::fromUtf8("övre"),
                  QStringLiteral("Spets"), QStringLiteral("undre"), true);
         break;
     }
     case Geometriprov::Vertikalvinkel: {
-        Ut().Cls();
-        Ut().SetCurrentX(1000);
-        Ut().SetCurrentY(1000);
+        RensaFrånTusen();
         const Heltal v = SlumpaHeltal(15, 90, 0), t = SlumpaHeltal(-180, 180, 0);
         g.VertikalVinkel(g.FigurBredd, v, t, true, true, true, true, Gradtext(180 - v), QStringLiteral("23"),
                          QStringLiteral("34"), QStringLiteral("41"), QStringLiteral("A"), QStringLiteral("B"),
@@ -311,9 +310,7 @@ void KörGeometriprov(Geometriprov prov, Yta& testruta) {
         break;
     }
     case Geometriprov::Yttervinkel: {
-        Ut().Cls();
-        Ut().SetCurrentX(1000);
-        Ut().SetCurrentY(1000);
+        RensaFrånTusen();
         const Heltal y = SlumpaHeltal(30, 150, 0), i = SlumpaHeltal(20, y - 10, 0);
         g.YtterVinkel(g.FigurBredd, y, i, 1, 0, true, true, true, true, true, true, QStringLiteral("yv1"),
                       QStringLiteral("yv2"), QStringLiteral("yvm"), QStringLiteral("TV1"), QStringLiteral("TV2"),
