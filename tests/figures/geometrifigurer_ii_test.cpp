@@ -395,8 +395,17 @@ TEST_F(FigurerII, ParallellogramensSidorOchVinkel) {
         const double V = n == 0 ? 90 : std::uniform_real_distribution<double>(5, 175)(g);
         const double T = n % 4 == 0 ? 0 : std::uniform_real_distribution<double>(-360, 360)(g);
         Börja(0, 0);
-        G().Parallellogram(9000, B, S, V, T);
+        G().Parallellogram(9000, B, S, V, T, {}, {}, {}, {}, {}, {}, {}, {}, false, false, false, false, {}, {}, {},
+                           {}, {}, {}, {}, {}, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                           QStringLiteral("d"));
         const auto h = Hörn(Av(Ritslag::Linje));
+        // Each corner's arc and label inside the corner's angle.
+        const char* t[] = {"a", "b", "c", "d"};
+        for (int k = 0; k < 4; ++k) {
+            const Pkt v = h[k], f = h[(k + 3) % 4], nx = h[(k + 1) % 4];
+            EXPECT_TRUE(InomVinkeln(v, f, nx, BågMitt(BågarFöre(QString::fromLatin1(t[k])), v))) << n << t[k];
+            EXPECT_TRUE(InomVinkeln(v, f, nx, Mitt(TexterMed(QString::fromLatin1(t[k]))[0]))) << n << t[k];
+        }
         EXPECT_NEAR(Kors(h[0], h[1], h[3], h[2]), 0, 1e-5) << n;
         EXPECT_NEAR(Kors(h[1], h[2], h[0], h[3]), 0, 1e-5) << n;
         EXPECT_NEAR(Avst(h[0], h[1]), Avst(h[2], h[3]), 0.5) << n;
