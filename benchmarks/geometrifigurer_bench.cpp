@@ -1,6 +1,6 @@
 // Every kind of plane geometry figure drawn once on the recording surface:
 // the samples of the geometry window's test buttons and the figures no
-// button draws.
+// button draws (the similar triangles among them).
 #include "core/korvarden.h"
 #include "core/layoutinstallningar.h"
 #include "core/slump.h"
@@ -16,20 +16,22 @@ using namespace zok;
 
 namespace {
 
-void BM_GeometrifigurerAllaSorter(benchmark::State& state) {
+// Draws the test buttons' samples from the first one given on, and the
+// figures no button draws from the first one given on, each once per round.
+void RitaAlla(benchmark::State& state, int förstaProv, int förstaÖvriga, unsigned frö) {
     ÅterställKörvärden();
     Kör().FigurTextDelare = 350;
     ÅterställLayout();
     InspelningsYta yta;
     MedUt ut(yta);
     for (auto _ : state) {
-        StandardSlump().Frö(22);
-        for (int p = 0; p < kAntalGeometriprov; ++p) {
+        StandardSlump().Frö(frö);
+        for (int p = förstaProv; p < kAntalGeometriprov; ++p) {
             yta.TömLogg();
             UTGeometri().FigurBredd = 9000;
             KörGeometriprov(static_cast<Geometriprov>(p), yta);
         }
-        for (int i = 0; i < kAntalÖvrigaGeometrifigurer; ++i) {
+        for (int i = förstaÖvriga; i < kAntalÖvrigaGeometrifigurer; ++i) {
             yta.TömLogg();
             yta.SetCurrentX(0);
             yta.SetCurrentY(0);
@@ -39,6 +41,15 @@ void BM_GeometrifigurerAllaSorter(benchmark::State& state) {
     }
     ÅterställKörvärden();
 }
+
+void BM_GeometrifigurerAllaSorter(benchmark::State& state) { RitaAlla(state, 0, 0, 22); }
 BENCHMARK(BM_GeometrifigurerAllaSorter)->Unit(benchmark::kMicrosecond);
+
+// Only the figures of the angle, quadrilateral, ellipse, circle and
+// similarity family: their test buttons and the samples no button draws.
+void BM_GeometrifigurerII(benchmark::State& state) {
+    RitaAlla(state, static_cast<int>(Geometriprov::Tangeringspunkter), 6, 23);
+}
+BENCHMARK(BM_GeometrifigurerII)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

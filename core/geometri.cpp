@@ -223,38 +223,51 @@ Heltal CirkelY(double Diameter, double Vinkel) {
     return CInt(c.my - c.r * std::sin(static_cast<double>(GraderTillRad(Vinkel))));
 }
 
-QString Tangeringspunkter(double, double x1, double y1, double x2, double y2, double Förhållande,
-                          double Lutning) {
-    x1 = S(x1), y1 = S(y1), x2 = S(x2), y2 = S(y2);
-    const double förhållande = S(Förhållande);
-    double lutning = S(Lutning);
-    const double a = static_cast<double>(Avstånd(x1, y1, x2, y2)) / 2;
-    const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
-
+Ellipsaxel::Ellipsaxel(double X1, double Y1, double X2, double Y2, double Ovalitet)
+    : x1(S(X1)), y1(S(Y1)), x2(S(X2)), y2(S(Y2)), ovalitet(S(Ovalitet)) {
+    mx = (x1 + x2) / 2;
+    my = (y1 + y2) / 2;
+    a = static_cast<double>(Avstånd(x1, y1, x2, y2)) / 2;
     double tvärs = 0.00001;   // slope across the axis, upward coordinates
     if (x1 != x2) {
-        const double s = (y2 - y1) / (x1 - x2);
-        tvärs = s == 0 ? 999999.0 : -1 / s;
+        const double k = (y2 - y1) / (x1 - x2);
+        tvärs = k == 0 ? 999999.0 : -1 / k;
     }
     const double fi = std::atan(tvärs);
+    ux = std::cos(fi);
+    uy = -std::sin(fi);
+}
+
+Ellipsaxel::Punkt Ellipsaxel::Sampel(int halva, int i) const {
+    const double px = x1 + i / 1000.0 * (x2 - x1);
+    const double py = y1 + i / 1000.0 * (y2 - y1);
+    double h = 0;
+    if (i != 0 && i != 1000) {
+        const double d = Avstånd(px, py, mx, my);
+        h = ovalitet * std::sqrt(std::max(0.0, a * a - d * d));
+    }
+    return halva == 1 ? Punkt{px - h * ux, py - h * uy} : Punkt{px + h * ux, py + h * uy};
+}
+
+Ellipsaxel::Punkt Ellipsaxel::Spets(int halva) const {
+    const double b = ovalitet * a;
+    return halva == 1 ? Punkt{mx - b * ux, my - b * uy} : Punkt{mx + b * ux, my + b * uy};
+}
+
+QString Tangeringspunkter(double, double x1, double y1, double x2, double y2, double Förhållande,
+                          double Lutning) {
+    const Ellipsaxel e(x1, y1, x2, y2, Förhållande);
+    double lutning = S(Lutning);
     if (std::fabs(lutning) < 0.001) lutning = 0.001;
 
     Heltal minD = 32000, maxD = -32000;
     Heltal fx = 0, fy = 0, sx = 0, sy = 0;
     for (int sida = 1; sida <= 2; ++sida) {
         for (int j = 0; j <= 1000; ++j) {
-            const double mx = x1 + j / 1000.0 * (x2 - x1);
-            const double my = y1 + j / 1000.0 * (y2 - y1);
-            double w = 0;
-            if (j != 0 && j != 1000) {
-                const double mc = Avstånd(mx, my, cx, cy);
-                w = förhållande * std::sqrt(std::max(0.0, a * a - mc * mc));
-            }
-            const double ex = sida == 1 ? mx - w * std::cos(fi) : mx + w * std::cos(fi);
-            const double ey = sida == 1 ? my + w * std::sin(fi) : my - w * std::sin(fi);
+            const auto [ex, ey] = e.Sampel(sida, j);
             const Långt y2l = CLng(ey + 10);
             const Långt x2l = CLng((lutning * ex + ey - y2l) / lutning);
-            const Heltal d = CInt(AvståndTillLinje(x1, y1, ex, ey, x2l, y2l));
+            const Heltal d = CInt(AvståndTillLinje(e.x1, e.y1, ex, ey, x2l, y2l));
             if (d < minD) {
                 minD = d;
                 fx = CInt(ex);

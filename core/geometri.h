@@ -60,6 +60,25 @@ Enkel SkärningY(double x1, double y1, double x2, double y2, double x3, double y
 Heltal CirkelX(double Diameter, double Vinkel);
 Heltal CirkelY(double Diameter, double Vinkel);
 
+// The ellipse whose one axis runs from (x1, y1) to (x2, y2) and whose other
+// half-axis is Ovalitet times half that axis, sampled along the axis: sample
+// i (0 to 1000) of half 1 or 2 lies across the axis point i / 1000 of the way
+// from the first end. Half 2 lies on the side of larger x (for a level axis:
+// above it), half 1 opposite; both run from the first end to the second.
+struct Ellipsaxel {
+    Ellipsaxel(double x1, double y1, double x2, double y2, double Ovalitet);
+    double x1, y1, x2, y2, ovalitet;
+    double mx, my;     // the middle of the axis
+    double a;          // half the axis
+    double ux, uy;     // unit vector across the axis, towards half 2
+    struct Punkt {
+        double x, y;
+    };
+    Punkt Sampel(int halva, int i) const;
+    // The apex of half 1 or 2, ovalitet x a from the middle.
+    Punkt Spets(int halva) const;
+};
+
 // The two points where lines of slope Lutning (upward coordinates) touch the
 // ellipse with the axis (x1, y1)-(x2, y2) and the other half-axis
 // Förhållande times half the axis, as "x£y£x£y".

@@ -239,8 +239,169 @@ public:
     // The logo, 11 x 8 units of HöjdIn / 8 from the absolute point (xin, yIn).
     void RitaLogo(double xin, double yIn, double HöjdIn);
 
+    // --- Ellipses (absolute points) -------------------------------------------
+    // The ellipse with one axis from (x1In, y1In) to (x2In, y2In) and the other
+    // half-axis OvalitetIn times half of it, each half sampled at 1001 points
+    // along the axis. StreckaIn (first character): "1" dashes the half whose
+    // apex is nearer the control point (xStyrIn, yStyrIn), "2" both, "b" or
+    // "h" half 2; SkippaIn "1" leaves out the half nearer the control point.
+    // LinjeBreddIn has no effect. Leaves Arial at W / FigurTextDelare,
+    // Linjebredd(W, 2) and the position at (x2In, y2In).
+    void Ellips(double BreddIn, double x1In, double y1In, double x2In, double y2In, double OvalitetIn,
+                const QString& StreckaIn = QStringLiteral("0"), const QString& SkippaIn = QStringLiteral("0"),
+                double xStyrIn = 0, double yStyrIn = 0, double LinjeBreddIn = 1);
+    // The tangents from (FrånxIn, FrånyIn) to the same ellipse: Närmast1In the
+    // one nearer in direction to (x1In, y1In), Närmast2In the other. The
+    // ellipse itself is not drawn; BreddIn, the dash flags and LinjeBreddIn
+    // have no effect. Leaves line width 1.
+    void Tangent(double BreddIn, double FrånxIn, double FrånyIn, double x1In, double y1In, double x2In,
+                 double y2In, double OvalitetIn, bool Närmast1In, bool Närmast2In, bool Strecka1In = false,
+                 bool Strecka2In = false, double LinjeBreddIn = 1);
+
+    // --- Angles (in the square at the position, turned RoteraIn degrees) -------
+    // One angle of VinkelIn degrees: two rays of 0.45 W, an arc with the
+    // angle's text, a field text inside the angle, labels of the upper ray's
+    // end, the vertex and the lower ray's end, a right-angle mark.
+    void Vinkel(double BreddIn, double VinkelIn, double RoteraIn, bool BågeIn = false,
+                const QString& VinkelTextIn = {}, const QString& FälttextIn = {},
+                const QString& ÖvreBetIn = {}, const QString& SpetsBetIn = {},
+                const QString& UndreBetIn = {}, bool RätVinkelHakeIn = false);
+    // Two lines crossing at the centre at VinkelIn degrees, arcs with texts in
+    // the four angles (12, 23, 34, 41), labels of the four ends and of the
+    // crossing. FälttextIn has no effect.
+    void VertikalVinkel(double BreddIn, double VinkelIn, double RoteraIn, bool Båge12In = false,
+                        bool Båge23In = false, bool Båge34In = false, bool Båge41In = false,
+                        const QString& BågBet12In = {}, const QString& BågBet23In = {},
+                        const QString& BågBet34In = {}, const QString& BågBet41In = {},
+                        const QString& PunktBet1In = {}, const QString& PunktBet2In = {},
+                        const QString& PunktBet3In = {}, const QString& PunktBet4In = {},
+                        const QString& MittPunktBetIn = {}, const QString& FälttextIn = {});
+    // A triangle ABC with the exterior angle YVinkelIn at C (the centre) and
+    // the interior angle IVinkelIn at B, the sides extended beyond C
+    // (VilkenYttervinkelIn 1: BC, 2: AC, 3: both), arcs and texts of the
+    // exterior and interior angles, labels of corners and sides, a text in
+    // the vertical angle and one inside the triangle.
+    void YtterVinkel(double BreddIn, double YVinkelIn, double IVinkelIn, double VilkenYttervinkelIn,
+                     double RoteraIn, bool BågeYV1In = false, bool BågeYV2In = false, bool BågeYVMIn = false,
+                     bool BågeTV1In = false, bool BågeTV2In = false, bool BågeTVMIn = false,
+                     const QString& BetYV1In = {}, const QString& BetYV2In = {}, const QString& BetYVMIn = {},
+                     const QString& BetTV1In = {}, const QString& BetTV2In = {}, const QString& BetTVMIn = {},
+                     const QString& HörnBet1In = {}, const QString& HörnBet2In = {},
+                     const QString& HörnBetMIn = {}, const QString& HörnBet3In = {},
+                     const QString& HörnBet4In = {}, const QString& SidBet12In = {},
+                     const QString& SidBet1MIn = {}, const QString& SidBet2MIn = {},
+                     const QString& FältTextUteIn = {}, const QString& TextITriangelnIn = {});
+    // A quadrilateral whose corners lie AvkIn x 0.45 W from the centre in the
+    // directions VmkIn (radians), turned RoteraIn degrees; arcs with texts or
+    // right-angle marks in the corners asked for. V1In .. V4In have no effect.
+    void Fyrhörning(double BreddIn, double RoteraIn, double Av1In, double Vm1In, double Av2In, double Vm2In,
+                    double Av3In, double Vm3In, double Av4In, double Vm4In, double V1In = 0, double V2In = 0,
+                    double V3In = 0, double V4In = 0, bool MarkeraV1In = false, bool MarkeraV2In = false,
+                    bool MarkeraV3In = false, bool MarkeraV4In = false, const QString& VinkelText1In = {},
+                    const QString& VinkelText2In = {}, const QString& VinkelText3In = {},
+                    const QString& VinkelText4In = {}, bool MarkeraRätV1In = false,
+                    bool MarkeraRätV2In = false, bool MarkeraRätV3In = false, bool MarkeraRätV4In = false);
+
+    // --- The quadrilateral family (corner 1 upper right, counter-clockwise) ----
+    // A parallelogram of sides BasIn and SidaIn with VinkelIn degrees at
+    // corners 2 and 4, its longer diagonal 0.9 W, turned about the centre;
+    // corner labels, side texts, heights, diagonals (solid or dashed) with
+    // texts, angle arcs with labels, a middle text and compass arcs
+    // (BågarIn: pairs of corner digits 1 to 4, centre then point).
+    void Parallellogram(double BreddIn, double BasIn, double SidaIn, double VinkelIn, double RoteraIn,
+                        const QString& HörnBet1In = {}, const QString& HörnBet2In = {},
+                        const QString& HörnBet3In = {}, const QString& HörnBet4In = {},
+                        const QString& SidText1In = {}, const QString& SidText2In = {},
+                        const QString& SidText3In = {}, const QString& SidText4In = {},
+                        bool HöjdFrån1In = false, bool Höjdfrån2In = false, bool Höjdfrån3In = false,
+                        bool Höjdfrån4In = false, const QString& HöjdBet1In = {},
+                        const QString& HöjdBet2In = {}, const QString& HöjdBet3In = {},
+                        const QString& HöjdBet4In = {}, const QString& HöjdText1In = {},
+                        const QString& HöjdText2In = {}, const QString& HöjdText3In = {},
+                        const QString& HöjdText4In = {}, const QString& VinkelBet1In = {},
+                        const QString& VinkelBet2In = {}, const QString& VinkelBet3In = {},
+                        const QString& VinkelBet4In = {}, bool RitaDiagonal1In = false,
+                        bool Diagonal1StreckadIn = false, bool RitaDiagonal2In = false,
+                        bool Diagonal2StreckadIn = false, const QString& DiagonalText1In = {},
+                        const QString& DiagonalText2In = {}, const QString& TextIMittenIn = {},
+                        const QString& BågarIn = {});
+    // A trapezoid with the base BasenIn at the bottom, the parallel top side
+    // MotstSidaIn, the height HöjdenIn and VinkelIn degrees at the lower left
+    // corner, scaled about the crossing of its diagonals and centred; the
+    // parallelogram's dressing without the angle labels.
+    void ParallellTrapets(double BreddIn, double BasenIn, double MotstSidaIn, double HöjdenIn,
+                          double VinkelIn, double RoteraIn, const QString& HörnBet1In = {},
+                          const QString& HörnBet2In = {}, const QString& HörnBet3In = {},
+                          const QString& HörnBet4In = {}, const QString& SidText1In = {},
+                          const QString& SidText2In = {}, const QString& SidText3In = {},
+                          const QString& SidText4In = {}, bool HöjdFrån1In = false,
+                          bool Höjdfrån2In = false, bool Höjdfrån3In = false, bool Höjdfrån4In = false,
+                          const QString& HöjdBet1In = {}, const QString& HöjdBet2In = {},
+                          const QString& HöjdBet3In = {}, const QString& HöjdBet4In = {},
+                          const QString& HöjdText1In = {}, const QString& HöjdText2In = {},
+                          const QString& HöjdText3In = {}, const QString& HöjdText4In = {},
+                          bool RitaDiagonal1In = false, bool Diagonal1StreckadIn = false,
+                          bool RitaDiagonal2In = false, bool Diagonal2StreckadIn = false,
+                          const QString& DiagonalText1In = {}, const QString& DiagonalText2In = {},
+                          const QString& TextIMittenIn = {}, const QString& BågarIn = {});
+    // A rectangle of the proportions HöjdIn : BasIn with its corners on the
+    // circle of 0.45 W, turned; corner labels, side texts, diagonals with
+    // texts and a middle text.
+    void Rektangel(double BreddIn, double BasIn, double HöjdIn, double RoteraIn,
+                   const QString& HörnBet1In = {}, const QString& HörnBet2In = {},
+                   const QString& HörnBet3In = {}, const QString& HörnBet4In = {},
+                   const QString& SidText1In = {}, const QString& SidText2In = {},
+                   const QString& SidText3In = {}, const QString& SidText4In = {},
+                   bool RitaDiagonal1In = false, bool Diagonal1StreckadIn = false,
+                   bool RitaDiagonal2In = false, bool Diagonal2StreckadIn = false,
+                   const QString& DiagonalText1In = {}, const QString& DiagonalText2In = {},
+                   const QString& TextIMittenIn = {});
+
+    // --- The standard circle (centre in the middle of the square, radius
+    // 0.435 W) and its parts; rim points by their angle in degrees. Each gives
+    // the position back. A text that is given, even empty, is printed.
+    void Cirkel(double BreddIn, std::optional<QString> RubrikIn = {}, std::optional<QString> RandTextIn = {},
+                bool MedelpunktIn = true, std::optional<QString> MedelPunktsTextIn = {});
+    void Korda(double BreddIn, double Vinkel1In, double Vinkel2In, std::optional<QString> TextIn = {});
+    void Diameter(double BreddIn, double VinkelIn, const QString& TextIn);
+    void Radie(double BreddIn, double VinkelIn, const QString& TextIn);
+    // The inscribed angle at the rim point VinkelMIn between the chords to
+    // Vinkel1In and Vinkel3In.
+    void Randvinkel(double BreddIn, double Vinkel1In, double VinkelMIn, double Vinkel3In,
+                    const QString& TextVinkelIn = {}, std::optional<QString> TextFältIn = {},
+                    bool BågeIn = true, std::optional<QString> Text1In = {},
+                    std::optional<QString> Text2In = {}, std::optional<QString> Text3In = {},
+                    bool MarkeraRätIn = false);
+    // The central angle between the radii to Vinkel1In and Vinkel2In (the
+    // reflex side with StörstaIn).
+    void Medelpunktsvinkel(double BreddIn, double Vinkel1In, double Vinkel2In,
+                           const QString& TextVinkelIn = {}, std::optional<QString> TextFältIn = {},
+                           bool VinkelBågeIn = true, bool StörstaIn = false,
+                           std::optional<QString> Text1In = {}, std::optional<QString> TextMIn = {},
+                           std::optional<QString> Text2In = {}, const QString& RadietextIn = {},
+                           bool MarkeraRätVinkelIn = false);
+    // The older height: dotted from its foot on the line through (x1In, y1In)
+    // and (x2In, y2In) to (xFrånIn, yFrånIn), the base extended dotted, a
+    // right-angle mark, the foot's name and a text on the height. Leaves
+    // width 1, solid lines and the position at (0, 0).
+    void Höjd2(double BreddIn, double xFrånIn, double yFrånIn, double x2In, double y2In, double x1In,
+               double y1In, bool RätMarkeringIn, const QString& BeteckningIn, const QString& TextIn);
+
     // The window's sample width (the mechanics pictures store theirs here).
     Heltal FigurBredd = 9000;
+
+private:
+    // The arc of MarkeraVinkel on the side that inre chooses: given the two
+    // ray directions a1 <= a2 (radians, 0 up to 2 pi), true for the arc from
+    // a1 to a2 and false for the one through direction 0.
+    void MarkeraVinkelSida(double BreddIn, double x1In, double y1In, double XMin, double YMin, double x2In,
+                           double y2In, const std::function<bool(double a1, double a2)>& inre,
+                           const QString& TextIn, double RadieÄndringIn);
+    // The arc on the side of the angle that holds the direction Mot (degrees)
+    // from the vertex: callers that know which side they mark name it, so a
+    // straight angle gets the side they mean.
+    void MarkeraVinkelMot(double BreddIn, double x1In, double y1In, double XMin, double YMin, double x2In,
+                          double y2In, double Mot, const QString& TextIn, double RadieÄndringIn = 0);
 };
 
 // The one instance, created on first use.

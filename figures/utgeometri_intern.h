@@ -12,6 +12,11 @@
 
 namespace zok::geometri_intern {
 
+// A point of a figure in single-precision twips.
+struct PunktF {
+    float x = 0, y = 0;
+};
+
 inline double Kvot(double täljare, double nämnare) {
     if (nämnare == 0) throw DivisionMedNoll();
     return täljare / nämnare;
@@ -35,6 +40,29 @@ inline void SkrivOpak(Yta& ut, const QString& text) {
     ut.SetFontTransparent(false);
     ut.Print(text);
     ut.SetFontTransparent(true);
+}
+
+// A label centred on the line from (cx, cy) through the point at direction a
+// (radians, y up) and distance r, k of its own width and height beyond that
+// point; an empty text prints nothing.
+inline void Etikett(Yta& ut, const QString& text, double cx, double cy, double a, double r, double k) {
+    if (text.isEmpty()) return;
+    const double w = ut.TextWidth(text), h = ut.TextHeight(text);
+    ut.SetCurrentX(cx + (r + k * w) * std::cos(a) - 0.5 * w);
+    ut.SetCurrentY(cy - (r + k * h) * std::sin(a) - 0.5 * h);
+    ut.Print(text);
+}
+
+// The compass arcs of a figure: whole pairs of corner digits 1 to antal
+// (centre, then the point the arc passes through), as many as are given; a
+// pair with another character is skipped, a lone last character ignored.
+template <class Båge>
+void Hörnpar(const QString& bågar, int antal, Båge rita) {
+    for (qsizetype i = 0; i + 1 < bågar.size(); i += 2) {
+        const int från = bågar[i].unicode() - u'0', till = bågar[i + 1].unicode() - u'0';
+        if (från < 1 || från > antal || till < 1 || till > antal) continue;
+        rita(från, till);
+    }
 }
 
 // The cosine of a triangle's angle from (täljare) / (nämnare), kept inside

@@ -50,6 +50,39 @@ void frmUTGeometri::StreckaLinje(double xStartIn, double yStartIn, double xSlutI
     ut.SetCurrentY(y0);
 }
 
+namespace {
+
+struct Fot {
+    float x, y;
+};
+
+// The foot of the height from A on the line through P1 and P2: the base
+// line through P1 meets the line of the height's slope through A; a run
+// under 5 twips counts as 0.01 and a level base gives the height the slope
+// 999.
+Fot Höjdfot(float xA, float yA, float x1, float y1, float x2, float y2) {
+    const float nämnare = std::fabs(x2 - x1) < 5 ? 0.01f : x2 - x1;
+    const float kB = (y2 - y1) / nämnare;
+    float kH = std::fabs(y2 - y1) < 5 ? 999.0f : (x1 - x2) / (y2 - y1);
+    if (kH == kB) kH = 99999.0f;
+    const float xF = (x1 * kB + (yA - y1) - kH * xA) / (kB - kH);
+    return {xF, kH * xF + yA - kH * xA};
+}
+
+// The foot's name, 0.7 text heights beyond the foot on the line from A
+// (a vertical height counts as the slope 100).
+void FotensNamn(Yta& ut, const QString& namn, Fot F, float xA, float yA) {
+    if (namn.isEmpty()) return;
+    const double r = 0.7 * ut.TextHeight(namn);
+    const double t = F.x != xA ? static_cast<double>(F.y - yA) / (F.x - xA) : 100.0;
+    double a = std::atan(t);
+    if (F.x < xA) a += kPi15;
+    Centrera(ut, namn, F.x + r * std::cos(a), F.y + r * std::sin(a));
+    ut.Print(namn);
+}
+
+}  // namespace
+
 void frmUTGeometri::Höjd(double BreddIn, double xFrånIn, double yFrånIn, double x2In, double y2In,
                          double x1In, double y1In, bool RätMarkeringIn, const QString& BeteckningIn,
                          const QString& TextIn, double /*TjockIn*/, double LinjeBreddIn) {
@@ -59,15 +92,8 @@ void frmUTGeometri::Höjd(double BreddIn, double xFrånIn, double yFrånIn, doub
     const float x1 = CSng(x1In), y1 = CSng(y1In), x2 = CSng(x2In), y2 = CSng(y2In);
     Byte tjocklek = CByte(LinjeBreddIn);
     if (tjocklek == 0) tjocklek = 1;
-
-    // The foot: the base line through P1 meets the line of the height's
-    // slope through A.
-    const float nämnare = std::fabs(x2 - x1) < 5 ? 0.01f : x2 - x1;
-    const float kB = (y2 - y1) / nämnare;
-    float kH = std::fabs(y2 - y1) < 5 ? 999.0f : (x1 - x2) / (y2 - y1);
-    if (kH == kB) kH = 99999.0f;
-    const float xF = (x1 * kB + (yA - y1) - kH * xA) / (kB - kH);
-    const float yF = kH * xF + yA - kH * xA;
+    const Fot F = Höjdfot(xA, yA, x1, y1, x2, y2);
+    const float xF = F.x, yF = F.y;
 
     ut.SetDrawStyle(Linjestil::Heldragen);
     StreckaLinje(xF, yF, xA, yA, tjocklek);
@@ -84,16 +110,42 @@ void frmUTGeometri::Höjd(double BreddIn, double xFrånIn, double yFrånIn, doub
         else
             MarkeraRätVinkel(W, xF, yF, xA, yA, x1, y1);
     }
-    if (!BeteckningIn.isEmpty()) {
-        const double r = 0.7 * ut.TextHeight(BeteckningIn);
-        const double t = xF != xA ? static_cast<double>(yF - yA) / (xF - xA) : 100.0;
-        double a = std::atan(t);
-        if (xF < xA) a += kPi15;
-        Centrera(ut, BeteckningIn, xF + r * std::cos(a), yF + r * std::sin(a));
-        ut.Print(BeteckningIn);
-    }
+    FotensNamn(ut, BeteckningIn, F, xA, yA);
     if (!TextIn.isEmpty()) {
         Centrera(ut, TextIn, (xF + xA) / 2.0, (yF + yA) / 2.0);
+        SkrivOpak(ut, TextIn);
+    }
+    ut.SetDrawWidth(1);
+    ut.SetDrawStyle(Linjestil::Heldragen);
+    ut.SetCurrentX(0);
+    ut.SetCurrentY(0);
+}
+
+void frmUTGeometri::Höjd2(double BreddIn, double xFrånIn, double yFrånIn, double x2In, double y2In,
+                          double x1In, double y1In, bool RätMarkeringIn, const QString& BeteckningIn,
+                          const QString& TextIn) {
+    Yta& ut = Ut();
+    const float xA = CSng(xFrånIn), yA = CSng(yFrånIn);
+    const float x1 = CSng(x1In), y1 = CSng(y1In), x2 = CSng(x2In), y2 = CSng(y2In);
+    const Fot F = Höjdfot(xA, yA, x1, y1, x2, y2);
+
+    ut.SetDrawStyle(Linjestil::Prickad);
+    ut.Line(F.x, F.y, xA, yA);
+    const float d1 = Avstånd(F.x, F.y, x1, y1);
+    const float d2 = Avstånd(F.x, F.y, x2, y2);
+    const float d = Avstånd(x1, y1, x2, y2);
+    if (d1 > d) ut.Line(F.x, F.y, x2, y2);
+    if (d2 > d) ut.Line(F.x, F.y, x1, y1);
+    ut.SetDrawStyle(Linjestil::Heldragen);
+    if (RätMarkeringIn) {
+        if (d2 > d1)
+            MarkeraRätVinkel(BreddIn, F.x, F.y, xA, yA, x2, y2);
+        else
+            MarkeraRätVinkel(BreddIn, F.x, F.y, xA, yA, x1, y1);
+    }
+    FotensNamn(ut, BeteckningIn, F, xA, yA);
+    if (!TextIn.isEmpty()) {
+        Centrera(ut, TextIn, (F.x + xA) / 2.0, (F.y + yA) / 2.0);
         SkrivOpak(ut, TextIn);
     }
     ut.SetDrawWidth(1);
@@ -105,6 +157,30 @@ void frmUTGeometri::Höjd(double BreddIn, double xFrånIn, double yFrånIn, doub
 void frmUTGeometri::MarkeraVinkel(double BreddIn, double x1In, double y1In, double XMin, double YMin,
                                   double x2In, double y2In, bool Största, const QString& TextIn,
                                   double RadieÄndringIn) {
+    MarkeraVinkelSida(
+        BreddIn, x1In, y1In, XMin, YMin, x2In, y2In,
+        [Största](double a1, double a2) { return (static_cast<float>(a2 - a1) > 3.1415927f) == Största; }, TextIn,
+        RadieÄndringIn);
+}
+
+void frmUTGeometri::MarkeraVinkelMot(double BreddIn, double x1In, double y1In, double XMin, double YMin,
+                                     double x2In, double y2In, double Mot, const QString& TextIn,
+                                     double RadieÄndringIn) {
+    double d = std::fmod(Mot, 360.0);
+    if (d < 0) d += 360;
+    d = d / 360 * 2 * kPi15;
+    // The ray directions come from whole twips: a direction along a ray
+    // (an angle of 0) counts as inside.
+    constexpr double kNära = 1e-3;
+    MarkeraVinkelSida(
+        BreddIn, x1In, y1In, XMin, YMin, x2In, y2In,
+        [d](double a1, double a2) { return a1 - kNära <= d && d <= a2 + kNära; }, TextIn, RadieÄndringIn);
+}
+
+void frmUTGeometri::MarkeraVinkelSida(double BreddIn, double x1In, double y1In, double XMin, double YMin,
+                                      double x2In, double y2In,
+                                      const std::function<bool(double a1, double a2)>& inre,
+                                      const QString& TextIn, double RadieÄndringIn) {
     Yta& ut = Ut();
     const Heltal B = CInt(BreddIn);
     const double s = BreddIn / 9000;
@@ -123,8 +199,7 @@ void frmUTGeometri::MarkeraVinkel(double BreddIn, double x1In, double y1In, doub
     ut.SetFontBold(false);
     ut.SetFontTransparent(false);
 
-    const bool storÖppning = static_cast<float>(a2 - a1) > 3.1415927f;
-    if (storÖppning == Största) {
+    if (inre(a1, a2)) {
         ut.Circle(Mx, My, r, std::nullopt, a1, a2);
     } else {
         ut.Circle(Mx, My, r, std::nullopt, a2, kTvåPi15);

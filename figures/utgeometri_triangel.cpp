@@ -19,10 +19,6 @@ using namespace geometri_intern;
 
 namespace {
 
-struct PunktF {
-    float x = 0, y = 0;
-};
-
 // The angle from its cosine, as atan(-x / sqrt(1 - x^2)) + 2 atan(1).
 double VinkelAvCosinus(double x) { return std::atan(-x / std::sqrt(1 - x * x)) + 2 * std::atan(1.0); }
 
@@ -143,11 +139,9 @@ void frmUTGeometri::Triangel(double BreddIn, double LängdBasIn, double LängdV�
 
     // Compass arcs: whole pairs of corner digits; a pair with another
     // character is skipped.
-    for (qsizetype i = 0; i + 1 < BågarIn.size(); i += 2) {
-        const int från = BågarIn[i].unicode() - u'0', till = BågarIn[i + 1].unicode() - u'0';
-        if (från < 1 || från > 3 || till < 1 || till > 3) continue;
+    Hörnpar(BågarIn, 3, [&](int från, int till) {
         BågBit(B, CInt(h[från].x), CInt(h[från].y), CInt(h[till].x), CInt(h[till].y), 20);
-    }
+    });
 
     ut.SetFontName(QStringLiteral("Arial"));
     ut.SetFontBold(false);

@@ -31,8 +31,29 @@ enum class Geometriprov {
     Triangel,               // "Testa triangel"
     Öga,                    // the window's private sample of RitaÖga
     Provvektor,             // the window's private sample arrow
+    Tangeringspunkter,      // "Testa ellipsens tangeringspunkter"
+    Cirkel,                 // "Testa Cirkel"
+    Rutnät,                 // "Testa Rutnät"
+    Diameter,               // "Testa Diameter"
+    Korda,                  // "Testa Korda"
+    Radie,                  // "Testa Radie"
+    Randvinkel,             // "Testa Randvinkel"
+    Medelpunktsvinkel,      // "Testa Medelpunktsv."
+    Ellips,                 // "Testa Ellips"
+    Höjd,                   // "Testa Höjd"
+    ParallellTrapets,       // "Testa ParallellTrapets"
+    Parallellogram,         // "Testa Parallellogram"
+    Rektangel,              // "Testa Rektangel"
+    Punktbeteckning,        // "Testa Punktbeteckning"
+    MarkeraRät,             // "Testa Markera Rät Vinkel"
+    MarkeraVinkel,          // "Testa Markera Vinkel"
+    Tangent,                // "Testa Tangent" (the button reseeds from the clock first)
+    Vinkel,                 // "Testa Vinkel"
+    Vertikalvinkel,         // "Testa Vertikalvinklar"
+    Yttervinkel,            // "Testa Yttervinkel"
+    Fyrhörning,             // "Testa Fyrhörning"
 };
-inline constexpr int kAntalGeometriprov = 21;
+inline constexpr int kAntalGeometriprov = 42;
 
 // Runs the drawing of one test button; testruta is the window's picture box.
 void KörGeometriprov(Geometriprov prov, Yta& testruta);

@@ -41,6 +41,31 @@ public:
     Knapp cmdRitaLogo{*this, QStringLiteral("cmdRitaLogo")};
     Knapp cmdTestaBråkMultKvadrat{*this, QStringLiteral("cmdTestaBråkMultKvadrat")};
     Knapp cmdTestaTriangel{*this, QStringLiteral("cmdTestaTriangel")};
+    Knapp cmdTestaTangeringspunkterEllips{*this, QStringLiteral("cmdTestaTangeringspunkterEllips")};
+    Knapp cmdTestaCirkel{*this, QStringLiteral("cmdTestaCirkel")};
+    // The second column: the angle, quadrilateral, ellipse and circle figures.
+    Knapp cmdTestaRutnät{*this, QStringLiteral("cmdTestaRutnät")};
+    Knapp cmdTestaDiameter{*this, QStringLiteral("cmdTestaDiameter")};
+    Knapp cmdTestaKorda{*this, QStringLiteral("cmdTestaKorda")};
+    Knapp cmdTestaRadie{*this, QStringLiteral("cmdTestaRadie")};
+    Knapp cmdTestaRandvinkel{*this, QStringLiteral("cmdTestaRandvinkel")};
+    Knapp cmdTestaMedelpunktsvinkel{*this, QStringLiteral("cmdTestaMedelpunktsvinkel")};
+    Knapp cmdTestaEllips{*this, QStringLiteral("cmdTestaEllips")};
+    Knapp cmdTestaHöjd{*this, QStringLiteral("cmdTestaHöjd")};
+    Knapp cmdTestaParallellTrapets{*this, QStringLiteral("cmdTestaParallellTrapets")};
+    Knapp cmdTestaParallellogram{*this, QStringLiteral("cmdTestaParallellogram")};
+    Knapp cmdTestaRektangel{*this, QStringLiteral("cmdTestaRektangel")};
+    Knapp cmdTestaPunktbeteckning{*this, QStringLiteral("cmdTestaPunktbeteckning")};
+    Knapp cmdTestaMarkeraRät{*this, QStringLiteral("cmdTestaMarkeraRät")};
+    Knapp cmdTestaMarkeraVinkel{*this, QStringLiteral("cmdTestaMarkeraVinkel")};
+    Knapp cmdTestaTangent{*this, QStringLiteral("cmdTestaTangent")};
+    Knapp cmdTestaVinkel{*this, QStringLiteral("cmdTestaVinkel")};
+    Knapp cmdTestaVertikalvinkel{*this, QStringLiteral("cmdTestaVertikalvinkel")};
+    Knapp cmdTestaYttervinkel{*this, QStringLiteral("cmdTestaYttervinkel")};
+    Knapp cmdTestaFyrhörning{*this, QStringLiteral("cmdTestaFyrhörning")};
+    // Back to the start menu, which is loaded (and so resets the run) when it
+    // is not loaded; the panel unloads.
+    Knapp cmdTillbaka{*this, QStringLiteral("cmdTillbaka")};
 
 protected:
     void Form_Load() override;
@@ -50,8 +75,10 @@ private:
         Knapp& knapp;
         const char* text;
         Geometriprov prov;
+        int kolumn = 0;
     };
     std::vector<Provknapp> Provknappar();
+    void cmdTillbaka_Click();
 };
 
 }  // namespace zok

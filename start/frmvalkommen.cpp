@@ -17,6 +17,7 @@
 #include "start/frmsnabbslumpning.h"
 #include "start/frmutdiagrambank.h"
 #include "start/frmutkoordinatsystembank.h"
+#include "start/frmutlikformighet.h"
 #include "start/frmvaljenhet.h"
 #include "core/korvarden.h"
 #include "start/ram.h"
@@ -148,6 +149,10 @@ frmVälkommen::frmVälkommen() : Formulär(QStringLiteral("frmVälkommen")) {
         Fönster<frmUtDiagramBänk>().Show();
         LämnaMenyn();
     });
+    cmdTillLikformighet.VidKlick([this] {
+        Fönster<frmUTLikformighetBänk>().Show();
+        LämnaMenyn();
+    });
 }
 
 void frmVälkommen::Form_Load() {
@@ -188,6 +193,8 @@ void frmVälkommen::Form_Load() {
     cmdTestaUtKoordinatsystem.SetVisible(false);
     PlaceraKnapp(cmdTillUtDiagram, QStringLiteral("Testa UtDiagram"), 0.9, 0.63, 0.15);
     cmdTillUtDiagram.SetVisible(false);
+    PlaceraKnapp(cmdTillLikformighet, QStringLiteral("Testa Likformighet"), 0.9, 0.46, 0.15);
+    cmdTillLikformighet.SetVisible(false);
 
     txtNyttNu.Move(0.53 * FB, 0.03 * FH, 0.26 * FB, 0.88 * FH);
     txtNyttNu.SetFont(QStringLiteral("Arial"), static_cast<double>(m.FontStandard) * 0.8);

@@ -30,6 +30,8 @@ public:
     Knapp cmdTestaUtKoordinatsystem{*this, QStringLiteral("cmdTestaUtKoordinatsystem")};
     // Hidden developer button: the diagram figures' bench.
     Knapp cmdTillUtDiagram{*this, QStringLiteral("cmdTillUtDiagram")};
+    // Hidden developer button: the similar-triangles figure's bench.
+    Knapp cmdTillLikformighet{*this, QStringLiteral("cmdTillLikformighet")};
 
     Alternativ OptUppgifter{*this, QStringLiteral("OptUppgifter"), &fraVälj1};
     Alternativ OptHämtaTidigareVal{*this, QStringLiteral("OptHämtaTidigareVal"), &fraVälj1};

@@ -5,15 +5,19 @@
 
 #include "core/utyta.h"
 #include "figures/utgeometri.h"
+#include "figures/utlikformighet.h"
 
 #include <QString>
 
 namespace zok {
 
-inline constexpr int kAntalÖvrigaGeometrifigurer = 6;
+inline constexpr int kAntalÖvrigaGeometrifigurer = 13;
 inline const char* const kÖvrigaGeometrifigurer[kAntalÖvrigaGeometrifigurer] = {
-    "TriangelMedTransversal2", "RitaVektor3 och RitaVektor2", "Enhetscirkelns sträckor",
-    "Höjd utanför basen",      "Vinkelmarkeringar",          "Rutnät och FyllRuta"};
+    "TriangelMedTransversal2",   "RitaVektor3 och RitaVektor2",   "Enhetscirkelns sträckor",
+    "Höjd utanför basen",        "Vinkelmarkeringar",             "Rutnät och FyllRuta",
+    "Höjd2",                     "Testa Likformiga Trianglar",    "Tangenter från fyra håll",
+    "Vinkel 160° och 270°",      "Medelpunktsvinkel 0° och 180°", "Fyrhörning med inåtvänt hörn",
+    "Likformiga 3-4-5 vridna"};
 
 inline void RitaÖvrigGeometrifigur(int nr) {
     frmUTGeometri& g = UTGeometri();
@@ -63,9 +67,57 @@ inline void RitaÖvrigGeometrifigur(int nr) {
                         QStringLiteral("b"));
         g.Punktbeteckning(9000, x0 + 4500, y0 + 7000, 270, QStringLiteral("P"));
         break;
-    default:
+    case 5:
         g.Rutnät(9000, 6, 4, QStringLiteral(" 6 m "), QStringLiteral(" 4 m "));
         g.FyllRutaIRutnät(9000, 6, 4, 2, 3, 7);
+        break;
+    case 6:
+        ut.Line(x0 + 1000, y0 + 6000, x0 + 5000, y0 + 6000);
+        g.Höjd2(9000, x0 + 3000, y0 + 2000, x0 + 5000, y0 + 6000, x0 + 1000, y0 + 6000, true, QStringLiteral("H"),
+                QStringLiteral("h"));
+        ut.Line(x0 + 5000, y0 + 8000, x0 + 8000, y0 + 8000);
+        g.Höjd2(9000, x0 + 2500, y0 + 6500, x0 + 8000, y0 + 8000, x0 + 5000, y0 + 8000, false, QStringLiteral("F"),
+                e);
+        break;
+    case 7:
+        LikformighetsProv(ut);
+        break;
+    case 8: {
+        // Seen from the left, the right, above and from the side across the
+        // 0/360 direction.
+        const double p[4][2] = {{500, 2500}, {8500, 2500}, {4500, 500}, {4200, 3900}};
+        g.Ellips(9000, x0 + 2500, y0 + 2500, x0 + 6500, y0 + 2500, 0.35);
+        for (const auto& f : p) g.Tangent(9000, x0 + f[0], y0 + f[1], x0 + 2500, y0 + 2500, x0 + 6500, y0 + 2500, 0.35, true, true);
+        g.Ellips(9000, x0 + 2000, y0 + 5000, x0 + 5000, y0 + 8000, 0.3, QStringLiteral("2"));
+        g.Tangent(9000, x0 + 4500, y0 + 5600, x0 + 2000, y0 + 5000, x0 + 5000, y0 + 8000, 0.3, true, true);
+        break;
+    }
+    case 9:
+        g.Vinkel(4500, 160, 0, true, QStringLiteral("160°"), QStringLiteral("F"), QStringLiteral("P"),
+                 QStringLiteral("Q"), QStringLiteral("R"));
+        ut.SetCurrentX(x0 + 4500);
+        ut.SetCurrentY(y0);
+        g.Vinkel(4500, 270, 0, true, QStringLiteral("270°"), QStringLiteral("F"));
+        ut.SetCurrentX(x0 + 2250);
+        ut.SetCurrentY(y0 + 4500);
+        g.Vinkel(4500, 180, 100, true, QStringLiteral("180°"), QStringLiteral("F"));
+        break;
+    case 10:
+        g.Cirkel(9000);
+        g.Medelpunktsvinkel(9000, 0, 180, QStringLiteral("v"), QStringLiteral("Fält"), true, false, QStringLiteral("A"),
+                            QStringLiteral("M"), QStringLiteral("B"));
+        break;
+    case 11:
+        g.Fyrhörning(9000, 20, 1, 0, 1, 1.5707963, 1, 3.1415927, 0.3, 1.5707963, 0, 0, 0, 0, true, true, true, true,
+                     QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"));
+        break;
+    default:
+        UTLikformighet().LikformigaTrianglar(9000, 3, 5, 4, 1.8, 30, QStringLiteral("Enhet dm"), QStringLiteral("3"),
+                            QStringLiteral("5"), QStringLiteral("4"), e, e, e, QStringLiteral("vA"),
+                            QStringLiteral("R"), QStringLiteral("vC"), QStringLiteral("va"), QStringLiteral("r"),
+                            QStringLiteral("vc"), QStringLiteral("T"), QStringLiteral("t"), 0, false,
+                            QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("a"),
+                            QStringLiteral("b"), QStringLiteral("c"));
         break;
     }
     ut.SetCurrentX(x0);

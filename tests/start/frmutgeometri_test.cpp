@@ -10,6 +10,8 @@
 #include "platform/qtyta.h"
 
 #include "fixtur.h"
+#include "start/frmvalkommen.h"
+#include "tests/support/mus.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -89,6 +91,43 @@ TEST_F(UtGeometriPanel, RadienLäggsIEnhetscirkelnOchProvbreddenFöljerKnapparna
     f.cmdTestaTriangel.Klicka();
     QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER));
     EXPECT_TRUE(f.Widget()->grab().save(QStringLiteral(ZOK_ARTEFAKTER "/utgeometri_panel.png")));
+}
+
+TEST_F(UtGeometriPanel, AndraKolumnensKnapparRitarMedMusen) {
+    frmUTGeometriFönster& f = Fönster<frmUTGeometriFönster>();
+    f.Show();
+    // Each clears the box itself, or draws over an empty box.
+    Knapp* knappar[] = {&f.cmdTestaTangeringspunkterEllips, &f.cmdTestaCirkel, &f.cmdTestaRutnät,
+                        &f.cmdTestaDiameter, &f.cmdTestaKorda, &f.cmdTestaRadie, &f.cmdTestaRandvinkel,
+                        &f.cmdTestaMedelpunktsvinkel, &f.cmdTestaEllips, &f.cmdTestaHöjd,
+                        &f.cmdTestaParallellTrapets, &f.cmdTestaParallellogram, &f.cmdTestaRektangel,
+                        &f.cmdTestaPunktbeteckning, &f.cmdTestaMarkeraRät, &f.cmdTestaMarkeraVinkel,
+                        &f.cmdTestaTangent, &f.cmdTestaVinkel, &f.cmdTestaVertikalvinkel, &f.cmdTestaYttervinkel,
+                        &f.cmdTestaFyrhörning};
+    for (Knapp* k : knappar) {
+        f.pctTestruta.Cls();
+        test::Klicka(*k);
+        EXPECT_GT(Bläck(f), 20) << k->Caption().toStdString();
+        EXPECT_EQ(&Ut(), &f.pctTestruta.Bild()) << k->Caption().toStdString();
+    }
+    EXPECT_EQ(f.cmdTestaMedelpunktsvinkel.Caption(), QStringLiteral("Testa Medelpunktsv."));
+    EXPECT_EQ(f.cmdTestaVertikalvinkel.Caption(), QStringLiteral("Testa Vertikalvinklar"));
+    // "Testa Cirkel" clears what was drawn before.
+    test::Klicka(f.cmdTestaCirkel);
+    const int cirkel = Bläck(f);
+    test::Klicka(f.cmdTestaRutnät);
+    EXPECT_GT(Bläck(f), cirkel);
+    test::Klicka(f.cmdTestaCirkel);
+    EXPECT_EQ(Bläck(f), cirkel);
+}
+
+TEST_F(UtGeometriPanel, TillbakaLederTillStartmenyn) {
+    frmUTGeometriFönster& f = Fönster<frmUTGeometriFönster>();
+    f.Show();
+    EXPECT_EQ(f.cmdTillbaka.Caption(), QString::fromUtf8("Tillbaka till Välkommen"));
+    test::Klicka(f.cmdTillbaka);
+    EXPECT_TRUE(Fönster<frmVälkommen>().Visas());
+    EXPECT_FALSE(f.Laddat());
 }
 
 TEST_F(UtGeometriPanel, AvslutaFrågarFörst) {

@@ -1,0 +1,307 @@
+// Angles, crossing lines, exterior angles of a triangle and quadrilaterals
+// from four corners, each in the square at the current position and turned
+// about its centre.
+#include "figures/utgeometri.h"
+#include "figures/utgeometri_intern.h"
+
+#include "core/figurskala.h"
+#include "core/geometri.h"
+#include "core/utyta.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zok {
+
+using namespace geometri_intern;
+
+namespace {
+
+// A point at direction a (radians, counter-clockwise, y up on the page) and
+// distance r from (cx, cy).
+PunktF Polärt(double cx, double cy, double a, double r) {
+    return {static_cast<float>(cx + r * std::cos(a)), static_cast<float>(cy - r * std::sin(a))};
+}
+
+double Grader(double radianer) { return radianer * 180 / kPi15; }
+
+}  // namespace
+
+void frmUTGeometri::Vinkel(double BreddIn, double VinkelIn, double RoteraIn, bool BågeIn,
+                           const QString& VinkelTextIn, const QString& FälttextIn, const QString& ÖvreBetIn,
+                           const QString& SpetsBetIn, const QString& UndreBetIn, bool RätVinkelHakeIn) {
+    Yta& ut = Ut();
+    const Heltal W = CInt(BreddIn);
+    const double L = 0.45 * W;
+    const float X0 = ut.CurrentX(), Y0 = ut.CurrentY();
+    const double cx = X0 + 0.5 * W, cy = Y0 + 0.5 * W;
+    const float V = static_cast<float>(CSng(VinkelIn) * 2 * kPi15 / 360);
+    const double T = CSng(RoteraIn) * 2 * kPi15 / 360;
+
+    ut.SetDrawWidth(1);
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontSize(FigurText(W));
+
+    // Directions and distances of the upper ray's end, the vertex and the
+    // lower ray's end.
+    double aP = V, aQ = kPi15, aR = 2 * kPi15 - V, rQ = L;
+    if (V > 1.5707964f) {
+        aP = kHalvPi15;
+        aR = kTreHalvaPi15;
+        const double t = std::tan(static_cast<double>(V) / 2);
+        rQ = CSng(VinkelIn) == 360.0f || t == 0 ? 0.0 : L / std::fabs(t);
+    }
+    aP += T;
+    aQ += T;
+    aR += T;
+    const PunktF P = Polärt(cx, cy, aP, L), Q = Polärt(cx, cy, aQ, rQ), R = Polärt(cx, cy, aR, L);
+
+    ut.SetDrawWidth(Textstorlek(W, 2));
+    ut.Line(P.x, P.y, Q.x, Q.y);
+    ut.LineTill(R.x, R.y);
+
+    // The marked side opens towards the centre, or away from it for an
+    // angle over 180 degrees; its bisector is named, so a straight angle
+    // is marked on that side too.
+    const bool reflex = V > 3.1415927f;
+    const double mitten = T + (reflex ? kPi15 : 0.0);
+    if (BågeIn) MarkeraVinkelMot(W, P.x, P.y, Q.x, Q.y, R.x, R.y, Grader(mitten), VinkelTextIn, 0);
+    ut.SetCurrentX(X0);
+    ut.SetCurrentY(Y0);
+
+    // The field text on the marked side's bisector: at the centre, which lies
+    // inside the angle, except for nearly straight and reflex angles, where
+    // it stands 0.7 L from the centre on the marked side (and at least 0.3 L
+    // beyond the vertex of a reflex angle).
+    if (!FälttextIn.isEmpty()) {
+        double fx = cx, fy = cy;
+        if (reflex) {
+            double d = std::max(0.7 * L - rQ, 0.3 * L);
+            // The vertex's label stands on the same line beyond the vertex:
+            // the field text goes past it.
+            if (!SpetsBetIn.isEmpty()) {
+                const double c = std::fabs(std::cos(mitten)), s = std::fabs(std::sin(mitten));
+                const double wS = ut.TextWidth(SpetsBetIn), hS = ut.TextHeight(SpetsBetIn);
+                const double wF = ut.TextWidth(FälttextIn), hF = ut.TextHeight(FälttextIn);
+                const double etikett = 0.7 * (wS * c * c + hS * s * s) + 0.5 * (wS * c + hS * s);
+                d = std::max(d, etikett + 0.5 * (wF * c + hF * s) + 0.1 * hS);
+            }
+            fx = Q.x + d * std::cos(mitten);
+            fy = Q.y - d * std::sin(mitten);
+        } else if (V >= 2.44f) {
+            fx = cx + 0.7 * L * std::cos(mitten);
+            fy = cy - 0.7 * L * std::sin(mitten);
+        }
+        Centrera(ut, FälttextIn, fx, fy);
+        ut.Print(FälttextIn);
+    }
+    Etikett(ut, ÖvreBetIn, cx, cy, aP, L, 0.8);
+    Etikett(ut, SpetsBetIn, cx, cy, aQ, rQ, 0.7);
+    Etikett(ut, UndreBetIn, cx, cy, aR, L, 0.8);
+    // The arc has written the angle's text already.
+    if (RätVinkelHakeIn) MarkeraRätVinkel(W, Q.x, Q.y, P.x, P.y, R.x, R.y, true, BågeIn ? QString() : VinkelTextIn);
+    ut.SetCurrentX(X0);
+    ut.SetCurrentY(Y0);
+}
+
+void frmUTGeometri::VertikalVinkel(double BreddIn, double VinkelIn, double RoteraIn, bool Båge12In,
+                                   bool Båge23In, bool Båge34In, bool Båge41In, const QString& BågBet12In,
+                                   const QString& BågBet23In, const QString& BågBet34In,
+                                   const QString& BågBet41In, const QString& PunktBet1In,
+                                   const QString& PunktBet2In, const QString& PunktBet3In,
+                                   const QString& PunktBet4In, const QString& MittPunktBetIn,
+                                   const QString& /*FälttextIn*/) {
+    Yta& ut = Ut();
+    const Heltal W = CInt(BreddIn);
+    const double L = 0.45 * W;
+    const float X0 = ut.CurrentX(), Y0 = ut.CurrentY();
+    const double cx = X0 + 0.5 * W, cy = Y0 + 0.5 * W;
+    const double V = CSng(VinkelIn) * 2 * kPi15 / 360;
+    const double T = CSng(RoteraIn) * 2 * kPi15 / 360;
+
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontSize(FigurText(W));
+    const std::array<double, 4> a = {V / 2 + T, kPi15 - V / 2 + T, kPi15 + V / 2 + T, 2 * kPi15 - V / 2 + T};
+    std::array<PunktF, 4> p;
+    for (std::size_t i = 0; i < 4; ++i) p[i] = Polärt(cx, cy, a[i], L);
+    ut.SetDrawWidth(Textstorlek(W, 2));
+    ut.Line(p[0].x, p[0].y, p[2].x, p[2].y);
+    ut.Line(p[1].x, p[1].y, p[3].x, p[3].y);
+
+    // Each arc on the side of its own angle, named by the angle's bisector
+    // (the upper angle 12 at 90 degrees before the turn, and so on), so the
+    // straight angles of a zero crossing are marked where asked.
+    const struct {
+        bool rita;
+        const QString& text;
+        std::size_t från, till;
+        double mitt;
+    } bågar[] = {{Båge12In, BågBet12In, 0, 1, 90}, {Båge23In, BågBet23In, 1, 2, 180},
+                 {Båge34In, BågBet34In, 2, 3, 270}, {Båge41In, BågBet41In, 3, 0, 0}};
+    for (const auto& b : bågar)
+        if (b.rita)
+            MarkeraVinkelMot(W, p[b.från].x, p[b.från].y, cx, cy, p[b.till].x, p[b.till].y, b.mitt + Grader(T),
+                             b.text, 0);
+    const QString* bet[] = {&PunktBet1In, &PunktBet2In, &PunktBet3In, &PunktBet4In};
+    for (std::size_t i = 0; i < 4; ++i) Etikett(ut, *bet[i], cx, cy, a[i], L, 0.8);
+    if (!MittPunktBetIn.isEmpty()) {
+        ut.SetCurrentX(cx + 0.1 * ut.TextWidth(MittPunktBetIn));
+        ut.SetCurrentY(cy + 0.1 * ut.TextHeight(MittPunktBetIn));
+        SkrivOpak(ut, MittPunktBetIn);
+    }
+    ut.SetCurrentX(X0);
+    ut.SetCurrentY(Y0);
+}
+
+void frmUTGeometri::YtterVinkel(double BreddIn, double YVinkelIn, double IVinkelIn, double VilkenYttervinkelIn,
+                                double RoteraIn, bool BågeYV1In, bool BågeYV2In, bool BågeYVMIn, bool BågeTV1In,
+                                bool BågeTV2In, bool BågeTVMIn, const QString& BetYV1In, const QString& BetYV2In,
+                                const QString& BetYVMIn, const QString& BetTV1In, const QString& BetTV2In,
+                                const QString& BetTVMIn, const QString& HörnBet1In, const QString& HörnBet2In,
+                                const QString& HörnBetMIn, const QString& HörnBet3In, const QString& HörnBet4In,
+                                const QString& SidBet12In, const QString& SidBet1MIn, const QString& SidBet2MIn,
+                                const QString& FältTextUteIn, const QString& TextITriangelnIn) {
+    Yta& ut = Ut();
+    const Heltal W = CInt(BreddIn);
+    const double L = 0.45 * W;
+    const float X0 = ut.CurrentX(), Y0 = ut.CurrentY();
+    const PunktF C{static_cast<float>(X0 + 0.5 * W), static_cast<float>(Y0 + 0.5 * W)};
+    const Byte vilken = CByte(VilkenYttervinkelIn);
+    const float Y = GraderTillRad(YVinkelIn), I = GraderTillRad(IVinkelIn), T = GraderTillRad(RoteraIn);
+    const float J = Y - I;
+
+    ut.SetDrawWidth(1);
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontSize(FigurText(W));
+
+    // The sides at C by the law of sines, the longer one L. Angles that make
+    // no triangle keep both sides within L (0 where the sine is 0).
+    const auto kvot = [](double t, double n) {
+        const double q = n == 0 ? 0.0 : t / n;
+        return std::isfinite(q) ? std::clamp(q, -1.0, 1.0) : 0.0;
+    };
+    double CA = L, CB = L;
+    if (Y / 2 > I)
+        CA = L * kvot(std::sin(I), std::sin(J));
+    else
+        CB = L * kvot(std::sin(J), std::sin(I));
+    const double dA = Y + T, dB = kPi15 + T, dE = T, dF = Y + kPi15 + T;
+    const PunktF A = Polärt(C.x, C.y, dA, CA), B = Polärt(C.x, C.y, dB, CB), E = Polärt(C.x, C.y, dE, L),
+                 F = Polärt(C.x, C.y, dF, L);
+
+    ut.SetDrawWidth(Textstorlek(W, 2));
+    ut.Line(C.x, C.y, A.x, A.y);
+    ut.Line(C.x, C.y, B.x, B.y);
+    ut.Line(A.x, A.y, B.x, B.y);
+    if (vilken == 1 || vilken == 3) ut.Line(C.x, C.y, E.x, E.y);
+    if (vilken == 2 || vilken == 3) ut.Line(C.x, C.y, F.x, F.y);
+
+    const auto båge = [&](bool rita, const PunktF& p, const PunktF& v, const PunktF& q, const QString& text) {
+        if (rita) MarkeraVinkel(W, p.x, p.y, v.x, v.y, q.x, q.y, false, text, 0);
+    };
+    båge(BågeYV1In, A, C, E, BetYV1In);
+    båge(BågeYV2In, B, C, F, BetYV2In);
+    båge(BågeYVMIn, E, C, F, BetYVMIn);
+    båge(BågeTV1In, C, A, B, BetTV1In);
+    båge(BågeTV2In, C, B, A, BetTV2In);
+    båge(BågeTVMIn, B, C, A, BetTVMIn);
+
+    const auto hörn = [&](const QString& text, const PunktF& p, double riktning) {
+        if (!text.isEmpty()) Punktbeteckning(W, p.x, p.y, riktning, text);
+    };
+    hörn(HörnBet1In, A, Grader(dA));
+    hörn(HörnBet2In, B, Grader(dB));
+    hörn(HörnBetMIn, C, MittVinkel(Grader(dF), Grader(dE), false));
+    hörn(HörnBet3In, E, Grader(dE));
+    hörn(HörnBet4In, F, Grader(dF));
+
+    const auto sida = [&](const QString& text, const PunktF& p, const PunktF& q) {
+        if (text.isEmpty()) return;
+        Centrera(ut, text, (p.x + q.x) / 2.0, (p.y + q.y) / 2.0);
+        SkrivOpak(ut, text);
+    };
+    sida(SidBet12In, A, B);
+    sida(SidBet1MIn, A, C);
+    sida(SidBet2MIn, B, C);
+    const auto fält = [&](const QString& text, double x, double y) {
+        if (text.isEmpty()) return;
+        Centrera(ut, text, x, y);
+        ut.Print(text);
+    };
+    fält(FältTextUteIn, (E.x + F.x) / 2.0, (E.y + F.y) / 2.0);
+    fält(TextITriangelnIn, (A.x + B.x + C.x) / 3.0, (A.y + B.y + C.y) / 3.0);
+    ut.SetCurrentX(X0);
+    ut.SetCurrentY(Y0);
+}
+
+void frmUTGeometri::Fyrhörning(double BreddIn, double RoteraIn, double Av1In, double Vm1In, double Av2In,
+                               double Vm2In, double Av3In, double Vm3In, double Av4In, double Vm4In,
+                               double /*V1In*/, double /*V2In*/, double /*V3In*/, double /*V4In*/,
+                               bool MarkeraV1In, bool MarkeraV2In, bool MarkeraV3In, bool MarkeraV4In,
+                               const QString& VinkelText1In, const QString& VinkelText2In,
+                               const QString& VinkelText3In, const QString& VinkelText4In, bool MarkeraRätV1In,
+                               bool MarkeraRätV2In, bool MarkeraRätV3In, bool MarkeraRätV4In) {
+    Yta& ut = Ut();
+    const Heltal W = CInt(BreddIn);
+    const double L = 0.45 * W;
+    const float X0 = ut.CurrentX(), Y0 = ut.CurrentY();
+    const double cx = X0 + 0.5 * W, cy = Y0 + 0.5 * W;
+    const double T = GraderTillRad(RoteraIn);
+
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontSize(FigurText(W));
+    ut.SetDrawWidth(Textstorlek(W, 2));
+    const double av[] = {CSng(Av1In), CSng(Av2In), CSng(Av3In), CSng(Av4In)};
+    const double vm[] = {CSng(Vm1In), CSng(Vm2In), CSng(Vm3In), CSng(Vm4In)};
+    std::array<PunktF, 4> p;
+    for (std::size_t k = 0; k < 4; ++k) p[k] = Polärt(cx, cy, vm[k] + T, av[k] * L);
+    ut.Line(p[0].x, p[0].y, p[1].x, p[1].y);
+    ut.LineTill(p[2].x, p[2].y);
+    ut.LineTill(p[3].x, p[3].y);
+    ut.LineTill(p[0].x, p[0].y);
+
+    // Twice the signed area (y up): positive when the corners run
+    // counter-clockwise.
+    double yta2 = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const PunktF &a = p[k], &b = p[(k + 1) % 4];
+        yta2 += static_cast<double>(a.x) * -b.y - static_cast<double>(b.x) * -a.y;
+    }
+    const bool markera[] = {MarkeraV1In, MarkeraV2In, MarkeraV3In, MarkeraV4In};
+    const QString* text[] = {&VinkelText1In, &VinkelText2In, &VinkelText3In, &VinkelText4In};
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (!markera[k]) continue;
+        const PunktF &f = p[(k + 3) % 4], &v = p[k], &n = p[(k + 1) % 4];
+        // The arc marks the angle inside the quadrilateral, also at a
+        // concave corner, where that angle is the reflex one.
+        const double ux = f.x - v.x, uy = v.y - f.y, wx = n.x - v.x, wy = v.y - n.y;
+        const double lu = std::hypot(ux, uy), lw = std::hypot(wx, wy);
+        if (yta2 == 0 || lu == 0 || lw == 0) {
+            MarkeraVinkel(W, f.x, f.y, v.x, v.y, n.x, n.y, false, *text[k], 0);
+            continue;
+        }
+        double bx = ux / lu + wx / lw, by = uy / lu + wy / lw;
+        const double kors = (-ux) * wy - (-uy) * wx;   // turn at the corner, y up
+        if (std::hypot(bx, by) < 1e-9) {
+            // A straight corner: the inside lies left of the next side when
+            // the corners run counter-clockwise.
+            bx = yta2 > 0 ? -wy : wy;
+            by = yta2 > 0 ? wx : -wx;
+        } else if ((kors > 0) != (yta2 > 0)) {
+            bx = -bx;
+            by = -by;
+        }
+        MarkeraVinkelMot(W, f.x, f.y, v.x, v.y, n.x, n.y, Grader(std::atan2(by, bx)), *text[k], 0);
+    }
+    const bool rät[] = {MarkeraRätV1In, MarkeraRätV2In, MarkeraRätV3In, MarkeraRätV4In};
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (!rät[k]) continue;
+        const PunktF &f = p[(k + 3) % 4], &v = p[k], &n = p[(k + 1) % 4];
+        MarkeraRätVinkel(W, v.x, v.y, f.x, f.y, n.x, n.y);
+    }
+    ut.SetCurrentX(X0);
+    ut.SetCurrentY(Y0);
+}
+
+}  // namespace zok

@@ -1,0 +1,177 @@
+#include "figures/utlikformighet.h"
+
+#include "core/figurskala.h"
+#include "core/geometri.h"
+#include "core/slumptal.h"
+#include "core/utyta.h"
+#include "figures/utgeometri.h"
+#include "figures/utgeometri_intern.h"
+
+#include <array>
+#include <cmath>
+
+namespace zok {
+
+using namespace geometri_intern;
+
+namespace {
+
+using Triangel = std::array<PunktF, 3>;   // top, left and right corner
+
+// A base angle from its cosine by the arctangent form, negative for an
+// obtuse angle. A cosine of exactly 0 counts as 0.01 (a right angle is drawn
+// as about 89.4 degrees); lengths that form no triangle are held at a
+// cosine of 1 or -1, a flat triangle.
+double Basvinkel(double täljare, double nämnare) {
+    double c = KlämdCosinus(täljare, nämnare, 1.0);
+    if (c == 0) c = 0.01;
+    return std::atan(std::sqrt(1 - c * c) / c);
+}
+
+Triangel PåCirkel(double cx, double cy, double r, const std::array<double, 3>& t) {
+    Triangel h;
+    for (std::size_t i = 0; i < 3; ++i)
+        h[i] = {static_cast<float>(cx + r * std::cos(t[i])), static_cast<float>(cy - r * std::sin(t[i]))};
+    return h;
+}
+
+void Rita(Yta& ut, const Triangel& h) {
+    ut.Line(h[0].x, h[0].y, h[1].x, h[1].y);
+    ut.LineTill(h[2].x, h[2].y);
+    ut.LineTill(h[0].x, h[0].y);
+}
+
+}  // namespace
+
+frmUTLikformighet& UTLikformighet() {
+    static frmUTLikformighet f;
+    return f;
+}
+
+void frmUTLikformighet::LikformigaTrianglar(
+    double BreddIn, double BasIn, double Sida1In, double Sida2In, double LikSkalaIn, double RoteraIn,
+    const QString& TextIHörnetIn, const QString& TextBasHögerIn, const QString& TextSida1HögerIn,
+    const QString& TextSida2HögerIn, const QString& TextBasVänsterIn, const QString& TextSida1VänsterIn,
+    const QString& TextSida2VänsterIn, const QString& VinkelbetStor1In, const QString& VinkelBetStor2In,
+    const QString& vinkelbetstor3in, const QString& VinkelbetLiten1In, const QString& VinkelBetLiten2In,
+    const QString& vinkelbetLiten3in, const QString& FältTextStorIn, const QString& FältTextLitenIn,
+    double VridHögraEfteråtIn, bool SpegelVändIn, const QString& HörnBet1In, const QString& HörnBet2In,
+    const QString& HörnBet3In, const QString& HörnBet4In, const QString& HörnBet5In, const QString& HörnBet6In) {
+    Yta& ut = Ut();
+    frmUTGeometri& g = UTGeometri();
+    const Heltal B = CInt(BreddIn);
+    const float x0 = ut.CurrentX(), y0 = ut.CurrentY();
+    const double k = CSng(LikSkalaIn);
+    const double bas = CSng(BasIn), s1 = CSng(Sida1In), s2 = CSng(Sida2In);
+
+    // The right triangle is inscribed in its circle; the left one is the same
+    // triangle on a circle k times smaller, so the pair is also defined for
+    // equal triangles.
+    const double a = Kvot(B, k + 1);
+    const double Cx = x0 + a + k * a / 2, Cy = y0 + B / 2.0, r = 0.47 * k * a;
+    const double cx = x0 + a / 2, cy = y0 + 0.2 * B + Kvot(0.3 * B, k), rv = 0.47 * a;
+    const double vänster = Basvinkel(s2 * s2 + bas * bas - s1 * s1, 2 * s2 * bas);
+    const double höger = Basvinkel(s1 * s1 + bas * bas - s2 * s2, 2 * s1 * bas);
+    double tT = 2 * vänster;
+    double tL = tT + 2 * höger;
+    double tR = 6.2831855f;
+    if (tT < 0) tT += 2 * kPi15;
+    if (tL < 0) tL += 2 * kPi15;
+    const double psi = 3 * kPi15 / 2 - (tR + tL) / 2;
+    const float rotera = CSng(RoteraIn);
+    if (rotera != 0) {
+        const double t = rotera * 2 * kPi15 / 360;
+        tT += t;
+        tL += t;
+        tR += t;
+    }
+    Triangel höger3 = PåCirkel(Cx, Cy, r, {tT + psi, tL + psi, tR + psi});
+    const Triangel vänster3 = PåCirkel(cx, cy, rv, {tT + psi, tL + psi, tR + psi});
+
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontSize(FigurText(B));
+    ut.SetDrawWidth(Linjebredd(B, 2));
+    Rita(ut, vänster3);
+
+    const float vrid = CSng(VridHögraEfteråtIn);
+    if (vrid != 0) {
+        const double t = vrid * 2 * kPi15 / 360;
+        höger3 = PåCirkel(Cx, Cy, r, {tT + t, tL + t, tR + t});
+    }
+    if (SpegelVändIn)
+        for (PunktF& p : höger3) p.y = static_cast<float>(2 * Cy - p.y);
+
+    ut.SetCurrentY(y0 + 0.05 * B);
+    ut.SetCurrentX(x0 + B - 1.1 * ut.TextWidth(TextIHörnetIn));
+    ut.Print(TextIHörnetIn);
+    Rita(ut, höger3);
+
+    const auto namn = [&](const Triangel& h, std::size_t i, const QString& text) {
+        if (text.isEmpty()) return;
+        const Heltal mx = CInt((h[0].x + h[1].x + h[2].x) / 3.0), my = CInt((h[0].y + h[1].y + h[2].y) / 3.0);
+        g.Punktbeteckning(B, h[i].x, h[i].y, Riktning(mx, my, h[i].x, h[i].y), text);
+    };
+    namn(höger3, 0, HörnBet1In);
+    namn(höger3, 1, HörnBet2In);
+    namn(höger3, 2, HörnBet3In);
+    namn(vänster3, 0, HörnBet4In);
+    namn(vänster3, 1, HörnBet5In);
+    namn(vänster3, 2, HörnBet6In);
+
+    ut.SetFontTransparent(false);
+    const auto sida = [&](const QString& text, const PunktF& p, const PunktF& q) {
+        if (text.isEmpty()) return;
+        Centrera(ut, text, (p.x + q.x) / 2.0, (p.y + q.y) / 2.0);
+        ut.Print(text);
+    };
+    sida(TextBasHögerIn, höger3[1], höger3[2]);
+    sida(TextSida1HögerIn, höger3[0], höger3[2]);
+    sida(TextSida2HögerIn, höger3[0], höger3[1]);
+    sida(TextBasVänsterIn, vänster3[1], vänster3[2]);
+    sida(TextSida1VänsterIn, vänster3[0], vänster3[2]);
+    sida(TextSida2VänsterIn, vänster3[0], vänster3[1]);
+    ut.SetFontTransparent(true);
+
+    const auto vinkel = [&](const Triangel& h, std::size_t i, const QString& bet) {
+        if (bet.isEmpty()) return;
+        const PunktF &v = h[i], &p = h[(i + 1) % 3], &q = h[(i + 2) % 3];
+        const QChar c = bet[0];
+        if (c == u'R' || c == u'r')
+            g.MarkeraRätVinkel(B, v.x, v.y, p.x, p.y, q.x, q.y);
+        else if (c == u'V' || c == u'v')
+            g.MarkeraVinkel(B, p.x, p.y, v.x, v.y, q.x, q.y, false, bet.mid(1), 0);
+    };
+    vinkel(höger3, 0, VinkelbetStor1In);
+    vinkel(höger3, 1, VinkelBetStor2In);
+    vinkel(höger3, 2, vinkelbetstor3in);
+    const float storlek = ut.FontSize();
+    vinkel(vänster3, 0, VinkelbetLiten1In);
+    vinkel(vänster3, 1, VinkelBetLiten2In);
+    vinkel(vänster3, 2, vinkelbetLiten3in);
+    ut.SetFontSize(storlek);
+
+    const auto fält = [&](const QString& text, const Triangel& h) {
+        if (text.isEmpty()) return;
+        Centrera(ut, text, (h[0].x + h[1].x + h[2].x) / 3.0, (h[0].y + h[1].y + h[2].y) / 3.0);
+        ut.Print(text);
+    };
+    fält(FältTextStorIn, höger3);
+    fält(FältTextLitenIn, vänster3);
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
+}
+
+void LikformighetsProv(Yta& bildruta) {
+    const Heltal bas = SH(5, 9), s1 = SH(5, 9), s2 = SH(5, 9);
+    SättUt(&bildruta);
+    bildruta.Cls();
+    const QString e;
+    UTLikformighet().LikformigaTrianglar(
+        UTLikformighet().Testbredd, bas, s1, s2, 1.2, 0, QStringLiteral("Enhet cm"), QString::fromUtf8("BasHö"),
+        QString::fromUtf8("HöiHö"), QString::fromUtf8("VäiHö"), QString::fromUtf8("BasiVä"),
+        QString::fromUtf8("HöiVä"), QString::fromUtf8("VäiVä"), QString::fromUtf8("vsö"), QStringLiteral("vsv"),
+        QStringLiteral("vsh"), QString::fromUtf8("vlö"), QStringLiteral("vlv"), QStringLiteral("vlh"), e, e, 0,
+        true);
+}
+
+}  // namespace zok
