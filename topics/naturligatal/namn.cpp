@@ -11,6 +11,8 @@
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
 
+#include <array>
+
 namespace zok {
 
 using naturligatal::kNivåer;
@@ -194,16 +196,16 @@ void frmNaturligaTal::Nr5(Byte& Nr, bool Kort) {
 
 void frmNaturligaTal::Nr6(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr6)) return;
-    static const char* const kResultat[] = {"en summa# ", "en differens# ", "en produkt# ", "en kvot# "};
-    static const char* const kSvar[] = {"ADDITIONÒ vid summa. ", "SUBTRAKTIONÒ vid differens. ",
+    static const std::array<const char*, 4> kResultat{"en summa# ", "en differens# ", "en produkt# ", "en kvot# "};
+    static const std::array<const char*, 4> kSvar{"ADDITIONÒ vid summa. ", "SUBTRAKTIONÒ vid differens. ",
                                         "MULTIPLIKATIONÒ vid produkt. ", "DIVISIONÒ vid kvot. "};
     const QString P = SlumpaSiffror(4, false);
     QString fråga = Txt("Resultaten vid olika uträkningar blev ", LF);
     QString svar = Txt("ÓSvar:Ò", NyRad(), "Räknesättens namn ", LF);
     for (int k = 1; k <= 4; ++k) {
-        const int r = Räknesätt(P, k) - 1;
-        fråga += Txt("#", Bokstav(k), "/ ", kResultat[r], LF);
-        svar += Txt("Ó", Bokstav(k), "/ ", kSvar[r], LF);
+        const auto r = static_cast<std::size_t>(Räknesätt(P, k) - 1);
+        fråga += Txt("#", Bokstav(k), "/ ", kResultat.at(r), LF);
+        svar += Txt("Ó", Bokstav(k), "/ ", kSvar.at(r), LF);
     }
     fråga += "Vilka räknesätt har man använt i de olika fallen? ";
     SkrivUppgift(Nr, fråga, svar, svar, 2, 99);
@@ -211,16 +213,16 @@ void frmNaturligaTal::Nr6(Byte& Nr, bool Kort) {
 
 void frmNaturligaTal::Nr7(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr7)) return;
-    static const char* const kRäknesätt[] = {"Addition# ", "Subtraktion# ", "Multiplikation# ", "Division# "};
-    static const char* const kSvar[] = {"SUMMAÒ vid addition ", "DIFFERENSÒ vid subtraktion ",
+    static const std::array<const char*, 4> kRäknesätt{"Addition# ", "Subtraktion# ", "Multiplikation# ", "Division# "};
+    static const std::array<const char*, 4> kSvar{"SUMMAÒ vid addition ", "DIFFERENSÒ vid subtraktion ",
                                         "PRODUKTÒ vid multiplikation ", "KVOTÒ vid division "};
     const QString P = SlumpaSiffror(4, false);
     QString fråga = Txt("Vad kallas slutresultaten vid de olika räknesätten?  ", LF);
     QString svar = Txt("ÓSvar:Ò", NyRad());
     for (int k = 1; k <= 4; ++k) {
-        const int r = Räknesätt(P, k) - 1;
-        fråga += Txt("#", Bokstav(k), "/ ", kRäknesätt[r], LF);
-        svar += Txt("Ó", Bokstav(k), "/ ", kSvar[r], LF);
+        const auto r = static_cast<std::size_t>(Räknesätt(P, k) - 1);
+        fråga += Txt("#", Bokstav(k), "/ ", kRäknesätt.at(r), LF);
+        svar += Txt("Ó", Bokstav(k), "/ ", kSvar.at(r), LF);
     }
     SkrivUppgift(Nr, fråga, svar, svar, 1, 11);
 }
