@@ -159,9 +159,8 @@ void frmNaturligaTal::Nr23(Byte& Nr, bool Kort) {
                  svar, 2, 11);
 }
 
-// The answer can be 0 or below (a subtracted product of 20 against a small
-// first number); the exercise keeps that, as its description of the
-// operations asks for nothing else.
+// The answer can be 0 or below (form 2 or 3 with a subtracted product of 20
+// and a small first number, as 15 + 2 - 20); the draws are kept as they are.
 void frmNaturligaTal::Nr24(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr24)) return;
     const int A = SlumpaHeltal(15, 22, 0);
