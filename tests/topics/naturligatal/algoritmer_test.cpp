@@ -494,6 +494,14 @@ TEST_F(Algoritmer, BläckInomKvadratenOchSammaBildVarjeGång) {
                 EXPECT_DOUBLE_EQ(yta.CurrentX(), 1350);
                 EXPECT_DOUBLE_EQ(yta.CurrentY(), 2500);
                 EXPECT_TRUE(yta.FontTransparent());
+                // Digits at the paper's own sizes, whatever size the page left.
+                const double h = std::nearbyint(W) / PapperFör(typ).R;
+                for (const Ritning& r : yta.Logg())
+                    if (r.slag == Ritslag::Text) {
+                        const bool liten = r.text == QStringLiteral("10") || r.läge.storlek < std::nearbyint(h / 22) - 0.5;
+                        EXPECT_FLOAT_EQ(r.läge.storlek, static_cast<float>(std::nearbyint(h / (liten ? 40 : 22))))
+                            << r.text.toStdString();
+                    }
                 const auto första = yta.Logg().size();
                 const auto c = Rutor(W, PapperFör(typ).C, PapperFör(typ).R, 1350, 2500);
                 Rita(typ, "s", data, W, 1350, 2500);
