@@ -176,8 +176,12 @@ TEST_F(Algoritmer, FallAddition) {
 struct Märken {
     std::set<int> struckna, tior, strukna10;  // columns 3..6
 };
-Märken VäntadeMärken(int M, int N) {
-    Märken m;
+// The same as bits of the columns (bit c for column c).
+struct Märkesbitar {
+    unsigned struckna = 0, tior = 0, strukna10 = 0;
+};
+Märkesbitar VäntadeBitar(int M, int N) {
+    Märkesbitar m;
     bool lån = false;
     std::array<bool, 5> får{};
     for (int k = 0; k < 4; ++k) {
@@ -186,11 +190,21 @@ Märken VäntadeMärken(int M, int N) {
         lån = d < 0;
     }
     for (int k = 0; k < 4; ++k) {
-        const int kolumn = 6 - k;
+        const unsigned bit = 1u << (6 - k);
         const bool lånar = k > 0 && får[static_cast<std::size_t>(k - 1)];
-        if (får[static_cast<std::size_t>(k)]) m.tior.insert(kolumn);
-        if (lånar && Siffra(M, k) > 0) m.struckna.insert(kolumn);
-        if (lånar && Siffra(M, k) == 0) m.strukna10.insert(kolumn);
+        if (får[static_cast<std::size_t>(k)]) m.tior |= bit;
+        if (lånar && Siffra(M, k) > 0) m.struckna |= bit;
+        if (lånar && Siffra(M, k) == 0) m.strukna10 |= bit;
+    }
+    return m;
+}
+Märken VäntadeMärken(int M, int N) {
+    const Märkesbitar b = VäntadeBitar(M, N);
+    Märken m;
+    for (int c = 3; c <= 6; ++c) {
+        if (b.struckna >> c & 1u) m.struckna.insert(c);
+        if (b.tior >> c & 1u) m.tior.insert(c);
+        if (b.strukna10 >> c & 1u) m.strukna10.insert(c);
     }
     return m;
 }
@@ -277,7 +291,9 @@ TEST_F(Algoritmer, FallSubtraktion) {
 // Every pair the exercise can draw (minuend digits m1 2..9 and the others
 // 1..9 all different, zeros put into the hundreds and/or tens; subtrahend
 // s1 below m1, s2 and s3 different from it and each other, s4 any): each
-// result digit is 0 to 9, no digit is struck twice, and the row reads M - N.
+// result digit is 0 to 9, the row reads M - N, no mark is made twice, and
+// the struck digits, the "10"s and the struck "10"s are those plain column
+// subtraction gives.
 TEST_F(Algoritmer, SubtraktionsregelnFörVarjeDragbartPar) {
     std::set<int> minuender;
     for (int m1 = 2; m1 <= 9; ++m1)
@@ -301,18 +317,28 @@ TEST_F(Algoritmer, SubtraktionsregelnFörVarjeDragbartPar) {
                         const int N = 1000 * s1 + 100 * s2 + 10 * s3 + s4;
                         const naturligatal::Subtraktionsalgoritm a = naturligatal::Subtraktionsuppställning(M, N);
                         int värde = 0;
-                        unsigned struckna = 0;
                         for (int k = 0; k < 4; ++k) {
                             ASSERT_TRUE(a.siffror[k] >= 0 && a.siffror[k] <= 9) << M << " - " << N;
                             värde = 10 * värde + a.siffror[k];
                         }
-                        for (int i = 0; i < a.antal; ++i)
-                            if (a.steg[i].slag == naturligatal::Subtraktionssteg::StrykSiffra) {
-                                const unsigned bit = 1u << a.steg[i].kolumn;
-                                ASSERT_EQ(struckna & bit, 0u) << M << " - " << N;
-                                struckna |= bit;
+                        // Each mark at most once, and the marks column arithmetic gives.
+                        Märkesbitar sett;
+                        for (int i = 0; i < a.antal; ++i) {
+                            const unsigned bit = 1u << a.steg[i].kolumn;
+                            unsigned* mål = nullptr;
+                            switch (a.steg[i].slag) {
+                            case naturligatal::Subtraktionssteg::StrykSiffra: mål = &sett.struckna; break;
+                            case naturligatal::Subtraktionssteg::Tio: mål = &sett.tior; break;
+                            case naturligatal::Subtraktionssteg::StrykTio: mål = &sett.strukna10; break;
+                            default: continue;
                             }
+                            ASSERT_EQ(*mål & bit, 0u) << M << " - " << N;
+                            *mål |= bit;
+                        }
+                        const Märkesbitar v = VäntadeBitar(M, N);
                         ASSERT_EQ(värde, M - N) << M << " - " << N;
+                        ASSERT_TRUE(sett.struckna == v.struckna && sett.tior == v.tior && sett.strukna10 == v.strukna10)
+                            << M << " - " << N;
                         ++par;
                     }
     }
