@@ -1,6 +1,6 @@
-// The natural-numbers topic: generating every exercise type once, in full
-// (the types not routed yet cost nothing), and each answer and question
-// figure of the written set-ups drawn once on the recording surface.
+// The natural-numbers topic: generating every exercise type once, and the
+// text types 1 to 27 alone, and each answer and question figure of the
+// written set-ups and algorithms drawn once on the recording surface.
 #include "moment_bench.h"
 
 #include "core/utyta.h"
@@ -17,6 +17,10 @@ using namespace zok;
 
 void BM_NaturligaTalAllaTyper(benchmark::State& state) { bench::GenereraAllaTyper(state, 52, 54); }
 BENCHMARK(BM_NaturligaTalAllaTyper)->Unit(benchmark::kMicrosecond);
+
+// The names, the mental arithmetic and the order of operations (1 to 27).
+void BM_NaturligaTalTyper1Till27(benchmark::State& state) { bench::GenereraAllaTyper(state, 52, 27); }
+BENCHMARK(BM_NaturligaTalTyper1Till27)->Unit(benchmark::kMicrosecond);
 
 // One figure: the figure data of a generated exercise of the type, drawn at width 4200.
 void BM_NaturligaTalFigur(benchmark::State& state) {
@@ -42,7 +46,7 @@ void BM_NaturligaTalFigur(benchmark::State& state) {
 }
 
 void Figurer(benchmark::internal::Benchmark* b) {
-    for (int typ : {28, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39, 41, 42, 43, 46, 47, 48, 49, 50, 51})
+    for (int typ : {28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 46, 47, 48, 49, 50, 51, 54})
         b->Args({typ, 1});
     for (int typ : {28, 30, 34, 36, 41, 42, 43, 46, 48, 50}) b->Args({typ, 0});
 }

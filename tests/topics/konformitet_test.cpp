@@ -57,15 +57,12 @@ TEST_P(Konformitet, VarjeUppgiftstyp) {
 INSTANTIATE_TEST_SUITE_P(Moment, Konformitet, ::testing::ValuesIn(AllaMoment()));
 
 // The offered numbers that a registered generator does not route yet (the
-// sweep passes them by): only the families still to come.
+// sweep passes them by): only topic 61's share still to come.
 TEST(KonformitetensKontroller, OdirigeradeNummer) {
     ÅterställUppgiftsplatser();
     AvregistreraAllaMoment();
     RegistreraMomentgeneratorer();
     FyllMomenttabell();
-    std::vector<int> naturligaTal;
-    for (int nr = 1; nr <= 27; ++nr) naturligaTal.push_back(nr);
-    for (int nr : {33, 40, 44, 54}) naturligaTal.push_back(nr);
     // Topic 61's base two, bits and bytes are built by another share.
     std::vector<int> talAllmänt;
     for (int nr = 30; nr <= 41; ++nr) talAllmänt.push_back(nr);
@@ -75,7 +72,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         std::vector<int> odirigerade;
         for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr)
             if (!g->Rutter().Hitta(nr)) odirigerade.push_back(nr);
-        const std::vector<int> väntade = moment == 52 ? naturligaTal : moment == 61 ? talAllmänt : std::vector<int>{};
+        const std::vector<int> väntade = moment == 61 ? talAllmänt : std::vector<int>{};
         EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
     }
     AvregistreraAllaMoment();

@@ -78,3 +78,27 @@ Kolumnräkning Addera(const std::vector<int>& a, const std::vector<int>& b);
 Kolumnräkning Subtrahera(const std::vector<int>& a, const std::vector<int>& b);
 
 }  // namespace zok::naturligatal
+
+namespace zok::naturligatal {
+
+// The written subtraction of two four-digit numbers with borrowing marks, as
+// the steps the answer figure of type 40 draws them, in order: a result
+// digit into a column, a struck-out minuend digit, a small "10" over a
+// column and a struck-out "10". Columns are 3 thousands to 6 ones. The
+// borrowing looks at the minuend's digits as drawn: the nearest non-zero
+// digit to the left lends, and every zero or "10" on the way passes the ten
+// on, so no place is struck twice.
+struct Subtraktionssteg {
+    enum Slag : unsigned char { Siffra, StrykSiffra, Tio, StrykTio };
+    Slag slag;
+    unsigned char kolumn;
+    unsigned char värde;  // the digit of a Siffra step
+};
+struct Subtraktionsalgoritm {
+    int antal = 0;
+    Subtraktionssteg steg[16]{};
+    int siffror[4]{};  // the result digits, thousands to ones (leading zeros included)
+};
+Subtraktionsalgoritm Subtraktionsuppställning(int M, int N);
+
+}  // namespace zok::naturligatal

@@ -494,30 +494,10 @@ TEST_F(Figurer, MåttVidSmalFigur) {
 
 // --- Ink inside the square --------------------------------------------------------------------------
 
-// Every line, point and text (fixed metrics: characters x size x 10 wide,
-// size x 23 high, up to the last character that is not a blank) of every
-// figure lies in its square, at widths 1500 to 9000.
+// Every line, point and text of every figure lies in its square, at widths
+// 1500 to 9000.
 TEST_F(Figurer, BläckInomKvadraten) {
-    const auto InomKvadraten = [&](double x0, double y0, double w) {
-        const double tol = 0.5;
-        const auto inne = [&](double x, double y) {
-            return x >= x0 - tol && x <= x0 + w + tol && y >= y0 - tol && y <= y0 + w + tol;
-        };
-        for (const Ritning& d : yta.Logg()) {
-            if (d.slag == Ritslag::Linje) {
-                EXPECT_TRUE(inne(d.x1, d.y1) && inne(d.x2, d.y2)) << "linje " << d.x1 << "," << d.y1;
-            } else if (d.slag == Ritslag::Punkt) {
-                EXPECT_TRUE(inne(d.x1, d.y1));
-            } else if (d.slag == Ritslag::Text) {
-                // The blank a number is printed with after its digits is no ink.
-                QString synlig = d.text;
-                while (synlig.endsWith(u' ')) synlig.chop(1);
-                const double b = synlig.size() * d.läge.storlek * 10, h = d.läge.storlek * 23;
-                EXPECT_TRUE(inne(d.x1, d.y1) && inne(d.x1 + b, d.y1 + h))
-                    << "«" << d.text.toStdString() << "» vid " << d.x1 - x0 << "," << d.y1 - y0 << " bredd " << w;
-            }
-        }
-    };
+    const auto InomKvadraten = [&](double x0, double y0, double w) { BläckInom(x0, y0, w); };
     for (const Typ& t : Typer())
         for (const float W : {1500.f, 2700.f, 4200.f, 6000.f, 9000.f})
             for (int frö = 1; frö <= 10; ++frö) {

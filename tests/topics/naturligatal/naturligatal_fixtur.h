@@ -66,6 +66,30 @@ protected:
         KörUppgift(kMoment, static_cast<Byte>(typ), 1, false, QString::fromUtf8(bild), data, data, bredd);
     }
 
+    // Every line, point and text recorded (fixed metrics: characters x size
+    // x 10 wide, size x 23 high, up to the last character that is not a
+    // blank) lies in the square of side w at (x0, y0).
+    void BläckInom(double x0, double y0, double w) const {
+        const double tol = 0.5;
+        const auto inne = [&](double x, double y) {
+            return x >= x0 - tol && x <= x0 + w + tol && y >= y0 - tol && y <= y0 + w + tol;
+        };
+        for (const Ritning& d : yta.Logg()) {
+            if (d.slag == Ritslag::Linje) {
+                EXPECT_TRUE(inne(d.x1, d.y1) && inne(d.x2, d.y2)) << "linje " << d.x1 << "," << d.y1;
+            } else if (d.slag == Ritslag::Punkt) {
+                EXPECT_TRUE(inne(d.x1, d.y1));
+            } else if (d.slag == Ritslag::Text) {
+                // The blank a number is printed with after its digits is no ink.
+                QString synlig = d.text;
+                while (synlig.endsWith(u' ')) synlig.chop(1);
+                const double b = synlig.size() * d.läge.storlek * 10, h = d.läge.storlek * 23;
+                EXPECT_TRUE(inne(d.x1, d.y1) && inne(d.x1 + b, d.y1 + h))
+                    << "«" << d.text.toStdString() << "» vid " << d.x1 - x0 << "," << d.y1 - y0 << " bredd " << w;
+            }
+        }
+    }
+
     // The texts recorded, on the grid of nV columns and nL rows of a figure
     // of width W at (x0, y0).
     std::vector<Cell> Celler(double W, int nV, int nL, double x0 = 0, double y0 = 0) const {

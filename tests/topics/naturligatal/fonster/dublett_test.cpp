@@ -46,6 +46,21 @@ protected:
         Klicka(f.cmdAcceptera);
         EXPECT_EQ(slump.Kvar(), 0u);
     }
+    // n variants of exercise typ accepted, with the given draws.
+    void TaEmotTyp(int typ, const std::vector<double>& drag, int n) {
+        SkriptadSlump slump;
+        for (double d : drag) slump.Lägg(d);
+        MedSlump med(slump);
+        Sidor().AktuelltMoment = 52;
+        FyllUppgiftslistan(52);
+        frmUppgifter& f = Fönster<frmUppgifter>();
+        f.Show();
+        LåtHändelsernaKöra();
+        ASSERT_TRUE(KlickaRad(f.lstUppgifter, Txt(typ, ". ")));
+        Skriv(f.txtAntal, Txt(n));
+        Klicka(f.cmdAcceptera);
+        EXPECT_EQ(slump.Kvar(), 0u);
+    }
 };
 
 TEST_F(Dubletter, SammaSummaIOlikaUppgifterBehålls) {
@@ -73,6 +88,30 @@ TEST_F(Dubletter, EnUpprepadDragningTasBort) {
     TaEmot(v);
     ASSERT_EQ(Valda().AntalValda, 4);
     EXPECT_EQ(Plats(4).FigurParameter, QString::fromUtf8("4£2£3£1"));
+}
+
+// Exercise 4 writes the same texts every time: its further variants are
+// duplicates and are dropped rightly.
+TEST_F(Dubletter, TermFaktorÄrAlltidSammaUppgift) {
+    dialoger->VäntaMeddelande(QStringLiteral("ZOKX har tagit bort 2 dubletter "), Svar::OK);
+    TaEmotTyp(4, {}, 3);
+    EXPECT_EQ(Valda().AntalValda, 1);
+}
+
+// Three different parenthesis exercises that all answer 9 stay.
+TEST_F(Dubletter, OlikaPrioriteringsuppgifterMedSammaSvarBehålls) {
+    std::vector<double> drag;
+    for (const auto& [A, B, C] : {std::array{20, 7, 4}, std::array{21, 7, 5}, std::array{22, 8, 5}})
+        for (double d : {Drag(A, 15, 25), Drag(B, 5, 8), Drag(C, 2, B - 1), Drag(0, 0, 1)}) drag.push_back(d);
+    TaEmotTyp(19, drag, 3);
+    ASSERT_EQ(Valda().AntalValda, 3);
+    std::set<QString> frågor;
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(Plats(i).Svarstext, QString::fromUtf8("ÓSvar: 9Ò \n"));
+        frågor.insert(Plats(i).Uppgiftstext);
+    }
+    EXPECT_EQ(frågor.size(), 3u);
+    EXPECT_EQ(dialoger->AntalPip(), 0);
 }
 
 }  // namespace

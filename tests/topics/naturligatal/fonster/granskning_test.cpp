@@ -1,7 +1,8 @@
-// The review sheet of the written set-ups of topic 52: every question and
-// answer figure of the grid types, from fixed seeds and from the worked
-// cases, drawn with the real fonts onto an image kept in artefakter/ for a
-// person to look at. The test checks that each figure put ink in its own
+// The review sheets of topic 52, drawn with the real fonts onto images kept
+// in artefakter/ for a person to look at: every question and answer figure
+// of the grid types (natural-numbers-1), and the four complete algorithms
+// and the two number lines (natural-numbers-2), from fixed seeds and from
+// the worked cases. The test checks that each figure put ink in its own
 // square.
 
 #include "core/dispatcher.h"
@@ -11,6 +12,7 @@
 #include "core/utyta.h"
 #include "platform/qtyta.h"
 #include "topics/moment.h"
+#include "topics/naturligatal/naturligatal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <vector>
 
@@ -30,9 +33,18 @@ struct Ruta {
     int typ;
     QString bild;   // "f" or "s"
     QString data;
+    // A figure the dispatcher does not reach, drawn by calling it (width).
+    std::function<void(float)> direkt{};
 };
 
-std::vector<Ruta> Rutor() {
+// The caption of an answer figure: the short answer without its markup.
+QString Rubrik(int typ, const QString& svarstext) {
+    QString svar = svarstext;
+    svar.remove(QRegularExpression(QString::fromUtf8("[ÓÒ#]|Svar: |Svar:")));
+    return Txt(typ, " svar: ", svar.trimmed());
+}
+
+std::vector<Ruta> Rutnätsrutor() {
     const std::vector<std::pair<int, bool>> typer{{28, true}, {29, false}, {30, true}, {31, false}, {32, false},
                                                   {34, true}, {35, false}, {36, true}, {37, false}, {38, false},
                                                   {39, false}, {41, true}, {42, true}, {43, true}, {46, true},
@@ -43,10 +55,7 @@ std::vector<Ruta> Rutor() {
         KörUppgift(52, static_cast<Byte>(typ), 1, false);
         const Uppgiftsplats& p = Plats(1);
         if (fråga) r.push_back({Txt(typ, " fråga"), typ, QStringLiteral("f"), p.FigurParameter});
-        // The caption: the short answer without its markup.
-        QString svar = p.Svarstext;
-        svar.remove(QRegularExpression(QString::fromUtf8("[ÓÒ#]|Svar: ")));
-        r.push_back({Txt(typ, " svar: ", svar.trimmed()), typ, QStringLiteral("s"), p.FigurParameterSvar});
+        r.push_back({Rubrik(typ, p.Svarstext), typ, QStringLiteral("s"), p.FigurParameterSvar});
     }
     // The worked cases.
     for (const auto& [typ, data] : std::vector<std::pair<int, const char*>>{
@@ -58,6 +67,28 @@ std::vector<Ruta> Rutor() {
     return r;
 }
 
+// The complete algorithms from seeds and the worked cases, then the number lines.
+std::vector<Ruta> Algoritmrutor(frmNaturligaTal& g) {
+    std::vector<Ruta> r;
+    for (int typ : {33, 40, 44, 54})
+        for (int frö : {1, 2}) {
+            StandardSlump().Frö(static_cast<std::uint64_t>(typ * 13 + frö));
+            KörUppgift(52, static_cast<Byte>(typ), 1, false);
+            r.push_back({Rubrik(typ, Plats(1).Svarstext), typ, QStringLiteral("s"), Plats(1).FigurParameterSvar});
+        }
+    for (const auto& [typ, data] : std::vector<std::pair<int, const char*>>{
+             {33, "2379£345£1234£49"}, {33, "99£999£9999£9998"}, {40, "4005£1379"}, {40, "4312£1258"},
+             {40, "2005£1979"}, {40, "3005£1263"}, {44, "23£79£1817"}, {44, "99£98£9702"}, {44, "11£12£132"},
+             {54, "3702£3£1234"}, {54, "3015£3£1005"}, {54, "9999£9£1111"}})
+        r.push_back({Txt(typ, " svar: ", QString::fromUtf8(data).replace(QChar(0xA3), QChar(u' '))), typ,
+                     QStringLiteral("s"), QString::fromUtf8(data)});
+    const QString linje = QString::fromUtf8("5£17£40");
+    r.push_back({QStringLiteral("91 fråga: 5 17 40"), 91, {}, linje, [&g, linje](float b) { g.Nr91f(1, linje, b); }});
+    r.push_back({QStringLiteral("92 svar: 5 17 40"), 92, {}, linje, [&g, linje](float b) { g.Nr92s(1, linje, b); }});
+    r.push_back({QStringLiteral("92 fråga"), 92, {}, linje, [&g, linje](float b) { g.Nr92f(1, linje, b); }});
+    return r;
+}
+
 int MörkaPunkter(const QImage& bild) {
     int n = 0;
     for (int y = 0; y < bild.height(); ++y)
@@ -65,13 +96,10 @@ int MörkaPunkter(const QImage& bild) {
     return n;
 }
 
-TEST(Naturligatalgranskning, GranskningsbladMedAllaFigurer) {
-    ÅterställUppgiftsplatser();
-    AvregistreraAllaMoment();
-    RegistreraMomentgeneratorer();
+// Draws the figures side by side, each also on its own, into artefakter/namn.png.
+void RitaBlad(const std::vector<Ruta>& rutor, const QString& namn) {
     const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
     QDir().mkpath(mapp);
-    const auto rutor = Rutor();
 
     // Each figure 4200 twips wide in a box of 4500 at 144 dots per inch.
     const double W = 4200, ruta = 4500, dpi = 144;
@@ -87,14 +115,17 @@ TEST(Naturligatalgranskning, GranskningsbladMedAllaFigurer) {
             MedUt ut(yta);
             yta.SetCurrentX(150);
             yta.SetCurrentY(150);
-            ASSERT_NO_THROW(KörUppgift(52, static_cast<Byte>(r.typ), 1, false, r.bild, r.data, r.data,
-                                       static_cast<float>(W)))
-                << r.rubrik.toStdString();
+            if (r.direkt)
+                ASSERT_NO_THROW(r.direkt(static_cast<float>(W))) << r.rubrik.toStdString();
+            else
+                ASSERT_NO_THROW(KörUppgift(52, static_cast<Byte>(r.typ), 1, false, r.bild, r.data, r.data,
+                                           static_cast<float>(W)))
+                    << r.rubrik.toStdString();
         }
         const QImage bild = yta.Bild();
         // Each figure also on its own.
-        QDir().mkpath(mapp + QStringLiteral("/natural-numbers-1"));
-        bild.save(mapp + QStringLiteral("/natural-numbers-1/%1.png").arg(i + 1, 2, 10, QLatin1Char('0')));
+        QDir().mkpath(mapp + QStringLiteral("/") + namn);
+        bild.save(mapp + QStringLiteral("/%1/%2.png").arg(namn).arg(i + 1, 2, 10, QLatin1Char('0')));
         EXPECT_GT(MörkaPunkter(bild), 200) << r.rubrik.toStdString();
         const int x = static_cast<int>(i) % kolumner * px, y = static_cast<int>(i) / kolumner * (px + rubrikH);
         målare.drawText(QRect(x, y, px, rubrikH), Qt::AlignCenter, r.rubrik);
@@ -104,10 +135,26 @@ TEST(Naturligatalgranskning, GranskningsbladMedAllaFigurer) {
         målare.setPen(Qt::black);
     }
     målare.end();
-    const QString png = mapp + QStringLiteral("/natural-numbers-1.png");
+    const QString png = mapp + QStringLiteral("/") + namn + QStringLiteral(".png");
     ASSERT_TRUE(blad.save(png));
     std::cout << "Naturliga tal: " << QFileInfo(png).absoluteFilePath().toStdString() << '\n';
-    AvregistreraAllaMoment();
+}
+
+class Naturligatalgranskning : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ÅterställUppgiftsplatser();
+        AvregistreraAllaMoment();
+        RegistreraMomentgeneratorer();
+    }
+    void TearDown() override { AvregistreraAllaMoment(); }
+};
+
+TEST_F(Naturligatalgranskning, GranskningsbladMedAllaFigurer) { RitaBlad(Rutnätsrutor(), QStringLiteral("natural-numbers-1")); }
+
+TEST_F(Naturligatalgranskning, GranskningsbladMedAlgoritmerOchTallinjer) {
+    frmNaturligaTal g;
+    RitaBlad(Algoritmrutor(g), QStringLiteral("natural-numbers-2"));
 }
 
 }  // namespace
