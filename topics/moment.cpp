@@ -2,6 +2,7 @@
 
 #include "core/dispatcher.h"
 #include "topics/avrundning/avrundning.h"
+#include "topics/koordinatsystem/koordinatsystem.h"
 #include "topics/negativatal/negativatal.h"
 #include "topics/overslag/overslag.h"
 #include "topics/procent/procent.h"
@@ -11,6 +12,7 @@ namespace zok {
 void RegistreraMomentgeneratorer() {
     // One line per topic generator.
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
+    RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
     RegistreraMoment(53, [] { return std::make_unique<frmNegativaTal>(); });
     RegistreraMoment(64, [] { return std::make_unique<frmÖverslag>(); });
