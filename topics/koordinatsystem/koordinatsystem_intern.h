@@ -4,6 +4,7 @@
 // fields of a decimal number line with the figure that draws them.
 
 #include "core/formelkod.h"
+#include "core/generator.h"
 #include "core/omvandla.h"
 
 #include <QString>
@@ -12,6 +13,20 @@ namespace zok::koordinatsystem {
 
 // Separates the fields of figure data.
 inline constexpr QChar kSkiljare = fk::Fältskiljare;
+
+// The header of a decimal number-line type (7 to 24): tags of type "C", no
+// calculator, question and answer figures, and no line of its own in the
+// contents printout.
+constexpr Uppgiftshuvud Linjehuvud(Långt version, const char* rubrik, const char* nivåer, int svårighet,
+                                   const char* beskrivning) {
+    return {.version = version,
+            .rubrik = rubrik,
+            .sökmärken = Sök(nivåer, svårighet, "C"),
+            .beskrivning = beskrivning,
+            .harFigur = true,
+            .harSvarsfigur = true,
+            .listform = {Listform::Slag::Utelämnad}};
+}
 
 // The worked solution of a type whose answer is its answer figure: one
 // unbreakable unit of 1 to 100 blanks (the number drawn here), so the answer

@@ -10,11 +10,13 @@
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace zok {
 
 using koordinatsystem::Blankenhet;
+using koordinatsystem::Linjehuvud;
 using koordinatsystem::Pilar;
 using koordinatsystem::RitaDecimallinje;
 using koordinatsystem::Tallinjeparametrar;
@@ -23,10 +25,11 @@ namespace {
 
 constexpr const char* kNivåer = "s123tySTYEN";
 
-// One member of the family: its numbers' sign, the step between division
-// marks and, for a reading type, its fixed question (a marking type names
-// its two numbers).
+// One member of the family: its header, its numbers' sign, the step between
+// division marks and, for a reading type, its fixed question (a marking
+// type names its two numbers).
 struct Tiondelstyp {
+    Uppgiftshuvud huvud;
     bool positiv;
     double indelning;
     const char* läsfråga;
@@ -42,7 +45,7 @@ constexpr const char* kVilka = "Vilka tal på tallinjen har markerats med pilar?
 // The negative types draw x from -8 to -2, so both numbers are negative as
 // the types' titles and descriptions say (with x = -1 the line would run
 // from -1.2 to 1.2 and both numbers could be positive).
-void Tiondelar(Byte Nr, const Tiondelstyp& typ) {
+void SkrivTiondelar(Byte Nr, const Tiondelstyp& typ) {
     const Heltal a = typ.positiv ? SH(2, 6) : SH(-8, -4);
     const Heltal x = SH(a, a + 2);
 
@@ -71,184 +74,79 @@ void Tiondelar(Byte Nr, const Tiondelstyp& typ) {
     SkrivUppgift(Nr, fråga, Blankenhet(), QString(), 0, 11);
 }
 
-constexpr Tiondelstyp kPosTiondelarLäs{true, 0.1, kLäsAv};
-constexpr Tiondelstyp kPosTiondelarMarkera{true, 0.1, nullptr};
-constexpr Tiondelstyp kNegTiondelarLäs{false, 0.1, kVilka};
-constexpr Tiondelstyp kNegTiondelarMarkera{false, 0.1, nullptr};
-constexpr Tiondelstyp kPosFemtedelarLäs{true, 0.2, kLäsAv};
-constexpr Tiondelstyp kPosFemtedelarMarkera{true, 0.2, nullptr};
-constexpr Tiondelstyp kNegFemtedelarLäs{false, 0.2, kVilka};
-constexpr Tiondelstyp kNegFemtedelarMarkera{false, 0.2, nullptr};
+constexpr const char* kMarkeraPos10 = "Två positiva tal givna med en decimal (ej noll). Deras lägen skall markeras "
+                                      "på en given tallinje med tiondelsindelning mellan heltalen.   ";
+constexpr const char* kLäsNeg = "Två negativa tal med en decimal (ej noll) visas markerade på en tallinje. "
+                                "Uppgiften är att läsa av vilka tal, som markerats.  ";
+constexpr const char* kMarkeraNeg10 = "Två negativa tal givna med en decimal (ej noll). Deras lägen skall markeras "
+                                      "på en given tallinje med tiondelsindelning mellan heltalen.   ";
+constexpr const char* kMarkeraPos5 = "Två positiva tal givna med en decimal (ej noll). Deras lägen skall markeras "
+                                     "på en given tallinje med femtedelsindelning mellan heltalen.   ";
+constexpr const char* kMarkeraNeg5 = "Två negativa tal givna med en decimal (ej noll). Deras lägen skall markeras "
+                                     "på en given tallinje med femtedelsindelning mellan heltalen.   ";
 
-constexpr Listform kDold{Listform::Slag::Utelämnad};
+// Exercises 7 to 14. The line of 11 is divided in fifths, and its
+// description says so.
+constexpr std::array<Tiondelstyp, 8> kTiondelar{{
+    {Linjehuvud(130311, "Läs pos. tiondelar på tallinje (10-indeln.)", kNivåer, 2,
+                "Pilar pekar på två tal på tallinje indelad i tiondelar. Läs av talen pilarna pekar på. "),
+     true, 0.1, kLäsAv},
+    {Linjehuvud(150730, "Markera pos. tiondelar på tallinje (10-indeln.)", kNivåer, 2, kMarkeraPos10), true, 0.1,
+     nullptr},
+    {Linjehuvud(150730, "Läs neg. tiondelar på tallinje (10-indeln.)", kNivåer, 4, kLäsNeg), false, 0.1, kVilka},
+    {Linjehuvud(150730, "Markera neg. tiondelar på tallinje (10-indeln.)", kNivåer, 4, kMarkeraNeg10), false, 0.1,
+     nullptr},
+    {Linjehuvud(150730, "Läs pos. tiondelar på tallinje (5-indeln.)", kNivåer, 2,
+                "Pilar pekar på två tal på tallinje indelad i femtedelar. Läs av talen pilarna pekar på. "),
+     true, 0.2, kLäsAv},
+    {Linjehuvud(150730, "Markera pos. tiondelar på tallinje (5-indeln.)", kNivåer, 2, kMarkeraPos5), true, 0.2,
+     nullptr},
+    {Linjehuvud(150730, "Läs neg. tiondelar på tallinje (5-indeln.)", kNivåer, 4, kLäsNeg), false, 0.2, kVilka},
+    {Linjehuvud(150730, "Markera neg. tiondelar på tallinje (5-indeln.)", kNivåer, 4, kMarkeraNeg5), false, 0.2,
+     nullptr},
+}};
+
+// Exercise nr (7 to 14) into slot Nr.
+void Tiondelar(Byte Nr, bool Kort, int nr) {
+    const Tiondelstyp& typ = kTiondelar.at(static_cast<std::size_t>(nr - 7));
+    if (Huvud(Nr, Kort, typ.huvud)) SkrivTiondelar(Nr, typ);
+}
+
+// The question figure: arrows without labels for a reading type, the bare
+// line for a marking type.
+void Frågefigur(int nr, const QString& Parameter, float BreddIn) {
+    const bool läs = kTiondelar.at(static_cast<std::size_t>(nr - 7)).läsfråga != nullptr;
+    RitaDecimallinje(Parameter, BreddIn, läs ? Pilar::Omärkta : Pilar::Inga);
+}
 
 }  // namespace
 
-constexpr Uppgiftshuvud kNr7{
-    .version = 130311,
-    .rubrik = "Läs pos. tiondelar på tallinje (10-indeln.)",
-    .sökmärken = Sök(kNivåer, 2, "C"),
-    .beskrivning = "Pilar pekar på två tal på tallinje indelad i tiondelar. Läs av talen pilarna pekar på. ",
-    .harFigur = true,
-    .harSvarsfigur = true,
-    .listform = kDold,
-};
+void frmKoordinatsystem::Nr7(Byte& Nr, bool Kort) { Tiondelar(Nr, Kort, 7); }
+void frmKoordinatsystem::Nr8(Byte& Nr, bool Kort) { Tiondelar(Nr, Kort, 8); }
+void frmKoordinatsystem::Nr9(Byte& Nr, bool Kort) { Tiondelar(Nr, Kort, 9); }
+void frmKoordinatsystem::Nr10(Byte& Nr, bool Kort) { Tiondelar(Nr, Kort, 10); }
+void frmKoordinatsystem::Nr11(Byte& Nr, bool Kort) { Tiondelar(Nr, Kort, 11); }
+void frmKoordinatsystem::Nr12(Byte& Nr, bool Kort) { Tiondelar(Nr, Kort, 12); }
+void frmKoordinatsystem::Nr13(Byte& Nr, bool Kort) { Tiondelar(Nr, Kort, 13); }
+void frmKoordinatsystem::Nr14(Byte& Nr, bool Kort) { Tiondelar(Nr, Kort, 14); }
 
-void frmKoordinatsystem::Nr7(Byte& Nr, bool Kort) {
-    if (Huvud(Nr, Kort, kNr7)) Tiondelar(Nr, kPosTiondelarLäs);
-}
-void frmKoordinatsystem::Nr7F(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Omärkta);
-}
-void frmKoordinatsystem::Nr7s(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Märkta);
-}
+void frmKoordinatsystem::Nr7F(Byte, const QString& P, float B) { Frågefigur(7, P, B); }
+void frmKoordinatsystem::Nr8F(Byte, const QString& P, float B) { Frågefigur(8, P, B); }
+void frmKoordinatsystem::Nr9F(Byte, const QString& P, float B) { Frågefigur(9, P, B); }
+void frmKoordinatsystem::Nr10F(Byte, const QString& P, float B) { Frågefigur(10, P, B); }
+void frmKoordinatsystem::Nr11F(Byte, const QString& P, float B) { Frågefigur(11, P, B); }
+void frmKoordinatsystem::Nr12F(Byte, const QString& P, float B) { Frågefigur(12, P, B); }
+void frmKoordinatsystem::Nr13F(Byte, const QString& P, float B) { Frågefigur(13, P, B); }
+void frmKoordinatsystem::Nr14F(Byte, const QString& P, float B) { Frågefigur(14, P, B); }
 
-constexpr Uppgiftshuvud kNr8{
-    .version = 150730,
-    .rubrik = "Markera pos. tiondelar på tallinje (10-indeln.)",
-    .sökmärken = Sök(kNivåer, 2, "C"),
-    .beskrivning = "Två positiva tal givna med en decimal (ej noll). Deras lägen skall markeras på en given "
-                   "tallinje med tiondelsindelning mellan heltalen.   ",
-    .harFigur = true,
-    .harSvarsfigur = true,
-    .listform = kDold,
-};
-
-void frmKoordinatsystem::Nr8(Byte& Nr, bool Kort) {
-    if (Huvud(Nr, Kort, kNr8)) Tiondelar(Nr, kPosTiondelarMarkera);
-}
-void frmKoordinatsystem::Nr8F(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Inga);
-}
-void frmKoordinatsystem::Nr8s(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Märkta);
-}
-
-constexpr Uppgiftshuvud kNr9{
-    .version = 150730,
-    .rubrik = "Läs neg. tiondelar på tallinje (10-indeln.)",
-    .sökmärken = Sök(kNivåer, 4, "C"),
-    .beskrivning = "Två negativa tal med en decimal (ej noll) visas markerade på en tallinje. Uppgiften är att "
-                   "läsa av vilka tal, som markerats.  ",
-    .harFigur = true,
-    .harSvarsfigur = true,
-    .listform = kDold,
-};
-
-void frmKoordinatsystem::Nr9(Byte& Nr, bool Kort) {
-    if (Huvud(Nr, Kort, kNr9)) Tiondelar(Nr, kNegTiondelarLäs);
-}
-void frmKoordinatsystem::Nr9F(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Omärkta);
-}
-void frmKoordinatsystem::Nr9s(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Märkta);
-}
-
-constexpr Uppgiftshuvud kNr10{
-    .version = 150730,
-    .rubrik = "Markera neg. tiondelar på tallinje (10-indeln.)",
-    .sökmärken = Sök(kNivåer, 4, "C"),
-    .beskrivning = "Två negativa tal givna med en decimal (ej noll). Deras lägen skall markeras på en given "
-                   "tallinje med tiondelsindelning mellan heltalen.   ",
-    .harFigur = true,
-    .harSvarsfigur = true,
-    .listform = kDold,
-};
-
-void frmKoordinatsystem::Nr10(Byte& Nr, bool Kort) {
-    if (Huvud(Nr, Kort, kNr10)) Tiondelar(Nr, kNegTiondelarMarkera);
-}
-void frmKoordinatsystem::Nr10F(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Inga);
-}
-void frmKoordinatsystem::Nr10s(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Märkta);
-}
-
-// The line of this type is divided in fifths; its description says so.
-constexpr Uppgiftshuvud kNr11{
-    .version = 150730,
-    .rubrik = "Läs pos. tiondelar på tallinje (5-indeln.)",
-    .sökmärken = Sök(kNivåer, 2, "C"),
-    .beskrivning = "Pilar pekar på två tal på tallinje indelad i femtedelar. Läs av talen pilarna pekar på. ",
-    .harFigur = true,
-    .harSvarsfigur = true,
-    .listform = kDold,
-};
-
-void frmKoordinatsystem::Nr11(Byte& Nr, bool Kort) {
-    if (Huvud(Nr, Kort, kNr11)) Tiondelar(Nr, kPosFemtedelarLäs);
-}
-void frmKoordinatsystem::Nr11F(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Omärkta);
-}
-void frmKoordinatsystem::Nr11s(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Märkta);
-}
-
-constexpr Uppgiftshuvud kNr12{
-    .version = 150730,
-    .rubrik = "Markera pos. tiondelar på tallinje (5-indeln.)",
-    .sökmärken = Sök(kNivåer, 2, "C"),
-    .beskrivning = "Två positiva tal givna med en decimal (ej noll). Deras lägen skall markeras på en given "
-                   "tallinje med femtedelsindelning mellan heltalen.   ",
-    .harFigur = true,
-    .harSvarsfigur = true,
-    .listform = kDold,
-};
-
-void frmKoordinatsystem::Nr12(Byte& Nr, bool Kort) {
-    if (Huvud(Nr, Kort, kNr12)) Tiondelar(Nr, kPosFemtedelarMarkera);
-}
-void frmKoordinatsystem::Nr12F(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Inga);
-}
-void frmKoordinatsystem::Nr12S(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Märkta);
-}
-
-constexpr Uppgiftshuvud kNr13{
-    .version = 150730,
-    .rubrik = "Läs neg. tiondelar på tallinje (5-indeln.)",
-    .sökmärken = Sök(kNivåer, 4, "C"),
-    .beskrivning = "Två negativa tal med en decimal (ej noll) visas markerade på en tallinje. Uppgiften är att "
-                   "läsa av vilka tal, som markerats.  ",
-    .harFigur = true,
-    .harSvarsfigur = true,
-    .listform = kDold,
-};
-
-void frmKoordinatsystem::Nr13(Byte& Nr, bool Kort) {
-    if (Huvud(Nr, Kort, kNr13)) Tiondelar(Nr, kNegFemtedelarLäs);
-}
-void frmKoordinatsystem::Nr13F(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Omärkta);
-}
-void frmKoordinatsystem::Nr13s(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Märkta);
-}
-
-constexpr Uppgiftshuvud kNr14{
-    .version = 150730,
-    .rubrik = "Markera neg. tiondelar på tallinje (5-indeln.)",
-    .sökmärken = Sök(kNivåer, 4, "C"),
-    .beskrivning = "Två negativa tal givna med en decimal (ej noll). Deras lägen skall markeras på en given "
-                   "tallinje med femtedelsindelning mellan heltalen.   ",
-    .harFigur = true,
-    .harSvarsfigur = true,
-    .listform = kDold,
-};
-
-void frmKoordinatsystem::Nr14(Byte& Nr, bool Kort) {
-    if (Huvud(Nr, Kort, kNr14)) Tiondelar(Nr, kNegFemtedelarMarkera);
-}
-void frmKoordinatsystem::Nr14F(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Inga);
-}
-void frmKoordinatsystem::Nr14s(Byte, const QString& Parameter, float BreddIn) {
-    RitaDecimallinje(Parameter, BreddIn, Pilar::Märkta);
-}
+// Every answer figure: both arrows labelled with their numbers.
+void frmKoordinatsystem::Nr7s(Byte, const QString& P, float B) { RitaDecimallinje(P, B, Pilar::Märkta); }
+void frmKoordinatsystem::Nr8s(Byte, const QString& P, float B) { RitaDecimallinje(P, B, Pilar::Märkta); }
+void frmKoordinatsystem::Nr9s(Byte, const QString& P, float B) { RitaDecimallinje(P, B, Pilar::Märkta); }
+void frmKoordinatsystem::Nr10s(Byte, const QString& P, float B) { RitaDecimallinje(P, B, Pilar::Märkta); }
+void frmKoordinatsystem::Nr11s(Byte, const QString& P, float B) { RitaDecimallinje(P, B, Pilar::Märkta); }
+void frmKoordinatsystem::Nr12S(Byte, const QString& P, float B) { RitaDecimallinje(P, B, Pilar::Märkta); }
+void frmKoordinatsystem::Nr13s(Byte, const QString& P, float B) { RitaDecimallinje(P, B, Pilar::Märkta); }
+void frmKoordinatsystem::Nr14s(Byte, const QString& P, float B) { RitaDecimallinje(P, B, Pilar::Märkta); }
 
 }  // namespace zok
