@@ -910,7 +910,10 @@ void frmUtKoordinatsystem::Tallinje(double BreddIn, double LägstaIn, double Hö
         const double X = x1 + static_cast<float>(i) * w;
         ut.SetDrawWidth(1);
         ut.Line(X, yL - 0.005 * b, X, yL + 0.01 * b);
-        const float v = static_cast<float>(i) * D + L;
+        // A tick that should be 0 can come out a hair off it in single
+        // precision (12 * 0.1 - 1.2); its scale number is then "0", never "-0".
+        float v = static_cast<float>(i) * D + L;
+        if (std::abs(v) < 1e-4f * std::abs(D)) v = 0;
         bool medTal;
         if (SD != 0) {
             const double r = std::abs((v - S1) / SD);

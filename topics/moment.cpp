@@ -2,6 +2,7 @@
 
 #include "core/dispatcher.h"
 #include "topics/avrundning/avrundning.h"
+#include "topics/koordinatsystem/koordinatsystem.h"
 #include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
 #include "topics/overslag/overslag.h"
@@ -14,6 +15,7 @@ namespace zok {
 void RegistreraMomentgeneratorer() {
     // One line per topic generator.
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
+    RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
     RegistreraMoment(52, [] { return std::make_unique<frmNaturligaTal>(); });
     RegistreraMoment(53, [] { return std::make_unique<frmNegativaTal>(); });

@@ -619,6 +619,32 @@ TEST_F(Koordinatfigur, Tallinjen) {
     EXPECT_EQ(t.back().y1, CInt(0.25 * 9000));
 }
 
+// A tick that should be 0 is reached in single precision as a hair below
+// or above it (10 * 0.01 - 0.1 is about -7e-9; 12 * 0.1 - 1.2 is below 0
+// where the multiply and the add are fused); its scale number reads 0,
+// never -0.
+TEST_F(Koordinatfigur, TallinjensNollaUtanMinustecken) {
+    struct Fall {
+        double L, H, D, S1, SD;
+        QStringList tal;
+    };
+    const Fall fall[] = {
+        {-1.2, 1.2, 0.1, -1, 1, {"-1", "0", "1"}},
+        {-1.2, 1.2, 0.2, -1, 1, {"-1", "0", "1"}},
+        {-0.1, 0.1, 0.01, 0, 0.05, {"-0,1", "-0,05", "0", "0,05", "0,1"}},   // 10 * 0.01 - 0.1 < 0
+        {-0.3, 0.3, 0.01, 0, 0.1, {"-0,3", "-0,2", "-0,1", "0", "0,1", "0,2", "0,3"}},
+        {-0.022, 0.002, 0.001, 0, 0.01, {"-0,02", "-0,01", "0"}},
+    };
+    for (const Fall& f : fall) {
+        // The values as the number-line exercises store and read them: singles.
+        SättLäge(0, 0);
+        k.Tallinje(9000, CSng(f.L), CSng(f.H), CSng(f.D), CSng(f.S1), CSng(f.SD));
+        QStringList tal;
+        for (const Ritning& d : Av(Ritslag::Text, Ta())) tal << d.text;
+        EXPECT_EQ(tal, f.tal) << f.L << ".." << f.H << " / " << f.D;
+    }
+}
+
 TEST_F(Koordinatfigur, PunktK2OchPunkt) {
     SättLäge(1000, 1000);
     k.PunktK2(2, 3, 9000, QStringLiteral("k"));
