@@ -33,20 +33,37 @@ constexpr Uppgiftshuvud Huvudet(Långt version, const char* rubrik, int svårigh
             .listform = {Listform::Slag::Enkel, listrubrik}};
 }
 
-// The letter of an exercise: drawn from the range, f not allowed, and "x"
-// when only the usual letters are wanted (the draw still takes place).
-inline QString Bokstav(const QString& från = QStringLiteral("a"), const QString& till = QStringLiteral("z")) {
-    const QString L = SlumpaBokstav(från, till, false);
+// The letter of an exercise: drawn from the range (an empty bound is "a"
+// or "z"), f not allowed, and "x" when only the usual letters are wanted
+// (the draw still takes place).
+inline QString Bokstav(const QString& från = {}, const QString& till = {}) {
+    const QString L = SlumpaBokstav(från.isEmpty() ? QStringLiteral("a") : från,
+                                    till.isEmpty() ? QStringLiteral("z") : till, false);
     return Flaggor().VanligaBeteckningar ? QStringLiteral("x") : L;
 }
 
-// Two different letters from "a" to "z", the second drawn again until it
-// differs from the first; "x" and "y" when only the usual letters are wanted.
+// The letter of types 3 and 8 from their letter range, then a count from
+// the fewest to the most; a count of 0 gives the type's default.
+inline std::pair<QString, int> BokstavOchAntal(Byte minsta, Byte största, int minstaNormalt, int störstaNormalt,
+                                               const QString& från, const QString& till) {
+    const QString L = Bokstav(från, till);
+    const int n = SlumpaHeltal(minsta == 0 ? minstaNormalt : minsta, största == 0 ? störstaNormalt : största, 0);
+    return {L, n};
+}
+
+// A letter from the range, f not allowed, drawn again until it is not P.
+inline QString AnnanBokstav(const QString& P, const QString& från, const QString& till) {
+    QString Q;
+    do Q = SlumpaBokstav(från, till, false);
+    while (Q == P);
+    return Q;
+}
+
+// Two different letters from "a" to "z"; "x" and "y" when only the usual
+// letters are wanted.
 inline std::pair<QString, QString> TvåBokstäver() {
     const QString L1 = SlumpaBokstav(QStringLiteral("a"), QStringLiteral("z"), false);
-    QString L2;
-    do L2 = SlumpaBokstav(QStringLiteral("a"), QStringLiteral("z"), false);
-    while (L2 == L1);
+    const QString L2 = AnnanBokstav(L1, QStringLiteral("a"), QStringLiteral("z"));
     if (Flaggor().VanligaBeteckningar) return {QStringLiteral("x"), QStringLiteral("y")};
     return {L1, L2};
 }

@@ -8,6 +8,7 @@
 
 namespace zok {
 
+using algebrautanexponenter::AnnanBokstav;
 using algebrautanexponenter::Huvudet;
 
 constexpr Uppgiftshuvud kNr22 = Huvudet(60, "Skriv b·a enklare ", 3, "DB",
@@ -17,9 +18,7 @@ void frmAlgebraUtanExponenter::Nr22(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr22)) return;
     // A from a..k and B from k..z, never both k: A comes first in the alphabet.
     QString B = SlumpaBokstav(QStringLiteral("k"), QStringLiteral("z"), false);
-    QString A;
-    do A = SlumpaBokstav(QStringLiteral("a"), QStringLiteral("k"), false);
-    while (A == B);
+    QString A = AnnanBokstav(B, QStringLiteral("a"), QStringLiteral("k"));
     if (Flaggor().VanligaBeteckningar) {
         B = QStringLiteral("y");
         A = QStringLiteral("x");
@@ -36,9 +35,7 @@ void frmAlgebraUtanExponenter::Nr23(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr23)) return;
     const int K = SlumpaHeltal(2, 9, 0);
     QString P = SlumpaBokstav(QStringLiteral("a"), QStringLiteral("z"), false);
-    QString Q;
-    do Q = SlumpaBokstav(QStringLiteral("a"), QStringLiteral("z"), false);
-    while (Q == P);
+    QString Q = AnnanBokstav(P, QStringLiteral("a"), QStringLiteral("z"));
     if (Flaggor().VanligaBeteckningar) {
         const bool xFörst = SH(1, 2) == 1;
         P = xFörst ? QStringLiteral("x") : QStringLiteral("y");
@@ -63,9 +60,7 @@ void frmAlgebraUtanExponenter::Nr24(Byte& Nr, bool Kort) {
     const int V1 = SlumpaHeltal(2, 5, K);
     const int V2 = SlumpaHeltal(2, 5, K, V1);
     QString P = SlumpaBokstav(QStringLiteral("a"), QStringLiteral("j"), false);
-    QString Q;
-    do Q = SlumpaBokstav(P, QStringLiteral("z"), false);
-    while (Q == P);
+    QString Q = AnnanBokstav(P, P, QStringLiteral("z"));
     if (Flaggor().VanligaBeteckningar) {
         P = QStringLiteral("x");
         Q = QStringLiteral("y");

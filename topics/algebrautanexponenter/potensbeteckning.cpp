@@ -10,6 +10,7 @@
 namespace zok {
 
 using algebrautanexponenter::Bokstav;
+using algebrautanexponenter::BokstavOchAntal;
 using algebrautanexponenter::Huvudet;
 using algebrautanexponenter::kLF;
 using algebrautanexponenter::Upprepat;
@@ -39,11 +40,7 @@ constexpr Uppgiftshuvud kNr8 =
 void frmAlgebraUtanExponenter::Nr8(Byte& Nr, bool Kort, Byte MinstaAntal, Byte StörstaAntal,
                                    const QString& FromBokstav, const QString& TomBokstav) {
     if (!Huvud(Nr, Kort, kNr8)) return;
-    const int minst = MinstaAntal == 0 ? 3 : MinstaAntal;
-    const int störst = StörstaAntal == 0 ? 7 : StörstaAntal;
-    const QString L = Bokstav(FromBokstav.isEmpty() ? QStringLiteral("a") : FromBokstav,
-                              TomBokstav.isEmpty() ? QStringLiteral("z") : TomBokstav);
-    const int e = SlumpaHeltal(minst, störst, 0);
+    const auto [L, e] = BokstavOchAntal(MinstaAntal, StörstaAntal, 3, 7, FromBokstav, TomBokstav);
     const QString svar = Txt("ÓSvar:Ò Ó", Upphöjt(L, e), "Ò ");
     SkrivUppgift(Nr, Txt("Skriv  ", NyRad(), "#", Produkten(L, e), "#", NyRad(), " på ett enklare sätt. "), svar,
                  svar, 0, 11);

@@ -9,6 +9,7 @@
 
 namespace zok {
 
+using algebrautanexponenter::AnnanBokstav;
 using algebrautanexponenter::Bokstav;
 using algebrautanexponenter::Huvudet;
 
@@ -60,9 +61,7 @@ void frmAlgebraUtanExponenter::Nr26(Byte& Nr, bool Kort) {
     const auto [C1, C2] = DraTal();
     // Q comes after P in the alphabet.
     QString P = SlumpaBokstav(QStringLiteral("a"), QStringLiteral("m"), false);
-    QString Q;
-    do Q = SlumpaBokstav(P, QStringLiteral("z"), false);
-    while (Q == P);
+    QString Q = AnnanBokstav(P, P, QStringLiteral("z"));
     if (Flaggor().VanligaBeteckningar) {
         P = QStringLiteral("x");
         Q = QStringLiteral("y");
@@ -83,9 +82,7 @@ void frmAlgebraUtanExponenter::Nr27(Byte& Nr, bool Kort) {
     const auto [C1, C2] = DraTal();
     // Q comes before P in the alphabet.
     QString P = SlumpaBokstav(QStringLiteral("k"), QStringLiteral("z"), false);
-    QString Q;
-    do Q = SlumpaBokstav(QStringLiteral("a"), P, false);
-    while (Q == P);
+    QString Q = AnnanBokstav(P, QStringLiteral("a"), P);
     if (Flaggor().VanligaBeteckningar) {
         P = QStringLiteral("y");
         Q = QStringLiteral("x");

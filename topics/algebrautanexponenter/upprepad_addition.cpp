@@ -9,6 +9,7 @@
 namespace zok {
 
 using algebrautanexponenter::Bokstav;
+using algebrautanexponenter::BokstavOchAntal;
 using algebrautanexponenter::Huvudet;
 using algebrautanexponenter::kLF;
 using algebrautanexponenter::Upprepat;
@@ -58,11 +59,7 @@ constexpr Uppgiftshuvud kNr3 = Huvudet(60, "Förenkla d + d + d ", 2, "CD",
 void frmAlgebraUtanExponenter::Nr3(Byte& Nr, bool Kort, Byte MinstaAntal, Byte StörstaAntal,
                                    const QString& FromBokstav, const QString& TomBokstav) {
     if (!Huvud(Nr, Kort, kNr3)) return;
-    const int minst = MinstaAntal == 0 ? 2 : MinstaAntal;
-    const int störst = StörstaAntal == 0 ? 7 : StörstaAntal;
-    const QString L = Bokstav(FromBokstav.isEmpty() ? QStringLiteral("a") : FromBokstav,
-                              TomBokstav.isEmpty() ? QStringLiteral("z") : TomBokstav);
-    const int n = SlumpaHeltal(minst, störst, 0);
+    const auto [L, n] = BokstavOchAntal(MinstaAntal, StörstaAntal, 2, 7, FromBokstav, TomBokstav);
     const QString svar = Txt("ÓSvar:Ò Ó", n, L, "Ò", NyRad());
     SkrivUppgift(Nr, Txt("Förenkla ", kLF, "#", Summan(L, n), "#"), Txt(svar, "(Gångertecknet skrivs inte ut.) "),
                  svar, 0, 11);

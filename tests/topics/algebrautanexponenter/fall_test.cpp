@@ -211,9 +211,10 @@ TEST_F(AlgebraUtanExponenter, HuvudOchListrader) {
                   "som koefficient (tex här 0,04y).  ",
                   NyRad()));
     // 14 draws its values before the description, in the listing too.
-    Plats(6).Lösningstext = QStringLiteral("orörd");
+    Plats(1).Lösningstext = QStringLiteral("orörd");
     Generera(14, {Bokstavsdrag('x'), Drag(20, 10, 90), Drag(5, 1, 7), Drag(23, 11, 49)});
     EXPECT_TRUE(Plats(1).Uppgiftstext.startsWith(QString::fromUtf8("1. Förstå innebörden av förenkling  ")));
+    EXPECT_EQ(Plats(1).Lösningstext, QStringLiteral("orörd"));
     Flaggor().KortBeskrivning = false;
     Flaggor().DetaljeradBeskrivning = false;
     // The next header pass writes the plain title again.
