@@ -43,6 +43,14 @@ TEST_F(AlgebraUtanExponenter, AllaKoefficienterDrasOmTillsammans) {
                 DragFörOrdning(QStringLiteral("1423"))));
     EXPECT_EQ(p.Uppgiftstext, Txt("Förenkla ", NyRad(), "#2a + 3b - 2a + b#"));
     EXPECT_EQ(p.Svarstext, Txt("ÓSvar:Ò Ó#4bÒ#", NyRad()));
+    // 13: 1 2 3 has no negative term and -1 2 -1 sums to 0, so all three are
+    // drawn again each time; 3, 1, -2 is kept.
+    std::vector<double> tretton{Bokstavsdrag('x'), Drag(3, 3, 5)};
+    for (int k : {1, 2, 3, -1, 2, -1, 3, 1, -2}) tretton.push_back(Drag(k, -6, 6));
+    const Uppgiftsplats& t = Generera(13, tretton);
+    EXPECT_EQ(t.Uppgiftstext, Txt("Förenkla ", NyRad(), "#3x + x - 2x#"));
+    EXPECT_EQ(t.Svarstext, Txt("ÓSvar:Ò Ó2xÒ", NyRad()));
+    EXPECT_TRUE(t.Lösningstext.endsWith(Txt(NyRad(), "4x - 2x.) ", NyRad())));
     // The known terms of 20 summing to -3 with the letter sum 2.
     const Uppgiftsplats& q = Generera(
         20, Och(Och({Bokstavsdrag('a'), Drag(4, 4, 6)}, Koefficienter({1, 1, -2, -1})), DragFörOrdning(QStringLiteral("4132"))));
