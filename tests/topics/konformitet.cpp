@@ -42,6 +42,10 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {47, 68, ObalanseradEnhet | ObalanseradFetstil, "\"%#\" i det större svaret, svaret i fetstil"},
         {47, 72, ObalanseradEnhet, "\"volymprocent#\" utan början efter det andra talet"},
         {47, 74, ObalanseradEnhet, "\"procentenheter#\" utan början"},
+        // Algebra without exponents: 19's answer opens bold twice
+        // ("#ÓÓSvar:Ò"), 24's worked solution closes one it never opened.
+        {1, 19, ObalanseradFetstil, "\"ÓÓSvar:Ò\" i svaret"},
+        {1, 24, ObalanseradFetstil, "\"4·3·2Ò#\" i lösningen"},
         // Rounding: the answer's second line turns bold off after the
         // percentage, which it never turned on ("ungefär #1,3 %Ò#").
         {6, 27, ObalanseradFetstil, "\"%Ò\" utan \"Ó\" i svarets andra rad"},

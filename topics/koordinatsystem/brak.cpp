@@ -11,13 +11,11 @@
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
 #include "figures/utkoordinatsystem.h"
-#include "topics/negativatal/negativatal_intern.h"
 
 namespace zok {
 
 using koordinatsystem::Blankenhet;
 using koordinatsystem::kSkiljare;
-using negativatal::HuvudMedListrubrik;
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "core/slumptal.h"
 #include "core/taltillord.h"
 #include "core/uppgiftsplatser.h"
-#include "topics/negativatal/negativatal_intern.h"
 
 #include <array>
 

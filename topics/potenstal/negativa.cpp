@@ -9,7 +9,6 @@
 #include "core/omvandla.h"
 #include "core/slumptal.h"
 #include "core/uppgiftsplatser.h"
-#include "topics/negativatal/negativatal_intern.h"
 
 namespace zok {
 

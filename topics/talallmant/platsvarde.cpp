@@ -11,7 +11,6 @@
 #include "core/taltillord.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
-#include "topics/negativatal/negativatal_intern.h"
 
 #include <array>
 
