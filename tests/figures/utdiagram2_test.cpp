@@ -252,7 +252,8 @@ TEST_F(Diagram2, AnalogKlockansVisareAllaTider) {
             LägetÅter(0, 0);
             const Ritning* tim = nullptr;
             const Ritning* min = nullptr;
-            for (const Ritning& l : Linjer()) {
+            const auto linjer = Linjer();
+            for (const Ritning& l : linjer) {
                 if (l.läge.linjebredd == 15 && l.x1 == cx && l.y1 == cy && (l.x2 != cx || l.y2 != cy)) tim = &l;
                 if (l.läge.linjebredd == 10 && l.x1 == cx && l.y1 == cy) min = &l;
             }

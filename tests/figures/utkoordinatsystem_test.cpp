@@ -288,8 +288,9 @@ TEST_F(Koordinatfigur, Koordinatsystem2OchRutnät) {
     SättLäge(0, 0);
     k.Koordinatsystem2(1800);
     const Logg l = Ta();
-    EXPECT_EQ(Av(Ritslag::Linje, l).size(), 26u + 2u + 4u + 4u);
-    const Ritning& axel = Av(Ritslag::Linje, l)[26];
+    const Logg linjer = Av(Ritslag::Linje, l);
+    EXPECT_EQ(linjer.size(), 26u + 2u + 4u + 4u);
+    const Ritning& axel = linjer[26];
     EXPECT_EQ(axel.läge.linjebredd, 2);  // 4 s = 0.8 is below 2
     const Logg t = Av(Ritslag::Text, l);
     ASSERT_EQ(t.size(), 6u);
