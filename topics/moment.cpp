@@ -1,6 +1,7 @@
 #include "topics/moment.h"
 
 #include "core/dispatcher.h"
+#include "topics/algebramedexponenter/algebramedexponenter.h"
 #include "topics/avrundning/avrundning.h"
 #include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
@@ -13,6 +14,7 @@ namespace zok {
 
 void RegistreraMomentgeneratorer() {
     // One line per topic generator.
+    RegistreraMoment(2, [] { return std::make_unique<frmAlgebraMedExponenter>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
     RegistreraMoment(52, [] { return std::make_unique<frmNaturligaTal>(); });

@@ -1,0 +1,28 @@
+#pragma once
+// What the exercise families of topic 2 share.
+
+#include "core/generator.h"
+#include "core/txt.h"
+#include "topics/potenstal/potenstal_intern.h"
+
+#include <QString>
+
+namespace zok::algebramedexponenter {
+
+inline constexpr const char* kNivåer = "S3sytYTEN";
+inline constexpr const char* kNivåerTio = "3sytYSTEN";
+
+using potenstal::Kedja;
+using potenstal::LF;
+
+// The letter of most types: a to z but f, i, j, l and o (u and v allowed),
+// or "x" when only the usual letters are wanted (the draw is made anyway).
+QString Bokstav();
+
+// The letter with a character code.
+inline QString Tecken(int kod) { return QString(QChar(static_cast<char16_t>(kod))); }
+
+// L^e» : a letter (or number) with an exponent in markup.
+inline QString Upph(const QString& bas, int e) { return Txt(bas, "^", e, "»"); }
+
+}  // namespace zok::algebramedexponenter
