@@ -22,6 +22,13 @@ QString Bokstav();
 // The letter with a character code.
 inline QString Tecken(int kod) { return QString(QChar(static_cast<char16_t>(kod))); }
 
+// b to the power e (e >= 0) for the small whole numbers of these types.
+inline int Heltalspotens(int b, int e) {
+    int p = 1;
+    for (int i = 0; i < e; ++i) p *= b;
+    return p;
+}
+
 // L^e» : a letter (or number) with an exponent in markup.
 inline QString Upph(const QString& bas, int e) { return Txt(bas, "^", e, "»"); }
 

@@ -12,12 +12,6 @@ using namespace algebramedexponenter;
 
 namespace {
 
-int Upphöjt(int bas, int e) {
-    int p = 1;
-    for (int i = 0; i < e; ++i) p *= bas;
-    return p;
-}
-
 // Two neighbouring letters, from a to e or from p to z; x and y for the
 // usual letters.
 void GrannBokstäver(QString& L1, QString& L2) {
@@ -44,7 +38,7 @@ void frmAlgebraMedExponenter::Nr34(Byte& Nr, bool Kort) {
     const QString L = Bokstav();
     const int C = SH(2, 4);
     const int N = SH(2, 4, C);
-    const int P = Upphöjt(C, N);
+    const int P = Heltalspotens(C, N);
     const QString svar = Txt("#ÓSvar: ", P, Upph(L, N), "Ò# ", NyRad());
     SkrivUppgift(Nr, Txt("Skriv #(", C, L, ")^", N, "»# utan parentes ", NyRad()),
                  Txt("#[(", C, L, ")^", N, "» = ", Kedja(Txt(C, L), N, " · "), " = ##", Kedja(Txt(C), N), " · ",
@@ -71,7 +65,7 @@ void frmAlgebraMedExponenter::Nr35(Byte& Nr, bool Kort) {
     }
     const int C = SH(2, 4);
     const int N = SH(2, 4, C);
-    const int P = Upphöjt(C, N);
+    const int P = Heltalspotens(C, N);
     const QString svar = Txt("#ÓSvar: ", P, Upph(L1, N), Upph(L2, N), " Ò# ", NyRad());
     SkrivUppgift(Nr, Txt("Skriv #(", C, L1, L2, ")^", N, "»# utan parentes ", NyRad()),
                  Txt("#[(", C, L1, L2, ")^", N, "» = ", Kedja(Txt(C, L1, L2), N, " · "), " = ##", Kedja(Txt(C), N),
@@ -181,7 +175,7 @@ void frmAlgebraMedExponenter::Nr39(Byte& Nr, bool Kort, const Valfria&) {
     const int M2 = SH(2, 5, M1);
     const int N = SH(2, 4, M1, M2);
     const int C = SH(2, 5);
-    const int P = Upphöjt(C, N);
+    const int P = Heltalspotens(C, N);
     const QString svar = Txt("ÓSvar:Ò #Ó", P, Upph(L1, M1 * N), Upph(L2, M2 * N), "Ò# ", NyRad());
     SkrivUppgift(Nr,
                  Txt("Skriv #(", C, Upph(L1, M1), Upph(L2, M2), ")", "^", N,

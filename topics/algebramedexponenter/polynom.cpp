@@ -130,6 +130,18 @@ void frmAlgebraMedExponenter::Nr27(Byte& Nr, bool Kort, const Valfria&) {
                  svar, 0, 11);
 }
 
+namespace {
+
+// Two coefficients and two exponents, four different numbers of 2-9.
+void FyraOlika(int& a, int& b, int& m, int& n) {
+    a = SlumpaHeltal(2, 9, 10);
+    b = SlumpaHeltal(2, 9, a);
+    m = SlumpaHeltal(2, 9, a, b);
+    n = SlumpaHeltal(2, 9, a, b, m);
+}
+
+}  // namespace
+
 constexpr Uppgiftshuvud kNr28{
     .version = 60,
     .rubrik = "Multiplicera 3x³·5x²",
@@ -139,10 +151,8 @@ constexpr Uppgiftshuvud kNr28{
 
 void frmAlgebraMedExponenter::Nr28(Byte& Nr, bool Kort, const Valfria&) {
     if (!Huvud(Nr, Kort, kNr28)) return;
-    const int a = SlumpaHeltal(2, 9, 10);
-    const int b = SlumpaHeltal(2, 9, a);
-    const int m = SlumpaHeltal(2, 9, a, b);
-    const int n = SlumpaHeltal(2, 9, a, b, m);
+    int a = 0, b = 0, m = 0, n = 0;
+    FyraOlika(a, b, m, n);
     const QString L = Bokstav();
     const int c = a * b;
     const QString svar = Txt("ÓSvar:Ò #Ó ", c, Upph(L, m + n), " Ò# ", LF());
@@ -162,10 +172,8 @@ constexpr Uppgiftshuvud kNr29{
 
 void frmAlgebraMedExponenter::Nr29(Byte& Nr, bool Kort, const Valfria&) {
     if (!Huvud(Nr, Kort, kNr29)) return;
-    const int a = SlumpaHeltal(2, 9, 10);
-    const int b = SlumpaHeltal(2, 9, a);
-    const int m = SlumpaHeltal(2, 9, a, b);
-    const int n = SlumpaHeltal(2, 9, a, b, m);
+    int a = 0, b = 0, m = 0, n = 0;
+    FyraOlika(a, b, m, n);
     const QString L = Bokstav();
     const char* tecken = SlumpaHeltal(0, 1, 2) == 0 ? " + " : " - ";
     const QString svar = Txt("ÓSvar:Ò ÓGår inte att förenkla.Ò ", LF());
@@ -300,9 +308,7 @@ void frmAlgebraMedExponenter::Nr33(Byte& Nr, bool Kort, const Valfria&) {
     const int e2 = SlumpaHeltal(2, 4, e1);
     const int r = SlumpaHeltal(1, 3, 4);
     const int s = SlumpaHeltal(1, 3, r);
-    int V = 1;
-    for (int i = 0; i < e1; ++i) V *= r;
-    for (int i = 0; i < e2; ++i) V *= s;
+    const int V = Heltalspotens(r, e1) * Heltalspotens(s, e2);
     const QString svar = Txt("ÓSvar:Ò Ó", V, "Ò ", LF());
     SkrivUppgift(Nr,
                  Txt("Beräkna värdet av #", Upph(L1, e1), Upph(L2, e2), "# om ", L1, " har värdet ", r, " och ", L2,

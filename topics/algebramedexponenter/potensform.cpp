@@ -79,8 +79,7 @@ void frmAlgebraMedExponenter::Nr4(Byte& Nr, bool Kort) {
     const QString L = Bokstav();
     const int e = SlumpaHeltal(2, 4, 0);
     const int g = SlumpaHeltal(2, 4, e);
-    int P = 1;
-    for (int i = 0; i < e; ++i) P *= g;
+    const int P = Heltalspotens(g, e);
     const QString lösning = Txt("ÓSvar:Ò ", NyRad(), "#Ó", e, L, " = ", e * g, "Ò# (Räkna ut #", e, "·", g, ")# ", " ",
                                 LF(), "#Ó", Upph(L, e), "# ", " = ", P, "  Ò(Räkna ut #", Kedja(Txt(g), e), ")# ");
     SkrivUppgift(Nr,

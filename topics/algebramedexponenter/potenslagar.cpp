@@ -268,8 +268,7 @@ void frmAlgebraMedExponenter::Nr23(Byte& Nr, bool Kort, const Valfria&) {
     const int K = SlumpaHeltal(2, 4, 5);
     const int E = SlumpaHeltal(2, 4, K);
     const int V = SlumpaHeltal(2, 4, K, E);
-    int W = K;
-    for (int i = 0; i < E; ++i) W *= V;
+    const int W = K * Heltalspotens(V, E);
     const QString svar = Txt("ÓSvar:Ò Ó", W, "Ò ", LF());
     SkrivUppgift(Nr, Txt("Beräkna värdet av uttrycket #", K, Upph(L, E), "# om ", L, " har värdet ", V, ". "),
                  Txt(svar, "(#", K, Upph(L, E), "# kan skrivas #", K, Txt("·", L).repeated(E), " # = ", K,

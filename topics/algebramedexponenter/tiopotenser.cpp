@@ -21,12 +21,6 @@ QString Lösningsrader(const QString& G, const QString& faktoriserad, const QStr
     return Txt(G, faktoriserad, NyRad(), "(Förkorta med 10^x») ", NyRad(), förkortad, NyRad(), slut, NyRad());
 }
 
-int Tiopotens(int E) {
-    int T = 1;
-    for (int i = 0; i < E; ++i) T *= 10;
-    return T;
-}
-
 }  // namespace
 
 constexpr Uppgiftshuvud kNr40{
@@ -49,7 +43,7 @@ constexpr Uppgiftshuvud kNr41{
 static void TioPotenskvot(Byte Nr, bool grundpotensform) {
     const int E = grundpotensform ? SH(2, 4) : SH(1, 4);
     const int V = SH(1, 3);
-    const int T = Tiopotens(E);
+    const int T = Heltalspotens(10, E);
     const int A = V == 2 ? T - 1 : T + 1;
     const QString e = Txt(E);
     QString R = Txt(A);
@@ -110,7 +104,7 @@ void frmAlgebraMedExponenter::Nr42(Byte& Nr, bool Kort) {
     const int E = SH(1, 4);
     const int C = SH(2, 9);
     const int V = SH(1, 3);
-    const int T = Tiopotens(E);
+    const int T = Heltalspotens(10, E);
     const int A = V == 2 ? T - C : T + C;
     const QString R = TalTillSträng(A, 0, false);
     QString F, G, faktoriserad, förkortad, slut;
