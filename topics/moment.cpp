@@ -1,6 +1,7 @@
 #include "topics/moment.h"
 
 #include "core/dispatcher.h"
+#include "topics/algebramedexponenter/algebramedexponenter.h"
 #include "topics/algebrautanexponenter/algebrautanexponenter.h"
 #include "topics/avrundning/avrundning.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
@@ -16,6 +17,7 @@ namespace zok {
 void RegistreraMomentgeneratorer() {
     // One line per topic generator.
     RegistreraMoment(1, [] { return std::make_unique<frmAlgebraUtanExponenter>(); });
+    RegistreraMoment(2, [] { return std::make_unique<frmAlgebraMedExponenter>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });

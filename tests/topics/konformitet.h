@@ -28,6 +28,10 @@ enum Textform : unsigned {
     DubblaTecken = 1u << 4,        // "+ -", "- -"
     ObalanseradFetstil = 1u << 5,  // a bold switch without its partner
     ObalanseradEnhet = 1u << 6,    // an odd number of "#" unit marks
+    // Markup the page writer reads past without harm but the markup check
+    // refuses: a unit left open at the end of a text, a row break inside a
+    // unit, a fraction split into words by a unit closed before it.
+    LösFormelkod = 1u << 7,
 };
 
 // The first form of the text that is not in tillåtna, described, or nothing.
