@@ -8,11 +8,14 @@
 #include <QPageSize>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QRawFont>
+#include <QHash>
 #include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace zok {
@@ -53,6 +56,29 @@ const QFont& Typsnitt(const QString& namn, double punkter, bool fet) {
     if (senast.size() >= 16) senast.pop_back();
     senast.push_back({namn, punkter, fet, SkapaTypsnitt(namn, punkter, fet)});
     return senast.back().font;
+}
+
+// The Liberation font that has the character, Serif before Sans; empty
+// when neither has it.
+const QString& LiberationFör(QChar tecken) {
+    static const QString kSerif = QStringLiteral("Times New Roman"), kSans = QStringLiteral("Arial"), kIngen;
+    thread_local QHash<char16_t, int> känd;   // 1 Serif, 2 Sans, 0 neither
+    auto it = känd.constFind(tecken.unicode());
+    if (it == känd.constEnd()) {
+        int val = 0;
+        if (!tecken.isSurrogate()) {
+            for (int k : {1, 2}) {
+                const QRawFont rå = QRawFont::fromFont(SkapaTypsnitt(k == 1 ? kSerif : kSans, 12, false));
+                if (rå.isValid() && rå.familyName().startsWith(QLatin1String("Liberation")) &&
+                    rå.supportsCharacter(tecken)) {
+                    val = k;
+                    break;
+                }
+            }
+        }
+        it = känd.insert(tecken.unicode(), val);
+    }
+    return *it == 1 ? kSerif : *it == 2 ? kSans : kIngen;
 }
 
 // An angle in 0 .. 2pi.
@@ -98,7 +124,9 @@ void QtYta::SättSkalan(double skala) {
 }
 
 void QtYta::Sluta() {
-    if (m_målare.isActive()) m_målare.end();
+    if (!m_målare.isActive()) return;
+    TömText();
+    m_målare.end();
 }
 
 QPen QtYta::Penna(Färg färg) const {
@@ -178,27 +206,92 @@ double QtYta::HalvPenna() const {
     return Läge().linjebredd * TwipsPerPunkt() / 2.0;
 }
 
-void QtYta::RitaText(double x, double y, const QString& text) {
-    if (!m_målare.isActive()) return;
-    const Ritläge& l = Läge();
+void QtYta::SättTypsnitt(const Ritläge& l) {
     const double storlek = static_cast<double>(l.storlek);
+    if (m_harTypsnitt && m_typsnitt == l.typsnitt && m_storlek == storlek && m_fet == l.fet) return;
     // The device's own dpi makes the font the right size in twips under the
     // world transform.
     const double enhetsDpi = m_målare.device()->logicalDpiY();
-    if (!m_harTypsnitt || m_typsnitt != l.typsnitt || m_storlek != storlek || m_fet != l.fet) {
-        m_målare.setFont(Typsnitt(l.typsnitt, storlek * kTwipsPerTum / enhetsDpi, l.fet));
-        m_typsnitt = l.typsnitt;
-        m_storlek = storlek;
-        m_fet = l.fet;
-        m_harTypsnitt = true;
-    }
+    m_målare.setFont(Typsnitt(l.typsnitt, storlek * kTwipsPerTum / enhetsDpi, l.fet));
+    m_typsnitt = l.typsnitt;
+    m_storlek = storlek;
+    m_fet = l.fet;
+    m_harTypsnitt = true;
+}
+
+void QtYta::RitaTextNu(double x, double y, const QString& text, const Ritläge& l) {
+    SättTypsnitt(l);
     m_målare.setPen(Qfärg(l.förgrund));
-    const Typsnittsmått mått = MätText(l.typsnitt, storlek, l.fet, text);
-    m_målare.drawText(QPointF(x, y + mått.uppstapel), TeckenFörTypsnitt(l.typsnitt, text));
+    const double storlek = static_cast<double>(l.storlek);
+    const double bas = y + MätText(l.typsnitt, storlek, l.fet, QString()).uppstapel;
+    if (KodningFörTypsnitt(l.typsnitt) == Teckenkodning::Vanlig) {
+        m_målare.drawText(QPointF(x, bas), text);
+        return;
+    }
+    // Symbol and Wingdings: the signs Liberation has are drawn from it, in
+    // the middle of the room the measured sign takes; the rest from the
+    // font the text is measured in.
+    const QString tecken = TeckenFörTypsnitt(l.typsnitt, text);
+    QString följd;
+    double följdX = x, xNu = x;
+    const auto RitaFöljd = [&] {
+        if (följd.isEmpty()) return;
+        m_målare.drawText(QPointF(följdX, bas), följd);
+        följd.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const double bredd = MätText(l.typsnitt, storlek, l.fet, text.mid(i, 1)).bredd;
+        const QString& egen = LiberationFör(tecken[i]);
+        if (egen.isEmpty()) {
+            if (följd.isEmpty()) följdX = xNu;
+            följd += tecken[i];
+        } else {
+            RitaFöljd();
+            const QFont f = Typsnitt(egen, storlek * kTwipsPerTum / m_målare.device()->logicalDpiY(), l.fet);
+            m_målare.setFont(f);
+            const double egenBredd = MätText(egen, storlek, l.fet, QString(tecken[i])).bredd;
+            m_målare.drawText(QPointF(xNu + (bredd - egenBredd) / 2.0, bas), QString(tecken[i]));
+            m_harTypsnitt = false;
+            SättTypsnitt(l);
+        }
+        xNu += bredd;
+    }
+    RitaFöljd();
+}
+
+void QtYta::TömText() {
+    if (m_text.isEmpty()) return;
+    const QString text = std::exchange(m_text, QString());
+    RitaTextNu(m_textX, m_textY, text, m_textLäge);
+}
+
+void QtYta::RitaText(double x, double y, const QString& text) {
+    if (!m_målare.isActive()) return;
+    const Ritläge& l = Läge();
+    if (!m_samla) {
+        RitaTextNu(x, y, text, l);
+        return;
+    }
+    const double bredd = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text).bredd;
+    // The page writer places each word at a whole twip: a text that starts
+    // within half a twip of where the gathered one ends goes on it.
+    const bool fortsätter = !m_text.isEmpty() && y == m_textY && std::fabs(x - m_textSlut) <= 0.5 &&
+                            l.storlek == m_textLäge.storlek && l.fet == m_textLäge.fet &&
+                            l.förgrund == m_textLäge.förgrund && l.typsnitt == m_textLäge.typsnitt;
+    if (!fortsätter) {
+        TömText();
+        m_textX = x;
+        m_textY = y;
+        m_textSlut = x;
+        m_textLäge = l;
+    }
+    m_text += text;
+    m_textSlut += bredd;
 }
 
 void QtYta::RitaLinje(double x1, double y1, double x2, double y2, Färg färg, Linjeform form) {
     if (!m_målare.isActive()) return;
+    TömText();
     // Straight lines and boxes stay crisp on the dot grid; slanted lines are
     // smoothed.
     m_målare.setRenderHint(QPainter::Antialiasing, form == Linjeform::Linje && x1 != x2 && y1 != y2);
@@ -233,6 +326,7 @@ void QtYta::RitaLinje(double x1, double y1, double x2, double y2, Färg färg, L
 void QtYta::RitaCirkel(double x, double y, double radie, Färg färg, std::optional<double> start,
                        std::optional<double> slut, double aspekt) {
     if (!m_målare.isActive()) return;
+    TömText();
     aspekt = std::fabs(aspekt);
     double rx = radie, ry = radie;
     if (aspekt > 1.0)
@@ -286,6 +380,7 @@ void QtYta::RitaCirkel(double x, double y, double radie, Färg färg, std::optio
 
 void QtYta::RitaPunkt(double x, double y, Färg färg) {
     if (!m_målare.isActive()) return;
+    TömText();
     const double punkt = TwipsPerPunkt();
     const int bredd = Läge().linjebredd;
     if (bredd <= 1) {
@@ -302,6 +397,7 @@ void QtYta::RitaPunkt(double x, double y, Färg färg) {
 
 void QtYta::Rensa() {
     if (!m_målare.isActive()) return;
+    TömText();
     m_målare.save();
     m_målare.resetTransform();
     const QPaintDevice* enhet = m_målare.device();
@@ -367,12 +463,14 @@ PdfYta::PdfYta(const QString& filnamn, const QString& titel)
     m_skrivare->setPageLayout(A4UtanMarginaler());
     m_skrivare->setCreator(QStringLiteral("ZOK"));
     if (!titel.isEmpty()) m_skrivare->setTitle(titel);
+    SamlaText();
     Börja(m_skrivare.get());
 }
 
 PdfYta::~PdfYta() { Sluta(); }
 
 void PdfYta::NySida() {
+    TömText();
     if (Aktiv()) m_skrivare->newPage();
 }
 
@@ -385,12 +483,14 @@ SkrivarYta::SkrivarYta(QPrinter& skrivare)
             skrivare.resolution()),
       m_skrivare(skrivare) {
     m_skrivare.setFullPage(true);
+    SamlaText();
     Börja(&m_skrivare);
 }
 
 SkrivarYta::~SkrivarYta() { Sluta(); }
 
 void SkrivarYta::NySida() {
+    TömText();
     if (Aktiv()) m_skrivare.newPage();
 }
 

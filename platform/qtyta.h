@@ -44,6 +44,12 @@ protected:
     void Sluta();
     void SättSkalan(double skala);
     QPainter& Målare() { return m_målare; }
+    // Texts printed one after the other on one line in one font and colour
+    // are drawn as one text (a PDF or a printer gets fewer, longer text
+    // commands). Only for surfaces nobody reads back while drawing.
+    void SamlaText() { m_samla = true; }
+    // Draws the text gathered so far, if any.
+    void TömText();
 
     void RitaText(double x, double y, const QString& text) override;
     void RitaLinje(double x1, double y1, double x2, double y2, Färg färg, Linjeform form) override;
@@ -65,6 +71,8 @@ private:
     // and on paper.
     void Skraffera(const QPainterPath& form);
     double HalvPenna() const;
+    void RitaTextNu(double x, double y, const QString& text, const Ritläge& läge);
+    void SättTypsnitt(const Ritläge& läge);
 
     QPainter m_målare;
     double m_bredd, m_höjd, m_dpi;
@@ -74,6 +82,12 @@ private:
     double m_storlek = 0;
     bool m_fet = false;
     bool m_harTypsnitt = false;
+    // The text gathered: its top left corner, where its characters end as
+    // the measures add up, and the state it is drawn in.
+    bool m_samla = false;
+    QString m_text;
+    double m_textX = 0, m_textY = 0, m_textSlut = 0;
+    Ritläge m_textLäge;
 };
 
 // An image of the given size in twips. At 96 dpi a dot is 15 twips, as on
