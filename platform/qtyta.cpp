@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QGlyphRun>
 #include <QRawFont>
 #include <QHash>
 #include <QPrinter>
@@ -79,6 +80,25 @@ const QString& LiberationFör(QChar tecken) {
         it = känd.insert(tecken.unicode(), val);
     }
     return *it == 1 ? kSerif : *it == 2 ? kSans : kIngen;
+}
+
+// The raw fonts drawn with last, at the size in twips the surface draws
+// in (a point is 20 twips).
+const QRawFont& RåttTypsnitt(const QString& namn, double punkter, bool fet) {
+    struct Post {
+        QString namn;
+        double punkter;
+        bool fet;
+        QRawFont font;
+    };
+    thread_local std::vector<Post> senast;
+    for (std::size_t k = 0; k < senast.size(); ++k)
+        if (senast[k].punkter == punkter && senast[k].fet == fet && senast[k].namn == namn) return senast[k].font;
+    if (senast.size() >= 16) senast.erase(senast.begin());
+    QRawFont rå = QRawFont::fromFont(SkapaTypsnitt(namn, punkter, fet));
+    if (rå.isValid()) rå.setPixelSize(punkter * 20.0);
+    senast.push_back({namn, punkter, fet, rå});
+    return senast.back().font;
 }
 
 // An angle in 0 .. 2pi.
@@ -262,7 +282,44 @@ void QtYta::RitaTextNu(double x, double y, const QString& text, const Ritläge& 
 void QtYta::TömText() {
     if (m_text.isEmpty()) return;
     const QString text = std::exchange(m_text, QString());
-    RitaTextNu(m_textX, m_textY, text, m_textLäge);
+    const auto bitar = std::exchange(m_bitar, {});
+    if (RitaGlyfer(text, bitar, m_textY, m_textLäge)) return;
+    for (std::size_t k = 0; k < bitar.size(); ++k) {
+        const qsizetype slut = k + 1 < bitar.size() ? bitar[k + 1].first : text.size();
+        RitaTextNu(bitar[k].second, m_textY, text.mid(bitar[k].first, slut - bitar[k].first), m_textLäge);
+    }
+}
+
+bool QtYta::RitaGlyfer(const QString& text, const std::vector<std::pair<qsizetype, double>>& bitar, double y,
+                       const Ritläge& l) {
+    if (KodningFörTypsnitt(l.typsnitt) != Teckenkodning::Vanlig) return false;
+    const double storlek = static_cast<double>(l.storlek);
+    const std::vector<double> bredder = Teckenbredder(l.typsnitt, storlek, l.fet, text);
+    if (bredder.size() != static_cast<std::size_t>(text.size())) return false;
+    const QRawFont& rå = RåttTypsnitt(l.typsnitt, storlek, l.fet);
+    if (!rå.isValid()) return false;
+    const QList<quint32> glyfer = rå.glyphIndexesForString(text);
+    // A character the font lacks comes from another font: drawn as text.
+    if (glyfer.size() != text.size() || glyfer.contains(0u)) return false;
+    // Every character where the measures put it: each text from its own
+    // x, its characters by their advances.
+    const double bas = y + MätText(l.typsnitt, storlek, l.fet, QString()).uppstapel;
+    QList<QPointF> lägen(text.size());
+    for (std::size_t k = 0; k < bitar.size(); ++k) {
+        const qsizetype slut = k + 1 < bitar.size() ? bitar[k + 1].first : text.size();
+        double x = bitar[k].second;
+        for (qsizetype i = bitar[k].first; i < slut; ++i) {
+            lägen[i] = QPointF(x, bas);
+            x += bredder[static_cast<std::size_t>(i)];
+        }
+    }
+    QGlyphRun körning;
+    körning.setRawFont(rå);
+    körning.setGlyphIndexes(glyfer);
+    körning.setPositions(lägen);
+    m_målare.setPen(Qfärg(l.förgrund));
+    m_målare.drawGlyphRun(QPointF(0, 0), körning);
+    return true;
 }
 
 void QtYta::RitaText(double x, double y, const QString& text) {
@@ -273,20 +330,19 @@ void QtYta::RitaText(double x, double y, const QString& text) {
         return;
     }
     const double bredd = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text).bredd;
-    // The page writer places each word at a whole twip: a text that starts
-    // within half a twip of where the gathered one ends goes on it.
-    const bool fortsätter = !m_text.isEmpty() && y == m_textY && std::fabs(x - m_textSlut) <= 0.5 &&
+    // Texts on one line in one font and colour, each starting where the one
+    // before ends or further on, go out together; each keeps its own x.
+    const bool fortsätter = !m_text.isEmpty() && y == m_textY && x >= m_textSlut - 0.5 &&
                             l.storlek == m_textLäge.storlek && l.fet == m_textLäge.fet &&
                             l.förgrund == m_textLäge.förgrund && l.typsnitt == m_textLäge.typsnitt;
     if (!fortsätter) {
         TömText();
-        m_textX = x;
         m_textY = y;
-        m_textSlut = x;
         m_textLäge = l;
     }
+    m_bitar.emplace_back(m_text.size(), x);
     m_text += text;
-    m_textSlut += bredd;
+    m_textSlut = x + bredd;
 }
 
 void QtYta::RitaLinje(double x1, double y1, double x2, double y2, Färg färg, Linjeform form) {

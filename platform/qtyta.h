@@ -10,6 +10,8 @@
 #include <QPainter>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QPainterPath;
 class QPdfWriter;
@@ -72,6 +74,8 @@ private:
     void Skraffera(const QPainterPath& form);
     double HalvPenna() const;
     void RitaTextNu(double x, double y, const QString& text, const Ritläge& läge);
+    bool RitaGlyfer(const QString& text, const std::vector<std::pair<qsizetype, double>>& bitar, double y,
+                    const Ritläge& läge);
     void SättTypsnitt(const Ritläge& läge);
 
     QPainter m_målare;
@@ -86,7 +90,8 @@ private:
     // the measures add up, and the state it is drawn in.
     bool m_samla = false;
     QString m_text;
-    double m_textX = 0, m_textY = 0, m_textSlut = 0;
+    std::vector<std::pair<qsizetype, double>> m_bitar;   // each text's start in m_text and its x
+    double m_textY = 0, m_textSlut = 0;
     Ritläge m_textLäge;
 };
 

@@ -94,6 +94,21 @@ struct Typsnittspost {
     bool vanlig;   // an ordinary font: texts are drawn as they are
     std::vector<double> bredder = std::vector<double>(kTabelltecken, -1.0);
 
+    // Fills bredd with the advance of each character; false (and bredd
+    // incomplete) when one is not a character of its own.
+    bool Bredder(const QString& tecken, std::vector<double>& bredd) {
+        bredd.clear();
+        bredd.reserve(static_cast<std::size_t>(tecken.size()));
+        for (const QChar q : tecken) {
+            const char16_t c = q.unicode();
+            if (!Fristående(c)) return false;
+            double& b = bredder[c];
+            if (b < 0) b = mått.horizontalAdvance(QString(q));
+            bredd.push_back(b);
+        }
+        return true;
+    }
+
     double Bredd(const QString& tecken) {
         double summa = 0;
         for (const QChar q : tecken) {
@@ -157,6 +172,13 @@ Typsnittsmått MätText(const QString& typsnitt, double punkter, bool fet, const
     double bredd = 0;
     if (!text.isEmpty()) bredd = p.Bredd(p.vanlig ? text : TeckenFörTypsnitt(typsnitt, text));
     return {bredd, p.uppstapel, p.nedstapel};
+}
+
+std::vector<double> Teckenbredder(const QString& typsnitt, double punkter, bool fet, const QString& text) {
+    Typsnittspost& p = Post(typsnitt, punkter, fet);
+    std::vector<double> bredd;
+    if (!p.Bredder(p.vanlig ? text : TeckenFörTypsnitt(typsnitt, text), bredd)) bredd.clear();
+    return bredd;
 }
 
 }  // namespace zok

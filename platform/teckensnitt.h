@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QString>
 
+#include <vector>
+
 namespace zok {
 
 enum class Teckenkodning { Vanlig, Symbol, Wingdings };
@@ -36,6 +38,15 @@ struct Typsnittsmått {
     double nedstapel = 0;  // descent
     double höjd() const { return uppstapel + nedstapel; }
 };
+// The width of a text is the sum of its characters' advances (kerning and
+// shaping are off), taken from a table per font, size and weight that is
+// filled once from the reference.
 Typsnittsmått MätText(const QString& typsnitt, double punkter, bool fet, const QString& text);
+
+// The advance in twips of each character of a text as printed, from the
+// same tables; empty when a character's room depends on its neighbours
+// (control and format characters, combining marks, surrogate pairs, shaped
+// scripts). The sum is MätText's width.
+std::vector<double> Teckenbredder(const QString& typsnitt, double punkter, bool fet, const QString& text);
 
 }  // namespace zok
