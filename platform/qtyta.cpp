@@ -59,29 +59,6 @@ const QFont& Typsnitt(const QString& namn, double punkter, bool fet) {
     return senast.back().font;
 }
 
-// The Liberation font that has the character, Serif before Sans; empty
-// when neither has it.
-const QString& LiberationFör(QChar tecken) {
-    static const QString kSerif = QStringLiteral("Times New Roman"), kSans = QStringLiteral("Arial"), kIngen;
-    thread_local QHash<char16_t, int> känd;   // 1 Serif, 2 Sans, 0 neither
-    auto it = känd.constFind(tecken.unicode());
-    if (it == känd.constEnd()) {
-        int val = 0;
-        if (!tecken.isSurrogate()) {
-            for (int k : {1, 2}) {
-                const QRawFont rå = QRawFont::fromFont(SkapaTypsnitt(k == 1 ? kSerif : kSans, 12, false));
-                if (rå.isValid() && rå.familyName().startsWith(QLatin1String("Liberation")) &&
-                    rå.supportsCharacter(tecken)) {
-                    val = k;
-                    break;
-                }
-            }
-        }
-        it = känd.insert(tecken.unicode(), val);
-    }
-    return *it == 1 ? kSerif : *it == 2 ? kSans : kIngen;
-}
-
 // The raw fonts drawn with last, at the size in twips the surface draws
 // in (a point is 20 twips).
 const QRawFont& RåttTypsnitt(const QString& namn, double punkter, bool fet) {
@@ -248,35 +225,52 @@ void QtYta::RitaTextNu(double x, double y, const QString& text, const Ritläge& 
         m_målare.drawText(QPointF(x, bas), text);
         return;
     }
-    // Symbol and Wingdings: the signs Liberation has are drawn from it, in
-    // the middle of the room the measured sign takes; the rest from the
-    // font the text is measured in.
+    // Symbol and Wingdings: the signs Liberation has are drawn from it, the
+    // rest from the font the text is measured in, each where the measures
+    // put it.
     const QString tecken = TeckenFörTypsnitt(l.typsnitt, text);
+    std::vector<double> bredder = Teckenbredder(l.typsnitt, storlek, l.fet, text);
+    if (bredder.size() != static_cast<std::size_t>(tecken.size())) {
+        m_målare.drawText(QPointF(x, bas), tecken);
+        return;
+    }
+    // Characters in a row drawn from the same font go out together.
     QString följd;
-    double följdX = x, xNu = x;
+    QList<QPointF> lägen;
+    const QString* följdTypsnitt = nullptr;   // null: the text's own font
+    double xNu = x;
     const auto RitaFöljd = [&] {
         if (följd.isEmpty()) return;
-        m_målare.drawText(QPointF(följdX, bas), följd);
+        if (!följdTypsnitt || !Glyfkörning(*följdTypsnitt, storlek, l.fet, följd, lägen))
+            m_målare.drawText(lägen.front(), följd);
         följd.clear();
+        lägen.clear();
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const double bredd = MätText(l.typsnitt, storlek, l.fet, text.mid(i, 1)).bredd;
-        const QString& egen = LiberationFör(tecken[i]);
-        if (egen.isEmpty()) {
-            if (följd.isEmpty()) följdX = xNu;
-            följd += tecken[i];
-        } else {
-            RitaFöljd();
-            const QFont f = Typsnitt(egen, storlek * kTwipsPerTum / m_målare.device()->logicalDpiY(), l.fet);
-            m_målare.setFont(f);
-            const double egenBredd = MätText(egen, storlek, l.fet, QString(tecken[i])).bredd;
-            m_målare.drawText(QPointF(xNu + (bredd - egenBredd) / 2.0, bas), QString(tecken[i]));
-            m_harTypsnitt = false;
-            SättTypsnitt(l);
-        }
-        xNu += bredd;
+    for (qsizetype i = 0; i < tecken.size(); ++i) {
+        const QString& egen = LiberationTypsnitt(tecken[i]);
+        const QString* typsnitt = egen.isEmpty() ? nullptr : &egen;
+        if (!följd.isEmpty() && typsnitt != följdTypsnitt) RitaFöljd();
+        följdTypsnitt = typsnitt;
+        följd += tecken[i];
+        lägen.append(QPointF(xNu, bas));
+        xNu += bredder[static_cast<std::size_t>(i)];
     }
     RitaFöljd();
+}
+
+bool QtYta::Glyfkörning(const QString& typsnitt, double storlek, bool fet, const QString& tecken,
+                        const QList<QPointF>& lägen) {
+    const QRawFont& rå = RåttTypsnitt(typsnitt, storlek, fet);
+    if (!rå.isValid()) return false;
+    const QList<quint32> glyfer = rå.glyphIndexesForString(tecken);
+    // A character the font lacks comes from another font: drawn as text.
+    if (glyfer.size() != lägen.size() || glyfer.contains(0u)) return false;
+    QGlyphRun körning;
+    körning.setRawFont(rå);
+    körning.setGlyphIndexes(glyfer);
+    körning.setPositions(lägen);
+    m_målare.drawGlyphRun(QPointF(0, 0), körning);
+    return true;
 }
 
 void QtYta::TömText() {
@@ -296,11 +290,6 @@ bool QtYta::RitaGlyfer(const QString& text, const std::vector<std::pair<qsizetyp
     const double storlek = static_cast<double>(l.storlek);
     const std::vector<double> bredder = Teckenbredder(l.typsnitt, storlek, l.fet, text);
     if (bredder.size() != static_cast<std::size_t>(text.size())) return false;
-    const QRawFont& rå = RåttTypsnitt(l.typsnitt, storlek, l.fet);
-    if (!rå.isValid()) return false;
-    const QList<quint32> glyfer = rå.glyphIndexesForString(text);
-    // A character the font lacks comes from another font: drawn as text.
-    if (glyfer.size() != text.size() || glyfer.contains(0u)) return false;
     // Every character where the measures put it: each text from its own
     // x, its characters by their advances.
     const double bas = y + MätText(l.typsnitt, storlek, l.fet, QString()).uppstapel;
@@ -313,13 +302,8 @@ bool QtYta::RitaGlyfer(const QString& text, const std::vector<std::pair<qsizetyp
             x += bredder[static_cast<std::size_t>(i)];
         }
     }
-    QGlyphRun körning;
-    körning.setRawFont(rå);
-    körning.setGlyphIndexes(glyfer);
-    körning.setPositions(lägen);
     m_målare.setPen(Qfärg(l.förgrund));
-    m_målare.drawGlyphRun(QPointF(0, 0), körning);
-    return true;
+    return Glyfkörning(l.typsnitt, storlek, l.fet, text, lägen);
 }
 
 void QtYta::RitaText(double x, double y, const QString& text) {

@@ -7,7 +7,9 @@
 #include "platform/yta.h"
 
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QPointF>
 
 #include <memory>
 #include <utility>
@@ -74,6 +76,10 @@ private:
     void Skraffera(const QPainterPath& form);
     double HalvPenna() const;
     void RitaTextNu(double x, double y, const QString& text, const Ritläge& läge);
+    // Draws the characters from the font at the positions given (their base
+    // line); false, drawing nothing, when the font lacks one of them.
+    bool Glyfkörning(const QString& typsnitt, double storlek, bool fet, const QString& tecken,
+                     const QList<QPointF>& lägen);
     bool RitaGlyfer(const QString& text, const std::vector<std::pair<qsizetype, double>>& bitar, double y,
                     const Ritläge& läge);
     void SättTypsnitt(const Ritläge& läge);

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QRawFont>
 
 #include <cmath>
 #include <memory>
@@ -90,9 +91,22 @@ constexpr char16_t kTabelltecken = 0x2E80;
 // the advances of its characters, each measured once.
 struct Typsnittspost {
     QFontMetricsF mått;
+    double punkter;
+    bool fet;
     double uppstapel, nedstapel;
     bool vanlig;   // an ordinary font: texts are drawn as they are
     std::vector<double> bredder = std::vector<double>(kTabelltecken, -1.0);
+
+    // The advance of a character (as drawn) standing on its own: in Symbol
+    // and Wingdings the room of the Liberation font that draws it.
+    double Teckenbredd(QChar q) {
+        double& b = bredder[q.unicode()];
+        if (b < 0) {
+            const QString& egen = vanlig ? QString() : LiberationTypsnitt(q);
+            b = egen.isEmpty() ? mått.horizontalAdvance(QString(q)) : MätText(egen, punkter, fet, QString(q)).bredd;
+        }
+        return b;
+    }
 
     // Fills bredd with the advance of each character; false (and bredd
     // incomplete) when one is not a character of its own.
@@ -100,11 +114,8 @@ struct Typsnittspost {
         bredd.clear();
         bredd.reserve(static_cast<std::size_t>(tecken.size()));
         for (const QChar q : tecken) {
-            const char16_t c = q.unicode();
-            if (!Fristående(c)) return false;
-            double& b = bredder[c];
-            if (b < 0) b = mått.horizontalAdvance(QString(q));
-            bredd.push_back(b);
+            if (!Fristående(q.unicode())) return false;
+            bredd.push_back(Teckenbredd(q));
         }
         return true;
     }
@@ -112,11 +123,8 @@ struct Typsnittspost {
     double Bredd(const QString& tecken) {
         double summa = 0;
         for (const QChar q : tecken) {
-            const char16_t c = q.unicode();
-            if (!Fristående(c)) return mått.horizontalAdvance(tecken);
-            double& b = bredder[c];
-            if (b < 0) b = mått.horizontalAdvance(QString(q));
-            summa += b;
+            if (!Fristående(q.unicode())) return mått.horizontalAdvance(tecken);
+            summa += Teckenbredd(q);
         }
         return summa;
     }
@@ -158,7 +166,7 @@ Typsnittspost& Post(const QString& typsnitt, double punkter, bool fet) {
             nedstapel = kSymbolNedstapel * em;
         }
         post = std::make_shared<Typsnittspost>(
-            Typsnittspost{m, uppstapel, nedstapel, KodningFörTypsnitt(typsnitt) == Teckenkodning::Vanlig});
+            Typsnittspost{m, punkter, fet, uppstapel, nedstapel, KodningFörTypsnitt(typsnitt) == Teckenkodning::Vanlig});
     }
     if (senast.size() >= 16) senast.pop_back();
     senast.push_back({typsnitt, punkter, fet, post.get()});
@@ -166,6 +174,27 @@ Typsnittspost& Post(const QString& typsnitt, double punkter, bool fet) {
 }
 
 }  // namespace
+
+const QString& LiberationTypsnitt(QChar tecken) {
+    static const QString kSerif = QStringLiteral("Times New Roman"), kSans = QStringLiteral("Arial"), kIngen;
+    thread_local QHash<char16_t, int> känd;   // 1 Serif, 2 Sans, 0 neither
+    auto it = känd.constFind(tecken.unicode());
+    if (it == känd.constEnd()) {
+        int val = 0;
+        if (!tecken.isSurrogate()) {
+            for (int k : {1, 2}) {
+                const QRawFont rå = QRawFont::fromFont(SkapaTypsnitt(k == 1 ? kSerif : kSans, 12, false));
+                if (rå.isValid() && rå.familyName().startsWith(QLatin1String("Liberation")) &&
+                    rå.supportsCharacter(tecken)) {
+                    val = k;
+                    break;
+                }
+            }
+        }
+        it = känd.insert(tecken.unicode(), val);
+    }
+    return *it == 1 ? kSerif : *it == 2 ? kSans : kIngen;
+}
 
 Typsnittsmått MätText(const QString& typsnitt, double punkter, bool fet, const QString& text) {
     Typsnittspost& p = Post(typsnitt, punkter, fet);

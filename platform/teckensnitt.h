@@ -3,7 +3,8 @@
 // their place. Names match case-insensitively. "Symbol" and "Wingdings" are
 // addressed by character code: a character whose Windows-1252 code is n
 // stands for the font's character n, and is drawn as the matching Unicode
-// character in DejaVu Sans.
+// character: from Liberation Serif or Sans when they have it, otherwise
+// from DejaVu Sans.
 
 #include <QFont>
 #include <QString>
@@ -24,6 +25,13 @@ Teckenkodning KodningFörTypsnitt(const QString& typsnitt);
 // fonts, mapped code by code for Symbol and Wingdings (codes without a
 // character in the table are drawn as they are).
 QString TeckenFörTypsnitt(const QString& typsnitt, const QString& text);
+
+// For a character of a Symbol or Wingdings text (as drawn, after the
+// mapping): "Times New Roman" when Liberation Serif has it, else "Arial"
+// when Liberation Sans has it, else empty (DejaVu Sans draws it). Such a
+// character is measured and drawn in that font, so most sheets embed no
+// DejaVu Sans.
+const QString& LiberationTypsnitt(QChar tecken);
 
 // The font to draw and measure with, unhinted so that its metrics scale
 // exactly with the size.
