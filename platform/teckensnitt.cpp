@@ -181,7 +181,10 @@ const QString& LiberationTypsnitt(QChar tecken) {
     auto it = känd.constFind(tecken.unicode());
     if (it == känd.constEnd()) {
         int val = 0;
-        if (!tecken.isSurrogate()) {
+        // The integral signs keep DejaVu Sans's wider shape, which the
+        // limits beside them are placed for.
+        const bool integral = tecken.unicode() >= 0x222B && tecken.unicode() <= 0x2233;
+        if (!tecken.isSurrogate() && !integral) {
             for (int k : {1, 2}) {
                 const QRawFont rå = QRawFont::fromFont(SkapaTypsnitt(k == 1 ? kSerif : kSans, 12, false));
                 if (rå.isValid() && rå.familyName().startsWith(QLatin1String("Liberation")) &&

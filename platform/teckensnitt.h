@@ -28,7 +28,8 @@ QString TeckenFörTypsnitt(const QString& typsnitt, const QString& text);
 
 // For a character of a Symbol or Wingdings text (as drawn, after the
 // mapping): "Times New Roman" when Liberation Serif has it, else "Arial"
-// when Liberation Sans has it, else empty (DejaVu Sans draws it). Such a
+// when Liberation Sans has it, else empty (DejaVu Sans draws it, and the
+// integral signs, whose limits are placed for its shape). Such a
 // character is measured and drawn in that font, so most sheets embed no
 // DejaVu Sans.
 const QString& LiberationTypsnitt(QChar tecken);

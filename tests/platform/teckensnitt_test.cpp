@@ -152,6 +152,7 @@ TEST(Teckensnitt, TabellbredderÄrSammaSomHelaTextensMått) {
               MätText(QStringLiteral("Times New Roman"), 12, true, QStringLiteral("απ")).bredd);
     EXPECT_EQ(LiberationTypsnitt(QChar(u'α')), QStringLiteral("Times New Roman"));
     EXPECT_TRUE(LiberationTypsnitt(QChar(u'⎧')).isEmpty());
+    EXPECT_TRUE(LiberationTypsnitt(QChar(u'∫')).isEmpty());
     const QFontMetricsF dejavu(SkapaTypsnitt(symbol, 12, false), &Referensbild());
     EXPECT_EQ(MätText(symbol, 12, false, ChrS(0xEC)).bredd, dejavu.horizontalAdvance(QStringLiteral("⎧")));
     EXPECT_EQ(Teckenbredder(QStringLiteral("Arial"), 12, false, QStringLiteral("xy")).size(), 2u);
