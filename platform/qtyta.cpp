@@ -216,9 +216,18 @@ void QtYta::SättTypsnitt(const Ritläge& l) {
     m_harTypsnitt = true;
 }
 
+void QtYta::SättTextfärg(Färg färg) {
+    // Text takes only the pen's colour: a solid pen of that colour left by
+    // a line stays, so a page of text and lines does not change pens at
+    // every text.
+    const QPen& penna = m_målare.pen();
+    if (penna.style() == Qt::SolidLine && penna.color() == Qfärg(färg)) return;
+    m_målare.setPen(Qfärg(färg));
+}
+
 void QtYta::RitaTextNu(double x, double y, const QString& text, const Ritläge& l) {
     SättTypsnitt(l);
-    m_målare.setPen(Qfärg(l.förgrund));
+    SättTextfärg(l.förgrund);
     const double storlek = static_cast<double>(l.storlek);
     const double bas = y + MätText(l.typsnitt, storlek, l.fet, QString()).uppstapel;
     if (KodningFörTypsnitt(l.typsnitt) == Teckenkodning::Vanlig) {
@@ -302,7 +311,7 @@ bool QtYta::RitaGlyfer(const QString& text, const std::vector<std::pair<qsizetyp
             x += bredder[static_cast<std::size_t>(i)];
         }
     }
-    m_målare.setPen(Qfärg(l.förgrund));
+    SättTextfärg(l.förgrund);
     return Glyfkörning(l.typsnitt, storlek, l.fet, text, lägen);
 }
 

@@ -83,6 +83,7 @@ private:
     bool RitaGlyfer(const QString& text, const std::vector<std::pair<qsizetype, double>>& bitar, double y,
                     const Ritläge& läge);
     void SättTypsnitt(const Ritläge& läge);
+    void SättTextfärg(Färg färg);
 
     QPainter m_målare;
     double m_bredd, m_höjd, m_dpi;
