@@ -114,6 +114,7 @@ bool QtYta::Börja(QPaintDevice* enhet) {
 
 void QtYta::SättSkalan(double skala) {
     if (!(skala > 0)) throw OgiltigtArgument(QStringLiteral("Skalan ska vara större än 0"));
+    if (m_målare.isActive()) TömText();
     m_skala = skala;
     if (!m_målare.isActive()) return;
     const double punkter = m_dpi * m_skala / kTwipsPerTum;
@@ -463,9 +464,10 @@ double QtYta::MätBredd(const QString& text) const {
     return MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text).bredd;
 }
 
-double QtYta::MätHöjd(const QString& text) const {
+double QtYta::MätHöjd(const QString&) const {
+    // A text's height is its font's, whatever the characters.
     const Ritläge& l = Läge();
-    return MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text).höjd();
+    return MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, QString()).höjd();
 }
 
 // ---------------------------------------------------------------------------
