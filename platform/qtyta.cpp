@@ -8,11 +8,15 @@
 #include <QPageSize>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QHash>
 #include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace zok {
@@ -55,6 +59,25 @@ const QFont& Typsnitt(const QString& namn, double punkter, bool fet) {
     return senast.back().font;
 }
 
+// The raw fonts drawn with last, at the size in twips the surface draws
+// in (a point is 20 twips).
+const QRawFont& RåttTypsnitt(const QString& namn, double punkter, bool fet) {
+    struct Post {
+        QString namn;
+        double punkter;
+        bool fet;
+        QRawFont font;
+    };
+    thread_local std::vector<Post> senast;
+    for (std::size_t k = 0; k < senast.size(); ++k)
+        if (senast[k].punkter == punkter && senast[k].fet == fet && senast[k].namn == namn) return senast[k].font;
+    if (senast.size() >= 16) senast.erase(senast.begin());
+    QRawFont rå = QRawFont::fromFont(SkapaTypsnitt(namn, punkter, fet));
+    if (rå.isValid()) rå.setPixelSize(punkter * 20.0);
+    senast.push_back({namn, punkter, fet, rå});
+    return senast.back().font;
+}
+
 // An angle in 0 .. 2pi.
 double Normera(double v) {
     double r = std::fmod(v, kVarv);
@@ -91,6 +114,7 @@ bool QtYta::Börja(QPaintDevice* enhet) {
 
 void QtYta::SättSkalan(double skala) {
     if (!(skala > 0)) throw OgiltigtArgument(QStringLiteral("Skalan ska vara större än 0"));
+    if (m_målare.isActive()) TömText();
     m_skala = skala;
     if (!m_målare.isActive()) return;
     const double punkter = m_dpi * m_skala / kTwipsPerTum;
@@ -98,7 +122,9 @@ void QtYta::SättSkalan(double skala) {
 }
 
 void QtYta::Sluta() {
-    if (m_målare.isActive()) m_målare.end();
+    if (!m_målare.isActive()) return;
+    TömText();
+    m_målare.end();
 }
 
 QPen QtYta::Penna(Färg färg) const {
@@ -178,27 +204,144 @@ double QtYta::HalvPenna() const {
     return Läge().linjebredd * TwipsPerPunkt() / 2.0;
 }
 
-void QtYta::RitaText(double x, double y, const QString& text) {
-    if (!m_målare.isActive()) return;
-    const Ritläge& l = Läge();
+void QtYta::SättTypsnitt(const Ritläge& l) {
     const double storlek = static_cast<double>(l.storlek);
+    if (m_harTypsnitt && m_typsnitt == l.typsnitt && m_storlek == storlek && m_fet == l.fet) return;
     // The device's own dpi makes the font the right size in twips under the
     // world transform.
     const double enhetsDpi = m_målare.device()->logicalDpiY();
-    if (!m_harTypsnitt || m_typsnitt != l.typsnitt || m_storlek != storlek || m_fet != l.fet) {
-        m_målare.setFont(Typsnitt(l.typsnitt, storlek * kTwipsPerTum / enhetsDpi, l.fet));
-        m_typsnitt = l.typsnitt;
-        m_storlek = storlek;
-        m_fet = l.fet;
-        m_harTypsnitt = true;
+    m_målare.setFont(Typsnitt(l.typsnitt, storlek * kTwipsPerTum / enhetsDpi, l.fet));
+    m_typsnitt = l.typsnitt;
+    m_storlek = storlek;
+    m_fet = l.fet;
+    m_harTypsnitt = true;
+}
+
+void QtYta::SättTextfärg(Färg färg) {
+    // Text takes only the pen's colour: a solid pen of that colour left by
+    // a line stays, so a page of text and lines does not change pens at
+    // every text.
+    const QPen& penna = m_målare.pen();
+    if (penna.style() == Qt::SolidLine && penna.color() == Qfärg(färg)) return;
+    m_målare.setPen(Qfärg(färg));
+}
+
+void QtYta::RitaTextNu(double x, double y, const QString& text, const Ritläge& l) {
+    SättTypsnitt(l);
+    SättTextfärg(l.förgrund);
+    const double storlek = static_cast<double>(l.storlek);
+    const double bas = y + MätText(l.typsnitt, storlek, l.fet, QString()).uppstapel;
+    if (KodningFörTypsnitt(l.typsnitt) == Teckenkodning::Vanlig) {
+        m_målare.drawText(QPointF(x, bas), text);
+        return;
     }
-    m_målare.setPen(Qfärg(l.förgrund));
-    const Typsnittsmått mått = MätText(l.typsnitt, storlek, l.fet, text);
-    m_målare.drawText(QPointF(x, y + mått.uppstapel), TeckenFörTypsnitt(l.typsnitt, text));
+    // Symbol and Wingdings: the signs Liberation has are drawn from it, the
+    // rest from the font the text is measured in, each where the measures
+    // put it.
+    const QString tecken = TeckenFörTypsnitt(l.typsnitt, text);
+    std::vector<double> bredder = Teckenbredder(l.typsnitt, storlek, l.fet, text);
+    if (bredder.size() != static_cast<std::size_t>(tecken.size())) {
+        m_målare.drawText(QPointF(x, bas), tecken);
+        return;
+    }
+    // Characters in a row drawn from the same font go out together.
+    QString följd;
+    QList<QPointF> lägen;
+    const QString* följdTypsnitt = nullptr;   // null: the text's own font
+    double xNu = x;
+    const auto RitaFöljd = [&] {
+        if (följd.isEmpty()) return;
+        if (!följdTypsnitt || !Glyfkörning(*följdTypsnitt, storlek, l.fet, följd, lägen))
+            m_målare.drawText(lägen.front(), följd);
+        följd.clear();
+        lägen.clear();
+    };
+    for (qsizetype i = 0; i < tecken.size(); ++i) {
+        const QString& egen = LiberationTypsnitt(tecken[i]);
+        const QString* typsnitt = egen.isEmpty() ? nullptr : &egen;
+        if (!följd.isEmpty() && typsnitt != följdTypsnitt) RitaFöljd();
+        följdTypsnitt = typsnitt;
+        följd += tecken[i];
+        lägen.append(QPointF(xNu, bas));
+        xNu += bredder[static_cast<std::size_t>(i)];
+    }
+    RitaFöljd();
+}
+
+bool QtYta::Glyfkörning(const QString& typsnitt, double storlek, bool fet, const QString& tecken,
+                        const QList<QPointF>& lägen) {
+    const QRawFont& rå = RåttTypsnitt(typsnitt, storlek, fet);
+    if (!rå.isValid()) return false;
+    const QList<quint32> glyfer = rå.glyphIndexesForString(tecken);
+    // A character the font lacks comes from another font: drawn as text.
+    if (glyfer.size() != lägen.size() || glyfer.contains(0u)) return false;
+    QGlyphRun körning;
+    körning.setRawFont(rå);
+    körning.setGlyphIndexes(glyfer);
+    körning.setPositions(lägen);
+    m_målare.drawGlyphRun(QPointF(0, 0), körning);
+    return true;
+}
+
+void QtYta::TömText() {
+    if (m_text.isEmpty()) return;
+    const QString text = std::exchange(m_text, QString());
+    const auto bitar = std::exchange(m_bitar, {});
+    if (RitaGlyfer(text, bitar, m_textY, m_textLäge)) return;
+    for (std::size_t k = 0; k < bitar.size(); ++k) {
+        const qsizetype slut = k + 1 < bitar.size() ? bitar[k + 1].first : text.size();
+        RitaTextNu(bitar[k].second, m_textY, text.mid(bitar[k].first, slut - bitar[k].first), m_textLäge);
+    }
+}
+
+bool QtYta::RitaGlyfer(const QString& text, const std::vector<std::pair<qsizetype, double>>& bitar, double y,
+                       const Ritläge& l) {
+    if (KodningFörTypsnitt(l.typsnitt) != Teckenkodning::Vanlig) return false;
+    const double storlek = static_cast<double>(l.storlek);
+    const std::vector<double> bredder = Teckenbredder(l.typsnitt, storlek, l.fet, text);
+    if (bredder.size() != static_cast<std::size_t>(text.size())) return false;
+    // Every character where the measures put it: each text from its own
+    // x, its characters by their advances.
+    const double bas = y + MätText(l.typsnitt, storlek, l.fet, QString()).uppstapel;
+    QList<QPointF> lägen(text.size());
+    for (std::size_t k = 0; k < bitar.size(); ++k) {
+        const qsizetype slut = k + 1 < bitar.size() ? bitar[k + 1].first : text.size();
+        double x = bitar[k].second;
+        for (qsizetype i = bitar[k].first; i < slut; ++i) {
+            lägen[i] = QPointF(x, bas);
+            x += bredder[static_cast<std::size_t>(i)];
+        }
+    }
+    SättTextfärg(l.förgrund);
+    return Glyfkörning(l.typsnitt, storlek, l.fet, text, lägen);
+}
+
+void QtYta::RitaText(double x, double y, const QString& text) {
+    if (!m_målare.isActive()) return;
+    const Ritläge& l = Läge();
+    if (!m_samla) {
+        RitaTextNu(x, y, text, l);
+        return;
+    }
+    const double bredd = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text).bredd;
+    // Texts on one line in one font and colour, each starting where the one
+    // before ends or further on, go out together; each keeps its own x.
+    const bool fortsätter = !m_text.isEmpty() && y == m_textY && x >= m_textSlut - 0.5 &&
+                            l.storlek == m_textLäge.storlek && l.fet == m_textLäge.fet &&
+                            l.förgrund == m_textLäge.förgrund && l.typsnitt == m_textLäge.typsnitt;
+    if (!fortsätter) {
+        TömText();
+        m_textY = y;
+        m_textLäge = l;
+    }
+    m_bitar.emplace_back(m_text.size(), x);
+    m_text += text;
+    m_textSlut = x + bredd;
 }
 
 void QtYta::RitaLinje(double x1, double y1, double x2, double y2, Färg färg, Linjeform form) {
     if (!m_målare.isActive()) return;
+    TömText();
     // Straight lines and boxes stay crisp on the dot grid; slanted lines are
     // smoothed.
     m_målare.setRenderHint(QPainter::Antialiasing, form == Linjeform::Linje && x1 != x2 && y1 != y2);
@@ -233,6 +376,7 @@ void QtYta::RitaLinje(double x1, double y1, double x2, double y2, Färg färg, L
 void QtYta::RitaCirkel(double x, double y, double radie, Färg färg, std::optional<double> start,
                        std::optional<double> slut, double aspekt) {
     if (!m_målare.isActive()) return;
+    TömText();
     aspekt = std::fabs(aspekt);
     double rx = radie, ry = radie;
     if (aspekt > 1.0)
@@ -286,6 +430,7 @@ void QtYta::RitaCirkel(double x, double y, double radie, Färg färg, std::optio
 
 void QtYta::RitaPunkt(double x, double y, Färg färg) {
     if (!m_målare.isActive()) return;
+    TömText();
     const double punkt = TwipsPerPunkt();
     const int bredd = Läge().linjebredd;
     if (bredd <= 1) {
@@ -302,6 +447,7 @@ void QtYta::RitaPunkt(double x, double y, Färg färg) {
 
 void QtYta::Rensa() {
     if (!m_målare.isActive()) return;
+    TömText();
     m_målare.save();
     m_målare.resetTransform();
     const QPaintDevice* enhet = m_målare.device();
@@ -318,9 +464,10 @@ double QtYta::MätBredd(const QString& text) const {
     return MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text).bredd;
 }
 
-double QtYta::MätHöjd(const QString& text) const {
+double QtYta::MätHöjd(const QString&) const {
+    // A text's height is its font's, whatever the characters.
     const Ritläge& l = Läge();
-    return MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text).höjd();
+    return MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, QString()).höjd();
 }
 
 // ---------------------------------------------------------------------------
@@ -367,12 +514,14 @@ PdfYta::PdfYta(const QString& filnamn, const QString& titel)
     m_skrivare->setPageLayout(A4UtanMarginaler());
     m_skrivare->setCreator(QStringLiteral("ZOK"));
     if (!titel.isEmpty()) m_skrivare->setTitle(titel);
+    SamlaText();
     Börja(m_skrivare.get());
 }
 
 PdfYta::~PdfYta() { Sluta(); }
 
 void PdfYta::NySida() {
+    TömText();
     if (Aktiv()) m_skrivare->newPage();
 }
 
@@ -385,12 +534,14 @@ SkrivarYta::SkrivarYta(QPrinter& skrivare)
             skrivare.resolution()),
       m_skrivare(skrivare) {
     m_skrivare.setFullPage(true);
+    SamlaText();
     Börja(&m_skrivare);
 }
 
 SkrivarYta::~SkrivarYta() { Sluta(); }
 
 void SkrivarYta::NySida() {
+    TömText();
     if (Aktiv()) m_skrivare.newPage();
 }
 

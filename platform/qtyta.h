@@ -7,9 +7,13 @@
 #include "platform/yta.h"
 
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QPointF>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QPainterPath;
 class QPdfWriter;
@@ -44,6 +48,12 @@ protected:
     void Sluta();
     void SättSkalan(double skala);
     QPainter& Målare() { return m_målare; }
+    // Texts printed one after the other on one line in one font and colour
+    // are drawn as one text (a PDF or a printer gets fewer, longer text
+    // commands). Only for surfaces nobody reads back while drawing.
+    void SamlaText() { m_samla = true; }
+    // Draws the text gathered so far, if any.
+    void TömText();
 
     void RitaText(double x, double y, const QString& text) override;
     void RitaLinje(double x1, double y1, double x2, double y2, Färg färg, Linjeform form) override;
@@ -65,6 +75,15 @@ private:
     // and on paper.
     void Skraffera(const QPainterPath& form);
     double HalvPenna() const;
+    void RitaTextNu(double x, double y, const QString& text, const Ritläge& läge);
+    // Draws the characters from the font at the positions given (their base
+    // line); false, drawing nothing, when the font lacks one of them.
+    bool Glyfkörning(const QString& typsnitt, double storlek, bool fet, const QString& tecken,
+                     const QList<QPointF>& lägen);
+    bool RitaGlyfer(const QString& text, const std::vector<std::pair<qsizetype, double>>& bitar, double y,
+                    const Ritläge& läge);
+    void SättTypsnitt(const Ritläge& läge);
+    void SättTextfärg(Färg färg);
 
     QPainter m_målare;
     double m_bredd, m_höjd, m_dpi;
@@ -74,6 +93,13 @@ private:
     double m_storlek = 0;
     bool m_fet = false;
     bool m_harTypsnitt = false;
+    // The text gathered: its top left corner, where its characters end as
+    // the measures add up, and the state it is drawn in.
+    bool m_samla = false;
+    QString m_text;
+    std::vector<std::pair<qsizetype, double>> m_bitar;   // each text's start in m_text and its x
+    double m_textY = 0, m_textSlut = 0;
+    Ritläge m_textLäge;
 };
 
 // An image of the given size in twips. At 96 dpi a dot is 15 twips, as on

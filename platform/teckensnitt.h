@@ -3,10 +3,13 @@
 // their place. Names match case-insensitively. "Symbol" and "Wingdings" are
 // addressed by character code: a character whose Windows-1252 code is n
 // stands for the font's character n, and is drawn as the matching Unicode
-// character in DejaVu Sans.
+// character: from Liberation Serif or Sans when they have it, otherwise
+// from DejaVu Sans.
 
 #include <QFont>
 #include <QString>
+
+#include <vector>
 
 namespace zok {
 
@@ -23,6 +26,14 @@ Teckenkodning KodningFörTypsnitt(const QString& typsnitt);
 // character in the table are drawn as they are).
 QString TeckenFörTypsnitt(const QString& typsnitt, const QString& text);
 
+// For a character of a Symbol or Wingdings text (as drawn, after the
+// mapping): "Times New Roman" when Liberation Serif has it, else "Arial"
+// when Liberation Sans has it, else empty (DejaVu Sans draws it, and the
+// integral signs, whose limits are placed for its shape). Such a
+// character is measured and drawn in that font, so most sheets embed no
+// DejaVu Sans.
+const QString& LiberationTypsnitt(QChar tecken);
+
 // The font to draw and measure with, unhinted so that its metrics scale
 // exactly with the size.
 QFont SkapaTypsnitt(const QString& namn, double punkter, bool fet);
@@ -36,6 +47,15 @@ struct Typsnittsmått {
     double nedstapel = 0;  // descent
     double höjd() const { return uppstapel + nedstapel; }
 };
+// The width of a text is the sum of its characters' advances (kerning and
+// shaping are off), taken from a table per font, size and weight that is
+// filled once from the reference.
 Typsnittsmått MätText(const QString& typsnitt, double punkter, bool fet, const QString& text);
+
+// The advance in twips of each character of a text as printed, from the
+// same tables; empty when a character's room depends on its neighbours
+// (control and format characters, combining marks, surrogate pairs, shaped
+// scripts). The sum is MätText's width.
+std::vector<double> Teckenbredder(const QString& typsnitt, double punkter, bool fet, const QString& text);
 
 }  // namespace zok

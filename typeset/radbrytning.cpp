@@ -97,17 +97,19 @@ void Radtabell::DelaText(const QString& Sträng, Långt RadLängd) {
             väntande.append(c);
             väntandeBredd = ut.TextWidth(väntande);
         } else {
-            väntande.append(c);
-            const double ny = ut.TextWidth(väntande);
+            // Text widths are the sums of the characters' widths, so the
+            // word grows by the width of c alone.
             ett[0] = c;
+            const double tecken = ut.TextWidth(ett);
+            const double ny = väntandeBredd + tecken;
             // Cut before c when the word would pass the row, unless c is
             // wider than a row by itself: cutting could not make it fit.
-            if (ny > RadLängd && ut.TextWidth(ett) <= RadLängd) {
-                väntande.chop(1);
+            if (ny > RadLängd && tecken <= RadLängd) {
                 AvslutaOrd();
                 väntande.append(c);
-                väntandeBredd = ut.TextWidth(väntande);
+                väntandeBredd = tecken;
             } else {
+                väntande.append(c);
                 väntandeBredd = ny;
             }
         }

@@ -283,21 +283,21 @@ void Ordsättare::AnalyseraNivåer() {
         if (p.NämnarIndex == 0) p.NämnarIndex = 8;
     }
 
-    Diagnos << QStringLiteral("Hela nivåsträngen = ") + nivåer;
+    if (MedDiagnos) Diagnos << QStringLiteral("Hela nivåsträngen = ") + nivåer;
     for (int r = 1; r <= HögstaRot; ++r) {
         Rotpost& p = Rotposter[r];
         if (p.RotInnehållStart == 0) continue;
         p.RotNivåer = Utdrag(nivåer, p.RotInnehållStart, p.RotSlut);
-        Diagnos << Txt("RotNivåSträng(", r, ") = ", p.RotNivåer);
+        if (MedDiagnos) Diagnos << Txt("RotNivåSträng(", r, ") = ", p.RotNivåer);
     }
     for (int r = 1; r <= HögstaRot; ++r) {
         Rotpost& p = Rotposter[r];
         if (p.RotNivåer.isEmpty()) continue;   // an empty radicand keeps the measured extent
         const auto finns = NivåerI(p.RotNivåer);
         p.RotTakIndex = RotTaknivå(finns);
-        Diagnos << Txt("RotTaknivå(", r, " ) = ", static_cast<int>(p.RotTakIndex));
+        if (MedDiagnos) Diagnos << Txt("RotTaknivå(", r, " ) = ", static_cast<int>(p.RotTakIndex));
         p.RotGolvIndex = RotGolvNivå(finns);
-        Diagnos << Txt("RotGolvNivå(", r, " ) = ", static_cast<int>(p.RotGolvIndex));
+        if (MedDiagnos) Diagnos << Txt("RotGolvNivå(", r, " ) = ", static_cast<int>(p.RotGolvIndex));
         // Levels without a place keep the extent the measuring pass found.
         if (p.RotTakIndex != 0) p.RotToppY = YPosition[p.RotTakIndex];
         if (p.RotGolvIndex != 0) p.RotBottenY = YPosition[p.RotGolvIndex];

@@ -155,7 +155,10 @@ public:
     int LimRäknare = 0;               // table "lim" codes met so far in the word
 
     // --- Level analysis ---
-    QStringList Diagnos;              // the analysis' report lines (level strings, root indexes)
+    // The analysis' report lines (level strings, root indexes), written
+    // only when MedDiagnos is set: the developer window asks for them.
+    bool MedDiagnos = false;
+    QStringList Diagnos;
 
     // --- Drawing pass ---
     int Nivåindex = 11;               // YPosition index of the text being drawn

@@ -1,8 +1,11 @@
 #include "platform/qtyta.h"
 
 #include "core/fel.h"
+#include "core/win1252.h"
+#include "platform/teckensnitt.h"
 
 #include <QColor>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -372,6 +375,89 @@ TEST(PdfYta, TvåSidorMedTextSomGårAttLäsaUt) {
     EXPECT_NEAR(m.captured(1).toDouble(), 72, 2);
     EXPECT_NEAR(m.captured(2).toDouble(), 144, 3);
     EXPECT_NEAR(m.captured(3).toDouble(), 144 + 14 * 1.15, 3);
+}
+
+}  // namespace
+}  // namespace zok
+
+namespace zok {
+namespace {
+
+// Texts set word by word as the typesetter sets them (each word at the whole
+// twip after the one before) go out as one text per line and font; the PDF
+// still reads as the words, each where it was put, and the signs of Symbol
+// and the Greek letters read as themselves.
+TEST(PdfYta, SamladeTexterOchSymbolerGårAttLäsaUt) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext saknas";
+    QTemporaryDir mapp;
+    ASSERT_TRUE(mapp.isValid());
+    const QString fil = mapp.filePath(QStringLiteral("ord.pdf"));
+    double andraOrdetX = 0;
+    {
+        PdfYta pdf(fil);
+        pdf.SetFontName(QStringLiteral("Times New Roman"));
+        pdf.SetFontSize(12);
+        pdf.SetCurrentX(1440);
+        pdf.SetCurrentY(1440);
+        for (const char* ord : {"Beräkna", " arean", " av", " cirkeln"}) {
+            const double x = std::round(pdf.CurrentX());
+            pdf.SetCurrentX(x);
+            if (andraOrdetX == 0 && x > 1440) andraOrdetX = x;
+            pdf.Print(QString::fromUtf8(ord), true);
+        }
+        pdf.Print(QStringLiteral(" A = "), true);
+        pdf.SetFontName(QStringLiteral("Symbol"));
+        pdf.Print(QStringLiteral("p"), true);   // pi
+        pdf.SetFontName(QStringLiteral("Times New Roman"));
+        pdf.Print(QStringLiteral("r"), true);
+        pdf.SetFontBold(true);
+        pdf.Print(QStringLiteral(" fet"), false);
+        pdf.SetFontBold(false);
+        pdf.SetCurrentX(1440);
+        pdf.SetFontName(QStringLiteral("Symbol"));
+        pdf.Print(ChrS(0x61) + ChrS(0x20) + ChrS(0xA3) + ChrS(0x20) + ChrS(0x62) + ChrS(0x20) + ChrS(0xF2), false);
+        pdf.SetCurrentX(1440);
+        pdf.SetFontName(QStringLiteral("Wingdings"));
+        pdf.Print(ChrS(0xFC), false);
+        pdf.EndDoc();
+    }
+    const QString text = PdfText(fil, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Beräkna arean av cirkeln A = πr fet"))) << text.toStdString();
+    // Signs set apart by blanks may come out with or without them.
+    EXPECT_TRUE(QString(text).remove(QLatin1Char(' ')).contains(QStringLiteral("α≤β∫"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("✔"))) << text.toStdString();
+
+    // The second word stands where it was put (in points, 1/20 of a twip).
+    const QRegularExpression ord(QStringLiteral(R"re(<word xMin="([\d.]+)"[^>]*>arean</word>)re"));
+    const QRegularExpressionMatch m = ord.match(PdfText(fil, 1, true));
+    ASSERT_TRUE(m.hasMatch());
+    const double blank = MätText(QStringLiteral("Times New Roman"), 12, false, QStringLiteral(" ")).bredd;
+    EXPECT_NEAR(m.captured(1).toDouble(), (andraOrdetX + blank) / 20.0, 0.3);
+}
+
+// Greek letters and signs that Liberation has are drawn from it: a sheet
+// without other signs embeds no DejaVu Sans.
+TEST(PdfYta, SymbolTeckenSomLiberationHarBäddarInteInDejaVu) {
+    QTemporaryDir mapp;
+    ASSERT_TRUE(mapp.isValid());
+    const auto Typsnitt = [&](const QString& namn, const QString& text) {
+        const QString fil = mapp.filePath(namn);
+        {
+            PdfYta pdf(fil);
+            pdf.SetFontName(QStringLiteral("Symbol"));
+            pdf.Print(text);
+            pdf.EndDoc();
+        }
+        QFile f(fil);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    const QByteArray grekiska = Typsnitt(QStringLiteral("g.pdf"), QStringLiteral("abpDW"));
+    EXPECT_TRUE(grekiska.contains("Liberation"));
+    EXPECT_FALSE(grekiska.contains("DejaVu"));
+    // The brace pieces are DejaVu Sans's alone.
+    EXPECT_TRUE(Typsnitt(QStringLiteral("k.pdf"), ChrS(0xEC)).contains("DejaVu"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "core/win1252.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QRawFont>
 #include <gtest/gtest.h>
 
@@ -92,6 +94,68 @@ TEST(Teckensnitt, MåttenÄrTwipsOchSkalarMedStorleken) {
     EXPECT_NEAR(m12.höjd(), 1.15 * 240, 15);
     EXPECT_NEAR(m24.bredd, 2 * m12.bredd, 0.01 * m24.bredd);
     EXPECT_GT(MätText(QStringLiteral("Arial"), 12, true, QStringLiteral("Ag")).bredd, m12.bredd);
+}
+
+}  // namespace
+}  // namespace zok
+
+namespace zok {
+namespace {
+
+// An image of 1440 dots per inch: measured against it, fonts come out in twips.
+const QImage& Referensbild() {
+    static const QImage bild = [] {
+        QImage b(1, 1, QImage::Format_ARGB32_Premultiplied);
+        b.setDotsPerMeterX(56693);   // 1440 / 0.0254
+        b.setDotsPerMeterY(56693);
+        return b;
+    }();
+    return bild;
+}
+
+// The width tables give what measuring the whole text gives, to the last
+// bit: each advance is a whole number of 64ths, so the sums are exact.
+// Texts with a character whose room depends on its neighbours are measured
+// whole.
+TEST(Teckensnitt, TabellbredderÄrSammaSomHelaTextensMått) {
+    const QString texter[] = {
+        QStringLiteral("Förkorta bråket så långt som möjligt"), QStringLiteral("AVATAR To Wa fi ffl"),
+        QStringLiteral("12 345,67 % ÅÄÖ åäö «»"), QStringLiteral("abc") + QChar(0x0301) + QStringLiteral("d"),
+        QStringLiteral("x\ty"), QStringLiteral("a") + QChar(0x00AD) + QStringLiteral("b"),
+    };
+    for (const char* namn : {"Times New Roman", "Arial", "Comic Sans MS"}) {
+        const QString typsnitt = QString::fromUtf8(namn);
+        for (const double punkter : {7.59375, 12.0, 20.25}) {
+            for (const bool fet : {false, true}) {
+                const QFontMetricsF m(SkapaTypsnitt(typsnitt, punkter, fet), &Referensbild());
+                for (const QString& text : texter) {
+                    const double hel = m.horizontalAdvance(TeckenFörTypsnitt(typsnitt, text));
+                    // Twice: the second time from the filled table.
+                    EXPECT_EQ(MätText(typsnitt, punkter, fet, text).bredd, hel) << namn << " " << text.toStdString();
+                    EXPECT_EQ(MätText(typsnitt, punkter, fet, text).bredd, hel) << namn << " " << text.toStdString();
+                    const std::vector<double> bredder = Teckenbredder(typsnitt, punkter, fet, text);
+                    if (bredder.empty()) continue;
+                    double summa = 0;
+                    for (double b : bredder) summa += b;
+                    EXPECT_EQ(summa, hel) << namn << " " << text.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(Teckenbredder(QStringLiteral("Arial"), 12, false, QStringLiteral("x\ty")).empty());
+
+    // Symbol and Wingdings signs take the room of the font that draws them:
+    // Liberation Serif for the Greek letters, Sans for what only it has,
+    // DejaVu Sans for the rest (the brace pieces).
+    const QString symbol = QStringLiteral("Symbol");
+    EXPECT_EQ(MätText(symbol, 12, true, ChrS(0x61) + ChrS(0x70)).bredd,
+              MätText(QStringLiteral("Times New Roman"), 12, true, QStringLiteral("απ")).bredd);
+    EXPECT_EQ(LiberationTypsnitt(QChar(u'α')), QStringLiteral("Times New Roman"));
+    EXPECT_TRUE(LiberationTypsnitt(QChar(u'⎧')).isEmpty());
+    EXPECT_TRUE(LiberationTypsnitt(QChar(u'∫')).isEmpty());
+    const QFontMetricsF dejavu(SkapaTypsnitt(symbol, 12, false), &Referensbild());
+    EXPECT_EQ(MätText(symbol, 12, false, ChrS(0xEC)).bredd, dejavu.horizontalAdvance(QStringLiteral("⎧")));
+    EXPECT_EQ(Teckenbredder(QStringLiteral("Arial"), 12, false, QStringLiteral("xy")).size(), 2u);
 }
 
 }  // namespace

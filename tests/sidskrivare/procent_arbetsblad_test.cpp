@@ -8,6 +8,7 @@
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "platform/qtyta.h"
+#include "tests/sidskrivare/procentblad.h"
 #include "tests/support/skriptadedialoger.h"
 #include "topics/moment.h"
 #include "typeset/sidskrivare.h"
@@ -43,25 +44,7 @@ QString Nyckelord(const QString& text) {
 TEST(ProcentArbetsblad, TypernaEttTillFyrtioBlirFrågorOchFacitIEnPdf) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext saknas";
-    ÅterställUppgiftsplatser();
-    ÅterställLayout();
-    ÅterställSidor();
-    AvregistreraAllaMoment();
-    RegistreraMomentgeneratorer();
-    FyllMomenttabell();
-    StandardSlump().Frö(2026);
-
-    Urval& valda = Valda();
-    for (int nr = 1; nr <= 40; ++nr) {
-        valda.ValtMoment[nr] = 47;
-        valda.ValtNummer[nr] = static_cast<Byte>(nr);
-        KörUppgift(47, static_cast<Byte>(nr), static_cast<Byte>(nr), false);
-        Plats(nr).Uppgiftsmoment = 47;
-        Plats(nr).Uppgiftsnummer = static_cast<Byte>(nr);
-    }
-    valda.AntalValda = 40;
-    Layout().Huvudrubrik = QStringLiteral("Procent");
-    Layout().Underrubrik = QStringLiteral("Hundradelar, bråk och decimalform");
+    test::FyllProcentblad();
 
     // Kept beside the other pictures of the build for a reviewer to look at.
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER)));

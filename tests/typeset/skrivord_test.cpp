@@ -31,8 +31,9 @@ protected:
         ÅterställGränser();
     }
     // Set-up, measuring pass and level analysis of a word at (1000, 600).
-    Ordsättare Mät(const QString& ord) {
+    Ordsättare Mät(const QString& ord, bool medDiagnos = true) {
         Ordsättare o;
+        o.MedDiagnos = medDiagnos;
         o.Förbered(1000, 600, ord);
         o.Mät();
         o.AnalyseraNivåer();
@@ -153,6 +154,12 @@ TEST_F(Ordsättning, RotensUtsträckningOchRapport) {
         const Ordsättare o = Mät("abc");
         EXPECT_EQ(o.Diagnos, QStringList({QStringLiteral("Hela nivåsträngen = 000")}));
         for (int f = 1; f <= 7; ++f) EXPECT_EQ(o.Bråkposter[f].NämnarIndex, 11);
+    }
+    {   // without a reader of the report it is not written, and the
+        // analysis comes out the same
+        const Ordsättare o = Mät(QString::fromUtf8("® 3¤"), false);
+        EXPECT_TRUE(o.Diagnos.isEmpty());
+        EXPECT_EQ(o.Rotposter[1].RotBottenY, 876);
     }
 }
 
