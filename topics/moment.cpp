@@ -2,6 +2,7 @@
 
 #include "core/dispatcher.h"
 #include "topics/avrundning/avrundning.h"
+#include "topics/brak/brak.h"
 #include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
 #include "topics/overslag/overslag.h"
@@ -17,6 +18,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
     RegistreraMoment(52, [] { return std::make_unique<frmNaturligaTal>(); });
     RegistreraMoment(53, [] { return std::make_unique<frmNegativaTal>(); });
+    RegistreraMoment(54, [] { return std::make_unique<frmBråk>(); });
     RegistreraMoment(56, [] { return std::make_unique<frmPotenstal>(); });
     RegistreraMoment(61, [] { return std::make_unique<frmTalAllmant>(); });
     RegistreraMoment(64, [] { return std::make_unique<frmÖverslag>(); });

@@ -28,6 +28,7 @@ enum Textform : unsigned {
     DubblaTecken = 1u << 4,        // "+ -", "- -"
     ObalanseradFetstil = 1u << 5,  // a bold switch without its partner
     ObalanseradEnhet = 1u << 6,    // an odd number of "#" unit marks
+    ÖppenEnhet = 1u << 7,          // a "#" unit left open to the end (the line breaking closes it there)
 };
 
 // The first form of the text that is not in tillåtna, described, or nothing.
