@@ -72,6 +72,12 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {2, 37, LösFormelkod, "svarsradens radbrytning står inom \"#\"-paret"},
         {2, 40, LösFormelkod, "variant 3 sätter \"# # \" i svarsraden"},
         {2, 42, ObalanseradEnhet | LösFormelkod, "variant 1 börjar lösningens bråk med \"##\""},
+        // Fractions: the answer line of 5 and the sorted fractions of 11
+        // open a unit that runs to the end of the text; 17 switches bold on
+        // three times and off once, so the whole answer prints bold.
+        {54, 5, ObalanseradEnhet | ÖppenEnhet, "svarsraden \"#ÓSvar: ...\" stängs vid textens slut"},
+        {54, 11, ObalanseradEnhet | ÖppenEnhet, "de sorterade bråken står i en enhet till textens slut"},
+        {54, 17, ObalanseradFetstil, "\"ÓSvar:Ó Bråken Ó ... Òär\": hela svaret i fetstil"},
     };
     return lista;
 }
@@ -185,13 +191,22 @@ void KontrolleraListning(int moment, int nr, bool detaljerad, InspelningsYta& yt
     Flaggor().DetaljeradBeskrivning = false;
 }
 
+// A unit left open on purpose closed at the end, as the line breaking does;
+// a row break inside it is part of no word.
+QString MedStängdEnhet(const QString& text, unsigned tillåtna) {
+    if (!(tillåtna & ÖppenEnhet) || text.count(QLatin1Char('#')) % 2 == 0) return text;
+    const qsizetype sista = text.lastIndexOf(QLatin1Char('#'));
+    return text.left(sista + 1) + QString(text.mid(sista + 1)).remove(QChar(10)) + QLatin1Char('#');
+}
+
 void KontrolleraText(const std::string& vem, const char* fält, const QString& text, const QString& märke,
                      unsigned tillåtna, bool fårVaraTom = false) {
     EXPECT_NE(text, märke) << vem << ": " << fält << " skrevs inte";
     if (!fårVaraTom) {
         EXPECT_FALSE(text.isEmpty()) << vem << ": " << fält << " är tom";
     }
-    if (auto fel = FormelkodFel(text); fel && !(tillåtna & LösFormelkod)) ADD_FAILURE() << vem << ": " << fält << ": " << fel->toStdString();
+    if (auto fel = FormelkodFel(MedStängdEnhet(text, tillåtna)); fel && !(tillåtna & LösFormelkod))
+        ADD_FAILURE() << vem << ": " << fält << ": " << fel->toStdString();
     if (auto fel = TextformFel(text, tillåtna))
         ADD_FAILURE() << vem << ": " << fält << ": " << *fel << " i «" << S(text) << "»";
 }

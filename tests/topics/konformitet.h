@@ -32,6 +32,7 @@ enum Textform : unsigned {
     // refuses: a unit left open at the end of a text, a row break inside a
     // unit, a fraction split into words by a unit closed before it.
     LösFormelkod = 1u << 7,
+    ÖppenEnhet = 1u << 8,          // a "#" unit left open to the end (the line breaking closes it there)
 };
 
 // The first form of the text that is not in tillåtna, described, or nothing.
