@@ -9,6 +9,7 @@
 #include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
 #include "topics/overslag/overslag.h"
+#include "topics/parenteser/parenteser.h"
 #include "topics/potenstal/potenstal.h"
 #include "topics/procent/procent.h"
 #include "topics/talallmant/talallmant.h"
@@ -19,6 +20,7 @@ void RegistreraMomentgeneratorer() {
     // One line per topic generator.
     RegistreraMoment(1, [] { return std::make_unique<frmAlgebraUtanExponenter>(); });
     RegistreraMoment(2, [] { return std::make_unique<frmAlgebraMedExponenter>(); });
+    RegistreraMoment(3, [] { return std::make_unique<frmParenteser>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });

@@ -46,6 +46,10 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // ("#ÓÓSvar:Ò"), 24's worked solution closes one it never opened.
         {1, 19, ObalanseradFetstil, "\"ÓÓSvar:Ò\" i svaret"},
         {1, 24, ObalanseradFetstil, "\"4·3·2Ò#\" i lösningen"},
+        // Algebra with parentheses: 24's answer line opens bold on "Svar: "
+        // and on the expression but closes it once ("ÓSvar: #Ó...Ò#"), and
+        // its note row ends with a lone "#" (".)# ").
+        {3, 24, ObalanseradFetstil | ObalanseradEnhet, "\"ÓSvar: #Ó\" stängs en gång, \".)# \" i lösningen"},
         // Rounding: the answer's second line turns bold off after the
         // percentage, which it never turned on ("ungefär #1,3 %Ò#").
         {6, 27, ObalanseradFetstil, "\"%Ò\" utan \"Ó\" i svarets andra rad"},

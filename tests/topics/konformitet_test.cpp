@@ -66,6 +66,10 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     // Topic 61's base two, bits and bytes are built by another share.
     std::vector<int> talAllmänt;
     for (int nr = 30; nr <= 41; ++nr) talAllmänt.push_back(nr);
+    // Topic 3's types 37-52 (the squared binomials, factorising into
+    // binomials, trinomials and the cube rule) come with another share.
+    std::vector<int> parenteser;
+    for (int nr = 37; nr <= 52; ++nr) parenteser.push_back(nr);
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
@@ -75,7 +79,10 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         // Topic 54's sums, products and word problems come with a later share.
         std::vector<int> bråk;
         for (int nr = 38; nr <= 61; ++nr) bråk.push_back(nr);
-        const std::vector<int> väntade = moment == 54 ? bråk : moment == 61 ? talAllmänt : std::vector<int>{};
+        const std::vector<int> väntade = moment == 54   ? bråk
+                                         : moment == 61 ? talAllmänt
+                                         : moment == 3  ? parenteser
+                                                        : std::vector<int>{};
         EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
     }
     AvregistreraAllaMoment();

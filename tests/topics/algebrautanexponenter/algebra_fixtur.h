@@ -47,7 +47,7 @@ using Bokstavsvärden = std::map<QChar, Bråktal>;
 // numbers with a decimal comma, one-letter variables a-z, "·", "/" and
 // juxtaposition as multiplication and division, + and - (also in front),
 // ß numerator ÷ denominator ¶ as a fraction, brackets and whole exponents
-// ^n». nullopt for anything else, a letter without a value or a division
+// ^n» or the characters ² and ³. nullopt for anything else, a letter without a value or a division
 // by zero.
 std::optional<Bråktal> Värde(const QString& uttryck, const Bokstavsvärden& värden = {});
 

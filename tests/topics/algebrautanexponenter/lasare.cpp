@@ -74,9 +74,13 @@ private:
         return p;
     }
 
-    // faktor [^ whole number »]
+    // faktor [^ whole number » | ² | ³]
     std::optional<Bråktal> Potens() {
         auto v = Faktor();
+        if (v && (Nästa() == u'²' || Nästa() == u'³')) {
+            const bool kub = m_s[m_i++] == u'³';
+            return kub ? *v * *v * *v : *v * *v;
+        }
         if (!v || Nästa() != u'^') return v;
         ++m_i;
         qsizetype b = m_i;
