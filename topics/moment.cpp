@@ -1,6 +1,7 @@
 #include "topics/moment.h"
 
 #include "core/dispatcher.h"
+#include "topics/algebranegexp/algebranegexp.h"
 #include "topics/algebrautanexponenter/algebrautanexponenter.h"
 #include "topics/avrundning/avrundning.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
@@ -16,6 +17,7 @@ namespace zok {
 void RegistreraMomentgeneratorer() {
     // One line per topic generator.
     RegistreraMoment(1, [] { return std::make_unique<frmAlgebraUtanExponenter>(); });
+    RegistreraMoment(5, [] { return std::make_unique<frmAlgebraNegExp>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });

@@ -46,6 +46,10 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // ("#ÓÓSvar:Ò"), 24's worked solution closes one it never opened.
         {1, 19, ObalanseradFetstil, "\"ÓÓSvar:Ò\" i svaret"},
         {1, 24, ObalanseradFetstil, "\"4·3·2Ò#\" i lösningen"},
+        // Algebra with negative exponents: 13's question puts "divisionen"
+        // in a unit of its own and leaves the last "#" open after the two
+        // powers ("#divisionen #3^-4» / 3^-5»# där ...").
+        {5, 13, ObalanseradEnhet, "\"#divisionen #\" i frågan lämnar ett \"#\" öppet"},
         // Rounding: the answer's second line turns bold off after the
         // percentage, which it never turned on ("ungefär #1,3 %Ò#").
         {6, 27, ObalanseradFetstil, "\"%Ò\" utan \"Ó\" i svarets andra rad"},
