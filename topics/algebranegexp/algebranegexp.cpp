@@ -11,11 +11,21 @@ frmAlgebraNegExp::frmAlgebraNegExp() {
     m_utanFigurer = true;
     using A = frmAlgebraNegExp;
     m_rutter = Ruttabell({
-        {1, Metod(this, &A::Nr1)},   {2, Metod(this, &A::Nr2)},   {3, Metod(this, &A::Nr3)},
-        {4, Metod(this, &A::Nr4)},   {5, Metod(this, &A::Nr5)},   {6, Metod(this, &A::Nr6)},
-        {7, Metod(this, &A::Nr7)},   {8, Metod(this, &A::Nr8)},   {9, Metod(this, &A::Nr9)},
-        {10, Metod(this, &A::Nr10)}, {11, Metod(this, &A::Nr11)}, {12, Metod(this, &A::Nr12)},
-        {13, Metod(this, &A::Nr13)}, {14, Metod(this, &A::Nr14)}, {15, Metod(this, &A::Nr15)},
+        {1, Metod(this, &A::Nr1)},
+        {2, Metod(this, &A::Nr2)},
+        {3, Metod(this, &A::Nr3)},
+        {4, Metod(this, &A::Nr4)},
+        {5, Metod(this, &A::Nr5)},
+        {6, Metod(this, &A::Nr6)},
+        {7, Metod(this, &A::Nr7)},
+        {8, Metod(this, &A::Nr8)},
+        {9, Metod(this, &A::Nr9)},
+        {10, Metod(this, &A::Nr10)},
+        {11, Metod(this, &A::Nr11)},
+        {12, Metod(this, &A::Nr12)},
+        {13, Metod(this, &A::Nr13)},
+        {14, Metod(this, &A::Nr14)},
+        {15, Metod(this, &A::Nr15)},
     });
 }
 

@@ -29,9 +29,7 @@ constexpr Uppgiftshuvud Huvudet(const char* rubrik, int svårighet, const char* 
 
 // The drawn letter, or "x" when only the usual letters are wanted (the draw
 // is made all the same).
-inline QString VanligEllerDragen(int kod) {
-    return Flaggor().VanligaBeteckningar ? QStringLiteral("x") : ChrS(kod);
-}
+inline QString VanligEllerDragen(int kod) { return Flaggor().VanligaBeteckningar ? QStringLiteral("x") : ChrS(kod); }
 
 // A letter from "a" to "e" or from "p" to "y", the range drawn first.
 inline QString TvåIntervallBokstav() {
@@ -57,6 +55,15 @@ inline QString Svarsrad(const QString& svar) { return Txt("#ÓSvar: ", svar, "Ò
 // (kept as a power otherwise).
 inline QString EnklastePotens(const QString& L, int e) {
     return e == 1 ? L : e == 0 ? QStringLiteral("1") : Upphöjt(L, e);
+}
+
+// The opening sentence of the questions of 8 and 13, which confirm a law.
+inline constexpr const char* kPositivaExponenter =
+    "Vi vet att potenslagarna för multiplikation och division gäller för positiva exponenter. ";
+
+// How the questions of 8 and 13 end: variant 3 has two negative exponents.
+inline const char* Avslutning(int v) {
+    return v == 3 ? " där båda exponenerna är negativa. " : " där en exponent är negativ. ";
 }
 
 }  // namespace zok::algebranegexp

@@ -88,8 +88,7 @@ void frmAlgebraNegExp::Nr11(Byte& Nr, bool Kort) {
         // The multiplier stands at its letter's place among the numerator's powers.
         const int d = nere[0];
         utvidgadTäljare = Txt(k);
-        for (int i = 1; i <= 3; ++i)
-            utvidgadTäljare += i == d ? Txt(" · ", N(i), i < 3 ? " · " : "") : P(i);
+        for (int i = 1; i <= 3; ++i) utvidgadTäljare += i == d ? Txt(" · ", N(i), i < 3 ? " · " : "") : P(i);
         utvidgadNämnare = Txt(P(d), " · ", N(d));
         D1 = Txt(P(d), " · ", N(d), " = ", S(d), " = ", Z(d), " = 1");
     } else {
@@ -105,9 +104,9 @@ void frmAlgebraNegExp::Nr11(Byte& Nr, bool Kort) {
     const QString lösning =
         Txt("(Bråket förlängs med #", M, " # ", NyRad(),  //
             "#", Q, " = ", X, "# ", NyRad(),              //
-            "Nämnaren: ", NyRad(),                         //
-            "#", D1, "##", D2, ")# ", NyRad(),             //
-            A,                                             //
+            "Nämnaren: ", NyRad(),                        //
+            "#", D1, "##", D2, ")# ", NyRad(),            //
+            A,                                            //
             "(En potens kan flyttas mellan nämnaren och täljaren, om man byter tecken på exponenten. Det innebär "
             "förlängning med samma potens men med ombytt tecken på exponenten.) ",
             NyRad(), NyRad());
@@ -174,12 +173,12 @@ void frmAlgebraNegExp::Nr12(Byte& Nr, bool Kort) {
     const QString Q = Bråk(Txt(k1, potenser(f.täljare)), Txt(k2, potenser(f.nämnare)));
     const QString R = Bråk(Txt(k1, potenser(f.svarsTäljare)), Txt(k2, potenser(f.svarsNämnare)));
     const int e = f.ensam;
-    const bool uppåt = v <= 6;   // the lone power leaves the denominator
+    const bool uppåt = v <= 6;  // the lone power leaves the denominator
     const QString A = Svarsrad(R);
     const QString lösning =
         Txt("[Bråket förlängs (täljaren och nämnaren multipliceras) med #", x.P(negativa[0]), " och med ",
             x.P(negativa[1]), "# ] ", NyRad(),  //
-            A,                                   //
+            A,                                  //
             "(T.ex potensen i ", uppåt ? "nämnaren " : "täljaren ", "´´försvinner´´ till ",
             uppåt ? "täljaren " : "nämnaren ", " och exponenten byter tecken genom att #", x.N(e), " · ", x.P(e), " = ",
             Upphöjt(x.L[e], Txt("-", x.e[e], "+", x.e[e])), " = ", x.Z(e), " = 1", " )#", NyRad(), NyRad());

@@ -59,35 +59,33 @@ void frmAlgebraNegExp::Nr13(Byte& Nr, bool Kort) {
         break;
     case 2:
         regel = Txt(P(Txt(p, "-(-", q, ")")), " = ", P(Txt(p, "+", q)), " = ", P(r), "#", NyRad());
-        omskrivning = Txt(Bråk(P(p), 1), " / ", EttGenom(P(q)), " = ", Bråk(P(p), 1), " · ", Bråk(P(q), 1), " = ",
-                          "##", Bråk(Txt(P(p), " · ", P(q)), " 1 · 1 "), " = ", Bråk(P(Txt(p, " + ", q)), 1), " = ",
-                          P(p + q), "# ", NyRad());
+        omskrivning = Txt(Bråk(P(p), 1), " / ", EttGenom(P(q)), " = ", Bråk(P(p), 1), " · ", Bråk(P(q), 1), " = ", "##",
+                          Bråk(Txt(P(p), " · ", P(q)), " 1 · 1 "), " = ", Bråk(P(Txt(p, " + ", q)), 1), " = ", P(p + q),
+                          "# ", NyRad());
         break;
     default:
         regel = Txt(P(Txt(e1, " - (-", q, ")")), " = ##", P(Txt(e1, "+", q)), " = ", P(r), Värdesvans(B, r), " # ",
                     NyRad());
-        omskrivning = Txt(EttGenom(P(p)), " · ", Bråk(P(q), 1), " = ", Bråk(Txt("1 · ", P(q)), Txt(P(p), " · ", 1)),
-                          " = ", "##", Bråk(P(q), P(p)), " = ", P(Txt(q, "-", p)), " = ", P(r), Värdesvans(B, r), "  ",
-                          "# ", NyRad());
+        omskrivning =
+            Txt(EttGenom(P(p)), " · ", Bråk(P(q), 1), " = ", Bråk(Txt("1 · ", P(q)), Txt(P(p), " · ", 1)), " = ", "##",
+                Bråk(P(q), P(p)), " = ", P(Txt(q, "-", p)), " = ", P(r), Värdesvans(B, r), "  ", "# ", NyRad());
         break;
     }
-    const QString fråga =
-        Txt("Vi vet att potenslagarna för multiplikation och division gäller för positiva exponenter. ",
-            "Visa att potenslagen #", Upphöjt("a", "m"), " / ", Upphöjt("a", "n"), " = ", Upphöjt("a", "m-n"),
-            "# ger rätt svar på #divisionen #", P(e1), " / ", P(e2), "#",
-            v == 3 ? " där båda exponenerna är negativa. " : " där en exponent är negativ. ");
-    const QString svar = Txt("Potenslagen #a^m»/a^n» = a^m-n»# ger ", NyRad(),                          //
-                             "#", P(e1), " / ", P(e2), " = ", regel,                                      //
-                             "Enligt definition kan divisionen #skrivas ", positiv,                        //
-                             "# dvs med bara positiva exponenter. ", NyRad(),                            //
-                             "#", positiv, " = ", omskrivning,                                            //
+    const QString fråga = Txt(algebranegexp::kPositivaExponenter, "Visa att potenslagen #", Upphöjt("a", "m"), " / ",
+                              Upphöjt("a", "n"), " = ", Upphöjt("a", "m-n"), "# ger rätt svar på #divisionen #", P(e1),
+                              " / ", P(e2), "#", algebranegexp::Avslutning(v));
+    const QString svar = Txt("Potenslagen #a^m»/a^n» = a^m-n»# ger ", NyRad(),       //
+                             "#", P(e1), " / ", P(e2), " = ", regel,                 //
+                             "Enligt definition kan divisionen #skrivas ", positiv,  //
+                             "# dvs med bara positiva exponenter. ", NyRad(),        //
+                             "#", positiv, " = ", omskrivning,                       //
                              "Båda ger samma svar. ", NyRad());
     SkrivUppgift(Nr, fråga, Txt(svar, NyRad()), svar, 6, 17);
 }
 
-constexpr Uppgiftshuvud kNr14 = Huvudet("Dividera x^8 / x^-5 ", 5, "CD",
-                                        "Division mellan två potenser. En eller båda har negativ exponent. ",
-                                        "Dividera ßx^8»÷x^-5»¶");
+constexpr Uppgiftshuvud kNr14 =
+    Huvudet("Dividera x^8 / x^-5 ", 5, "CD", "Division mellan två potenser. En eller båda har negativ exponent. ",
+            "Dividera ßx^8»÷x^-5»¶");
 
 void frmAlgebraNegExp::Nr14(Byte& Nr, bool Kort) {
     if (!HuvudMedListrubrik(Nr, Kort, kNr14)) return;
@@ -100,8 +98,8 @@ void frmAlgebraNegExp::Nr14(Byte& Nr, bool Kort) {
     const int r = e1 - e2;
     const QString kvot = Bråk(Upphöjt(L, e1), Upphöjt(L, e2));
 
-    const QString steg = v == 1 ? Txt(L, "^", e1, "-", q, "»")
-                                : Txt(L, "^", e1, "-(", e2, ")", "»", " = ##", L, "^", e1, "+", q, "»");
+    const QString steg =
+        v == 1 ? Txt(L, "^", e1, "-", q, "»") : Txt(L, "^", e1, "-(", e2, ")", "»", " = ##", L, "^", e1, "+", q, "»");
     const QString svans = r == 0 ? QStringLiteral(" = 1 ") : Värdesvans(L, r);
     QString svar;
     if (r >= 0)
@@ -139,8 +137,8 @@ void frmAlgebraNegExp::Nr15(Byte& Nr, bool Kort) {
                               " ", NyRad(), " ", NyRad());
     QString kedja = Txt("#", Bråk(del(L1, e[1]), del(L1, e[3])), " · ", Bråk(del(L2, e[2]), del(L2, e[4])));
     if (e[1] == 1 || e[2] == 1 || e[3] == 1 || e[4] == 1)
-        kedja += Txt(" = ##", Bråk(Upphöjt(L1, e[1]), Upphöjt(L1, e[3])), " · ",
-                     Bråk(Upphöjt(L2, e[2]), Upphöjt(L2, e[4])));
+        kedja +=
+            Txt(" = ##", Bråk(Upphöjt(L1, e[1]), Upphöjt(L1, e[3])), " · ", Bråk(Upphöjt(L2, e[2]), Upphöjt(L2, e[4])));
     const auto D = [](int x) { return x < 0 ? Txt("-(", x, ")") : Txt("-", x); };
     const auto Dprim = [](int x) { return x < 0 ? Txt("+", -x) : Txt("-", x); };
     kedja += Txt(" = ##", L1, "^", e[1], D(e[3]), "»", " · ", L2, "^", e[2], D(e[4]), "»");
@@ -149,8 +147,7 @@ void frmAlgebraNegExp::Nr15(Byte& Nr, bool Kort) {
     kedja += Txt(" = ##", Upphöjt(L1, r1), " · ", Upphöjt(L2, r2));
     if (r1 == 0 || r1 == 1 || r2 == 0 || r2 == 1)
         kedja += Txt(" = ##", EnklastePotens(L1, r1), " · ", EnklastePotens(L2, r2));
-    if (r1 == 0 || r2 == 0)
-        kedja += Txt(" = ## ", r1 == 0 ? EnklastePotens(L2, r2) : EnklastePotens(L1, r1));
+    if (r1 == 0 || r2 == 0) kedja += Txt(" = ## ", r1 == 0 ? EnklastePotens(L2, r2) : EnklastePotens(L1, r1));
     kedja += Txt(" )# ", NyRad());
 
     QString svar;

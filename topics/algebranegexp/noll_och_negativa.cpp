@@ -11,9 +11,9 @@
 namespace zok {
 
 using algebranegexp::Huvudet;
-using algebranegexp::ÖppenBokstav;
 using algebranegexp::Svarsrad;
 using algebranegexp::TvåIntervallBokstav;
+using algebranegexp::ÖppenBokstav;
 
 namespace {
 
@@ -62,14 +62,13 @@ void frmAlgebraNegExp::Nr2(Byte& Nr, bool Kort) {
     const QString R = Txt("ß1÷", L, "^", d, "»¶");
     const QString fråga = Txt("Visa med hjälp av uttrycket ß", L, "^", m, "»÷", L, "^", n, "»¶ ",
                               "varför det är lämpligt att definiera #", L, "^-", d, "»  som ", R, "# ", NyRad());
-    const QString lösning =
-        Txt("Bråket kan förkortas med ", L, " ", TalTillText(m), " gånger. ", NyRad(),  //
-            "#", F1, " =# #", F2, " =# #", R, "# ", NyRad(),                             //
-            "Rätt svar är alltså ", R, " ", NyRad(),                                     //
-            "Används potenslagen vid division, #ßa^m»÷a^n»¶ = a^m-n»# ", ", blir svaret #", L, "^", m, "-", n,
-            "» = ", L, "^-", d, "».# ", NyRad(),  //
-            "Genom att definiera ", L, "^-", d, "» som ", R, " ger potenslagen rätt svar ",
-            "även när differensen mellan exponenterna är negativ. ", NyRad());
+    const QString lösning = Txt("Bråket kan förkortas med ", L, " ", TalTillText(m), " gånger. ", NyRad(),  //
+                                "#", F1, " =# #", F2, " =# #", R, "# ", NyRad(),                            //
+                                "Rätt svar är alltså ", R, " ", NyRad(),                                    //
+                                "Används potenslagen vid division, #ßa^m»÷a^n»¶ = a^m-n»# ", ", blir svaret #", L, "^",
+                                m, "-", n, "» = ", L, "^-", d, "».# ", NyRad(),  //
+                                "Genom att definiera ", L, "^-", d, "» som ", R, " ger potenslagen rätt svar ",
+                                "även när differensen mellan exponenterna är negativ. ", NyRad());
     SkrivUppgift(Nr, fråga, lösning, lösning, 6, 17);
 }
 
@@ -97,13 +96,13 @@ void frmAlgebraNegExp::Nr4(Byte& Nr, bool Kort) {
     const QString L = TvåIntervallBokstav();
     const int k = SH(2, 9);
     const QString A = Txt("ÓSvar: ", L, "^-", k, "»Ò ", NyRad());
-    SkrivUppgift(Nr, Txt("Skriv ß1÷", L, "^", k, "»¶ utan att använda bråkstreck. ", NyRad()),
-                 Txt(A, Definitionen()), A, 0, 19);
+    SkrivUppgift(Nr, Txt("Skriv ß1÷", L, "^", k, "»¶ utan att använda bråkstreck. ", NyRad()), Txt(A, Definitionen()),
+                 A, 0, 19);
 }
 
-constexpr Uppgiftshuvud kNr5 = Huvudet("Skriv  1/x  som  x^-1  eller tvärt om", 3, "CD",
-                                       "Slumpvis fråga på ´´växling´´ mellan ß1÷x¶ och  x^-1»  ",
-                                       "Skriv  ß1÷x¶  som  x^-1»  eller tvärt om");
+constexpr Uppgiftshuvud kNr5 =
+    Huvudet("Skriv  1/x  som  x^-1  eller tvärt om", 3, "CD", "Slumpvis fråga på ´´växling´´ mellan ß1÷x¶ och  x^-1»  ",
+            "Skriv  ß1÷x¶  som  x^-1»  eller tvärt om");
 
 void frmAlgebraNegExp::Nr5(Byte& Nr, bool Kort) {
     if (!HuvudMedListrubrik(Nr, Kort, kNr5)) return;
@@ -117,9 +116,9 @@ void frmAlgebraNegExp::Nr5(Byte& Nr, bool Kort) {
     SkrivUppgift(Nr, fråga, Txt(A, "(Enligt definition) ", NyRad()), A, 0, 11);
 }
 
-constexpr Uppgiftshuvud kNr6 = Huvudet("Skriv a^0 enklare ", 3, "CDB",
-                                       "Potens med exponenten noll är alltid 1 om basen inte är noll. ",
-                                       "Skriv a^0» enklare ");
+constexpr Uppgiftshuvud kNr6 =
+    Huvudet("Skriv a^0 enklare ", 3, "CDB", "Potens med exponenten noll är alltid 1 om basen inte är noll. ",
+            "Skriv a^0» enklare ");
 
 void frmAlgebraNegExp::Nr6(Byte& Nr, bool Kort) {
     if (!HuvudMedListrubrik(Nr, Kort, kNr6)) return;
@@ -129,20 +128,19 @@ void frmAlgebraNegExp::Nr6(Byte& Nr, bool Kort) {
                  Txt(A, "(En definition för att potenslagarna alltid skall fungera.) ", NyRad()), A, 0, 11);
 }
 
-constexpr Uppgiftshuvud kNr7 = Huvudet("Motivera varför x^0 definieras = 1 ", 5, "RB",
-                                       "Uppgift att med ett exempel motivera varför #x^0» = 1.# ",
-                                       "Motivera varför x^0» definieras = 1 ");
+constexpr Uppgiftshuvud kNr7 =
+    Huvudet("Motivera varför x^0 definieras = 1 ", 5, "RB", "Uppgift att med ett exempel motivera varför #x^0» = 1.# ",
+            "Motivera varför x^0» definieras = 1 ");
 
 void frmAlgebraNegExp::Nr7(Byte& Nr, bool Kort) {
     if (!HuvudMedListrubrik(Nr, Kort, kNr7)) return;
     const QString L = ÖppenBokstav();
     const int k = SH(2, 9);
-    const QString lösning =
-        Txt("Använder man potenslagen för division, # ßa^m»÷a^n»¶ = a^m-n»#, tex på bråket ", "# ß", L, "^", k,
-            "»÷", L, "^", k, "» ¶ # blir svaret ", L, "^0». ", NyRad(),
-            "Eftersom det är ett tal dividerat med sig själv är rätta svaret 1. ", NyRad());
-    SkrivUppgift(Nr, Txt("Motivera med ett exempel varför man definierat att #", L, "^0» = 1.# "), lösning, lösning,
-                 3, 11);
+    const QString lösning = Txt("Använder man potenslagen för division, # ßa^m»÷a^n»¶ = a^m-n»#, tex på bråket ", "# ß",
+                                L, "^", k, "»÷", L, "^", k, "» ¶ # blir svaret ", L, "^0». ", NyRad(),
+                                "Eftersom det är ett tal dividerat med sig själv är rätta svaret 1. ", NyRad());
+    SkrivUppgift(Nr, Txt("Motivera med ett exempel varför man definierat att #", L, "^0» = 1.# "), lösning, lösning, 3,
+                 11);
 }
 
 }  // namespace zok

@@ -10,22 +10,12 @@
 
 namespace zok {
 
+using algebranegexp::Avslutning;
 using algebranegexp::EttGenom;
 using algebranegexp::Huvudet;
+using algebranegexp::kPositivaExponenter;
 using algebranegexp::Svarsrad;
 using algebranegexp::TvåIntervallBokstav;
-
-namespace {
-
-// The opening sentences of the two reasoning types 8 and 13.
-constexpr const char* kPositivaExponenter =
-    "Vi vet att potenslagarna för multiplikation och division gäller för positiva exponenter. ";
-
-const char* Avslutning(int v) {
-    return v == 3 ? " där båda exponenerna är negativa. " : " där en exponent är negativ. ";
-}
-
-}  // namespace
 
 constexpr Uppgiftshuvud kNr8 =
     Huvudet("Bekräfta a^m·a^n=a^(m+n) för neg. exp. ", 6, "RM",
@@ -59,8 +49,8 @@ void frmAlgebraNegExp::Nr8(Byte& Nr, bool Kort) {
         C6 = Txt(P(q - p), q < p ? Txt(" = ", EttGenom(P(p - q))) : QString());
         break;
     case 2:
-        G = Txt("#", P(p), " · ", P(-q), " = ", P(Txt(p, "+(-", q, ")")), " = ##", P(Txt(p, "-", q)), " = ",
-                P(p - q), p > q ? QString() : Txt(" = ", EttGenom(P(q - p))), "#");
+        G = Txt("#", P(p), " · ", P(-q), " = ", P(Txt(p, "+(-", q, ")")), " = ##", P(Txt(p, "-", q)), " = ", P(p - q),
+                p > q ? QString() : Txt(" = ", EttGenom(P(q - p))), "#");
         D = Txt(P(p), " · ", EttGenom(P(q)));
         C2 = Txt(Bråk(P(p), 1), " · ", EttGenom(P(q)), " = ");
         C3 = Txt(Bråk(Txt(P(p), " · 1"), Txt("1 · ", P(q))), " = ");
@@ -81,12 +71,12 @@ void frmAlgebraNegExp::Nr8(Byte& Nr, bool Kort) {
 
     const QString fråga = Txt(kPositivaExponenter, "Visa att potenslagen #", "a^m»", " · ", "a^n»", " = ", "a^m+n»",
                               "# ger rätt svar på multiplikationen ", "#", P(e1), " · ", P(e2), "#", Avslutning(v));
-    const QString lösning = Txt("Potenslagen #a^m»·a^n» = a^m+n»# ger ", NyRad(),  //
-                                G, NyRad(),                                         //
-                                "Enligt definition kan multiplikationen #skrivas ", D,
-                                "# dvs med bara positiva exponenter. ", NyRad(),  //
-                                "#", C1, C2, C3, "##", C4, C5, C6, "# ", NyRad(),   //
-                                "Båda ger samma svar. ", NyRad());
+    const QString lösning =
+        Txt("Potenslagen #a^m»·a^n» = a^m+n»# ger ", NyRad(),                                                        //
+            G, NyRad(),                                                                                              //
+            "Enligt definition kan multiplikationen #skrivas ", D, "# dvs med bara positiva exponenter. ", NyRad(),  //
+            "#", C1, C2, C3, "##", C4, C5, C6, "# ", NyRad(),                                                        //
+            "Båda ger samma svar. ", NyRad());
     SkrivUppgift(Nr, fråga, lösning, lösning, 6, 17);
 }
 
@@ -140,9 +130,9 @@ void frmAlgebraNegExp::Nr9(Byte& Nr, bool Kort) {
         R = Txt(Upphöjt(L, s), " ( ", EttGenom(Z), " ) ");
     }
     const QString A = Svarsrad(R);
-    const QString lösning = Txt("[Variabel utan exponent har den osynliga exponenten 1. ", NyRad(), " #", K1, " = ##",
-                                Upphöjt(L, X1), " = ##", o <= 4 ? Txt(Upphöjt(L, X2), " = ") : QString(), "##",
-                                Upphöjt(L, s), svans, " ]# ", NyRad(), A);
+    const QString lösning =
+        Txt("[Variabel utan exponent har den osynliga exponenten 1. ", NyRad(), " #", K1, " = ##", Upphöjt(L, X1),
+            " = ##", o <= 4 ? Txt(Upphöjt(L, X2), " = ") : QString(), "##", Upphöjt(L, s), svans, " ]# ", NyRad(), A);
     SkrivUppgift(Nr, Txt("Multiplicera #", K, "# ", NyRad()), lösning, A, 3, 11);
 }
 

@@ -25,14 +25,14 @@ TEST_F(AlgebraNegExp, FlyttaPotenserUrNämnaren) {
               Txt("Skriv följande uttryck utan att använda bråkstreck. ", N(), "#ß2a^4»÷b^5»c^7»¶# ", N()));
     const QString svar = Txt("#ÓSvar: 2a^4»b^-5»c^-7»Ò# ", N());
     EXPECT_EQ(p.Svarstext, svar);
-    EXPECT_EQ(p.Lösningstext,
-              Txt("(Bråket förlängs med #b^-5»c^-7» # ", N(),
-                  "#ß2a^4»÷b^5»c^7»¶ = ß2a^4» · b^-5»c^-7»÷b^5»c^7» · b^-5»c^-7»¶# ", N(), "Nämnaren: ", N(),
-                  "#b^5»c^7»·b^-5»c^-7» = b^5»·b^-5»·c^7»·c^-7» = ##b^5+(-5)»·c^7+(-7)» = b^0»·c^0» = 1 · 1)# ", N(),
-                  svar,
-                  "(En potens kan flyttas mellan nämnaren och täljaren, om man byter tecken på exponenten. Det "
-                  "innebär förlängning med samma potens men med ombytt tecken på exponenten.) ",
-                  N(), N()));
+    EXPECT_EQ(
+        p.Lösningstext,
+        Txt("(Bråket förlängs med #b^-5»c^-7» # ", N(),
+            "#ß2a^4»÷b^5»c^7»¶ = ß2a^4» · b^-5»c^-7»÷b^5»c^7» · b^-5»c^-7»¶# ", N(), "Nämnaren: ", N(),
+            "#b^5»c^7»·b^-5»c^-7» = b^5»·b^-5»·c^7»·c^-7» = ##b^5+(-5)»·c^7+(-7)» = b^0»·c^0» = 1 · 1)# ", N(), svar,
+            "(En potens kan flyttas mellan nämnaren och täljaren, om man byter tecken på exponenten. Det "
+            "innebär förlängning med samma potens men med ombytt tecken på exponenten.) ",
+            N(), N()));
     EXPECT_EQ(p.Skrivrader, 3);
     EXPECT_EQ(p.SkärmFaktor, 17);
 
@@ -70,7 +70,8 @@ TEST_F(AlgebraNegExp, FlyttaPotenserMellanTäljareOchNämnare) {
         12, Och(Tripp(6, 2, 3, 4), {Drag(5, 2, 9), Drag(5, 2, 9), Drag(3, 2, 9), Drag(4, 2, 9), Drag(1, 1, 12)}));
     EXPECT_EQ(Rad(q.Uppgiftstext, 1), "#ß3s^2»t^-3»÷4u^-4»¶# ");
     EXPECT_EQ(q.Svarstext, Txt("#ÓSvar: ß3s^2»u^4»÷4t^3»¶Ò# ", N()));
-    EXPECT_TRUE(q.Lösningstext.contains("i nämnaren ´´försvinner´´ till täljaren  och")) << q.Lösningstext.toStdString();
+    EXPECT_TRUE(q.Lösningstext.contains("i nämnaren ´´försvinner´´ till täljaren  och"))
+        << q.Lösningstext.toStdString();
 }
 
 TEST_F(AlgebraNegExp, TrePotenserMultipliceras) {
@@ -79,9 +80,9 @@ TEST_F(AlgebraNegExp, TrePotenserMultipliceras) {
     EXPECT_EQ(p.Uppgiftstext, Txt("Multiplicera #x · x^2» · x^-9»# ", N()));
     const QString svar = Txt("#ÓSvar: x^-6» ( ß1÷x^6»¶ ) Ò# ", N());
     EXPECT_EQ(p.Svarstext, svar);
-    EXPECT_EQ(p.Lösningstext, Txt("[Variabel utan exponent har den osynliga exponenten 1. ", N(),
-                                  " #x^1» · x^2» · x^-9» = ##x^1 + 2 + (-9)» = ##x^1 + 2 - 9» = ##x^-6» = ß1÷x^6»¶ ]# ",
-                                  N(), svar));
+    EXPECT_EQ(p.Lösningstext,
+              Txt("[Variabel utan exponent har den osynliga exponenten 1. ", N(),
+                  " #x^1» · x^2» · x^-9» = ##x^1 + 2 + (-9)» = ##x^1 + 2 - 9» = ##x^-6» = ß1÷x^6»¶ ]# ", N(), svar));
     EXPECT_EQ(p.Skrivrader, 3);
     // e 2, f -2 in order 5 (no rewritten sum): s = 1, the letter alone.
     const Uppgiftsplats& q = Generera(9, Och(TvåIntervall('b'), {Drag(2, 2, 9), Drag(-2, -9, -2), Drag(5, 1, 6)}));
@@ -96,8 +97,8 @@ TEST_F(AlgebraNegExp, TrePotenserMultipliceras) {
 
 TEST_F(AlgebraNegExp, KoefficienterOchPotenser) {
     // c 3 and 5, g 2 and 3, variant 2: s = 1; no parenthesised sum.
-    const Uppgiftsplats& p =
-        Generera(10, Och(TvåIntervall('a'), {Drag(3, 2, 9), Drag(5, 2, 9), Drag(2, 2, 7), Drag(3, 2, 7), Drag(2, 1, 3)}));
+    const Uppgiftsplats& p = Generera(
+        10, Och(TvåIntervall('a'), {Drag(3, 2, 9), Drag(5, 2, 9), Drag(2, 2, 7), Drag(3, 2, 7), Drag(2, 1, 3)}));
     EXPECT_EQ(p.Uppgiftstext, Txt("Multiplicera ", N(), "#3a^-2» · 5a^3»#"));
     const QString svar = Txt("#ÓSvar: 15aÒ# ", N());
     EXPECT_EQ(p.Svarstext, svar);
@@ -108,8 +109,9 @@ TEST_F(AlgebraNegExp, KoefficienterOchPotenser) {
     const Uppgiftsplats& q = Generera(10, Och(TvåIntervall('y'), {Drag(4, 2, 9), Drag(4, 2, 9), Drag(2, 2, 9),
                                                                   Drag(2, 2, 7), Drag(3, 2, 7), Drag(3, 1, 3)}));
     EXPECT_EQ(q.Svarstext, Txt("#ÓSvar: 8y^-5» ( ß8÷y^5»¶ )Ò# ", N()));
-    EXPECT_EQ(Rad(q.Lösningstext, 0), "#[4·y^-2» · 2·y^-3» = ##4·2 · y^-2»·y^-3» = ##8 · y^-2 + (-3)» = ##8 · y^-2 - "
-                                      "3» = ##8 · y^-5» = ##( ß8÷1¶ · ß1÷y^5»¶ = ß8÷y^5»¶ ) = ##8y^-5»]#");
+    EXPECT_EQ(Rad(q.Lösningstext, 0),
+              "#[4·y^-2» · 2·y^-3» = ##4·2 · y^-2»·y^-3» = ##8 · y^-2 + (-3)» = ##8 · y^-2 - "
+              "3» = ##8 · y^-5» = ##( ß8÷1¶ · ß1÷y^5»¶ = ß8÷y^5»¶ ) = ##8y^-5»]#");
 }
 
 TEST_F(AlgebraNegExp, FörenklaBråkAvTvåPotenser) {
@@ -183,19 +185,19 @@ TEST_F(AlgebraNegExp, DefinitionernaAvNollOchNegativExponent) {
 
 TEST_F(AlgebraNegExp, ProduktlagenBekräftas) {
     // p 5, q 4 (too close: all three drawn again), then p 5, q 3, b 2, variant 1.
-    const Uppgiftsplats& p = Generera(8, {Drag(5, 2, 9), Drag(4, 2, 9), Drag(2, 2, 9), Drag(5, 2, 9), Drag(3, 2, 9),
-                                          Drag(2, 2, 9), Drag(1, 1, 3)});
+    const Uppgiftsplats& p = Generera(
+        8, {Drag(5, 2, 9), Drag(4, 2, 9), Drag(2, 2, 9), Drag(5, 2, 9), Drag(3, 2, 9), Drag(2, 2, 9), Drag(1, 1, 3)});
     EXPECT_EQ(p.Uppgiftstext,
               "Vi vet att potenslagarna för multiplikation och division gäller för positiva exponenter. Visa att "
               "potenslagen #a^m» · a^n» = a^m+n»# ger rätt svar på multiplikationen #2^-5» · 2^3»# där en exponent är "
               "negativ. ");
-    EXPECT_EQ(p.Lösningstext,
-              Txt("Potenslagen #a^m»·a^n» = a^m+n»# ger ", N(), "#2^-5» · 2^3» = 2^-5+3» = 2^-2» = ß1÷2^2»¶#", N(),
-                  "Enligt definition kan multiplikationen #skrivas ß1÷2^5»¶ · 2^3»# dvs med bara positiva exponenter. ",
-                  N(),
-                  "#ß1÷2^5»¶ · 2^3» = ß1÷2^5»¶ · ß2^3»÷1¶ = ß1 · 2^3»÷2^5» · 1¶ = ##ß2^3»÷2^5»¶ = 2^3-5» = 2^-2» = "
-                  "ß1÷2^2»¶# ",
-                  N(), "Båda ger samma svar. ", N()));
+    EXPECT_EQ(
+        p.Lösningstext,
+        Txt("Potenslagen #a^m»·a^n» = a^m+n»# ger ", N(), "#2^-5» · 2^3» = 2^-5+3» = 2^-2» = ß1÷2^2»¶#", N(),
+            "Enligt definition kan multiplikationen #skrivas ß1÷2^5»¶ · 2^3»# dvs med bara positiva exponenter. ", N(),
+            "#ß1÷2^5»¶ · 2^3» = ß1÷2^5»¶ · ß2^3»÷1¶ = ß1 · 2^3»÷2^5» · 1¶ = ##ß2^3»÷2^5»¶ = 2^3-5» = 2^-2» = "
+            "ß1÷2^2»¶# ",
+            N(), "Båda ger samma svar. ", N()));
     EXPECT_EQ(p.Svarstext, p.Lösningstext);
     // p 3, q 5: no fraction; variant 3 has no C2 and no C5.
     const Uppgiftsplats& q = Generera(8, {Drag(3, 2, 9), Drag(5, 2, 9), Drag(7, 2, 9), Drag(1, 1, 3)});
@@ -213,24 +215,24 @@ TEST_F(AlgebraNegExp, KvotlagenBekräftas) {
               "Vi vet att potenslagarna för multiplikation och division gäller för positiva exponenter. Visa att "
               "potenslagen #a^m» / a^n» = a^m-n»# ger rätt svar på #divisionen #3^-4» / 3^-4»# där båda exponenerna "
               "är negativa. ");
-    const QString svar =
-        Txt("Potenslagen #a^m»/a^n» = a^m-n»# ger ", N(), "#3^-4» / 3^-4» = 3^-4 - (-4)» = ##3^-4+4» = 3^0» = 1 # ",
-            N(), "Enligt definition kan divisionen #skrivas ß1÷3^4»¶ / ß1÷3^4»¶# dvs med bara positiva exponenter. ",
-            N(),
-            "#ß1÷3^4»¶ / ß1÷3^4»¶ = ß1÷3^4»¶ · ß3^4»÷1¶ = ß1 · 3^4»÷3^4» · 1¶ = ##ß3^4»÷3^4»¶ = 3^4-4» = 3^0» = 1  "
-            "# ",
-            N(), "Båda ger samma svar. ", N());
+    const QString svar = Txt(
+        "Potenslagen #a^m»/a^n» = a^m-n»# ger ", N(), "#3^-4» / 3^-4» = 3^-4 - (-4)» = ##3^-4+4» = 3^0» = 1 # ", N(),
+        "Enligt definition kan divisionen #skrivas ß1÷3^4»¶ / ß1÷3^4»¶# dvs med bara positiva exponenter. ", N(),
+        "#ß1÷3^4»¶ / ß1÷3^4»¶ = ß1÷3^4»¶ · ß3^4»÷1¶ = ß1 · 3^4»÷3^4» · 1¶ = ##ß3^4»÷3^4»¶ = 3^4-4» = 3^0» = 1  "
+        "# ",
+        N(), "Båda ger samma svar. ", N());
     EXPECT_EQ(p.Svarstext, svar);
     EXPECT_EQ(p.Lösningstext, Txt(svar, N()));
     EXPECT_EQ(p.Skrivrader, 6);
     // q - p = 1: the base alone; variant 2 and variant 1 rows.
-    const Uppgiftsplats& q = Generera(13, {Drag(4, 2, 9), Drag(5, 2, 9), Drag(4, 2, 9), Drag(5, 2, 9),
-                                           Drag(3, 2, 9), Drag(3, 1, 3)});
+    const Uppgiftsplats& q =
+        Generera(13, {Drag(4, 2, 9), Drag(5, 2, 9), Drag(4, 2, 9), Drag(5, 2, 9), Drag(3, 2, 9), Drag(3, 1, 3)});
     EXPECT_EQ(Rad(q.Svarstext, 1), "#3^-4» / 3^-5» = 3^-4 - (-5)» = ##3^-4+5» = 3^1» = 3 # ");
     const Uppgiftsplats& r = Generera(13, {Drag(2, 2, 9), Drag(3, 2, 9), Drag(5, 2, 9), Drag(2, 1, 3)});
     EXPECT_EQ(Rad(r.Svarstext, 1), "#5^2» / 5^-3» = 5^2-(-3)» = 5^2+3» = 5^5»#");
-    EXPECT_EQ(Rad(r.Svarstext, 3), "#5^2» / ß1÷5^3»¶ = ß5^2»÷1¶ / ß1÷5^3»¶ = ß5^2»÷1¶ · ß5^3»÷1¶ = ##ß5^2» · 5^3»÷ 1 · "
-                                   "1 ¶ = ß5^2 + 3»÷1¶ = 5^5»# ");
+    EXPECT_EQ(Rad(r.Svarstext, 3),
+              "#5^2» / ß1÷5^3»¶ = ß5^2»÷1¶ / ß1÷5^3»¶ = ß5^2»÷1¶ · ß5^3»÷1¶ = ##ß5^2» · 5^3»÷ 1 · "
+              "1 ¶ = ß5^2 + 3»÷1¶ = 5^5»# ");
     const Uppgiftsplats& s = Generera(13, {Drag(2, 2, 9), Drag(3, 2, 9), Drag(5, 2, 9), Drag(1, 1, 3)});
     EXPECT_EQ(Rad(s.Svarstext, 1), "#5^-2» / 5^3» = 5^-2-3» = 5^-5» = ß1÷5^5»¶#");
     EXPECT_TRUE(s.Uppgiftstext.endsWith("#5^-2» / 5^3»# där en exponent är negativ. "));
@@ -242,8 +244,7 @@ TEST_F(AlgebraNegExp, KvotAvTvåPotenser) {
     EXPECT_EQ(p.Uppgiftstext, Txt("Dividera ßt^-3»÷t^-2»¶ ", N()));
     const QString svar = Txt("#ÓSvar: t^-1» ( ß1÷t¶ )Ò# ", N());
     EXPECT_EQ(p.Svarstext, svar);
-    EXPECT_EQ(p.Lösningstext,
-              Txt("#( ßt^-3»÷t^-2»¶ = t^-3-(-2)» = ##t^-3+2» = t^-1» = ß1÷t¶)# ", N(), svar));
+    EXPECT_EQ(p.Lösningstext, Txt("#( ßt^-3»÷t^-2»¶ = t^-3-(-2)» = ##t^-3+2» = t^-1» = ß1÷t¶)# ", N(), svar));
     // Exponent 1 is written out (t^1, t^-1); v 1 gives r = -2.
     const Uppgiftsplats& q = Generera(14, {Drag(116, 112, 121), Drag(1, 1, 9), Drag(1, 1, 9), Drag(1, 1, 3)});
     EXPECT_EQ(q.Uppgiftstext, Txt("Dividera ßt^-1»÷t^1»¶ ", N()));
@@ -271,14 +272,16 @@ TEST_F(AlgebraNegExp, KvotAvTvåProdukter) {
     // Differences 0 and -1: step 6 writes the power with exponent -1.
     const Uppgiftsplats& q = Generera(15, {Drag(2, 1, 2), Drag(112, 112, 121), Drag(2, 1, 9), Drag(3, 1, 9),
                                            Drag(2, 1, 9), Drag(2, 1, 9), Drag(9, 1, 9)});
-    EXPECT_TRUE(Rad(q.Lösningstext, 1).endsWith("= ##p^0» · q^-1» = ##1 · q^-1» = ## q^-1» )# ")) << Rad(q.Lösningstext, 1).toStdString();
+    EXPECT_TRUE(Rad(q.Lösningstext, 1).endsWith("= ##p^0» · q^-1» = ##1 · q^-1» = ## q^-1» )# "))
+        << Rad(q.Lösningstext, 1).toStdString();
     EXPECT_EQ(q.Svarstext, "#ÓSvar: q^-1»Ò# ");
     // e1 = 1: the question shows the letter alone and step 1 writes it out.
     const Uppgiftsplats& r = Generera(15, {Drag(1, 1, 2), Drag(99, 97, 100), Drag(1, 1, 9), Drag(4, 1, 9),
                                            Drag(6, 1, 9), Drag(2, 1, 9), Drag(1, 1, 9)});
     EXPECT_EQ(r.Uppgiftstext, Txt("Dividera ßcd^4»÷c^-6»d^-2»¶ ", N(), " ", N()));
-    EXPECT_EQ(Rad(r.Lösningstext, 1), "#ßc÷c^-6»¶ · ßd^4»÷d^-2»¶ = ##ßc^1»÷c^-6»¶ · ßd^4»÷d^-2»¶ = ##c^1-(-6)» · "
-                                      "d^4-(-2)» = ##c^1+6» · d^4+2» = ##c^7» · d^6» )# ");
+    EXPECT_EQ(Rad(r.Lösningstext, 1),
+              "#ßc÷c^-6»¶ · ßd^4»÷d^-2»¶ = ##ßc^1»÷c^-6»¶ · ßd^4»÷d^-2»¶ = ##c^1-(-6)» · "
+              "d^4-(-2)» = ##c^1+6» · d^4+2» = ##c^7» · d^6» )# ");
     EXPECT_EQ(r.Svarstext, "#ÓSvar: c^7»d^6»Ò# ");
 }
 
@@ -287,7 +290,8 @@ TEST_F(AlgebraNegExp, VanligaBeteckningarSammaDragning) {
     Flaggor().VanligaBeteckningar = true;
     EXPECT_EQ(Generera(1, Och(TvåIntervall('p'), {Drag(8, 4, 8), Drag(6, 2, 6)})).Uppgiftstext,
               "Förenkla # ßx^6»÷x^8» ¶ # där #x ¥ 0# ");
-    EXPECT_EQ(Generera(6, {ÖppetIntervall('f'), ÖppetIntervall('g')}).Uppgiftstext, Txt("Skriv x^0» enklare där #x ¥ 0# ", N()));
+    EXPECT_EQ(Generera(6, {ÖppetIntervall('f'), ÖppetIntervall('g')}).Uppgiftstext,
+              Txt("Skriv x^0» enklare där #x ¥ 0# ", N()));
     EXPECT_EQ(Generera(14, {Drag(116, 112, 121), Drag(3, 1, 9), Drag(2, 1, 9), Drag(3, 1, 3)}).Uppgiftstext,
               Txt("Dividera ßx^-3»÷x^-2»¶ ", N()));
     EXPECT_EQ(Generera(15, {Drag(1, 1, 2), Drag(99, 97, 100), Drag(1, 1, 9), Drag(4, 1, 9), Drag(6, 1, 9),
@@ -310,11 +314,11 @@ TEST(AlgebraNegExpFaktorer, ProdukterAvUpprepadeFaktorer) {
              Fall{"a", F::Faktorer("a", 0)},
              {"a", F::Faktorer("a", 1)},
              {"a·a·a", F::Faktorer("a", 3)},
-             {"a·a", F::Faktorer("ab", 2)},           // the first character only
-             {"a·a", F::Faktorer("a", 2, "b", 0)},    // a pair with count 0 adds nothing
+             {"a·a", F::Faktorer("ab", 2)},         // the first character only
+             {"a·a", F::Faktorer("a", 2, "b", 0)},  // a pair with count 0 adds nothing
              {"a·a·1·1·1", F::Faktorer("a", 2, 1, 3)},
-             {"1·1", F::Faktorer(12, 2)},              // a number's first digit
-             {" · ", F::Faktorer("", 2)},              // an empty factor is a blank
+             {"1·1", F::Faktorer(12, 2)},  // a number's first digit
+             {" · ", F::Faktorer("", 2)},  // an empty factor is a blank
              {"x·y·y·z·w·w·w", F::Faktorer("x", 1, "y", 2, "z", 1, "w", 3)},
          })
         EXPECT_EQ(f.fått, f.väntat);

@@ -93,10 +93,12 @@ const std::map<int, Läsning>& Läsningar() {
             return g;
         };
         l[14] = [](const Uppgiftsplats& p) {
-            return FrågaSvarOchKedja(Fångat(p.Uppgiftstext, "^Dividera (ß.*¶) "), p.Svarstext, {Rad(p.Lösningstext, 0)});
+            return FrågaSvarOchKedja(Fångat(p.Uppgiftstext, "^Dividera (ß.*¶) "), p.Svarstext,
+                                     {Rad(p.Lösningstext, 0)});
         };
         l[15] = [](const Uppgiftsplats& p) {
-            return FrågaSvarOchKedja(Fångat(p.Uppgiftstext, "^Dividera (ß.*¶) "), p.Svarstext, {Rad(p.Lösningstext, 1)});
+            return FrågaSvarOchKedja(Fångat(p.Uppgiftstext, "^Dividera (ß.*¶) "), p.Svarstext,
+                                     {Rad(p.Lösningstext, 1)});
         };
         return l;
     }();
@@ -106,12 +108,26 @@ const std::map<int, Läsning>& Läsningar() {
 // The letters a type may draw.
 QString TillåtnaBokstäver(int typ) {
     switch (typ) {
-    case 1: case 4: case 5: case 9: case 10: return QStringLiteral("abcdepqrstuvwxy");
-    case 2: case 3: case 6: case 7: return QStringLiteral("abcdeghjkmnpqrstuvwxyz");
-    case 11: case 12: return QStringLiteral("abcdeghkmpqrstuxyz");
-    case 14: return QStringLiteral("pqrstuvwxy");
-    case 15: return QStringLiteral("abcdepqrstuvwxyz");
-    default: return {};
+    case 1:
+    case 4:
+    case 5:
+    case 9:
+    case 10:
+        return QStringLiteral("abcdepqrstuvwxy");
+    case 2:
+    case 3:
+    case 6:
+    case 7:
+        return QStringLiteral("abcdeghjkmnpqrstuvwxyz");
+    case 11:
+    case 12:
+        return QStringLiteral("abcdeghkmpqrstuxyz");
+    case 14:
+        return QStringLiteral("pqrstuvwxy");
+    case 15:
+        return QStringLiteral("abcdepqrstuvwxyz");
+    default:
+        return {};
     }
 }
 
@@ -133,7 +149,8 @@ TEST_F(AlgebraNegExp, FrågaSvarOchVarjeStegHarSammaVärde) {
                 const QString bokstäver = Bokstäver(grupper.front().front());
                 EXPECT_EQ(bokstäver.isEmpty(), typ == 8 || typ == 13) << vem << ": " << bokstäver.toStdString();
                 const QString tillåtna = vanliga ? QStringLiteral("xyz") : TillåtnaBokstäver(typ);
-                for (const QChar c : bokstäver) EXPECT_TRUE(tillåtna.contains(c)) << vem << ": " << bokstäver.toStdString();
+                for (const QChar c : bokstäver)
+                    EXPECT_TRUE(tillåtna.contains(c)) << vem << ": " << bokstäver.toStdString();
             }
     }
     Flaggor().VanligaBeteckningar = false;
