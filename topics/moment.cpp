@@ -2,6 +2,7 @@
 
 #include "core/dispatcher.h"
 #include "topics/algebramedexponenter/algebramedexponenter.h"
+#include "topics/algebranegexp/algebranegexp.h"
 #include "topics/algebrautanexponenter/algebrautanexponenter.h"
 #include "topics/avrundning/avrundning.h"
 #include "topics/brak/brak.h"
@@ -21,6 +22,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(1, [] { return std::make_unique<frmAlgebraUtanExponenter>(); });
     RegistreraMoment(2, [] { return std::make_unique<frmAlgebraMedExponenter>(); });
     RegistreraMoment(3, [] { return std::make_unique<frmParenteser>(); });
+    RegistreraMoment(5, [] { return std::make_unique<frmAlgebraNegExp>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });

@@ -50,6 +50,10 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // and on the expression but closes it once ("ÓSvar: #Ó...Ò#"), and
         // its note row ends with a lone "#" (".)# ").
         {3, 24, ObalanseradFetstil | ObalanseradEnhet, "\"ÓSvar: #Ó\" stängs en gång, \".)# \" i lösningen"},
+        // Algebra with negative exponents: 13's question puts "divisionen"
+        // in a unit of its own and leaves the last "#" open after the two
+        // powers ("#divisionen #3^-4» / 3^-5»# där ...").
+        {5, 13, ObalanseradEnhet, "\"#divisionen #\" i frågan lämnar ett \"#\" öppet"},
         // Rounding: the answer's second line turns bold off after the
         // percentage, which it never turned on ("ungefär #1,3 %Ò#").
         {6, 27, ObalanseradFetstil, "\"%Ò\" utan \"Ó\" i svarets andra rad"},

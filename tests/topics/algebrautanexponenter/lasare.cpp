@@ -1,13 +1,72 @@
-// The expression reader of the topic 1 tests: a small recursive descent
-// over the characters of an expression, exact in fractions.
+// The expression reader of the algebra tests: a small recursive descent
+// over the characters of an expression, exact in fractions. Every sum,
+// product and quotient is checked: a value that leaves 64 bits makes the
+// expression unreadable instead of wrapping.
 
 #include "algebra_fixtur.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
+#include <utility>
 
 namespace zok::test {
 
 namespace {
+
+using Stort = __int128;
+
+// t / n reduced with n > 0, or nothing when either part leaves 64 bits.
+std::optional<Bråktal> Förkortat(Stort t, Stort n) {
+    if (n == 0) return std::nullopt;
+    if (n < 0) t = -t, n = -n;
+    Stort a = t < 0 ? -t : t, b = n;
+    while (b != 0) a = std::exchange(b, a % b);
+    if (a > 1) t /= a, n /= a;
+    constexpr Stort gräns = std::numeric_limits<long long>::max();
+    if (t > gräns || t < -gräns || n > gräns) return std::nullopt;
+    return Bråktal{static_cast<long long>(t), static_cast<long long>(n)};
+}
+std::optional<Bråktal> Summan(Bråktal a, Bråktal b) {
+    return Förkortat(Stort(a.t) * b.n + Stort(b.t) * a.n, Stort(a.n) * b.n);
+}
+std::optional<Bråktal> Produkten(Bråktal a, Bråktal b) { return Förkortat(Stort(a.t) * b.t, Stort(a.n) * b.n); }
+std::optional<Bråktal> Kvoten(Bråktal a, Bråktal b) { return Förkortat(Stort(a.t) * b.n, Stort(a.n) * b.t); }
+
+// The whole q-th root of v >= 0, or nothing when v is no q-th power.
+std::optional<long long> HelRot(long long v, long long q) {
+    long long r = std::llround(std::pow(static_cast<double>(v), 1.0 / static_cast<double>(q)));
+    for (long long k = std::max(0LL, r - 1); k <= r + 1; ++k) {
+        Stort p = 1;
+        for (long long i = 0; i < q; ++i) {
+            p *= k;
+            if (p > v) break;
+        }
+        if (p == v) return k;
+    }
+    return std::nullopt;
+}
+
+// bas to the power e: a whole e (negative: one over the power), or a
+// fraction p/q when bas has an exact rational q-th root (an even root of a
+// negative base has none). Nothing for 0 to a negative power and for a
+// value that leaves 64 bits.
+std::optional<Bråktal> Upphöj(Bråktal bas, Bråktal e) {
+    if (e.n != 1) {
+        if (e.n > 64 || (bas.t < 0 && e.n % 2 == 0)) return std::nullopt;
+        const bool negativ = bas.t < 0;
+        const auto t = HelRot(negativ ? -bas.t : bas.t, e.n);
+        const auto n = HelRot(bas.n, e.n);
+        if (!t || !n) return std::nullopt;
+        return Upphöj({negativ ? -*t : *t, *n}, {e.t, 1});
+    }
+    if (e.t > 64 || e.t < -64) return std::nullopt;
+    std::optional<Bråktal> p = Bråktal{1, 1};
+    for (long long k = 0; k < (e.t < 0 ? -e.t : e.t) && p; ++k) p = Produkten(*p, bas);
+    if (!p || e.t >= 0) return p;
+    return Kvoten({1, 1}, *p);
+}
 
 class Läsare {
 public:
@@ -38,12 +97,12 @@ private:
         if (Nästa() == u'-' || Nästa() == u'+') minus = m_s[m_i++] == u'-';
         auto v = Produkt();
         if (!v) return v;
-        Bråktal s = minus ? -*v : *v;
-        while (Nästa() == u'+' || Nästa() == u'-') {
+        std::optional<Bråktal> s = minus ? -*v : *v;
+        while (s && (Nästa() == u'+' || Nästa() == u'-')) {
             const bool m = m_s[m_i++] == u'-';
             auto t = Produkt();
             if (!t) return t;
-            s = s + (m ? -*t : *t);
+            s = Summan(*s, m ? -*t : *t);
         }
         return s;
     }
@@ -52,8 +111,8 @@ private:
     std::optional<Bråktal> Produkt() {
         auto v = Potens();
         if (!v) return v;
-        Bråktal p = *v;
-        for (;;) {
+        std::optional<Bråktal> p = v;
+        while (p) {
             const QChar c = Nästa();
             bool dela = false;
             if (c == u'·' || c == u'/') {
@@ -64,17 +123,13 @@ private:
             }
             auto f = Potens();
             if (!f) return f;
-            if (dela) {
-                if (f->t == 0) return std::nullopt;
-                p = p / *f;
-            } else {
-                p = p * *f;
-            }
+            p = dela ? Kvoten(*p, *f) : Produkten(*p, *f);
         }
         return p;
     }
 
-    // faktor [^ whole number » | ² | ³]
+    // faktor [² | ³ | ^ exponent »], the exponent any expression with a whole or
+    // fractional value ("^-3»", "^5+(-5)»", "^1 + 3 - 4»", "^1/2»")
     std::optional<Bråktal> Potens() {
         auto v = Faktor();
         if (v && (Nästa() == u'²' || Nästa() == u'³')) {
@@ -83,14 +138,10 @@ private:
         }
         if (!v || Nästa() != u'^') return v;
         ++m_i;
-        qsizetype b = m_i;
-        while (m_i < m_s.size() && m_s[m_i].isDigit()) ++m_i;
-        if (b == m_i || m_i >= m_s.size() || m_s[m_i] != u'»') return std::nullopt;
-        const int e = m_s.mid(b, m_i - b).toInt();
+        const auto e = Summa();
+        if (!e || Nästa() != u'»') return std::nullopt;
         ++m_i;
-        Bråktal p{1, 1};
-        for (int k = 0; k < e; ++k) p = p * *v;
-        return p;
+        return Upphöj(*v, *e);
     }
 
     std::optional<Bråktal> Faktor() {
@@ -117,9 +168,9 @@ private:
             ++m_i;
             if (c == u'(') return t;
             auto n = Summa();
-            if (!n || Nästa() != u'¶' || n->t == 0) return std::nullopt;
+            if (!n || Nästa() != u'¶') return std::nullopt;
             ++m_i;
-            return *t / *n;
+            return Kvoten(*t, *n);
         }
         return std::nullopt;
     }
@@ -151,15 +202,21 @@ QString Bokstäver(const QString& uttryck) {
     return s;
 }
 
-::testing::AssertionResult JämförUttryck(const QString& a, const QString& b, std::mt19937& slump, bool lika) {
+::testing::AssertionResult JämförUttryck(const QString& a, const QString& b, std::mt19937& slump, bool lika,
+                                        const Värdeurval& urval) {
     const QString bokstäver = Bokstäver(a + b);
-    std::uniform_int_distribution<int> täljare(-12, 11), nämnare(1, 7);
+    std::uniform_int_distribution<int> täljare(-urval.störstaTäljare, urval.störstaTäljare - 1),
+        nämnare(1, urval.störstaNämnare);
     for (int gång = 0; gång < 4; ++gång) {
         Bokstavsvärden v;
         for (const QChar c : bokstäver) {
-            int t = täljare(slump);
-            if (t >= 0) ++t;   // never 0
-            v[c] = Förkorta({t, nämnare(slump)});
+            Bråktal x;
+            do {
+                int t = täljare(slump);
+                if (t >= 0) ++t;   // never 0
+                x = Förkorta({t, nämnare(slump)});
+            } while (urval.utanEtt && x.n == 1 && (x.t == 1 || x.t == -1));
+            v[c] = x;
         }
         const auto va = Värde(a, v), vb = Värde(b, v);
         if (!va) return ::testing::AssertionFailure() << "oläsligt: «" << a.toStdString() << "»";
