@@ -65,6 +65,16 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {61, 27, ObalanseradEnhet, "svaret slutar med ett ensamt \"#\""},
         {61, 28, ObalanseradEnhet, "svaret slutar med ett ensamt \"#\""},
         {61, 29, ObalanseradEnhet, "termerna står i \"# #\"-rader, svaret slutar med ett ensamt \"#\""},
+        // Decimals: 1's worked solution opens three units and closes two; 22
+        // and 23 open the question's unit and never close it; 24's worked
+        // solution opens "#2961 / 1000 = 2,961.)" without a close; 25 and 26
+        // end the asked product with "# # ".
+        {55, 1, ObalanseradEnhet, "lösningen \"(0,037 = #... # = #... # = ß37÷1000¶)#\", fem \"#\""},
+        {55, 22, ObalanseradEnhet, "frågan börjar \"#Multiplicera\" utan slut"},
+        {55, 23, ObalanseradEnhet, "frågan börjar \"#Multiplicera\" utan slut"},
+        {55, 24, ObalanseradEnhet, "förklaringens \"#2961 / 1000 = 2,961.)\" utan slut"},
+        {55, 25, ObalanseradEnhet, "frågan slutar \"# # \""},
+        {55, 26, ObalanseradEnhet, "frågan slutar \"# # \""},
     };
     return lista;
 }
@@ -184,7 +194,11 @@ void KontrolleraText(const std::string& vem, const char* fält, const QString& t
     if (!fårVaraTom) {
         EXPECT_FALSE(text.isEmpty()) << vem << ": " << fält << " är tom";
     }
-    if (auto fel = FormelkodFel(text)) ADD_FAILURE() << vem << ": " << fält << ": " << fel->toStdString();
+    if (auto fel = FormelkodFel(text)) {
+        // A unit a type leaves open on purpose runs on over its row breaks.
+        const bool öppenEnhet = (tillåtna & ObalanseradEnhet) && fel->startsWith(QStringLiteral("radbrytning inuti en enhet"));
+        if (!öppenEnhet) ADD_FAILURE() << vem << ": " << fält << ": " << fel->toStdString();
+    }
     if (auto fel = TextformFel(text, tillåtna))
         ADD_FAILURE() << vem << ": " << fält << ": " << *fel << " i «" << S(text) << "»";
 }
