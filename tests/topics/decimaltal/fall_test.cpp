@@ -82,7 +82,7 @@ TEST_F(DecimaltalTest, RäknadeExempelMedValdaDrag) {
     };
     for (const Fall& f : fall) {
         const Uppgiftsplats& p = GenereraMed(kDecimaltal, f.typ, f.drag);
-        const QString väntat = QString::fromUtf8(f.innehåller).replace(QStringLiteral("\n"), QStringLiteral("\n"));
+        const QString väntat = QString::fromUtf8(f.innehåller);
         EXPECT_TRUE(Fältet(p, f.fält[0]).contains(väntat))
             << f.typ << f.fält << ": «" << Fältet(p, f.fält[0]).toStdString() << "» saknar «" << f.innehåller << "»";
     }
