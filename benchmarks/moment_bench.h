@@ -7,9 +7,13 @@
 #include "core/layoutinstallningar.h"
 #include "core/slump.h"
 #include "core/uppgiftsplatser.h"
+#include "core/utyta.h"
+#include "platform/inspelningsyta.h"
 #include "topics/moment.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QString>
 
 #include <initializer_list>
 
@@ -38,6 +42,29 @@ inline void GenereraAllaTyper(benchmark::State& state, std::initializer_list<Typ
 
 inline void GenereraAllaTyper(benchmark::State& state, int moment, int antal) {
     GenereraAllaTyper(state, {{moment, antal}});
+}
+
+// One figure of exercise typ drawn once per iteration on a recording
+// surface at the given width, from the figure data of a generated exercise
+// (bild "f" the question figure, "s" the answer figure).
+inline void RitaFigur(benchmark::State& state, int moment, int typ, const QString& bild, float bredd) {
+    ÅterställUppgiftsplatser();
+    AvregistreraAllaMoment();
+    RegistreraMomentgeneratorer();
+    StandardSlump().Frö(3);
+    KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(typ), 1, false);
+    const QString data = bild == QStringLiteral("f") ? Plats(1).FigurParameter : Plats(1).FigurParameterSvar;
+    InspelningsYta yta;
+    MedUt ut(yta);
+    for (auto _ : state) {
+        yta.TömLogg();
+        yta.SetCurrentX(1350);
+        yta.SetCurrentY(2500);
+        KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(typ), 1, false, bild, data, data, bredd);
+        benchmark::DoNotOptimize(yta.Logg().size());
+    }
+    state.SetLabel((QString::number(typ) + bild).toStdString());
+    AvregistreraAllaMoment();
 }
 
 }  // namespace zok::bench

@@ -6,6 +6,7 @@
 #include "topics/algebrautanexponenter/algebrautanexponenter.h"
 #include "topics/avrundning/avrundning.h"
 #include "topics/brak/brak.h"
+#include "topics/decimaltal/decimaltal.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
 #include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
@@ -29,6 +30,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(52, [] { return std::make_unique<frmNaturligaTal>(); });
     RegistreraMoment(53, [] { return std::make_unique<frmNegativaTal>(); });
     RegistreraMoment(54, [] { return std::make_unique<frmBråk>(); });
+    RegistreraMoment(55, [] { return std::make_unique<frmDecimaltal>(); });
     RegistreraMoment(56, [] { return std::make_unique<frmPotenstal>(); });
     RegistreraMoment(61, [] { return std::make_unique<frmTalAllmant>(); });
     RegistreraMoment(64, [] { return std::make_unique<frmÖverslag>(); });

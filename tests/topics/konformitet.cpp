@@ -86,6 +86,16 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {54, 5, ObalanseradEnhet | ÖppenEnhet, "svarsraden \"#ÓSvar: ...\" stängs vid textens slut"},
         {54, 11, ObalanseradEnhet | ÖppenEnhet, "de sorterade bråken står i en enhet till textens slut"},
         {54, 17, ObalanseradFetstil, "\"ÓSvar:Ó Bråken Ó ... Òär\": hela svaret i fetstil"},
+        // Decimals: 1's worked solution opens three units and closes two; 22
+        // and 23 open the question's unit and never close it; 24's worked
+        // solution opens "#2961 / 1000 = 2,961.)" without a close; 25 and 26
+        // end the asked product with "# # ".
+        {55, 1, ObalanseradEnhet, "lösningen \"(0,037 = #... # = #... # = ß37÷1000¶)#\", fem \"#\""},
+        {55, 22, ObalanseradEnhet, "frågan börjar \"#Multiplicera\" utan slut"},
+        {55, 23, ObalanseradEnhet, "frågan börjar \"#Multiplicera\" utan slut"},
+        {55, 24, ObalanseradEnhet, "förklaringens \"#2961 / 1000 = 2,961.)\" utan slut"},
+        {55, 25, ObalanseradEnhet, "frågan slutar \"# # \""},
+        {55, 26, ObalanseradEnhet, "frågan slutar \"# # \""},
     };
     return lista;
 }
@@ -213,8 +223,12 @@ void KontrolleraText(const std::string& vem, const char* fält, const QString& t
     if (!fårVaraTom) {
         EXPECT_FALSE(text.isEmpty()) << vem << ": " << fält << " är tom";
     }
-    if (auto fel = FormelkodFel(MedStängdEnhet(text, tillåtna)); fel && !(tillåtna & LösFormelkod))
-        ADD_FAILURE() << vem << ": " << fält << ": " << fel->toStdString();
+    if (auto fel = FormelkodFel(MedStängdEnhet(text, tillåtna)); fel && !(tillåtna & LösFormelkod)) {
+        // A unit a type leaves open on purpose runs on over its row breaks.
+        const bool öppenEnhet =
+            (tillåtna & ObalanseradEnhet) && fel->startsWith(QStringLiteral("radbrytning inuti en enhet"));
+        if (!öppenEnhet) ADD_FAILURE() << vem << ": " << fält << ": " << fel->toStdString();
+    }
     if (auto fel = TextformFel(text, tillåtna))
         ADD_FAILURE() << vem << ": " << fält << ": " << *fel << " i «" << S(text) << "»";
 }
