@@ -50,12 +50,14 @@ frmUTVolymKropparBänk::frmUTVolymKropparBänk() : Formulär(QStringLiteral("frm
     });
     cmdTestaPrismaStående.VidKlick([this] {
         TomBild500();
+        TomText();
         const Heltal b = SH(2, 7), H = SH(2, 8), D = SH(2, 8), del = SH(-50, 50), sned = SH(-45, 45),
                      rot = SH(-180, 180);
         K().PrismaStående(Testbredd, b, H, D, del, sned, -15, 0, 50, true, rot);
     });
     cmdTestaPrismaLiggande.VidKlick([this] {
         TomBild500();
+        TomText();
         const Heltal b = SH(2, 7), H = SH(2, 7), D = SH(2, 7), del = SH(-50, 50);
         K().PrismaLiggande(Testbredd, b, H, D, del, 20, 20, 50);
     });
@@ -134,6 +136,12 @@ Yta& frmUTVolymKropparBänk::TomBild() {
     SättUt(&bild);
     bild.Cls();
     return bild;
+}
+
+void frmUTVolymKropparBänk::TomText() {
+    Yta& text = pctFönstertext.Bild();
+    text.Cls();
+    text.SetCurrentY(120);
 }
 
 Yta& frmUTVolymKropparBänk::TomBild500() {

@@ -46,6 +46,8 @@ private:
     Yta& TomBild();
     // The same, then the position (500, 500).
     Yta& TomBild500();
+    // Clears the text box, so that a prism's working values show from its top.
+    void TomText();
 };
 
 }  // namespace zok

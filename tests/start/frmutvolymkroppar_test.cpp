@@ -23,6 +23,8 @@ class Volymbänk : public Fönstertest {
 protected:
     void SetUp() override {
         Fönstertest::SetUp();
+        // The start menu works out the screen metrics the bench reads.
+        Fönster<frmVälkommen>().Load();
         Kör().FigurTextDelare = 350;
         StandardSlump().Frö(24);
     }
@@ -79,10 +81,14 @@ TEST_F(Volymbänk, VarjeKnappRitarMedMusen) {
     // After the cone the buttons that use the test width draw 4000 wide.
     EXPECT_EQ(b.Testbredd, 4000);
 
-    // The prisms write their working values at the right.
-    const int före = Bläck(b.pctFönstertext);
+    // The prisms write their working values at the right, each on a cleared box.
+    b.pctFönstertext.Cls();
     Klicka(b.cmdTestaPrismaStående);
-    EXPECT_GT(Bläck(b.pctFönstertext), före);
+    const int stående = Bläck(b.pctFönstertext);
+    EXPECT_GT(stående, 500);
+    Klicka(b.cmdTestaPrismaLiggande);
+    EXPECT_GT(Bläck(b.pctFönstertext), 500);
+    EXPECT_LT(Bläck(b.pctFönstertext), stående);   // fewer lines
 
     // A picture of the bench with the cylinder, for a person to look at.
     Klicka(b.cmdTestaCylinder);
