@@ -350,10 +350,6 @@ void frmUTVolymKroppar::Kon(double BreddIn, double DiameterIn, double HöjdIn, d
 
 // --- The bench's prisms ---------------------------------------------------------
 
-void frmUTVolymKroppar::Spår(const QString& etikett, double värde) {
-    if (m_fönsteryta) m_fönsteryta->Print(etikett + Taltext(static_cast<float>(värde)));
-}
-
 namespace {
 
 // The corners' horizontal and vertical values fitted into the rectangle of
@@ -382,6 +378,39 @@ void PrismaTyp(Yta& ut, Heltal B) {
     Arial(ut, t < 4 ? 4.0 : t);
 }
 
+struct Spårvärde {
+    const char* etikett;
+    double värde;
+};
+
+// The prisms' working values, one "label = value" line each, on the window's
+// own text surface (nothing without one): the horizontal values and their
+// extremes, the vertical values the prism names, their extremes, the fitted
+// box and the corners.
+void SkrivSpår(Yta* yta, const std::array<double, 7>& h, double hmax, double hmin,
+               std::initializer_list<Spårvärde> v, double vmax, double vmin, const Passning& pa,
+               const std::array<Heltal, 7>& x, const std::array<Heltal, 7>* y) {
+    if (!yta) return;
+    const auto rad = [yta](const QString& etikett, double värde) {
+        yta->Print(etikett + Taltext(static_cast<float>(värde)));
+    };
+    for (int k = 1; k <= 6; ++k) rad(QStringLiteral("x%1 = ").arg(k), h[k]);
+    rad(QStringLiteral("xmax = "), hmax);
+    rad(QStringLiteral("xmin = "), hmin);
+    rad(QStringLiteral("xdiff = "), hmax - hmin);
+    for (const Spårvärde& s : v) rad(QString::fromUtf8(s.etikett), s.värde);
+    rad(QStringLiteral("ymax = "), vmax);
+    rad(QStringLiteral("ymin = "), vmin);
+    rad(QStringLiteral("ydiff = "), vmax - vmin);
+    rad(QStringLiteral("ymaxk = "), pa.botten);
+    rad(QStringLiteral("ymink = "), pa.topp);
+    rad(QStringLiteral("xmaxk = "), pa.höger);
+    rad(QStringLiteral("xmink = "), pa.vänster);
+    for (int k = 1; k <= 6; ++k) rad(QStringLiteral("x(%1) = ").arg(k), x[k]);
+    if (y)
+        for (int k = 1; k <= 6; ++k) rad(QStringLiteral("y(%1) = ").arg(k), (*y)[k]);
+}
+
 }  // namespace
 
 void frmUTVolymKroppar::PrismaStående(double BreddIn, double BasIn, double HöjdIn, double DjupIn, double BasDelIn,
@@ -407,23 +436,8 @@ void frmUTVolymKroppar::PrismaStående(double BreddIn, double BasIn, double Höj
         x[k] = PassaX(pa, hmax, hmin, h[k]);
         y[k] = PassaY(pa, vmax, vmin, V[k]);
     }
-    for (int k = 1; k <= 6; ++k) Spår(QStringLiteral("x%1 = ").arg(k), h[k]);
-    Spår(QStringLiteral("xmax = "), hmax);
-    Spår(QStringLiteral("xmin = "), hmin);
-    Spår(QStringLiteral("xdiff = "), hmax - hmin);
-    Spår(QStringLiteral("y12 = "), V[1]);
-    Spår(QStringLiteral("y5 = "), V[5]);
-    Spår(QStringLiteral("y6 = "), V[6]);
-    Spår(QStringLiteral("y34 = "), V[3]);
-    Spår(QStringLiteral("ymax = "), vmax);
-    Spår(QStringLiteral("ymin = "), vmin);
-    Spår(QStringLiteral("ydiff = "), vmax - vmin);
-    Spår(QStringLiteral("ymaxk = "), pa.botten);
-    Spår(QStringLiteral("ymink = "), pa.topp);
-    Spår(QStringLiteral("xmaxk = "), pa.höger);
-    Spår(QStringLiteral("xmink = "), pa.vänster);
-    for (int k = 1; k <= 6; ++k) Spår(QStringLiteral("x(%1) = ").arg(k), x[k]);
-    for (int k = 1; k <= 6; ++k) Spår(QStringLiteral("y(%1) = ").arg(k), y[k]);
+    SkrivSpår(m_fönsteryta, h, hmax, hmin, {{"y12 = ", V[1]}, {"y5 = ", V[5]}, {"y6 = ", V[6]}, {"y34 = ", V[3]}},
+              vmax, vmin, pa, x, &y);
 
     // Edges by their two corner digits: 1 solid, 2 dotted.
     std::array<int, 57> kant{};
@@ -488,22 +502,8 @@ void frmUTVolymKroppar::PrismaLiggande(double BreddIn, double BasIn, double Höj
         x[k] = PassaX(pa, hmax, hmin, h[k]);
         y[k] = PassaY(pa, vmax, vmin, V[k]);
     }
-    for (int k = 1; k <= 6; ++k) Spår(QStringLiteral("x%1 = ").arg(k), h[k]);
-    Spår(QStringLiteral("xmax = "), hmax);
-    Spår(QStringLiteral("xmin = "), hmin);
-    Spår(QStringLiteral("xdiff = "), hmax - hmin);
-    Spår(QStringLiteral("y4 = "), V[4]);
-    Spår(QStringLiteral("y56 = "), V[5]);
-    Spår(QStringLiteral("y1 = "), V[1]);
-    Spår(QStringLiteral("y23 = "), V[2]);
-    Spår(QStringLiteral("ymax = "), vmax);
-    Spår(QStringLiteral("ymin = "), vmin);
-    Spår(QStringLiteral("ydiff = "), vmax - vmin);
-    Spår(QStringLiteral("ymaxk = "), pa.botten);
-    Spår(QStringLiteral("ymink = "), pa.topp);
-    Spår(QStringLiteral("xmaxk = "), pa.höger);
-    Spår(QStringLiteral("xmink = "), pa.vänster);
-    for (int k = 1; k <= 6; ++k) Spår(QStringLiteral("x(%1) = ").arg(k), x[k]);
+    SkrivSpår(m_fönsteryta, h, hmax, hmin, {{"y4 = ", V[4]}, {"y56 = ", V[5]}, {"y1 = ", V[1]}, {"y23 = ", V[2]}},
+              vmax, vmin, pa, x, nullptr);
 
     ut.Line(x[1], y[1], x[2], y[2]);
     ut.LineTill(x[3], y[3]);

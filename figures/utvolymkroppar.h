@@ -130,8 +130,6 @@ public:
     Yta* Fönsteryta() const { return m_fönsteryta; }
 
 private:
-    void Spår(const QString& etikett, double värde);
-
     Yta* m_fönsteryta = nullptr;
 };
 
