@@ -1,4 +1,5 @@
 #include "figures/utgeometri.h"
+#include "figures/utvolymkroppar.h"
 
 #include "core/fel.h"
 #include "core/figurskala.h"
@@ -26,20 +27,6 @@ Ordskrivare& Skrivaren() {
 }
 
 void SkrivOrd(Heltal x, Heltal y, const QString& ord) { Skrivaren()(x, y, ord); }
-
-// n + 1 lines joining corresponding division points of the segment
-// (x1från, y1från)-(x2från, y2från) and the segment (x1till, y1till)-(x2till, y2till),
-// both ends included.
-void Linjera(Heltal x1från, Heltal y1från, Heltal x2från, Heltal y2från, Heltal x1till,
-             Heltal y1till, Heltal x2till, Heltal y2till, Byte AntalDelar) {
-    if (AntalDelar == 0) throw DivisionMedNoll();
-    Yta& ut = Ut();
-    for (int i = 0; i <= AntalDelar; ++i) {
-        const double t = static_cast<double>(i) / AntalDelar;
-        ut.Line(x1från + t * (x2från - x1från), y1från + t * (y2från - y1från),
-                x1till + t * (x2till - x1till), y1till + t * (y2till - y1till));
-    }
-}
 
 double Kvot(double täljare, double nämnare) {
     if (nämnare == 0) throw DivisionMedNoll();
@@ -240,8 +227,8 @@ void frmUTGeometri::BråkMultKvadrat(double BreddIn, double LängdIndelningIn, d
     const Heltal Y2 = CInt(y0 + 0.95 * W);
     ut.Line(X1, Y1, X2, Y2, std::nullopt, Linjeform::Ruta);
 
-    Linjera(X1, Y1, X1, Y2, X2, Y1, X2, Y2, ny);
-    Linjera(X1, Y1, X2, Y1, X1, Y2, X2, Y2, nx);
+    UTVolymKroppar().Linjera(X1, Y1, X1, Y2, X2, Y1, X2, Y2, ny);
+    UTVolymKroppar().Linjera(X1, Y1, X2, Y1, X1, Y2, X2, Y2, nx);
 
     const Heltal S = CInt(0.85 * W);
     const Heltal cx = CInt(Kvot(S, nx));

@@ -18,6 +18,7 @@
 #include "start/frmutdiagrambank.h"
 #include "start/frmutkoordinatsystembank.h"
 #include "start/frmutlikformighet.h"
+#include "start/frmutvolymkroppar.h"
 #include "start/frmvaljenhet.h"
 #include "core/korvarden.h"
 #include "start/ram.h"
@@ -153,6 +154,10 @@ frmVälkommen::frmVälkommen() : Formulär(QStringLiteral("frmVälkommen")) {
         Fönster<frmUTLikformighetBänk>().Show();
         LämnaMenyn();
     });
+    cmdTestaVolymkroppar.VidKlick([this] {
+        Fönster<frmUTVolymKropparBänk>().Show();
+        LämnaMenyn();
+    });
 }
 
 void frmVälkommen::Form_Load() {
@@ -195,6 +200,9 @@ void frmVälkommen::Form_Load() {
     cmdTillUtDiagram.SetVisible(false);
     PlaceraKnapp(cmdTillLikformighet, QStringLiteral("Testa Likformighet"), 0.9, 0.46, 0.15);
     cmdTillLikformighet.SetVisible(false);
+    // In the top left corner, clear of the other developer buttons' row.
+    PlaceraKnapp(cmdTestaVolymkroppar, QStringLiteral("Testa Volymkroppar"), 0.02, 0.02, 0.15);
+    cmdTestaVolymkroppar.SetVisible(false);
 
     txtNyttNu.Move(0.53 * FB, 0.03 * FH, 0.26 * FB, 0.88 * FH);
     txtNyttNu.SetFont(QStringLiteral("Arial"), static_cast<double>(m.FontStandard) * 0.8);

@@ -32,6 +32,8 @@ public:
     Knapp cmdTillUtDiagram{*this, QStringLiteral("cmdTillUtDiagram")};
     // Hidden developer button: the similar-triangles figure's bench.
     Knapp cmdTillLikformighet{*this, QStringLiteral("cmdTillLikformighet")};
+    // Hidden developer button: the solid figures' bench.
+    Knapp cmdTestaVolymkroppar{*this, QStringLiteral("cmdTestaVolymkroppar")};
 
     Alternativ OptUppgifter{*this, QStringLiteral("OptUppgifter"), &fraVälj1};
     Alternativ OptHämtaTidigareVal{*this, QStringLiteral("OptHämtaTidigareVal"), &fraVälj1};

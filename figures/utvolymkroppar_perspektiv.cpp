@@ -1,0 +1,316 @@
+// The cuboid and the cylinder in perspective.
+#include "figures/utvolymkroppar.h"
+#include "figures/utgeometri.h"
+#include "figures/utgeometri_intern.h"
+
+#include "core/figurskala.h"
+#include "core/formelkod.h"
+#include "core/geometri.h"
+#include "core/utyta.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zok {
+
+using namespace geometri_intern;
+
+namespace {
+
+// The corner digit at a 1-based place of a specification, or 0 when that
+// character is not a digit 1 to 8.
+int Hörnsiffra(const QString& spec, int plats) {
+    if (plats > spec.size()) return 0;
+    const int v = spec[plats - 1].unicode() - u'0';
+    return v >= 1 && v <= 8 ? v : 0;
+}
+
+}  // namespace
+
+void frmUTVolymKroppar::Rätblock(
+    double BreddIn, double BasIn, double HöjdIn, double DjupIn, double SeddUppifrånIn, double SeddFrånSidanIn,
+    double FrånAvståndIn, bool StreckaOsynligtIn, double RoteraIn, const QString& HörnBet1In,
+    const QString& HörnBet2In, const QString& HörnBet3In, const QString& HörnBet4In, const QString& HörnBet5In,
+    const QString& HörnBet6In, const QString& HörnBet7In, const QString& HörnBet8In, const QString& SidBet12In,
+    const QString& SidBet23In, const QString& SidBet34In, const QString& SidBet14In, const QString& SidBet15In,
+    const QString& SidBet26In, const QString& SidBet37In, const QString& SidBet48In, const QString& SidBet56In,
+    const QString& SidBet67In, const QString& SidBet78In, const QString& SidBet58In, const QString& Diagonal1In,
+    const QString& Diagonal2In, const QString& Diagonal3In, const QString& Diagonal4In, const QString& Diagonal5In,
+    const QString& Diagonal6In, const QString& VinkelBet1In, const QString& VinkelBet2In,
+    const QString& VinkelBet3In, const QString& VinkelBet4In, const QString& VinkelBet5In,
+    const QString& VinkelBet6In, const QString& RubrikIn) {
+    Yta& ut = Ut();
+    const float X0 = ut.CurrentX(), Y0 = ut.CurrentY();
+    const Heltal W = CInt(BreddIn);
+    const double XC = X0 + W / 2.0, YC = Y0 + W / 2.0, R = 0.45 * W;
+    const double Dv = CSng(FrånAvståndIn), Bas = CSng(BasIn), H = CSng(HöjdIn), Dj = CSng(DjupIn);
+    const double vUpp = GraderTillRad(SeddUppifrånIn), vSida = GraderTillRad(SeddFrånSidanIn);
+    const double rot = GraderTillRad(RoteraIn);
+
+    // The eye must be beyond the back face's depth for the front face to be
+    // the nearer one; otherwise nothing is drawn.
+    if (!(Dv > Dj)) return;
+    const double f = Dv / (Dv - Dj);
+    const double a = Dv * std::tan(vUpp), s = Dv * std::tan(vSida);
+    const double vmin = std::min(a, a * f), vmax = std::max(a + H, (a + H) * f);
+    const double pmin = std::min(s, s * f), pmax = std::max(s + Bas, (s + Bas) * f);
+    const double Sv = vmax - vmin, Sp = pmax - pmin;
+    if (!std::isfinite(Sv) || !std::isfinite(Sp) || Sv == 0 || Sp == 0) return;
+
+    const double θ = std::atan(std::fabs(Sv) / std::fabs(Sp));
+    const double vä = XC - std::fabs(R * std::cos(θ)), hö = XC + std::fabs(R * std::cos(θ));
+    const double to = YC - std::fabs(R * std::sin(θ)), bo = YC + std::fabs(R * std::sin(θ));
+    const auto X = [&](double p) { return CInt(vä + (pmax - p) * (hö - vä) / Sp); };
+    const auto Y = [&](double v) { return CInt(to + (v - vmin) * (bo - to) / Sv); };
+    std::array<Heltal, 9> x{}, y{};
+    const double pFh = s * f, pFv = (s + Bas) * f, pBh = s, pBv = s + Bas;
+    const double vFt = a * f, vFb = (a + H) * f, vBt = a, vBb = a + H;
+    x[1] = X(pFh), y[1] = Y(vFt);
+    x[2] = X(pFv), y[2] = Y(vFt);
+    x[3] = X(pFv), y[3] = Y(vFb);
+    x[4] = X(pFh), y[4] = Y(vFb);
+    x[5] = X(pBh), y[5] = Y(vBt);
+    x[6] = X(pBv), y[6] = Y(vBt);
+    x[7] = X(pBv), y[7] = Y(vBb);
+    x[8] = X(pBh), y[8] = Y(vBb);
+
+    std::array<double, 9> avst{}, rikt{};
+    for (int k = 1; k <= 8; ++k) {
+        avst[k] = Avstånd(XC, YC, x[k], y[k]);
+        rikt[k] = Riktning(XC, YC, x[k], y[k], true);
+    }
+
+    std::array<Byte, 88> kant{};
+    for (int n : {12, 23, 34, 41, 15, 26, 37, 48, 56, 67, 78, 58}) kant[n] = 1;
+    const Byte dold = StreckaOsynligtIn ? 2 : 0;
+    const auto Dölj = [&](std::initializer_list<int> k) {
+        for (int n : k) kant[n] = dold;
+    };
+    if (y[5] >= y[1] && x[5] <= x[1]) Dölj({15, 56, 58});
+    if (y[6] >= y[1] && x[6] >= x[2]) Dölj({26, 56, 67});
+    if (y[3] >= y[7] && x[7] >= x[3]) Dölj({37, 67, 78});
+    if (y[4] >= y[8] && x[4] >= x[8]) Dölj({48, 58, 78});
+
+    if (CSng(RoteraIn) != 0) {
+        for (int k = 1; k <= 8; ++k) {
+            rikt[k] += rot;
+            x[k] = CInt(XC + avst[k] * std::cos(rikt[k]));
+            y[k] = CInt(YC - avst[k] * std::sin(rikt[k]));
+        }
+    }
+
+    frmUTGeometri& g = UTGeometri();
+    const Byte tjock = Linjebredd(W, 2);
+    ut.SetDrawStyle(Linjestil::Heldragen);
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontSize(FigurText(W));
+    ut.SetDrawWidth(tjock);
+    for (int n = 1; n <= 87; ++n) {
+        if (kant[n] == 0) continue;
+        const int i = n / 10, j = n % 10;
+        if (kant[n] == 2) {
+            g.StreckaLinje(x[i], y[i], x[j], y[j], tjock);
+        } else {
+            ut.SetDrawWidth(tjock);
+            ut.Line(x[i], y[i], x[j], y[j]);
+        }
+        ut.SetDrawStyle(Linjestil::Heldragen);
+    }
+
+    ut.SetFontName(QStringLiteral("Arial"));
+    const QString* hörn[] = {&HörnBet1In, &HörnBet2In, &HörnBet3In, &HörnBet4In,
+                             &HörnBet5In, &HörnBet6In, &HörnBet7In, &HörnBet8In};
+    for (int k = 1; k <= 8; ++k)
+        if (!hörn[k - 1]->isEmpty()) g.Punktbeteckning(W, x[k], y[k], RadTillGrader(rikt[k]), *hörn[k - 1]);
+
+    // A text centred on the middle of the segment between two corners.
+    const auto MittText = [&](const QString& text, int i, int j) {
+        Centrera(ut, text, (x[i] + x[j]) / 2.0, (y[i] + y[j]) / 2.0);
+        SkrivOpak(ut, text);
+    };
+    ut.SetFontTransparent(false);
+    ut.SetFontName(QStringLiteral("Arial"));
+    const struct {
+        const QString* text;
+        int i, j;
+    } sidor[] = {{&SidBet12In, 1, 2}, {&SidBet23In, 2, 3}, {&SidBet34In, 3, 4}, {&SidBet14In, 1, 4},
+                 {&SidBet15In, 1, 5}, {&SidBet26In, 2, 6}, {&SidBet37In, 3, 7}, {&SidBet48In, 4, 8},
+                 {&SidBet56In, 5, 6}, {&SidBet67In, 6, 7}, {&SidBet78In, 7, 8}, {&SidBet58In, 5, 8}};
+    for (const auto& sd : sidor)
+        if (!sd.text->isEmpty()) MittText(*sd.text, sd.i, sd.j);
+    ut.SetFontTransparent(true);
+
+    ut.SetFontName(QStringLiteral("Arial"));
+    for (const QString* spec : {&Diagonal1In, &Diagonal2In, &Diagonal3In, &Diagonal4In, &Diagonal5In, &Diagonal6In}) {
+        if (spec->isEmpty()) continue;
+        const int i = Hörnsiffra(*spec, 2), j = Hörnsiffra(*spec, 3);
+        if (i == 0 || j == 0) continue;   // a corner outside 1 to 8 names no point
+        g.StreckaLinje(x[i], y[i], x[j], y[j], Linjebredd(W, 1));
+        if (spec->size() >= 5) MittText(spec->mid(3), i, j);
+    }
+
+    ut.SetFontName(QStringLiteral("Arial"));
+    for (const QString* spec :
+         {&VinkelBet1In, &VinkelBet2In, &VinkelBet3In, &VinkelBet4In, &VinkelBet5In, &VinkelBet6In}) {
+        if (spec->isEmpty()) continue;
+        const QChar slag = spec->at(0);
+        const int p = Hörnsiffra(*spec, 2), v = Hörnsiffra(*spec, 3), q = Hörnsiffra(*spec, 4);
+        if (p == 0 || v == 0 || q == 0) continue;
+        const QString text = spec->size() >= 5 ? spec->mid(4) : QString();
+        if (slag == u'R' || slag == u'r')
+            g.MarkeraRätVinkel(W, x[v], y[v], x[p], y[p], x[q], y[q], false, text);
+        else if (slag == u'V' || slag == u'v')
+            g.MarkeraVinkel(W, x[p], y[p], x[v], y[v], x[q], y[q], false, text, 0);
+    }
+
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontBold(false);
+    ut.SetFontSize(std::max(6.0, 20.0 * W / 9000));
+    if (!RubrikIn.isEmpty()) {
+        ut.SetCurrentX(X0 + W - 1.1 * ut.TextWidth(RubrikIn));
+        ut.SetCurrentY(Y0);
+        ut.Print(RubrikIn);
+    }
+    ut.SetDrawWidth(Linjebredd(W, 1));
+    ut.SetCurrentX(X0);
+    ut.SetCurrentY(Y0);
+}
+
+void frmUTVolymKroppar::Cylinder(double BreddIn, double DiameterIn, double HöjdIn, double LutningIn,
+                                 double SeddUppifrånIn, double AvståndTillBorterstaDelIn, double RoteraIn,
+                                 const QString& SidText14In, const QString& SidText23In, bool DiagonalUppeIn,
+                                 bool DiagonalNereIn, const QString& DiagonalTextUppeIn,
+                                 const QString& DiagonalTextNereIn, bool RitaHöjdIn, const QString& HöjdTextIn,
+                                 bool RadieUppeIn, bool RadieNereIn, const QString& RadieTextUppeIn,
+                                 const QString& RadieTextNereIn, const QString& TextIHörnetIn,
+                                 double LinjeBreddIn) {
+    Yta& ut = Ut();
+    const Byte inBredd = CByte(LinjeBreddIn);
+    ut.SetDrawWidth(inBredd == 0 ? 1 : inBredd);
+    const Heltal W = CInt(BreddIn);
+    const double D = CSng(DiameterIn), H = CSng(HöjdIn), A = CSng(AvståndTillBorterstaDelIn);
+    const double L = GraderTillRad(LutningIn), U = GraderTillRad(SeddUppifrånIn), rot = GraderTillRad(RoteraIn);
+    const float X0 = ut.CurrentX(), Y0 = ut.CurrentY();
+    const double XC = X0 + W / 2.0, YC = Y0 + W / 2.0;
+    double R = 0.45 * W;
+
+    const double e = A * std::tan(U);
+    const double oTopp = Kvot(e, std::sqrt(e * e + A * A));
+    const double oBotten = Kvot(e + H, std::sqrt((e + H) * (e + H) + A * A));
+    const double nämnare = H * std::tan(std::fabs(L)) + D;
+    const double φ = nämnare == 0 ? kHalvPi15 : std::atan(H / nämnare);
+    const double hs = 2 * R * std::sin(φ);
+    double Ds = Kvot(D * hs, H);
+    const double m = std::max({R, hs / 2 + Ds * oTopp / 2, hs / 2 + Ds * oBotten / 2});
+    if (m > R) {
+        const double k = R / m;
+        R *= k;
+        Ds *= k;
+    }
+    std::array<double, 5> Px{}, Py{};
+    if (L >= 0) {
+        Px[1] = XC + R * std::cos(φ), Py[1] = YC - R * std::sin(φ);
+        Px[2] = Px[1] - Ds, Py[2] = Py[1];
+        Px[3] = XC - R * std::cos(φ), Py[3] = YC + R * std::sin(φ);
+        Px[4] = Px[3] + Ds, Py[4] = Py[3];
+    } else {
+        Px[2] = XC - R * std::cos(φ), Py[2] = YC - R * std::sin(φ);
+        Px[1] = Px[2] + Ds, Py[1] = Py[2];
+        Px[4] = XC + R * std::cos(φ), Py[4] = YC + R * std::sin(φ);
+        Px[3] = Px[4] - Ds, Py[3] = Py[4];
+    }
+    for (int k = 1; k <= 4; ++k) {
+        const double rikt = Riktning(XC, YC, Px[k], Py[k], true) + rot;
+        const double avst = Avstånd(XC, YC, Px[k], Py[k]);
+        Px[k] = XC + avst * std::cos(rikt);
+        Py[k] = YC - avst * std::sin(rikt);
+        if (!std::isfinite(Px[k]) || !std::isfinite(Py[k]))
+            throw OgiltigtArgument(QStringLiteral("Figuren kan inte ritas med dessa mått"));
+    }
+
+    frmUTGeometri& g = UTGeometri();
+    const Byte tjock = Linjebredd(W, 2);
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontSize(FigurText(W));
+    ut.SetDrawWidth(tjock);
+    const auto Ände = [&](int i, int j, double o, bool streckad) {
+        if (streckad)
+            g.Ellips(W, Px[i], Py[i], Px[j], Py[j], o, QStringLiteral("1"), QStringLiteral("0"), XC, YC, tjock);
+        else
+            g.Ellips(W, Px[i], Py[i], Px[j], Py[j], o, QStringLiteral("0"), QStringLiteral("0"), 0, 0, tjock);
+    };
+    const bool underBotten = static_cast<float>(H / A) < static_cast<float>(std::fabs(std::tan(U)));
+    Ände(1, 2, oTopp, U < 0);
+    Ände(3, 4, oBotten, !(U < 0 && underBotten));
+
+    const double k = Px[1] == Px[4] ? 999.0 : (Py[4] - Py[1]) / (Px[1] - Px[4]);
+    const auto Tal = [](const QString& t) {
+        const QStringList d = t.split(fk::Fältskiljare);
+        std::array<Heltal, 4> v{};
+        for (int i = 0; i < 4 && i < d.size(); ++i) v[i] = CInt(d[i].toDouble());
+        return v;
+    };
+    const auto T1 = Tal(Tangeringspunkter(W, Px[1], Py[1], Px[2], Py[2], oTopp, k));
+    const auto T2 = Tal(Tangeringspunkter(W, Px[3], Py[3], Px[4], Py[4], oBotten, k));
+    ut.SetDrawWidth(tjock);
+    ut.Line(T1[0], T1[1], T2[0], T2[1]);
+    ut.Line(T1[2], T1[3], T2[2], T2[3]);
+
+    const auto Mitt = [&](const QString& text, double mx, double my) {
+        if (text.isEmpty()) return;
+        Centrera(ut, text, mx, my);
+        SkrivOpak(ut, text);
+    };
+    Mitt(SidText14In, (Px[1] + Px[4]) / 2, (Py[1] + Py[4]) / 2);
+    Mitt(SidText23In, (Px[2] + Px[3]) / 2, (Py[2] + Py[3]) / 2);
+
+    if (DiagonalUppeIn) {
+        ut.SetDrawWidth(tjock);
+        ut.Line(Px[1], Py[1], Px[2], Py[2]);
+        g.StreckaLinje(Px[1], Py[1], Px[2], Py[2], tjock);
+    }
+    if (DiagonalNereIn) {
+        ut.SetDrawStyle(Linjestil::Prickad);
+        ut.SetDrawWidth(1);
+        ut.Line(Px[3], Py[3], Px[4], Py[4]);
+        g.StreckaLinje(Px[3], Py[3], Px[4], Py[4], tjock);
+        ut.SetDrawStyle(Linjestil::Heldragen);
+    }
+    Mitt(DiagonalTextUppeIn, (Px[2] + Px[1]) / 2, (Py[2] + Py[1]) / 2);
+    Mitt(DiagonalTextNereIn, (Px[4] + Px[3]) / 2, (Py[4] + Py[3]) / 2);
+
+    const Heltal kryss = CInt(0.01 * W);
+    const auto Radie = [&](double mx, double my, int till) {
+        g.StreckaLinje(mx, my, Px[till], Py[till], tjock);
+        ut.SetDrawStyle(Linjestil::Heldragen);
+        ut.SetDrawWidth(1);
+        ut.Line(mx - kryss, my - kryss, mx + kryss, my + kryss);
+        ut.Line(mx + kryss, my - kryss, mx - kryss, my + kryss);
+    };
+    if (RadieUppeIn) Radie((Px[2] + Px[1]) / 2, (Py[2] + Py[1]) / 2, 1);
+    if (RadieNereIn) Radie((Px[4] + Px[3]) / 2, (Py[4] + Py[3]) / 2, 4);
+    Mitt(RadieTextUppeIn, 0.25 * Px[2] + 0.75 * Px[1], 0.75 * Py[1] + 0.25 * Py[2]);
+    Mitt(RadieTextNereIn, 0.75 * Px[4] + 0.25 * Px[3], 0.75 * Py[4] + 0.25 * Py[3]);
+
+    ut.SetDrawWidth(tjock);
+    if (RitaHöjdIn) {
+        double sx = (Px[2] + Px[1]) / 2, sy = (Py[2] + Py[1]) / 2;
+        if (std::fabs(static_cast<float>(L)) >= GraderTillRad(10)) {
+            sx = L >= 0 ? Px[2] : Px[1];
+            sy = L >= 0 ? Py[2] : Py[1];
+        }
+        g.Höjd(W, sx, sy, Px[3], Py[3], Px[4], Py[4], true, QStringLiteral(" "), HöjdTextIn, 0, 0);
+    }
+    if (!TextIHörnetIn.isEmpty()) {
+        ut.SetCurrentX(X0 + W - 1.1 * ut.TextWidth(TextIHörnetIn));
+        ut.SetCurrentY(Y0);
+        ut.Print(TextIHörnetIn);
+    }
+    ut.SetCurrentX(X0);
+    ut.SetCurrentY(Y0);
+}
+
+}  // namespace zok

@@ -1,0 +1,543 @@
+// The solid figures on the recording surface: the worked cases, the cuboid's
+// hidden edges read back from the recorded lines and compared with the
+// model's faces, the cylinder's ends and height, the prisms' trace, arguments
+// outside the callers' ranges, and a sweep over the callers' ranges that
+// keeps the ink inside the figure square and leaves the state each figure
+// names.
+
+#include "figures/utvolymkroppar.h"
+
+#include "core/fel.h"
+#include "core/geometri.h"
+
+#include "geometrigranskning.h"
+
+#include <QStringList>
+
+#include <map>
+#include <set>
+
+namespace zok {
+namespace {
+
+using namespace granskning;
+
+class Volymkroppar : public Figurfixtur {
+protected:
+    frmUTVolymKroppar& k = UTVolymKroppar();
+
+    std::vector<Ritning> Punkter() const { return Av(Ritslag::Punkt); }
+    std::vector<Ritning> Linjer() const { return Av(Ritslag::Linje); }
+    bool HarLinje(Pkt a, Pkt b, double tol = 0.6) const {
+        for (const Ritning& d : Linjer()) {
+            const bool fram = std::hypot(d.x1 - a.x, d.y1 - a.y) < tol && std::hypot(d.x2 - b.x, d.y2 - b.y) < tol;
+            const bool bak = std::hypot(d.x1 - b.x, d.y1 - b.y) < tol && std::hypot(d.x2 - a.x, d.y2 - a.y) < tol;
+            if (fram || bak) return true;
+        }
+        return false;
+    }
+    void PositionTillbaka(double x0, double y0) {
+        EXPECT_FLOAT_EQ(yta.CurrentX(), static_cast<float>(x0));
+        EXPECT_FLOAT_EQ(yta.CurrentY(), static_cast<float>(y0));
+    }
+};
+
+TEST_F(Volymkroppar, KlotetsRäknadeFall) {
+    Börja(0, 0);
+    k.Klot(3000, QStringLiteral("Rubrik"), true, false, {}, false, {});
+    const auto cirklar = Av(Ritslag::Cirkel);
+    ASSERT_EQ(cirklar.size(), 1u);
+    EXPECT_EQ(cirklar[0].radie, 1305);
+    EXPECT_EQ(cirklar[0].x1, 1500);
+    EXPECT_EQ(cirklar[0].y1, 1500);
+    EXPECT_TRUE(HarLinje({1455, 1455}, {1545, 1545}));
+    EXPECT_TRUE(HarLinje({1545, 1455}, {1455, 1545}));
+    // The equator reaches a quarter of the radius above and below.
+    double upp = 0, ned = 0;
+    for (const Ritning& d : Linjer()) {
+        upp = std::max(upp, 1500 - d.y2);
+        ned = std::max(ned, d.y2 - 1500);
+    }
+    EXPECT_NEAR(upp, 326, 3);
+    EXPECT_NEAR(ned, 326, 1);
+    const auto rubrik = TexterMed(QStringLiteral("Rubrik"));
+    ASSERT_EQ(rubrik.size(), 1u);
+    EXPECT_NEAR(rubrik[0].y1, 60, 1e-3);
+    EXPECT_NEAR(rubrik[0].x1 + 6 * rubrik[0].läge.storlek * 10, 2940, 1e-2);
+    EXPECT_NEAR(rubrik[0].läge.storlek, 3000.0 / 350, 1e-4);
+    PositionTillbaka(0, 0);
+
+    // The dashed radius ends at the centre, its text blanks its middle; the state left is width 1.
+    Börja(700, 900);
+    k.Klot(2999, {}, false, true, QStringLiteral(" r "));
+    EXPECT_EQ(yta.DrawWidth(), 1);
+    EXPECT_EQ(yta.DrawStyle(), Linjestil::Heldragen);
+    const auto r = TexterMed(QStringLiteral(" r "));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_FALSE(r[0].läge.genomskinligText);
+    EXPECT_TRUE(yta.FontTransparent());
+    PositionTillbaka(700, 900);
+}
+
+TEST_F(Volymkroppar, RätblocketPåRutorRäknatFall) {
+    Börja(0, 0);
+    k.RitaRätblock(3000, 3, 3, 2, true, 1, "A", "B", "C", "D", "E", "F", "G", "H", "s1", "s2");
+    const auto rutor = [&] {
+        std::vector<Ritning> r;
+        for (const Ritning& d : yta.Logg())
+            if (d.slag == Ritslag::Linje && d.form == Linjeform::Ruta) r.push_back(d);
+        return r;
+    }();
+    ASSERT_EQ(rutor.size(), 1u);
+    EXPECT_EQ(rutor[0].x1, 1950);
+    EXPECT_EQ(rutor[0].y1, 1050);
+    EXPECT_EQ(rutor[0].x2, 600);
+    EXPECT_EQ(rutor[0].y2, 2400);
+    // Visible back edges 1-5, 2-6, 4-8, 5-8, 5-6.
+    EXPECT_TRUE(HarLinje({1950, 1050}, {2220, 780}));
+    EXPECT_TRUE(HarLinje({600, 1050}, {870, 780}));
+    EXPECT_TRUE(HarLinje({1950, 2400}, {2220, 2130}));
+    EXPECT_TRUE(HarLinje({2220, 780}, {2220, 2130}));
+    EXPECT_TRUE(HarLinje({2220, 780}, {870, 780}));
+    // 14 grid lines of 6 squares, 2 x 7.
+    int rutnät = 0;
+    for (const Ritning& d : Linjer()) rutnät += d.läge.linjebredd == 1 && Längd(d) > 2699;
+    EXPECT_EQ(rutnät, 14);
+    // Three dashed runs of 15 from corner 7 (870, 2130).
+    int streck = 0;
+    for (const Ritning& d : Linjer()) streck += Längd(d) < 60;
+    EXPECT_EQ(streck, 45);
+    // Letters beside the corners, right of 1, 4, 5, 8 and left of the others; edge labels never drawn.
+    const QStringList texter = yta.Texter();
+    EXPECT_FALSE(texter.contains(QStringLiteral("s1")));
+    const Pkt e = Mitt(TexterMed(QStringLiteral("E"))[0]);
+    EXPECT_NEAR(e.x, 2220 + 0.027 * 3000, 1e-3);
+    EXPECT_NEAR(e.y, 780, 1e-3);
+    const Pkt g = Mitt(TexterMed(QStringLiteral("G"))[0]);
+    EXPECT_NEAR(g.x, 870 - 0.027 * 3000, 1e-3);
+    EXPECT_EQ(yta.DrawWidth(), 1);
+    EXPECT_TRUE(yta.FontTransparent());
+    PositionTillbaka(0, 0);
+
+    // A view outside 1 to 4 draws nothing at all.
+    for (double vy : {0.0, 5.0}) {
+        Börja(100, 100);
+        k.RitaRätblock(3000, 3, 3, 2, true, vy);
+        EXPECT_TRUE(yta.Logg().empty()) << vy;
+        PositionTillbaka(100, 100);
+    }
+}
+
+TEST_F(Volymkroppar, RutklossensRäknadeFall) {
+    Börja(0, 0);
+    k.RutKloss(8000, 5, 4, 3, 1, QStringLiteral("5 m"), QStringLiteral("4 m"), QStringLiteral("3 m"));
+    // The front face's upright lines run from x 400 to 6772 between y 1828 and 7000.
+    EXPECT_TRUE(HarLinje({400, 1828}, {400, 7000}));
+    EXPECT_TRUE(HarLinje({6772, 1828}, {6772, 7000}));
+    // The back face's corners are reached: right edge 7600 from 1000 to 4103, top-left 3777.
+    EXPECT_TRUE(HarLinje({6772, 1828}, {7600, 1000}));
+    EXPECT_TRUE(HarLinje({400, 1828}, {3777, 1000}));
+    EXPECT_TRUE(HarLinje({6772, 7000}, {7600, 4103}));
+    double xa = 1e9, xb = -1e9, ya = 1e9, yb = -1e9;
+    for (const Ritning& d : Linjer())
+        for (Pkt q : {Pkt{d.x1, d.y1}, Pkt{d.x2, d.y2}}) {
+            xa = std::min(xa, q.x), xb = std::max(xb, q.x), ya = std::min(ya, q.y), yb = std::max(yb, q.y);
+        }
+    EXPECT_NEAR(xa, 400, 1e-6);
+    EXPECT_NEAR(xb, 7600, 1e-6);
+    EXPECT_NEAR(ya, 1000, 1e-6);
+    EXPECT_NEAR(yb, 7000, 1e-6);
+    // Lines: front 6 + 5, top 4 + 6, right 4 + 5.
+    EXPECT_EQ(Linjer().size(), 30u);
+    const Pkt längd = Mitt(TexterMed(QStringLiteral("5 m"))[0]);
+    EXPECT_NEAR(längd.x, (400 + 6772) / 2.0, 1e-3);
+    EXPECT_NEAR(längd.y, 1828, 1e-3);
+    const Pkt djup = Mitt(TexterMed(QStringLiteral("3 m"))[0]);
+    EXPECT_NEAR(djup.x, (6772 + 7600) / 2.0, 1e-3);
+    EXPECT_NEAR(djup.y, (1828 + 1000) / 2.0, 1e-3);
+    EXPECT_TRUE(yta.FontTransparent());
+    PositionTillbaka(0, 0);
+
+    Börja(0, 0);
+    k.RutKloss(8000, 5, 4, 3, 7);
+    EXPECT_TRUE(yta.Logg().empty());
+    EXPECT_THROW(k.RutKloss(8000, 0, 4, 3, 1), DivisionMedNoll);
+}
+
+TEST_F(Volymkroppar, KonensRäknadeFall) {
+    struct Fall {
+        double D, H;
+        Pkt P1, P2;
+    };
+    for (const Fall& f : {Fall{10, 10, {522, 2195}, {2478, 2195}}, Fall{15, 5, {406, 1007}, {2594, 1007}}}) {
+        Börja(0, 0);
+        k.Kon(3000, f.D, f.H, 0, 15, 80, 0);
+        // The ellipse starts at the base's left end and reaches its right end.
+        const auto p = Punkter();
+        ASSERT_FALSE(p.empty());
+        EXPECT_NEAR(p[0].x1, f.P1.x, 1) << f.D;
+        EXPECT_NEAR(p[0].y1, f.P1.y, 1) << f.D;
+        bool högerände = false;
+        for (const Ritning& d : Linjer()) högerände |= std::hypot(d.x2 - f.P2.x, d.y2 - f.P2.y) < 1.5;
+        EXPECT_TRUE(högerände) << f.D;
+        // The two sides are tangents from the apex (1500, 300).
+        int sidor = 0;
+        for (const Ritning& d : Linjer()) sidor += std::hypot(d.x1 - 1500, d.y1 - 300) < 0.6 && Längd(d) > 1000;
+        EXPECT_EQ(sidor, 2) << f.D;
+        PositionTillbaka(0, 0);
+    }
+    // Radius and diameter texts print without their flags; the corner text in Textstorlek(B, 5).
+    Börja(0, 0);
+    k.Kon(4000, 10, 10, 0, 15, 80, 0, false, QStringLiteral("d"), false, {}, false, QStringLiteral("r"),
+          QStringLiteral("Hörnet"));
+    EXPECT_EQ(TexterMed(QStringLiteral("d")).size(), 1u);
+    EXPECT_EQ(TexterMed(QStringLiteral("r")).size(), 1u);
+    EXPECT_EQ(TexterMed(QStringLiteral("Hörnet"))[0].läge.storlek, 9.0f);
+}
+
+// --- The cuboid in perspective ----------------------------------------------------
+
+struct Läsning {
+    std::map<int, Pkt> hörn;             // corner number -> page point
+    std::set<std::pair<int, int>> heldragna, streckade;
+};
+
+// Reads the corners from their labels "1" to "8" (each 0.027 W beyond its
+// corner, away from the centre), then every solid edge and every dashed
+// run of 15 by the corners at its ends.
+Läsning LäsRätblock(const std::vector<Ritning>& logg, double W, Pkt mitt) {
+    Läsning l;
+    std::vector<Ritning> linjer;
+    for (const Ritning& d : logg)
+        if (d.slag == Ritslag::Linje && d.form == Linjeform::Linje) linjer.push_back(d);
+    std::map<int, Pkt> etikett;
+    for (const Ritning& d : logg)
+        if (d.slag == Ritslag::Text && d.text.size() == 1)
+            etikett[d.text.toInt()] = {d.x1 + d.läge.storlek * 5.0, d.y1 + d.läge.storlek * 11.5};
+    // Each label stands 0.027 W beyond its corner on the ray from the square's centre.
+    for (const auto& [n, e] : etikett) {
+        const double ux = e.x - mitt.x, uy = e.y - mitt.y, u = std::hypot(ux, uy);
+        l.hörn[n] = {e.x - 0.027 * W * ux / u, e.y - 0.027 * W * uy / u};
+    }
+    const auto Hörn = [&](double x, double y, double tol) {
+        for (const auto& [n, p] : l.hörn)
+            if (std::hypot(p.x - x, p.y - y) < tol) return n;
+        return 0;
+    };
+    for (std::size_t i = 0; i < linjer.size(); ++i) {
+        const Ritning& d = linjer[i];
+        const int a = Hörn(d.x1, d.y1, 2), b = Hörn(d.x2, d.y2, 2);
+        if (a && b && a != b) {
+            l.heldragna.insert({std::min(a, b), std::max(a, b)});
+        } else if (a && i + 14 < linjer.size()) {
+            const Ritning& sista = linjer[i + 14];
+            const int c = Hörn(sista.x2, sista.y2, 20);
+            if (c && c != a) l.streckade.insert({std::min(a, c), std::max(a, c)});
+            i += 14;
+        }
+    }
+    return l;
+}
+
+// The edges of the back corners hidden by the model: a back corner is
+// hidden when both its faces other than the back face turn away from the eye.
+std::set<std::pair<int, int>> DoldaKanter(double bas, double höjd, double dv, double upp, double sida) {
+    const double a = dv * std::tan(upp * kPi / 180), s = dv * std::tan(sida * kPi / 180);
+    const bool toppBort = a <= 0, högerBort = s <= 0, vänsterBort = s + bas >= 0, bottenBort = a + höjd >= 0;
+    std::set<std::pair<int, int>> k;
+    const auto lägg = [&](std::initializer_list<std::pair<int, int>> e) { k.insert(e); };
+    if (toppBort && högerBort) lägg({{1, 5}, {5, 6}, {5, 8}});
+    if (toppBort && vänsterBort) lägg({{2, 6}, {5, 6}, {6, 7}});
+    if (bottenBort && vänsterBort) lägg({{3, 7}, {6, 7}, {7, 8}});
+    if (bottenBort && högerBort) lägg({{4, 8}, {5, 8}, {7, 8}});
+    return k;
+}
+
+TEST_F(Volymkroppar, RätblocketsDoldaKanterFrånModellen) {
+    const QString n[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    int fall = 0;
+    for (double upp = -60; upp <= 60; upp += 10) {
+        for (double sida = -60; sida <= 60; sida += 10) {
+            // Seen straight on, corner 5 lies behind corner 1 and their labels coincide.
+            if (upp == 0 && sida == 0) continue;
+            for (double rot : {0.0, 90.0}) {
+                const double W = 6000, bas = 4, höjd = 3, djup = 2, dv = 40;
+                Börja(1000, 1000);
+                k.Rätblock(W, bas, höjd, djup, upp, sida, dv, true, rot, n[0], n[1], n[2], n[3], n[4], n[5], n[6],
+                           n[7]);
+                const Läsning l = LäsRätblock(yta.Logg(), W, {1000 + W / 2, 1000 + W / 2});
+                ASSERT_EQ(l.hörn.size(), 8u) << upp << " " << sida;
+                const auto väntade = DoldaKanter(bas, höjd, dv, upp, sida);
+                EXPECT_EQ(l.streckade, väntade) << upp << " " << sida << " " << rot;
+                EXPECT_EQ(l.heldragna.size() + l.streckade.size(), 12u) << upp << " " << sida;
+                if (rot == 0) {
+                    double xa = 1e9, xb = -1e9, ya = 1e9, yb = -1e9;
+                    for (const auto& [i, p] : l.hörn)
+                        xa = std::min(xa, p.x), xb = std::max(xb, p.x), ya = std::min(ya, p.y), yb = std::max(yb, p.y);
+                    EXPECT_NEAR(std::hypot(xb - xa, yb - ya), 0.9 * W, 2) << upp << " " << sida;
+                    EXPECT_NEAR((xa + xb) / 2, 1000 + W / 2, 1);
+                    EXPECT_NEAR((ya + yb) / 2, 1000 + W / 2, 1);
+                }
+                // Without dashing the hidden edges are left out.
+                Börja(1000, 1000);
+                k.Rätblock(W, bas, höjd, djup, upp, sida, dv, false, rot, n[0], n[1], n[2], n[3], n[4], n[5], n[6],
+                           n[7]);
+                const Läsning utan = LäsRätblock(yta.Logg(), W, {1000 + W / 2, 1000 + W / 2});
+                EXPECT_TRUE(utan.streckade.empty());
+                EXPECT_EQ(utan.heldragna.size(), 12u - väntade.size());
+                ++fall;
+            }
+        }
+    }
+    EXPECT_EQ(fall, (13 * 13 - 1) * 2);
+}
+
+TEST_F(Volymkroppar, RätblocketsSpecifikationerOchOmöjligaMått) {
+    Börja(0, 0);
+    k.Rätblock(6000, 4, 3, 2, 10, 20, 40, true, 0, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+               {}, {}, {}, {}, QStringLiteral("d17 y "), QStringLiteral("d19"), QStringLiteral("d07 x"),
+               QStringLiteral("dx7"), QStringLiteral("d4"), {}, QStringLiteral("r487 här "), QStringLiteral("q123 nej"),
+               QStringLiteral("v1298"), {}, {}, {}, QStringLiteral("Rubrik"));
+    const QStringList t = yta.Texter();
+    EXPECT_TRUE(t.contains(QStringLiteral(" y ")));
+    EXPECT_FALSE(t.contains(QStringLiteral(" x")));
+    EXPECT_TRUE(t.contains(QStringLiteral(" här ")));
+    EXPECT_FALSE(t.contains(QStringLiteral(" nej")));
+    EXPECT_EQ(Utanför(yta.Logg(), 0, 0, 6000, 6000, 600), "");
+    // State on exit: Arial, the heading's size, not bold, solid, Linjebredd(W, 1).
+    EXPECT_EQ(yta.FontName(), QStringLiteral("Arial"));
+    EXPECT_FLOAT_EQ(yta.FontSize(), 20.0f * 6000 / 9000);
+    EXPECT_FALSE(yta.FontBold());
+    EXPECT_EQ(yta.DrawStyle(), Linjestil::Heldragen);
+    EXPECT_EQ(yta.DrawWidth(), 1);
+    PositionTillbaka(0, 0);
+
+    // The eye not beyond the depth (the cuboid tool allows distance = depth), or no span: nothing.
+    for (auto m : {std::array<double, 6>{3, 3, 5, 10, 20, 5}, std::array<double, 6>{3, 3, 5, 10, 20, 4},
+                   std::array<double, 6>{0, 3, 2, 10, 0, 40}, std::array<double, 6>{3, 0, 2, 0, 20, 40}}) {
+        Börja(500, 500);
+        EXPECT_NO_THROW(k.Rätblock(6000, m[0], m[1], m[2], m[3], m[4], m[5], true));
+        EXPECT_TRUE(yta.Logg().empty());
+        PositionTillbaka(500, 500);
+    }
+    Börja(500, 500);
+    EXPECT_NO_THROW(k.Rätblock(6000, 3, 3, 2, 90, 20, 40, true));
+    EXPECT_EQ(Utanför(yta.Logg(), -1e6, -1e6, 1e6, 1e6), "");
+}
+
+// --- The cylinder ----------------------------------------------------------------
+
+// The short lines of the ellipses, split into the top end (above the centre
+// line y = yc) and the bottom end, and each into its near half (towards yc)
+// and its far half; gives the number of lines of each.
+std::array<int, 4> Ellipshalvor(const std::vector<Ritning>& logg, double yc) {
+    std::vector<Ritning> korta;
+    for (const Ritning& d : logg)
+        if (d.slag == Ritslag::Linje && Längd(d) < 15 && d.läge.linjebredd == 2) korta.push_back(d);
+    double toppMin = 1e9, toppMax = -1e9, bottMin = 1e9, bottMax = -1e9;
+    for (const Ritning& d : korta) {
+        if (d.y2 < yc) toppMin = std::min(toppMin, d.y2), toppMax = std::max(toppMax, d.y2);
+        else bottMin = std::min(bottMin, d.y2), bottMax = std::max(bottMax, d.y2);
+    }
+    std::array<int, 4> n{};   // top near, top far, bottom near, bottom far
+    const double toppAxel = (toppMin + toppMax) / 2, bottAxel = (bottMin + bottMax) / 2;
+    for (const Ritning& d : korta) {
+        const double my = (d.y1 + d.y2) / 2;
+        if (my < yc) ++n[my > toppAxel ? 0 : 1];
+        else ++n[my < bottAxel ? 2 : 3];
+    }
+    return n;
+}
+
+TEST_F(Volymkroppar, CylinderndarnasStreckning) {
+    // U 20: top solid (about 1000 lines a half), bottom's near half dashed.
+    Börja(0, 0);
+    k.Cylinder(6000, 4, 5, 0, 20, 80, 0);
+    auto n = Ellipshalvor(yta.Logg(), 3000);
+    EXPECT_GT(n[0], 980);
+    EXPECT_GT(n[1], 980);
+    EXPECT_LT(n[2], 800);
+    EXPECT_GT(n[3], 980);
+    // U -30, H 5, A 80: below the bottom end; the bottom solid, the top's near half dashed.
+    Börja(0, 0);
+    k.Cylinder(6000, 4, 5, 0, -30, 80, 0);
+    n = Ellipshalvor(yta.Logg(), 3000);
+    EXPECT_LT(n[0], 800);
+    EXPECT_GT(n[1], 980);
+    EXPECT_GT(n[2], 980);
+    EXPECT_GT(n[3], 980);
+    // The outline's two sides join the tangent points: nothing reaches the surface's origin.
+    Börja(2000, 3000);
+    k.Cylinder(6000, 4, 5, 15, 20, 80, 30);
+    EXPECT_EQ(Utanför(yta.Logg(), 2000, 3000, 8000, 9000), "");
+}
+
+TEST_F(Volymkroppar, CylinderHöjdensStartOchAnpassning) {
+    // The height's dashes run from its foot to its start: P2 at slant 12, the top's centre at 8, P1 at -15.
+    struct Fall {
+        double L;
+        int start;   // 1 P1, 2 P2, 0 the centre of the top end
+    };
+    for (const Fall& f : {Fall{12, 2}, Fall{8, 0}, Fall{-15, 1}}) {
+        Börja(0, 0);
+        k.Cylinder(6000, 4, 5, f.L, 20, 80, 0, {}, {}, false, false, {}, {}, true);
+        // The top end's axis is level: its ellipse starts with a dot at P1
+        // and reaches P2 at its least x.
+        const Pkt P1{Punkter().at(0).x1, Punkter().at(0).y1};
+        double xmin = P1.x;
+        for (const Ritning& d : Linjer())
+            if (Längd(d) < 15 && d.läge.linjebredd == 2 && d.y2 < 3000) xmin = std::min(xmin, d.x2);
+        const Pkt P2{xmin, P1.y}, Mt{(P1.x + P2.x) / 2, P1.y};
+        const Pkt väntad = f.start == 1 ? P1 : f.start == 2 ? P2 : Mt;
+        // Höjd draws its first dash run from the foot towards the start: the 15th dash ends there.
+        std::vector<Ritning> streck;
+        for (const Ritning& d : Linjer())
+            if (d.läge.linjebredd == 1 && Längd(d) < 200) streck.push_back(d);
+        ASSERT_GE(streck.size(), 15u);
+        EXPECT_NEAR(streck[14].x2, väntad.x, 16) << f.L;
+        EXPECT_NEAR(streck[14].y2, väntad.y, 16) << f.L;
+    }
+    // U 60 with H = D: the ellipse that sticks out furthest reaches exactly R = 0.45 W above the centre.
+    Börja(0, 0);
+    k.Cylinder(9000, 5, 5, 0, 60, 80, 0);
+    double topp = 1e9, botten = -1e9;
+    for (const Ritning& d : Linjer()) topp = std::min(topp, d.y2), botten = std::max(botten, d.y2);
+    EXPECT_NEAR(std::max(4500 - topp, botten - 4500), 0.45 * 9000, 2);
+}
+
+TEST_F(Volymkroppar, CylinderLämnarTillståndet) {
+    Börja(300, 400);
+    k.Cylinder(6000, 4, 5, 0, 20, 80, 0, QStringLiteral("a"), QStringLiteral("b"), true, true, QStringLiteral("d"),
+               QStringLiteral("e"), false, {}, true, true, QStringLiteral("r"), QStringLiteral("s"),
+               QStringLiteral("Enhet cm"), 0);
+    // The lower diameter is dotted one unit wide under its dashes; the style ends solid, the width Linjebredd(W, 2).
+    bool prickad = false;
+    for (const Ritning& d : Linjer()) prickad |= d.läge.linjestil == Linjestil::Prickad && d.läge.linjebredd == 1;
+    EXPECT_TRUE(prickad);
+    EXPECT_EQ(yta.DrawStyle(), Linjestil::Heldragen);
+    EXPECT_EQ(yta.DrawWidth(), 2);
+    EXPECT_TRUE(yta.FontTransparent());
+    PositionTillbaka(300, 400);
+    // The width is set on entry, 0 counting as 1: seen when the figure then stops at its zero height.
+    yta.SetDrawWidth(5);
+    EXPECT_THROW(k.Cylinder(6000, 4, 0, 0, 20, 80, 0, {}, {}, false, false, {}, {}, false, {}, false, false, {}, {},
+                            {}, 0),
+                 DivisionMedNoll);
+    EXPECT_EQ(yta.DrawWidth(), 1);
+}
+
+// --- Arguments outside the callers' ranges -----------------------------------------
+
+TEST_F(Volymkroppar, DivisionerMedNollGerTypatFel) {
+    Börja(0, 0);
+    EXPECT_THROW(k.Kon(3000, 10, 0, 0, 15, 80, 0), DivisionMedNoll);
+    EXPECT_THROW(k.Kon(3000, 10, 10, 0, 15, 5, 0), DivisionMedNoll);
+    EXPECT_THROW(k.Cylinder(3000, 4, 0, 0, 20, 80, 0), DivisionMedNoll);
+    EXPECT_THROW(k.Cylinder(3000, 4, 5, 0, 20, 0, 0), DivisionMedNoll);
+    EXPECT_THROW(k.PrismaStående(3000, 5, 4, 3, 20, 10, -15, 0, 5, true, 0), DivisionMedNoll);
+    EXPECT_THROW(k.PrismaLiggande(3000, 5, 4, 6, 20, 20, 20, 6), DivisionMedNoll);
+    EXPECT_THROW(k.Linjera(0, 0, 10, 10, 20, 0, 30, 10, 0), DivisionMedNoll);
+    EXPECT_EQ(Utanför(yta.Logg(), -1e6, -1e6, 1e6, 1e6), "");
+}
+
+// --- The prisms ----------------------------------------------------------------------
+
+TEST_F(Volymkroppar, PrismornasSpårOchVridning) {
+    InspelningsYta spår;
+    k.SättFönsteryta(&spår);
+    Börja(500, 500);
+    k.PrismaStående(9000, 5, 4, 3, 20, 10, -15, 0, 50, true, 0);
+    const QStringList t = spår.Texter();
+    ASSERT_EQ(t.size(), 6 + 3 + 4 + 3 + 4 + 12);
+    EXPECT_TRUE(t[0].startsWith(QStringLiteral("x1 = ")));
+    EXPECT_TRUE(t[9].startsWith(QStringLiteral("y12 = ")));
+    EXPECT_TRUE(t[31].startsWith(QStringLiteral("y(6) = ")));
+    // One empty line after the values.
+    EXPECT_FLOAT_EQ(spår.CurrentY(), static_cast<float>(33 * spår.TextHeight()));
+    // The same prism turned a quarter turn: each corner's line ends turn about the centre.
+    std::vector<Ritning> rak = Linjer();
+    Börja(500, 500);
+    k.PrismaStående(9000, 5, 4, 3, 20, 10, -15, 0, 50, true, 90);
+    const std::vector<Ritning> vriden = Linjer();
+    ASSERT_EQ(rak.size(), vriden.size());
+    for (std::size_t i = 0; i < rak.size(); ++i) {
+        EXPECT_NEAR(vriden[i].x1 - 5000, rak[i].y1 - 5000, 1.5);
+        EXPECT_NEAR(vriden[i].y1 - 5000, -(rak[i].x1 - 5000), 1.5);
+    }
+    EXPECT_EQ(yta.DrawStyle(), Linjestil::Heldragen);
+
+    spår.TömLogg();
+    spår.SetCurrentY(0);
+    Börja(500, 500);
+    k.PrismaLiggande(9000, 5, 4, 3, 0, 20, 20, 50);
+    EXPECT_EQ(spår.Texter().size(), 6 + 3 + 4 + 3 + 4 + 6);
+    // With the apex over corner 3 (p = 0) the front triangle has a vertical side 1-3.
+    const auto l = Linjer();
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(l[1].x2, l[0].x1);
+    k.SättFönsteryta(nullptr);
+}
+
+// --- Sweep ---------------------------------------------------------------------------
+
+TEST_F(Volymkroppar, BläckInomKvadratenÖverAnroparnasOmråden) {
+    std::mt19937 g(24);
+    const auto tal = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+    const auto text = [&] { return Slumptext(g); };
+    using Ritare = std::function<void(double W)>;
+    const std::vector<std::pair<const char*, Ritare>> sorter = {
+        {"Klot", [&](double W) { k.Klot(W, text(), tal(0, 1), tal(0, 1), text(), tal(0, 1), text()); }},
+        {"RitaRätblock",
+         [&](double W) {
+             k.RitaRätblock(W, tal(2, 7), tal(2, 7), tal(2, 7), tal(0, 1), tal(1, 4), "A", "B", "C", "D", "E", "F",
+                            "G", "H");
+         }},
+        {"RutKloss",
+         [&](double W) { k.RutKloss(W, tal(2, 12), tal(2, 12), tal(2, 12), tal(1, 4), text(), text(), text()); }},
+        {"Kon",
+         [&](double W) {
+             k.Kon(W, tal(2, 15), tal(2, 15), 0, tal(-40, 40), tal(50, 100), tal(-180, 180), tal(0, 1), text(),
+                   tal(0, 1), text(), tal(0, 1), text(), text(), 1, text(), text(), tal(0, 1));
+         }},
+        {"PrismaStående",
+         [&](double W) {
+             k.PrismaStående(W, tal(2, 7), tal(2, 8), tal(2, 8), tal(-50, 50), tal(-45, 45), -15, 0, 50, true,
+                             tal(-180, 180));
+         }},
+        {"PrismaLiggande",
+         [&](double W) { k.PrismaLiggande(W, tal(2, 7), tal(2, 7), tal(2, 7), tal(-50, 50), 20, 20, 50); }},
+        {"Rätblock",
+         [&](double W) {
+             const int sida = tal(0, 1) ? tal(10, 40) : -tal(10, 40), upp = tal(0, 1) ? tal(10, 40) : -tal(10, 40);
+             k.Rätblock(W, tal(2, 15), tal(2, 15), tal(2, 15), upp, sida, tal(40, 100), tal(0, 1), tal(-180, 180),
+                        "A", "B", "C", "D", "E", "F", "G", "H", text(), text(), text(), text(), text(), text(), text(),
+                        text(), text(), text(), text(), text(), QStringLiteral("d17 y "), QStringLiteral("d28"), {},
+                        {}, {}, {}, QStringLiteral("r487 90° "), QStringLiteral("v123 v "), {}, {}, {}, {}, text());
+         }},
+        {"Cylinder",
+         [&](double W) {
+             k.Cylinder(W, tal(2, 15), tal(2, 15), tal(-30, 30), tal(-40, 40), tal(50, 100), tal(-180, 180), text(),
+                        text(), tal(0, 1), tal(0, 1), text(), text(), tal(0, 1), text(), tal(0, 1), tal(0, 1), text(),
+                        text(), text(), tal(0, 2));
+         }},
+    };
+    for (const auto& [namn, rita] : sorter) {
+        for (int fall = 0; fall < 60; ++fall) {
+            const double x0 = tal(0, 3000), y0 = tal(0, 16838 - 9000), W = fall % 3 == 0 ? 9000 : tal(1500, 9000);
+            Börja(x0, y0);
+            try {
+                rita(W);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << namn << " " << fall << ": " << e.what();
+                continue;
+            }
+            // Lines and arcs inside the square; labels within a tenth of the width beyond it.
+            EXPECT_EQ(Utanför(yta.Logg(), x0, y0, x0 + W, y0 + W, 0.1 * W), "") << namn << " " << fall << " W " << W;
+            if (std::string(namn).rfind("Prisma", 0) != 0) PositionTillbaka(x0, y0);
+            EXPECT_EQ(yta.DrawStyle(), Linjestil::Heldragen) << namn;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zok
