@@ -3,6 +3,7 @@
 #include "core/dispatcher.h"
 #include "topics/algebrautanexponenter/algebrautanexponenter.h"
 #include "topics/avrundning/avrundning.h"
+#include "topics/ekvationerandragraden/ekvationerandragraden.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
 #include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
@@ -17,6 +18,7 @@ void RegistreraMomentgeneratorer() {
     // One line per topic generator.
     RegistreraMoment(1, [] { return std::make_unique<frmAlgebraUtanExponenter>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
+    RegistreraMoment(10, [] { return std::make_unique<frmEkvationerAndraGraden>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
     RegistreraMoment(52, [] { return std::make_unique<frmNaturligaTal>(); });

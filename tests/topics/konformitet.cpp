@@ -65,6 +65,9 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {61, 27, ObalanseradEnhet, "svaret slutar med ett ensamt \"#\""},
         {61, 28, ObalanseradEnhet, "svaret slutar med ett ensamt \"#\""},
         {61, 29, ObalanseradEnhet, "termerna står i \"# #\"-rader, svaret slutar med ett ensamt \"#\""},
+        // Quadratic equations: 20's question row " (3y + 7)² = 9# " has only
+        // its closing "#".
+        {10, 20, ObalanseradEnhet, "frågans ekvation har bara sitt avslutande \"#\""},
     };
     return lista;
 }

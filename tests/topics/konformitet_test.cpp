@@ -66,13 +66,17 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     // Topic 61's base two, bits and bytes are built by another share.
     std::vector<int> talAllmänt;
     for (int nr = 30; nr <= 41; ++nr) talAllmänt.push_back(nr);
+    // Topic 10's pq-formula exercises, applications and rational equation
+    // are built by another share.
+    std::vector<int> andraGraden;
+    for (int nr = 31; nr <= 41; ++nr) andraGraden.push_back(nr);
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
         std::vector<int> odirigerade;
         for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr)
             if (!g->Rutter().Hitta(nr)) odirigerade.push_back(nr);
-        const std::vector<int> väntade = moment == 61 ? talAllmänt : std::vector<int>{};
+        const std::vector<int> väntade = moment == 61 ? talAllmänt : moment == 10 ? andraGraden : std::vector<int>{};
         EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
     }
     AvregistreraAllaMoment();
