@@ -20,8 +20,8 @@ protected:
     Uppgiftsplats& GenereraMedFrö(int typ, int frö) { return Momentfixtur::GenereraMedFrö(kMoment, typ, frö); }
 };
 
-// The value of Rnd() that makes SlumpaBokstav("x", "z") give the letter.
-inline double Bokstavsdrag(char bokstav) { return Drag(bokstav, 'x', 'z'); }
+// The value of Rnd() that makes the letter of the unknown (x, y or z) the given one.
+inline double Obekantdrag(char bokstav) { return Bokstavsdrag(bokstav, 'x', 'z'); }
 
 // a·L² + b·L + c, the left side minus the right side of an equation.
 struct Andragradare {
