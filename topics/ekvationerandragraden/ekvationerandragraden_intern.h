@@ -1,6 +1,7 @@
 #pragma once
 // What the exercise families of topic 10 share.
 
+#include "core/delbarhet.h"
 #include "core/generator.h"
 #include "core/markup.h"
 #include "core/omvandla.h"
@@ -35,6 +36,14 @@ constexpr Uppgiftshuvud Huvudet(const char* rubrik, int svårighet, const char* 
 inline QString Bokstav() {
     const QString L = SlumpaBokstav(QStringLiteral("x"), QStringLiteral("z"), false);
     return Flaggor().VanligaBeteckningar ? QStringLiteral("x") : L;
+}
+
+// A prime from the range, drawn until one comes.
+inline int SlumpaPrimtal(int från, int till) {
+    int p;
+    do p = SlumpaHeltal(från, till, 0);
+    while (!Primtal(p));
+    return p;
 }
 
 // One term handed to the equation writer: coefficient, letter text (the

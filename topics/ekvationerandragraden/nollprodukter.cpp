@@ -15,6 +15,7 @@ namespace zok {
 using ekvationerandragraden::Bokstav;
 using ekvationerandragraden::Huvudet;
 using ekvationerandragraden::kLF;
+using ekvationerandragraden::SlumpaPrimtal;
 
 namespace {
 
@@ -113,9 +114,7 @@ constexpr Uppgiftshuvud kNr15 =
 void frmEkvationerAndraGraden::Nr15(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr15)) return;
     const QString L = Bokstav();
-    int k;
-    do k = SlumpaHeltal(6, 19, 0);
-    while (!Primtal(k));
+    int k = SlumpaPrimtal(6, 19);
     const int d = SlumpaHeltal(2, 5, 3);
     if (SlumpaHeltal(0, 1, 2) == 1) k = -k;
     const int g = SlumpaHeltal(1, 2, 0);

@@ -17,18 +17,11 @@ using ekvationerandragraden::Bokstav;
 using ekvationerandragraden::EkvationAv;
 using ekvationerandragraden::Ekvationsterm;
 using ekvationerandragraden::Huvudet;
+using ekvationerandragraden::SlumpaPrimtal;
 using ekvationerandragraden::kLF;
 using ekvationerandragraden::Termlista;
 
 namespace {
-
-// A prime from the range, drawn until one comes.
-int SlumpaPrimtal(int från, int till) {
-    int p;
-    do p = SlumpaHeltal(från, till, 0);
-    while (!Primtal(p));
-    return p;
-}
 
 // The exact and approximate roots of L² = p.
 QString IrrationellaRötter(const QString& L, int p) {
