@@ -95,6 +95,18 @@ TEST_F(EkvationerAndraGraden, Typ26Och27Rader) {
     EXPECT_TRUE(r.Lösningstext.contains(S(" #(ß-3÷2¶)^2» = (-1,5)² = 2,25]# "))) << r.Lösningstext.toStdString();
 }
 
+// 27's note after more than 500 draws of b, and the 1001st draw taken as it is.
+TEST_F(EkvationerAndraGraden, Typ27KörFastILoopen) {
+    std::vector<double> drag{Obekantdrag('x'), Drag(2, -9, 9)};
+    for (int i = 0; i < 600; ++i) drag.push_back(Drag(2, -8, 8));   // |b| = |a|: drawn again
+    drag.push_back(Drag(1, -8, 8));
+    EXPECT_TRUE(Generera(27, drag).Uppgiftstext.startsWith(S("Kört fast i loopen x1 = 2    Lös ekvationen \n")));
+    drag.assign({Obekantdrag('x'), Drag(2, -9, 9)});
+    for (int i = 0; i < 1001; ++i) drag.push_back(Drag(4, -8, 8));
+    const auto& p = Generera(27, drag);
+    EXPECT_TRUE(p.Svarstext.contains(S("x¿2« = 4Ò"))) << p.Svarstext.toStdString();
+}
+
 // 20: the title's equation, and its rational roots without decimals.
 TEST_F(EkvationerAndraGraden, Typ20Variant3) {
     const auto& p = Generera(20, {Obekantdrag('y'), Drag(3, 2, 9), Drag(7, 2, 9), Drag(3, 2, 9), Drag(3, 1, 4)});
