@@ -96,6 +96,9 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {55, 24, ObalanseradEnhet, "förklaringens \"#2961 / 1000 = 2,961.)\" utan slut"},
         {55, 25, ObalanseradEnhet, "frågan slutar \"# # \""},
         {55, 26, ObalanseradEnhet, "frågan slutar \"# # \""},
+        // Quadratic equations: 20's question row " (3y + 7)² = 9# " has only
+        // its closing "#".
+        {10, 20, ObalanseradEnhet, "frågans ekvation har bara sitt avslutande \"#\""},
     };
     return lista;
 }

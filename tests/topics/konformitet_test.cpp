@@ -70,6 +70,10 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     // binomials, trinomials and the cube rule) come with another share.
     std::vector<int> parenteser;
     for (int nr = 37; nr <= 52; ++nr) parenteser.push_back(nr);
+    // Topic 10's pq-formula exercises, applications and rational equation
+    // are built by another share.
+    std::vector<int> andraGraden;
+    for (int nr = 31; nr <= 41; ++nr) andraGraden.push_back(nr);
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
@@ -82,6 +86,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         const std::vector<int> väntade = moment == 54   ? bråk
                                          : moment == 61 ? talAllmänt
                                          : moment == 3  ? parenteser
+                                         : moment == 10 ? andraGraden
                                                         : std::vector<int>{};
         EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
     }

@@ -1,0 +1,33 @@
+// Generating every exercise type of topic 10 built so far (types 1-30) once,
+// in full, and each row of the worked pq-formula solution.
+#include "moment_bench.h"
+
+#include "topics/ekvationerandragraden/ekvationerandragraden.h"
+
+namespace {
+
+void BM_EkvationerAndraGradenTyper1Till30(benchmark::State& state) { zok::bench::GenereraAllaTyper(state, 10, 30); }
+BENCHMARK(BM_EkvationerAndraGradenTyper1Till30)->Unit(benchmark::kMicrosecond);
+
+void BM_PqFormeln(benchmark::State& state) {
+    zok::frmEkvationerAndraGraden g;
+    const QString L = QStringLiteral("x");
+    const int rad = static_cast<int>(state.range(0));
+    double p = -5.5, q = 4;
+    for (auto _ : state) {
+        QString s;
+        switch (rad) {
+        case 1: s = g.pqFormeln1(L, p, q); break;
+        case 2: s = g.pqFormeln2(L, p, q); break;
+        case 3: s = g.pqFormeln3(L, p, q); break;
+        case 4: s = g.pqFormeln4(L, p, q); break;
+        case 5: s = g.pqFormeln5(L, p, q); break;
+        default: s = g.pqFormeln6(L, p, q, QStringLiteral("+")); break;
+        }
+        benchmark::DoNotOptimize(s);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PqFormeln)->DenseRange(1, 6)->Unit(benchmark::kNanosecond);
+
+}  // namespace
