@@ -7,6 +7,7 @@
 #include "topics/avrundning/avrundning.h"
 #include "topics/brak/brak.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
+#include "topics/likformighet/likformighet.h"
 #include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
 #include "topics/overslag/overslag.h"
@@ -24,6 +25,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(3, [] { return std::make_unique<frmParenteser>(); });
     RegistreraMoment(5, [] { return std::make_unique<frmAlgebraNegExp>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
+    RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
     RegistreraMoment(52, [] { return std::make_unique<frmNaturligaTal>(); });
