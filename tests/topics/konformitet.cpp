@@ -86,6 +86,9 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {54, 5, ObalanseradEnhet | ÖppenEnhet, "svarsraden \"#ÓSvar: ...\" stängs vid textens slut"},
         {54, 11, ObalanseradEnhet | ÖppenEnhet, "de sorterade bråken står i en enhet till textens slut"},
         {54, 17, ObalanseradFetstil, "\"ÓSvar:Ó Bråken Ó ... Òär\": hela svaret i fetstil"},
+        // Similarity: 17's answer "ÓSvar:Ò #BD Ã Ó2,3Ò  cm " opens a unit
+        // that runs to the end of the text.
+        {34, 17, ObalanseradEnhet | ÖppenEnhet, "svaret \"#BD ...\" stängs vid textens slut"},
     };
     return lista;
 }
