@@ -188,6 +188,27 @@ TEST_F(Likformighet, SvarenRäknasOmFrånFrågan) {
             else
                 EXPECT_NEAR(svar * S, givet, 1e-6);
         }
+        {   // 6: the picture length is F times the real one, in a unit ladder.
+            const Uppgiftsplats& p = GenereraMedFrö(kMoment, 6, frö);
+            const auto mm = [](const QString& tal, const QString& enhet) {
+                return Decimal(tal) * std::pow(10.0, QStringList{"mm", "cm", "dm", "m"}.indexOf(enhet));
+            };
+            const long long F = H(Fånga(p.Uppgiftstext, "skala #(\\d+):1")[1]);
+            const QStringList g = Fånga(p.Uppgiftstext, "#([\\d,]+) (mm|cm|dm)\\.#");
+            const QStringList s = Fånga(p.Svarstext, "#Ó([\\d,]+) (mm|cm|dm)Ò#");
+            EXPECT_NEAR(mm(s[1], s[2]), mm(g[1], g[2]) * static_cast<double>(F), 1e-6);
+        }
+        {   // 1 and 2: the scale number of the answer is the question's.
+            const Uppgiftsplats& p2 = GenereraMedFrö(kMoment, 2, frö);
+            const QString F = Fånga(p2.Uppgiftstext, "(\\d+)")[1];
+            EXPECT_TRUE(p2.Svarstext.contains(F)) << p2.Svarstext.toStdString();
+            const Uppgiftsplats& p1 = GenereraMedFrö(kMoment, 1, frö);
+            if (p1.Svarstext.contains(QStringLiteral("1:"))) {
+                const long long N = H(Fånga(p1.Svarstext, "1:(\\d+)")[1]);
+                EXPECT_TRUE(p1.Svarstext.contains(p1.Svarstext.contains(QStringLiteral("Karta")) ? "Kartans" : "Ritningens"));
+                EXPECT_EQ(N > 500, p1.Svarstext.contains(QStringLiteral("Kartans")));
+            }
+        }
         {   // 7: M = S · a in metres, answered to two figures.
             const Uppgiftsplats& p = GenereraMedFrö(kMoment, 7, frö);
             const QStringList c = Fånga(p.Uppgiftstext, "1:(\\d+) .*#(\\d),(\\d) (mm|cm|dm)");
