@@ -9,6 +9,7 @@
 #include "topics/decimaltal/decimaltal.h"
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
+#include "topics/likformighet/likformighet.h"
 #include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
 #include "topics/overslag/overslag.h"
@@ -27,6 +28,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(5, [] { return std::make_unique<frmAlgebraNegExp>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(10, [] { return std::make_unique<frmEkvationerAndraGraden>(); });
+    RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
     RegistreraMoment(52, [] { return std::make_unique<frmNaturligaTal>(); });

@@ -99,6 +99,9 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // Quadratic equations: 20's question row " (3y + 7)² = 9# " has only
         // its closing "#".
         {10, 20, ObalanseradEnhet, "frågans ekvation har bara sitt avslutande \"#\""},
+        // Similarity: 17's answer "ÓSvar:Ò #BD Ã Ó2,3Ò  cm " opens a unit
+        // that runs to the end of the text.
+        {34, 17, ObalanseradEnhet | ÖppenEnhet, "svaret \"#BD ...\" stängs vid textens slut"},
     };
     return lista;
 }

@@ -1,3 +1,4 @@
+#include "core/korvarden.h"
 #include "konformitet.h"
 
 #include "core/dispatcher.h"
@@ -35,6 +36,8 @@ protected:
         AvregistreraAllaMoment();
         RegistreraMomentgeneratorer();
         FyllMomenttabell();
+        // Geometry figures size their labels by this, as the start menu leaves it.
+        Kör().FigurTextDelare = 350;
     }
     void TearDown() override { AvregistreraAllaMoment(); }
 };
