@@ -6,6 +6,7 @@
 #include "topics/algebrautanexponenter/algebrautanexponenter.h"
 #include "topics/avrundning/avrundning.h"
 #include "topics/brak/brak.h"
+#include "topics/klockan/klockan.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
 #include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
@@ -13,6 +14,7 @@
 #include "topics/parenteser/parenteser.h"
 #include "topics/potenstal/potenstal.h"
 #include "topics/procent/procent.h"
+#include "topics/pythagoras/pythagoras.h"
 #include "topics/talallmant/talallmant.h"
 
 namespace zok {
@@ -24,6 +26,8 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(3, [] { return std::make_unique<frmParenteser>(); });
     RegistreraMoment(5, [] { return std::make_unique<frmAlgebraNegExp>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
+    RegistreraMoment(33, [] { return std::make_unique<frmPythagoras>(); });
+    RegistreraMoment(39, [] { return std::make_unique<frmKlockan>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
     RegistreraMoment(52, [] { return std::make_unique<frmNaturligaTal>(); });

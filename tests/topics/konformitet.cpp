@@ -86,6 +86,10 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {54, 5, ObalanseradEnhet | ÖppenEnhet, "svarsraden \"#ÓSvar: ...\" stängs vid textens slut"},
         {54, 11, ObalanseradEnhet | ÖppenEnhet, "de sorterade bråken står i en enhet till textens slut"},
         {54, 17, ObalanseradFetstil, "\"ÓSvar:Ó Bråken Ó ... Òär\": hela svaret i fetstil"},
+        // Clock: the start and end times are written "9.05"; 42's queue
+        // scenario puts a "#" straight after the name ("Disa# ställde sig").
+        {39, 42, PunktMellanSiffror | ObalanseradEnhet, "klockslag skrivs 9.05, \"#\" efter namnet i scenario 9"},
+        {39, 43, PunktMellanSiffror, "klockslag skrivs 9.05"},
     };
     return lista;
 }
