@@ -102,6 +102,10 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // Similarity: 17's answer "ÓSvar:Ò #BD Ã Ó2,3Ò  cm " opens a unit
         // that runs to the end of the text.
         {34, 17, ObalanseradEnhet | ÖppenEnhet, "svaret \"#BD ...\" stängs vid textens slut"},
+        // Clock: the start and end times are written "9.05"; 42's queue
+        // scenario puts a "#" straight after the name ("Disa# ställde sig").
+        {39, 42, PunktMellanSiffror | ObalanseradEnhet, "klockslag skrivs 9.05, \"#\" efter namnet i scenario 9"},
+        {39, 43, PunktMellanSiffror, "klockslag skrivs 9.05"},
     };
     return lista;
 }

@@ -1,7 +1,7 @@
-#include "core/korvarden.h"
 #include "konformitet.h"
 
 #include "core/dispatcher.h"
+#include "core/korvarden.h"
 #include "core/layoutinstallningar.h"
 #include "core/momenttabell.h"
 #include "core/uppgiftsplatser.h"
@@ -36,10 +36,12 @@ protected:
         AvregistreraAllaMoment();
         RegistreraMomentgeneratorer();
         FyllMomenttabell();
-        // Geometry figures size their labels by this, as the start menu leaves it.
-        Kör().FigurTextDelare = 350;
+        Kör().FigurTextDelare = 350;   // as the start menu leaves it; the triangles' labels read it
     }
-    void TearDown() override { AvregistreraAllaMoment(); }
+    void TearDown() override {
+        AvregistreraAllaMoment();
+        ÅterställKörvärden();
+    }
 };
 
 std::vector<int> AllaMoment() {
@@ -60,7 +62,7 @@ TEST_P(Konformitet, VarjeUppgiftstyp) {
 INSTANTIATE_TEST_SUITE_P(Moment, Konformitet, ::testing::ValuesIn(AllaMoment()));
 
 // The offered numbers that a registered generator does not route yet (the
-// sweep passes them by): only topic 61's share still to come.
+// sweep passes them by): the shares of topics 3, 39, 54 and 61 still to come.
 TEST(KonformitetensKontroller, OdirigeradeNummer) {
     ÅterställUppgiftsplatser();
     AvregistreraAllaMoment();
@@ -86,7 +88,10 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         // Topic 54's sums, products and word problems come with a later share.
         std::vector<int> bråk;
         for (int nr = 38; nr <= 61; ++nr) bråk.push_back(nr);
+        // Topic 39's exercise 44 is the mixed-units topic's exercise 8,
+        // routed when that generator exists.
         const std::vector<int> väntade = moment == 54   ? bråk
+                                         : moment == 39 ? std::vector<int>{44}
                                          : moment == 61 ? talAllmänt
                                          : moment == 3  ? parenteser
                                          : moment == 10 ? andraGraden
