@@ -7,6 +7,7 @@
 #include "topics/avrundning/avrundning.h"
 #include "topics/brak/brak.h"
 #include "topics/decimaltal/decimaltal.h"
+#include "topics/fysik/fysik.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
 #include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
@@ -34,6 +35,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(56, [] { return std::make_unique<frmPotenstal>(); });
     RegistreraMoment(61, [] { return std::make_unique<frmTalAllmant>(); });
     RegistreraMoment(64, [] { return std::make_unique<frmÖverslag>(); });
+    RegistreraMoment(66, [] { return std::make_unique<frmFysik>(); });
 }
 
 }  // namespace zok
