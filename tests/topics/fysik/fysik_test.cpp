@@ -74,6 +74,24 @@ TEST_F(Fysik, SkelettuppgiftenNr99) {
     EXPECT_EQ(p.SkärmFaktor, 18);
 }
 
+TEST_F(Fysik, HuvudOchInnehållsförteckning) {
+    // A header request writes the list title; Nr9 never writes a version.
+    Plats(1).UppgiftVersion = 7;
+    Plats(1).Lösningstext = QStringLiteral("kvar");
+    KörUppgift(kMoment, 3, 1, true);
+    EXPECT_EQ(Plats(1).Uppgiftsrubrik, QString::fromUtf8("Nu 200Bq, Halver.tid 5år, Bq eft. 13år ? "));
+    EXPECT_EQ(Plats(1).Lösningstext, QStringLiteral("kvar"));
+    KörUppgift(kMoment, 9, 1, false);
+    EXPECT_EQ(Plats(1).UppgiftVersion, 70);
+    // The contents listing shows Nr3's own title and draws nothing.
+    Flaggor().KortBeskrivning = true;
+    Plats(1).Lösningstext = QStringLiteral("kvar");
+    KörUppgift(kMoment, 3, 1, false);
+    EXPECT_EQ(Plats(1).Uppgiftstext, QString::fromUtf8("#1. Nu 200Bq, Halver.tid 5år, ?Bq eft. 13år # "));
+    EXPECT_EQ(Plats(1).Lösningstext, QStringLiteral("kvar"));
+    Flaggor().KortBeskrivning = false;
+}
+
 // --- Answers from the numbers the texts show ------------------------------------
 
 using Kontroll = std::function<void(const Uppgiftsplats&)>;
