@@ -59,6 +59,15 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {6, 27, ObalanseradFetstil, "\"%Ò\" utan \"Ó\" i svarets andra rad"},
         // Negative numbers: the temperature questions end "#5°C.Ò#"; the
         // polynomial rows keep a unit open over the row break ("]## +").
+        // Physics: the texts as the types have always written them.
+        {66, 5, LösFormelkod, "svaret \"Ó#ungefär R Õ #Ò \" före radbrytningen"},
+        {66, 9, ObalanseradFetstil, "lösningen slutar med ett extra \"Ò\""},
+        {66, 10, ObalanseradFetstil | ObalanseradEnhet, "frågan slutar med \"?Ò\", lösningen börjar med \"Ò\" och har \"(= cm³).#\""},
+        {66, 19, ObalanseradEnhet, "\"3,6 km/h.)# \" och \"km/h.#Ò# \" i lösningen"},
+        {66, 24, LösFormelkod, "index \"s¿o»\" stängs med exponentens tecken"},
+        {66, 25, LösFormelkod, "index \"s¿o»\" stängs med exponentens tecken"},
+        {66, 26, LösFormelkod, "index \"s¿o»\" stängs med exponentens tecken"},
+        {66, 27, PunktMellanSiffror, "\"9.82 m/s²\" och \"9.80665 m/s²\" i slutkommentaren"},
         {53, 5, ObalanseradFetstil, "frågan slutar med \"Ò\" utan \"Ó\""},
         {53, 6, ObalanseradFetstil, "frågan slutar med \"Ò\" utan \"Ó\""},
         {53, 7, ObalanseradFetstil, "frågan slutar med \"Ò\" utan \"Ó\""},

@@ -88,10 +88,10 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         // Topic 54's sums, products and word problems come with a later share.
         std::vector<int> bråk;
         for (int nr = 38; nr <= 61; ++nr) bråk.push_back(nr);
-        // Topic 39's exercise 44 is the mixed-units topic's exercise 8,
-        // routed when that generator exists.
+        // Topic 66's figure types come with another share.
+        const std::vector<int> fysik{6, 7, 8, 11, 12, 13, 14, 15, 16};
         const std::vector<int> väntade = moment == 54   ? bråk
-                                         : moment == 39 ? std::vector<int>{44}
+                                         : moment == 66 ? fysik
                                          : moment == 61 ? talAllmänt
                                          : moment == 3  ? parenteser
                                          : moment == 10 ? andraGraden

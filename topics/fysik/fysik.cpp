@@ -1,0 +1,58 @@
+#include "topics/fysik/fysik.h"
+
+#include "core/taltext.h"
+#include "core/txt.h"
+#include "core/uppgiftsplatser.h"
+
+namespace zok {
+
+namespace fysik {
+QString Rak(double x) { return Taltext(static_cast<float>(AvrundaGällande(x, 7))); }
+double G(double x, int n) { return AvrundaGällande(x, n); }
+}  // namespace fysik
+
+frmFysik::frmFysik() {
+    // No built type has a figure yet: a figure request does nothing.
+    m_utanFigurer = true;
+    using F = frmFysik;
+    m_rutter = Ruttabell({
+        {1, Metod(this, &F::Nr1)},
+        {2, Metod(this, &F::Nr2)},
+        {3, Metod(this, &F::Nr3)},
+        {4, Metod(this, &F::Nr4)},
+        {5, Metod(this, &F::Nr5)},
+        {9, Metod(this, &F::Nr9)},
+        {10, Metod(this, &F::Nr10)},
+        {17, Metod(this, &F::Nr17)},
+        {18, Metod(this, &F::Nr18)},
+        {19, Metod(this, &F::Nr19)},
+        {20, Metod(this, &F::Nr20)},
+        {21, Metod(this, &F::Nr21)},
+        {22, Metod(this, &F::Nr22)},
+        {23, Metod(this, &F::Nr23)},
+        {24, Metod(this, &F::Nr24)},
+        {25, Metod(this, &F::Nr25)},
+        {26, Metod(this, &F::Nr26)},
+        {27, Metod(this, &F::Nr27)},
+        {28, Metod(this, &F::Nr28)},
+        {29, Metod(this, &F::Nr29)},
+    });
+}
+
+constexpr Uppgiftshuvud kNr99{
+    .version = 200305,
+    .rubrik = "",
+    .sökmärken = Sök("312styYSE", 4, "C"),
+    .beskrivning = " ",
+};
+
+void frmFysik::Nr99(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr99)) return;
+    Uppgiftsplats& p = Plats(Nr);
+    p.FigurParameter.clear();
+    p.FigurParameterSvar.clear();
+    const QString svar = QStringLiteral("ÓSvar:Ò ");
+    SkrivUppgift(Nr, NyRad(), svar, svar, 4, 18);
+}
+
+}  // namespace zok

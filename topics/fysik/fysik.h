@@ -1,0 +1,56 @@
+#pragma once
+// The generator of topic 66, physics: light time from a star, radioactive
+// decay, electric power and Ohm's law, water molecules, density, and
+// motion and force (uniform motion, acceleration, braking, stopping
+// distance, s = s0 + vt + at²/2, F = a·m). The types with figures (6-8,
+// 11-16, 30, 31) are not built yet: their numbers leave the slot as it is.
+
+#include "core/generator.h"
+
+#include <QString>
+
+namespace zok {
+
+class frmFysik : public Momentgenerator {
+public:
+    static constexpr int Moment = 66;
+
+    frmFysik();
+
+    // Astronomy, decay, electricity, matter
+    void Nr1(Byte& Nr, bool Kort);   // also topic 57's exercise 33
+    void Nr2(Byte& Nr, bool Kort);
+    void Nr3(Byte& Nr, bool Kort);
+    void Nr4(Byte& Nr, bool Kort);
+    void Nr5(Byte& Nr, bool Kort);
+    void Nr9(Byte& Nr, bool Kort);
+    void Nr10(Byte& Nr, bool Kort);
+
+    // Motion and force
+    void Nr17(Byte& Nr, bool Kort);
+    void Nr18(Byte& Nr, bool Kort);
+    void Nr19(Byte& Nr, bool Kort);
+    void Nr20(Byte& Nr, bool Kort);
+    void Nr21(Byte& Nr, bool Kort);
+    void Nr22(Byte& Nr, bool Kort);
+    void Nr23(Byte& Nr, bool Kort);
+    void Nr24(Byte& Nr, bool Kort);
+    void Nr25(Byte& Nr, bool Kort);
+    void Nr26(Byte& Nr, bool Kort);
+    void Nr27(Byte& Nr, bool Kort);
+    void Nr28(Byte& Nr, bool Kort);
+    void Nr29(Byte& Nr, bool Kort);
+
+    // The skeleton exercise: fixed content, no case runs it.
+    void Nr99(Byte& Nr, bool Kort);
+};
+
+namespace fysik {
+// A decimal value written plainly: its shortest text of at most seven
+// significant figures (2.0 -> "2", -6.94 -> "-6,94").
+QString Rak(double x);
+// The value a text of TillGällande shows, read back.
+double G(double x, int n);
+}  // namespace fysik
+
+}  // namespace zok
