@@ -6,6 +6,8 @@
 #include "topics/algebrautanexponenter/algebrautanexponenter.h"
 #include "topics/avrundning/avrundning.h"
 #include "topics/brak/brak.h"
+#include "topics/enheterblandade/enheterblandade.h"
+#include "topics/enheterovriga/enheterovriga.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
 #include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
@@ -24,6 +26,8 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(3, [] { return std::make_unique<frmParenteser>(); });
     RegistreraMoment(5, [] { return std::make_unique<frmAlgebraNegExp>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
+    RegistreraMoment(17, [] { return std::make_unique<frmEnheterBlandade>(); });
+    RegistreraMoment(18, [] { return std::make_unique<frmEnheterÖvriga>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
     RegistreraMoment(52, [] { return std::make_unique<frmNaturligaTal>(); });
