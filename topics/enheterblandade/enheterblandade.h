@@ -42,6 +42,25 @@ public:
     void Nr91(Byte& Nr, bool Kort);
     void Nr92(Byte& Nr, bool Kort);
     void Nr93(Byte& Nr, bool Kort);
+
+    // Polygon exercises with figures, reached only by a direct call: a grid
+    // count of a square with three corners removed (94 easy, 95 medium, 96
+    // medium plus) and a formula for the area (98) or perimeter (97) of a
+    // rectangle with one corner square cut away.
+    void Nr94(Byte& Nr, bool Kort);
+    void Nr95(Byte& Nr, bool Kort);
+    void Nr96(Byte& Nr, bool Kort);
+    void Nr97(Byte& Nr, bool Kort);
+    void Nr98(Byte& Nr, bool Kort);
+    void Nr94F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr95F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr95s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr96F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr96s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr97F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr97s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr98F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr98s(Byte Nr, const QString& Parameter, float BreddIn);
 };
 
 }  // namespace zok

@@ -210,5 +210,47 @@ TEST_F(Enhetsfixtur, DirektanropadeMetoder) {
     Flaggor().KortBeskrivning = false;
 }
 
+
+TEST_F(Enhetsfixtur, Polygonuppgifterna) {
+    auto& g = Generator<frmEnheterBlandade>();
+    Byte nr = 1;
+    const auto Kör = [&](void (frmEnheterBlandade::*m)(Byte&, bool), const std::vector<double>& drag) {
+        SkriptadSlump skript;
+        for (double u : drag) skript.Lägg(u);
+        MedSlump med(skript);
+        (g.*m)(nr, false);
+        EXPECT_EQ(skript.Kvar(), 0u);
+        return Plats(1);
+    };
+    // Medium plus with n = 6: 36 - 4 - 3 - 2 = 27.
+    auto p = Kör(&frmEnheterBlandade::Nr96, {Dr(6, 6, 9), Dr(1, 1, 3), Dr(3, 1, 4)});
+    EXPECT_TRUE(p.Lösningstext.startsWith(U("Hela kvadraten har #6 · 6 = 36# små kvadrater. De tre")));
+    EXPECT_TRUE(p.Lösningstext.contains(U("#36 - 4 - 3 - 2# små kvadrater. ")));
+    EXPECT_EQ(p.Svarstext, Txt("ÓSvar:Ò Polygonens area är #27 cm².# ", NyRad()));
+    EXPECT_EQ(p.FigurParameter, U("6£cm£3"));
+    EXPECT_EQ(p.FigurParameterSvar, p.FigurParameter);
+    EXPECT_TRUE(p.HarFigur && p.HarSvarsfigur);
+    // The easy level keeps the answer figure data it found and carries its mirroring.
+    Plats(1).FigurParameterSvar = U("kvar");
+    p = Kör(&frmEnheterBlandade::Nr94, {Dr(8, 5, 8), Dr(2, 1, 3), Dr(4, 1, 4)});
+    EXPECT_EQ(p.FigurParameter, U("8£dm£4"));
+    EXPECT_EQ(p.FigurParameterSvar, U("kvar"));
+    EXPECT_FALSE(p.HarSvarsfigur);
+    EXPECT_TRUE(p.Lösningstext.contains(U("#64 - 1 - 3 - 6# små kvadrater. ÓSvar:Ò Polygonens area är #54 dm²")));
+    // b = 3, a = 8: area 57, perimeter 34; b = 5 gives a = 12.
+    p = Kör(&frmEnheterBlandade::Nr98, {Dr(3, 2, 7), Dr(1, 1, 3), Dr(1, 1, 5), Dr(1, 1, 2), Dr(3, 1, 4)});
+    EXPECT_TRUE(p.Lösningstext.contains(U("#2·8·3 + 3² = # 48 + 9 = 57# ")));
+    EXPECT_TRUE(p.Svarstext.contains(U("Arean är Ó57 cm²Ò")));
+    EXPECT_EQ(p.FigurParameter, U("a£b£1£3"));
+    p = Kör(&frmEnheterBlandade::Nr97, {Dr(5, 2, 7), Dr(3, 1, 3), Dr(4, 1, 5), Dr(2, 1, 2), Dr(1, 1, 4)});
+    EXPECT_TRUE(p.Uppgiftstext.contains(U("#m är 12 m# och #n är 5 m.# ")));
+    EXPECT_TRUE(p.Svarstext.contains(U("Omkretsen är Ó54 m#Ò")));
+    // Header only touches neither figure flag.
+    Plats(2).HarFigur = false;
+    Byte två = 2;
+    g.Nr95(två, true);
+    EXPECT_FALSE(Plats(2).HarFigur);
+}
+
 }  // namespace
 }  // namespace zok::test
