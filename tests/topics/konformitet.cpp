@@ -86,6 +86,13 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {54, 5, ObalanseradEnhet | ÖppenEnhet, "svarsraden \"#ÓSvar: ...\" stängs vid textens slut"},
         {54, 11, ObalanseradEnhet | ÖppenEnhet, "de sorterade bråken står i en enhet till textens slut"},
         {54, 17, ObalanseradFetstil, "\"ÓSvar:Ó Bråken Ó ... Òär\": hela svaret i fetstil"},
+        // Mixed units: the star's worked part closes a unit it never opened.
+        {17, 14, ObalanseradEnhet, "lösningsraden \"Diameter (d = 2·r) ...m# \""},
+        {17, 15, ObalanseradEnhet, "lösningsraden \"#... ml# (= cm³).# \" har tre \"#\""},
+        // Other units: the mile written with a decimal point in one worked row
+        // of each mile type, as the types have always written it.
+        {18, 1, PunktMellanSiffror, "lösningsraden \"n·1609.344 Ã ...\""},
+        {18, 2, PunktMellanSiffror, "lösningsraden \"10000 / 1609.344 Ã ...\""},
     };
     return lista;
 }
