@@ -8,6 +8,8 @@
 #include "topics/brak/brak.h"
 #include "topics/decimaltal/decimaltal.h"
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
+#include "topics/enheterblandade/enheterblandade.h"
+#include "topics/enheterovriga/enheterovriga.h"
 #include "topics/fysik/fysik.h"
 #include "topics/klockan/klockan.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
@@ -31,6 +33,8 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(5, [] { return std::make_unique<frmAlgebraNegExp>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(10, [] { return std::make_unique<frmEkvationerAndraGraden>(); });
+    RegistreraMoment(17, [] { return std::make_unique<frmEnheterBlandade>(); });
+    RegistreraMoment(18, [] { return std::make_unique<frmEnheterÖvriga>(); });
     RegistreraMoment(33, [] { return std::make_unique<frmPythagoras>(); });
     RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });
     RegistreraMoment(39, [] { return std::make_unique<frmKlockan>(); });

@@ -115,6 +115,13 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // scenario puts a "#" straight after the name ("Disa# ställde sig").
         {39, 42, PunktMellanSiffror | ObalanseradEnhet, "klockslag skrivs 9.05, \"#\" efter namnet i scenario 9"},
         {39, 43, PunktMellanSiffror, "klockslag skrivs 9.05"},
+        // Mixed units: the star's worked part closes a unit it never opened.
+        {17, 14, ObalanseradEnhet, "lösningsraden \"Diameter (d = 2·r) ...m# \""},
+        {17, 15, ObalanseradEnhet, "lösningsraden \"#... ml# (= cm³).# \" har tre \"#\""},
+        // Other units: the mile written with a decimal point in one worked row
+        // of each mile type, as the types have always written it.
+        {18, 1, PunktMellanSiffror, "lösningsraden \"n·1609.344 Ã ...\""},
+        {18, 2, PunktMellanSiffror, "lösningsraden \"10000 / 1609.344 Ã ...\""},
     };
     return lista;
 }
