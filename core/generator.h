@@ -148,7 +148,10 @@ public:
     virtual void KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
                                    const QString& BildIn = {}, const QString& ParameterF = {},
                                    const QString& ParameterS = {}, float Bredd = 0) {
-        if (m_utanFigurer && !BildIn.isEmpty()) return;
+        if (m_figurBaraMedFigurmetod && !BildIn.isEmpty()) {
+            const Rutt* r = m_rutter.Hitta(UppgiftIMomentetIn);
+            if (r && !r->fråga && !r->svar) return;
+        }
         m_rutter.Kör(UppgiftIMomentetIn, UtskriftsNummerIn, KortIn, BildIn, ParameterF, ParameterS,
                      Bredd);
     }
@@ -158,11 +161,11 @@ public:
 
 protected:
     Ruttabell m_rutter;
-    // A generator none of whose types has a figure: a figure request does
-    // nothing. Without it a request for a route without figure methods runs
-    // the exercise method, which would draw new numbers into a slot whose
-    // question is already on the page, parting question and answer sheet.
-    bool m_utanFigurer = false;
+    // A figure request for a type without figure methods does nothing.
+    // Without it such a request runs the exercise method, which would draw
+    // new numbers into a slot whose question is already on the page,
+    // parting question and answer sheet.
+    bool m_figurBaraMedFigurmetod = false;
 };
 
 }  // namespace zok

@@ -19,7 +19,7 @@ QString Bokstav() {
 
 frmAlgebraMedExponenter::frmAlgebraMedExponenter() {
     // No type draws a figure.
-    m_utanFigurer = true;
+    m_figurBaraMedFigurmetod = true;
     // The methods with optional parameters run with their defaults.
 #define ZOK_RUTT(n) {n, [this](Byte& nr, bool kort) { Nr##n(nr, kort); }}
     m_rutter = Ruttabell({

@@ -8,7 +8,7 @@ namespace zok {
 
 frmAlgebraNegExp::frmAlgebraNegExp() {
     // No type draws a figure.
-    m_utanFigurer = true;
+    m_figurBaraMedFigurmetod = true;
     using A = frmAlgebraNegExp;
     m_rutter = Ruttabell({
         {1, Metod(this, &A::Nr1)},

@@ -4,7 +4,7 @@ namespace zok {
 
 frmAlgebraUtanExponenter::frmAlgebraUtanExponenter() {
     // No type draws a figure.
-    m_utanFigurer = true;
+    m_figurBaraMedFigurmetod = true;
     using T = frmAlgebraUtanExponenter;
     m_rutter = Ruttabell({
         {1, Metod(this, &T::Nr1)},

@@ -16,7 +16,7 @@ namespace zok {
 frmEnheterBlandade::frmEnheterBlandade() {
     // No routed type has a figure: a figure request does nothing instead of
     // drawing new numbers into a slot whose question is already on the page.
-    m_utanFigurer = true;
+    m_figurBaraMedFigurmetod = true;
     using E = frmEnheterBlandade;
     m_rutter = Ruttabell({
         {1, Metod(this, &E::Nr1)},   {2, Metod(this, &E::Nr2)},   {3, Metod(this, &E::Nr3)},

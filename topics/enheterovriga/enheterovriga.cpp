@@ -15,7 +15,7 @@ namespace zok {
 
 frmEnheterÖvriga::frmEnheterÖvriga() {
     // No type has a figure: a figure request does nothing.
-    m_utanFigurer = true;
+    m_figurBaraMedFigurmetod = true;
     using E = frmEnheterÖvriga;
     m_rutter = Ruttabell({{1, Metod(this, &E::Nr1)},
                           {2, Metod(this, &E::Nr2)},

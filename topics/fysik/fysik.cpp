@@ -13,7 +13,7 @@ double G(double x, int n) { return AvrundaGällande(x, n); }
 
 frmFysik::frmFysik() {
     // No built type has a figure yet: a figure request does nothing.
-    m_utanFigurer = true;
+    m_figurBaraMedFigurmetod = true;
     using F = frmFysik;
     m_rutter = Ruttabell({
         {1, Metod(this, &F::Nr1)},

@@ -9,11 +9,15 @@
 #include "core/taltillord.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
+#include "core/dispatcher.h"
 #include "figures/utdiagram.h"
+#include "topics/enheterblandade/enheterblandade.h"
 
 namespace zok {
 
 frmKlockan::frmKlockan() {
+    // A type without figures ignores a figure request.
+    m_figurBaraMedFigurmetod = true;
     using K = frmKlockan;
     const auto analog = Figur(this, &K::AnalogFigur);
     const auto digital = Figur(this, &K::DigitalFigur);
@@ -32,16 +36,11 @@ frmKlockan::frmKlockan() {
         if (nr >= 19 && nr <= 23) r.fråga = tom, r.svar = digital;
         m_rutter.Lägg(std::move(r));
     }
+    // Exercise 44 is the mixed-units topic's exercise 8 (the slot still
+    // belongs to this topic).
+    m_rutter.Lägg(Rutt{44, [](Byte& nr, bool kort) { Generator<frmEnheterBlandade>().Nr8(nr, kort); }});
 }
 
-void frmKlockan::KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
-                                   const QString& BildIn, const QString& ParameterF, const QString& ParameterS,
-                                   float Bredd) {
-    const Rutt* r = m_rutter.Hitta(UppgiftIMomentetIn);
-    if (!BildIn.isEmpty() && r && !r->fråga && !r->svar) return;
-    Momentgenerator::KörFrånFormuläret(UppgiftIMomentetIn, UtskriftsNummerIn, KortIn, BildIn, ParameterF,
-                                       ParameterS, Bredd);
-}
 
 void frmKlockan::AnalogFigur(Byte, const QString& Parameter, float Bredd) {
     const Figurdata d(Parameter);

@@ -5,9 +5,8 @@
 // differences (42, 43). The clock figures are drawn by the diagram window's
 // clock face and digital display from a "timme£minut" string.
 //
-// Exercise 44 belongs to the mixed-units topic's exercise 8; until that
-// generator exists the number is not routed and does nothing. The window's
-// own swimming-race exercise would be reached by no number and is not here.
+// Exercise 44 runs the mixed-units topic's exercise 8. The window's own
+// swimming-race exercise would be reached by no number and is not here.
 //
 // A figure request for a type without figures does nothing (it does not
 // generate the slot anew, which would part the question from its answer).
@@ -24,9 +23,6 @@ public:
 
     frmKlockan();
 
-    void KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn, const QString& BildIn = {},
-                           const QString& ParameterF = {}, const QString& ParameterS = {},
-                           float Bredd = 0) override;
 
     // Minutes in an hour and its parts
     void Nr1(Byte& Nr, bool Kort);

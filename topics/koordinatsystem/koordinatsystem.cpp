@@ -10,6 +10,8 @@
 namespace zok {
 
 frmKoordinatsystem::frmKoordinatsystem() {
+    // A type without figures ignores a figure request.
+    m_figurBaraMedFigurmetod = true;
     using K = frmKoordinatsystem;
     m_rutter = Ruttabell({
         {1, Metod(this, &K::Nr1), Figur(this, &K::Nr1F), Figur(this, &K::Nr1s)},
@@ -42,13 +44,6 @@ frmKoordinatsystem::frmKoordinatsystem() {
     });
 }
 
-void frmKoordinatsystem::KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
-                                           const QString& BildIn, const QString& ParameterF,
-                                           const QString& ParameterS, float Bredd) {
-    if (UppgiftIMomentetIn == 25 && !BildIn.isEmpty()) return;
-    Momentgenerator::KörFrånFormuläret(UppgiftIMomentetIn, UtskriftsNummerIn, KortIn, BildIn, ParameterF,
-                                       ParameterS, Bredd);
-}
 
 namespace koordinatsystem {
 

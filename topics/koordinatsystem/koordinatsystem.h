@@ -20,11 +20,6 @@ public:
 
     frmKoordinatsystem();
 
-    // Type 25 has no figures: a figure request for it does nothing (the
-    // routing table alone would generate the slot anew).
-    void KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
-                           const QString& BildIn = {}, const QString& ParameterF = {},
-                           const QString& ParameterS = {}, float Bredd = 0) override;
 
     // Integers on number lines
     void Nr1(Byte& Nr, bool Kort);

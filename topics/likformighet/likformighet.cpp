@@ -6,6 +6,8 @@
 namespace zok {
 
 frmLikformighet::frmLikformighet() {
+    // A type without figures ignores a figure request.
+    m_figurBaraMedFigurmetod = true;
     using L = frmLikformighet;
     m_rutter = Ruttabell({
         {1, Metod(this, &L::Nr1)},
@@ -28,15 +30,6 @@ frmLikformighet::frmLikformighet() {
     });
 }
 
-void frmLikformighet::KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
-                                        const QString& BildIn, const QString& ParameterF,
-                                        const QString& ParameterS, float Bredd) {
-    // A type without figures asked for a figure: generating it again would
-    // part the question on the page from its answer sheet.
-    const Rutt* r = m_rutter.Hitta(UppgiftIMomentetIn);
-    if (r && !r->fråga && !r->svar && !BildIn.isEmpty()) return;
-    m_rutter.Kör(UppgiftIMomentetIn, UtskriftsNummerIn, KortIn, BildIn, ParameterF, ParameterS, Bredd);
-}
 
 QString frmLikformighet::Enhetsnamn(double enhet) {
     switch (CByte(enhet)) {

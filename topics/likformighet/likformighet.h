@@ -15,11 +15,6 @@ public:
 
     frmLikformighet();
 
-    // Types 1-11 have no figure: a figure request for them does nothing, so
-    // a slot already on the page is never generated anew.
-    void KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
-                           const QString& BildIn = {}, const QString& ParameterF = {},
-                           const QString& ParameterS = {}, float Bredd = 0) override;
 
     // The unit symbol of a unit number: 1 mm, 2 cm, 3 dm, 4 m, 5 km, 6 mil.
     static QString Enhetsnamn(double enhet);

@@ -4,7 +4,7 @@ namespace zok {
 
 frmNegativaTal::frmNegativaTal() {
     // No type draws a figure.
-    m_utanFigurer = true;
+    m_figurBaraMedFigurmetod = true;
     using N = frmNegativaTal;
     m_rutter = Ruttabell({
         {1, Metod(this, &N::Nr1)},

@@ -4,7 +4,7 @@ namespace zok {
 
 frmParenteser::frmParenteser() {
     // No type draws a figure.
-    m_utanFigurer = true;
+    m_figurBaraMedFigurmetod = true;
     using T = frmParenteser;
     m_rutter = Ruttabell({
         {1, Metod(this, &T::Nr1)},   {2, Metod(this, &T::Nr2)},   {3, Metod(this, &T::Nr3)},

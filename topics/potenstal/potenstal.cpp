@@ -4,7 +4,7 @@ namespace zok {
 
 frmPotenstal::frmPotenstal() {
     // No type draws a figure.
-    m_utanFigurer = true;
+    m_figurBaraMedFigurmetod = true;
     using P = frmPotenstal;
     m_rutter = Ruttabell({
         {1, Metod(this, &P::Nr1)},   {2, Metod(this, &P::Nr2)},   {3, Metod(this, &P::Nr3)},

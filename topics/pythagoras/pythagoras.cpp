@@ -103,6 +103,8 @@ void SkrivSidtriangel(Byte Nr) {
 }  // namespace
 
 frmPythagoras::frmPythagoras() {
+    // A type without figures ignores a figure request.
+    m_figurBaraMedFigurmetod = true;
     using P = frmPythagoras;
     m_rutter = Ruttabell({
         {6, Metod(this, &P::Nr6)},
@@ -115,14 +117,6 @@ frmPythagoras::frmPythagoras() {
     });
 }
 
-void frmPythagoras::KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn,
-                                      const QString& BildIn, const QString& ParameterF, const QString& ParameterS,
-                                      float Bredd) {
-    const Rutt* r = m_rutter.Hitta(UppgiftIMomentetIn);
-    if (!BildIn.isEmpty() && r && !r->fråga && !r->svar) return;
-    Momentgenerator::KörFrånFormuläret(UppgiftIMomentetIn, UtskriftsNummerIn, KortIn, BildIn, ParameterF,
-                                       ParameterS, Bredd);
-}
 
 void frmPythagoras::Nr1(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr1)) return;

@@ -21,9 +21,6 @@ public:
 
     frmPythagoras();
 
-    void KörFrånFormuläret(int UppgiftIMomentetIn, int UtskriftsNummerIn, bool KortIn, const QString& BildIn = {},
-                           const QString& ParameterF = {}, const QString& ParameterS = {},
-                           float Bredd = 0) override;
 
     void Nr1(Byte& Nr, bool Kort);
     void Nr1F(Byte Nr, const QString& Parameter, float Bredd);

@@ -10,7 +10,7 @@ namespace zok {
 
 frmTalAllmant::frmTalAllmant() {
     // No type draws a figure.
-    m_utanFigurer = true;
+    m_figurBaraMedFigurmetod = true;
     using T = frmTalAllmant;
     // Types 30-41 join this table when their methods are built.
     m_rutter = Ruttabell({

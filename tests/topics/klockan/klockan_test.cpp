@@ -294,7 +294,7 @@ TEST_F(Klockan, FigurbegäranUtanFigurGörIngenting) {
     MedFrö(30, 3);
     const QString före = Plats(1).Uppgiftstext;
     for (const auto& [typ, bild] : std::vector<std::pair<int, const char*>>{
-             {30, "f"}, {1, "s"}, {43, "x"}, {24, "f"}, {9, "s"}, {5, "x"}, {44, ""}, {44, "f"}, {0, ""}, {45, ""}}) {
+             {30, "f"}, {1, "s"}, {43, "x"}, {24, "f"}, {9, "s"}, {5, "x"}, {44, "f"}, {0, ""}, {45, ""}}) {
         Rita(typ, bild, QStringLiteral("7£5"));
         EXPECT_EQ(Plats(1).Uppgiftstext, före) << typ << bild;
         EXPECT_TRUE(yta.Logg().empty()) << typ << bild;
@@ -305,6 +305,9 @@ TEST_F(Klockan, FigurbegäranUtanFigurGörIngenting) {
     EXPECT_EQ(yta.Texter(), QStringList{QStringLiteral("00:45")});
     Rita(22, "f", QStringLiteral("0£45"));
     EXPECT_TRUE(yta.Texter().isEmpty());
+    // 44 is the mixed-units topic's exercise 8, generated into this slot.
+    Rita(44, "", QString());
+    EXPECT_NE(Plats(1).Uppgiftstext, före);
 }
 
 // ---- the figures on the recording surface -----------------------------------------------
