@@ -76,11 +76,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         std::vector<int> odirigerade;
         for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr)
             if (!g->Rutter().Hitta(nr)) odirigerade.push_back(nr);
-        // Topic 54's sums, products and word problems come with a later share.
-        std::vector<int> bråk;
-        for (int nr = 38; nr <= 61; ++nr) bråk.push_back(nr);
-        const std::vector<int> väntade = moment == 54   ? bråk
-                                         : moment == 61 ? talAllmänt
+        const std::vector<int> väntade = moment == 61 ? talAllmänt
                                          : moment == 3  ? parenteser
                                                         : std::vector<int>{};
         EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
