@@ -283,6 +283,45 @@ TEST_F(Bråk, Nr66FörkortasMedTio) {
     EXPECT_TRUE(p.Lösningstext.contains(QString::fromUtf8("#ß30÷70¶# som kan förkortas med 10 till ß3÷7¶"))) << Visa(p);
 }
 
+// The methods no number reaches: each ends for every seed; Nr85's answer
+// and Nr77's value row are the sums of their terms; Nr68 and Nr69 cancel
+// to the value of their product.
+TEST_F(Bråk, MetodernaUtanNummerRäknarRätt) {
+    frmBråk& g = Generatorn();
+    const Uppgiftsplats& p = Plats(1);
+    Byte nr = 1;
+    for (int frö = 1; frö <= kFrön; ++frö) {
+        StandardSlump().Frö(static_cast<std::uint64_t>(frö));
+        g.Nr85(nr, false);
+        const Uttryck termer = Läs(p.Uppgiftstext);
+        ASSERT_EQ(termer.tal.size(), 4u) << Visa(p);
+        ASSERT_EQ(Svaret(p.Lösningstext).V(), termer.Värdet()) << Visa(p);
+        g.Nr77(nr, false);
+        const QStringList rader = p.Uppgiftstext.split(NyRad());
+        ASSERT_EQ(rader.size(), 2) << Visa(p);
+        const Uttryck kedja = Läs(rader[0]), värde = Läs(rader[1]);
+        ASSERT_EQ(kedja.tal.size(), 4u) << Visa(p);
+        ASSERT_EQ(värde.tal.size(), 1u) << Visa(p);
+        ASSERT_EQ(värde.Värdet(), kedja.Värdet()) << Visa(p);
+        g.Nr68(nr, false);
+        ASSERT_EQ(Läs(p.Lösningstext.section(NyRad(), 0, 0)).Värdet(), Läs(p.Uppgiftstext).Värdet()) << Visa(p);
+        {
+            g.Nr69(nr, false);
+            // The question's factors: a·c over b·d.
+            static const QRegularExpression re(QString::fromUtf8("ß(\\d+)(?: · (\\d+))?÷(\\d+)(?: · (\\d+))?¶"));
+            const auto m = re.match(p.Uppgiftstext);
+            ASSERT_TRUE(m.hasMatch()) << Visa(p);
+            auto f = [&](int i) { return m.captured(i).isEmpty() ? 1LL : m.captured(i).toLongLong(); };
+            const Värde väntat{f(1) * f(2), f(3) * f(4)};
+            const Uttryck svar = Läs(p.Lösningstext.section(NyRad(), 0, 0));
+            ASSERT_FALSE(svar.tal.empty()) << Visa(p);
+            ASSERT_EQ(svar.tal[0].V(), väntat) << Visa(p);
+        }
+        for (auto metod : {&frmBråk::Nr65, &frmBråk::Nr66, &frmBråk::Nr67, &frmBråk::Nr96, &frmBråk::Nr97})
+            ASSERT_NO_THROW((g.*metod)(nr, false));
+    }
+}
+
 // ---- figures
 
 struct Skiva {
