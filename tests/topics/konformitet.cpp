@@ -4,6 +4,7 @@
 
 #include "core/dispatcher.h"
 #include "core/formelkontroll.h"
+#include "core/korvarden.h"
 #include "core/momenttabell.h"
 #include "core/slump.h"
 #include "core/uppgiftsplatser.h"
@@ -122,6 +123,15 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // of each mile type, as the types have always written it.
         {18, 1, PunktMellanSiffror, "lösningsraden \"n·1609.344 Ã ...\""},
         {18, 2, PunktMellanSiffror, "lösningsraden \"10000 / 1609.344 Ã ...\""},
+        // 42's sign and reduction rows each close a unit they never opened;
+        // 45-48 break the question's row inside its unit; 55's answer opens
+        // bold twice and closes it once.
+        {54, 42, ObalanseradEnhet, "tecken- och förkortningsraden slutar med \"¶#\""},
+        {54, 45, LösFormelkod, "frågans radbrytning står inom \"#\"-paret"},
+        {54, 46, LösFormelkod, "frågans radbrytning står inom \"#\"-paret"},
+        {54, 47, LösFormelkod, "frågans radbrytning står inom \"#\"-paret"},
+        {54, 48, LösFormelkod, "frågans radbrytning står inom \"#\"-paret"},
+        {54, 55, ObalanseradFetstil, "\"ÓSvar: #Ó ... Ò# \": fetstil på två gånger, av en gång"},
     };
     return lista;
 }
@@ -266,13 +276,19 @@ void KontrolleraFigur(int moment, int nr, const char* bild, const QString& param
     yta.SetCurrentX(x0);
     yta.SetCurrentY(y0);
     yta.TömLogg();
+    // The text size of the charts is the width over the divisor the start
+    // menu sets.
+    const auto delare = Kör().FigurTextDelare;
+    Kör().FigurTextDelare = 350;
     try {
         KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(nr), kPlats, false, QString::fromUtf8(bild),
                    parameter, parameter, static_cast<float>(bredd));
     } catch (const std::exception& e) {
+        Kör().FigurTextDelare = delare;
         ADD_FAILURE() << vem << ": figuren \"" << bild << "\" kastade " << e.what();
         return;
     }
+    Kör().FigurTextDelare = delare;
     if (auto fel = FigurbläckFel(yta.Logg(), x0, y0, bredd))
         ADD_FAILURE() << vem << ": figuren \"" << bild << "\": " << *fel;
     const Uppgiftsplats& efter = Plats(kPlats);

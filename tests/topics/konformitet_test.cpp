@@ -62,7 +62,7 @@ TEST_P(Konformitet, VarjeUppgiftstyp) {
 INSTANTIATE_TEST_SUITE_P(Moment, Konformitet, ::testing::ValuesIn(AllaMoment()));
 
 // The offered numbers that a registered generator does not route yet (the
-// sweep passes them by): the shares of topics 3, 39, 54 and 61 still to come.
+// sweep passes them by): the shares of topics 3, 10, 61 and 66 still to come.
 TEST(KonformitetensKontroller, OdirigeradeNummer) {
     ÅterställUppgiftsplatser();
     AvregistreraAllaMoment();
@@ -85,13 +85,9 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         std::vector<int> odirigerade;
         for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr)
             if (!g->Rutter().Hitta(nr)) odirigerade.push_back(nr);
-        // Topic 54's sums, products and word problems come with a later share.
-        std::vector<int> bråk;
-        for (int nr = 38; nr <= 61; ++nr) bråk.push_back(nr);
         // Topic 66's figure types come with another share.
         const std::vector<int> fysik{6, 7, 8, 11, 12, 13, 14, 15, 16};
-        const std::vector<int> väntade = moment == 54   ? bråk
-                                         : moment == 66 ? fysik
+        const std::vector<int> väntade = moment == 66   ? fysik
                                          : moment == 61 ? talAllmänt
                                          : moment == 3  ? parenteser
                                          : moment == 10 ? andraGraden

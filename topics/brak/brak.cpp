@@ -8,9 +8,8 @@ namespace zok {
 frmBråk::frmBråk() {
     using B = frmBråk;
     // Numbers without figure methods run their exercise method whatever
-    // figure letter comes (15 among them: it prints without a figure). The
-    // numbers 38 to 64 join as their families are built; until then they do
-    // nothing, as do 0 and 65 and above.
+    // figure letter comes (15 among them: it prints without a figure); 0 and
+    // 65 and above do nothing.
     m_rutter = Ruttabell({
         {1, Metod(this, &B::Nr1)},
         {2, Metod(this, &B::Nr2)},
@@ -49,6 +48,33 @@ frmBråk::frmBråk() {
         {35, Metod(this, &B::Nr35)},
         {36, Metod(this, &B::Nr36)},
         {37, Metod(this, &B::Nr37)},
+        {38, Metod(this, &B::Nr38)},
+        {39, Metod(this, &B::Nr39)},
+        {40, Metod(this, &B::Nr40)},
+        {41, Metod(this, &B::Nr41)},
+        {42, Metod(this, &B::Nr42)},
+        {43, Metod(this, &B::Nr43)},
+        {44, Metod(this, &B::Nr44)},
+        {45, Metod(this, &B::Nr45)},
+        {46, Metod(this, &B::Nr46)},
+        {47, Metod(this, &B::Nr47)},
+        {48, Metod(this, &B::Nr48)},
+        {49, Metod(this, &B::Nr49)},
+        {50, Metod(this, &B::Nr50)},
+        {51, Metod(this, &B::Nr51)},
+        {52, Metod(this, &B::Nr52)},
+        {53, Metod(this, &B::Nr53)},
+        {54, Metod(this, &B::Nr54)},
+        {55, Metod(this, &B::Nr55)},
+        {56, Metod(this, &B::Nr56), Figur(this, &B::Nr56f), Figur(this, &B::Nr56s)},
+        {57, Metod(this, &B::Nr57)},
+        {58, Metod(this, &B::Nr58)},
+        {59, Metod(this, &B::Nr59)},
+        {60, Metod(this, &B::Nr60)},
+        {61, Metod(this, &B::Nr61), Figurmetod{}, Figur(this, &B::Nr61s)},
+        {62, Metod(this, &B::Nr62)},
+        {63, Metod(this, &B::Nr63)},
+        {64, Metod(this, &B::Nr64)},
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/delbarhet.h"
 #include "core/generator.h"
+#include "core/markup.h"
 #include "core/omvandla.h"
 #include "core/slumptal.h"
 #include "core/uppgiftsplatser.h"
@@ -45,6 +46,13 @@ inline int DraPrimtal(int låg, int hög) {
     while (!Primtal(k));
     return k;
 }
+
+// The fraction t / n as written, never reduced.
+inline QString F(int t, int n) { return BlandadForm(0, t, n); }
+
+// x / n as the answers write it: the whole part and the reduced fraction, a
+// minus sign before a negative value, the digit 0 for zero.
+QString TB(int x, int n);
 
 // Types 20 and 23: how the size of a fraction changes when one expands or
 // reduces it (verb) by k; the short answer ends with svarsslut.

@@ -43,7 +43,7 @@ TEST_F(Bråk, DirigeringEfterFigurbokstav) {
     EXPECT_TRUE(yta.Logg().empty());
     // Numbers without a route leave the slot as it was.
     const QString före = p.Uppgiftstext;
-    for (int nr : {0, 38, 61, 64, 65, 200}) {
+    for (int nr : {0, 65, 66, 200}) {
         KörUppgift(54, static_cast<Byte>(nr), 1, false);
         EXPECT_EQ(p.Uppgiftstext, före) << nr;
     }

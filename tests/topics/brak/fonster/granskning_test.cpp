@@ -2,12 +2,14 @@
 // figure (rows of squares, grids, the divided square and its answer, the
 // pizzas for one to five wholes, the fraction square no exercise reaches),
 // from fixed seeds and from the worked cases, drawn with the real fonts onto
-// an image kept in artefakter/ for a person to look at. The test checks that
-// each figure put ink in its own square.
+// an image kept in artefakter/ for a person to look at (bråk-1.png); the
+// arithmetic types' figures on a second sheet (bråk-2.png). The test checks
+// that each figure put ink in its own square.
 
 #include "core/dispatcher.h"
 #include "core/slump.h"
 #include "core/txt.h"
+#include "core/korvarden.h"
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "platform/qtyta.h"
@@ -28,7 +30,7 @@ namespace {
 
 struct Ruta {
     QString rubrik;
-    int typ;        // 0: the fraction square of Nr15F
+    int typ;        // 0: the fraction square of Nr15F, -96: Nr96s, -11: Nr11s
     QString bild;
     QString data;
 };
@@ -54,6 +56,21 @@ std::vector<Ruta> Rutor() {
     return r;
 }
 
+std::vector<Ruta> Rutor2() {
+    std::vector<Ruta> r;
+    auto d = [](const char* t) { return QString::fromUtf8(t); };
+    for (const char* data : {"2£3£4£7", "2£3£4£9", "5£9£2£3", "3£4£6£7", "7£8£2£5"}) {
+        r.push_back({Txt("56f ", QString(d(data)).replace(QChar(0xA3), QChar(u' '))), 56, d("f"), d(data)});
+        r.push_back({Txt("56s ", QString(d(data)).replace(QChar(0xA3), QChar(u' '))), 56, d("s"), d(data)});
+    }
+    for (const char* data : {"Sverige£Afrika£2", "Jugoslavien£Asien£3", "Asien£Sverige£4", "Afrika£Jugoslavien£5",
+                             "Sverige£Asien£6"})
+        r.push_back({Txt("61s ", QString(d(data)).replace(QChar(0xA3), QChar(u' '))), 61, d("s"), d(data)});
+    r.push_back({d("96s 3 7 2 4"), -96, d("s"), d("3£7£2£4")});
+    r.push_back({d("11s 7 4 3 2"), -11, d("s"), d("7£4£3£2")});
+    return r;
+}
+
 int MörkaPunkter(const QImage& bild) {
     int n = 0;
     for (int y = 0; y < bild.height(); ++y)
@@ -61,13 +78,16 @@ int MörkaPunkter(const QImage& bild) {
     return n;
 }
 
-TEST(Bråkgranskning, GranskningsbladMedAllaFigurer) {
+// The sheet artefakter/<namn>.png with one box per figure; kvarLäge: the
+// figures leave the surface's position where they started.
+void Granskningsblad(const QString& namn, std::vector<Ruta> (*Lista)(), bool kvarLäge) {
     ÅterställUppgiftsplatser();
     AvregistreraAllaMoment();
     RegistreraMomentgeneratorer();
+    Kör().FigurTextDelare = 350;   // as the start menu sets it
     const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
-    QDir().mkpath(mapp + QStringLiteral("/bråk-1"));
-    const auto rutor = Rutor();
+    QDir().mkpath(mapp + QLatin1Char('/') + namn);
+    const auto rutor = Lista();   // generated after the registration
 
     // Each figure 4200 twips wide in a box of 4500 at 144 dots per inch.
     const double W = 4200, ruta = 4500, dpi = 144;
@@ -85,15 +105,21 @@ TEST(Bråkgranskning, GranskningsbladMedAllaFigurer) {
             yta.SetCurrentY(150);
             if (r.typ == 0)
                 ASSERT_NO_THROW(Generator<frmBråk>().Nr15F(1, r.data, static_cast<float>(W)));
+            else if (r.typ == -96)
+                ASSERT_NO_THROW(Generator<frmBråk>().Nr96s(1, r.data, static_cast<float>(W)));
+            else if (r.typ == -11)
+                ASSERT_NO_THROW(Generator<frmBråk>().Nr11s(1, r.data, static_cast<float>(W)));
             else
                 ASSERT_NO_THROW(KörUppgift(54, static_cast<Byte>(r.typ), 1, false, r.bild, r.data, r.data,
                                            static_cast<float>(W)))
                     << r.rubrik.toStdString();
-            EXPECT_EQ(yta.CurrentX(), 150.0f) << r.rubrik.toStdString();
-            EXPECT_EQ(yta.CurrentY(), 150.0f) << r.rubrik.toStdString();
+            if (kvarLäge) {
+                EXPECT_EQ(yta.CurrentX(), 150.0f) << r.rubrik.toStdString();
+                EXPECT_EQ(yta.CurrentY(), 150.0f) << r.rubrik.toStdString();
+            }
         }
         const QImage bild = yta.Bild();
-        bild.save(mapp + QStringLiteral("/bråk-1/%1.png").arg(i + 1, 2, 10, QLatin1Char('0')));
+        bild.save(mapp + QStringLiteral("/%1/%2.png").arg(namn).arg(i + 1, 2, 10, QLatin1Char('0')));
         EXPECT_GT(MörkaPunkter(bild), 200) << r.rubrik.toStdString();
         const int x = static_cast<int>(i) % kolumner * px, y = static_cast<int>(i) / kolumner * (px + rubrikH);
         målare.drawText(QRect(x, y, px, rubrikH), Qt::AlignCenter, r.rubrik);
@@ -103,11 +129,18 @@ TEST(Bråkgranskning, GranskningsbladMedAllaFigurer) {
         målare.setPen(Qt::black);
     }
     målare.end();
-    const QString png = mapp + QStringLiteral("/bråk-1.png");
+    const QString png = mapp + QLatin1Char('/') + namn + QStringLiteral(".png");
     ASSERT_TRUE(blad.save(png));
     std::cout << "Bråk: " << QFileInfo(png).absoluteFilePath().toStdString() << '\n';
+    Kör().FigurTextDelare = 0;
     AvregistreraAllaMoment();
 }
+
+TEST(Bråkgranskning, GranskningsbladMedAllaFigurer) { Granskningsblad(QStringLiteral("bråk-1"), Rutor, true); }
+
+// The arithmetic types' figures: the product square of 56, the class pie
+// chart of 61 for every share, and the product squares no number reaches.
+TEST(Bråkgranskning, GranskningsbladRäknetyperna) { Granskningsblad(QStringLiteral("bråk-2"), Rutor2, false); }
 
 }  // namespace
 }  // namespace zok
