@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -38,7 +39,17 @@ struct Bråktal {
     long long t = 0;
     long long n = 1;
 };
-inline bool operator==(Bråktal a, Bråktal b) { return a.t * b.n == b.t * a.n; }
+// Equal values: both reduced first, so large terms never overflow a product.
+inline bool operator==(Bråktal a, Bråktal b) {
+    const auto förkortat = [](Bråktal x) {
+        if (x.n < 0) x = {-x.t, -x.n};
+        const long long g = std::gcd(x.t, x.n);
+        return g > 1 ? Bråktal{x.t / g, x.n / g} : x;
+    };
+    a = förkortat(a);
+    b = förkortat(b);
+    return a.t == b.t && a.n == b.n;
+}
 inline std::ostream& operator<<(std::ostream& os, Bråktal a) { return os << a.t << "/" << a.n; }
 
 // The value of an arithmetic text: whole numbers, signs in front of a number
