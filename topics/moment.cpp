@@ -12,7 +12,9 @@
 #include "topics/negativatal/negativatal.h"
 #include "topics/overslag/overslag.h"
 #include "topics/parenteser/parenteser.h"
+#include "topics/pengar/pengar.h"
 #include "topics/potenstal/potenstal.h"
+#include "topics/prefix/prefix.h"
 #include "topics/procent/procent.h"
 #include "topics/talallmant/talallmant.h"
 
@@ -25,7 +27,9 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(3, [] { return std::make_unique<frmParenteser>(); });
     RegistreraMoment(5, [] { return std::make_unique<frmAlgebraNegExp>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
+    RegistreraMoment(16, [] { return std::make_unique<frmPrefix>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
+    RegistreraMoment(46, [] { return std::make_unique<frmPengar>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
     RegistreraMoment(52, [] { return std::make_unique<frmNaturligaTal>(); });
     RegistreraMoment(53, [] { return std::make_unique<frmNegativaTal>(); });

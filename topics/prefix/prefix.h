@@ -1,0 +1,41 @@
+#pragma once
+// The generator of topic 16, units with prefixes: the units liter, gram and
+// meter, the prefixes milli to kilo and the volume conversions between
+// liter, dl, cl, ml, hl and kl. No type has a figure. Every decimal shown is
+// built from the drawn whole numbers and a power of ten.
+
+#include "core/generator.h"
+
+namespace zok {
+
+class frmPrefix : public Momentgenerator {
+public:
+    static constexpr int Moment = 16;
+
+    frmPrefix();
+
+    // The units liter, gram and meter
+    void Nr1(Byte& Nr, bool Kort);
+    void Nr2(Byte& Nr, bool Kort);
+    void Nr3(Byte& Nr, bool Kort);
+
+    // The prefixes milli to kilo
+    void Nr4(Byte& Nr, bool Kort);
+    void Nr5(Byte& Nr, bool Kort);
+    void Nr6(Byte& Nr, bool Kort);
+    void Nr7(Byte& Nr, bool Kort);
+
+    // Volume conversions
+    void Nr8(Byte& Nr, bool Kort);
+    void Nr9(Byte& Nr, bool Kort);
+    void Nr10(Byte& Nr, bool Kort);
+    void Nr11(Byte& Nr, bool Kort);
+    void Nr12(Byte& Nr, bool Kort);
+    void Nr13(Byte& Nr, bool Kort);
+    void Nr14(Byte& Nr, bool Kort);
+    void Nr15(Byte& Nr, bool Kort);
+    void Nr16(Byte& Nr, bool Kort);
+    void Nr17(Byte& Nr, bool Kort);
+};
+
+}  // namespace zok
