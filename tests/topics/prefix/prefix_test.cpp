@@ -1,0 +1,125 @@
+// Units with prefixes: worked cases with chosen draws, and an answer check
+// that reads each conversion back from the question and builds the expected
+// result by moving the comma in the digit string, without floating point.
+
+#include "../momentfixtur.h"
+
+#include "core/txt.h"
+
+#include <map>
+
+namespace zok::test {
+namespace {
+
+constexpr int kPrefix = 16;
+
+class PrefixTest : public Momentfixtur {};
+
+TEST_F(PrefixTest, RäknadeExempel) {
+    struct Fall {
+        int typ;
+        std::vector<double> drag;
+        const char* fält;
+        const char* innehåller;
+    };
+    const std::vector<Fall> fall = {
+        {12, {Drag(105, 11, 199), Drag(1, 1, 2)}, "S", "1,05 dl = Ó10,5 clÒ# "},
+        {12, {Drag(105, 11, 199), Drag(2, 1, 2)}, "S", "1,05 dl = Ó105 mlÒ# "},
+        {17, {Drag(123, 11, 199), Drag(2, 1, 2)}, "F", "Omvandla 1,23 kl till liter \n"},
+        {17, {Drag(123, 11, 199), Drag(2, 1, 2)}, "S", "1,23 kl = Ó1230 literÒ# "},
+        {17, {Drag(123, 11, 199), Drag(1, 1, 2)}, "S", "1,23 hl = Ó123 literÒ# "},
+        {11, {Drag(11, 11, 199), Drag(3, 1, 3)}, "S", "11 ml = Ó0,011 literÒ# "},
+        {8, {Drag(2, 2, 9), Drag(3, 1, 3)}, "S", "2 ml = Ó0,002 literÒ# "},
+        {8, {Drag(3, 2, 9), Drag(1, 1, 3)}, "L", "Här alltså tre tiondels liter) "},
+        {9, {Drag(3, 2, 9), Drag(1, 1, 3)}, "F", "Omvandla 3 liter till dl  \n"},
+        {9, {Drag(3, 2, 9), Drag(1, 1, 3)}, "L", "3 liter = Ó30  dl Ò  \n"},
+        {11, {Drag(30, 11, 199), Drag(31, 11, 199), Drag(1, 1, 3)}, "L", "31 dl = Ó3,1 literÒ  \n"},
+        {10, {Drag(123, 11, 199), Drag(1, 1, 3)}, "F", "Omvandla 1,23 liter till dl  \n"},
+        {10, {Drag(123, 11, 199), Drag(1, 1, 3)}, "S", "1,23 liter = Ó12,3  dl Ò# "},
+        {16, {Drag(11, 11, 199), Drag(2, 1, 2)}, "S", "11 liter = Ó0,011 klÒ# "},
+        {15, {Drag(2, 2, 9), Drag(2, 1, 2)}, "S", "2 liter = Ó0,002 klÒ# "},
+        {14, {Drag(3, 2, 9), Drag(1, 1, 2)}, "L", "Här alltså tre hundra liter) "},
+    };
+    for (const Fall& f : fall) {
+        const auto& p = GenereraMed(kPrefix, f.typ, f.drag);
+        const QString& text = f.fält[0] == 'F' ? p.Uppgiftstext : f.fält[0] == 'L' ? p.Lösningstext : p.Svarstext;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(f.innehåller)))
+            << "typ " << f.typ << ": «" << f.innehåller << "» saknas i «" << text.toStdString() << "»";
+    }
+}
+
+// The digits of a decimal text moved `steg` places (positive: multiply).
+QString FlyttaKomma(const QString& tal, int steg) {
+    QString heltal = tal.section(u',', 0, 0), dec = tal.section(u',', 1);
+    QString siffror = heltal + dec;
+    int komma = static_cast<int>(heltal.size()) + steg;
+    while (komma > siffror.size()) siffror += u'0';
+    while (komma < 1) {
+        siffror.prepend(u'0');
+        ++komma;
+    }
+    QString h = siffror.left(komma), d = siffror.mid(komma);
+    while (h.size() > 1 && h.front() == u'0') h.remove(0, 1);
+    while (!d.isEmpty() && d.back() == u'0') d.chop(1);
+    return d.isEmpty() ? h : h + u',' + d;
+}
+
+TEST_F(PrefixTest, OmvandlingarnaRäknasOmExakt) {
+    const std::map<QString, int> potens = {{"ml", -3}, {"cl", -2}, {"dl", -1}, {"liter", 0}, {"hl", 2}, {"kl", 3}};
+    for (int frö = 1; frö <= 200; ++frö) {
+        for (int typ = 8; typ <= 17; ++typ) {
+            const auto& p = GenereraMedFrö(kPrefix, typ, frö * 17 + typ);
+            const auto c = Fånga(p.Uppgiftstext, "^Omvandla ([\\d,]+) (\\w+) till (\\w+) ");
+            ASSERT_EQ(c.size(), 4);
+            const QString v = c[1];
+            EXPECT_FALSE(v.endsWith(u'0')) << v.toStdString();
+            const QString w = FlyttaKomma(v, potens.at(c[2]) - potens.at(c[3]));
+            const QString väntad = Txt(v, " ", c[2], " = Ó", w);
+            EXPECT_TRUE(p.Svarstext.contains(väntad)) << typ << ": " << p.Svarstext.toStdString() << " / " << väntad.toStdString();
+            EXPECT_TRUE(p.Lösningstext.contains(väntad)) << typ;
+            EXPECT_TRUE(p.Svarstext.contains(QRegularExpression(QStringLiteral("Ó%1 ? ?%2 ?Ò").arg(QRegularExpression::escape(w), c[3]))))
+                << p.Svarstext.toStdString();
+        }
+    }
+}
+
+TEST_F(PrefixTest, PrefixenFörekommerEnGångOchBetydelsernaStämmer) {
+    const std::map<QString, QString> betydelse = {
+        {"milli", "tusendel"}, {"kilo", "tusen"}, {"hekto", "hundra"}, {"deci", "tiondel"}, {"centi", "hundradel"}};
+    for (int frö = 1; frö <= 50; ++frö) {
+        const auto& p6 = GenereraMedFrö(kPrefix, 6, frö);
+        const QRegularExpression rad(QStringLiteral("#Ó([A-E]) /Ò (\\w+) - Ó(\\w+)Ò#"));
+        QStringList sedda;
+        for (auto it = rad.globalMatch(p6.Svarstext); it.hasNext();) {
+            const auto m = it.next();
+            EXPECT_EQ(betydelse.at(m.captured(2)), m.captured(3));
+            sedda << m.captured(2);
+        }
+        sedda.removeDuplicates();
+        EXPECT_EQ(sedda.size(), 5);
+        const auto& p5 = GenereraMedFrö(kPrefix, 5, frö);
+        const QRegularExpression läs(QStringLiteral("#Ó([A-E]) /Ò (\\w+) - Ó(\\w+)Ò#"));
+        int rader = 0;
+        for (auto it = läs.globalMatch(p5.Svarstext); it.hasNext(); ++rader) {
+            const auto m = it.next();
+            // The short form is the prefix's letter and the unit's letter.
+            const QString kort = m.captured(2), namn = m.captured(3);
+            const QChar enhet = namn.endsWith(QStringLiteral("meter"))   ? u'm'
+                                : namn.endsWith(QStringLiteral("liter")) ? u'l'
+                                                                         : u'g';
+            EXPECT_EQ(kort, QString(namn.front()) + enhet) << namn.toStdString();
+        }
+        EXPECT_EQ(rader, 5);
+    }
+}
+
+TEST_F(PrefixTest, FigurbegäranOchOkändaNummerLämnarPlatsen) {
+    GenereraMedFrö(kPrefix, 10, 3);
+    const QString före = Plats(1).Uppgiftstext;
+    for (const char* bild : {"f", "s"}) KörUppgift(kPrefix, 10, 1, false, QString::fromUtf8(bild));
+    for (int nr : {0, 58}) KörUppgift(kPrefix, static_cast<Byte>(nr), 1, false);
+    EXPECT_EQ(Plats(1).Uppgiftstext, före);
+}
+
+}  // namespace
+}  // namespace zok::test
