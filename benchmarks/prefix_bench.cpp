@@ -1,9 +1,9 @@
-// The unit-prefix topic: generating each of its built exercise types once.
+// The unit-prefix topic: generating each of its 57 exercise numbers once (those not built yet do nothing).
 #include "moment_bench.h"
 
 namespace {
 
-void BM_PrefixAllaTyper(benchmark::State& state) { zok::bench::GenereraAllaTyper(state, 16, 17); }
+void BM_PrefixAllaTyper(benchmark::State& state) { zok::bench::GenereraAllaTyper(state, 16, 57); }
 BENCHMARK(BM_PrefixAllaTyper)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

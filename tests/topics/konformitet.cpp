@@ -41,6 +41,8 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // Money: 5's worked solution leaves "%# av lånet" and "¶ #" open and
         // its answer writes "Ó#22400 kr #Ò"; 17's question opens "#8,86 euro?"
         // and never closes it.
+        // Prefixes: 57's answer closes a "#" it never opened.
+        {16, 57, ObalanseradEnhet, "svarets \"V# \" utan början"},
         {46, 5, ObalanseradEnhet, "\"%#\" och \"¶ #\" i lösningen, \"kr #Ò\" i svaret"},
         {46, 17, ObalanseradEnhet, "frågans \"#8,86 euro?\" stängs aldrig"},
         {47, 53, ObalanseradEnhet, "frågan har ett enda \"#\", efter \"kr\""},

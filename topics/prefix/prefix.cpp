@@ -22,6 +22,9 @@ frmPrefix::frmPrefix() {
         {10, Metod(this, &P::Nr10)}, {11, Metod(this, &P::Nr11)}, {12, Metod(this, &P::Nr12)},
         {13, Metod(this, &P::Nr13)}, {14, Metod(this, &P::Nr14)}, {15, Metod(this, &P::Nr15)},
         {16, Metod(this, &P::Nr16)}, {17, Metod(this, &P::Nr17)},
+        // Exercise 55 is the type Nr56 generates (and 56 the one of Nr55):
+        // saved selections hold the exercise numbers in this order.
+        {55, Metod(this, &P::Nr56)}, {57, Metod(this, &P::Nr57)},
     });
 }
 

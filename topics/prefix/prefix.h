@@ -1,7 +1,7 @@
 #pragma once
 // The generator of topic 16, units with prefixes: the units liter, gram and
 // meter, the prefixes milli to kilo and the volume conversions between
-// liter, dl, cl, ml, hl and kl. No type has a figure. Every decimal shown is
+// liter, dl, cl, ml, hl and kl, and the electrical units. No type has a figure. Every decimal shown is
 // built from the drawn whole numbers and a power of ten.
 
 #include "core/generator.h"
@@ -36,6 +36,11 @@ public:
     void Nr15(Byte& Nr, bool Kort);
     void Nr16(Byte& Nr, bool Kort);
     void Nr17(Byte& Nr, bool Kort);
+
+    // Electrical units: exercise 55 runs Nr56 (the current from power and
+    // voltage), 57 runs Nr57 (millis to the base unit).
+    void Nr56(Byte& Nr, bool Kort);
+    void Nr57(Byte& Nr, bool Kort);
 };
 
 }  // namespace zok

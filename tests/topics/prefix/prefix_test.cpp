@@ -39,6 +39,15 @@ TEST_F(PrefixTest, RäknadeExempel) {
         {16, {Drag(11, 11, 199), Drag(2, 1, 2)}, "S", "11 liter = Ó0,011 klÒ# "},
         {15, {Drag(2, 2, 9), Drag(2, 1, 2)}, "S", "2 liter = Ó0,002 klÒ# "},
         {14, {Drag(3, 2, 9), Drag(1, 1, 2)}, "L", "Här alltså tre hundra liter) "},
+        // Exercise 55 runs Nr56, the current from power and voltage.
+        {55, {Drag(6, 1, 6), Drag(6, 1, 6)}, "F", "Effekten i en resistor är #51200 watt.# Spänninen över resistorn är #3200 volt.# "},
+        {55, {Drag(6, 1, 6), Drag(6, 1, 6)}, "S", "ÓSvar:Ò  strömmen genom resistorn är #Ó16 ampere.Ò# "},
+        {55, {Drag(1, 1, 6), Drag(1, 1, 6)}, "L", "8 / 4 = 2  "},
+        {57, {Drag(1, 1, 3), Drag(1, 1, 9), Drag(1, 1, 3), Drag(2, 1, 2)}, "S", "ÓSvar:Ò 1 mV = 0,001 V# "},
+        {57, {Drag(3, 1, 3), Drag(9, 1, 9), Drag(3, 1, 3), Drag(9, 0, 9), Drag(9, 1, 9), Drag(1, 1, 2)}, "S",
+         "ÓSvar:Ò 9990 mW = 9,99 W# "},
+        {57, {Drag(2, 1, 3), Drag(7, 1, 9), Drag(1, 1, 3), Drag(1, 1, 2)}, "F", "#Omvandla 70 mA till A# "},
+        {57, {Drag(2, 1, 3), Drag(7, 1, 9), Drag(1, 1, 3), Drag(1, 1, 2)}, "S", "70 mA = 0,07 A# "},
     };
     for (const Fall& f : fall) {
         const auto& p = GenereraMed(kPrefix, f.typ, f.drag);
@@ -80,6 +89,21 @@ TEST_F(PrefixTest, OmvandlingarnaRäknasOmExakt) {
             EXPECT_TRUE(p.Svarstext.contains(QRegularExpression(QStringLiteral("Ó%1 ? ?%2 ?Ò").arg(QRegularExpression::escape(w), c[3]))))
                 << p.Svarstext.toStdString();
         }
+    }
+}
+
+TEST_F(PrefixTest, ElektriskaEnheterRäknasOmExakt) {
+    for (int frö = 1; frö <= 200; ++frö) {
+        const auto& p57 = GenereraMedFrö(kPrefix, 57, frö);
+        const auto c = Fånga(p57.Uppgiftstext, "#Omvandla (\\d+) m([VAW]) till ([VAW])# ");
+        EXPECT_EQ(c[2], c[3]);
+        EXPECT_TRUE(H(c[1]) >= 1 && H(c[1]) <= 9990) << c[1].toStdString();
+        EXPECT_EQ(p57.Svarstext, Txt("ÓSvar:Ò ", c[1], " m", c[2], " = ", FlyttaKomma(c[1], -3), " ", c[2], "# ", NyRad()));
+        const auto& p55 = GenereraMedFrö(kPrefix, 55, frö);
+        const auto e = Fånga(p55.Uppgiftstext, "#(\\d+) watt.*#(\\d+) volt");
+        ASSERT_EQ(H(e[1]) % H(e[2]), 0);
+        EXPECT_TRUE(p55.Svarstext.contains(QStringLiteral("#Ó%1 ampere").arg(H(e[1]) / H(e[2]))));
+        EXPECT_TRUE(p55.Lösningstext.contains(QStringLiteral("%1 / %2 = %3  ").arg(e[1], e[2]).arg(H(e[1]) / H(e[2]))));
     }
 }
 
