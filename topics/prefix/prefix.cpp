@@ -24,7 +24,24 @@ frmPrefix::frmPrefix() {
         {16, Metod(this, &P::Nr16)}, {17, Metod(this, &P::Nr17)},
         // Exercise 55 is the type Nr56 generates (and 56 the one of Nr55):
         // saved selections hold the exercise numbers in this order.
-        {55, Metod(this, &P::Nr56)}, {57, Metod(this, &P::Nr57)},
+        {38, Metod(this, &P::Nr38)},
+        {39, Metod(this, &P::Nr39)},
+        {40, Metod(this, &P::Nr40)},
+        {41, Metod(this, &P::Nr41)},
+        {42, Metod(this, &P::Nr42)},
+        {43, Metod(this, &P::Nr43)},
+        {44, Metod(this, &P::Nr44)},
+        {45, Metod(this, &P::Nr45)},
+        {46, Metod(this, &P::Nr46)},
+        {47, Metod(this, &P::Nr47)},
+        {48, Metod(this, &P::Nr48)},
+        {49, Metod(this, &P::Nr49)},
+        {50, Metod(this, &P::Nr50)},
+        {51, Metod(this, &P::Nr51)},
+        {52, Metod(this, &P::Nr52)},
+        {53, Metod(this, &P::Nr53)},
+        {54, Metod(this, &P::Nr54)},
+        {55, Metod(this, &P::Nr56)}, {56, Metod(this, &P::Nr55)}, {57, Metod(this, &P::Nr57)},
     });
 }
 

@@ -37,6 +37,27 @@ public:
     void Nr16(Byte& Nr, bool Kort);
     void Nr17(Byte& Nr, bool Kort);
 
+    // The large prefixes mega, giga, tera (38-46) and the small prefixes
+    // mikro, nano, piko (47-55): two families over the same nine patterns.
+    void Nr38(Byte& Nr, bool Kort);
+    void Nr39(Byte& Nr, bool Kort);
+    void Nr40(Byte& Nr, bool Kort);
+    void Nr41(Byte& Nr, bool Kort);
+    void Nr42(Byte& Nr, bool Kort);
+    void Nr43(Byte& Nr, bool Kort);
+    void Nr44(Byte& Nr, bool Kort);
+    void Nr45(Byte& Nr, bool Kort);
+    void Nr46(Byte& Nr, bool Kort);
+    void Nr47(Byte& Nr, bool Kort);
+    void Nr48(Byte& Nr, bool Kort);
+    void Nr49(Byte& Nr, bool Kort);
+    void Nr50(Byte& Nr, bool Kort);
+    void Nr51(Byte& Nr, bool Kort);
+    void Nr52(Byte& Nr, bool Kort);
+    void Nr53(Byte& Nr, bool Kort);
+    void Nr54(Byte& Nr, bool Kort);
+    void Nr55(Byte& Nr, bool Kort);
+
     // Electrical units: exercise 55 runs Nr56 (the current from power and
     // voltage), 57 runs Nr57 (millis to the base unit).
     void Nr56(Byte& Nr, bool Kort);

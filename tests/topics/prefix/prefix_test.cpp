@@ -39,6 +39,16 @@ TEST_F(PrefixTest, RäknadeExempel) {
         {16, {Drag(11, 11, 199), Drag(2, 1, 2)}, "S", "11 liter = Ó0,011 klÒ# "},
         {15, {Drag(2, 2, 9), Drag(2, 1, 2)}, "S", "2 liter = Ó0,002 klÒ# "},
         {14, {Drag(3, 2, 9), Drag(1, 1, 2)}, "L", "Här alltså tre hundra liter) "},
+        // Large and small prefixes.
+        {49, {Drag(2, 1, 3), Drag(7, 2, 9)}, "S", "#7 nm = Ó0,000000007 mÒ # "},
+        {40, {Drag(3, 1, 3), Drag(7, 2, 9)}, "S", "#7 TB = Ó7000000000000 byteÒ # "},
+        {49, {Drag(1, 1, 3), Drag(7, 2, 9)}, "F", "Omvandla 7 \u00b5m till  meter "},
+        {44, {Drag(27, 11, 99), Drag(2, 1, 2), Drag(1, 1, 3), Drag(1, 1, 2)}, "F", "Skriv #0,027 MW (megawatt) #"},
+        {44, {Drag(27, 11, 99), Drag(2, 1, 2), Drag(1, 1, 3), Drag(1, 1, 2)}, "S", "#0,027 MW = Ó2,7·10^4» WÒ# "},
+        {54, {Drag(37, 11, 99), Drag(1, 1, 2), Drag(3, 1, 3)}, "S", "ÓSvar:Ò#3,7·10^-11» m = Ó37 pmÒ# "},
+        {51, {Drag(3, 2, 9), Drag(2, 1, 3)}, "L", "#(tre nanometer)# "},
+        // Exercise 56 runs Nr55.
+        {56, {Drag(37, 11, 99), Drag(6, 1, 6), Drag(2, 1, 2)}, "S", "ÓSvar:Ò0,037 mm = Ó37 \u00b5mÒ "},
         // Exercise 55 runs Nr56, the current from power and voltage.
         {55, {Drag(6, 1, 6), Drag(6, 1, 6)}, "F", "Effekten i en resistor är #51200 watt.# Spänninen över resistorn är #3200 volt.# "},
         {55, {Drag(6, 1, 6), Drag(6, 1, 6)}, "S", "ÓSvar:Ò  strömmen genom resistorn är #Ó16 ampere.Ò# "},
@@ -104,6 +114,34 @@ TEST_F(PrefixTest, ElektriskaEnheterRäknasOmExakt) {
         ASSERT_EQ(H(e[1]) % H(e[2]), 0);
         EXPECT_TRUE(p55.Svarstext.contains(QStringLiteral("#Ó%1 ampere").arg(H(e[1]) / H(e[2]))));
         EXPECT_TRUE(p55.Lösningstext.contains(QStringLiteral("%1 / %2 = %3  ").arg(e[1], e[2]).arg(H(e[1]) / H(e[2]))));
+    }
+}
+
+// Patterns 7, 8 and 9 of both families: the two sides of each equation
+// are the same quantity, checked by moving the comma by the exponents.
+TEST_F(PrefixTest, StoraOchSmåPrefixRäknasOmExakt) {
+    const std::map<QString, int> potens = {{"k", 3}, {"M", 6}, {"G", 9}, {"T", 12}, {"m", -3},
+                                           {QStringLiteral("\u00b5"), -6}, {"n", -9}, {"p", -12}};
+    for (int frö = 1; frö <= 200; ++frö) {
+        for (int typ : {44, 53}) {
+            const auto& p = GenereraMedFrö(kPrefix, typ, frö);
+            const auto c = Fånga(p.Svarstext, "#([\\d,]+) (.)([WBm]) = Ó([\\d,]+)·10\\^(-?\\d+)» ([WBm])Ò");
+            EXPECT_EQ(FlyttaKomma(c[1], potens.at(c[2]) - static_cast<int>(H(c[5]))), c[4]) << p.Svarstext.toStdString();
+            EXPECT_EQ(c[3], c[6]);
+        }
+        for (int typ : {45, 54}) {
+            const auto& p = GenereraMedFrö(kPrefix, typ, frö);
+            const auto c = Fånga(p.Svarstext, "([\\d,]+)·10\\^(-?\\d+)» ([WBm]) = Ó([\\d,]+) (.)([WBm])Ò");
+            EXPECT_EQ(FlyttaKomma(c[1], static_cast<int>(H(c[2])) - potens.at(c[5])), c[4]) << p.Svarstext.toStdString();
+            EXPECT_EQ(c[3], c[6]);
+        }
+        for (int typ : {46, 56}) {
+            const auto& p = GenereraMedFrö(kPrefix, typ, frö);
+            const auto c = Fånga(p.Svarstext, "([\\d,]+) (.)([WBm]) = Ó([\\d,]+) (.)([WBm])Ò");
+            EXPECT_EQ(FlyttaKomma(c[1], potens.at(c[2]) - potens.at(c[5])), c[4]) << p.Svarstext.toStdString();
+            EXPECT_TRUE(p.Uppgiftstext.startsWith(Txt("Omvandla ", c[1], " ", c[2], c[3], " till ", c[5], c[6])));
+            for (const QString& tal : {c[1], c[4]}) EXPECT_LE(tal.section(u',', 1).size(), 3);
+        }
     }
 }
 
