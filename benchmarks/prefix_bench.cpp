@@ -1,4 +1,4 @@
-// The unit-prefix topic: generating each of its 57 exercise numbers once (those not built yet do nothing).
+// The unit-prefix topic: generating each of its 57 exercise types once.
 #include "moment_bench.h"
 
 namespace {

@@ -79,11 +79,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         // Topic 54's sums, products and word problems come with a later share.
         std::vector<int> bråk;
         for (int nr = 38; nr <= 61; ++nr) bråk.push_back(nr);
-        // Topic 16's length and mass conversions (18-37) come with another share.
-        std::vector<int> prefix;
-        for (int nr = 18; nr <= 37; ++nr) prefix.push_back(nr);
         const std::vector<int> väntade = moment == 54   ? bråk
-                                         : moment == 16 ? prefix
                                          : moment == 61 ? talAllmänt
                                          : moment == 3  ? parenteser
                                                         : std::vector<int>{};

@@ -1,7 +1,8 @@
 #pragma once
 // The generator of topic 16, units with prefixes: the units liter, gram and
 // meter, the prefixes milli to kilo and the volume conversions between
-// liter, dl, cl, ml, hl and kl, and the electrical units. No type has a figure. Every decimal shown is
+// liter, dl, cl, ml, hl and kl, of length and mass, the large and small
+// prefixes and the electrical units. No type has a figure. Every decimal shown is
 // built from the drawn whole numbers and a power of ten.
 
 #include "core/generator.h"
@@ -36,6 +37,28 @@ public:
     void Nr15(Byte& Nr, bool Kort);
     void Nr16(Byte& Nr, bool Kort);
     void Nr17(Byte& Nr, bool Kort);
+
+    // Length (18-27) and mass (28-37) conversions, the same ten patterns
+    void Nr18(Byte& Nr, bool Kort);
+    void Nr19(Byte& Nr, bool Kort);
+    void Nr20(Byte& Nr, bool Kort);
+    void Nr21(Byte& Nr, bool Kort);
+    void Nr22(Byte& Nr, bool Kort);
+    void Nr23(Byte& Nr, bool Kort);
+    void Nr24(Byte& Nr, bool Kort);
+    void Nr25(Byte& Nr, bool Kort);
+    void Nr26(Byte& Nr, bool Kort);
+    void Nr27(Byte& Nr, bool Kort);
+    void Nr28(Byte& Nr, bool Kort);
+    void Nr29(Byte& Nr, bool Kort);
+    void Nr30(Byte& Nr, bool Kort);
+    void Nr31(Byte& Nr, bool Kort);
+    void Nr32(Byte& Nr, bool Kort);
+    void Nr33(Byte& Nr, bool Kort);
+    void Nr34(Byte& Nr, bool Kort);
+    void Nr35(Byte& Nr, bool Kort);
+    void Nr36(Byte& Nr, bool Kort);
+    void Nr37(Byte& Nr, bool Kort);
 
     // The large prefixes mega, giga, tera (38-46) and the small prefixes
     // mikro, nano, piko (47-55): two families over the same nine patterns.

@@ -39,6 +39,20 @@ TEST_F(PrefixTest, RäknadeExempel) {
         {16, {Drag(11, 11, 199), Drag(2, 1, 2)}, "S", "11 liter = Ó0,011 klÒ# "},
         {15, {Drag(2, 2, 9), Drag(2, 1, 2)}, "S", "2 liter = Ó0,002 klÒ# "},
         {14, {Drag(3, 2, 9), Drag(1, 1, 2)}, "L", "Här alltså tre hundra liter) "},
+        // Length and mass.
+        {18, {Drag(7, 2, 9), Drag(1, 1, 3)}, "L", "ÓSvar:Ò \n7 dm = Ó0,7 meterÒ  \n(dm är förkortning för decimeter. Deci betyder tiondel. Här alltså sju tiondels meter) "},
+        {18, {Drag(7, 2, 9), Drag(1, 1, 3)}, "S", "#7 dm = Ó0,7 meterÒ# "},
+        {19, {Drag(4, 2, 9), Drag(1, 1, 3)}, "F", "Omvandla 4 meter till dm  \n"},
+        {19, {Drag(4, 2, 9), Drag(1, 1, 3)}, "L", "4 meter = Ó40  dm Ò "},
+        {36, {Drag(123, 11, 199), Drag(3, 1, 3)}, "F", "Omvandla 1230 kilogram till ton \n"},
+        {36, {Drag(123, 11, 199), Drag(3, 1, 3)}, "L", "1230 kilogram = #Ó1,23 tonÒ#  \n(Ton utan prefix är annat namn på 1000 kg.) "},
+        {36, {Drag(123, 11, 199), Drag(3, 1, 3)}, "S", "#1230 kilogram = Ó1,23 tonÒ# "},
+        {27, {Drag(57, 11, 199), Drag(2, 1, 3)}, "F", "Omvandla 0,057 km till meter \n"},
+        {27, {Drag(57, 11, 199), Drag(2, 1, 3)}, "L", "#0,057 km = Ó57 meterÒ#  \n(km betyder kilometer."},
+        {25, {Drag(9, 2, 9), Drag(3, 1, 3)}, "S", "9 meter = Ó0,0009 milÒ# "},
+        {26, {Drag(11, 11, 199), Drag(3, 1, 3)}, "S", "110 meter = Ó0,011 milÒ# "},
+        {29, {Drag(4, 2, 9), Drag(1, 1, 3)}, "L", "#10 dg# räcker till en gram."},
+        {35, {Drag(8, 2, 9), Drag(2, 1, 3)}, "L", "(kg betyder kilogram. Kilo betyder tusen. Varje gram är en tusendel av en kilogram.) "},
         // Large and small prefixes.
         {49, {Drag(2, 1, 3), Drag(7, 2, 9)}, "S", "#7 nm = Ó0,000000007 mÒ # "},
         {40, {Drag(3, 1, 3), Drag(7, 2, 9)}, "S", "#7 TB = Ó7000000000000 byteÒ # "},
@@ -84,18 +98,23 @@ QString FlyttaKomma(const QString& tal, int steg) {
 }
 
 TEST_F(PrefixTest, OmvandlingarnaRäknasOmExakt) {
-    const std::map<QString, int> potens = {{"ml", -3}, {"cl", -2}, {"dl", -1}, {"liter", 0}, {"hl", 2}, {"kl", 3}};
+    const std::map<QString, int> potens = {
+        {"ml", -3}, {"cl", -2}, {"dl", -1}, {"liter", 0}, {"hl", 2}, {"kl", 3}, {"mm", -3}, {"cm", -2}, {"dm", -1},
+        {"meter", 0}, {"hm", 2},  {"km", 3},  {"mil", 4},   {"mg", -3},    {"cg", -2}, {"dg", -1}, {"gram", 0},
+        {"hg", 2},    {"kg", 3},  {"kilogram", 3}, {"ton", 6}};
     for (int frö = 1; frö <= 200; ++frö) {
-        for (int typ = 8; typ <= 17; ++typ) {
+        for (int typ = 8; typ <= 37; ++typ) {
             const auto& p = GenereraMedFrö(kPrefix, typ, frö * 17 + typ);
             const auto c = Fånga(p.Uppgiftstext, "^Omvandla ([\\d,]+) (\\w+) till (\\w+) ");
             ASSERT_EQ(c.size(), 4);
             const QString v = c[1];
-            EXPECT_FALSE(v.endsWith(u'0')) << v.toStdString();
+            // Pattern 9 (26, 36) gives ten times a number; no other ends in 0.
+            EXPECT_EQ(v.endsWith(u'0'), typ == 26 || typ == 36) << v.toStdString();
             const QString w = FlyttaKomma(v, potens.at(c[2]) - potens.at(c[3]));
             const QString väntad = Txt(v, " ", c[2], " = Ó", w);
             EXPECT_TRUE(p.Svarstext.contains(väntad)) << typ << ": " << p.Svarstext.toStdString() << " / " << väntad.toStdString();
-            EXPECT_TRUE(p.Lösningstext.contains(väntad)) << typ;
+            EXPECT_TRUE(QString(p.Lösningstext).remove(u'#').contains(väntad)) << typ;
+            EXPECT_EQ(p.Svarstext.count(u'#'), 2) << typ;
             EXPECT_TRUE(p.Svarstext.contains(QRegularExpression(QStringLiteral("Ó%1 ? ?%2 ?Ò").arg(QRegularExpression::escape(w), c[3]))))
                 << p.Svarstext.toStdString();
         }
