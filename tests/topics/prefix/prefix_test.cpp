@@ -194,6 +194,22 @@ TEST_F(PrefixTest, PrefixenFörekommerEnGångOchBetydelsernaStämmer) {
     }
 }
 
+// Exercise 42 lists fixed lines of its own in the contents modes.
+TEST_F(PrefixTest, Typ42ListarEgnaRader) {
+    Flaggor().KortBeskrivning = true;
+    KörUppgift(kPrefix, 42, 3, false);
+    EXPECT_EQ(Plats(3).Uppgiftstext, QStringLiteral("#3. 3·10^9» watt / byte med lämpligt prefix # "));
+    Flaggor().DetaljeradBeskrivning = true;
+    KörUppgift(kPrefix, 42, 3, false);
+    EXPECT_EQ(Plats(3).Uppgiftstext,
+              QStringLiteral("#3. 3·10^9» watt / byte med lämpligt prefix # ") + NyRad() +
+                  "#Ental · 10^(6, 9 eller 12)» watt# eller byte skall skrivas med hjälp av lämpligt prefix i st. f. "
+                  "tiopotens. " + NyRad());
+    KörUppgift(kPrefix, 41, 3, false);
+    EXPECT_TRUE(Plats(3).Uppgiftstext.startsWith(QStringLiteral("#3. Skriv miljoner W med lämpligt prefix# ")));
+    Flaggor().KortBeskrivning = Flaggor().DetaljeradBeskrivning = false;
+}
+
 TEST_F(PrefixTest, FigurbegäranOchOkändaNummerLämnarPlatsen) {
     GenereraMedFrö(kPrefix, 10, 3);
     const QString före = Plats(1).Uppgiftstext;
