@@ -18,7 +18,9 @@
 #include "topics/negativatal/negativatal.h"
 #include "topics/overslag/overslag.h"
 #include "topics/parenteser/parenteser.h"
+#include "topics/pengar/pengar.h"
 #include "topics/potenstal/potenstal.h"
+#include "topics/prefix/prefix.h"
 #include "topics/procent/procent.h"
 #include "topics/pythagoras/pythagoras.h"
 #include "topics/talallmant/talallmant.h"
@@ -33,12 +35,14 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(5, [] { return std::make_unique<frmAlgebraNegExp>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(10, [] { return std::make_unique<frmEkvationerAndraGraden>(); });
+    RegistreraMoment(16, [] { return std::make_unique<frmPrefix>(); });
     RegistreraMoment(17, [] { return std::make_unique<frmEnheterBlandade>(); });
     RegistreraMoment(18, [] { return std::make_unique<frmEnheterÖvriga>(); });
     RegistreraMoment(33, [] { return std::make_unique<frmPythagoras>(); });
     RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });
     RegistreraMoment(39, [] { return std::make_unique<frmKlockan>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
+    RegistreraMoment(46, [] { return std::make_unique<frmPengar>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
     RegistreraMoment(52, [] { return std::make_unique<frmNaturligaTal>(); });
     RegistreraMoment(53, [] { return std::make_unique<frmNegativaTal>(); });

@@ -39,6 +39,13 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // Percent: texts written as the exercise types have always written
         // them, a lone "#" that the line breaking closes at its word, and an
         // answer heading left bold (the rest of the answer is bold).
+        // Money: 5's worked solution leaves "%# av lånet" and "¶ #" open and
+        // its answer writes "Ó#22400 kr #Ò"; 17's question opens "#8,86 euro?"
+        // and never closes it.
+        // Prefixes: 57's answer closes a "#" it never opened.
+        {16, 57, ObalanseradEnhet, "svarets \"V# \" utan början"},
+        {46, 5, ObalanseradEnhet, "\"%#\" och \"¶ #\" i lösningen, \"kr #Ò\" i svaret"},
+        {46, 17, ObalanseradEnhet, "frågans \"#8,86 euro?\" stängs aldrig"},
         {47, 53, ObalanseradEnhet, "frågan har ett enda \"#\", efter \"kr\""},
         {47, 68, ObalanseradEnhet | ObalanseradFetstil, "\"%#\" i det större svaret, svaret i fetstil"},
         {47, 72, ObalanseradEnhet, "\"volymprocent#\" utan början efter det andra talet"},
