@@ -15,7 +15,7 @@ using pengar::kNivåer;
 frmPengar::frmPengar() {
     // No type has a figure: a figure request does nothing, where running
     // the exercise would draw new numbers into a slot already on the page.
-    m_utanFigurer = true;
+    m_figurBaraMedFigurmetod = true;
     using P = frmPengar;
     m_rutter = Ruttabell({
         {1, Metod(this, &P::Nr1)},   {2, Metod(this, &P::Nr2)},   {3, Metod(this, &P::Nr3)},
