@@ -17,6 +17,7 @@
 #include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
 #include "topics/overslag/overslag.h"
+#include "topics/ovrigaamnen/ovrigaamnen.h"
 #include "topics/parenteser/parenteser.h"
 #include "topics/pengar/pengar.h"
 #include "topics/potenstal/potenstal.h"
@@ -51,6 +52,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(56, [] { return std::make_unique<frmPotenstal>(); });
     RegistreraMoment(61, [] { return std::make_unique<frmTalAllmant>(); });
     RegistreraMoment(64, [] { return std::make_unique<frmÖverslag>(); });
+    RegistreraMoment(65, [] { return std::make_unique<frmÖvrigaÄmnen>(); });
     RegistreraMoment(66, [] { return std::make_unique<frmFysik>(); });
 }
 

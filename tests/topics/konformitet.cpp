@@ -67,6 +67,11 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {6, 27, ObalanseradFetstil, "\"%Ò\" utan \"Ó\" i svarets andra rad"},
         // Negative numbers: the temperature questions end "#5°C.Ò#"; the
         // polynomial rows keep a unit open over the row break ("]## +").
+        // Other subjects: 10's question has a lone "#" before its row break
+        // (" ?# "); 13's question opens a unit before the rate and never
+        // closes it ("#8,87 euro?").
+        {65, 10, ObalanseradEnhet, "frågan har ett ensamt \"#\" i \" ?# \""},
+        {65, 13, ObalanseradEnhet, "frågan lämnar \"#8,87 euro?\" öppet"},
         // Physics: the texts as the types have always written them.
         {66, 5, LösFormelkod, "svaret \"Ó#ungefär R Õ #Ò \" före radbrytningen"},
         {66, 9, ObalanseradFetstil, "lösningen slutar med ett extra \"Ò\""},
