@@ -87,10 +87,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
             if (!g->Rutter().Hitta(nr)) odirigerade.push_back(nr);
         // Topic 66's figure types come with another share.
         const std::vector<int> fysik{6, 7, 8, 11, 12, 13, 14, 15, 16};
-        // Topic 65's height-weight diagram types come with the coordinate figures.
-        const std::vector<int> övrigaÄmnen{1, 2};
         const std::vector<int> väntade = moment == 66   ? fysik
-                                         : moment == 65 ? övrigaÄmnen
                                          : moment == 61 ? talAllmänt
                                          : moment == 3  ? parenteser
                                          : moment == 10 ? andraGraden

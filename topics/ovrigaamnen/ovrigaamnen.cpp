@@ -1,6 +1,7 @@
 #include "topics/ovrigaamnen/ovrigaamnen.h"
 
 #include "core/namn.h"
+#include "figures/utkoordinatsystem.h"
 #include "core/slumptal.h"
 #include "core/taltext.h"
 #include "core/taltillord.h"
@@ -11,6 +12,8 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace zok {
 
@@ -28,10 +31,12 @@ void TömFigurdata(Byte Nr) {
 }  // namespace
 
 frmÖvrigaÄmnen::frmÖvrigaÄmnen() {
-    // The built types have no figure: a figure request does nothing.
+    // Only types 1 and 2 have figures: a figure request to another does nothing.
     m_figurBaraMedFigurmetod = true;
     using F = frmÖvrigaÄmnen;
     m_rutter = Ruttabell({
+        {1, Metod(this, &F::Nr1), Figur(this, &F::Nr1F), Figur(this, &F::Nr1s)},
+        {2, Metod(this, &F::Nr2), Figur(this, &F::Nr2f), Figur(this, &F::Nr2s)},
         {3, Metod(this, &F::Nr3)},
         {4, Metod(this, &F::Nr4)},
         {5, Metod(this, &F::Nr5)},
@@ -45,6 +50,151 @@ frmÖvrigaÄmnen::frmÖvrigaÄmnen() {
         {13, Metod(this, &F::Nr13)},
         {14, Metod(this, &F::Nr14)},
     });
+}
+
+// --- Body-mass index in the height-weight diagram ----------------------------------------
+
+namespace {
+
+// Heights 150-210 cm across, weights 40-130 kg upwards, 12 steps wanted.
+constexpr double kSteg = 12, kMinX = 150, kMaxX = 210, kMinY = 40, kMaxY = 130;
+
+// The grid, the five BMI class lines, their labels and, when given, the cross at (h, w).
+void RitaBmiDiagram(float BreddIn, std::optional<std::pair<int, int>> kryss) {
+    frmUtKoordinatsystem& k = UtKoordinatsystem();
+    const double W = std::trunc(static_cast<double>(BreddIn));
+    k.Koordinatsystem(W, kSteg, kMinX, kMaxX, kMinY, kMaxY);
+    struct Linje {
+        double k, m;
+    };
+    static constexpr std::array<Linje, 5> linjer{
+        {{1.387, -119}, {1.256, -110.4}, {1.067, -92}, {0.917, -81}, {0.667, -58.5}}};
+    for (const Linje& l : linjer)
+        k.FunktionsKurva(QStringLiteral("L"), W, l.k, l.m, 0, 0, 0, 0, kSteg, kMinX, kMaxX, kMinY, kMaxY);
+    struct Etikett {
+        const char* text;
+        double x, y;
+    };
+    static constexpr std::array<Etikett, 10> etiketter{{{"Svår fetma", 154, 129},
+                                                         {"Fetma", 178, 129},
+                                                         {"Kraftig", 188, 127},
+                                                         {"över-", 185, 121},
+                                                         {"vikt", 180, 116},
+                                                         {"Övervikt", 187, 109},
+                                                         {"Normalvikt", 206, 89},
+                                                         {"Undervikt", 184, 59},
+                                                         {"Längd", 207, 42},
+                                                         {"Vikt", 151, 119}}};
+    for (const Etikett& e : etiketter)
+        k.PunktK(W, e.x, e.y, QString::fromUtf8(e.text), 0, 0, kSteg, kMinX, kMaxX, kMinY, kMaxY);
+    if (kryss)
+        k.PunktK(W, kryss->first, kryss->second, QString(), 0, 0, kSteg, kMinX, kMaxX, kMinY, kMaxY);
+}
+
+// A whole number read from a field of the figure string; nullopt when it is not one.
+std::optional<int> Fält(const QString& text) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+// Type 1's string "165£070": the height in the first three characters, the
+// weight in the last three. Type 2's " 155£ 41": four and two.
+std::optional<std::pair<int, int>> Kryss(const QString& Parameter, int längdTecken, int viktTecken) {
+    if (Parameter.size() < längdTecken + viktTecken) return std::nullopt;
+    const auto h = Fält(Parameter.left(längdTecken));
+    const auto w = Fält(Parameter.right(viktTecken));
+    if (!h || !w) return std::nullopt;
+    return std::pair{*h, *w};
+}
+
+const char* const kBmiFormel = "BMI (Body Mass Index) är ett tal som anger sambandet mellan en människas vikt och "
+                               "längd. Talet beräknas så här:";
+
+}  // namespace
+
+constexpr Uppgiftshuvud kNr1{
+    .version = 200305,
+    .rubrik = "Beräkna BMI från kryss i diagrammet ",
+    .sökmärken = Sök("312styYSE", 3, "CT"),
+    .miniräknare = true,
+    .beskrivning = "Diagrammet över längd-vikt visas. Beräkna BMI från en markering i diagrammet. Formeln för BMI "
+                   "finns i uppgiften. ",
+    .harFigur = true,
+    .harSvarsfigur = true,
+};
+
+void frmÖvrigaÄmnen::Nr1(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr1)) return;
+    const long long L = 155 + 5 * static_cast<long long>(SH(0, 4));
+    const long long V = 50 + 10 * static_cast<long long>(SH(0, 6));
+    const QString Lt = TalTillSträng(static_cast<double>(L), 0, true);
+    const QString Vt = TalTillSträng(static_cast<double>(V), 0, true).rightJustified(3, '0');
+    const QString LM = TalTillSträng(static_cast<double>(L) / 100, 2, true);
+    // BMI = V / (L/100)², from the whole numbers the rows show.
+    const long long tiondelar = KvotHalvUpp(V * 100000, L * L);
+    const long long hel = KvotHalvUpp(V * 10000, L * L);
+    const QString r = NyRad();
+    const QString fråga = Txt("# #", r, kBmiFormel, r, "#BMI = ßVikt i kg÷(Längd i meter)²¶# ", r,
+                              "Krysset i det här digrammet motsvarar värden för en viss person. Beräkna den "
+                              "personens BMI. ",
+                              r, r);
+    const QString svar = Txt("ÓSvar:Ò  BMI för personen är Óungefär ", hel, ".Ò ", r);
+    const QString T = Txt("# #", r, "Från diagrammet framgår att personen är #", L, " cm# lång och  väger #", V,
+                          " kg. # ", r, "Formeln ger: ", r, "#BMI = ß", V, "÷", LM, "·", LM, "¶# ", r, "BMI Ã ",
+                          TalTillSträng(static_cast<double>(tiondelar) / 10, 1, true), " ", r, svar);
+    Uppgiftsplats& p = Plats(Nr);
+    p.FigurParameter = Txt(Lt, "£", Vt);
+    p.FigurParameterSvar = p.FigurParameter;
+    SkrivUppgift(Nr, fråga, Txt("ÓSvar:Ò ", T), svar, 4, 18);
+}
+
+void frmÖvrigaÄmnen::Nr1F(Byte, const QString& Parameter, float BreddIn) {
+    RitaBmiDiagram(BreddIn, Kryss(Parameter, 3, 3));
+}
+void frmÖvrigaÄmnen::Nr1s(Byte Nr, const QString& Parameter, float BreddIn) { Nr1F(Nr, Parameter, BreddIn); }
+
+constexpr Uppgiftshuvud kNr2{
+    .version = 200311,
+    .rubrik = "Markera i diag. BMI och längd givna ",
+    .sökmärken = Sök("312styYSE", 5, "CP"),
+    .beskrivning = "Diagrammet över längd-vikt visas. Formeln för BMI finns i uppgiften. Markera i diagrmmet med "
+                   "kryss läget för en underviktig kvinna. Längd och BMI givna. Beräkna först vikten. ",
+    .harFigur = true,
+    .harSvarsfigur = true,
+};
+
+void frmÖvrigaÄmnen::Nr2(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr2)) return;
+    static constexpr std::array<const char*, 4> sporter{"Skidåkerskan ", "Gymnasten ", "Konståkerskan ",
+                                                        "Längdlöperskan "};
+    const QString P = Namn(SH(1, 21), true, true);
+    const long long L = 155 + 5 * static_cast<long long>(SH(0, 4));
+    const QString R = QString::fromUtf8(sporter.at(static_cast<std::size_t>(SH(1, 4) - 1)));
+    const long long p = SH(90, 95);
+    // Her weight is p percent of the lowest class line at her height,
+    // 0,667·L − 58,5; her BMI is that over (L/100)², given as a whole number.
+    const long long B = KvotHalvUpp(p * (667 * L - 58500), 10 * L * L);
+    // The pupil has only B and L: the weight and the cross come from them.
+    const long long x = KvotHalvUpp(B * L * L, 10000);
+    const QString LM = Taltext(static_cast<float>(static_cast<double>(L) / 100));
+    const QString r = NyRad();
+    const QString fråga = Txt("# #", r, kBmiFormel, r, "#BMI = ßVikt i kg÷(Längd i meter)²¶# ", r, R, " ", P,
+                              " är #", L, " cm# lång och har med sin träning gått ner i vikt till oroande #BMI = ", B,
+                              ".# ", "Markera med ett kryss var i det här diagrammet hennes värden ligger. ", r, r);
+    const QString svar = Txt("# #", r, "ÓSvar:Ò Kryssets placering visar att ", P, " är underviktig. ", r);
+    const QString lösning = Txt(P, "s vikt kallas x och beräknas med formeln: ", r, B, " = #ßx÷", LM, "·", LM, "¶#",
+                                r, "(Multiplicera båda leden med nämnaren.) ", r, B, "·", LM, "·", LM, " = x ", r,
+                                "x Ã ", x, " ", r, svar);
+    Uppgiftsplats& pl = Plats(Nr);
+    pl.FigurParameter = Txt(" ", L, "£ ", x);
+    pl.FigurParameterSvar = pl.FigurParameter;
+    SkrivUppgift(Nr, fråga, lösning, svar, 4, 18);
+}
+
+void frmÖvrigaÄmnen::Nr2f(Byte, const QString&, float BreddIn) { RitaBmiDiagram(BreddIn, std::nullopt); }
+void frmÖvrigaÄmnen::Nr2s(Byte, const QString& Parameter, float BreddIn) {
+    RitaBmiDiagram(BreddIn, Kryss(Parameter, 4, 2));
 }
 
 // --- Blood alcohol ---------------------------------------------------------------

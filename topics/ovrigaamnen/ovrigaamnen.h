@@ -1,9 +1,8 @@
 #pragma once
-// The generator of topic 65, mathematics met in other school subjects:
-// blood alcohol, bits and bytes, the ASCII code, currency conversion and
-// repeated yearly deposits (types 3-14). Types 1 and 2 (the height-weight
-// diagram with BMI lines) are not built yet: their numbers leave the slot
-// as it is.
+// The generator of topic 65, mathematics met in other school subjects: the
+// body-mass index in a height-weight diagram (types 1 and 2), blood
+// alcohol, bits and bytes, the ASCII code, currency conversion and repeated
+// yearly deposits (types 3-14).
 
 #include "core/generator.h"
 
@@ -15,7 +14,14 @@ public:
 
     frmÖvrigaÄmnen();
 
-    // Biology
+    // Biology: the height-weight diagram and its BMI class lines
+    void Nr1(Byte& Nr, bool Kort);
+    void Nr2(Byte& Nr, bool Kort);
+    void Nr1F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr1s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr2f(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr2s(Byte Nr, const QString& Parameter, float BreddIn);
+    // Biology: blood alcohol
     void Nr3(Byte& Nr, bool Kort);
     // Computing: bits, bytes and binary numbers
     void Nr4(Byte& Nr, bool Kort);

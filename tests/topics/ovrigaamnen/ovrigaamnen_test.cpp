@@ -3,6 +3,8 @@
 
 #include "../momentfixtur.h"
 
+#include "core/utyta.h"
+#include "platform/inspelningsyta.h"
 #include "topics/ovrigaamnen/ovrigaamnen.h"
 
 #include <cmath>
@@ -59,7 +61,11 @@ QString Binärt(int n, int siffror) {
     return s;
 }
 
-class ÖvrigaÄmnen : public Momentfixtur {};
+class ÖvrigaÄmnen : public Momentfixtur {
+protected:
+    InspelningsYta yta;   // the figure requests of the dispatcher test draw here
+    MedUt ut{yta};
+};
 
 TEST_F(ÖvrigaÄmnen, DispatchernKörBaraByggdaTyperUtanFigurbegäran) {
     const QStringList bilder{"", "f", "F", "s", "S", "x", " f"};
@@ -67,7 +73,8 @@ TEST_F(ÖvrigaÄmnen, DispatchernKörBaraByggdaTyperUtanFigurbegäran) {
         for (const QString& b : bilder) {
             Plats(1).Uppgiftstext = QStringLiteral("orörd");
             Momentgeneratorn(kMoment)->KörFrånFormuläret(nr, 1, false, b);
-            const bool byggd = nr >= 3 && nr <= 14;
+            const bool byggd = nr >= 1 && nr <= 14;
+            // A figure request never changes the slot.
             EXPECT_EQ(Plats(1).Uppgiftstext != QStringLiteral("orörd"), byggd && b.isEmpty())
                 << "nr " << nr << " bild «" << b.toStdString() << "»";
         }
@@ -91,6 +98,29 @@ TEST_F(ÖvrigaÄmnen, HuvudpassetSkriverBaraHuvudet) {
 }
 
 // --- Answers recomputed from the questions ----------------------------------------
+
+TEST_F(ÖvrigaÄmnen, BmiFrånKryssetOchKryssetFrånBmi) {
+    for (int frö = 0; frö < kFrön; ++frö) {
+        const Uppgiftsplats& p1 = GenereraMedFrö(kMoment, 1, frö);
+        ASSERT_EQ(p1.FigurParameter.size(), 7);
+        EXPECT_EQ(p1.FigurParameter, p1.FigurParameterSvar);
+        const long long L = p1.FigurParameter.left(3).toLongLong(), V = p1.FigurParameter.right(3).toLongLong();
+        // BMI = V / (L/100)² = V·10000 / L².
+        EXPECT_TRUE(p1.Lösningstext.contains(QStringLiteral("#BMI = ß%1÷%2·%2¶# ").arg(V).arg(Avrundat(L, 100, 2, true))));
+        EXPECT_TRUE(p1.Lösningstext.contains(QStringLiteral("BMI Ã %1 ").arg(Avrundat(V * 10000, L * L, 1, true)))) << frö;
+        EXPECT_EQ(Fånga(p1.Svarstext, "ungefär ([0-9]+)\\.Ò")[1], Avrundat(V * 10000, L * L, 0)) << frö;
+        EXPECT_TRUE(p1.Lösningstext.contains(QStringLiteral("är #%1 cm# lång och  väger #%2 kg").arg(L).arg(V)));
+
+        const Uppgiftsplats& p2 = GenereraMedFrö(kMoment, 2, frö);
+        const long long L2 = H(Fånga(p2.Uppgiftstext, "är #([0-9]+) cm#")[1]);
+        const long long B = H(Fånga(p2.Uppgiftstext, "#BMI = ([0-9]+)\\.#")[1]);
+        const QString x = Avrundat(B * L2 * L2, 10000, 0);
+        EXPECT_TRUE(p2.Lösningstext.contains(QStringLiteral("x Ã %1 ").arg(x))) << frö;
+        EXPECT_EQ(p2.FigurParameter, QStringLiteral(" %1£ %2").arg(L2).arg(x));
+        EXPECT_GE(x.toInt(), 40);
+        EXPECT_LE(x.toInt(), 55);
+    }
+}
 
 TEST_F(ÖvrigaÄmnen, Promille) {
     for (int frö = 0; frö < kFrön; ++frö) {
@@ -192,6 +222,20 @@ TEST_F(ÖvrigaÄmnen, UpprepadeInsättningar) {
 // --- Worked cases ----------------------------------------------------------------------
 
 TEST_F(ÖvrigaÄmnen, RäknadeExempel) {
+    const Uppgiftsplats& a = GenereraMed(kMoment, 1, {Drag(0, 0, 4), Drag(1, 0, 6)});
+    EXPECT_EQ(a.FigurParameter, QStringLiteral("155£060"));
+    EXPECT_EQ(GenereraMed(kMoment, 1, {Drag(0, 0, 4), Drag(6, 0, 6)}).FigurParameter, QStringLiteral("155£110"));
+    const Uppgiftsplats& b = GenereraMed(kMoment, 1, {Drag(1, 0, 4), Drag(0, 0, 6)});
+    EXPECT_TRUE(b.Lösningstext.contains(QStringLiteral("#BMI = ß50÷1,60·1,60¶# ")));
+    EXPECT_TRUE(b.Lösningstext.contains(QStringLiteral("BMI Ã 19,5 ")));
+    EXPECT_TRUE(b.Svarstext.contains(QStringLiteral("Óungefär 20.Ò")));
+    // Height 155, p 90: BMI 17 given, so x = 17·1,55·1,55 = 40,84, written 41 and crossed there.
+    const Uppgiftsplats& c =
+        GenereraMed(kMoment, 2, {Drag(1, 1, 21), Drag(0, 0, 4), Drag(1, 1, 4), Drag(90, 90, 95)});
+    EXPECT_TRUE(c.Uppgiftstext.contains(QStringLiteral("#BMI = 17.#")));
+    EXPECT_TRUE(c.Lösningstext.contains(QStringLiteral("17·1,55·1,55 = x  \nx Ã 41 ")));
+    EXPECT_EQ(c.FigurParameter, QStringLiteral(" 155£ 41"));
+
     // Blood alcohol: S 2,0, V 5,5, the first man's name.
     const Uppgiftsplats& p3 = GenereraMed(kMoment, 3, {Drag(20, 18, 22), Drag(1, 1, 21), Drag(55, 51, 59)});
     EXPECT_TRUE(p3.Uppgiftstext.contains(QStringLiteral("står det 2,0 volymprocent")));
