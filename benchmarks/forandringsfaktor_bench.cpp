@@ -4,7 +4,7 @@
 namespace {
 
 void BM_FörändringsfaktorOchIndex(benchmark::State& state) {
-    zok::bench::GenereraAllaTyper(state, {{26, 24}, {36, 2}, {48, 9}, {49, 7}});
+    zok::bench::GenereraAllaTyper(state, {{26, 32}, {36, 2}, {48, 9}, {49, 7}});
 }
 BENCHMARK(BM_FörändringsfaktorOchIndex)->Unit(benchmark::kMicrosecond);
 

@@ -79,9 +79,6 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     // are built by another share.
     std::vector<int> andraGraden;
     for (int nr = 31; nr <= 41; ++nr) andraGraden.push_back(nr);
-    // Topic 26's repeated changes (25-32) come with another share.
-    std::vector<int> förändringsfaktor;
-    for (int nr = 25; nr <= 32; ++nr) förändringsfaktor.push_back(nr);
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
@@ -94,7 +91,6 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
                                          : moment == 61 ? talAllmänt
                                          : moment == 3  ? parenteser
                                          : moment == 10 ? andraGraden
-                                         : moment == 26 ? förändringsfaktor
                                                         : std::vector<int>{};
         EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
     }

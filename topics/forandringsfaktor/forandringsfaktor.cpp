@@ -21,6 +21,9 @@ frmFörändringsfaktor::frmFörändringsfaktor() {
         {16, Metod(this, &G::Nr16)}, {17, Metod(this, &G::Nr17)}, {18, Metod(this, &G::Nr18)},
         {19, Metod(this, &G::Nr19)}, {20, Metod(this, &G::Nr20)}, {21, Metod(this, &G::Nr21)},
         {22, Metod(this, &G::Nr22)}, {23, Metod(this, &G::Nr23)}, {24, Metod(this, &G::Nr24)},
+        {25, Metod(this, &G::Nr25)}, {26, Metod(this, &G::Nr26)}, {27, Metod(this, &G::Nr27)},
+        {28, Metod(this, &G::Nr28)}, {29, Metod(this, &G::Nr29)}, {30, Metod(this, &G::Nr30)},
+        {31, Metod(this, &G::Nr31)}, {32, Metod(this, &G::Nr32)},
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The generator of topic 26, the change factor (Ff = new value / old value):
 // types 1 to 13 on the old value, the new value and the factor, 14 to 24
-// on percentage changes. The factor
+// on percentage changes, 25 to 32 on repeated changes. The factor
 // is held as a whole number of hundredths and the new value is computed in
 // whole numbers, so every value shown is exact. No type has a figure.
 
@@ -43,6 +43,15 @@ public:
     void Nr22(Byte& Nr, bool Kort);
     void Nr23(Byte& Nr, bool Kort);
     void Nr24(Byte& Nr, bool Kort);
+    // Repeated percentage changes
+    void Nr25(Byte& Nr, bool Kort);
+    void Nr26(Byte& Nr, bool Kort);
+    void Nr27(Byte& Nr, bool Kort);
+    void Nr28(Byte& Nr, bool Kort);
+    void Nr29(Byte& Nr, bool Kort);
+    void Nr30(Byte& Nr, bool Kort);
+    void Nr31(Byte& Nr, bool Kort);
+    void Nr32(Byte& Nr, bool Kort);
 };
 
 }  // namespace zok
