@@ -1,4 +1,4 @@
-// Change factor, index numbers, per mille and ppm: their routed offered types once each.
+// Change factor, index numbers, per mille and ppm: their 50 own offered types once each.
 #include "moment_bench.h"
 
 namespace {
