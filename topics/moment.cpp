@@ -10,7 +10,9 @@
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
 #include "topics/enheterblandade/enheterblandade.h"
 #include "topics/enheterovriga/enheterovriga.h"
+#include "topics/forandringsfaktor/forandringsfaktor.h"
 #include "topics/fysik/fysik.h"
+#include "topics/index/index.h"
 #include "topics/klockan/klockan.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
 #include "topics/likformighet/likformighet.h"
@@ -21,7 +23,9 @@
 #include "topics/parenteser/parenteser.h"
 #include "topics/pengar/pengar.h"
 #include "topics/potenstal/potenstal.h"
+#include "topics/ppm/ppm.h"
 #include "topics/prefix/prefix.h"
+#include "topics/promille/promille.h"
 #include "topics/procent/procent.h"
 #include "topics/pythagoras/pythagoras.h"
 #include "topics/talallmant/talallmant.h"
@@ -39,12 +43,16 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(16, [] { return std::make_unique<frmPrefix>(); });
     RegistreraMoment(17, [] { return std::make_unique<frmEnheterBlandade>(); });
     RegistreraMoment(18, [] { return std::make_unique<frmEnheterÖvriga>(); });
+    RegistreraMoment(26, [] { return std::make_unique<frmFörändringsfaktor>(); });
     RegistreraMoment(33, [] { return std::make_unique<frmPythagoras>(); });
     RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });
+    RegistreraMoment(36, [] { return std::make_unique<frmIndex>(); });
     RegistreraMoment(39, [] { return std::make_unique<frmKlockan>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(46, [] { return std::make_unique<frmPengar>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
+    RegistreraMoment(48, [] { return std::make_unique<frmPromille>(); });
+    RegistreraMoment(49, [] { return std::make_unique<frmppm>(); });
     RegistreraMoment(52, [] { return std::make_unique<frmNaturligaTal>(); });
     RegistreraMoment(53, [] { return std::make_unique<frmNegativaTal>(); });
     RegistreraMoment(54, [] { return std::make_unique<frmBråk>(); });
