@@ -12,7 +12,7 @@ double G(double x, int n) { return AvrundaGällande(x, n); }
 }  // namespace fysik
 
 frmFysik::frmFysik() {
-    // No built type has a figure yet: a figure request does nothing.
+    // A figure request for a type without figures does nothing.
     m_figurBaraMedFigurmetod = true;
     using F = frmFysik;
     m_rutter = Ruttabell({
@@ -21,8 +21,12 @@ frmFysik::frmFysik() {
         {3, Metod(this, &F::Nr3)},
         {4, Metod(this, &F::Nr4)},
         {5, Metod(this, &F::Nr5)},
+        {6, Metod(this, &F::Nr6), Figur(this, &F::Nr6F)},
+        {7, Metod(this, &F::Nr7), Figur(this, &F::Nr7F)},
         {9, Metod(this, &F::Nr9)},
         {10, Metod(this, &F::Nr10)},
+        {11, Metod(this, &F::Nr11)},
+        {12, Metod(this, &F::Nr12), Figur(this, &F::Nr12F), Figur(this, &F::Nr12S)},
         {17, Metod(this, &F::Nr17)},
         {18, Metod(this, &F::Nr18)},
         {19, Metod(this, &F::Nr19)},

@@ -2,8 +2,9 @@
 // The generator of topic 66, physics: light time from a star, radioactive
 // decay, electric power and Ohm's law, water molecules, density, and
 // motion and force (uniform motion, acceleration, braking, stopping
-// distance, s = s0 + vt + at²/2, F = a·m). The types with figures (6-8,
-// 11-16, 30, 31) are not built yet: their numbers leave the slot as it is.
+// distance, s = s0 + vt + at²/2, F = a·m), Ohm's law in a series circuit and
+// the forces on a ball at rest, with their figures. Types 8, 13-16, 30 and
+// 31 are not built yet: their numbers leave the slot as it is.
 
 #include "core/generator.h"
 
@@ -24,6 +25,18 @@ public:
     void Nr4(Byte& Nr, bool Kort);
     void Nr5(Byte& Nr, bool Kort);
     void Nr9(Byte& Nr, bool Kort);
+
+    // Series circuits (question figure: the circuit diagram)
+    void Nr6(Byte& Nr, bool Kort);
+    void Nr7(Byte& Nr, bool Kort);
+    void Nr6F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr7F(Byte Nr, const QString& Parameter, float BreddIn);
+
+    // Forces: the newton; weight and normal force drawn to scale
+    void Nr11(Byte& Nr, bool Kort);
+    void Nr12(Byte& Nr, bool Kort);
+    void Nr12F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr12S(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr10(Byte& Nr, bool Kort);
 
     // Motion and force

@@ -44,8 +44,8 @@ TEST_F(Fysik, DispatchernLämnarPlatsenOrördUtanomTabellen) {
     const QStringList bilder{"", "f", "F", "s", "S", "x", " "};
     std::vector<int> tomma{0};
     for (int nr = 30; nr <= 41; ++nr) tomma.push_back(nr);
-    // Built types have no figure: a figure letter or any other text does nothing.
-    std::vector<int> byggda{1, 2, 3, 4, 5, 9, 10};
+    // Types without a figure: a figure letter or any other text does nothing.
+    std::vector<int> byggda{1, 2, 3, 4, 5, 9, 10, 11};
     for (int nr = 17; nr <= 29; ++nr) byggda.push_back(nr);
     auto körOchJämför = [](int nr, const QString& bild, bool ändras) {
         Plats(1).Uppgiftstext = QStringLiteral("orörd");
@@ -59,6 +59,10 @@ TEST_F(Fysik, DispatchernLämnarPlatsenOrördUtanomTabellen) {
     for (int nr : byggda) {
         for (const QString& b : bilder) körOchJämför(nr, b, b.isEmpty());
     }
+    // Types with figures: only an empty request writes the exercise.
+    for (int nr : {6, 7, 12})
+        for (const QString& b : {QString(), QStringLiteral("x"), QStringLiteral(" ")})
+            körOchJämför(nr, b, b.isEmpty());
 }
 
 TEST_F(Fysik, SkelettuppgiftenNr99) {
@@ -139,6 +143,33 @@ const std::map<int, Kontroll>& Kontroller() {
          [](const Uppgiftsplats& p) {
              const Q U = Tal(p.Uppgiftstext, M("är #", " V")), I = Tal(p.Uppgiftstext, M("är #", " A"));
              Lika(Str(p.Svarstext, M("ungefär ", " Õ")), G(U / I, 2), p);
+         }},
+        {6,
+         [](const Uppgiftsplats& p) {
+             const Q R = Tal(p.Uppgiftstext, M("resistans #", " Õ")), I = Tal(p.Uppgiftstext, M("visar #", " A"));
+             Lika(Str(p.Lösningstext, M("[^#]x = ", " ")), Text(R * I), p);
+             Lika(Str(p.Svarstext, M("cirka ", " V")), G(R * I, 2), p);
+         }},
+        {7,
+         [](const Uppgiftsplats& p) {
+             const QString& f = p.Uppgiftstext;
+             const Q R1 = Tal(f, M("resistans #", " Õ")), R2 = Tal(f, M("R2 #", " Õ"));
+             const Q I = Tal(f, M("visar #", " A")), U = Tal(f, M("spånningen #", " V"));
+             EXPECT_EQ(U, (R1 + R2) * I) << f.toStdString();
+             const Q x = Tal(p.Lösningstext, M("x Ã "));
+             EXPECT_EQ(x, RundaDec(U / (R1 + R2), 3));
+             EXPECT_EQ(x, I) << "strömmen räknad ur spänningen är amperemeterns";
+             Lika(Str(p.Lösningstext, M("y Ã ", " ")), G(x * R1, 2), p);
+             Lika(Str(p.Svarstext, M("cirka ", " V")), G(R1 * I, 2), p);
+         }},
+        {11,
+         [](const Uppgiftsplats& p) {
+             const QString& f = p.Uppgiftstext;
+             const QString enhet = Str(f, M("väger #", " (k?g) "), 2);
+             const Q m = Tal(f, M("väger #", " "));
+             const Q F = enhet == "kg" ? m * Q(10) : m / Q(100);
+             Lika(Str(p.Svarstext, M("ungefär #", " N")), Text(F), p);
+             EXPECT_EQ(p.Lösningstext, p.Svarstext);
          }},
         {9,
          [](const Uppgiftsplats& p) {
@@ -425,6 +456,50 @@ TEST_F(Fysik, DensitetRad4) {
         const Uppgiftsplats& p = GenereraMedFrö(kMoment, 10, frö);
         EXPECT_TRUE(p.Lösningstext.contains("·1000000 / 1000 kg/m³ "));
     }
+}
+
+}  // namespace
+
+TEST_F(Fysik, SeriekretsenVisarSinaTal) {
+    // R 220, I 0,12: 26,4 V, answered 26; 450 · 0,13 = 58,5 keeps its half: 59.
+    const Uppgiftsplats& a = GenereraMed(kMoment, 6, {Drag(22, 22, 75), Drag(12, 12, 75)});
+    EXPECT_TRUE(a.Uppgiftstext.contains("#220 Õ# och amperemetern visar #0,12 A.# ")) << a.Uppgiftstext.toStdString();
+    EXPECT_TRUE(a.Lösningstext.contains(NyRad() + "x = 26,4 " + NyRad()));
+    EXPECT_EQ(a.Svarstext, "ÓSvar:Ò Spänningen är #Ócirka 26 V.Ò# " + NyRad());
+    EXPECT_TRUE(a.Lösningstext.endsWith(a.Svarstext));
+    EXPECT_TRUE(GenereraMed(kMoment, 6, {Drag(45, 22, 75), Drag(13, 12, 75)}).Svarstext.contains("cirka 59 V"));
+    EXPECT_TRUE(GenereraMed(kMoment, 6, {Drag(70, 22, 75), Drag(65, 12, 75)}).Svarstext.contains("cirka 460 V"));
+    // R1 22, R2 88, I 0,15: the source shows 16,5 V, so x is 0,150 and y 3,3.
+    const Uppgiftsplats& b = GenereraMed(kMoment, 7, {Drag(22, 22, 75), Drag(4, 4, 10), Drag(15, 12, 75)});
+    EXPECT_TRUE(b.Uppgiftstext.contains("spånningen #16,5 V # ")) << b.Uppgiftstext.toStdString();
+    EXPECT_TRUE(b.Lösningstext.contains("#x = ß16,5÷110¶# ")) << b.Lösningstext.toStdString();
+    EXPECT_TRUE(b.Lösningstext.contains("#x Ã 0,150# "));
+    EXPECT_TRUE(b.Lösningstext.contains("#y = 0,150 · 22# " + NyRad() + "y Ã 3,3 "));
+    EXPECT_TRUE(b.Svarstext.contains("cirka 3,3 V"));
+    // R1 27, I 0,35: 9,45 V over R1 is answered 9,5.
+    EXPECT_TRUE(GenereraMed(kMoment, 7, {Drag(27, 22, 75), Drag(5, 4, 10), Drag(35, 12, 75)})
+                    .Svarstext.contains("cirka 9,5 V"));
+    // The figure needs no data: the slot's parameter strings are left alone.
+    Plats(1).FigurParameter = QStringLiteral("kvar");
+    GenereraMed(kMoment, 7, {Drag(30, 22, 75), Drag(11, 4, 10), Drag(20, 12, 75)});
+    EXPECT_EQ(Plats(1).FigurParameter, QStringLiteral("kvar"));
+}
+
+TEST_F(Fysik, NewtonOchKulanPåBordet) {
+    const Uppgiftsplats& g = GenereraMed(kMoment, 11, {Drag(11, 11, 19), Drag(0, 0, 1)});
+    EXPECT_TRUE(g.Uppgiftstext.contains("väger #11 g ?# "));
+    EXPECT_TRUE(g.Svarstext.contains("ungefär #0,11 N.# "));
+    const Uppgiftsplats& kg = GenereraMed(kMoment, 11, {Drag(19, 11, 19), Drag(1, 0, 1)});
+    EXPECT_TRUE(kg.Uppgiftstext.contains("väger #1,9 kg ?# "));
+    EXPECT_TRUE(kg.Svarstext.contains("ungefär #19 N.# "));
+    EXPECT_FALSE(kg.HarFigur);
+    // The ball of 3,1 kg: the answer figure reads "31,0"; no short answer.
+    const Uppgiftsplats& k = GenereraMed(kMoment, 12, {Drag(31, 31, 47)});
+    EXPECT_TRUE(k.Uppgiftstext.contains("Kulan väger 3,1 kg. "));
+    EXPECT_EQ(k.FigurParameterSvar, QStringLiteral("31,0"));
+    EXPECT_TRUE(k.Svarstext.isEmpty());
+    EXPECT_TRUE(k.HarFigur && k.HarSvarsfigur);
+    EXPECT_EQ(GenereraMed(kMoment, 12, {Drag(47, 31, 47)}).FigurParameterSvar, QStringLiteral("47,0"));
 }
 
 }  // namespace
