@@ -23,6 +23,7 @@ frmFysik::frmFysik() {
         {5, Metod(this, &F::Nr5)},
         {6, Metod(this, &F::Nr6), Figur(this, &F::Nr6F)},
         {7, Metod(this, &F::Nr7), Figur(this, &F::Nr7F)},
+        {8, Metod(this, &F::Nr8), Figur(this, &F::Nr8F)},
         {9, Metod(this, &F::Nr9)},
         {10, Metod(this, &F::Nr10)},
         {11, Metod(this, &F::Nr11)},

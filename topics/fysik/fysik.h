@@ -3,7 +3,7 @@
 // decay, electric power and Ohm's law, water molecules, density, and
 // motion and force (uniform motion, acceleration, braking, stopping
 // distance, s = s0 + vt + at²/2, F = a·m), Ohm's law in a series circuit and
-// the forces on a ball at rest, with their figures. Types 8, 13-16, 30 and
+// the forces on a ball at rest, with their figures. Types 13-16, 30 and
 // 31 are not built yet: their numbers leave the slot as it is.
 
 #include "core/generator.h"
@@ -31,6 +31,8 @@ public:
     void Nr7(Byte& Nr, bool Kort);
     void Nr6F(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr7F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr8(Byte& Nr, bool Kort);   // solve 1/R1 = 1/R2 + 1/R3 for R2
+    void Nr8F(Byte Nr, const QString& Parameter, float BreddIn);
 
     // Forces: the newton; weight and normal force drawn to scale
     void Nr11(Byte& Nr, bool Kort);

@@ -1,5 +1,6 @@
 // Circuits and forces with figures: the voltage over a resistor in a series
 // circuit (one and two steps of Ohm's law, with the circuit diagram), the
+// parallel-resistor formula solved for R2, the
 // newton as a unit, and the two equal forces on a ball at rest on a table.
 
 #include "topics/fysik/fysik.h"
@@ -171,6 +172,56 @@ void frmFysik::Nr7F(Byte, const QString&, float BreddIn) {
     g.Linje(b, 0.15, 0.2, 0.25, 0.2);
     g.Linje(b, 0.35, 0.2, 0.45, 0.2);
     g.SkrivText(b, 28, 16, QStringLiteral("V"), 9 * static_cast<double>(CInt(b)) / 2700, QStringLiteral("Arial"));
+}
+
+// --- Solving the parallel-resistor formula for R2 ------------------------------------
+
+constexpr Uppgiftshuvud kNr8{
+    .version = 181230,
+    .rubrik = "Parallellkopplade resistorer (lös ut) ",
+    .sökmärken = Sök("s123yEtSYTN", 7, "RC"),
+    .beskrivning = "Övning på användade av formeln för parallellkopplade resistorers gemensamma resistans finns på "
+                   "momentet Ekvationer med Nämnare. Här skall formeln skrivas om.  ",
+    .harFigur = true,
+};
+
+void frmFysik::Nr8(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr8)) return;
+    const QString n = NyRad();
+    const QString formel = QStringLiteral("#ß1÷R1¶ = ß1÷R2¶ + ß1÷R3¶ # ");
+    const QString fråga = Txt("Här ser du tre elektriska resistorer (motstånd mot elektrisk ström).",
+                              "Hur stor resistans en resistor har mäts i enheten Ohm (Õ).",
+                              "I figuren är två resistorer R2 och R3 parallellkopplade. ",
+                              "För att dessa tillsammans skall ge lika stort motstånd som R1 ensam gäller ", n, formel,
+                              n, "Lös ut R2 ur denna formel. ");
+    // The answer switches bold off again, so it never runs into the next slot.
+    const QString svar = Txt("ÓSvar: ", "#R2 = ßR1·R3÷R3 - R1¶ # Ò", n);
+    const QString lösning =
+        Txt(formel, n, "Ò#MGN = R1·R2·R3# ", n, "#ßR1·R2·R3÷R1¶ = ßR1·R2·R3÷R2¶ + ßR1·R2·R3÷R3¶ # ", n,
+            "#R2·R3 = R1·R3 + R1·R2 # ", n, "#R2·R3 - R1·R2 = R1·R3 # ", n, "#R2(R3 - R1) = R1·R3 # ", n,
+            "#R2 = ßR1·R3÷R3 - R1¶ # ", n, svar);
+    SkrivUppgift(Nr, fråga, lösning, svar, 6, 17);
+}
+
+void frmFysik::Nr8F(Byte, const QString&, float BreddIn) {
+    frmUTGeometri& g = UTGeometri();
+    const double b = BreddIn;
+    static constexpr double linjer[][4] = {
+        {0.35, 0.2, 0.65, 0.2},   {0.35, 0.3, 0.65, 0.3},   {0.35, 0.5, 0.65, 0.5},   {0.35, 0.6, 0.65, 0.6},
+        {0.35, 0.7, 0.65, 0.7},   {0.35, 0.8, 0.65, 0.8},   {0.1, 0.25, 0.35, 0.25},  {0.1, 0.65, 0.3, 0.65},
+        {0.7, 0.65, 0.9, 0.65},   {0.65, 0.25, 0.9, 0.25},  {0.3, 0.55, 0.35, 0.55},  {0.3, 0.75, 0.35, 0.75},
+        {0.65, 0.55, 0.7, 0.55},  {0.65, 0.75, 0.7, 0.75},  {0.3, 0.55, 0.3, 0.75},   {0.7, 0.55, 0.7, 0.75},
+        {0.35, 0.2, 0.35, 0.3},   {0.35, 0.5, 0.35, 0.6},   {0.35, 0.7, 0.35, 0.8},   {0.65, 0.2, 0.65, 0.3},
+        {0.65, 0.5, 0.65, 0.6},   {0.65, 0.7, 0.65, 0.8},   {0.2, 0.25, 0.17, 0.27},  {0.2, 0.25, 0.17, 0.23},
+        {0.2, 0.65, 0.17, 0.67},  {0.2, 0.65, 0.17, 0.63},  {0.8, 0.25, 0.77, 0.27},  {0.8, 0.25, 0.77, 0.23},
+        {0.8, 0.65, 0.77, 0.67},  {0.8, 0.65, 0.77, 0.63},
+    };
+    for (const auto& l : linjer) g.Linje(b, l[0], l[1], l[2], l[3]);
+    const double storlek = 9 * static_cast<double>(CInt(b)) / 2700;
+    const QString arial = QStringLiteral("Arial");
+    g.SkrivText(b, 45, 22, QStringLiteral("R1"), storlek, arial);
+    g.SkrivText(b, 45, 52, QStringLiteral("R2"), storlek, arial);
+    g.SkrivText(b, 45, 72, QStringLiteral("R3"), storlek, arial);
 }
 
 // --- The newton and the forces on a ball at rest ------------------------------------

@@ -56,7 +56,7 @@ TEST_F(FysikFigur, BläckInomRutanOchLägetTillbaka) {
         const char* bild;
         const char* data;
     };
-    const Fall fall[] = {{6, "f", ""},       {7, "F", "kvar£1"}, {12, "f", ""},      {12, "s", "31,0"},
+    const Fall fall[] = {{6, "f", ""},       {7, "F", "kvar£1"}, {8, "f", "kvar"}, {12, "f", ""},      {12, "s", "31,0"},
                          {12, "S", "47,0"}, {12, "s", "x"},      {12, "s", ""},      {12, "s", "9999"}};
     for (const Fall& f : fall)
         for (float W : {2700.0f, 4500.0f}) {

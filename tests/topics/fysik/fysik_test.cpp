@@ -60,7 +60,7 @@ TEST_F(Fysik, DispatchernLämnarPlatsenOrördUtanomTabellen) {
         for (const QString& b : bilder) körOchJämför(nr, b, b.isEmpty());
     }
     // Types with figures: only an empty request writes the exercise.
-    for (int nr : {6, 7, 12})
+    for (int nr : {6, 7, 8, 12})
         for (const QString& b : {QString(), QStringLiteral("x"), QStringLiteral(" ")})
             körOchJämför(nr, b, b.isEmpty());
 }
@@ -483,6 +483,23 @@ TEST_F(Fysik, SeriekretsenVisarSinaTal) {
     Plats(1).FigurParameter = QStringLiteral("kvar");
     GenereraMed(kMoment, 7, {Drag(30, 22, 75), Drag(11, 4, 10), Drag(20, 12, 75)});
     EXPECT_EQ(Plats(1).FigurParameter, QStringLiteral("kvar"));
+}
+
+TEST_F(Fysik, ParallellkopplingLösesUtFörR2) {
+    const Uppgiftsplats& p = GenereraMed(kMoment, 8, {});
+    const QString svar = "ÓSvar: #R2 = ßR1·R3÷R3 - R1¶ # Ò" + NyRad();
+    EXPECT_EQ(p.Svarstext, svar);
+    EXPECT_TRUE(p.Lösningstext.endsWith("#R2 = ßR1·R3÷R3 - R1¶ # " + NyRad() + svar));
+    EXPECT_TRUE(p.Uppgiftstext.endsWith("Lös ut R2 ur denna formel. "));
+    EXPECT_EQ(p.Skrivrader, 6);
+    EXPECT_EQ(p.SkärmFaktor, 17);
+    // The answer by substitution: R1 2, R3 6 give R2 = 2·6/(6 - 2) = 3, and
+    // 1/2 = 1/3 + 1/6.
+    const Q R1(2), R3(6), R2 = R1 * R3 / (R3 - R1);
+    EXPECT_EQ(R2, Q(3));
+    EXPECT_EQ(Q(1) / R1, Q(1) / R2 + Q(1) / R3);
+    // The answer closes the bold it opens.
+    EXPECT_EQ(p.Svarstext.count(QChar(0xD3)), p.Svarstext.count(QChar(0xD2)));
 }
 
 TEST_F(Fysik, NewtonOchKulanPåBordet) {

@@ -1,0 +1,85 @@
+// A review sheet of the physics figures: the three circuit diagrams, the ball
+// on the table as question and as answer with the lightest and the heaviest
+// ball, and an answer figure whose parameter is no number. Drawn with the
+// real fonts and kept as artefakter/fysik-figurer.png; each figure puts ink
+// in its own square only and gives the position back.
+
+#include "topics/fysik/fysik.h"
+
+#include "../momentfixtur.h"
+
+#include "core/utyta.h"
+#include "platform/qtyta.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace zok::test {
+namespace {
+
+class Fysikgranskning : public Momentfixtur {};
+
+TEST_F(Fysikgranskning, GranskningsbladAvFigurerna) {
+    using F = frmFysik;
+    struct Ruta {
+        void (F::*figur)(Byte, const QString&, float);
+        QString data;
+        QString namn;
+    };
+    const std::vector<Ruta> rutor{
+        {&F::Nr6F, QString(), QStringLiteral("6F")},          {&F::Nr7F, QString(), QStringLiteral("7F")},
+        {&F::Nr8F, QString(), QStringLiteral("8F")},
+        {&F::Nr12F, QString(), QStringLiteral("12F")},        {&F::Nr12S, QStringLiteral("31,0"), QStringLiteral("12S 31")},
+        {&F::Nr12S, QStringLiteral("47,0"), QStringLiteral("12S 47")}, {&F::Nr12S, QStringLiteral("x"), QStringLiteral("12S x")},
+    };
+    constexpr double b = 2700, mellan = 500, marg = 600;
+    constexpr int kolumner = 3;
+    const int rader = (static_cast<int>(rutor.size()) + kolumner - 1) / kolumner;
+    BildYta yta(2 * marg + kolumner * b + (kolumner - 1) * mellan, 2 * marg + rader * (b + mellan), 144);
+    MedUt ut(yta);
+    F& g = Generator<F>();
+    const auto hörn = [&](std::size_t i) {
+        return std::pair{marg + static_cast<double>(i % kolumner) * (b + mellan),
+                         marg + static_cast<double>(i / kolumner) * (b + mellan)};
+    };
+    for (std::size_t i = 0; i < rutor.size(); ++i) {
+        const auto [x, y] = hörn(i);
+        yta.SetFontName(QStringLiteral("Arial"));
+        yta.SetFontSize(8);
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y + b + 150);
+        yta.Print(rutor[i].namn);
+        yta.SetFontTransparent(true);
+        yta.SetDrawWidth(1);
+        yta.SetForeColor(QBColor(0));
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        (g.*rutor[i].figur)(1, rutor[i].data, static_cast<float>(b));
+        SCOPED_TRACE(rutor[i].namn.toStdString());
+        EXPECT_FLOAT_EQ(yta.CurrentX(), static_cast<float>(x));
+        EXPECT_FLOAT_EQ(yta.CurrentY(), static_cast<float>(y));
+    }
+    yta.EndDoc();
+    const QImage bild = yta.Bild();
+    const double tpp = yta.TwipsPerPunkt();
+    const auto mörka = [&](double x0, double y0, double x1, double y1) {
+        int n = 0;
+        for (int py = std::max(0, int(y0 / tpp)); py < std::min(bild.height(), int(y1 / tpp)); ++py)
+            for (int px = std::max(0, int(x0 / tpp)); px < std::min(bild.width(), int(x1 / tpp)); ++px)
+                n += qGray(bild.pixel(px, py)) < 160;
+        return n;
+    };
+    for (std::size_t i = 0; i < rutor.size(); ++i) {
+        const auto [x, y] = hörn(i);
+        SCOPED_TRACE(rutor[i].namn.toStdString());
+        EXPECT_GT(mörka(x, y, x + b, y + b), 50);
+        EXPECT_EQ(mörka(x + b + 60, y, x + b + mellan - 60, y + b), 0);
+        EXPECT_EQ(mörka(x, y + b + 30, x + b, y + b + 140), 0);
+    }
+    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
+    QDir().mkpath(mapp);
+    EXPECT_TRUE(bild.save(mapp + QStringLiteral("/fysik-figurer.png")));
+}
+
+}  // namespace
+}  // namespace zok::test
