@@ -86,7 +86,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr)
             if (!g->Rutter().Hitta(nr)) odirigerade.push_back(nr);
         // Topic 66's figure types come with another share.
-        const std::vector<int> fysik{13, 14, 15, 16};
+        const std::vector<int> fysik{15, 16};
         const std::vector<int> väntade = moment == 66   ? fysik
                                          : moment == 61 ? talAllmänt
                                          : moment == 3  ? parenteser

@@ -28,6 +28,8 @@ frmFysik::frmFysik() {
         {10, Metod(this, &F::Nr10)},
         {11, Metod(this, &F::Nr11)},
         {12, Metod(this, &F::Nr12), Figur(this, &F::Nr12F), Figur(this, &F::Nr12S)},
+        {13, Metod(this, &F::Nr13), Figur(this, &F::Nr13F), Figur(this, &F::Nr13s)},
+        {14, Metod(this, &F::Nr14), Figur(this, &F::Nr14F), Figur(this, &F::Nr14s)},
         {17, Metod(this, &F::Nr17)},
         {18, Metod(this, &F::Nr18)},
         {19, Metod(this, &F::Nr19)},

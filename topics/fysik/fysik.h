@@ -3,7 +3,7 @@
 // decay, electric power and Ohm's law, water molecules, density, and
 // motion and force (uniform motion, acceleration, braking, stopping
 // distance, s = s0 + vt + at²/2, F = a·m), Ohm's law in a series circuit and
-// the forces on a ball at rest, with their figures. Types 13-16, 30 and
+// the forces on a ball at rest, with their figures. Types 15, 16, 30 and
 // 31 are not built yet: their numbers leave the slot as it is.
 
 #include "core/generator.h"
@@ -39,6 +39,13 @@ public:
     void Nr12(Byte& Nr, bool Kort);
     void Nr12F(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr12S(Byte Nr, const QString& Parameter, float BreddIn);
+    // Resultant of two forces: the parallelogram; two perpendicular forces
+    void Nr13(Byte& Nr, bool Kort);
+    void Nr13F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr13s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr14(Byte& Nr, bool Kort);
+    void Nr14F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr14s(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr10(Byte& Nr, bool Kort);
 
     // Motion and force

@@ -12,7 +12,16 @@
 #include "core/utyta.h"
 #include "figures/utgeometri.h"
 
+#include "core/geometri.h"
+#include "core/omvandla.h"
+#include "core/namn.h"
+
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace zok {
 
@@ -22,9 +31,11 @@ namespace {
 
 // The number a figure parameter starts with, a point as the decimal
 // separator: a comma or anything else ends it ("31,0" gives 31, "x" 0).
-double StartTal(const QString& s) {
+double StartTal(const QString& text) {
+    const QString s = text.trimmed();
+    const bool minus = s.startsWith('-');
     double v = 0, skala = 0;
-    for (QChar c : s) {
+    for (QChar c : minus ? s.mid(1) : s) {
         if (c == '.' && skala == 0) {
             skala = 1;
         } else if (c >= '0' && c <= '9') {
@@ -40,7 +51,100 @@ double StartTal(const QString& s) {
             break;
         }
     }
-    return v;
+    return minus ? -v : v;
+}
+
+// Field n (from 1) of a "£"-separated figure parameter, read as StartTal; a
+// missing field is 0.
+double Fält(const QString& p, int n) {
+    const QStringList f = p.split(QChar(0xA3));
+    return n >= 1 && n <= f.size() && n <= 6 ? StartTal(f.at(n - 1)) : 0;
+}
+
+// --- Force arrows from one point ---------------------------------------------------
+// Arrows in units of W/20 from the middle of the square, y up, as Vektor
+// takes them. The arrows start a fifth of the width below the middle; when
+// an arrow or its label would leave the square, all of them shrink by one
+// factor and the start moves so that the whole figure, labels included,
+// stays inside. The question figure places itself as its answer figure.
+
+struct Pil {
+    double vinkel, längd;
+};
+
+struct Passning {
+    double skala = 1, x = 0, y = -4;
+};
+
+Passning Passa(std::initializer_list<Pil> pilar) {
+    constexpr double kant = 8.6;   // half the square, less room for a label
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const Pil& p : pilar) {
+        const double v = GraderTillRad(p.vinkel);
+        const double x = p.längd * std::cos(v), y = p.längd * std::sin(v);
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    Passning f;
+    if (minX >= -kant && maxX <= kant && minY - 4 >= -kant && maxY - 4 <= kant) return f;
+    f.skala = std::min({1.0, 2 * kant / std::max(maxX - minX, 1e-9), 2 * kant / std::max(maxY - minY, 1e-9)});
+    f.x = -(minX + maxX) / 2 * f.skala;
+    f.y = -(minY + maxY) / 2 * f.skala;
+    return f;
+}
+
+// The tip of an arrow as Vektor draws it, in twips on the surface.
+std::pair<double, double> Spets(double BreddIn, double x0, double y0, double xin, double yIn, double vinkel,
+                                double längd) {
+    const Heltal W = CInt(BreddIn);
+    const double u = W / 20.0;
+    const double cx = CInt(x0 + W / 2.0), cy = CInt(y0 + W / 2.0);
+    const double Fx = CInt(cx + u * CSng(xin)), Fy = CInt(cy - u * CSng(yIn));
+    const double V = GraderTillRad(CSng(vinkel)), L = u * CSng(längd);
+    return {static_cast<double>(CInt(Fx + L * std::cos(V))), static_cast<double>(CInt(Fy - L * std::sin(V)))};
+}
+
+// Arrows from the fitted start point; with a resultant R (the first arrow,
+// dashed) the two dashed sides from R's tip to the tips of the others.
+void RitaKrafter(float BreddIn, const std::vector<Pil>& pilar, const QStringList& texter, const QString& start,
+                 bool medResultant) {
+    if (pilar.size() != 3) return;
+    const Passning f = Passa({pilar[0], pilar[1], pilar[2]});
+    frmUTGeometri& g = UTGeometri();
+    Yta& ut = Ut();
+    const double x0 = ut.CurrentX(), y0 = ut.CurrentY();
+    const auto rita = [&](std::size_t i, bool streckad, const QString& nolltext) {
+        if (pilar[i].längd <= 0) return;
+        g.Vektor(BreddIn, f.x, f.y, pilar[i].vinkel, pilar[i].längd * f.skala, streckad, texter.at(i), nolltext);
+    };
+    if (medResultant) rita(0, true, start);
+    rita(1, false, medResultant ? QString() : start);
+    rita(2, false, QString());
+    if (!medResultant || pilar[0].längd <= 0) return;
+    const auto R = Spets(BreddIn, x0, y0, f.x, f.y, pilar[0].vinkel, pilar[0].längd * f.skala);
+    for (std::size_t i = 1; i <= 2; ++i) {
+        if (pilar[i].längd <= 0) continue;
+        const auto K = Spets(BreddIn, x0, y0, f.x, f.y, pilar[i].vinkel, pilar[i].längd * f.skala);
+        g.StreckaLinje(R.first, R.second, K.first, K.second, 1);
+    }
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
+}
+
+// The resultant and the two forces of exercise 13 from f, g, h and l.
+std::vector<Pil> Krafter13(const QString& p) {
+    const double f = Fält(p, 1), g = Fält(p, 2), h = Fält(p, 3), l = Fält(p, 4);
+    const double L1 = std::sqrt(g * g + h * h), L2 = std::sqrt((f - h) * (f - h) + g * g);
+    const double a1 = L1 > 0 ? RadTillGrader(ArcSin(std::clamp(h / L1, -1.0, 1.0))) : 0;
+    const double a2 = L2 > 0 ? RadTillGrader(ArcSin(std::clamp((f - h) / L2, -1.0, 1.0))) : 0;
+    return {{l + 90, f}, {l + a1, L1}, {l + 180 - a2, L2}};
+}
+
+// The resultant (its whole part) and the two perpendicular forces of 14.
+std::vector<Pil> Krafter14(const QString& p) {
+    const double R = Fält(p, 1), t = Fält(p, 2), l = Fält(p, 3);
+    const double v = GraderTillRad(t);
+    return {{l + 90, R}, {t + l, R * std::sin(v)}, {t + 90 + l, R * std::cos(v)}};
 }
 
 // The series circuit: source, ammeter, R1 and R2, with the wire points x, y, z.
@@ -290,6 +394,98 @@ void frmFysik::Nr12S(Byte, const QString& Parameter, float BreddIn) {
     frmUTGeometri& geo = UTGeometri();
     geo.Vektor(BreddIn, 0.05, 0, -90, 2 * g, false, QStringLiteral(" "));
     geo.Vektor(BreddIn, -0.05, -4, 90, 2 * g, false, QStringLiteral(" "));
+}
+
+// --- The resultant of two forces --------------------------------------------------
+
+constexpr Uppgiftshuvud kNr13{
+    .version = 200822,
+    .rubrik = "Resultant - Definition - Hur kontruera? ",
+    .sökmärken = Sök("312styYSE", 4, "CT"),
+    .beskrivning = " Givet bild över två ritade krafter som drar åt olika håll i samma punkt. Vad menas med deras "
+                   "reultant och hur konstruerar man fram den i figuren ? ",
+    .harFigur = true,
+    .harSvarsfigur = true,
+};
+
+void frmFysik::Nr13(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr13)) return;
+    const int f = SH(8, 11);
+    const int g = SH(3, 8);
+    const int h = SH(0, f - 2);
+    const int l = SH(-80, 80);
+    const QString data = Txt(f, "£", g, "£", h, "£", l);
+    const QString n = NyRad();
+    const QString fråga =
+        Txt("Bilden visar två krafter som drar i samma punkt på ett föremål (F) men åt två olika håll. Vad menas med "
+            "resultanten till krafterna och hur gör man för att rita ut den korrekt? ",
+            n, n);
+    const QString svar = Txt("Med resultanten menas EN kraft, som kan ersätta de två så att föremålet får lika stor "
+                             "kraft på sig av bara den och dras i samma riktning. ",
+                             n, "Resultanten (R) blir diagonalen i en parallellogram med K1 och K2 som sidor. ", n);
+    const QString lösning =
+        Txt(svar, "(Dra t.ex. en vinkelhake  mot en linjal för att få sidorna parallella med K1 och K2.) ", n);
+    Plats(Nr).FigurParameter = data;
+    Plats(Nr).FigurParameterSvar = data;
+    SkrivUppgift(Nr, fråga, lösning, svar, 4, 18);
+}
+
+void frmFysik::Nr13F(Byte, const QString& Parameter, float BreddIn) {
+    RitaKrafter(BreddIn, Krafter13(Parameter), {QStringLiteral("R"), QStringLiteral("K1"), QStringLiteral("K2")},
+                QStringLiteral("F"), false);
+}
+
+void frmFysik::Nr13s(Byte, const QString& Parameter, float BreddIn) {
+    RitaKrafter(BreddIn, Krafter13(Parameter), {QStringLiteral("R"), QStringLiteral("K1"), QStringLiteral("K2")},
+                QStringLiteral("F"), true);
+}
+
+constexpr Uppgiftshuvud kNr14{
+    .version = 200827,
+    .rubrik = "Två krafter drar vinkelrätt.Result.kraft?  ",
+    .sökmärken = Sök("312styYSE", 5, "CR"),
+    .beskrivning = " Givet: Två krafter drar vinkelrätt i samma punkt. Beräkna storleken på resulterande kraften "
+                   "(Phytagoras sats i rätvinklig rektangel). ",
+    .harFigur = true,
+    .harSvarsfigur = true,
+};
+
+void frmFysik::Nr14(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr14)) return;
+    const QString kvinna = Namn(SH(1, 21), true, true);
+    const QString man = Namn(SH(1, 21), false, true);
+    const int tiondelar = SH(90, 130);
+    const int t = SH(20, 37);
+    const int l = SH(-60, 60, 0);
+    const double R = tiondelar / 10.0;
+    const double v = GraderTillRad(t);
+    // The forces shown, and the resultant computed from them.
+    const double F1 = G(10 * R * std::sin(v), 2), F2 = G(10 * R * std::cos(v), 2);
+    const double FR = std::sqrt(F1 * F1 + F2 * F2);
+    const QString n = NyRad();
+    const QString fråga = Txt(kvinna, " och ", man, " går på var sin sida om en smal kanal och drar en båt (B)mellan sig. ",
+                              "Vid ett tillfälle drar ", kvinna, " med kraften #", Rak(F2), " N# och samtidigt ", man,
+                              " med #", Rak(F1), " N# vinkelrätt mot hennes kraft. ", n,
+                              "Hur stor var resulterande kraften på båten just då ? ", n, n);
+    const QString data = Txt(Rak(R), "£", t, "£", l);
+    const QString svar = Txt("ÓSvar:Ò Resulterande kraften var ungefär #", TillGällande(FR, 2), " N# ", n);
+    const QString lösning = Txt(svar,
+                                "(Kraftparallellogrammen blir här en rektangel. Resultanten är diagonal i den och kan "
+                                "t.ex. beräknas med Pythagoras`sats. ",
+                                n, "#R = ® K1^2» + K2^2» ¤ )#");
+    Plats(Nr).FigurParameter = data;
+    Plats(Nr).FigurParameterSvar = data;
+    SkrivUppgift(Nr, fråga, lösning, svar, 4, 18);
+}
+
+void frmFysik::Nr14F(Byte, const QString& Parameter, float BreddIn) {
+    RitaKrafter(BreddIn, Krafter14(Parameter), {QStringLiteral("R"), QStringLiteral("K1"), QStringLiteral("K2")},
+                QStringLiteral("B"), false);
+}
+
+void frmFysik::Nr14s(Byte, const QString& Parameter, float BreddIn) {
+    RitaKrafter(BreddIn, Krafter14(Parameter), {QStringLiteral("R"), QStringLiteral("K1"), QStringLiteral("K2")},
+                QStringLiteral("B"), true);
 }
 
 }  // namespace zok

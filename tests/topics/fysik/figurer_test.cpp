@@ -6,9 +6,12 @@
 
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
+#include "core/txt.h"
 #include "topics/fysik/fysik.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -78,8 +81,8 @@ TEST_F(FysikFigur, KraftpilarnaEfterSkalan) {
         ASSERT_EQ(pilar.size(), 2u);
         // Weight from the centre down, normal force from the table top up,
         // each n hundredths of the width long, side by side.
-        const auto& tyngd = pilar[0][1] < pilar[1][1] ? pilar[0] : pilar[1];
-        const auto& normal = pilar[0][1] < pilar[1][1] ? pilar[1] : pilar[0];
+        const auto& tyngd = pilar[0][0] > pilar[1][0] ? pilar[0] : pilar[1];
+        const auto& normal = pilar[0][0] > pilar[1][0] ? pilar[1] : pilar[0];
         for (const auto& p : pilar) EXPECT_NEAR(p[2] - p[1], n * W / 100, 2);
         EXPECT_NEAR(tyngd[1], W / 2, 2);
         EXPECT_NEAR(normal[2], 0.7 * W, 2);
@@ -103,6 +106,89 @@ TEST_F(FysikFigur, KretsenSammaFörVarjePlats) {
     // No answer figure.
     Rita(6, "s", QString(), 2700, 0, 0);
     EXPECT_TRUE(yta.Logg().empty());
+}
+
+}  // namespace
+}  // namespace zok::test::fysik
+
+namespace zok::test::fysik {
+namespace {
+
+using Punkt = std::pair<double, double>;
+
+// From the recorded lines of a resultant figure: the common start (where the
+// two longest lines, the solid forces, begin), the tips of the two forces
+// and the tip of the resultant (the other point where arrow heads meet).
+struct Parallellogram {
+    Punkt start, k1, k2, r;
+    bool sidorFrånR = false;
+};
+
+class Resultant : public FysikFigur {
+protected:
+    Parallellogram Läs(double W) const {
+        std::vector<const Ritning*> linjer;
+        for (const Ritning& r : yta.Logg())
+            if (r.slag == Ritslag::Linje) linjer.push_back(&r);
+        const auto längd = [](const Ritning* r) { return std::hypot(r->x2 - r->x1, r->y2 - r->y1); };
+        std::sort(linjer.begin(), linjer.end(), [&](auto a, auto b) { return längd(a) > längd(b); });
+        Parallellogram p;
+        if (linjer.size() < 2) return p;
+        p.start = {linjer[0]->x1, linjer[0]->y1};
+        p.k1 = {linjer[0]->x2, linjer[0]->y2};
+        p.k2 = {linjer[1]->x2, linjer[1]->y2};
+        const auto nära = [](Punkt a, Punkt b) { return std::hypot(a.first - b.first, a.second - b.second) < 3; };
+        std::map<Punkt, int> ändar;
+        for (const Ritning* r : linjer) ++ändar[{r->x2, r->y2}];
+        for (const auto& [q, antal] : ändar)
+            if (antal >= 2 && !nära(q, p.k1) && !nära(q, p.k2) && !nära(q, p.start)) p.r = q;
+        int frånR = 0;
+        for (const Ritning* r : linjer) frånR += nära({r->x1, r->y1}, p.r) && längd(r) < W / 20;
+        p.sidorFrånR = frånR >= 2;
+        return p;
+    }
+};
+
+TEST_F(Resultant, DiagonalenIParallellogrammen) {
+    constexpr double W = 3000;
+    // Every parameter string of exercise 13 and a sample of 14's, the worst
+    // of both included.
+    std::vector<std::pair<int, QString>> fall;
+    for (int f = 8; f <= 11; ++f)
+        for (int g = 3; g <= 8; ++g)
+            for (int h = 0; h <= f - 2; ++h)
+                for (int l : {-80, -45, 0, 53, 80}) fall.push_back({13, Txt(f, "£", g, "£", h, "£", l)});
+    for (int R = 90; R <= 130; R += 5)
+        for (int t : {20, 28, 37})
+            for (int l : {-60, -20, 20, 60}) fall.push_back({14, Txt(zok::fysik::Rak(R / 10.0), "£", t, "£", l)});
+    fall.push_back({14, QStringLiteral("13£20£60")});
+    for (const auto& [typ, data] : fall) {
+        SCOPED_TRACE(::testing::Message() << typ << " «" << data.toStdString() << "»");
+        Rita(typ, "s", data, W, 500, 700);
+        EXPECT_EQ(UtanförRutan(500, 700, W), std::nullopt);
+        EXPECT_FLOAT_EQ(yta.CurrentX(), 500.0f);
+        EXPECT_FLOAT_EQ(yta.CurrentY(), 700.0f);
+        const Parallellogram p = Läs(W);
+        EXPECT_NEAR(p.k1.first + p.k2.first - p.start.first, p.r.first, 2);
+        EXPECT_NEAR(p.k1.second + p.k2.second - p.start.second, p.r.second, 2);
+        EXPECT_TRUE(p.sidorFrånR);
+        if (typ == 14) {
+            const double dot = (p.k1.first - p.start.first) * (p.k2.first - p.start.first) +
+                               (p.k1.second - p.start.second) * (p.k2.second - p.start.second);
+            EXPECT_NEAR(dot / (std::hypot(p.k1.first - p.start.first, p.k1.second - p.start.second) *
+                               std::hypot(p.k2.first - p.start.first, p.k2.second - p.start.second)),
+                        0, 0.01);
+        }
+        if (HasFailure()) return;
+        // The question figure: the two forces alone, inside the square.
+        Rita(typ, "f", data, W, 500, 700);
+        EXPECT_EQ(UtanförRutan(500, 700, W), std::nullopt);
+    }
+    // A parameter that is no number draws nothing.
+    Rita(13, "s", QStringLiteral("x"), W, 0, 0);
+    EXPECT_TRUE(yta.Logg().empty() || std::none_of(yta.Logg().begin(), yta.Logg().end(), [](const Ritning& r) {
+        return r.slag == Ritslag::Linje && std::hypot(r.x2 - r.x1, r.y2 - r.y1) > 1;
+    }));
 }
 
 }  // namespace

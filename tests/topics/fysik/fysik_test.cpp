@@ -60,7 +60,7 @@ TEST_F(Fysik, DispatchernLämnarPlatsenOrördUtanomTabellen) {
         for (const QString& b : bilder) körOchJämför(nr, b, b.isEmpty());
     }
     // Types with figures: only an empty request writes the exercise.
-    for (int nr : {6, 7, 8, 12})
+    for (int nr : {6, 7, 8, 12, 13, 14})
         for (const QString& b : {QString(), QStringLiteral("x"), QStringLiteral(" ")})
             körOchJämför(nr, b, b.isEmpty());
 }
@@ -170,6 +170,12 @@ const std::map<int, Kontroll>& Kontroller() {
              const Q F = enhet == "kg" ? m * Q(10) : m / Q(100);
              Lika(Str(p.Svarstext, M("ungefär #", " N")), Text(F), p);
              EXPECT_EQ(p.Lösningstext, p.Svarstext);
+         }},
+        {14,
+         [](const Uppgiftsplats& p) {
+             const Q F2 = Tal(p.Uppgiftstext, M("kraften #", " N")), F1 = Tal(p.Uppgiftstext, M("samtidigt [^#]+#", " N"));
+             Lika(Str(p.Svarstext, M("ungefär #", " N")), GD(std::sqrt((F1 * F1 + F2 * F2).D()), 2), p);
+             EXPECT_EQ(p.FigurParameter, p.FigurParameterSvar);
          }},
         {9,
          [](const Uppgiftsplats& p) {
@@ -458,7 +464,6 @@ TEST_F(Fysik, DensitetRad4) {
     }
 }
 
-}  // namespace
 
 TEST_F(Fysik, SeriekretsenVisarSinaTal) {
     // R 220, I 0,12: 26,4 V, answered 26; 450 · 0,13 = 58,5 keeps its half: 59.
