@@ -26,6 +26,10 @@ void BM_FysikAllaFigurer(benchmark::State& state) {
         g.Nr8F(1, QString(), 2700.0f);
         g.Nr12F(1, QString(), 2700.0f);
         g.Nr12S(1, QStringLiteral("47,0"), 2700.0f);
+        g.Nr13F(1, QStringLiteral("11£8£0£53"), 2700.0f);
+        g.Nr13s(1, QStringLiteral("11£8£0£53"), 2700.0f);
+        g.Nr14F(1, QStringLiteral("13£20£60"), 2700.0f);
+        g.Nr14s(1, QStringLiteral("13£20£60"), 2700.0f);
     }
     zok::AvregistreraAllaMoment();
 }

@@ -1,6 +1,7 @@
 // A review sheet of the physics figures: the three circuit diagrams, the ball
 // on the table as question and as answer with the lightest and the heaviest
-// ball, and an answer figure whose parameter is no number. Drawn with the
+// ball, an answer figure whose parameter is no number, and the resultant
+// figures of 13 and 14 with the parameters that reach furthest out. Drawn with the
 // real fonts and kept as artefakter/fysik-figurer.png; each figure puts ink
 // in its own square only and gives the position back.
 
@@ -31,9 +32,15 @@ TEST_F(Fysikgranskning, GranskningsbladAvFigurerna) {
         {&F::Nr8F, QString(), QStringLiteral("8F")},
         {&F::Nr12F, QString(), QStringLiteral("12F")},        {&F::Nr12S, QStringLiteral("31,0"), QStringLiteral("12S 31")},
         {&F::Nr12S, QStringLiteral("47,0"), QStringLiteral("12S 47")}, {&F::Nr12S, QStringLiteral("x"), QStringLiteral("12S x")},
+        {&F::Nr13F, QStringLiteral("11£8£0£53"), QStringLiteral("13F 11 8 0 53")},
+        {&F::Nr13s, QStringLiteral("11£8£0£53"), QStringLiteral("13s 11 8 0 53")},
+        {&F::Nr13s, QStringLiteral("8£3£6£-80"), QStringLiteral("13s 8 3 6 -80")},
+        {&F::Nr14F, QStringLiteral("13£20£60"), QStringLiteral("14F 13 20 60")},
+        {&F::Nr14s, QStringLiteral("13£20£60"), QStringLiteral("14s 13 20 60")},
+        {&F::Nr14s, QStringLiteral("9,7£28£-20"), QStringLiteral("14s 9,7 28 -20")},
     };
     constexpr double b = 2700, mellan = 500, marg = 600;
-    constexpr int kolumner = 3;
+    constexpr int kolumner = 4;
     const int rader = (static_cast<int>(rutor.size()) + kolumner - 1) / kolumner;
     BildYta yta(2 * marg + kolumner * b + (kolumner - 1) * mellan, 2 * marg + rader * (b + mellan), 144);
     MedUt ut(yta);
