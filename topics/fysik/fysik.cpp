@@ -30,6 +30,8 @@ frmFysik::frmFysik() {
         {12, Metod(this, &F::Nr12), Figur(this, &F::Nr12F), Figur(this, &F::Nr12S)},
         {13, Metod(this, &F::Nr13), Figur(this, &F::Nr13F), Figur(this, &F::Nr13s)},
         {14, Metod(this, &F::Nr14), Figur(this, &F::Nr14F), Figur(this, &F::Nr14s)},
+        {15, Metod(this, &F::Nr15), Figur(this, &F::Nr15F), Figur(this, &F::Nr15s)},
+        {16, Metod(this, &F::Nr16), Figur(this, &F::Nr16F), Figur(this, &F::Nr16s)},
         {17, Metod(this, &F::Nr17)},
         {18, Metod(this, &F::Nr18)},
         {19, Metod(this, &F::Nr19)},

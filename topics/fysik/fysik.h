@@ -3,8 +3,8 @@
 // decay, electric power and Ohm's law, water molecules, density, and
 // motion and force (uniform motion, acceleration, braking, stopping
 // distance, s = s0 + vt + at²/2, F = a·m), Ohm's law in a series circuit and
-// the forces on a ball at rest, with their figures. Types 15, 16, 30 and
-// 31 are not built yet: their numbers leave the slot as it is.
+// the forces on a ball at rest, with their figures. Types 30 and 31 are not
+// built yet: their numbers leave the slot as it is.
 
 #include "core/generator.h"
 
@@ -46,6 +46,13 @@ public:
     void Nr14(Byte& Nr, bool Kort);
     void Nr14F(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr14s(Byte Nr, const QString& Parameter, float BreddIn);
+    // The missing force: one force and the resultant shown; equilibrium (K3 = -R)
+    void Nr15(Byte& Nr, bool Kort);
+    void Nr15F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr15s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr16(Byte& Nr, bool Kort);
+    void Nr16F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr16s(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr10(Byte& Nr, bool Kort);
 
     // Motion and force

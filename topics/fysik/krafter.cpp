@@ -12,6 +12,7 @@
 #include "core/utyta.h"
 #include "figures/utgeometri.h"
 
+#include "core/figurdata.h"
 #include "core/geometri.h"
 #include "core/omvandla.h"
 #include "core/namn.h"
@@ -76,7 +77,7 @@ struct Passning {
     double skala = 1, x = 0, y = -4;
 };
 
-Passning Passa(std::initializer_list<Pil> pilar) {
+Passning Passa(const std::vector<Pil>& pilar, double startY) {
     constexpr double kant = 8.6;   // half the square, less room for a label
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (const Pil& p : pilar) {
@@ -86,7 +87,8 @@ Passning Passa(std::initializer_list<Pil> pilar) {
         minY = std::min(minY, y), maxY = std::max(maxY, y);
     }
     Passning f;
-    if (minX >= -kant && maxX <= kant && minY - 4 >= -kant && maxY - 4 <= kant) return f;
+    f.y = startY;
+    if (minX >= -kant && maxX <= kant && minY + startY >= -kant && maxY + startY <= kant) return f;
     f.skala = std::min({1.0, 2 * kant / std::max(maxX - minX, 1e-9), 2 * kant / std::max(maxY - minY, 1e-9)});
     f.x = -(minX + maxX) / 2 * f.skala;
     f.y = -(minY + maxY) / 2 * f.skala;
@@ -104,31 +106,46 @@ std::pair<double, double> Spets(double BreddIn, double x0, double y0, double xin
     return {static_cast<double>(CInt(Fx + L * std::cos(V))), static_cast<double>(CInt(Fy - L * std::sin(V)))};
 }
 
-// Arrows from the fitted start point; with a resultant R (the first arrow,
-// dashed) the two dashed sides from R's tip to the tips of the others.
-void RitaKrafter(float BreddIn, const std::vector<Pil>& pilar, const QStringList& texter, const QString& start,
-                 bool medResultant) {
-    if (pilar.size() != 3) return;
-    const Passning f = Passa({pilar[0], pilar[1], pilar[2]});
+// One arrow of a force figure: dashed or solid, its label and start text.
+struct Kraftpil {
+    Pil pil;
+    bool streckad = false;
+    QString text, starttext;
+};
+
+// The arrows from the fitted start point, fitted over every arrow of `alla`
+// (the answer figure's), so the question figure stands where its answer
+// does; with `sidor` the two dashed sides from the tip of alla[0] (the
+// resultant) to the tips of alla[1] and alla[2].
+void RitaKrafter(float BreddIn, const std::vector<Pil>& alla, double startY, const std::vector<Kraftpil>& pilar,
+                 bool sidor) {
+    const Passning f = Passa(alla, startY);
     frmUTGeometri& g = UTGeometri();
     Yta& ut = Ut();
     const double x0 = ut.CurrentX(), y0 = ut.CurrentY();
-    const auto rita = [&](std::size_t i, bool streckad, const QString& nolltext) {
-        if (pilar[i].längd <= 0) return;
-        g.Vektor(BreddIn, f.x, f.y, pilar[i].vinkel, pilar[i].längd * f.skala, streckad, texter.at(i), nolltext);
-    };
-    if (medResultant) rita(0, true, start);
-    rita(1, false, medResultant ? QString() : start);
-    rita(2, false, QString());
-    if (!medResultant || pilar[0].längd <= 0) return;
-    const auto R = Spets(BreddIn, x0, y0, f.x, f.y, pilar[0].vinkel, pilar[0].längd * f.skala);
+    for (const Kraftpil& k : pilar)
+        if (k.pil.längd > 0)
+            g.Vektor(BreddIn, f.x, f.y, k.pil.vinkel, k.pil.längd * f.skala, k.streckad, k.text, k.starttext);
+    if (!sidor || alla.size() < 3 || alla[0].längd <= 0) return;
+    const auto R = Spets(BreddIn, x0, y0, f.x, f.y, alla[0].vinkel, alla[0].längd * f.skala);
     for (std::size_t i = 1; i <= 2; ++i) {
-        if (pilar[i].längd <= 0) continue;
-        const auto K = Spets(BreddIn, x0, y0, f.x, f.y, pilar[i].vinkel, pilar[i].längd * f.skala);
+        if (alla[i].längd <= 0) continue;
+        const auto K = Spets(BreddIn, x0, y0, f.x, f.y, alla[i].vinkel, alla[i].längd * f.skala);
         g.StreckaLinje(R.first, R.second, K.first, K.second, 1);
     }
     ut.SetCurrentX(x0);
     ut.SetCurrentY(y0);
+}
+
+// Exercises 13 and 14: the question figure shows the two forces, the answer
+// figure the resultant dashed with the parallelogram's other sides.
+void RitaResultant(float BreddIn, const std::vector<Pil>& p, const QString& punkt, bool svar) {
+    if (p.size() != 3) return;
+    std::vector<Kraftpil> pilar;
+    if (svar) pilar.push_back({p[0], true, QStringLiteral("R"), punkt});
+    pilar.push_back({p[1], false, QStringLiteral("K1"), svar ? QString() : punkt});
+    pilar.push_back({p[2], false, QStringLiteral("K2"), QString()});
+    RitaKrafter(BreddIn, p, -4, pilar, svar);
 }
 
 // The resultant and the two forces of exercise 13 from f, g, h and l.
@@ -145,6 +162,17 @@ std::vector<Pil> Krafter14(const QString& p) {
     const double R = Fält(p, 1), t = Fält(p, 2), l = Fält(p, 3);
     const double v = GraderTillRad(t);
     return {{l + 90, R}, {t + l, R * std::sin(v)}, {t + 90 + l, R * std::cos(v)}};
+}
+
+// Exercises 15 and 16: R, K1, K2 and K3 from R's size a, K1's size b and
+// the turn r; K1 lies 53,13 degrees from R, K2 = R - K1, K3 = -R.
+std::vector<Pil> Krafter15(const QString& p) {
+    const Figurdata d(p);
+    const double a = d.Tal(1), b = d.Tal(2), r = std::round(d.Tal(4));
+    const double c = std::sqrt(std::max(0.0, a * a + b * b - 2 * a * b * std::cos(GraderTillRad(53.13))));
+    const double q = a > 0 && c > 0 ? (b * b - a * a - c * c) / (-2 * a * c) : 1;
+    const double beta = RadTillGrader(ArcSin(std::sqrt(std::max(0.0, 1 - q * q))));
+    return {{r + 90, a}, {r + 36.87, b}, {r + 90 + beta, c}, {r - 90, a}};
 }
 
 // The series circuit: source, ammeter, R1 and R2, with the wire points x, y, z.
@@ -431,13 +459,11 @@ void frmFysik::Nr13(Byte& Nr, bool Kort) {
 }
 
 void frmFysik::Nr13F(Byte, const QString& Parameter, float BreddIn) {
-    RitaKrafter(BreddIn, Krafter13(Parameter), {QStringLiteral("R"), QStringLiteral("K1"), QStringLiteral("K2")},
-                QStringLiteral("F"), false);
+    RitaResultant(BreddIn, Krafter13(Parameter), QStringLiteral("F"), false);
 }
 
 void frmFysik::Nr13s(Byte, const QString& Parameter, float BreddIn) {
-    RitaKrafter(BreddIn, Krafter13(Parameter), {QStringLiteral("R"), QStringLiteral("K1"), QStringLiteral("K2")},
-                QStringLiteral("F"), true);
+    RitaResultant(BreddIn, Krafter13(Parameter), QStringLiteral("F"), true);
 }
 
 constexpr Uppgiftshuvud kNr14{
@@ -479,13 +505,121 @@ void frmFysik::Nr14(Byte& Nr, bool Kort) {
 }
 
 void frmFysik::Nr14F(Byte, const QString& Parameter, float BreddIn) {
-    RitaKrafter(BreddIn, Krafter14(Parameter), {QStringLiteral("R"), QStringLiteral("K1"), QStringLiteral("K2")},
-                QStringLiteral("B"), false);
+    RitaResultant(BreddIn, Krafter14(Parameter), QStringLiteral("B"), false);
 }
 
 void frmFysik::Nr14s(Byte, const QString& Parameter, float BreddIn) {
-    RitaKrafter(BreddIn, Krafter14(Parameter), {QStringLiteral("R"), QStringLiteral("K1"), QStringLiteral("K2")},
-                QStringLiteral("B"), true);
+    RitaResultant(BreddIn, Krafter14(Parameter), QStringLiteral("B"), true);
+}
+
+// --- The missing force and equilibrium --------------------------------------------
+
+constexpr Uppgiftshuvud kNr15{
+    .version = 200829,
+    .rubrik = "Två krafter. Ena o. result. visas. Rita andra.  ",
+    .sökmärken = Sök("312styYSE", 7, "CR"),
+    .beskrivning = " Två krafter drar i samma punkt. En av krafterna och deras resultant visas. Rita ut den andra "
+                   "kraften.  ",
+    .harFigur = true,
+    .harSvarsfigur = true,
+};
+
+constexpr Uppgiftshuvud kNr16{
+    .version = 200830,
+    .rubrik = "K1 o K2 visas. Rita K3 så P är i jämvikt  ",
+    .sökmärken = Sök("312styYSE", 8, "CR"),
+    .beskrivning = " Tre krafter drar i samma punkt. Två av krafterna visas. Uppgift att rita tredje kraften som gör "
+                   "att punkten står stilla. (Först resultanten Sedan en i motsatt riktning. )  ",
+    .harFigur = true,
+    .harSvarsfigur = true,
+};
+
+namespace {
+// The shared draws of 15 and 16 and their parameter string (15 adds w).
+QString Kraftdata(int lägstR, int högstR, bool medW, int& w) {
+    const double R = SH(lägstR, högstR) / 10.0;
+    const int A = SH(12, 60);
+    const int k = SH(70, 110);
+    const double K = k / 100.0 * R;
+    const int r = SH(-70, 70, 0);
+    QString data = Txt(TalTillSträng(R, 3), "£", TalTillSträng(K, 2), "£", TalTillSträng(A, 2), "£", r);
+    if (medW) {
+        w = SH(1, 2);
+        data += Txt("£", w);
+    }
+    return data;
+}
+}  // namespace
+
+void frmFysik::Nr15(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr15)) return;
+    int w = 1;
+    const QString data = Kraftdata(80, 120, true, w);
+    const QString n = NyRad();
+    const QString fråga = Txt("Två krafter, K1 och K2, drar åt olika håll i samma punkt på ett föremål (F).  ",
+                              "Bilden visar bara ena kraften och båda krafternas resultant. ", n,
+                              "Rita den andra kraften på bilden så att resultanten blir den (R), som visas på bilden. ",
+                              n, " ", n, n);
+    const QString lösning =
+        w == 2 ? Txt("K1 skall starta i B och vara parallell med en linje mellan spetsarna på K2 och R. ",
+                     "Längden på K1 fås när man drar linjen genom spetsen på R parallell med K2.", n)
+               : Txt("K2 skall starta i B och vara parallell med enlinje mellan spetsarna på K1 och R. ",
+                     "Längden på K2 fås när man drar linjen genom spetsen på R parallell med K1.", n);
+    Plats(Nr).FigurParameter = data;
+    Plats(Nr).FigurParameterSvar = data;
+    SkrivUppgift(Nr, fråga, lösning, QString(), 4, 18);
+}
+
+void frmFysik::Nr16(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr16)) return;
+    int w = 0;
+    const QString data = Kraftdata(70, 90, false, w);
+    const QString n = NyRad();
+    const QString fråga = Txt("Tre elever drog med dynamometrar (kraftmätare med fjäder) i en knut åt tre olika håll. ",
+                              "I ett läge när knuten var helt stilla visade två dynamometrar som i denna figur. ", n,
+                              "Rita ut den tredje kraften K3 när knuten som på bilden här är i jämvikt. ", n, " ", n, n);
+    const QString lösning = Txt("Konstruera först resultanten till K1 och K2. För jämvikt måste tredje kraften vara "
+                                "lika stor som resultanten och riktad åt motsatt håll. ",
+                                n);
+    Plats(Nr).FigurParameter = data;
+    Plats(Nr).FigurParameterSvar = data;
+    SkrivUppgift(Nr, fråga, lösning, QString(), 4, 18);
+}
+
+void frmFysik::Nr15F(Byte, const QString& Parameter, float BreddIn) {
+    const std::vector<Pil> p = Krafter15(Parameter);
+    const std::vector<Pil> alla{p[0], p[1], p[2]};
+    const int w = Figurdata(Parameter).Tal(5) > 1.5 ? 2 : 1;
+    RitaKrafter(BreddIn, alla, -4,
+                {{p[0], true, QStringLiteral("R"), QStringLiteral("F")},
+                 w == 1 ? Kraftpil{p[1], false, QStringLiteral("K1"), {}} : Kraftpil{p[2], false, QStringLiteral("K2"), {}}},
+                false);
+}
+
+void frmFysik::Nr15s(Byte, const QString& Parameter, float BreddIn) {
+    const std::vector<Pil> p = Krafter15(Parameter);
+    const std::vector<Pil> alla{p[0], p[1], p[2]};
+    RitaKrafter(BreddIn, alla, -4,
+                {{p[0], true, QStringLiteral("R"), {}},
+                 {p[1], false, QStringLiteral("K1"), {}},
+                 {p[2], false, QStringLiteral("K2"), {}}},
+                true);
+}
+
+void frmFysik::Nr16F(Byte, const QString& Parameter, float BreddIn) {
+    const std::vector<Pil> p = Krafter15(Parameter);
+    RitaKrafter(BreddIn, p, 0, {{p[1], false, QStringLiteral("K1"), {}}, {p[2], false, QStringLiteral("K2"), {}}},
+                false);
+}
+
+void frmFysik::Nr16s(Byte, const QString& Parameter, float BreddIn) {
+    const std::vector<Pil> p = Krafter15(Parameter);
+    RitaKrafter(BreddIn, p, 0,
+                {{p[0], true, QStringLiteral("R"), {}},
+                 {p[1], false, QStringLiteral("K1"), {}},
+                 {p[2], false, QStringLiteral("K2"), {}},
+                 {p[3], false, QStringLiteral("K3"), {}}},
+                true);
 }
 
 }  // namespace zok

@@ -6,6 +6,7 @@
 
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
+#include "core/taltext.h"
 #include "core/txt.h"
 #include "topics/fysik/fysik.h"
 
@@ -116,13 +117,16 @@ namespace {
 
 using Punkt = std::pair<double, double>;
 
-// From the recorded lines of a resultant figure: the common start (where the
-// two longest lines, the solid forces, begin), the tips of the two forces
-// and the tip of the resultant (the other point where arrow heads meet).
+// From the recorded lines of a resultant figure: the common start (where
+// the long lines begin), the tips of the solid forces drawn from it, and the
+// tip of the resultant (the other point where arrow heads meet).
 struct Parallellogram {
-    Punkt start, k1, k2, r;
+    Punkt start, r;
+    std::vector<Punkt> krafter;
     bool sidorFrånR = false;
 };
+
+bool Nära(Punkt a, Punkt b) { return std::hypot(a.first - b.first, a.second - b.second) < 3; }
 
 class Resultant : public FysikFigur {
 protected:
@@ -131,21 +135,31 @@ protected:
         for (const Ritning& r : yta.Logg())
             if (r.slag == Ritslag::Linje) linjer.push_back(&r);
         const auto längd = [](const Ritning* r) { return std::hypot(r->x2 - r->x1, r->y2 - r->y1); };
-        std::sort(linjer.begin(), linjer.end(), [&](auto a, auto b) { return längd(a) > längd(b); });
         Parallellogram p;
-        if (linjer.size() < 2) return p;
-        p.start = {linjer[0]->x1, linjer[0]->y1};
-        p.k1 = {linjer[0]->x2, linjer[0]->y2};
-        p.k2 = {linjer[1]->x2, linjer[1]->y2};
-        const auto nära = [](Punkt a, Punkt b) { return std::hypot(a.first - b.first, a.second - b.second) < 3; };
+        std::map<Punkt, int> starter;
+        for (const Ritning* r : linjer)
+            if (längd(r) > W / 10) ++starter[{r->x1, r->y1}];
+        int flest = 0;
+        for (const auto& [q, antal] : starter)
+            if (antal > flest) flest = antal, p.start = q;
+        for (const Ritning* r : linjer)
+            if (längd(r) > W / 10 && Nära({r->x1, r->y1}, p.start)) p.krafter.push_back({r->x2, r->y2});
         std::map<Punkt, int> ändar;
         for (const Ritning* r : linjer) ++ändar[{r->x2, r->y2}];
-        for (const auto& [q, antal] : ändar)
-            if (antal >= 2 && !nära(q, p.k1) && !nära(q, p.k2) && !nära(q, p.start)) p.r = q;
+        for (const auto& [q, antal] : ändar) {
+            bool kraft = Nära(q, p.start);
+            for (const Punkt& k : p.krafter) kraft = kraft || Nära(q, k);
+            if (antal >= 2 && !kraft) p.r = q;
+        }
         int frånR = 0;
-        for (const Ritning* r : linjer) frånR += nära({r->x1, r->y1}, p.r) && längd(r) < W / 20;
+        for (const Ritning* r : linjer) frånR += Nära({r->x1, r->y1}, p.r) && längd(r) < W / 20;
         p.sidorFrånR = frånR >= 2;
         return p;
+    }
+    // Two of the forces add up to the resultant (within 2 twips each way).
+    static bool Summa(const Parallellogram& p, std::size_t i, std::size_t j) {
+        return std::fabs(p.krafter[i].first + p.krafter[j].first - p.start.first - p.r.first) <= 2 &&
+               std::fabs(p.krafter[i].second + p.krafter[j].second - p.start.second - p.r.second) <= 2;
     }
 };
 
@@ -162,6 +176,13 @@ TEST_F(Resultant, DiagonalenIParallellogrammen) {
         for (int t : {20, 28, 37})
             for (int l : {-60, -20, 20, 60}) fall.push_back({14, Txt(zok::fysik::Rak(R / 10.0), "£", t, "£", l)});
     fall.push_back({14, QStringLiteral("13£20£60")});
+    for (int typ : {15, 16})
+        for (int R : {70, 80, 90, 120})
+            for (int k : {70, 90, 110})
+                for (int r : {-70, -38, 25, 70})
+                    fall.push_back({typ, Txt(zok::fysik::Rak(R / 10.0), "£", TalTillSträng(k * R / 1000.0, 2), "£37£", r,
+                                             typ == 15 ? "£2" : "")});
+    fall.push_back({15, QStringLiteral("12£13,2£40£-38£1")});
     for (const auto& [typ, data] : fall) {
         SCOPED_TRACE(::testing::Message() << typ << " «" << data.toStdString() << "»");
         Rita(typ, "s", data, W, 500, 700);
@@ -169,15 +190,28 @@ TEST_F(Resultant, DiagonalenIParallellogrammen) {
         EXPECT_FLOAT_EQ(yta.CurrentX(), 500.0f);
         EXPECT_FLOAT_EQ(yta.CurrentY(), 700.0f);
         const Parallellogram p = Läs(W);
-        EXPECT_NEAR(p.k1.first + p.k2.first - p.start.first, p.r.first, 2);
-        EXPECT_NEAR(p.k1.second + p.k2.second - p.start.second, p.r.second, 2);
         EXPECT_TRUE(p.sidorFrånR);
+        if (typ == 16) {
+            // K3 = -R: one force is R mirrored in the start, the other two add up to R.
+            ASSERT_EQ(p.krafter.size(), 3u);
+            int träffar = 0;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const Punkt spegel{2 * p.start.first - p.r.first, 2 * p.start.second - p.r.second};
+                if (std::hypot(p.krafter[k].first - spegel.first, p.krafter[k].second - spegel.second) <= 2 &&
+                    Summa(p, (k + 1) % 3, (k + 2) % 3))
+                    ++träffar;
+            }
+            EXPECT_EQ(träffar, 1);
+        } else {
+            ASSERT_EQ(p.krafter.size(), 2u);
+            EXPECT_TRUE(Summa(p, 0, 1));
+        }
         if (typ == 14) {
-            const double dot = (p.k1.first - p.start.first) * (p.k2.first - p.start.first) +
-                               (p.k1.second - p.start.second) * (p.k2.second - p.start.second);
-            EXPECT_NEAR(dot / (std::hypot(p.k1.first - p.start.first, p.k1.second - p.start.second) *
-                               std::hypot(p.k2.first - p.start.first, p.k2.second - p.start.second)),
-                        0, 0.01);
+            const auto v = [&](int i) {
+                return Punkt{p.krafter[i].first - p.start.first, p.krafter[i].second - p.start.second};
+            };
+            const double dot = v(0).first * v(1).first + v(0).second * v(1).second;
+            EXPECT_NEAR(dot / (std::hypot(v(0).first, v(0).second) * std::hypot(v(1).first, v(1).second)), 0, 0.01);
         }
         if (HasFailure()) return;
         // The question figure: the two forces alone, inside the square.
@@ -189,6 +223,41 @@ TEST_F(Resultant, DiagonalenIParallellogrammen) {
     EXPECT_TRUE(yta.Logg().empty() || std::none_of(yta.Logg().begin(), yta.Logg().end(), [](const Ritning& r) {
         return r.slag == Ritslag::Linje && std::hypot(r.x2 - r.x1, r.y2 - r.y1) > 1;
     }));
+}
+
+TEST_F(Resultant, SaknadKraftensStorlekOchVinkel) {
+    // R 10 and K1 7 (k 70): K2 ≈ 0,806·R, 44,0 degrees from R; K1 11
+    // (k 110): K2 ≈ 0,943·R, 68,9 degrees from R. K1 lies 53,13 degrees off.
+    struct Fall {
+        const char* data;
+        double k2, beta;
+    };
+    for (const Fall& f : {Fall{"10£7£37£25£2", 0.806, 44.0}, Fall{"10£11£37£-25£1", 0.943, 68.9}}) {
+        SCOPED_TRACE(f.data);
+        Rita(15, "s", QString::fromUtf8(f.data), 3000, 0, 0);
+        const Parallellogram p = Läs(3000);
+        ASSERT_EQ(p.krafter.size(), 2u);
+        const auto vektor = [&](Punkt q) { return Punkt{q.first - p.start.first, q.second - p.start.second}; };
+        const Punkt R = vektor(p.r);
+        const double r = std::hypot(R.first, R.second);
+        std::vector<std::pair<double, double>> mått;   // (length / R, degrees from R)
+        for (const Punkt& k : p.krafter) {
+            const Punkt K = vektor(k);
+            const double l = std::hypot(K.first, K.second);
+            mått.push_back({l / r, std::acos((K.first * R.first + K.second * R.second) / (l * r)) * 180 / M_PI});
+        }
+        std::sort(mått.begin(), mått.end(), [](auto a, auto b) { return a.second < b.second; });
+        const auto& k2 = f.beta < 53 ? mått[0] : mått[1];
+        const auto& k1 = f.beta < 53 ? mått[1] : mått[0];
+        EXPECT_NEAR(k2.first, f.k2, 0.005);
+        EXPECT_NEAR(k2.second, f.beta, 0.3);
+        EXPECT_NEAR(k1.second, 53.13, 0.3);
+    }
+    // Field 3 changes nothing.
+    Rita(16, "s", QStringLiteral("9£7,2£12£40"), 3000, 0, 0);
+    const auto första = yta.Logg().size();
+    Rita(16, "s", QStringLiteral("9£7,2£60£40"), 3000, 0, 0);
+    EXPECT_EQ(yta.Logg().size(), första);
 }
 
 }  // namespace

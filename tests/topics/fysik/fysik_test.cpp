@@ -60,7 +60,7 @@ TEST_F(Fysik, DispatchernLämnarPlatsenOrördUtanomTabellen) {
         for (const QString& b : bilder) körOchJämför(nr, b, b.isEmpty());
     }
     // Types with figures: only an empty request writes the exercise.
-    for (int nr : {6, 7, 8, 12, 13, 14})
+    for (int nr : {6, 7, 8, 12, 13, 14, 15, 16})
         for (const QString& b : {QString(), QStringLiteral("x"), QStringLiteral(" ")})
             körOchJämför(nr, b, b.isEmpty());
 }
@@ -522,6 +522,21 @@ TEST_F(Fysik, NewtonOchKulanPåBordet) {
     EXPECT_TRUE(k.Svarstext.isEmpty());
     EXPECT_TRUE(k.HarFigur && k.HarSvarsfigur);
     EXPECT_EQ(GenereraMed(kMoment, 12, {Drag(47, 31, 47)}).FigurParameterSvar, QStringLiteral("47,0"));
+}
+
+TEST_F(Fysik, SaknadKraftOchJämvikt) {
+    // R 9,7, A 37, k 84, r -25, w 2: K 8,148 written 8,15; the figure shows K2.
+    const Uppgiftsplats& p =
+        GenereraMed(kMoment, 15, {Drag(97, 80, 120), Drag(37, 12, 60), Drag(84, 70, 110), Drag(-25, -70, 70), Drag(2, 1, 2)});
+    EXPECT_EQ(p.FigurParameter, QString::fromUtf8("9,7£8,15£37£-25£2"));
+    EXPECT_EQ(p.FigurParameterSvar, p.FigurParameter);
+    EXPECT_TRUE(p.Lösningstext.startsWith("K1 skall starta i B"));
+    EXPECT_TRUE(p.Svarstext.isEmpty());
+    const Uppgiftsplats& q =
+        GenereraMed(kMoment, 16, {Drag(80, 70, 90), Drag(12, 12, 60), Drag(110, 70, 110), Drag(70, -70, 70)});
+    EXPECT_EQ(q.FigurParameter, QString::fromUtf8("8£8,8£12£70"));
+    EXPECT_TRUE(q.Svarstext.isEmpty());
+    EXPECT_TRUE(q.HarFigur && q.HarSvarsfigur);
 }
 
 }  // namespace
