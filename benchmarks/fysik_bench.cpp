@@ -1,6 +1,6 @@
 // The physics topic: generating every one of its 29 offered exercise types
-// once (the figure types not built yet leave their slots as they are), and
-// every built figure kind drawn once on a recording surface.
+// once and every
+// figure kind drawn once on a recording surface.
 #include "moment_bench.h"
 
 #include "core/utyta.h"
@@ -30,6 +30,10 @@ void BM_FysikAllaFigurer(benchmark::State& state) {
         g.Nr13s(1, QStringLiteral("11£8£0£53"), 2700.0f);
         g.Nr14F(1, QStringLiteral("13£20£60"), 2700.0f);
         g.Nr14s(1, QStringLiteral("13£20£60"), 2700.0f);
+        g.Nr15F(1, QStringLiteral("12£13,2£40£-38£1"), 2700.0f);
+        g.Nr15s(1, QStringLiteral("12£13,2£40£-38£1"), 2700.0f);
+        g.Nr16F(1, QStringLiteral("9£9,9£37£70"), 2700.0f);
+        g.Nr16s(1, QStringLiteral("9£9,9£37£70"), 2700.0f);
     }
     zok::AvregistreraAllaMoment();
 }

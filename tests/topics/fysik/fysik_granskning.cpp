@@ -1,7 +1,7 @@
 // A review sheet of the physics figures: the three circuit diagrams, the ball
 // on the table as question and as answer with the lightest and the heaviest
 // ball, an answer figure whose parameter is no number, and the resultant
-// figures of 13 and 14 with the parameters that reach furthest out. Drawn with the
+// figures of 13-16 with the parameters that reach furthest out. Drawn with the
 // real fonts and kept as artefakter/fysik-figurer.png; each figure puts ink
 // in its own square only and gives the position back.
 
@@ -38,6 +38,12 @@ TEST_F(Fysikgranskning, GranskningsbladAvFigurerna) {
         {&F::Nr14F, QStringLiteral("13£20£60"), QStringLiteral("14F 13 20 60")},
         {&F::Nr14s, QStringLiteral("13£20£60"), QStringLiteral("14s 13 20 60")},
         {&F::Nr14s, QStringLiteral("9,7£28£-20"), QStringLiteral("14s 9,7 28 -20")},
+        {&F::Nr15F, QStringLiteral("12£13,2£40£-38£1"), QStringLiteral("15F 12 13,2 w1")},
+        {&F::Nr15F, QStringLiteral("9,7£8,15£37£-25£2"), QStringLiteral("15F 9,7 8,15 w2")},
+        {&F::Nr15s, QStringLiteral("12£13,2£40£-38£1"), QStringLiteral("15s 12 13,2 -38")},
+        {&F::Nr16F, QStringLiteral("9£9,9£37£70"), QStringLiteral("16F 9 9,9 70")},
+        {&F::Nr16s, QStringLiteral("9£9,9£37£70"), QStringLiteral("16s 9 9,9 70")},
+        {&F::Nr16s, QStringLiteral("7£4,9£37£-70"), QStringLiteral("16s 7 4,9 -70")},
     };
     constexpr double b = 2700, mellan = 500, marg = 600;
     constexpr int kolumner = 4;
