@@ -45,6 +45,8 @@ frmFysik::frmFysik() {
         {27, Metod(this, &F::Nr27)},
         {28, Metod(this, &F::Nr28)},
         {29, Metod(this, &F::Nr29)},
+        // No question figure is ever asked for: a request for one does nothing.
+        {30, Metod(this, &F::Nr30), {}, Figur(this, &F::Nr30s)},
     });
 }
 

@@ -3,8 +3,8 @@
 // decay, electric power and Ohm's law, water molecules, density, and
 // motion and force (uniform motion, acceleration, braking, stopping
 // distance, s = s0 + vt + at²/2, F = a·m), Ohm's law in a series circuit and
-// the forces on a ball at rest, with their figures. Types 30 and 31 are not
-// built yet: their numbers leave the slot as it is.
+// the forces on a ball at rest, with their figures. Exercise 30 lies beyond
+// the offered count; 31 is not built yet and leaves the slot as it is.
 
 #include "core/generator.h"
 
@@ -69,6 +69,13 @@ public:
     void Nr27(Byte& Nr, bool Kort);
     void Nr28(Byte& Nr, bool Kort);
     void Nr29(Byte& Nr, bool Kort);
+
+    // Light and reflection: an empty exercise beyond the offered count; its
+    // figure methods draw the ball of exercise 12.
+    void Nr30(Byte& Nr, bool Kort);
+    void Nr30F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr30s(Byte Nr, const QString& Parameter, float BreddIn);
+    std::vector<int> ExtraNummer() const override { return {30}; }
 
     // The skeleton exercise: fixed content, no case runs it.
     void Nr99(Byte& Nr, bool Kort);

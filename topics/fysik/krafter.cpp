@@ -622,4 +622,24 @@ void frmFysik::Nr16s(Byte, const QString& Parameter, float BreddIn) {
                 true);
 }
 
+// --- Light and reflection -----------------------------------------------------------
+
+constexpr Uppgiftshuvud kNr30{
+    .version = 200819,
+    .rubrik = "Vad är ljus? - Reflexion  ",
+    .sökmärken = Sök("312styYSE", 3, "C"),
+    .beskrivning = "I fysiken kan ljus beskrivas på olika sätt. Fotoner. Begreppet ljusstråle. Reflexionslagen.  ",
+};
+
+void frmFysik::Nr30(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr30)) return;
+    Plats(Nr).FigurParameter.clear();
+    Plats(Nr).FigurParameterSvar.clear();
+    SkrivUppgift(Nr, NyRad(), NyRad(), QString(), 4, 18);
+}
+
+void frmFysik::Nr30F(Byte Nr, const QString& Parameter, float BreddIn) { Nr12F(Nr, Parameter, BreddIn); }
+
+void frmFysik::Nr30s(Byte Nr, const QString& Parameter, float BreddIn) { Nr12S(Nr, Parameter, BreddIn); }
+
 }  // namespace zok

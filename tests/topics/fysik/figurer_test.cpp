@@ -61,7 +61,8 @@ TEST_F(FysikFigur, BläckInomRutanOchLägetTillbaka) {
         const char* data;
     };
     const Fall fall[] = {{6, "f", ""},       {7, "F", "kvar£1"}, {8, "f", "kvar"}, {12, "f", ""},      {12, "s", "31,0"},
-                         {12, "S", "47,0"}, {12, "s", "x"},      {12, "s", ""},      {12, "s", "9999"}};
+                         {12, "S", "47,0"}, {12, "s", "x"},      {12, "s", ""},      {12, "s", "9999"},
+                         {30, "s", "40,0"},  {30, "s", ""}};
     for (const Fall& f : fall)
         for (float W : {2700.0f, 4500.0f}) {
             SCOPED_TRACE(::testing::Message() << f.typ << f.bild << " «" << f.data << "» " << W);
@@ -94,6 +95,14 @@ TEST_F(FysikFigur, KraftpilarnaEfterSkalan) {
     EXPECT_TRUE(LodrätaPilar(W).empty());
     Rita(12, "s", QStringLiteral("x"), W, 0, 0);
     EXPECT_TRUE(LodrätaPilar(W).empty());
+    // Exercise 30's answer figure is 12's; its empty parameter draws no arrows,
+    // and a question figure for 30 draws nothing.
+    Rita(30, "s", QStringLiteral("40,0"), W, 0, 0);
+    EXPECT_EQ(LodrätaPilar(W).size(), 2u);
+    Rita(30, "s", QString(), W, 0, 0);
+    EXPECT_TRUE(LodrätaPilar(W).empty());
+    Rita(30, "f", QStringLiteral("40,0"), W, 0, 0);
+    EXPECT_TRUE(yta.Logg().empty());
 }
 
 TEST_F(FysikFigur, KretsenSammaFörVarjePlats) {

@@ -43,7 +43,7 @@ class Fysik : public Momentfixtur {};
 TEST_F(Fysik, DispatchernLämnarPlatsenOrördUtanomTabellen) {
     const QStringList bilder{"", "f", "F", "s", "S", "x", " "};
     std::vector<int> tomma{0};
-    for (int nr = 30; nr <= 41; ++nr) tomma.push_back(nr);
+    for (int nr = 31; nr <= 41; ++nr) tomma.push_back(nr);
     // Types without a figure: a figure letter or any other text does nothing.
     std::vector<int> byggda{1, 2, 3, 4, 5, 9, 10, 11};
     for (int nr = 17; nr <= 29; ++nr) byggda.push_back(nr);
@@ -60,7 +60,7 @@ TEST_F(Fysik, DispatchernLämnarPlatsenOrördUtanomTabellen) {
         for (const QString& b : bilder) körOchJämför(nr, b, b.isEmpty());
     }
     // Types with figures: only an empty request writes the exercise.
-    for (int nr : {6, 7, 8, 12, 13, 14, 15, 16})
+    for (int nr : {6, 7, 8, 12, 13, 14, 15, 16, 30})
         for (const QString& b : {QString(), QStringLiteral("x"), QStringLiteral(" ")})
             körOchJämför(nr, b, b.isEmpty());
 }
@@ -537,6 +537,19 @@ TEST_F(Fysik, SaknadKraftOchJämvikt) {
     EXPECT_EQ(q.FigurParameter, QString::fromUtf8("8£8,8£12£70"));
     EXPECT_TRUE(q.Svarstext.isEmpty());
     EXPECT_TRUE(q.HarFigur && q.HarSvarsfigur);
+}
+
+TEST_F(Fysik, LjusBortomDeErbjudnaTalen) {
+    // The header pass of the offered types never reaches 30; asking for it does.
+    Plats(1).FigurParameterSvar = QStringLiteral("kvar");
+    const Uppgiftsplats& p = GenereraMed(kMoment, 30, {});
+    EXPECT_EQ(p.Uppgiftsrubrik, QString::fromUtf8("Vad är ljus? - Reflexion  "));
+    EXPECT_EQ(p.Uppgiftstext, NyRad());
+    EXPECT_EQ(p.Lösningstext, NyRad());
+    EXPECT_TRUE(p.Svarstext.isEmpty());
+    EXPECT_TRUE(p.FigurParameterSvar.isEmpty());
+    EXPECT_FALSE(p.HarFigur || p.HarSvarsfigur);
+    EXPECT_EQ(Momentgeneratorn(kMoment)->ExtraNummer(), std::vector<int>{30});
 }
 
 }  // namespace
