@@ -47,6 +47,7 @@ frmFysik::frmFysik() {
         {29, Metod(this, &F::Nr29)},
         // No question figure is ever asked for: a request for one does nothing.
         {30, Metod(this, &F::Nr30), {}, Figur(this, &F::Nr30s)},
+        {31, Metod(this, &F::Nr31), Figur(this, &F::Nr31F), Figur(this, &F::Nr31s)},
     });
 }
 

@@ -3,8 +3,8 @@
 // decay, electric power and Ohm's law, water molecules, density, and
 // motion and force (uniform motion, acceleration, braking, stopping
 // distance, s = s0 + vt + at²/2, F = a·m), Ohm's law in a series circuit and
-// the forces on a ball at rest, with their figures. Exercise 30 lies beyond
-// the offered count; 31 is not built yet and leaves the slot as it is.
+// the forces on a ball at rest, with their figures. Exercises 30 and 31 lie
+// beyond the offered count.
 
 #include "core/generator.h"
 
@@ -75,7 +75,11 @@ public:
     void Nr30(Byte& Nr, bool Kort);
     void Nr30F(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr30s(Byte Nr, const QString& Parameter, float BreddIn);
-    std::vector<int> ExtraNummer() const override { return {30}; }
+    // Ball on an inclined plane, also beyond the offered count.
+    void Nr31(Byte& Nr, bool Kort);
+    void Nr31F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr31s(Byte Nr, const QString& Parameter, float BreddIn);
+    std::vector<int> ExtraNummer() const override { return {30, 31}; }
 
     // The skeleton exercise: fixed content, no case runs it.
     void Nr99(Byte& Nr, bool Kort);

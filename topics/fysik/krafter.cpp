@@ -198,6 +198,23 @@ void Krets(float BreddIn) {
     g.SkrivText(b, 88, 26, QStringLiteral("z"), storlek, arial);
 }
 
+// The force scale from 0 to 50 N over half the width, in a figure drawn
+// at `skala` of its width and moved `dx` of the width to the right.
+void Kraftskala(float BreddIn, double skala, double dx) {
+    frmUTGeometri& g = UTGeometri();
+    const double b = BreddIn;
+    const auto L = [&](double x1, double y1, double x2, double y2) {
+        g.Linje(b, dx + skala * x1, skala * y1, dx + skala * x2, skala * y2);
+    };
+    L(0.4, 0.05, 0.9, 0.05);
+    for (int i = 0; i <= 10; ++i) L(0.4 + i * 0.05, 0.05, 0.4 + i * 0.05, 0.07);
+    for (int j = 0; j <= 5; ++j) L(0.4 + j * 0.1, 0.03, 0.4 + j * 0.1, 0.07);
+    const double storlek = 6 * static_cast<double>(CInt(b)) * skala / 2200;
+    const QString arial = QStringLiteral("Arial");
+    g.SkrivText(b, 100 * dx + skala * 28, skala * 7, QStringLiteral("0 N"), storlek, arial);
+    g.SkrivText(b, 100 * dx + skala * 88, skala * 7, QStringLiteral("50 N"), storlek, arial);
+}
+
 // The ball on the table with the force scale above it.
 void KulaPåBord(float BreddIn) {
     frmUTGeometri& g = UTGeometri();
@@ -206,13 +223,7 @@ void KulaPåBord(float BreddIn) {
     g.CirkelTom(b, 50, 50, 20);
     g.Linje(b, 0.5, 0.49, 0.5, 0.51);
     g.Linje(b, 0.51, 0.5, 0.49, 0.5);
-    g.Linje(b, 0.4, 0.05, 0.9, 0.05);
-    for (int i = 0; i <= 10; ++i) g.Linje(b, 0.4 + i * 0.05, 0.05, 0.4 + i * 0.05, 0.07);
-    for (int j = 0; j <= 5; ++j) g.Linje(b, 0.4 + j * 0.1, 0.03, 0.4 + j * 0.1, 0.07);
-    const double storlek = 6 * static_cast<double>(CInt(b)) / 2200;
-    const QString arial = QStringLiteral("Arial");
-    g.SkrivText(b, 28, 7, QStringLiteral("0 N"), storlek, arial);
-    g.SkrivText(b, 88, 7, QStringLiteral("50 N"), storlek, arial);
+    Kraftskala(BreddIn, 1, 0);
 }
 
 }  // namespace
@@ -641,5 +652,112 @@ void frmFysik::Nr30(Byte& Nr, bool Kort) {
 void frmFysik::Nr30F(Byte Nr, const QString& Parameter, float BreddIn) { Nr12F(Nr, Parameter, BreddIn); }
 
 void frmFysik::Nr30s(Byte Nr, const QString& Parameter, float BreddIn) { Nr12S(Nr, Parameter, BreddIn); }
+
+// --- Ball on an inclined plane ---------------------------------------------------------
+
+constexpr Uppgiftshuvud kNr31{
+    .version = 220907,
+    .rubrik = "Lutande plan med kula ",
+    .sökmärken = Sök("312styYSE", 3, "C"),
+    .beskrivning = "Uppgift att utifrån en visad skala visa de två krafter, som verkar på en kula, som just släppts på "
+                   "ett lutande plan. Rita och uppskatta resulterande kraftens storlek på kulan. ",
+    .harFigur = true,
+    .harSvarsfigur = true,
+};
+
+void frmFysik::Nr31(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr31)) return;
+    const int m = SH(31, 40);
+    const int h = SH(30, 70);
+    const double F = m * h / std::sqrt(static_cast<double>(h * h + 10000));
+    const QString n = NyRad();
+    // The last row gives the weight in newtons, with its unit.
+    const QString fråga = Txt("Här släpps en järnkula på en lutande plan yta. Kulan väger ", TalTillSträng(m / 10.0, 1, true),
+                              " kg. ", "Rita med kraftpilar ut de krafter som påverkar den när den släppts i det ritade läget. ",
+                              "Uppskatta storleken på resultanten d.v.s kraften som accelererar kulan. ", n, "Höjd = ", h,
+                              n, "Tyngd = ", m, " N", n);
+    const QString lösning = Txt("Om kulan är homogen kan krafterna på kulan ritas från mittpunkten. ",
+                                "Tyngdkraften är lodrät. Planets motkraft är vinkelrät mot planet. ",
+                                "Resultanten har maturligtvis kulans åkriktning. ",
+                                "Konstruera kraftparallellogrammen utifrån tyngdkraftpilen. ",
+                                "Accelererande kraften uppskattas till #ungefär ", TalTillSträng(std::round(F), 0),
+                                " N#. ", n);
+    const QString data = Txt(m, "£", h);
+    Plats(Nr).FigurParameter = data;
+    Plats(Nr).FigurParameterSvar = data;
+    SkrivUppgift(Nr, fråga, lösning, QString(), 4, 18);
+}
+
+namespace {
+
+// The inclined plane in its box under the force scale, and the ball on it.
+// The weight arrow is drawn to the scale (M/5 units, 5 N a unit); when it
+// would reach below the box the whole scene shrinks and moves to the
+// middle, so question and answer figure stand alike. Gives the ball's
+// centre in Vektor's units and the scene's scale.
+struct Lutning {
+    double M = 0, H = 0, skala = 1, dx = 0, xu = 0, yu = 0;
+};
+
+Lutning RitaLutandePlan(float BreddIn, const QString& Parameter, bool kors) {
+    const Figurdata d(Parameter);
+    Lutning l;
+    l.M = d.Tal(1);
+    l.H = d.Tal(2);
+    const double H = l.H;
+    const double dd = 10 * H / std::sqrt(H * H + 100000);
+    const double X = (H / 10 + 30 - dd) / 100, Y = (90 - 0.7 * H + H * dd / 100) / 100;
+    const double nedersta = Y + std::max(0.0, l.M) / 5 / 20 + 0.02;
+    l.skala = nedersta > 1 ? 1 / nedersta : 1;
+    l.dx = (1 - l.skala) / 2;
+    frmUTGeometri& g = UTGeometri();
+    const double b = BreddIn, s = l.skala, dx = l.dx;
+    const auto L = [&](double x1, double y1, double x2, double y2) {
+        g.Linje(b, dx + s * x1, s * y1, dx + s * x2, s * y2);
+    };
+    Kraftskala(BreddIn, s, dx);
+    L(0, 0.15, 1, 0.15);
+    L(0, 0.15, 0, 1);
+    L(0, 1, 1, 1);
+    L(1, 0.15, 1, 1);
+    L(0, (100 - H) / 100, 1, 1);
+    g.CirkelTom(b, 100 * (dx + s * X), 100 * s * Y, 10 * s);
+    if (kors) {
+        L(X - 0.005, Y + 0.005, X + 0.005, Y - 0.005);
+        L(X - 0.005, Y - 0.005, X + 0.005, Y + 0.005);
+    }
+    l.xu = (dx + s * X - 0.5) * 20;
+    l.yu = (0.5 - s * Y) * 20;
+    return l;
+}
+
+}  // namespace
+
+void frmFysik::Nr31F(Byte, const QString& Parameter, float BreddIn) { RitaLutandePlan(BreddIn, Parameter, true); }
+
+void frmFysik::Nr31s(Byte, const QString& Parameter, float BreddIn) {
+    Yta& ut = Ut();
+    const double x0 = ut.CurrentX(), y0 = ut.CurrentY();
+    const Lutning l = RitaLutandePlan(BreddIn, Parameter, false);
+    const double G = l.M / 5 * l.skala;
+    if (!(G > 0) || l.H <= 0) return;
+    const double alfa = RadTillGrader(ArcTan(l.H / 100));
+    const double Fa = l.H * G / std::sqrt(l.H * l.H + 10000);
+    const double Fn = std::sqrt(std::max(0.0, G * G - Fa * Fa));
+    frmUTGeometri& g = UTGeometri();
+    const QString blank = QStringLiteral(" ");
+    g.Vektor(BreddIn, l.xu, l.yu, -90, G, false, blank);
+    g.Vektor(BreddIn, l.xu, l.yu, -alfa, Fa, true, blank);
+    g.Vektor(BreddIn, l.xu, l.yu, 90 - alfa, Fn, false, blank);
+    // The parallelogram's other sides: from the weight's and the normal
+    // force's tips to the resultant's.
+    const auto R = Spets(BreddIn, x0, y0, l.xu, l.yu, -alfa, Fa);
+    for (const auto& [v, längd] : {std::pair{-90.0, G}, std::pair{90 - alfa, Fn}}) {
+        const auto K = Spets(BreddIn, x0, y0, l.xu, l.yu, v, längd);
+        g.StreckaLinje(K.first, K.second, R.first, R.second, 1);
+    }
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
+}
 
 }  // namespace zok

@@ -269,5 +269,55 @@ TEST_F(Resultant, SaknadKraftensStorlekOchVinkel) {
     EXPECT_EQ(yta.Logg().size(), första);
 }
 
+TEST_F(Resultant, KulanPåLutandePlanet) {
+    constexpr double W = 3000;
+    for (int m : {31, 35, 40})
+        for (int h = 30; h <= 70; h += 5) {
+            const QString data = Txt(m, "£", h);
+            SCOPED_TRACE(data.toStdString());
+            Rita(31, "F", data, W, 400, 900);
+            EXPECT_EQ(UtanförRutan(400, 900, W), std::nullopt);
+            Rita(31, "s", data, W, 400, 900);
+            EXPECT_EQ(UtanförRutan(400, 900, W), std::nullopt);
+            EXPECT_FLOAT_EQ(yta.CurrentX(), 400.0f);
+            EXPECT_FLOAT_EQ(yta.CurrentY(), 900.0f);
+            // The ball's centre: where three lines start (two forces and the
+            // resultant's first dash).
+            std::map<Punkt, std::vector<const Ritning*>> starter;
+            for (const Ritning& r : yta.Logg())
+                if (r.slag == Ritslag::Linje) starter[{r.x1, r.y1}].push_back(&r);
+            const std::vector<const Ritning*>* från = nullptr;
+            Punkt F;
+            for (const auto& [q, v] : starter)
+                if (v.size() == 3) från = &v, F = q;
+            ASSERT_NE(från, nullptr);
+            // Directions against the plane (falling h over 100): the weight
+            // straight down, the normal force across, the dashed resultant along.
+            const double plan = std::atan2(-h, 100.0);
+            int lodrät = 0, vinkelrät = 0, parallell = 0;
+            Punkt tyngd, normal;
+            for (const Ritning* r : *från) {
+                const double v = std::atan2(-(r->y2 - r->y1), r->x2 - r->x1);
+                const double mot = std::remainder(v - plan, M_PI);
+                if (std::fabs(r->x2 - r->x1) < 1) ++lodrät, tyngd = {r->x2, r->y2};
+                else if (std::fabs(std::fabs(mot) - M_PI / 2) < 0.01) ++vinkelrät, normal = {r->x2, r->y2};
+                else if (std::fabs(mot) < 0.1) ++parallell;   // a short first dash
+            }
+            EXPECT_EQ(lodrät, 1);
+            EXPECT_EQ(vinkelrät, 1);
+            EXPECT_EQ(parallell, 1);
+            // The resultant's tip closes the parallelogram: heads meet there,
+            // and dashed sides start at the two forces' tips.
+            const Punkt R{tyngd.first + normal.first - F.first, tyngd.second + normal.second - F.second};
+            EXPECT_NEAR(std::remainder(std::atan2(-(R.second - F.second), R.first - F.first) - plan, M_PI), 0, 0.01);
+            int huvuden = 0;
+            for (const Ritning& r : yta.Logg())
+                huvuden += r.slag == Ritslag::Linje && std::hypot(r.x2 - R.first, r.y2 - R.second) <= 2;
+            EXPECT_GE(huvuden, 2);
+            EXPECT_TRUE(starter.count(tyngd) && starter.count(normal));
+            if (HasFailure()) return;
+        }
+}
+
 }  // namespace
 }  // namespace zok::test::fysik

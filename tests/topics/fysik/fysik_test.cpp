@@ -43,7 +43,7 @@ class Fysik : public Momentfixtur {};
 TEST_F(Fysik, DispatchernLämnarPlatsenOrördUtanomTabellen) {
     const QStringList bilder{"", "f", "F", "s", "S", "x", " "};
     std::vector<int> tomma{0};
-    for (int nr = 31; nr <= 41; ++nr) tomma.push_back(nr);
+    for (int nr = 32; nr <= 41; ++nr) tomma.push_back(nr);
     // Types without a figure: a figure letter or any other text does nothing.
     std::vector<int> byggda{1, 2, 3, 4, 5, 9, 10, 11};
     for (int nr = 17; nr <= 29; ++nr) byggda.push_back(nr);
@@ -60,7 +60,7 @@ TEST_F(Fysik, DispatchernLämnarPlatsenOrördUtanomTabellen) {
         for (const QString& b : bilder) körOchJämför(nr, b, b.isEmpty());
     }
     // Types with figures: only an empty request writes the exercise.
-    for (int nr : {6, 7, 8, 12, 13, 14, 15, 16, 30})
+    for (int nr : {6, 7, 8, 12, 13, 14, 15, 16, 30, 31})
         for (const QString& b : {QString(), QStringLiteral("x"), QStringLiteral(" ")})
             körOchJämför(nr, b, b.isEmpty());
 }
@@ -176,6 +176,17 @@ const std::map<int, Kontroll>& Kontroller() {
              const Q F2 = Tal(p.Uppgiftstext, M("kraften #", " N")), F1 = Tal(p.Uppgiftstext, M("samtidigt [^#]+#", " N"));
              Lika(Str(p.Svarstext, M("ungefär #", " N")), GD(std::sqrt((F1 * F1 + F2 * F2).D()), 2), p);
              EXPECT_EQ(p.FigurParameter, p.FigurParameterSvar);
+         }},
+        {31,
+         [](const Uppgiftsplats& p) {
+             const Q m = Tal(p.Uppgiftstext, M("Tyngd = ", " N")), h = Tal(p.Uppgiftstext, M("Höjd = "));
+             EXPECT_EQ(Tal(p.Uppgiftstext, M("väger ", " kg")), m / Q(10));
+             EXPECT_EQ(p.FigurParameter, Text(m) + QString::fromUtf8("£") + Text(h));
+             // F = m·h/√(h² + 10⁴): the whole number n with (n ∓ 1/2)² on either side of F².
+             const Q F2 = m * m * h * h / (h * h + Q(10000));
+             const Q n = Tal(p.Lösningstext, M("ungefär ", " N"));
+             EXPECT_TRUE((n - Q(1, 2)) * (n - Q(1, 2)) < F2 && F2 < (n + Q(1, 2)) * (n + Q(1, 2)))
+                 << p.Lösningstext.toStdString();
          }},
         {9,
          [](const Uppgiftsplats& p) {
@@ -549,7 +560,19 @@ TEST_F(Fysik, LjusBortomDeErbjudnaTalen) {
     EXPECT_TRUE(p.Svarstext.isEmpty());
     EXPECT_TRUE(p.FigurParameterSvar.isEmpty());
     EXPECT_FALSE(p.HarFigur || p.HarSvarsfigur);
-    EXPECT_EQ(Momentgeneratorn(kMoment)->ExtraNummer(), std::vector<int>{30});
+    EXPECT_EQ(Momentgeneratorn(kMoment)->ExtraNummer(), (std::vector<int>{30, 31}));
+}
+
+TEST_F(Fysik, KulanPåLutandePlanet) {
+    const Uppgiftsplats& a = GenereraMed(kMoment, 31, {Drag(31, 31, 40), Drag(30, 30, 70)});
+    EXPECT_TRUE(a.Uppgiftstext.contains("väger 3,1 kg. "));
+    EXPECT_TRUE(a.Uppgiftstext.endsWith("Höjd = 30" + NyRad() + "Tyngd = 31 N" + NyRad()));
+    EXPECT_TRUE(a.Lösningstext.contains("#ungefär 9 N#. "));
+    EXPECT_TRUE(a.Svarstext.isEmpty());
+    const Uppgiftsplats& b = GenereraMed(kMoment, 31, {Drag(40, 31, 40), Drag(70, 30, 70)});
+    EXPECT_TRUE(b.Uppgiftstext.contains("väger 4,0 kg. "));
+    EXPECT_TRUE(b.Lösningstext.contains("#ungefär 23 N#. "));
+    EXPECT_EQ(b.FigurParameter, QString::fromUtf8("40£70"));
 }
 
 }  // namespace
