@@ -34,6 +34,9 @@ void BM_FysikAllaFigurer(benchmark::State& state) {
         g.Nr15s(1, QStringLiteral("12£13,2£40£-38£1"), 2700.0f);
         g.Nr16F(1, QStringLiteral("9£9,9£37£70"), 2700.0f);
         g.Nr16s(1, QStringLiteral("9£9,9£37£70"), 2700.0f);
+        g.Nr30s(1, QStringLiteral("40,0"), 2700.0f);
+        g.Nr31F(1, QStringLiteral("40£30"), 2700.0f);
+        g.Nr31s(1, QStringLiteral("40£30"), 2700.0f);
     }
     zok::AvregistreraAllaMoment();
 }

@@ -1,7 +1,7 @@
 // A review sheet of the physics figures: the three circuit diagrams, the ball
 // on the table as question and as answer with the lightest and the heaviest
 // ball, an answer figure whose parameter is no number, and the resultant
-// figures of 13-16 with the parameters that reach furthest out. Drawn with the
+// figures of 13-16, 30's and 31's with the parameters that reach furthest out. Drawn with the
 // real fonts and kept as artefakter/fysik-figurer.png; each figure puts ink
 // in its own square only and gives the position back.
 
@@ -44,9 +44,14 @@ TEST_F(Fysikgranskning, GranskningsbladAvFigurerna) {
         {&F::Nr16F, QStringLiteral("9£9,9£37£70"), QStringLiteral("16F 9 9,9 70")},
         {&F::Nr16s, QStringLiteral("9£9,9£37£70"), QStringLiteral("16s 9 9,9 70")},
         {&F::Nr16s, QStringLiteral("7£4,9£37£-70"), QStringLiteral("16s 7 4,9 -70")},
+        {&F::Nr30s, QStringLiteral("40,0"), QStringLiteral("30s 40")},
+        {&F::Nr31F, QStringLiteral("40£30"), QStringLiteral("31F 40 30")},
+        {&F::Nr31s, QStringLiteral("40£30"), QStringLiteral("31s 40 30")},
+        {&F::Nr31s, QStringLiteral("35£45"), QStringLiteral("31s 35 45")},
+        {&F::Nr31s, QStringLiteral("31£70"), QStringLiteral("31s 31 70")},
     };
     constexpr double b = 2700, mellan = 500, marg = 600;
-    constexpr int kolumner = 4;
+    constexpr int kolumner = 5;
     const int rader = (static_cast<int>(rutor.size()) + kolumner - 1) / kolumner;
     BildYta yta(2 * marg + kolumner * b + (kolumner - 1) * mellan, 2 * marg + rader * (b + mellan), 144);
     MedUt ut(yta);
