@@ -74,6 +74,7 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {65, 13, ObalanseradEnhet, "frågan lämnar \"#8,87 euro?\" öppet"},
         // Physics: the texts as the types have always written them.
         {66, 5, LösFormelkod, "svaret \"Ó#ungefär R Õ #Ò \" före radbrytningen"},
+        {66, 8, ObalanseradFetstil, "lösningens andra rad börjar med \"Ò\" utan att fetstil är på"},
         {66, 9, ObalanseradFetstil, "lösningen slutar med ett extra \"Ò\""},
         {66, 10, ObalanseradFetstil | ObalanseradEnhet, "frågan slutar med \"?Ò\", lösningen börjar med \"Ò\" och har \"(= cm³).#\""},
         {66, 19, ObalanseradEnhet, "\"3,6 km/h.)# \" och \"km/h.#Ò# \" i lösningen"},

@@ -85,8 +85,8 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         std::vector<int> odirigerade;
         for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr)
             if (!g->Rutter().Hitta(nr)) odirigerade.push_back(nr);
-        // Topic 66's figure types come with another share.
-        const std::vector<int> fysik{6, 7, 8, 11, 12, 13, 14, 15, 16};
+        // Topic 66 routes all its offered numbers (30 and 31 lie beyond its count).
+        const std::vector<int> fysik{};
         const std::vector<int> väntade = moment == 66   ? fysik
                                          : moment == 61 ? talAllmänt
                                          : moment == 3  ? parenteser

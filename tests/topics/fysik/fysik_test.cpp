@@ -43,9 +43,9 @@ class Fysik : public Momentfixtur {};
 TEST_F(Fysik, DispatchernLämnarPlatsenOrördUtanomTabellen) {
     const QStringList bilder{"", "f", "F", "s", "S", "x", " "};
     std::vector<int> tomma{0};
-    for (int nr = 30; nr <= 41; ++nr) tomma.push_back(nr);
-    // Built types have no figure: a figure letter or any other text does nothing.
-    std::vector<int> byggda{1, 2, 3, 4, 5, 9, 10};
+    for (int nr = 32; nr <= 41; ++nr) tomma.push_back(nr);
+    // Types without a figure: a figure letter or any other text does nothing.
+    std::vector<int> byggda{1, 2, 3, 4, 5, 9, 10, 11};
     for (int nr = 17; nr <= 29; ++nr) byggda.push_back(nr);
     auto körOchJämför = [](int nr, const QString& bild, bool ändras) {
         Plats(1).Uppgiftstext = QStringLiteral("orörd");
@@ -59,6 +59,10 @@ TEST_F(Fysik, DispatchernLämnarPlatsenOrördUtanomTabellen) {
     for (int nr : byggda) {
         for (const QString& b : bilder) körOchJämför(nr, b, b.isEmpty());
     }
+    // Types with figures: only an empty request writes the exercise.
+    for (int nr : {6, 7, 8, 12, 13, 14, 15, 16, 30, 31})
+        for (const QString& b : {QString(), QStringLiteral("x"), QStringLiteral(" ")})
+            körOchJämför(nr, b, b.isEmpty());
 }
 
 TEST_F(Fysik, SkelettuppgiftenNr99) {
@@ -139,6 +143,50 @@ const std::map<int, Kontroll>& Kontroller() {
          [](const Uppgiftsplats& p) {
              const Q U = Tal(p.Uppgiftstext, M("är #", " V")), I = Tal(p.Uppgiftstext, M("är #", " A"));
              Lika(Str(p.Svarstext, M("ungefär ", " Õ")), G(U / I, 2), p);
+         }},
+        {6,
+         [](const Uppgiftsplats& p) {
+             const Q R = Tal(p.Uppgiftstext, M("resistans #", " Õ")), I = Tal(p.Uppgiftstext, M("visar #", " A"));
+             Lika(Str(p.Lösningstext, M("[^#]x = ", " ")), Text(R * I), p);
+             Lika(Str(p.Svarstext, M("cirka ", " V")), G(R * I, 2), p);
+         }},
+        {7,
+         [](const Uppgiftsplats& p) {
+             const QString& f = p.Uppgiftstext;
+             const Q R1 = Tal(f, M("resistans #", " Õ")), R2 = Tal(f, M("R2 #", " Õ"));
+             const Q I = Tal(f, M("visar #", " A")), U = Tal(f, M("spånningen #", " V"));
+             EXPECT_EQ(U, (R1 + R2) * I) << f.toStdString();
+             const Q x = Tal(p.Lösningstext, M("x Ã "));
+             EXPECT_EQ(x, RundaDec(U / (R1 + R2), 3));
+             EXPECT_EQ(x, I) << "strömmen räknad ur spänningen är amperemeterns";
+             Lika(Str(p.Lösningstext, M("y Ã ", " ")), G(x * R1, 2), p);
+             Lika(Str(p.Svarstext, M("cirka ", " V")), G(R1 * I, 2), p);
+         }},
+        {11,
+         [](const Uppgiftsplats& p) {
+             const QString& f = p.Uppgiftstext;
+             const QString enhet = Str(f, M("väger #", " (k?g) "), 2);
+             const Q m = Tal(f, M("väger #", " "));
+             const Q F = enhet == "kg" ? m * Q(10) : m / Q(100);
+             Lika(Str(p.Svarstext, M("ungefär #", " N")), Text(F), p);
+             EXPECT_EQ(p.Lösningstext, p.Svarstext);
+         }},
+        {14,
+         [](const Uppgiftsplats& p) {
+             const Q F2 = Tal(p.Uppgiftstext, M("kraften #", " N")), F1 = Tal(p.Uppgiftstext, M("samtidigt [^#]+#", " N"));
+             Lika(Str(p.Svarstext, M("ungefär #", " N")), GD(std::sqrt((F1 * F1 + F2 * F2).D()), 2), p);
+             EXPECT_EQ(p.FigurParameter, p.FigurParameterSvar);
+         }},
+        {31,
+         [](const Uppgiftsplats& p) {
+             const Q m = Tal(p.Uppgiftstext, M("Tyngd = ", " N")), h = Tal(p.Uppgiftstext, M("Höjd = "));
+             EXPECT_EQ(Tal(p.Uppgiftstext, M("väger ", " kg")), m / Q(10));
+             EXPECT_EQ(p.FigurParameter, Text(m) + QString::fromUtf8("£") + Text(h));
+             // F = m·h/√(h² + 10⁴): the whole number n with (n ∓ 1/2)² on either side of F².
+             const Q F2 = m * m * h * h / (h * h + Q(10000));
+             const Q n = Tal(p.Lösningstext, M("ungefär ", " N"));
+             EXPECT_TRUE((n - Q(1, 2)) * (n - Q(1, 2)) < F2 && F2 < (n + Q(1, 2)) * (n + Q(1, 2)))
+                 << p.Lösningstext.toStdString();
          }},
         {9,
          [](const Uppgiftsplats& p) {
@@ -425,6 +473,106 @@ TEST_F(Fysik, DensitetRad4) {
         const Uppgiftsplats& p = GenereraMedFrö(kMoment, 10, frö);
         EXPECT_TRUE(p.Lösningstext.contains("·1000000 / 1000 kg/m³ "));
     }
+}
+
+
+TEST_F(Fysik, SeriekretsenVisarSinaTal) {
+    // R 220, I 0,12: 26,4 V, answered 26; 450 · 0,13 = 58,5 keeps its half: 59.
+    const Uppgiftsplats& a = GenereraMed(kMoment, 6, {Drag(22, 22, 75), Drag(12, 12, 75)});
+    EXPECT_TRUE(a.Uppgiftstext.contains("#220 Õ# och amperemetern visar #0,12 A.# ")) << a.Uppgiftstext.toStdString();
+    EXPECT_TRUE(a.Lösningstext.contains(NyRad() + "x = 26,4 " + NyRad()));
+    EXPECT_EQ(a.Svarstext, "ÓSvar:Ò Spänningen är #Ócirka 26 V.Ò# " + NyRad());
+    EXPECT_TRUE(a.Lösningstext.endsWith(a.Svarstext));
+    EXPECT_TRUE(GenereraMed(kMoment, 6, {Drag(45, 22, 75), Drag(13, 12, 75)}).Svarstext.contains("cirka 59 V"));
+    EXPECT_TRUE(GenereraMed(kMoment, 6, {Drag(70, 22, 75), Drag(65, 12, 75)}).Svarstext.contains("cirka 460 V"));
+    // R1 22, R2 88, I 0,15: the source shows 16,5 V, so x is 0,150 and y 3,3.
+    const Uppgiftsplats& b = GenereraMed(kMoment, 7, {Drag(22, 22, 75), Drag(4, 4, 10), Drag(15, 12, 75)});
+    EXPECT_TRUE(b.Uppgiftstext.contains("spånningen #16,5 V # ")) << b.Uppgiftstext.toStdString();
+    EXPECT_TRUE(b.Lösningstext.contains("#x = ß16,5÷110¶# ")) << b.Lösningstext.toStdString();
+    EXPECT_TRUE(b.Lösningstext.contains("#x Ã 0,150# "));
+    EXPECT_TRUE(b.Lösningstext.contains("#y = 0,150 · 22# " + NyRad() + "y Ã 3,3 "));
+    EXPECT_TRUE(b.Svarstext.contains("cirka 3,3 V"));
+    // R1 27, I 0,35: 9,45 V over R1 is answered 9,5.
+    EXPECT_TRUE(GenereraMed(kMoment, 7, {Drag(27, 22, 75), Drag(5, 4, 10), Drag(35, 12, 75)})
+                    .Svarstext.contains("cirka 9,5 V"));
+    // The figure needs no data: the slot's parameter strings are left alone.
+    Plats(1).FigurParameter = QStringLiteral("kvar");
+    GenereraMed(kMoment, 7, {Drag(30, 22, 75), Drag(11, 4, 10), Drag(20, 12, 75)});
+    EXPECT_EQ(Plats(1).FigurParameter, QStringLiteral("kvar"));
+}
+
+TEST_F(Fysik, ParallellkopplingLösesUtFörR2) {
+    const Uppgiftsplats& p = GenereraMed(kMoment, 8, {});
+    const QString svar = "ÓSvar: #R2 = ßR1·R3÷R3 - R1¶ # Ò" + NyRad();
+    EXPECT_EQ(p.Svarstext, svar);
+    EXPECT_TRUE(p.Lösningstext.endsWith("#R2 = ßR1·R3÷R3 - R1¶ # " + NyRad() + svar));
+    EXPECT_TRUE(p.Uppgiftstext.endsWith("Lös ut R2 ur denna formel. "));
+    EXPECT_EQ(p.Skrivrader, 6);
+    EXPECT_EQ(p.SkärmFaktor, 17);
+    // The answer by substitution: R1 2, R3 6 give R2 = 2·6/(6 - 2) = 3, and
+    // 1/2 = 1/3 + 1/6.
+    const Q R1(2), R3(6), R2 = R1 * R3 / (R3 - R1);
+    EXPECT_EQ(R2, Q(3));
+    EXPECT_EQ(Q(1) / R1, Q(1) / R2 + Q(1) / R3);
+    // The answer closes the bold it opens.
+    EXPECT_EQ(p.Svarstext.count(QChar(0xD3)), p.Svarstext.count(QChar(0xD2)));
+}
+
+TEST_F(Fysik, NewtonOchKulanPåBordet) {
+    const Uppgiftsplats& g = GenereraMed(kMoment, 11, {Drag(11, 11, 19), Drag(0, 0, 1)});
+    EXPECT_TRUE(g.Uppgiftstext.contains("väger #11 g ?# "));
+    EXPECT_TRUE(g.Svarstext.contains("ungefär #0,11 N.# "));
+    const Uppgiftsplats& kg = GenereraMed(kMoment, 11, {Drag(19, 11, 19), Drag(1, 0, 1)});
+    EXPECT_TRUE(kg.Uppgiftstext.contains("väger #1,9 kg ?# "));
+    EXPECT_TRUE(kg.Svarstext.contains("ungefär #19 N.# "));
+    EXPECT_FALSE(kg.HarFigur);
+    // The ball of 3,1 kg: the answer figure reads "31,0"; no short answer.
+    const Uppgiftsplats& k = GenereraMed(kMoment, 12, {Drag(31, 31, 47)});
+    EXPECT_TRUE(k.Uppgiftstext.contains("Kulan väger 3,1 kg. "));
+    EXPECT_EQ(k.FigurParameterSvar, QStringLiteral("31,0"));
+    EXPECT_TRUE(k.Svarstext.isEmpty());
+    EXPECT_TRUE(k.HarFigur && k.HarSvarsfigur);
+    EXPECT_EQ(GenereraMed(kMoment, 12, {Drag(47, 31, 47)}).FigurParameterSvar, QStringLiteral("47,0"));
+}
+
+TEST_F(Fysik, SaknadKraftOchJämvikt) {
+    // R 9,7, A 37, k 84, r -25, w 2: K 8,148 written 8,15; the figure shows K2.
+    const Uppgiftsplats& p =
+        GenereraMed(kMoment, 15, {Drag(97, 80, 120), Drag(37, 12, 60), Drag(84, 70, 110), Drag(-25, -70, 70), Drag(2, 1, 2)});
+    EXPECT_EQ(p.FigurParameter, QString::fromUtf8("9,7£8,15£37£-25£2"));
+    EXPECT_EQ(p.FigurParameterSvar, p.FigurParameter);
+    EXPECT_TRUE(p.Lösningstext.startsWith("K1 skall starta i B"));
+    EXPECT_TRUE(p.Svarstext.isEmpty());
+    const Uppgiftsplats& q =
+        GenereraMed(kMoment, 16, {Drag(80, 70, 90), Drag(12, 12, 60), Drag(110, 70, 110), Drag(70, -70, 70)});
+    EXPECT_EQ(q.FigurParameter, QString::fromUtf8("8£8,8£12£70"));
+    EXPECT_TRUE(q.Svarstext.isEmpty());
+    EXPECT_TRUE(q.HarFigur && q.HarSvarsfigur);
+}
+
+TEST_F(Fysik, LjusBortomDeErbjudnaTalen) {
+    // The header pass of the offered types never reaches 30; asking for it does.
+    Plats(1).FigurParameterSvar = QStringLiteral("kvar");
+    const Uppgiftsplats& p = GenereraMed(kMoment, 30, {});
+    EXPECT_EQ(p.Uppgiftsrubrik, QString::fromUtf8("Vad är ljus? - Reflexion  "));
+    EXPECT_EQ(p.Uppgiftstext, NyRad());
+    EXPECT_EQ(p.Lösningstext, NyRad());
+    EXPECT_TRUE(p.Svarstext.isEmpty());
+    EXPECT_TRUE(p.FigurParameterSvar.isEmpty());
+    EXPECT_FALSE(p.HarFigur || p.HarSvarsfigur);
+    EXPECT_EQ(Momentgeneratorn(kMoment)->ExtraNummer(), (std::vector<int>{30, 31}));
+}
+
+TEST_F(Fysik, KulanPåLutandePlanet) {
+    const Uppgiftsplats& a = GenereraMed(kMoment, 31, {Drag(31, 31, 40), Drag(30, 30, 70)});
+    EXPECT_TRUE(a.Uppgiftstext.contains("väger 3,1 kg. "));
+    EXPECT_TRUE(a.Uppgiftstext.endsWith("Höjd = 30" + NyRad() + "Tyngd = 31 N" + NyRad()));
+    EXPECT_TRUE(a.Lösningstext.contains("#ungefär 9 N#. "));
+    EXPECT_TRUE(a.Svarstext.isEmpty());
+    const Uppgiftsplats& b = GenereraMed(kMoment, 31, {Drag(40, 31, 40), Drag(70, 30, 70)});
+    EXPECT_TRUE(b.Uppgiftstext.contains("väger 4,0 kg. "));
+    EXPECT_TRUE(b.Lösningstext.contains("#ungefär 23 N#. "));
+    EXPECT_EQ(b.FigurParameter, QString::fromUtf8("40£70"));
 }
 
 }  // namespace
