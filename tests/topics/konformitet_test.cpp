@@ -62,7 +62,7 @@ TEST_P(Konformitet, VarjeUppgiftstyp) {
 INSTANTIATE_TEST_SUITE_P(Moment, Konformitet, ::testing::ValuesIn(AllaMoment()));
 
 // The offered numbers that a registered generator does not route yet (the
-// sweep passes them by): the shares of topics 3, 10, 61 and 66 still to come.
+// sweep passes them by): the shares of topics 3, 10 and 61 still to come.
 TEST(KonformitetensKontroller, OdirigeradeNummer) {
     ÅterställUppgiftsplatser();
     AvregistreraAllaMoment();
@@ -85,10 +85,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         std::vector<int> odirigerade;
         for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr)
             if (!g->Rutter().Hitta(nr)) odirigerade.push_back(nr);
-        // Topic 66 routes all its offered numbers (30 and 31 lie beyond its count).
-        const std::vector<int> fysik{};
-        const std::vector<int> väntade = moment == 66   ? fysik
-                                         : moment == 61 ? talAllmänt
+        const std::vector<int> väntade = moment == 61   ? talAllmänt
                                          : moment == 3  ? parenteser
                                          : moment == 10 ? andraGraden
                                                         : std::vector<int>{};
