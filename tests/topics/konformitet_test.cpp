@@ -75,10 +75,8 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     // binomials, trinomials and the cube rule) come with another share.
     std::vector<int> parenteser;
     for (int nr = 37; nr <= 52; ++nr) parenteser.push_back(nr);
-    // Topic 10's pq-formula exercises, applications and rational equation
-    // are built by another share.
-    std::vector<int> andraGraden;
-    for (int nr = 31; nr <= 41; ++nr) andraGraden.push_back(nr);
+    // Topic 10's rational equation is built by another share.
+    const std::vector<int> andraGraden{41};
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
