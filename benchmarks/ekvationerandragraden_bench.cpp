@@ -1,6 +1,9 @@
-// Generating every exercise type of topic 10 built so far (types 1-30) once,
-// in full, and each row of the worked pq-formula solution.
+// Generating every exercise type of topic 10 built so far (types 1-30, and
+// 31-40 on their own) once, in full, each row of the worked pq-formula
+// solution, and the answer figure of type 39.
 #include "moment_bench.h"
+
+#include "core/korvarden.h"
 
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
 
@@ -8,6 +11,27 @@ namespace {
 
 void BM_EkvationerAndraGradenTyper1Till30(benchmark::State& state) { zok::bench::GenereraAllaTyper(state, 10, 30); }
 BENCHMARK(BM_EkvationerAndraGradenTyper1Till30)->Unit(benchmark::kMicrosecond);
+
+void BM_EkvationerAndraGradenTyper31Till40(benchmark::State& state) {
+    using namespace zok;
+    ÅterställUppgiftsplatser();
+    AvregistreraAllaMoment();
+    RegistreraMomentgeneratorer();
+    StandardSlump().Frö(1);
+    for (auto _ : state) {
+        for (int nr = 31; nr <= 40; ++nr) KörUppgift(10, static_cast<Byte>(nr), 1, false);
+        benchmark::DoNotOptimize(Plats(1).Lösningstext);
+    }
+    AvregistreraAllaMoment();
+}
+BENCHMARK(BM_EkvationerAndraGradenTyper31Till40)->Unit(benchmark::kMicrosecond);
+
+void BM_RektangelfigurNr39s(benchmark::State& state) {
+    zok::Kör().FigurTextDelare = 350;   // as the start menu sets it
+    zok::bench::RitaFigur(state, 10, 39, QStringLiteral("s"), 3000);
+    zok::ÅterställKörvärden();
+}
+BENCHMARK(BM_RektangelfigurNr39s)->Unit(benchmark::kMicrosecond);
 
 void BM_PqFormeln(benchmark::State& state) {
     zok::frmEkvationerAndraGraden g;
