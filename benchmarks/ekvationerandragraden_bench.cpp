@@ -1,5 +1,5 @@
 // Generating every exercise type of topic 10 built so far (types 1-30, and
-// 31-40 on their own) once, in full, each row of the worked pq-formula
+// 31-41 on their own) once, in full, each row of the worked pq-formula
 // solution, and the answer figure of type 39.
 #include "moment_bench.h"
 
@@ -12,19 +12,19 @@ namespace {
 void BM_EkvationerAndraGradenTyper1Till30(benchmark::State& state) { zok::bench::GenereraAllaTyper(state, 10, 30); }
 BENCHMARK(BM_EkvationerAndraGradenTyper1Till30)->Unit(benchmark::kMicrosecond);
 
-void BM_EkvationerAndraGradenTyper31Till40(benchmark::State& state) {
+void BM_EkvationerAndraGradenTyper31Till41(benchmark::State& state) {
     using namespace zok;
     ÅterställUppgiftsplatser();
     AvregistreraAllaMoment();
     RegistreraMomentgeneratorer();
     StandardSlump().Frö(1);
     for (auto _ : state) {
-        for (int nr = 31; nr <= 40; ++nr) KörUppgift(10, static_cast<Byte>(nr), 1, false);
+        for (int nr = 31; nr <= 41; ++nr) KörUppgift(10, static_cast<Byte>(nr), 1, false);
         benchmark::DoNotOptimize(Plats(1).Lösningstext);
     }
     AvregistreraAllaMoment();
 }
-BENCHMARK(BM_EkvationerAndraGradenTyper31Till40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EkvationerAndraGradenTyper31Till41)->Unit(benchmark::kMicrosecond);
 
 void BM_RektangelfigurNr39s(benchmark::State& state) {
     zok::Kör().FigurTextDelare = 350;   // as the start menu sets it

@@ -62,7 +62,7 @@ TEST_P(Konformitet, VarjeUppgiftstyp) {
 INSTANTIATE_TEST_SUITE_P(Moment, Konformitet, ::testing::ValuesIn(AllaMoment()));
 
 // The offered numbers that a registered generator does not route yet (the
-// sweep passes them by): the shares of topics 3, 10, 61 and 66 still to come.
+// sweep passes them by): the shares of topics 3, 61 and 66 still to come.
 TEST(KonformitetensKontroller, OdirigeradeNummer) {
     ÅterställUppgiftsplatser();
     AvregistreraAllaMoment();
@@ -75,8 +75,6 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     // binomials, trinomials and the cube rule) come with another share.
     std::vector<int> parenteser;
     for (int nr = 37; nr <= 52; ++nr) parenteser.push_back(nr);
-    // Topic 10's rational equation is built by another share.
-    const std::vector<int> andraGraden{41};
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
@@ -88,7 +86,6 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         const std::vector<int> väntade = moment == 66   ? fysik
                                          : moment == 61 ? talAllmänt
                                          : moment == 3  ? parenteser
-                                         : moment == 10 ? andraGraden
                                                         : std::vector<int>{};
         EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
     }

@@ -5,8 +5,7 @@ namespace zok {
 frmEkvationerAndraGraden::frmEkvationerAndraGraden() {
     // Only type 39 has a figure (on the answer sheet); a figure letter to
     // another type generates the exercise like an empty one (the routing
-    // table's default for routes without figure methods). Type 41 joins
-    // the table when it is built.
+    // table's default for routes without figure methods).
     using T = frmEkvationerAndraGraden;
     m_rutter = Ruttabell({
         {1, Metod(this, &T::Nr1)},   {2, Metod(this, &T::Nr2)},   {3, Metod(this, &T::Nr3)},
@@ -22,7 +21,7 @@ frmEkvationerAndraGraden::frmEkvationerAndraGraden() {
         {31, Metod(this, &T::Nr31)}, {32, Metod(this, &T::Nr32)}, {33, Metod(this, &T::Nr33)},
         {34, Metod(this, &T::Nr34)}, {35, Metod(this, &T::Nr35)}, {36, Metod(this, &T::Nr36)},
         {37, Metod(this, &T::Nr37)}, {38, Metod(this, &T::Nr38)}, {40, Metod(this, &T::Nr40)},
-        {39, Metod(this, &T::Nr39), {}, Figur(this, &T::Nr39s)},
+        {39, Metod(this, &T::Nr39), {}, Figur(this, &T::Nr39s)}, {41, Metod(this, &T::Nr41)},
     });
 }
 
