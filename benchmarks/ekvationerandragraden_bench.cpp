@@ -1,6 +1,6 @@
 // Generating every exercise type of topic 10 built so far (types 1-30, and
 // 31-41 on their own) once, in full, each row of the worked pq-formula
-// solution, and the answer figure of type 39.
+// solution, the answer figure of type 39, and topic 11's types 1-4.
 #include "moment_bench.h"
 
 #include "core/korvarden.h"
@@ -25,6 +25,10 @@ void BM_EkvationerAndraGradenTyper31Till41(benchmark::State& state) {
     AvregistreraAllaMoment();
 }
 BENCHMARK(BM_EkvationerAndraGradenTyper31Till41)->Unit(benchmark::kMicrosecond);
+
+// Topic 11's types built so far (1-4).
+void BM_EkvationerHögreGradTyper1Till4(benchmark::State& state) { zok::bench::GenereraAllaTyper(state, 11, 4); }
+BENCHMARK(BM_EkvationerHögreGradTyper1Till4)->Unit(benchmark::kMicrosecond);
 
 void BM_RektangelfigurNr39s(benchmark::State& state) {
     zok::Kör().FigurTextDelare = 350;   // as the start menu sets it

@@ -8,6 +8,7 @@
 #include "topics/brak/brak.h"
 #include "topics/decimaltal/decimaltal.h"
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
+#include "topics/ekvationerhogregrad/ekvationerhogregrad.h"
 #include "topics/enheterblandade/enheterblandade.h"
 #include "topics/enheterovriga/enheterovriga.h"
 #include "topics/fysik/fysik.h"
@@ -35,6 +36,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(5, [] { return std::make_unique<frmAlgebraNegExp>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(10, [] { return std::make_unique<frmEkvationerAndraGraden>(); });
+    RegistreraMoment(11, [] { return std::make_unique<frmEkvationerHögreGrad>(); });
     RegistreraMoment(16, [] { return std::make_unique<frmPrefix>(); });
     RegistreraMoment(17, [] { return std::make_unique<frmEnheterBlandade>(); });
     RegistreraMoment(18, [] { return std::make_unique<frmEnheterÖvriga>(); });

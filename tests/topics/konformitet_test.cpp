@@ -62,7 +62,7 @@ TEST_P(Konformitet, VarjeUppgiftstyp) {
 INSTANTIATE_TEST_SUITE_P(Moment, Konformitet, ::testing::ValuesIn(AllaMoment()));
 
 // The offered numbers that a registered generator does not route yet (the
-// sweep passes them by): the shares of topics 3, 61 and 66 still to come.
+// sweep passes them by): the shares of topics 3, 11, 61 and 66 still to come.
 TEST(KonformitetensKontroller, OdirigeradeNummer) {
     ÅterställUppgiftsplatser();
     AvregistreraAllaMoment();
@@ -75,6 +75,9 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     // binomials, trinomials and the cube rule) come with another share.
     std::vector<int> parenteser;
     for (int nr = 37; nr <= 52; ++nr) parenteser.push_back(nr);
+    // Topic 11's types 5-16 come with another share.
+    std::vector<int> högreGrad;
+    for (int nr = 5; nr <= 16; ++nr) högreGrad.push_back(nr);
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
@@ -86,6 +89,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         const std::vector<int> väntade = moment == 66   ? fysik
                                          : moment == 61 ? talAllmänt
                                          : moment == 3  ? parenteser
+                                         : moment == 11 ? högreGrad
                                                         : std::vector<int>{};
         EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
     }

@@ -1,0 +1,15 @@
+#include "topics/ekvationerhogregrad/ekvationerhogregrad.h"
+
+namespace zok {
+
+frmEkvationerHögreGrad::frmEkvationerHögreGrad() {
+    using T = frmEkvationerHögreGrad;
+    m_rutter = Ruttabell({
+        {1, Metod(this, &T::Nr1)},
+        {2, Metod(this, &T::Nr2)},
+        {3, Metod(this, &T::Nr3)},
+        {4, Metod(this, &T::Nr4)},
+    });
+}
+
+}  // namespace zok

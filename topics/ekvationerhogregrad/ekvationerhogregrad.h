@@ -1,0 +1,25 @@
+#pragma once
+// The generator of topic 11, equations of higher degree: pure cubic
+// equations (types 1-4). Types 5-16 (cubics by factoring out, the cubic by
+// the pq formula, powers, interest, growth and half-life) are still to come
+// and unrouted. No type has a figure; a figure request generates the
+// exercise like an empty one.
+
+#include "core/generator.h"
+
+namespace zok {
+
+class frmEkvationerHögreGrad : public Momentgenerator {
+public:
+    static constexpr int Moment = 11;
+
+    frmEkvationerHögreGrad();
+
+    // Pure cubic equations
+    void Nr1(Byte& Nr, bool Kort);
+    void Nr2(Byte& Nr, bool Kort);
+    void Nr3(Byte& Nr, bool Kort);
+    void Nr4(Byte& Nr, bool Kort);
+};
+
+}  // namespace zok
