@@ -26,9 +26,9 @@ void BM_EkvationerAndraGradenTyper31Till41(benchmark::State& state) {
 }
 BENCHMARK(BM_EkvationerAndraGradenTyper31Till41)->Unit(benchmark::kMicrosecond);
 
-// Topic 11's types built so far (1-4).
-void BM_EkvationerHögreGradTyper1Till4(benchmark::State& state) { zok::bench::GenereraAllaTyper(state, 11, 4); }
-BENCHMARK(BM_EkvationerHögreGradTyper1Till4)->Unit(benchmark::kMicrosecond);
+// Topic 11's types built so far (1-4 and 11-13; 5-10 run nothing yet).
+void BM_EkvationerHögreGradTyper1Till13(benchmark::State& state) { zok::bench::GenereraAllaTyper(state, 11, 13); }
+BENCHMARK(BM_EkvationerHögreGradTyper1Till13)->Unit(benchmark::kMicrosecond);
 
 void BM_RektangelfigurNr39s(benchmark::State& state) {
     zok::Kör().FigurTextDelare = 350;   // as the start menu sets it

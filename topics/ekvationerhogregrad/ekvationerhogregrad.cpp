@@ -9,6 +9,9 @@ frmEkvationerHögreGrad::frmEkvationerHögreGrad() {
         {2, Metod(this, &T::Nr2)},
         {3, Metod(this, &T::Nr3)},
         {4, Metod(this, &T::Nr4)},
+        {11, Metod(this, &T::Nr11)},
+        {12, Metod(this, &T::Nr12)},
+        {13, Metod(this, &T::Nr13)},
     });
 }
 
