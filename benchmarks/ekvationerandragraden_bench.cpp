@@ -1,6 +1,9 @@
-// Generating every exercise type of topic 10 built so far (types 1-30) once,
-// in full, and each row of the worked pq-formula solution.
+// Generating every exercise type of topic 10 built so far (types 1-30, and
+// 31-41 on their own) once, in full, each row of the worked pq-formula
+// solution, the answer figure of type 39, and topic 11's types 1-4.
 #include "moment_bench.h"
+
+#include "core/korvarden.h"
 
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
 
@@ -8,6 +11,31 @@ namespace {
 
 void BM_EkvationerAndraGradenTyper1Till30(benchmark::State& state) { zok::bench::GenereraAllaTyper(state, 10, 30); }
 BENCHMARK(BM_EkvationerAndraGradenTyper1Till30)->Unit(benchmark::kMicrosecond);
+
+void BM_EkvationerAndraGradenTyper31Till41(benchmark::State& state) {
+    using namespace zok;
+    ÅterställUppgiftsplatser();
+    AvregistreraAllaMoment();
+    RegistreraMomentgeneratorer();
+    StandardSlump().Frö(1);
+    for (auto _ : state) {
+        for (int nr = 31; nr <= 41; ++nr) KörUppgift(10, static_cast<Byte>(nr), 1, false);
+        benchmark::DoNotOptimize(Plats(1).Lösningstext);
+    }
+    AvregistreraAllaMoment();
+}
+BENCHMARK(BM_EkvationerAndraGradenTyper31Till41)->Unit(benchmark::kMicrosecond);
+
+// Topic 11's types built so far (1-4 and 11-13; 5-10 run nothing yet).
+void BM_EkvationerHögreGradTyper1Till13(benchmark::State& state) { zok::bench::GenereraAllaTyper(state, 11, 13); }
+BENCHMARK(BM_EkvationerHögreGradTyper1Till13)->Unit(benchmark::kMicrosecond);
+
+void BM_RektangelfigurNr39s(benchmark::State& state) {
+    zok::Kör().FigurTextDelare = 350;   // as the start menu sets it
+    zok::bench::RitaFigur(state, 10, 39, QStringLiteral("s"), 3000);
+    zok::ÅterställKörvärden();
+}
+BENCHMARK(BM_RektangelfigurNr39s)->Unit(benchmark::kMicrosecond);
 
 void BM_PqFormeln(benchmark::State& state) {
     zok::frmEkvationerAndraGraden g;

@@ -8,6 +8,7 @@
 #include "topics/brak/brak.h"
 #include "topics/decimaltal/decimaltal.h"
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
+#include "topics/ekvationerhogregrad/ekvationerhogregrad.h"
 #include "topics/enheterblandade/enheterblandade.h"
 #include "topics/enheterovriga/enheterovriga.h"
 #include "topics/forandringsfaktor/forandringsfaktor.h"
@@ -25,8 +26,8 @@
 #include "topics/potenstal/potenstal.h"
 #include "topics/ppm/ppm.h"
 #include "topics/prefix/prefix.h"
-#include "topics/promille/promille.h"
 #include "topics/procent/procent.h"
+#include "topics/promille/promille.h"
 #include "topics/pythagoras/pythagoras.h"
 #include "topics/talallmant/talallmant.h"
 
@@ -40,6 +41,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(5, [] { return std::make_unique<frmAlgebraNegExp>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(10, [] { return std::make_unique<frmEkvationerAndraGraden>(); });
+    RegistreraMoment(11, [] { return std::make_unique<frmEkvationerHögreGrad>(); });
     RegistreraMoment(16, [] { return std::make_unique<frmPrefix>(); });
     RegistreraMoment(17, [] { return std::make_unique<frmEnheterBlandade>(); });
     RegistreraMoment(18, [] { return std::make_unique<frmEnheterÖvriga>(); });

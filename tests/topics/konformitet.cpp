@@ -122,6 +122,12 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // Quadratic equations: 20's question row " (3y + 7)² = 9# " has only
         // its closing "#".
         {10, 20, ObalanseradEnhet, "frågans ekvation har bara sitt avslutande \"#\""},
+        // Higher-degree equations: the power answers' own bold switches,
+        // 11's solution "ÓSvar: #Ò... Ò[", 12's "ÓSvar: #Ó" and 13's
+        // "ÓSvar: Ó#Ó" each with one "Ò" fewer than "Ó".
+        {11, 11, ObalanseradFetstil, "lösningens \"Ò[\" efter svaret"},
+        {11, 12, ObalanseradFetstil, "svaret \"ÓSvar: #Ó\" slår på fetstil två gånger"},
+        {11, 13, ObalanseradFetstil, "svaret \"ÓSvar: Ó#Ó\" slår på fetstil flera gånger"},
         // Similarity: 17's answer "ÓSvar:Ò #BD Ã Ó2,3Ò  cm " opens a unit
         // that runs to the end of the text.
         {34, 17, ObalanseradEnhet | ÖppenEnhet, "svaret \"#BD ...\" stängs vid textens slut"},

@@ -62,7 +62,7 @@ TEST_P(Konformitet, VarjeUppgiftstyp) {
 INSTANTIATE_TEST_SUITE_P(Moment, Konformitet, ::testing::ValuesIn(AllaMoment()));
 
 // The offered numbers that a registered generator does not route yet (the
-// sweep passes them by): the shares of topics 3, 10 and 61 still to come.
+// sweep passes them by): the shares of topics 3, 11 and 61 still to come.
 TEST(KonformitetensKontroller, OdirigeradeNummer) {
     ÅterställUppgiftsplatser();
     AvregistreraAllaMoment();
@@ -75,10 +75,8 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     // binomials, trinomials and the cube rule) come with another share.
     std::vector<int> parenteser;
     for (int nr = 37; nr <= 52; ++nr) parenteser.push_back(nr);
-    // Topic 10's pq-formula exercises, applications and rational equation
-    // are built by another share.
-    std::vector<int> andraGraden;
-    for (int nr = 31; nr <= 41; ++nr) andraGraden.push_back(nr);
+    // Topic 11's types 5-10 and 14-16 come with another share.
+    const std::vector<int> högreGrad{5, 6, 7, 8, 9, 10, 14, 15, 16};
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
@@ -87,7 +85,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
             if (!g->Rutter().Hitta(nr)) odirigerade.push_back(nr);
         const std::vector<int> väntade = moment == 61   ? talAllmänt
                                          : moment == 3  ? parenteser
-                                         : moment == 10 ? andraGraden
+                                         : moment == 11 ? högreGrad
                                                         : std::vector<int>{};
         EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
     }

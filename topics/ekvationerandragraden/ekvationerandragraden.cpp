@@ -3,9 +3,9 @@
 namespace zok {
 
 frmEkvationerAndraGraden::frmEkvationerAndraGraden() {
-    // No type here has a figure, and a figure letter generates the exercise
-    // like an empty one (the routing table's default for routes without
-    // figure methods). Types 31-41 join the table when they are built.
+    // Only type 39 has a figure (on the answer sheet); a figure letter to
+    // another type generates the exercise like an empty one (the routing
+    // table's default for routes without figure methods).
     using T = frmEkvationerAndraGraden;
     m_rutter = Ruttabell({
         {1, Metod(this, &T::Nr1)},   {2, Metod(this, &T::Nr2)},   {3, Metod(this, &T::Nr3)},
@@ -18,6 +18,10 @@ frmEkvationerAndraGraden::frmEkvationerAndraGraden() {
         {22, Metod(this, &T::Nr22)}, {23, Metod(this, &T::Nr23)}, {24, Metod(this, &T::Nr24)},
         {25, Metod(this, &T::Nr25)}, {26, Metod(this, &T::Nr26)}, {27, Metod(this, &T::Nr27)},
         {28, Metod(this, &T::Nr28)}, {29, Metod(this, &T::Nr29)}, {30, Metod(this, &T::Nr30)},
+        {31, Metod(this, &T::Nr31)}, {32, Metod(this, &T::Nr32)}, {33, Metod(this, &T::Nr33)},
+        {34, Metod(this, &T::Nr34)}, {35, Metod(this, &T::Nr35)}, {36, Metod(this, &T::Nr36)},
+        {37, Metod(this, &T::Nr37)}, {38, Metod(this, &T::Nr38)}, {40, Metod(this, &T::Nr40)},
+        {39, Metod(this, &T::Nr39), {}, Figur(this, &T::Nr39s)}, {41, Metod(this, &T::Nr41)},
     });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The generator of topic 10, quadratic equations: squares of numbers, pure
 // quadratics, zero products, equations with only x² and x terms, perfect
-// squares, completing the square and reading p and q (types 1-30). Each
-// exercise type NrN fills one slot; no type has a figure. The window also
+// squares, completing the square, reading p and q (types 1-30), solving
+// with the pq formula (31-36), factors and roots (37, 38), the rectangle of
+// given area (39, the topic's only figure, on the answer sheet) and the
+// body-mass index (40), the rational equation (41). Each exercise type NrN fills one slot. The window also
 // lends the rows of a worked pq-formula solution (pqFormeln1-6) to the
 // exercises of other topics, reached through Generator<frmEkvationerAndraGraden>().
 
@@ -83,6 +85,27 @@ public:
     // Reading p and q
     void Nr29(Byte& Nr, bool Kort);
     void Nr30(Byte& Nr, bool Kort);
+
+    // Solving with the pq formula, the worked solution on the answer sheet
+    void Nr31(Byte& Nr, bool Kort);
+    void Nr32(Byte& Nr, bool Kort);
+    void Nr33(Byte& Nr, bool Kort);
+    void Nr34(Byte& Nr, bool Kort);
+    void Nr35(Byte& Nr, bool Kort);
+    void Nr36(Byte& Nr, bool Kort);
+
+    // Equations from factors and roots
+    void Nr37(Byte& Nr, bool Kort);
+    void Nr38(Byte& Nr, bool Kort);
+
+    // The rectangle of given area and side difference, its answer figure,
+    // and the height from the body-mass index
+    void Nr39(Byte& Nr, bool Kort);
+    void Nr39s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr40(Byte& Nr, bool Kort);
+
+    // A rational equation through the least common denominator
+    void Nr41(Byte& Nr, bool Kort);
 
     // The rows of the worked solution of L² + pL + q = 0 by the pq formula,
     // each one unit of markup: 1 the formula with p and q put in, 2 p/2

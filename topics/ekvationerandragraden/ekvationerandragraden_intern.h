@@ -31,6 +31,12 @@ constexpr Uppgiftshuvud Huvudet(const char* rubrik, int svårighet, const char* 
             .beskrivning = beskrivning};
 }
 
+// The same header with another version stamp.
+constexpr Uppgiftshuvud MedVersion(Uppgiftshuvud h, Långt version) {
+    h.version = version;
+    return h;
+}
+
 // The letter of the unknown: x, y or z, and "x" when only the usual letters
 // are wanted (the draw still takes place).
 inline QString Bokstav() {

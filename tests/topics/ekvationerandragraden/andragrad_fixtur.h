@@ -6,6 +6,7 @@
 
 #include "../algebrautanexponenter/algebra_fixtur.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 #include <optional>
@@ -47,5 +48,10 @@ struct Svarsrötter {
     std::vector<std::pair<Bråktal, Bråktal>> decimalform;   // a root and its "(= d)"
 };
 Svarsrötter LäsSvarsrötter(const QString& svar);
+
+// The whole-row pattern of pq-formula row 1-5 for the letter x, y or z:
+// 1 (p, p, q), 2 (p/2, p/2, sign, |q|), 3 (sign, |p/2|, p²/4, sign, |q|),
+// 4 (sign, |p/2|, radicand), 5 (sign, |p/2|, root).
+const QRegularExpression& PqRadmönster(int rad);
 
 }  // namespace zok::test

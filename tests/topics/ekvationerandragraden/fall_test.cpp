@@ -127,10 +127,10 @@ TEST_F(EkvationerAndraGraden, ListningOchVanligaBeteckningar) {
     EXPECT_EQ(p.Uppgiftstext, S("Lös ekvationen \n#(x - 3)² = 4# \n "));
 }
 
-// The dispatcher: any figure letter generates 1-30; 0, 31 and 42 do nothing.
+// The dispatcher: any figure letter generates 1-30; 0 and 42 do nothing.
 TEST_F(EkvationerAndraGraden, Dispatchern) {
     Plats(1).Uppgiftstext = S("orörd");
-    for (int nr : {0, 31, 39, 41, 42}) {
+    for (int nr : {0, 42}) {
         KörUppgift(kMoment, static_cast<Byte>(nr), 1, false);
         EXPECT_EQ(Plats(1).Uppgiftstext, S("orörd")) << nr;
     }

@@ -77,13 +77,8 @@ TEST_F(PqFormeln, Kantrader) {
 }
 
 TEST_F(PqFormeln, RadernaLästaTillbakaGerPOchQOchRötterna) {
-    const QRegularExpression rad1(QString::fromUtf8(
-        "^ #x = - ß\\(?(-?[0-9,]+)\\)?÷2¶ ± ® \\(ß(-?[0-9,]+)÷2¶\\)\\^2» - \\(?(-?[0-9,]+)\\)?¤# $"));
-    const QRegularExpression rad2(QString::fromUtf8(
-        "^ #x = - \\(?(-?[0-9,]+)\\)? ± ® \\(?(-?[0-9,]+)\\)?\\^2» ([+-]) ([0-9,]+)¤# $"));
-    const QRegularExpression rad3(QString::fromUtf8("^ #x = (-?)([0-9,]+) ± ® ([0-9,]+) ([+-]) ([0-9,]+)¤# $"));
-    const QRegularExpression rad4(QString::fromUtf8("^ #x = (-?)([0-9,]+) ± ® (-?[0-9,]+)¤# $"));
-    const QRegularExpression rad5(QString::fromUtf8("^ #x = (-?)([0-9,]+) ± ([0-9,]+)# $"));
+    const QRegularExpression &rad1 = PqRadmönster(1), &rad2 = PqRadmönster(2), &rad3 = PqRadmönster(3),
+                             &rad4 = PqRadmönster(4), &rad5 = PqRadmönster(5);
     const Bråktal två{2, 1}, fyra{4, 1};
     const auto fånga = [](const QRegularExpression& re, const QString& t) {
         const auto m = re.match(t);

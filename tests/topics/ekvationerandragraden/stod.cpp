@@ -87,4 +87,17 @@ Svarsrötter LäsSvarsrötter(const QString& svar) {
     return r;
 }
 
+const QRegularExpression& PqRadmönster(int rad) {
+    static const QRegularExpression mönster[] = {
+        QRegularExpression(QString::fromUtf8(
+            "^ #[xyz] = - ß\\(?(-?[0-9,]+)\\)?÷2¶ ± ® \\(ß(-?[0-9,]+)÷2¶\\)\\^2» - \\(?(-?[0-9,]+)\\)?¤# $")),
+        QRegularExpression(QString::fromUtf8(
+            "^ #[xyz] = - \\(?(-?[0-9,]+)\\)? ± ® \\(?(-?[0-9,]+)\\)?\\^2» ([+-]) ([0-9,]+)¤# $")),
+        QRegularExpression(QString::fromUtf8("^ #[xyz] = (-?)([0-9,]+) ± ® ([0-9,]+) ([+-]) ([0-9,]+)¤# $")),
+        QRegularExpression(QString::fromUtf8("^ #[xyz] = (-?)([0-9,]+) ± ® (-?[0-9,]+)¤# $")),
+        QRegularExpression(QString::fromUtf8("^ #[xyz] = (-?)([0-9,]+) ± ([0-9,]+)# $")),
+    };
+    return mönster[rad - 1];
+}
+
 }  // namespace zok::test

@@ -111,7 +111,7 @@ void KontrolleraRötter(int typ, int frö, const Uppgiftsplats& p) {
 }  // namespace
 
 TEST_F(EkvationerAndraGraden, RötternaUppfyllerFrågansEkvation) {
-    for (int typ : {3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 24, 25, 26, 27, 28})
+    for (int typ : {3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 24, 25, 26, 27, 28, 31, 32, 33, 35, 36, 37})
         for (int frö = 1; frö <= kFrön; ++frö) {
             const Uppgiftsplats& p = GenereraMedFrö(typ, frö);
             KontrolleraRötter(typ, frö, p);
