@@ -125,7 +125,8 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
     ut.SetFontName(QStringLiteral("Times new Roman"));
     for (int i = 1; i <= n; ++i) {
         const Sektor& sek = sektorer[static_cast<std::size_t>(i - 1)];
-        const auto [px, py] = punkt(i, 0.7);
+        const std::pair<double, double> p = punkt(i, 0.7);
+        const double px = p.first, py = p.second;
         const bool namn = !sek.namn.isEmpty();
         const auto skriv = [&](const QString& text, double förskjutning) {
             ut.SetFontTransparent(false);
