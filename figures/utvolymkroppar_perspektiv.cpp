@@ -20,11 +20,11 @@ using namespace geometri_intern;
 
 namespace {
 
-// The corner digit at a 1-based place of a specification, or 0 when that
+// The corner digit at a 1-based place of a corner code, or 0 when that
 // character is not a digit 1 to 8.
-int Hörnsiffra(const QString& spec, int plats) {
-    if (plats > spec.size()) return 0;
-    const int v = spec[plats - 1].unicode() - u'0';
+int Hörnsiffra(const QString& kod, int plats) {
+    if (plats > kod.size()) return 0;
+    const int v = kod[plats - 1].unicode() - u'0';
     return v >= 1 && v <= 8 ? v : 0;
 }
 
@@ -144,22 +144,22 @@ void frmUTVolymKroppar::Rätblock(
     ut.SetFontTransparent(true);
 
     ut.SetFontName(QStringLiteral("Arial"));
-    for (const QString* spec : {&Diagonal1In, &Diagonal2In, &Diagonal3In, &Diagonal4In, &Diagonal5In, &Diagonal6In}) {
-        if (spec->isEmpty()) continue;
-        const int i = Hörnsiffra(*spec, 2), j = Hörnsiffra(*spec, 3);
+    for (const QString* kod : {&Diagonal1In, &Diagonal2In, &Diagonal3In, &Diagonal4In, &Diagonal5In, &Diagonal6In}) {
+        if (kod->isEmpty()) continue;
+        const int i = Hörnsiffra(*kod, 2), j = Hörnsiffra(*kod, 3);
         if (i == 0 || j == 0) continue;   // a corner outside 1 to 8 names no point
         g.StreckaLinje(x[i], y[i], x[j], y[j], Linjebredd(W, 1));
-        if (spec->size() >= 5) MittText(spec->mid(3), i, j);
+        if (kod->size() >= 5) MittText(kod->mid(3), i, j);
     }
 
     ut.SetFontName(QStringLiteral("Arial"));
-    for (const QString* spec :
+    for (const QString* kod :
          {&VinkelBet1In, &VinkelBet2In, &VinkelBet3In, &VinkelBet4In, &VinkelBet5In, &VinkelBet6In}) {
-        if (spec->isEmpty()) continue;
-        const QChar slag = spec->at(0);
-        const int p = Hörnsiffra(*spec, 2), v = Hörnsiffra(*spec, 3), q = Hörnsiffra(*spec, 4);
+        if (kod->isEmpty()) continue;
+        const QChar slag = kod->at(0);
+        const int p = Hörnsiffra(*kod, 2), v = Hörnsiffra(*kod, 3), q = Hörnsiffra(*kod, 4);
         if (p == 0 || v == 0 || q == 0) continue;
-        const QString text = spec->size() >= 5 ? spec->mid(4) : QString();
+        const QString text = kod->size() >= 5 ? kod->mid(4) : QString();
         if (slag == u'R' || slag == u'r')
             g.MarkeraRätVinkel(W, x[v], y[v], x[p], y[p], x[q], y[q], false, text);
         else if (slag == u'V' || slag == u'v')
