@@ -40,7 +40,7 @@ QStringList Svarsdelar(const QString& svar, const char* delare) {
 Bokstavsvärden SlumpadeVärden(std::mt19937& g) {
     static constexpr long long kVal[] = {-3, -2, 2, 3};
     Bokstavsvärden v;
-    for (char16_t c = u'a'; c <= u'z'; ++c) v[QChar(c)] = kVal[g() % 4];
+    for (char16_t c = u'a'; c <= u'z'; ++c) v[QChar(c)] = Bråktal{kVal[g() % 4], 1};
     return v;
 }
 
