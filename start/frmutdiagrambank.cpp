@@ -257,10 +257,7 @@ void frmUtDiagramBänk::Command2_Click() {
 }
 
 void frmUtDiagramBänk::cmdBacka_Click() {
-    frmVälkommen& meny = Fönster<frmVälkommen>();
-    if (!meny.Laddat()) meny.Load();
-    meny.Show();
-    Unload();
+    TillbakaTillStartmenyn(*this);
     StängUtDiagram();
 }
 

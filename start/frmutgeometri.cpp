@@ -69,10 +69,7 @@ frmUTGeometriFönster::frmUTGeometriFönster() : Formulär(QStringLiteral("frmUT
 }
 
 void frmUTGeometriFönster::cmdTillbaka_Click() {
-    frmVälkommen& meny = Fönster<frmVälkommen>();
-    if (!meny.Laddat()) meny.Load();
-    meny.Show();
-    Unload();
+    TillbakaTillStartmenyn(*this);
 }
 
 void frmUTGeometriFönster::Form_Load() {

@@ -127,10 +127,7 @@ void frmUtKoordinatsystemBänk::cmdTestaSkalindelning_Click() {
 }
 
 void frmUtKoordinatsystemBänk::cmdBacka_Click() {
-    frmVälkommen& meny = Fönster<frmVälkommen>();
-    if (!meny.Laddat()) meny.Load();
-    meny.Show();
-    Unload();
+    TillbakaTillStartmenyn(*this);
 }
 
 void frmUtKoordinatsystemBänk::cmdTestaRutblad_Click() {

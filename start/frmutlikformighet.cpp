@@ -28,10 +28,7 @@ void frmUTLikformighetBänk::Form_Load() {
 }
 
 void frmUTLikformighetBänk::cmdBacka_Click() {
-    frmVälkommen& meny = Fönster<frmVälkommen>();
-    if (!meny.Laddat()) meny.Load();
-    meny.Show();
-    Unload();
+    TillbakaTillStartmenyn(*this);
 }
 
 }  // namespace zok

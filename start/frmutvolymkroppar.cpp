@@ -80,12 +80,7 @@ frmUTVolymKropparBänk::frmUTVolymKropparBänk() : Formulär(QStringLiteral("frm
         sidor.Load();
         sidor.Show();
     });
-    cmdTillbaka.VidKlick([this] {
-        frmVälkommen& meny = Fönster<frmVälkommen>();
-        meny.Load();
-        meny.Show();
-        Unload();
-    });
+    cmdTillbaka.VidKlick([this] { TillbakaTillStartmenyn(*this); });
 }
 
 void frmUTVolymKropparBänk::Form_Load() {

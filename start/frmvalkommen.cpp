@@ -328,4 +328,11 @@ void frmVälkommen::cmdVisaNyttNu_Click() {
     }
 }
 
+void TillbakaTillStartmenyn(Formulär& bänk) {
+    frmVälkommen& meny = Fönster<frmVälkommen>();
+    if (!meny.Laddat()) meny.Load();
+    meny.Show();
+    bänk.Unload();
+}
+
 }  // namespace zok

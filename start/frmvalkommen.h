@@ -71,6 +71,9 @@ private:
 // current topic, the list positions, the saved codes and the slots' texts
 // stay as they are.
 void ÅterställKörningen();
+// The way back of the developer benches: the start menu shown (loaded when it
+// is closed, so the run reset runs then) and the bench unloaded.
+void TillbakaTillStartmenyn(Formulär& bänk);
 
 // The texts of the start menu's boxes.
 QString NyttNuText();
