@@ -75,8 +75,6 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     // binomials, trinomials and the cube rule) come with another share.
     std::vector<int> parenteser;
     for (int nr = 37; nr <= 52; ++nr) parenteser.push_back(nr);
-    // Topic 11's types 5-10 and 14-16 come with another share.
-    const std::vector<int> högreGrad{5, 6, 7, 8, 9, 10, 14, 15, 16};
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
@@ -85,7 +83,6 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
             if (!g->Rutter().Hitta(nr)) odirigerade.push_back(nr);
         const std::vector<int> väntade = moment == 61   ? talAllmänt
                                          : moment == 3  ? parenteser
-                                         : moment == 11 ? högreGrad
                                                         : std::vector<int>{};
         EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
     }

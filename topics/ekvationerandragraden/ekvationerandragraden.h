@@ -4,7 +4,8 @@
 // squares, completing the square, reading p and q (types 1-30), solving
 // with the pq formula (31-36), factors and roots (37, 38), the rectangle of
 // given area (39, the topic's only figure, on the answer sheet) and the
-// body-mass index (40), the rational equation (41). Each exercise type NrN fills one slot. The window also
+// body-mass index (40), the rational equation (41); 57-59 are under
+// construction and unrouted. Each exercise type NrN fills one slot. The window also
 // lends the rows of a worked pq-formula solution (pqFormeln1-6) to the
 // exercises of other topics, reached through Generator<frmEkvationerAndraGraden>().
 
@@ -106,6 +107,12 @@ public:
 
     // A rational equation through the least common denominator
     void Nr41(Byte& Nr, bool Kort);
+
+    // Types under construction that no exercise number reaches: the
+    // square-root equation to be squared, and two that write only a header
+    void Nr57(Byte& Nr, bool Kort);
+    void Nr58(Byte& Nr, bool Kort);
+    void Nr59(Byte& Nr, bool Kort);
 
     // The rows of the worked solution of L² + pL + q = 0 by the pq formula,
     // each one unit of markup: 1 the formula with p and q put in, 2 p/2

@@ -37,6 +37,12 @@ constexpr Uppgiftshuvud MedVersion(Uppgiftshuvud h, Långt version) {
     return h;
 }
 
+// The same header with the marked-up title the contents modes list.
+constexpr Uppgiftshuvud MedListrubrik(Uppgiftshuvud h, const char* rubrik) {
+    h.listform.egenText = rubrik;
+    return h;
+}
+
 // The letter of the unknown: x, y or z, and "x" when only the usual letters
 // are wanted (the draw still takes place).
 inline QString Bokstav() {

@@ -14,16 +14,11 @@ namespace zok {
 
 using ekvationerandragraden::Bokstav;
 using ekvationerandragraden::Huvudet;
+using ekvationerandragraden::MedListrubrik;
 
 namespace {
 
 constexpr const char* kNivå = "E3sytYSTN";
-
-// The header with the marked-up title the contents modes list.
-constexpr Uppgiftshuvud MedListrubrik(Uppgiftshuvud h, const char* rubrik) {
-    h.listform.egenText = rubrik;
-    return h;
-}
 
 // The remark on the negative solution of an even exponent.
 QString Anmärkning(int n) {

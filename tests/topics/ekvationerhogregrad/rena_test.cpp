@@ -86,10 +86,9 @@ TEST_F(EkvationerHögreGrad, FallOchDispatcher) {
     const auto& v = Generera(3, {Bokstavsdrag('x', 'x', 'z'), (125 - 111 + 0.5) / 879, Drag(12, 3, 17)});
     EXPECT_TRUE(v.Uppgiftstext.contains(QString::fromUtf8("#12x^3» = 150#"))) << v.Uppgiftstext.toStdString();
     EXPECT_TRUE(v.Svarstext.startsWith(QString::fromUtf8("ÓSvar:Ò #Óx =  ®312,5¤#  \n#x Ã 2,32Ò# \n")));
-    // Numbers outside 1-4 (still to come, or beyond 16) leave the slot alone;
-    // a figure letter generates.
+    // Numbers outside 1-16 leave the slot alone; a figure letter generates.
     Plats(1).Uppgiftstext = QStringLiteral("orörd");
-    for (int nr : {0, 5, 17}) {
+    for (int nr : {0, 17}) {
         KörUppgift(kMoment, static_cast<Byte>(nr), 1, false);
         EXPECT_EQ(Plats(1).Uppgiftstext, QStringLiteral("orörd")) << nr;
     }
