@@ -1,6 +1,7 @@
-// Generating every exercise type of topic 10 built so far (types 1-30, and
-// 31-41 on their own) once, in full, each row of the worked pq-formula
-// solution, the answer figure of type 39, and topic 11's types 1-4.
+// Generating every exercise type of topic 10 once (types 1-30, and 31-41 on
+// their own), in full, each row of the worked pq-formula solution, the
+// answer figure of type 39, topic 11's 16 types, and topic 10's 31-41 with
+// topic 11 together.
 #include "moment_bench.h"
 
 #include "core/korvarden.h"
@@ -26,9 +27,24 @@ void BM_EkvationerAndraGradenTyper31Till41(benchmark::State& state) {
 }
 BENCHMARK(BM_EkvationerAndraGradenTyper31Till41)->Unit(benchmark::kMicrosecond);
 
-// Topic 11's types built so far (1-4 and 11-13; 5-10 run nothing yet).
-void BM_EkvationerHögreGradTyper1Till13(benchmark::State& state) { zok::bench::GenereraAllaTyper(state, 11, 13); }
-BENCHMARK(BM_EkvationerHögreGradTyper1Till13)->Unit(benchmark::kMicrosecond);
+void BM_EkvationerHögreGradTyper1Till16(benchmark::State& state) { zok::bench::GenereraAllaTyper(state, 11, 16); }
+BENCHMARK(BM_EkvationerHögreGradTyper1Till16)->Unit(benchmark::kMicrosecond);
+
+// Topic 10's 31-41 and topic 11's 1-16, each once.
+void BM_AndraGrad31Till41OchHögreGrad(benchmark::State& state) {
+    using namespace zok;
+    ÅterställUppgiftsplatser();
+    AvregistreraAllaMoment();
+    RegistreraMomentgeneratorer();
+    StandardSlump().Frö(1);
+    for (auto _ : state) {
+        for (int nr = 31; nr <= 41; ++nr) KörUppgift(10, static_cast<Byte>(nr), 1, false);
+        for (int nr = 1; nr <= 16; ++nr) KörUppgift(11, static_cast<Byte>(nr), 1, false);
+        benchmark::DoNotOptimize(Plats(1).Lösningstext);
+    }
+    AvregistreraAllaMoment();
+}
+BENCHMARK(BM_AndraGrad31Till41OchHögreGrad)->Unit(benchmark::kMicrosecond);
 
 void BM_RektangelfigurNr39s(benchmark::State& state) {
     zok::Kör().FigurTextDelare = 350;   // as the start menu sets it

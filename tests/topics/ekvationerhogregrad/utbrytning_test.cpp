@@ -7,6 +7,8 @@
 
 #include "../ekvationerandragraden/andragrad_fixtur.h"
 
+#include "core/dispatcher.h"
+
 #include <QRegularExpression>
 
 #include <array>
@@ -221,6 +223,15 @@ TEST_F(Utbrytning, Fall) {
                             "#x = -1,5 ± 3,5#"})
         EXPECT_TRUE(u10.Lösningstext.contains(S(rad))) << rad << "\n" << u10.Lösningstext.toStdString();
     EXPECT_EQ(u10.Svarstext, S("ÓSvar:Ò #Óx¿1« = 0#  \n#x¿2« = 2# \n#x¿3« = -5Ò# \n"));
+    // The detailed contents line of 9 keeps its description's row break;
+    // header only with 5 draws nothing and writes no question.
+    Flaggor().DetaljeradBeskrivning = true;
+    EXPECT_TRUE(Med(9, {}).Uppgiftstext.endsWith(S("heltalsrot.  \n  \n"))) << Plats(1).Uppgiftstext.toStdString();
+    Flaggor().DetaljeradBeskrivning = false;
+    Plats(2).Uppgiftstext = S("orörd");
+    KörUppgift(11, 5, 2, true);
+    EXPECT_EQ(Plats(2).Uppgiftsrubrik, S("Lös ekvationen x³ - 4x = 0 (TRE rötter) "));
+    EXPECT_EQ(Plats(2).Uppgiftstext, S("orörd"));
     // 10 with r1 2, r2 -1: coefficients of 1 are not written.
     EXPECT_TRUE(Med(10, {x, Drag(2, -9, 9), Drag(-1, -9, 9)}).Uppgiftstext.endsWith(S("#x^3» - x^2» - 2x = 0#")));
 }
