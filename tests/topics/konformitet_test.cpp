@@ -62,7 +62,7 @@ TEST_P(Konformitet, VarjeUppgiftstyp) {
 INSTANTIATE_TEST_SUITE_P(Moment, Konformitet, ::testing::ValuesIn(AllaMoment()));
 
 // The offered numbers that a registered generator does not route yet (the
-// sweep passes them by): the shares of topics 3, 11 and 61 still to come.
+// sweep passes them by): the shares of topics 3, 11, 45 and 61 still to come.
 TEST(KonformitetensKontroller, OdirigeradeNummer) {
     ÅterställUppgiftsplatser();
     AvregistreraAllaMoment();
@@ -77,6 +77,8 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     for (int nr = 37; nr <= 52; ++nr) parenteser.push_back(nr);
     // Topic 11's types 5-10 and 14-16 come with another share.
     const std::vector<int> högreGrad{5, 6, 7, 8, 9, 10, 14, 15, 16};
+    // Topic 45's graphical types 20-28 (hatched regions) come with another share.
+    const std::vector<int> olikheter{20, 21, 22, 23, 24, 25, 26, 27, 28};
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
@@ -86,6 +88,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         const std::vector<int> väntade = moment == 61   ? talAllmänt
                                          : moment == 3  ? parenteser
                                          : moment == 11 ? högreGrad
+                                         : moment == 45 ? olikheter
                                                         : std::vector<int>{};
         EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
     }
