@@ -6,6 +6,8 @@
 #include "core/dispatcher.h"
 #include "core/uppgiftsplatser.h"
 
+#include <QRegularExpression>
+
 using namespace zok;
 using namespace zok::test;
 
@@ -188,4 +190,18 @@ TEST_F(Olikheter, Dispatcher) {
         EXPECT_FALSE(orörd()) << "nummer " << nr;
         EXPECT_FALSE(Plats(1).HarFigur || Plats(1).HarSvarsfigur) << "nummer " << nr;
     }
+}
+
+TEST_F(Olikheter, VanligaBeteckningarGerX) {
+    Flaggor().VanligaBeteckningar = true;
+    const QRegularExpression bokstavFöreTecken(QString::fromUtf8("([a-zåäö]) [<>=æÆ] "));
+    for (int typ : {1, 2, 3, 8, 9, 10, 11, 12, 13, 14, 15})
+        for (int frö = 1; frö <= 20; ++frö) {
+            const auto& p = GenereraMedFrö(typ, frö);
+            int träffar = 0;
+            for (auto it = bokstavFöreTecken.globalMatch(UtanMärken(p.Uppgiftstext + p.Lösningstext));
+                 it.hasNext(); ++träffar)
+                EXPECT_EQ(it.next().captured(1), QStringLiteral("x")) << "typ " << typ << " frö " << frö;
+            EXPECT_GT(träffar, 0) << "typ " << typ;
+        }
 }
