@@ -19,6 +19,7 @@
 #include "topics/likformighet/likformighet.h"
 #include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
+#include "topics/olikheter/olikheter.h"
 #include "topics/overslag/overslag.h"
 #include "topics/ovrigaamnen/ovrigaamnen.h"
 #include "topics/parenteser/parenteser.h"
@@ -51,6 +52,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(36, [] { return std::make_unique<frmIndex>(); });
     RegistreraMoment(39, [] { return std::make_unique<frmKlockan>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
+    RegistreraMoment(45, [] { return std::make_unique<frmOlikheter>(); });
     RegistreraMoment(46, [] { return std::make_unique<frmPengar>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
     RegistreraMoment(48, [] { return std::make_unique<frmPromille>(); });

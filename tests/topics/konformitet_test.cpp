@@ -15,6 +15,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <vector>
 
 using namespace zok;
 
@@ -62,29 +64,28 @@ TEST_P(Konformitet, VarjeUppgiftstyp) {
 INSTANTIATE_TEST_SUITE_P(Moment, Konformitet, ::testing::ValuesIn(AllaMoment()));
 
 // The offered numbers that a registered generator does not route yet (the
-// sweep passes them by): the shares of topics 3, 11 and 61 still to come.
+// sweep passes them by): one line per topic whose remaining types come later.
 TEST(KonformitetensKontroller, OdirigeradeNummer) {
     ÅterställUppgiftsplatser();
     AvregistreraAllaMoment();
     RegistreraMomentgeneratorer();
     FyllMomenttabell();
-    // Topic 61's base two, bits and bytes are built by another share.
-    std::vector<int> talAllmänt;
-    for (int nr = 30; nr <= 41; ++nr) talAllmänt.push_back(nr);
-    // Topic 3's types 37-52 (the squared binomials, factorising into
-    // binomials, trinomials and the cube rule) come with another share.
-    std::vector<int> parenteser;
-    for (int nr = 37; nr <= 52; ++nr) parenteser.push_back(nr);
+    const auto från = [](int a, int b) {
+        std::vector<int> v;
+        for (int nr = a; nr <= b; ++nr) v.push_back(nr);
+        return v;
+    };
+    std::map<int, std::vector<int>> väntade;
+    väntade[3] = från(37, 52);   // squared binomials, factorising, trinomials
+    väntade[45] = från(20, 28);  // graphical inequalities (hatched regions)
+    väntade[61] = från(30, 41);  // base two, bits and bytes
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
         std::vector<int> odirigerade;
         for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr)
             if (!g->Rutter().Hitta(nr)) odirigerade.push_back(nr);
-        const std::vector<int> väntade = moment == 61   ? talAllmänt
-                                         : moment == 3  ? parenteser
-                                                        : std::vector<int>{};
-        EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
+        EXPECT_EQ(odirigerade, väntade[moment]) << "moment " << moment;
     }
     AvregistreraAllaMoment();
 }
