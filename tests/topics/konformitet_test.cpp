@@ -77,6 +77,10 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     for (int nr = 37; nr <= 52; ++nr) parenteser.push_back(nr);
     // Topic 11's types 5-10 and 14-16 come with another share.
     const std::vector<int> högreGrad{5, 6, 7, 8, 9, 10, 14, 15, 16};
+    // Topic 9's types 23-33 (the second share of linear equations) come
+    // with another share.
+    std::vector<int> förstaGrad;
+    for (int nr = 23; nr <= 33; ++nr) förstaGrad.push_back(nr);
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
@@ -86,6 +90,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         const std::vector<int> väntade = moment == 61   ? talAllmänt
                                          : moment == 3  ? parenteser
                                          : moment == 11 ? högreGrad
+                                         : moment == 9  ? förstaGrad
                                                         : std::vector<int>{};
         EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
     }
