@@ -39,6 +39,21 @@ void EnXterm(Byte Nr, const QString& v, int X, int A, int B, int C, int layout, 
     SkrivUppgift(Nr, Txt("Lös ekvationen ", NyRad(), Q, NyRad()), lösning, svar, 4, skärmFaktor);
 }
 
+// Exercises 15 and 16 after the header: v, then X, A and B drawn again
+// until C is not 0, then the layout. Exercise 15 keeps the answer and the
+// coefficient positive and explains its rows.
+void EnXtermDragen(Byte Nr, bool negativa) {
+    const QString v = Bokstav();
+    int X, A, B, C;
+    do {
+        X = negativa ? SH(-6, 6, 0) : SH(2, 6);
+        A = negativa ? SH(-6, 6, 1, 0, -1) : SH(2, 6, X);
+        B = SH(-6, 6, 1, 0, -1);
+        C = A * X - B;
+    } while (C == 0);
+    EnXterm(Nr, v, X, A, B, C, SH(1, 4), !negativa, negativa ? 11 : 18);
+}
+
 }  // namespace
 
 constexpr Uppgiftshuvud kNr15 = MedVersion(
@@ -49,15 +64,7 @@ constexpr Uppgiftshuvud kNr15 = MedVersion(
 
 void frmEkvationerFörstaGraden::Nr15(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr15)) return;
-    const QString v = Bokstav();
-    int X, A, B, C;
-    do {
-        X = SH(2, 6);
-        A = SH(2, 6, X);
-        B = SH(-6, 6, 1, 0, -1);
-        C = A * X - B;
-    } while (C == 0);
-    EnXterm(Nr, v, X, A, B, C, SH(1, 4), true, 18);
+    EnXtermDragen(Nr, false);
 }
 
 constexpr Uppgiftshuvud kNr16 = MedVersion(
@@ -68,15 +75,7 @@ constexpr Uppgiftshuvud kNr16 = MedVersion(
 
 void frmEkvationerFörstaGraden::Nr16(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr16)) return;
-    const QString v = Bokstav();
-    int X, A, B, C;
-    do {
-        X = SH(-6, 6, 0);
-        A = SH(-6, 6, 1, 0, -1);
-        B = SH(-6, 6, 1, 0, -1);
-        C = A * X - B;
-    } while (C == 0);
-    EnXterm(Nr, v, X, A, B, C, SH(1, 4), false, 11);
+    EnXtermDragen(Nr, true);
 }
 
 constexpr Uppgiftshuvud kNr17 = MedVersion(
