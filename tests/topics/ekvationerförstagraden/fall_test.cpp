@@ -92,6 +92,12 @@ TEST_F(EkvationerFörstaGraden, Typ6UtanFlyttalsrester) {
               QString::fromUtf8("ÓSvar:Ò #Óx = 4,45Ò# \n"));
     EXPECT_EQ(Generera(6, {X, Drag(800, 5, 999), Drag(300, 2, 799), Drag(1, 1, 3)}).Svarstext,
               QString::fromUtf8("ÓSvar:Ò #Óx = 5Ò# \n"));
+    // 0,7 · 0,3 and 0,2 · 0,3 in single precision would leave a remainder.
+    EXPECT_EQ(Generera(14, {X, Drag(7, 1, 49), Drag(3, 1, 49)}).Uppgiftstext,
+              QStringLiteral("Lös ekvationen  \n#0,7x = 0,21#"));
+    const Uppgiftsplats& p = Generera(21, {X, Drag(2, 2, 99), Drag(3, 2, 99)});
+    EXPECT_EQ(p.Uppgiftstext, QString::fromUtf8("Lös ekvationen  \n #ßx÷0,2¶ = 0,3#  \n"));
+    EXPECT_EQ(p.Svarstext, QString::fromUtf8("ÓSvar:Ò #Óx = 0,06Ò# \n"));
 }
 
 TEST_F(EkvationerFörstaGraden, VanligaBeteckningarGerX) {
