@@ -8,6 +8,7 @@
 #include "topics/brak/brak.h"
 #include "topics/decimaltal/decimaltal.h"
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
+#include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
 #include "topics/ekvationerhogregrad/ekvationerhogregrad.h"
 #include "topics/enheterblandade/enheterblandade.h"
 #include "topics/enheterovriga/enheterovriga.h"
@@ -41,6 +42,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(3, [] { return std::make_unique<frmParenteser>(); });
     RegistreraMoment(5, [] { return std::make_unique<frmAlgebraNegExp>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
+    RegistreraMoment(9, [] { return std::make_unique<frmEkvationerFörstaGraden>(); });
     RegistreraMoment(10, [] { return std::make_unique<frmEkvationerAndraGraden>(); });
     RegistreraMoment(11, [] { return std::make_unique<frmEkvationerHögreGrad>(); });
     RegistreraMoment(16, [] { return std::make_unique<frmPrefix>(); });
