@@ -77,6 +77,9 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     for (int nr = 37; nr <= 52; ++nr) parenteser.push_back(nr);
     // Topic 11's types 5-10 and 14-16 come with another share.
     const std::vector<int> högreGrad{5, 6, 7, 8, 9, 10, 14, 15, 16};
+    // Topic 12's types 25-33 (MGN with x in a denominator, the parallel
+    // resistors) come with another share.
+    const std::vector<int> medNämnare{25, 26, 27, 28, 29, 30, 31, 32, 33};
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
@@ -86,6 +89,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         const std::vector<int> väntade = moment == 61   ? talAllmänt
                                          : moment == 3  ? parenteser
                                          : moment == 11 ? högreGrad
+                                         : moment == 12 ? medNämnare
                                                         : std::vector<int>{};
         EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
     }
