@@ -226,3 +226,34 @@ TEST_F(MedNämnareOavslutade, Nr97HarRotenISinAndragradare) {
 
 }  // namespace
 }  // namespace zok::test
+
+namespace zok::test {
+namespace {
+
+// The contents listing draws nothing; the types with fractions in their
+// titles list (and keep) the typeset title, the others the plain one.
+TEST_F(EkvationerMedNämnare, InnehållslistanVisarSattaRubriker) {
+    const std::pair<int, const char*> fall[] = {
+        {1, "Lös ekv.    ßx÷7¶ = 5"},
+        {7, "Lös -7 + x/3 = 8 "},
+        {16, "Lös ekv.  ß2÷7¶ - ß2x÷3¶ = ß3÷7¶ "},
+        {17, "MGN till två primtalsnämnare? "},
+        {21, "Lös ekv  ßx÷3¶ - 1 = ßx÷4¶ + ß1÷2¶"},
+        {24, "Lös ekv 2 - ßx-4÷4¶ = 2x + ß2-5x÷5¶ "},
+    };
+    Flaggor().KortBeskrivning = true;
+    for (const auto& [typ, rubrik] : fall) {
+        const Uppgiftsplats& u = Generera(typ, {});
+        EXPECT_EQ(u.Uppgiftstext, Txt("#1. ", rubrik, "# ")) << typ;
+        EXPECT_EQ(u.Uppgiftsrubrik, QString::fromUtf8(rubrik)) << typ;
+    }
+    Flaggor().KortBeskrivning = false;
+    // Only the header: the plain title, nothing drawn, the question kept.
+    Plats(1).Uppgiftstext = QStringLiteral("orörd");
+    KörUppgift(kMoment, 21, 1, true);
+    EXPECT_EQ(Plats(1).Uppgiftsrubrik, QStringLiteral("Lös ekv  x/3-1=x/4+1/2"));
+    EXPECT_EQ(Plats(1).Uppgiftstext, QStringLiteral("orörd"));
+}
+
+}  // namespace
+}  // namespace zok::test
