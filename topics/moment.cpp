@@ -10,6 +10,7 @@
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
 #include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
 #include "topics/ekvationerhogregrad/ekvationerhogregrad.h"
+#include "topics/ekvationermednamnare/ekvationermednamnare.h"
 #include "topics/enheterblandade/enheterblandade.h"
 #include "topics/enheterovriga/enheterovriga.h"
 #include "topics/forandringsfaktor/forandringsfaktor.h"
@@ -45,6 +46,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(9, [] { return std::make_unique<frmEkvationerFörstaGraden>(); });
     RegistreraMoment(10, [] { return std::make_unique<frmEkvationerAndraGraden>(); });
     RegistreraMoment(11, [] { return std::make_unique<frmEkvationerHögreGrad>(); });
+    RegistreraMoment(12, [] { return std::make_unique<frmEkvationerMedNämnare>(); });
     RegistreraMoment(16, [] { return std::make_unique<frmPrefix>(); });
     RegistreraMoment(17, [] { return std::make_unique<frmEnheterBlandade>(); });
     RegistreraMoment(18, [] { return std::make_unique<frmEnheterÖvriga>(); });

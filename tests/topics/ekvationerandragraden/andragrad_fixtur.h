@@ -31,7 +31,9 @@ struct Andragradare {
 };
 
 // The equation of a text (one "=", terms in the letter L with "²" or
-// "^2»", numbers with a decimal comma, fractions, brackets; the marks #, Ó,
+// "^2»", numbers with a decimal comma, fractions with any expression over
+// and under the bar, mixed numbers "-26ß2÷3¶", brackets and a number
+// before a bracket "5(x - 4)"; the marks #, Ó,
 // Ò, "[" and "]" are dropped) as a polynomial of degree two at most;
 // nullopt when a side cannot be read or the equation has a higher degree.
 std::optional<Andragradare> LäsEkvation(const QString& text, QChar L);

@@ -13,6 +13,9 @@ QString Förbered(QString t) {
     t.remove(u'[');
     t.remove(u']');
     t.replace(QStringLiteral("²"), QStringLiteral("^2»"));
+    // A mixed number 26ß2÷3¶ is 26 + 2/3, not 26 · 2/3.
+    static const QRegularExpression blandat(QString::fromUtf8("(\\d+)ß(\\d+)÷(\\d+)¶"));
+    t.replace(blandat, QString::fromUtf8("(\\1 + ß\\2÷\\3¶)"));
     return t;
 }
 

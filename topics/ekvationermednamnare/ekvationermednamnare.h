@@ -1,0 +1,64 @@
+#pragma once
+// The generator of topic 12, equations with denominators: x/a = b (types
+// 1-3), a fraction against a fraction (4-6), a constant beside x/a or ax/b
+// in random layouts (7-12), equal denominators (13-16), the least common
+// denominator, called MGN in every text (17-19), equations cleared with it
+// (20-24). Types 25-33 are still to come and unrouted. Nr97-Nr99 are
+// unfinished types that no exercise number reaches; they fill only part of
+// a slot. No routed type has a figure, so a figure request does nothing.
+
+#include "core/generator.h"
+
+#include <QString>
+
+namespace zok {
+
+class frmEkvationerMedNämnare : public Momentgenerator {
+public:
+    static constexpr int Moment = 12;
+
+    frmEkvationerMedNämnare();
+
+    // x/a = b
+    void Nr1(Byte& Nr, bool Kort);
+    void Nr2(Byte& Nr, bool Kort);
+    void Nr3(Byte& Nr, bool Kort);
+    // a/b = cx/d
+    void Nr4(Byte& Nr, bool Kort);
+    void Nr5(Byte& Nr, bool Kort);
+    void Nr6(Byte& Nr, bool Kort);
+    // A constant beside x/a, and beside ax/b
+    void Nr7(Byte& Nr, bool Kort);
+    void Nr8(Byte& Nr, bool Kort);
+    void Nr9(Byte& Nr, bool Kort);
+    void Nr10(Byte& Nr, bool Kort);
+    void Nr11(Byte& Nr, bool Kort);
+    void Nr12(Byte& Nr, bool Kort);
+    // Equal denominators
+    void Nr13(Byte& Nr, bool Kort);
+    void Nr14(Byte& Nr, bool Kort);
+    void Nr15(Byte& Nr, bool Kort);
+    void Nr16(Byte& Nr, bool Kort);
+    // The MGN
+    void Nr17(Byte& Nr, bool Kort);
+    void Nr18(Byte& Nr, bool Kort);
+    void Nr19(Byte& Nr, bool Kort);
+    // Equations cleared with the MGN
+    void Nr20(Byte& Nr, bool Kort);
+    void Nr21(Byte& Nr, bool Kort);
+    void Nr22(Byte& Nr, bool Kort);
+    void Nr23(Byte& Nr, bool Kort);
+    void Nr24(Byte& Nr, bool Kort);
+
+    // Unfinished types, reached only by a direct call
+    void Nr97(Byte& Nr, bool Kort);
+    void Nr98(Byte& Nr, bool Kort);
+    void Nr99(Byte& Nr, bool Kort);
+
+    // The equation text of randomly ordered terms, each after " + " or
+    // " - ", tidied: an empty side reads "0", a plus sign opening either side
+    // goes with its blanks, the terms stay as they are.
+    static QString StädaEkvation(const QString& Text);
+};
+
+}  // namespace zok
