@@ -62,7 +62,7 @@ TEST_P(Konformitet, VarjeUppgiftstyp) {
 INSTANTIATE_TEST_SUITE_P(Moment, Konformitet, ::testing::ValuesIn(AllaMoment()));
 
 // The offered numbers that a registered generator does not route yet (the
-// sweep passes them by): the shares of topics 3, 11 and 61 still to come.
+// sweep passes them by): the shares of topics 11 and 61 still to come.
 TEST(KonformitetensKontroller, OdirigeradeNummer) {
     ÅterställUppgiftsplatser();
     AvregistreraAllaMoment();
@@ -71,10 +71,6 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     // Topic 61's base two, bits and bytes are built by another share.
     std::vector<int> talAllmänt;
     for (int nr = 30; nr <= 41; ++nr) talAllmänt.push_back(nr);
-    // Topic 3's types 37-52 (the squared binomials, factorising into
-    // binomials, trinomials and the cube rule) come with another share.
-    std::vector<int> parenteser;
-    for (int nr = 37; nr <= 52; ++nr) parenteser.push_back(nr);
     // Topic 11's types 5-10 and 14-16 come with another share.
     const std::vector<int> högreGrad{5, 6, 7, 8, 9, 10, 14, 15, 16};
     for (int moment : AllaMoment()) {
@@ -84,7 +80,6 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr)
             if (!g->Rutter().Hitta(nr)) odirigerade.push_back(nr);
         const std::vector<int> väntade = moment == 61   ? talAllmänt
-                                         : moment == 3  ? parenteser
                                          : moment == 11 ? högreGrad
                                                         : std::vector<int>{};
         EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
