@@ -10,6 +10,8 @@
 #include "core/txt.h"
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
 
+#include <tuple>
+
 namespace zok {
 
 using parenteser::Bokstav;
@@ -166,14 +168,11 @@ struct Rötter {
 Rötter DraRötter() {
     Rötter r;
     r.L = Bokstav();
-    r.x1 = SH(-9, 9, 0);
-    r.x2 = SH(-9, 9, 0, r.x1, -r.x1);
-    if (r.x1 * r.x2 > 0) r.x1 = -r.x1;
+    std::tie(r.x1, r.x2) = MotsattaRötter();
     r.p = -(r.x1 + r.x2);
     r.q = r.x1 * r.x2;
-    const auto faktor = [&r](int x) { return Txt("(", Ekvation(1, r.L, {}, static_cast<float>(-x), {}, {}), ")"); };
-    r.F1 = faktor(r.x1);
-    r.F2 = faktor(r.x2);
+    r.F1 = Rotfaktor(r.L, r.x1);
+    r.F2 = Rotfaktor(r.L, r.x2);
     const QString kv = QStringLiteral("²");
     r.P = Ekvation(1, r.L, kv, static_cast<float>(r.p), r.L, {}, static_cast<float>(r.q), {}, {});
     r.E = Ekvation(1, r.L, kv, static_cast<float>(r.p), r.L, {}, static_cast<float>(r.q), {}, {}, 0.0f, "=", {});
