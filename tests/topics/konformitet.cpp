@@ -58,6 +58,8 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // and on the expression but closes it once ("ÓSvar: #Ó...Ò#"), and
         // its note row ends with a lone "#" (".)# ").
         {3, 24, ObalanseradFetstil | ObalanseradEnhet, "\"ÓSvar: #Ó\" stängs en gång, \".)# \" i lösningen"},
+        // 46's answer block has a lone "#" after the first root ("¿1« = 3# ").
+        {3, 46, ObalanseradEnhet, "svarsblockets \"x¿1« = 3# \" stänger en enhet som aldrig öppnats"},
         // Algebra with negative exponents: 13's question puts "divisionen"
         // in a unit of its own and leaves the last "#" open after the two
         // powers ("#divisionen #3^-4» / 3^-5»# där ...").

@@ -14,8 +14,16 @@
 #include <QString>
 
 #include <concepts>
+#include <utility>
 
 namespace zok {
+
+// Two whole roots from -9 to 9, not 0, of different sizes and opposite
+// signs (the first drawn changes its sign when both came with the same):
+// the roots of the x² + px + q that exercises factorise.
+std::pair<int, int> MotsattaRötter();
+// The factor of a root: "(x - 3)" for 3, "(x + 5)" for -5.
+QString Rotfaktor(const QString& L, int rot);
 
 // A number handed to a pq-formula row, remembering whether it came as a
 // whole number, in single or in double precision: rows 5 and 6 compute in

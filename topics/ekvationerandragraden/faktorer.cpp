@@ -6,16 +6,28 @@
 
 #include "core/txt.h"
 
+#include <tuple>
+
 namespace zok {
 
 using ekvationerandragraden::Bokstav;
 using ekvationerandragraden::Huvudet;
 using ekvationerandragraden::MedVersion;
 
+std::pair<int, int> MotsattaRötter() {
+    int a = SH(-9, 9, 0);
+    const int b = SH(-9, 9, 0, a, -a);
+    if (a * b > 0) a = -a;
+    return {a, b};
+}
+
+QString Rotfaktor(const QString& L, int rot) {
+    return Txt("(", Ekvation(1.0f, L, QString(), static_cast<float>(-rot), QString(), QString()), ")");
+}
+
 namespace {
 
-// The letter and the two roots: different whole numbers from -9 to 9, not
-// 0, of opposite signs and different sizes.
+// The letter and the two roots.
 struct Rötter {
     QString L;
     int a, b;
@@ -23,15 +35,8 @@ struct Rötter {
 Rötter DraRötter() {
     Rötter r;
     r.L = Bokstav();
-    r.a = SH(-9, 9, 0);
-    r.b = SH(-9, 9, 0, r.a, -r.a);
-    if (r.a * r.b > 0) r.a = -r.a;
+    std::tie(r.a, r.b) = MotsattaRötter();
     return r;
-}
-
-// "(L - rot)", "(L + |rot|)".
-QString Faktor(const QString& L, int rot) {
-    return Txt("(", Ekvation(1.0f, L, QString(), static_cast<float>(-rot), QString(), QString()), ")");
 }
 
 }  // namespace
@@ -45,7 +50,7 @@ void frmEkvationerAndraGraden::Nr37(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr37)) return;
     const auto [L, a, b] = DraRötter();
     const QString svar = Txt("ÓSvar: #", L, "¿1« = ", a, "#", NyRad(), "#", L, "¿2« = ", b, "Ò# ", NyRad());
-    SkrivUppgift(Nr, Txt("Lös ekvationen ", NyRad(), "#", Faktor(L, a), " · ", Faktor(L, b), " = 0# "),
+    SkrivUppgift(Nr, Txt("Lös ekvationen ", NyRad(), "#", Rotfaktor(L, a), " · ", Rotfaktor(L, b), " = 0# "),
                  Txt("(Produkten av binomen blir noll när någon av parenteserna är noll.) ", NyRad(), svar), svar, 0,
                  11);
 }
@@ -59,10 +64,10 @@ void frmEkvationerAndraGraden::Nr38(Byte& Nr, bool Kort) {
     const QString utvecklad = Ekvation(1.0f, L, QStringLiteral("²"), static_cast<float>(-(a + b)), L, QString(),
                                        static_cast<float>(a * b), QString(), QString(), 0.0f, QStringLiteral("="),
                                        QString());
-    const QString svar = Txt("ÓSvar: #", utvecklad, "Ò# ", NyRad(), "[eller #Ó", Faktor(L, a), "·", Faktor(L, b),
+    const QString svar = Txt("ÓSvar: #", utvecklad, "Ò# ", NyRad(), "[eller #Ó", Rotfaktor(L, a), "·", Rotfaktor(L, b),
                              "=0Ò]# ", NyRad());
     SkrivUppgift(Nr, Txt("Hitta på en andragradsekvation med lösningarna ", a, " och ", b, " ", NyRad()),
-                 Txt("#", Faktor(L, a), " · ", Faktor(L, b), " = 0# ", NyRad(),
+                 Txt("#", Rotfaktor(L, a), " · ", Rotfaktor(L, b), " = 0# ", NyRad(),
                      "[har de givna lösningarna, eftersom då antingen ena eller andra parentesen blir noll. ", NyRad(),
                      "Parenteserna multipliceras.] ", NyRad(), svar),
                  svar, 0, 11);

@@ -19,6 +19,12 @@ frmParenteser::frmParenteser() {
         {28, Metod(this, &T::Nr28)}, {29, Metod(this, &T::Nr29)}, {30, Metod(this, &T::Nr30)},
         {31, Metod(this, &T::Nr31)}, {32, Metod(this, &T::Nr32)}, {33, Metod(this, &T::Nr33)},
         {34, Metod(this, &T::Nr34)}, {35, Metod(this, &T::Nr35)}, {36, Metod(this, &T::Nr36)},
+        {37, Metod(this, &T::Nr37)}, {38, Metod(this, &T::Nr38)}, {39, Metod(this, &T::Nr39)},
+        {40, Metod(this, &T::Nr40)}, {41, Metod(this, &T::Nr41)}, {42, Metod(this, &T::Nr42)},
+        {43, Metod(this, &T::Nr43)}, {44, Metod(this, &T::Nr44)}, {45, Metod(this, &T::Nr45)},
+        {46, Metod(this, &T::Nr46)}, {47, Metod(this, &T::Nr47)}, {48, Metod(this, &T::Nr48)},
+        {49, Metod(this, &T::Nr49)}, {50, Metod(this, &T::Nr50)}, {51, Metod(this, &T::Nr51)},
+        {52, Metod(this, &T::Nr52)},
     });
 }
 

@@ -3,8 +3,9 @@
 // (types 1-5), multiplying a factor in (6-11), factoring out (12-19),
 // products of binomials (20-24), the squaring rules (25-30) and the
 // conjugate rule (31-36). Each exercise type NrN fills one slot; no type
-// has a figure. Types 37-52 (simplifying with squared binomials,
-// factorising into binomials, trinomials, the cube rule) are not routed yet.
+// has a figure; simplifying with squared binomials (37, 38), factorising
+// into binomials (39-47; 46 and 47 through the pq formula of topic 10),
+// products with trinomials (48, 49) and the cube rule (50-52).
 
 #include "core/generator.h"
 
@@ -63,6 +64,30 @@ public:
     void Nr34(Byte& Nr, bool Kort);
     void Nr35(Byte& Nr, bool Kort);
     void Nr36(Byte& Nr, bool Kort);
+
+    // Simplifying a term minus a squared binomial
+    void Nr37(Byte& Nr, bool Kort);
+    void Nr38(Byte& Nr, bool Kort);
+
+    // Factorising into binomials
+    void Nr39(Byte& Nr, bool Kort);
+    void Nr40(Byte& Nr, bool Kort);
+    void Nr41(Byte& Nr, bool Kort);
+    void Nr42(Byte& Nr, bool Kort);
+    void Nr43(Byte& Nr, bool Kort);
+    void Nr44(Byte& Nr, bool Kort);
+    void Nr45(Byte& Nr, bool Kort);
+    void Nr46(Byte& Nr, bool Kort);
+    void Nr47(Byte& Nr, bool Kort);
+
+    // Products with trinomials
+    void Nr48(Byte& Nr, bool Kort);
+    void Nr49(Byte& Nr, bool Kort);
+
+    // The cube rule
+    void Nr50(Byte& Nr, bool Kort);
+    void Nr51(Byte& Nr, bool Kort);
+    void Nr52(Byte& Nr, bool Kort);
 };
 
 }  // namespace zok

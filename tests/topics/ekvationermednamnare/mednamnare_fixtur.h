@@ -57,7 +57,7 @@ inline QStringList Ekvationsrader(const QString& lösning) {
 }
 
 // The value after "Svar:" ("x = 2ß2÷5¶", "y = -9,375"); nullopt when none.
-inline std::optional<Bråktal> Svarsvärde(const QString& svar) {
+inline std::optional<Bråktal> SvarsvärdeMedNämnare(const QString& svar) {
     static const QRegularExpression re(QString::fromUtf8("Svar:Ò #?Ó[xyz] = ([^Ò]+)Ò"));
     const auto m = re.match(svar);
     if (!m.hasMatch()) return std::nullopt;

@@ -51,7 +51,7 @@ TEST_P(MedNämnareSvar, SvaretLöserEkvationenOchVarjeRadHarSammaLösning) {
         const QString ekvation = u.Uppgiftstext.mid(u.Uppgiftstext.indexOf(u'\n') + 1);
         const auto x = LinjärLösning(ekvation, L);
         ASSERT_TRUE(x) << typ << ": " << u.Uppgiftstext.toStdString();
-        const auto svar = Svarsvärde(u.Svarstext);
+        const auto svar = SvarsvärdeMedNämnare(u.Svarstext);
         ASSERT_TRUE(svar) << typ << ": " << u.Svarstext.toStdString();
         EXPECT_EQ(*svar, *x) << typ << ": " << u.Uppgiftstext.toStdString() << " | " << u.Svarstext.toStdString();
         EXPECT_TRUE(u.Lösningstext.contains(u.Svarstext)) << typ;

@@ -81,12 +81,14 @@ Likhet Former(int typ, const Uppgiftsplats& p) {
     return l;
 }
 
-// Types 3-24, 26, 28-36: question, rows and answer agree exactly.
+// Types 3-24, 26, 28-45: question, rows and answer agree exactly; for
+// 39-45 the factors multiply back to the polynomial.
 TEST_F(Parenteser, FrågaRaderOchSvarÄrLika) {
     std::mt19937 slump(3);
     std::vector<int> typer;
     for (int t = 3; t <= 24; ++t) typer.push_back(t);
     for (int t : {26, 28, 29, 30, 31, 32, 33, 34, 35, 36}) typer.push_back(t);
+    for (int t = 37; t <= 45; ++t) typer.push_back(t);
     for (int typ : typer)
         for (int frö = 1; frö <= kFrön; ++frö) {
             const Uppgiftsplats& p = GenereraMedFrö(typ, frö);
@@ -208,7 +210,7 @@ TEST_F(Parenteser, BrytUtGerStörstaFaktorn) {
         }
 }
 
-// Every text of 1-36: no coefficient 1 before a letter, no "+ -", no zero
+// Every text of 1-52: no coefficient 1 before a letter, no "+ -", no zero
 // term, no exponent 1.
 TEST_F(Parenteser, TermernaSkrivsSomVanligt) {
     static const QRegularExpression fel[] = {
@@ -217,13 +219,91 @@ TEST_F(Parenteser, TermernaSkrivsSomVanligt) {
         QRegularExpression(QStringLiteral("(?<![0-9,ß])0[a-z]|[+-] 0(?![0-9,])|\\^0»")),
         QRegularExpression(QString::fromUtf8("\\^1»")),
     };
-    for (int typ = 1; typ <= 36; ++typ)
+    for (int typ = 1; typ <= 52; ++typ)
         for (int frö = 1; frö <= kFrön; ++frö) {
             const Uppgiftsplats& p = GenereraMedFrö(typ, frö);
             for (const QString* t : {&p.Uppgiftstext, &p.Lösningstext, &p.Svarstext})
                 for (const auto& re : fel)
                     EXPECT_FALSE(re.match(*t).hasMatch()) << "uppgift " << typ << " " << S(re.pattern()) << " i «"
                                                           << S(*t) << "»";
+        }
+}
+
+// A worked row as an expression: without marks, "Svar:", the words around
+// a formula and a closing equals sign.
+QString Led(const QString& rad) {
+    QString u = Uttryck(rad);
+    u.remove(QStringLiteral("[Formeln"));
+    u.remove(QStringLiteral("ger]"));
+    u = u.trimmed();
+    if (u.endsWith(u'=')) u.chop(1);
+    return u.trimmed();
+}
+
+// 48-52: the question, each worked row that rewrites it and the answer
+// agree; in 51 and 52 the quoted cube rule (and 52's template) holds.
+TEST_F(Parenteser, TrinomOchKubregelRäknasOm) {
+    std::mt19937 slump(7);
+    for (int typ = 48; typ <= 52; ++typ)
+        for (int frö = 1; frö <= kFrön; ++frö) {
+            const Uppgiftsplats& p = GenereraMedFrö(typ, frö);
+            QString fråga = Uttryck(Enheter(p.Uppgiftstext).last());
+            if (typ == 50) fråga.remove(QStringLiteral("Utveckla "));
+            const QStringList rader = p.Lösningstext.split(u'\n');
+            const std::vector<int> index = typ <= 49   ? std::vector<int>{1, 2, 4}
+                                           : typ == 50 ? std::vector<int>{0, 2, 3, 4}
+                                           : typ == 51 ? std::vector<int>{2, 3, 4}
+                                                       : std::vector<int>{3, 5, 7};
+            QStringList former;
+            for (int i : index) former << Led(rader.value(i));
+            former << Led(p.Svarstext) << Led(rader.value(typ <= 49 ? 5 : typ == 50 ? 5 : typ == 51 ? 5 : 8));
+            const std::string vem = "uppgift " + std::to_string(typ) + " frö " + std::to_string(frö) + ": «" +
+                                    S(p.Uppgiftstext) + "» / «" + S(p.Lösningstext) + "»";
+            for (const QString& f : former) ASSERT_TRUE(JämförUttryck(fråga, f, slump)) << vem << " rad «" << S(f) << "»";
+            if (typ >= 51) {
+                const QStringList F = Steg(Led(rader.value(1)));
+                ASSERT_EQ(F.size(), 2) << vem;
+                EXPECT_TRUE(JämförUttryck(F[0], F[1], slump)) << vem;
+                if (typ == 52) EXPECT_TRUE(JämförUttryck(F[0], Led(rader.value(2)), slump)) << vem;
+            }
+        }
+}
+
+// 46, 47: both roots make the polynomial 0, the factors multiply back to
+// it, and the pq rows read back give the roots.
+TEST_F(Parenteser, FaktoriseringGenomRötterna) {
+    std::mt19937 slump(11);
+    for (int typ : {46, 47})
+        for (int frö = 1; frö <= kFrön; ++frö) {
+            const Uppgiftsplats& p = GenereraMedFrö(typ, frö);
+            const std::string vem = "uppgift " + std::to_string(typ) + " frö " + std::to_string(frö) + ": «" +
+                                    S(p.Lösningstext) + "»";
+            const QString P = p.Uppgiftstext.section(u'\n', typ == 46 ? 4 : 1, typ == 46 ? 4 : 1).trimmed();
+            const QString rötter = typ == 46 ? p.Svarstext : p.Lösningstext;
+            const long long x1 = H(Fånga(rötter, "¿1« = (-?\\d+)").value(1));
+            const long long x2 = H(Fånga(rötter, "¿2« = (-?\\d+)").value(1));
+            ASSERT_LT(x1 * x2, 0) << vem;
+            const QChar L = Bokstäver(P).at(0);
+            EXPECT_EQ(Värde(P, {{L, {x1, 1}}}), (Bråktal{0, 1})) << vem;
+            EXPECT_EQ(Värde(P, {{L, {x2, 1}}}), (Bråktal{0, 1})) << vem;
+            const QStringList C = Fånga(p.Svarstext, "(\\([^)]*\\)) · (\\([^)]*\\))");
+            EXPECT_TRUE(JämförUttryck(P, C.value(1) + C.value(2), slump)) << vem;
+            if (typ == 46) {
+                const QStringList B = Fånga(p.Svarstext, "#B/ (\\([^)]*\\))·(\\([^)]*\\)) = 0# ");
+                EXPECT_TRUE(JämförUttryck(P, B.value(1) + B.value(2), slump)) << vem;
+            }
+            // The third pq row "x = m ± ® a ± b¤" and the fifth "x = m ± r".
+            const QStringList r3 = Fånga(p.Lösningstext, "= (\\S+) ± ® (\\S+) ([+-]) (\\S+)¤#");
+            const QStringList r5 = Fånga(p.Lösningstext, "= (\\S+) ± ([^#® ]+)# ");
+            const Bråktal m = LäsDecimalBråk(r5.value(1)).value_or(Bråktal{99, 1});
+            const Bråktal r = LäsDecimalBråk(r5.value(2)).value_or(Bråktal{99, 1});
+            const Bråktal a = LäsDecimalBråk(r3.value(2)).value_or(Bråktal{99, 1});
+            const Bråktal b = LäsDecimalBråk(r3.value(4)).value_or(Bråktal{99, 1});
+            EXPECT_EQ(LäsDecimalBråk(r3.value(1)), m) << vem;
+            EXPECT_EQ(r3.value(3) == "+" ? a + b : a + -b, r * r) << vem;
+            const Bråktal X1{x1, 1}, X2{x2, 1};
+            EXPECT_TRUE((m + r == X1 && m + -r == X2) || (m + r == X2 && m + -r == X1))
+                << vem << " m " << m << " r " << r;
         }
 }
 
