@@ -165,6 +165,23 @@ TEST_F(RationellAlgebra, HuvudOchInnehållsförteckning) {
     EXPECT_EQ(Plats(1).Uppgiftsrubrik, U("Dividera  ßx÷-1¶ "));
 }
 
+TEST_F(RationellAlgebra, HuvudetEnbartRörInteUppgiften) {
+    for (int typ = 1; typ <= 46; ++typ) {
+        Plats(1) = {};
+        Plats(1).Uppgiftstext = Plats(1).Lösningstext = Plats(1).Svarstext = QStringLiteral("kvar");
+        Plats(1).SkärmFaktor = 99;
+        KörUppgift(4, static_cast<Byte>(typ), 1, true);
+        const Uppgiftsplats& p = Plats(1);
+        EXPECT_GE(p.UppgiftVersion, 60) << typ;
+        EXPECT_FALSE(p.Uppgiftsrubrik.isEmpty()) << typ;
+        EXPECT_FALSE(p.Sökmärken.isEmpty()) << typ;
+        EXPECT_EQ(p.MiniräknareTillåten, typ == 2) << typ;
+        EXPECT_EQ(p.Uppgiftstext + p.Lösningstext + p.Svarstext, QStringLiteral("kvarkvarkvar")) << typ;
+        EXPECT_EQ(p.SkärmFaktor, 99) << typ;
+        EXPECT_FALSE(p.Uppgiftsrubrik.contains(u'ß')) << typ << ": the plain title";
+    }
+}
+
 TEST_F(RationellAlgebra, VanligaBeteckningarGerXOchY) {
     Flaggor().VanligaBeteckningar = true;
     const QString tillåtna = U("xyzw");

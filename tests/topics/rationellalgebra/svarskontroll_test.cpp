@@ -98,6 +98,21 @@ bool GemensamFaktor(const QString& t, const QString& n, const QString& bokstäve
     return false;
 }
 
+TEST(RationellaFaktorer, GemensamFaktorHittas) {
+    const auto G = [](const char* t, const char* n, const char* b) {
+        return GemensamFaktor(QString::fromUtf8(t), QString::fromUtf8(n), QString::fromUtf8(b));
+    };
+    EXPECT_TRUE(G("6", "4", ""));
+    EXPECT_TRUE(G("2x", "4", "x"));
+    EXPECT_TRUE(G("ab", "ac", "abc"));
+    EXPECT_TRUE(G("(x + 2)(x - 1)", "x + 2", "x"));
+    EXPECT_TRUE(G("3x + 2y", "9x^2» - 4y^2»", "xy"));
+    EXPECT_FALSE(G("2", "3", ""));
+    EXPECT_FALSE(G("x + 2", "x + 3", "x"));
+    EXPECT_FALSE(G("3x + 2y", "3x - 2y", "xy"));
+    EXPECT_FALSE(G("c", "5a", "ac"));
+}
+
 TEST_F(RationellAlgebra, SvaretÄrIEnklasteForm) {
     std::vector<int> typer{1};
     for (int i = 5; i <= 28; ++i) typer.push_back(i);
