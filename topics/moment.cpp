@@ -32,6 +32,7 @@
 #include "topics/procent/procent.h"
 #include "topics/promille/promille.h"
 #include "topics/pythagoras/pythagoras.h"
+#include "topics/rationellalgebra/rationellalgebra.h"
 #include "topics/talallmant/talallmant.h"
 
 namespace zok {
@@ -41,6 +42,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(1, [] { return std::make_unique<frmAlgebraUtanExponenter>(); });
     RegistreraMoment(2, [] { return std::make_unique<frmAlgebraMedExponenter>(); });
     RegistreraMoment(3, [] { return std::make_unique<frmParenteser>(); });
+    RegistreraMoment(4, [] { return std::make_unique<frmRationellAlgebra>(); });
     RegistreraMoment(5, [] { return std::make_unique<frmAlgebraNegExp>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(9, [] { return std::make_unique<frmEkvationerFörstaGraden>(); });

@@ -50,6 +50,26 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {47, 68, ObalanseradEnhet | ObalanseradFetstil, "\"%#\" i det större svaret, svaret i fetstil"},
         {47, 72, ObalanseradEnhet, "\"volymprocent#\" utan början efter det andra talet"},
         {47, 74, ObalanseradEnhet, "\"procentenheter#\" utan början"},
+        // Rational expressions: many answers open bold on "Svar:" and again
+        // on the fraction and close it once ("ÓSvar: #Óß3÷2d¶Ò#"); 14's and
+        // 21's answers have three "#" ("#ÓSvar: #ßad÷bc¶Ò# "); 21's question
+        // opens a unit it never closes, over its row break; 25's question
+        // closes one it never opened; 32's condition leaves its last unit
+        // open ("#b ¥ 0 ").
+        {4, 9, ObalanseradFetstil, "\"ÓSvar: #Óß...¶Ò#\""},
+        {4, 10, ObalanseradFetstil, "\"ÓSvar: #Ó ß...¶Ò #\""},
+        {4, 12, ObalanseradFetstil, "\"ÓSvar: #Óß...¶Ò#\""},
+        {4, 13, ObalanseradFetstil, "\"ÓSvar: #Óß...¶Ò#\""},
+        {4, 14, ObalanseradEnhet, "\"#ÓSvar: #ß...¶Ò# \""},
+        {4, 21, ObalanseradEnhet, "\"#Dividera \" stängs aldrig; \"#ÓSvar: #ß...¶Ò# \""},
+        {4, 24, ObalanseradFetstil, "\"ÓSvar:  #Óx^2»Ò#\""},
+        {4, 25, ObalanseradEnhet, "frågans \"¶# \" utan början"},
+        {4, 30, ObalanseradFetstil, "\"ÓSvar: #Óß...¶Ò#\""},
+        {4, 31, ObalanseradFetstil, "\"ÓSvar: #Óx får inte vara 3Ò.#\""},
+        {4, 32, ObalanseradFetstil | ObalanseradEnhet | ÖppenEnhet, "\"ÓSvar: #Óß...¶Ò#\", villkoret \"#b ¥ 0 \" öppet"},
+        {4, 33, ObalanseradFetstil, "\"ÓSvar: #Óß...¶Ò#\""},
+        {4, 34, ObalanseradFetstil, "\"ÓSvar: #Óß...¶Ò#\""},
+        {4, 35, ObalanseradFetstil, "\"ÓSvar: #Óß...¶Ò#\""},
         // Algebra without exponents: 19's answer opens bold twice
         // ("#ÓÓSvar:Ò"), 24's worked solution closes one it never opened.
         {1, 19, ObalanseradFetstil, "\"ÓÓSvar:Ò\" i svaret"},
