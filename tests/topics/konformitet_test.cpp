@@ -68,9 +68,6 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     AvregistreraAllaMoment();
     RegistreraMomentgeneratorer();
     FyllMomenttabell();
-    // Topic 61's base two, bits and bytes are built by another share.
-    std::vector<int> talAllmänt;
-    for (int nr = 30; nr <= 41; ++nr) talAllmänt.push_back(nr);
     // Topic 3's types 37-52 (the squared binomials, factorising into
     // binomials, trinomials and the cube rule) come with another share.
     std::vector<int> parenteser;
@@ -83,8 +80,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         std::vector<int> odirigerade;
         for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr)
             if (!g->Rutter().Hitta(nr)) odirigerade.push_back(nr);
-        const std::vector<int> väntade = moment == 61   ? talAllmänt
-                                         : moment == 3  ? parenteser
+        const std::vector<int> väntade = moment == 3    ? parenteser
                                          : moment == 11 ? högreGrad
                                                         : std::vector<int>{};
         EXPECT_EQ(odirigerade, väntade) << "moment " << moment;
