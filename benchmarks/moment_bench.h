@@ -19,10 +19,12 @@
 
 namespace zok::bench {
 
-// The types 1..antal of each topic in the list, all in one iteration.
+// The types från..antal (1..antal by default) of each topic in the list,
+// all in one iteration.
 struct Typer {
     int moment;
     int antal;
+    int från = 1;
 };
 
 inline void GenereraAllaTyper(benchmark::State& state, std::initializer_list<Typer> moment) {
@@ -33,7 +35,7 @@ inline void GenereraAllaTyper(benchmark::State& state, std::initializer_list<Typ
     StandardSlump().Frö(1);
     for (auto _ : state) {
         for (const Typer& m : moment)
-            for (int nr = 1; nr <= m.antal; ++nr)
+            for (int nr = m.från; nr <= m.antal; ++nr)
                 KörUppgift(static_cast<Byte>(m.moment), static_cast<Byte>(nr), static_cast<Byte>(nr), false);
         benchmark::DoNotOptimize(Plats(1).Lösningstext);
     }
