@@ -43,7 +43,7 @@ QString Listrad(Byte Nr, const QString& rubrik, const QString& beskrivning, cons
 bool Huvud(Byte Nr, bool Kort, const Uppgiftshuvud& h) {
     NyUppgiftNamn();
     Uppgiftsplats& p = Plats(Nr);
-    p.UppgiftVersion = h.version;
+    if (h.version != kUtanVersion) p.UppgiftVersion = h.version;
     p.Uppgiftsrubrik = QString::fromUtf8(h.rubrik);
     p.Sökmärken = h.sökmärken.Bygg();
     p.MiniräknareTillåten = h.miniräknare;

@@ -21,6 +21,7 @@
 
 #include <QString>
 
+#include <limits>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -65,8 +66,12 @@ struct Listform {
 inline constexpr Listform ListInramad{};
 inline constexpr Listform ListEnkel{Listform::Slag::Enkel};
 
+// The version of a type that writes none: the slot keeps the version of
+// whatever exercise it held before.
+inline constexpr Långt kUtanVersion = std::numeric_limits<Långt>::min();
+
 struct Uppgiftshuvud {
-    Långt version = 0;
+    Långt version = 0;   // kUtanVersion: left as the slot holds it
     const char* rubrik = "";
     Sökmärkesregel sökmärken{};
     bool miniräknare = false;

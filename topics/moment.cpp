@@ -34,6 +34,8 @@
 #include "topics/pythagoras/pythagoras.h"
 #include "topics/rationellalgebra/rationellalgebra.h"
 #include "topics/talallmant/talallmant.h"
+#include "topics/talkomplexa/talkomplexa.h"
+#include "topics/taltiopotensform/taltiopotensform.h"
 
 namespace zok {
 
@@ -68,6 +70,9 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(54, [] { return std::make_unique<frmBråk>(); });
     RegistreraMoment(55, [] { return std::make_unique<frmDecimaltal>(); });
     RegistreraMoment(56, [] { return std::make_unique<frmPotenstal>(); });
+    RegistreraMoment(57, [] { return std::make_unique<frmTalTiopotensform>(); });
+    // Complex numbers borrow the pq-formula rows of topic 10's generator.
+    RegistreraMoment(60, [] { return std::make_unique<frmTalKomplexa>(); });
     RegistreraMoment(61, [] { return std::make_unique<frmTalAllmant>(); });
     RegistreraMoment(64, [] { return std::make_unique<frmÖverslag>(); });
     RegistreraMoment(65, [] { return std::make_unique<frmÖvrigaÄmnen>(); });

@@ -110,6 +110,17 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {53, 8, ObalanseradFetstil, "frågan slutar med \"Ò\" utan \"Ó\""},
         {53, 29, ObalanseradEnhet, "lösningsraderna \"]## + (...)# =#\""},
         {53, 30, ObalanseradEnhet, "lösningsraderna \"]## + (...)# =#\""},
+        // Powers of ten: the answers of 19-22 end "»Ò# " with a lone "#",
+        // 23's first row closes its unit twice, and 29's form 3 writes
+        // "# # " after its number, before the row break.
+        {57, 19, ObalanseradEnhet, "svaret slutar med ett ensamt \"#\""},
+        {57, 20, ObalanseradEnhet, "svaret slutar med ett ensamt \"#\""},
+        {57, 21, ObalanseradEnhet, "svaret slutar med ett ensamt \"#\""},
+        {57, 22, ObalanseradEnhet, "svaret slutar med ett ensamt \"#\""},
+        {57, 23, ObalanseradEnhet, "lösningsraden \"#(...»# = ...)# \""},
+        {57, 29, LösFormelkod, "form 3: talet följs av \"# # \" före radbrytningen"},
+        // Complex numbers: 5's short answer sets "i® a¤" outside a unit.
+        {60, 5, LösFormelkod, "svaret \"±i® a¤\" utan enhetstecken"},
         // Numbers: the sums end "Summan är Ó0,8Ò#", and the exact sums of 29
         // set their terms in "# #" rows.
         {61, 24, ObalanseradEnhet, "svaret slutar med ett ensamt \"#\""},

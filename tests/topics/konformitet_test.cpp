@@ -79,7 +79,6 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     väntade[9] = från(23, 33);   // linear equations II
     väntade[12] = från(25, 33);  // x in denominators, resistors
     väntade[45] = från(20, 28);  // graphical inequalities (hatched regions)
-    väntade[61] = från(30, 41);  // base two, bits and bytes
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;

@@ -18,17 +18,12 @@ namespace zok::brak {
 inline constexpr const char* kNivåer = "s23ytYSTE";
 
 // The version of a type that writes none: the slot keeps the version it had.
-inline constexpr Långt kUtanVersion = std::numeric_limits<Långt>::min();
+using zok::kUtanVersion;
 
 // The header of a fraction type: Huvud with the type's own contents title
-// (listform.egenText, kept by the slot in the listing modes), and without
-// touching the slot's version when the type has none (kUtanVersion).
-inline bool BråkHuvud(Byte Nr, bool Kort, const Uppgiftshuvud& h) {
-    const Långt förra = Plats(Nr).UppgiftVersion;
-    const bool vidare = HuvudMedListrubrik(Nr, Kort, h);
-    if (h.version == kUtanVersion) Plats(Nr).UppgiftVersion = förra;
-    return vidare;
-}
+// (listform.egenText, kept by the slot in the listing modes); a type without
+// a version (kUtanVersion) leaves the slot's.
+inline bool BråkHuvud(Byte Nr, bool Kort, const Uppgiftshuvud& h) { return HuvudMedListrubrik(Nr, Kort, h); }
 
 // A numerator from låg to hög without a common factor with n, drawn again
 // until it has none.

@@ -12,7 +12,6 @@ frmTalAllmant::frmTalAllmant() {
     // No type draws a figure.
     m_figurBaraMedFigurmetod = true;
     using T = frmTalAllmant;
-    // Types 30-41 join this table when their methods are built.
     m_rutter = Ruttabell({
         {1, Metod(this, &T::Nr1)},   {2, Metod(this, &T::Nr2)},   {3, Metod(this, &T::Nr3)},
         {4, Metod(this, &T::Nr4)},   {5, Metod(this, &T::Nr5)},   {6, Metod(this, &T::Nr6)},
@@ -23,7 +22,11 @@ frmTalAllmant::frmTalAllmant() {
         {19, Metod(this, &T::Nr19)}, {20, Metod(this, &T::Nr20)}, {21, Metod(this, &T::Nr21)},
         {22, Metod(this, &T::Nr22)}, {23, Metod(this, &T::Nr23)}, {24, Metod(this, &T::Nr24)},
         {25, Metod(this, &T::Nr25)}, {26, Metod(this, &T::Nr26)}, {27, Metod(this, &T::Nr27)},
-        {28, Metod(this, &T::Nr28)}, {29, Metod(this, &T::Nr29)},
+        {28, Metod(this, &T::Nr28)}, {29, Metod(this, &T::Nr29)}, {30, Metod(this, &T::Nr30)},
+        {31, Metod(this, &T::Nr31)}, {32, Metod(this, &T::Nr32)}, {33, Metod(this, &T::Nr33)},
+        {34, Metod(this, &T::Nr34)}, {35, Metod(this, &T::Nr35)}, {36, Metod(this, &T::Nr36)},
+        {37, Metod(this, &T::Nr37)}, {38, Metod(this, &T::Nr38)}, {39, Metod(this, &T::Nr39)},
+        {40, Metod(this, &T::Nr40)}, {41, Metod(this, &T::Nr41)},
     });
 }
 

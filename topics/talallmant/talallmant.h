@@ -1,10 +1,9 @@
 #pragma once
 // The generator of topic 61, numbers in general: reading and writing whole
 // numbers, place value and decimals, integers, parity, divisibility, primes
-// and the exact sum of four mixed terms (types 1-29). Types 30-41 (base
-// two, bits, bytes and character codes) belong to the same topic and are
-// routed here when they are built. Each exercise type NrN fills one slot;
-// no type has a figure.
+// and the exact sum of four mixed terms (types 1-29), and base two, bits,
+// bytes and character codes (types 30-41). Each exercise type NrN fills one
+// slot; no type has a figure.
 
 #include "core/generator.h"
 
@@ -60,6 +59,23 @@ public:
     void Nr27(Byte& Nr, bool Kort);
     void Nr28(Byte& Nr, bool Kort);
     void Nr29(Byte& Nr, bool Kort);
+
+    // Base two, bits and bytes, character codes
+    void Nr30(Byte& Nr, bool Kort);
+    void Nr31(Byte& Nr, bool Kort);
+    void Nr32(Byte& Nr, bool Kort);
+    void Nr33(Byte& Nr, bool Kort);
+    void Nr34(Byte& Nr, bool Kort);
+    void Nr35(Byte& Nr, bool Kort);
+    void Nr36(Byte& Nr, bool Kort);
+    void Nr37(Byte& Nr, bool Kort);
+    void Nr38(Byte& Nr, bool Kort);
+    void Nr39(Byte& Nr, bool Kort);
+    void Nr40(Byte& Nr, bool Kort);
+    void Nr41(Byte& Nr, bool Kort);
+
+    // A blank exercise of the base-two family; never routed.
+    void Nr98(Byte& Nr, bool Kort);
 
     // The empty template of a new type; never routed.
     void Nr99(Byte& Nr, bool Kort);

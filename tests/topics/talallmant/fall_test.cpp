@@ -109,7 +109,7 @@ TEST_F(TalAllmänt, VärdetAvSiffranOchPlatsen) {
 
 TEST_F(TalAllmänt, DirigeringPrimOchMall) {
     Uppgiftsplats& p = Plats(1);
-    for (int nr : {0, 30, 41, 42, 99}) {
+    for (int nr : {0, 42, 43, 99}) {
         p.Uppgiftstext = QStringLiteral("orörd");
         KörUppgift(61, static_cast<Byte>(nr), 1, false);
         EXPECT_EQ(p.Uppgiftstext, QStringLiteral("orörd")) << nr;
