@@ -11,6 +11,7 @@
 #include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
 #include "topics/ekvationerhogregrad/ekvationerhogregrad.h"
 #include "topics/ekvationermednamnare/ekvationermednamnare.h"
+#include "topics/ekvationssystem/ekvationssystem.h"
 #include "topics/enheterblandade/enheterblandade.h"
 #include "topics/enheterovriga/enheterovriga.h"
 #include "topics/forandringsfaktor/forandringsfaktor.h"
@@ -51,6 +52,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(10, [] { return std::make_unique<frmEkvationerAndraGraden>(); });
     RegistreraMoment(11, [] { return std::make_unique<frmEkvationerHögreGrad>(); });
     RegistreraMoment(12, [] { return std::make_unique<frmEkvationerMedNämnare>(); });
+    RegistreraMoment(15, [] { return std::make_unique<frmEkvationssystem>(); });
     RegistreraMoment(16, [] { return std::make_unique<frmPrefix>(); });
     RegistreraMoment(17, [] { return std::make_unique<frmEnheterBlandade>(); });
     RegistreraMoment(18, [] { return std::make_unique<frmEnheterÖvriga>(); });
@@ -71,7 +73,6 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(55, [] { return std::make_unique<frmDecimaltal>(); });
     RegistreraMoment(56, [] { return std::make_unique<frmPotenstal>(); });
     RegistreraMoment(57, [] { return std::make_unique<frmTalTiopotensform>(); });
-    // Complex numbers borrow the pq-formula rows of topic 10's generator.
     RegistreraMoment(60, [] { return std::make_unique<frmTalKomplexa>(); });
     RegistreraMoment(61, [] { return std::make_unique<frmTalAllmant>(); });
     RegistreraMoment(64, [] { return std::make_unique<frmÖverslag>(); });
