@@ -9,6 +9,7 @@
 #include "topics/decimaltal/decimaltal.h"
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
 #include "topics/ekvationerhogregrad/ekvationerhogregrad.h"
+#include "topics/ekvationmedrottecken/ekvationmedrottecken.h"
 #include "topics/enheterblandade/enheterblandade.h"
 #include "topics/enheterovriga/enheterovriga.h"
 #include "topics/forandringsfaktor/forandringsfaktor.h"
@@ -28,6 +29,7 @@
 #include "topics/prefix/prefix.h"
 #include "topics/procent/procent.h"
 #include "topics/promille/promille.h"
+#include "topics/rottecken/rottecken.h"
 #include "topics/pythagoras/pythagoras.h"
 #include "topics/talallmant/talallmant.h"
 
@@ -42,6 +44,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(10, [] { return std::make_unique<frmEkvationerAndraGraden>(); });
     RegistreraMoment(11, [] { return std::make_unique<frmEkvationerHögreGrad>(); });
+    RegistreraMoment(14, [] { return std::make_unique<frmEkvationMedRottecken>(); });
     RegistreraMoment(16, [] { return std::make_unique<frmPrefix>(); });
     RegistreraMoment(17, [] { return std::make_unique<frmEnheterBlandade>(); });
     RegistreraMoment(18, [] { return std::make_unique<frmEnheterÖvriga>(); });
@@ -60,6 +63,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(54, [] { return std::make_unique<frmBråk>(); });
     RegistreraMoment(55, [] { return std::make_unique<frmDecimaltal>(); });
     RegistreraMoment(56, [] { return std::make_unique<frmPotenstal>(); });
+    RegistreraMoment(58, [] { return std::make_unique<frmRottecken>(); });
     RegistreraMoment(61, [] { return std::make_unique<frmTalAllmant>(); });
     RegistreraMoment(64, [] { return std::make_unique<frmÖverslag>(); });
     RegistreraMoment(65, [] { return std::make_unique<frmÖvrigaÄmnen>(); });
