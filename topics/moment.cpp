@@ -11,6 +11,7 @@
 #include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
 #include "topics/ekvationerhogregrad/ekvationerhogregrad.h"
 #include "topics/ekvationermednamnare/ekvationermednamnare.h"
+#include "topics/ekvationmedrottecken/ekvationmedrottecken.h"
 #include "topics/ekvationssystem/ekvationssystem.h"
 #include "topics/enheterblandade/enheterblandade.h"
 #include "topics/enheterovriga/enheterovriga.h"
@@ -34,6 +35,7 @@
 #include "topics/promille/promille.h"
 #include "topics/pythagoras/pythagoras.h"
 #include "topics/rationellalgebra/rationellalgebra.h"
+#include "topics/rottecken/rottecken.h"
 #include "topics/talallmant/talallmant.h"
 #include "topics/talkomplexa/talkomplexa.h"
 #include "topics/taltiopotensform/taltiopotensform.h"
@@ -52,6 +54,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(10, [] { return std::make_unique<frmEkvationerAndraGraden>(); });
     RegistreraMoment(11, [] { return std::make_unique<frmEkvationerHögreGrad>(); });
     RegistreraMoment(12, [] { return std::make_unique<frmEkvationerMedNämnare>(); });
+    RegistreraMoment(14, [] { return std::make_unique<frmEkvationMedRottecken>(); });
     RegistreraMoment(15, [] { return std::make_unique<frmEkvationssystem>(); });
     RegistreraMoment(16, [] { return std::make_unique<frmPrefix>(); });
     RegistreraMoment(17, [] { return std::make_unique<frmEnheterBlandade>(); });
@@ -73,6 +76,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(55, [] { return std::make_unique<frmDecimaltal>(); });
     RegistreraMoment(56, [] { return std::make_unique<frmPotenstal>(); });
     RegistreraMoment(57, [] { return std::make_unique<frmTalTiopotensform>(); });
+    RegistreraMoment(58, [] { return std::make_unique<frmRottecken>(); });
     RegistreraMoment(60, [] { return std::make_unique<frmTalKomplexa>(); });
     RegistreraMoment(61, [] { return std::make_unique<frmTalAllmant>(); });
     RegistreraMoment(64, [] { return std::make_unique<frmÖverslag>(); });

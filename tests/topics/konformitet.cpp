@@ -184,6 +184,10 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {54, 47, LösFormelkod, "frågans radbrytning står inom \"#\"-paret"},
         {54, 48, LösFormelkod, "frågans radbrytning står inom \"#\"-paret"},
         {54, 55, ObalanseradFetstil, "\"ÓSvar: #Ó ... Ò# \": fetstil på två gånger, av en gång"},
+        // Radical equations: 6's row C opens bold twice ("ÓC/ ÓÒ") and closes
+        // it once, and the "#" pairs of rows 5-6 and 8-9 enclose the row break
+        // between them; the short answer is the whole worked solution.
+        {14, 6, ObalanseradFetstil | LösFormelkod, "rad C \"#ÓC/ ÓÒ\", \"#\"-par kring radbrytningarna"},
     };
     return lista;
 }
