@@ -17,8 +17,11 @@
 #include "platform/qtyta.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
+#include <vector>
 
 namespace zok::test {
 namespace {
@@ -101,37 +104,43 @@ TEST_F(Andragradsfigur, VändpunktenPåFönstretsKant) {
 }
 
 TEST_F(Andragradsfigur, Granskningsblad) {
-    constexpr double stor = 9000, liten = 2700, mellan = 500, marg = 600;
+    // One tile per figure kind (the surface's twips stay in 16-bit range),
+    // the ten tiles put together into one sheet, two to a row.
+    constexpr double stor = 9000, liten = 2700, mellan = 400, marg = 300;
+    constexpr double B = 2 * marg + stor + mellan + liten, H = 2 * marg + stor + 400;
     constexpr int n = std::size(kSlag);
-    BildYta yta(2 * marg + 2 * stor + mellan, 2 * marg + (n / 2) * (stor + mellan) + 2 * (liten + mellan), 60);
-    MedUt ut(yta);
+    std::vector<QImage> rutor;
     for (int i = 0; i < n; ++i) {
         const Figurslag& s = kSlag[i];
         const Uppgiftsplats& u = GenereraMedFrö(22, s.typ, 3 + i);
-        const auto rubrik = [&](double x, double y) {
-            yta.SetFontName(QStringLiteral("Arial"));
-            yta.SetFontSize(8);
-            yta.SetCurrentX(x);
-            yta.SetCurrentY(y);
-            yta.Print(Txt(s.typ, QChar(s.bild), ": ", s.bild == 'f' ? u.FigurParameter : u.FigurParameterSvar));
-            yta.SetFontSize(9);
-            yta.SetFontTransparent(true);
-        };
-        double x = marg + (i % 2) * (stor + mellan), y = marg + (i / 2) * (stor + mellan);
-        rubrik(x, y + stor + 60);
-        yta.SetCurrentX(x);
-        yta.SetCurrentY(y);
+        BildYta yta(B, H, 60);
+        MedUt ut(yta);
+        yta.SetFontName(QStringLiteral("Arial"));
+        yta.SetFontSize(8);
+        yta.SetCurrentX(marg);
+        yta.SetCurrentY(marg + stor + 60);
+        yta.Print(Txt(s.typ, QChar(s.bild), ": ", s.bild == 'f' ? u.FigurParameter : u.FigurParameterSvar));
+        yta.SetFontSize(9);
+        yta.SetFontTransparent(true);
+        yta.SetCurrentX(marg);
+        yta.SetCurrentY(marg);
         Rita(s, u, float(stor));
-        x = marg + (i % 6) * (liten + mellan) * 1.2;
-        y = marg + (n / 2) * (stor + mellan) + (i / 6) * (liten + mellan);
-        yta.SetCurrentX(x);
-        yta.SetCurrentY(y);
+        yta.SetCurrentX(marg + stor + mellan);
+        yta.SetCurrentY(marg);
         Rita(s, u, float(liten));
+        yta.EndDoc();
+        rutor.push_back(yta.Bild());
     }
-    yta.EndDoc();
+    const int w = rutor[0].width(), h = rutor[0].height();
+    QImage blad(2 * w, ((n + 1) / 2) * h, QImage::Format_RGB32);
+    blad.fill(Qt::white);
+    {
+        QPainter p(&blad);
+        for (int i = 0; i < n; ++i) p.drawImage((i % 2) * w, (i / 2) * h, rutor[std::size_t(i)]);
+    }
     const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
     QDir().mkpath(mapp);
-    EXPECT_TRUE(yta.Bild().save(mapp + QStringLiteral("/andragrad.png")));
+    EXPECT_TRUE(blad.save(mapp + QStringLiteral("/andragrad.png")));
 }
 
 }  // namespace

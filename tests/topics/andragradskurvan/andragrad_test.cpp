@@ -121,7 +121,7 @@ TEST_F(Andragrad, MittpunktAvståndOchSymmetrilinje) {
             if (typ == 5)
                 EXPECT_TRUE(u.Svarstext.contains(Txt("Ó(", M, (x1 + x2) % 2 == 0 ? ",0)Ò" : ";0)Ò"))) << M.toStdString();
             if (typ == 6) EXPECT_TRUE(u.Svarstext.contains(Txt("#Óx = ", M, "Ò#")));
-            if (typ == 7) EXPECT_TRUE(u.Svarstext.contains(Txt(" = ", x2 - x1, " le)#")));
+            if (typ == 7) EXPECT_TRUE(u.Svarstext.contains(Txt(" = ", x2 - x1, "# ")) && u.Svarstext.contains(Txt("#", x2 - x1, " le)# ")));
         }
     }
 }
