@@ -103,6 +103,23 @@ TEST_F(Andragradsfigur, VändpunktenPåFönstretsKant) {
     EXPECT_TRUE(vid) << "no curve segment reaches the vertex at the top edge";
 }
 
+TEST_F(Andragradsfigur, KommaOchPunktGerSammaGraf) {
+    // A figure string with decimal commas draws what the point form draws;
+    // an empty third field reads as 0.
+    const auto logg = [](const QString& data) {
+        InspelningsYta yta;
+        MedUt ut(yta);
+        Generator<frmAndragradsKurvan>().Nr18F(1, data, 1800);
+        return yta.Logg();
+    };
+    const auto a = logg(QStringLiteral("-0,25£1£0")), b = logg(QStringLiteral("-.25£1£"));
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_DOUBLE_EQ(a[i].x1, b[i].x1);
+        EXPECT_DOUBLE_EQ(a[i].y2, b[i].y2);
+    }
+}
+
 TEST_F(Andragradsfigur, Granskningsblad) {
     // One tile per figure kind (the surface's twips stay in 16-bit range),
     // the ten tiles put together into one sheet, two to a row.

@@ -241,6 +241,37 @@ TEST_F(Andragrad, EkvationenGenomGrafensPunkter) {
     }
 }
 
+// 1, 2 and 14: every pair of the answer lies on the question's parabola;
+// 1 lists exactly the seven pairs from x = -3 to 3, 2 those with |y| <= 6.
+TEST_F(Andragrad, TalparenPåFrågansParabel) {
+    static const QRegularExpression ekv(QStringLiteral("y = ([^#]*?) ?(?:#| \n)"));
+    static const QRegularExpression par(QStringLiteral("\\((-?\\d+),(-?\\d+)\\)"));
+    for (int typ : {1, 2, 14}) {
+        for (int frö = 1; frö <= kFrön; ++frö) {
+            const auto& u = Frö(typ, frö);
+            const auto e = ekv.match(u.Uppgiftstext);
+            ASSERT_TRUE(e.hasMatch()) << typ;
+            const auto k = Koefficienter(e.captured(1));
+            ASSERT_TRUE(k) << typ << " «" << e.captured(1).toStdString() << "»";
+            const QString& text = typ == 2 ? u.Lösningstext : u.Svarstext;
+            std::vector<double> xs;
+            for (auto it = par.globalMatch(text); it.hasNext();) {
+                const auto m = it.next();
+                const double x = m.captured(1).toDouble(), y = m.captured(2).toDouble();
+                EXPECT_DOUBLE_EQ(k->Värde(x), y) << typ << " (" << x << "," << y << ")";
+                xs.push_back(x);
+            }
+            if (typ == 1) EXPECT_EQ(xs, (std::vector<double>{-3, -2, -1, 0, 1, 2, 3}));
+            if (typ == 2) {
+                int väntade = 0;
+                for (int x = -6; x <= 6; ++x) väntade += std::fabs(k->Värde(x)) <= 6;
+                EXPECT_EQ(int(xs.size()), väntade);
+            }
+            if (typ == 14) EXPECT_EQ(xs.size(), 2u);
+        }
+    }
+}
+
 TEST_F(Andragrad, KortaHuvudetOchInnehållsraden) {
     Uppgiftsplats& p = Plats(1);
     p.Uppgiftstext = QStringLiteral("kvar");
