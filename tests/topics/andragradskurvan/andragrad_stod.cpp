@@ -88,4 +88,11 @@ std::optional<Abc> Koefficienter(const QString& högerled) {
     return k;
 }
 
+std::optional<Abc> FrågansParabel(const QString& fråga) {
+    static const QRegularExpression ekv(QStringLiteral("y = ([^#]*?) ?(?:#| \n)"));
+    const auto m = ekv.match(fråga);
+    if (!m.hasMatch()) return std::nullopt;
+    return Koefficienter(m.captured(1));
+}
+
 }  // namespace zok::test::andragrad

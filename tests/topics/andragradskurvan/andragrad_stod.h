@@ -24,4 +24,8 @@ struct Abc {
 };
 std::optional<Abc> Koefficienter(const QString& högerled);
 
+// The parabola of the first "y = ..." of a question, its right side ending
+// at "#" or at a row break.
+std::optional<Abc> FrågansParabel(const QString& fråga);
+
 }  // namespace zok::test::andragrad

@@ -142,15 +142,12 @@ TEST_F(Andragrad, AndraNollställetSpegladesIVändpunkten) {
 // 9, 10 and 15: the vertex from the question's equation, and every
 // substitution row evaluates to its y.
 TEST_F(Andragrad, VändpunktUrFrågansEkvation) {
-    static const QRegularExpression ekv(QStringLiteral("#y = ([^#]*)#"));
     static const QRegularExpression svar(QStringLiteral("\\((-?[\\d,]+)[,;](-?[\\d,]+)\\)Ò#"));
     for (int typ : {9, 10, 15}) {
         for (int frö = 1; frö <= kFrön; ++frö) {
             const auto& u = Frö(typ, frö);
-            const auto e = ekv.match(u.Uppgiftstext);
-            ASSERT_TRUE(e.hasMatch()) << typ;
-            const auto k = Koefficienter(e.captured(1));
-            ASSERT_TRUE(k) << e.captured(1).toStdString();
+            const auto k = FrågansParabel(u.Uppgiftstext);
+            ASSERT_TRUE(k) << u.Uppgiftstext.toStdString();
             const double xv = -k->b / (2 * k->a), yv = k->Värde(xv);
             const auto s = svar.match(u.Svarstext);
             ASSERT_TRUE(s.hasMatch()) << u.Svarstext.toStdString();
@@ -169,11 +166,10 @@ TEST_F(Andragrad, VändpunktUrFrågansEkvation) {
 }
 
 TEST_F(Andragrad, NollställenaUrPqFormeln) {
-    static const QRegularExpression ekv(QStringLiteral("#y = ([^#]*)#"));
     static const QRegularExpression svar(QStringLiteral("Ó\\((-?\\d+),0\\)Ò och Ó\\((-?\\d+),0\\)Ò"));
     for (int frö = 1; frö <= kFrön; ++frö) {
         const auto& u = Frö(11, frö);
-        const auto k = Koefficienter(ekv.match(u.Uppgiftstext).captured(1));
+        const auto k = FrågansParabel(u.Uppgiftstext);
         ASSERT_TRUE(k);
         const auto s = svar.match(u.Svarstext);
         ASSERT_TRUE(s.hasMatch());
@@ -244,15 +240,12 @@ TEST_F(Andragrad, EkvationenGenomGrafensPunkter) {
 // 1, 2 and 14: every pair of the answer lies on the question's parabola;
 // 1 lists exactly the seven pairs from x = -3 to 3, 2 those with |y| <= 6.
 TEST_F(Andragrad, TalparenPåFrågansParabel) {
-    static const QRegularExpression ekv(QStringLiteral("y = ([^#]*?) ?(?:#| \n)"));
     static const QRegularExpression par(QStringLiteral("\\((-?\\d+),(-?\\d+)\\)"));
     for (int typ : {1, 2, 14}) {
         for (int frö = 1; frö <= kFrön; ++frö) {
             const auto& u = Frö(typ, frö);
-            const auto e = ekv.match(u.Uppgiftstext);
-            ASSERT_TRUE(e.hasMatch()) << typ;
-            const auto k = Koefficienter(e.captured(1));
-            ASSERT_TRUE(k) << typ << " «" << e.captured(1).toStdString() << "»";
+            const auto k = FrågansParabel(u.Uppgiftstext);
+            ASSERT_TRUE(k) << typ << " «" << u.Uppgiftstext.toStdString() << "»";
             const QString& text = typ == 2 ? u.Lösningstext : u.Svarstext;
             std::vector<double> xs;
             for (auto it = par.globalMatch(text); it.hasNext();) {
@@ -318,7 +311,7 @@ TEST_F(Andragrad, ÄldreMetodernaUtanNummer) {
         StandardSlump().Frö(frö);
         Byte nr = 2;
         g.Nr24(nr, false);
-        const auto k = Koefficienter(Fånga(Plats(2).Uppgiftstext, "#y = ([^#]*)#")[1]);
+        const auto k = FrågansParabel(Plats(2).Uppgiftstext);
         ASSERT_TRUE(k);
         const auto s = Fånga(Plats(2).Svarstext, "Ó\\((-?[\\d,]+)[,;](-?[\\d,]+)\\)Ò");
         const double xm = -k->b / 2;
