@@ -2,6 +2,7 @@
 
 #include "core/dispatcher.h"
 #include "topics/algebramedexponenter/algebramedexponenter.h"
+#include "topics/andragradskurvan/andragradskurvan.h"
 #include "topics/algebranegexp/algebranegexp.h"
 #include "topics/algebrautanexponenter/algebrautanexponenter.h"
 #include "topics/avrundning/avrundning.h"
@@ -59,6 +60,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(16, [] { return std::make_unique<frmPrefix>(); });
     RegistreraMoment(17, [] { return std::make_unique<frmEnheterBlandade>(); });
     RegistreraMoment(18, [] { return std::make_unique<frmEnheterÖvriga>(); });
+    RegistreraMoment(22, [] { return std::make_unique<frmAndragradsKurvan>(); });
     RegistreraMoment(26, [] { return std::make_unique<frmFörändringsfaktor>(); });
     RegistreraMoment(33, [] { return std::make_unique<frmPythagoras>(); });
     RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });
