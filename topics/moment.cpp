@@ -2,9 +2,9 @@
 
 #include "core/dispatcher.h"
 #include "topics/algebramedexponenter/algebramedexponenter.h"
-#include "topics/andragradskurvan/andragradskurvan.h"
 #include "topics/algebranegexp/algebranegexp.h"
 #include "topics/algebrautanexponenter/algebrautanexponenter.h"
+#include "topics/andragradskurvan/andragradskurvan.h"
 #include "topics/avrundning/avrundning.h"
 #include "topics/brak/brak.h"
 #include "topics/decimaltal/decimaltal.h"
