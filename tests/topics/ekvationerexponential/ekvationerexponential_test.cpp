@@ -254,7 +254,7 @@ TEST_F(EkvationerExponential, RäknadeExempel) {
 
     const auto& p13 = GenereraMed(kEkv, 13, {Drag(4, 1, 5), Drag(67, 41, 95), Drag(5, 3, 8), Drag(23, 11, 35)});
     EXPECT_EQ(p13.Svarstext, Txt("ÓSvar:Ò #Det tar ungefärÓ 160  dagar.Ò# ", NyRad()));
-    EXPECT_TRUE(p13.Lösningstext.contains(Txt("#C Ã 0,970312   (0,5^1/23»)# ", NyRad())));
+    EXPECT_TRUE(p13.Lösningstext.contains(Txt("#C Ã 0,970313   (0,5^1/23»)# ", NyRad())));
 }
 
 }  // namespace
