@@ -58,34 +58,39 @@ int HelLogaritm(double x) { return CLng(zok::log10(x)); }
 
 }  // namespace
 
-void frmTioLogaritmer::Nr11(Byte& Nr, bool Kort) {
-    if (!Huvud(Nr, Kort, kNr11)) return;
+namespace {
+
+// The product (11) or quotient (14) of two factors a and b from rounded
+// logarithms: 11 gives a and b and asks for c = a·b, 14 gives c and b and
+// asks for a.
+void ProduktEllerKvot(Byte Nr, bool produkt) {
     const auto [a, b] = TvåFaktorer();
     const int c = a * b;
-    const QString svar = Txt("ÓSvar:Ò Logaritmen för talet ", c, " är ungefär ", L4(c), ". ", NyRad());
+    const int givet = produkt ? a : c;
+    const int frågat = produkt ? c : a;
+    const QString svar = Txt("ÓSvar:Ò Logaritmen för talet ", frågat, " är ungefär ", L4(frågat), ". ", NyRad());
+    const QString förklaring =
+        produkt ? Txt(c, " är produkten mellan ", a, " och ", b, ". ",
+                      "Alltså är logaritmen för produkten summan av faktorernas logaritmer. ", NyRad(), "#", L4(a),
+                      " + ", L4(b), " = ", L4(c), ". # ", NyRad())
+                : Txt(a, " är kvoten mellan ", c, " och ", b, ". ",
+                      "Alltså är logaritmen för kvoten differensen mellan deras logaritmer. ", NyRad(), "#", L4(c),
+                      " - ", L4(b), " = ", L4(a), ". # ", NyRad());
+    const char* slutnot = produkt ? "(Sista siffran eventuellt ett steg fel, i så fall på grund av avrundningarna.) "
+                               : "(Sista siffran är eventuellt ett steg fel, i så fall på grund av avrundningar.) ";
     SkrivUppgift(Nr,
-                 Txt("Logaritmen för talet  ", a, " är ungefär ", L4(a), " och för talet  ", b, " ungefär ", L4(b),
-                     ". ", " Hur stor är ungefär logaritmen för talet ", c, "? ", NyRad()),
-                 Txt(c, " är produkten mellan ", a, " och ", b, ". ",
-                     "Alltså är logaritmen för produkten summan av faktorernas logaritmer. ", NyRad(), "#", L4(a),
-                     " + ", L4(b), " = ", L4(c), ". # ", NyRad(), svar,
-                     "(Sista siffran eventuellt ett steg fel, i så fall på grund av avrundningarna.) ", NyRad()),
-                 svar, 5, 15);
+                 Txt("Logaritmen för talet  ", givet, " är ungefär ", L4(givet), " och för talet  ", b, " ungefär ",
+                     L4(b), ". ", " Hur stor är ungefär logaritmen för talet ", frågat, "? ", NyRad()),
+                 Txt(förklaring, svar, slutnot, NyRad()), svar, 5, 15);
 }
 
+}  // namespace
+
+void frmTioLogaritmer::Nr11(Byte& Nr, bool Kort) {
+    if (Huvud(Nr, Kort, kNr11)) ProduktEllerKvot(Nr, true);
+}
 void frmTioLogaritmer::Nr14(Byte& Nr, bool Kort) {
-    if (!Huvud(Nr, Kort, kNr14)) return;
-    const auto [a, b] = TvåFaktorer();
-    const int c = a * b;
-    const QString svar = Txt("ÓSvar:Ò Logaritmen för talet ", a, " är ungefär ", L4(a), ". ", NyRad());
-    SkrivUppgift(Nr,
-                 Txt("Logaritmen för talet  ", c, " är ungefär ", L4(c), " och för talet  ", b, " ungefär ", L4(b),
-                     ". ", " Hur stor är ungefär logaritmen för talet ", a, "? ", NyRad()),
-                 Txt(a, " är kvoten mellan ", c, " och ", b, ". ",
-                     "Alltså är logaritmen för kvoten differensen mellan deras logaritmer. ", NyRad(), "#", L4(c),
-                     " - ", L4(b), " = ", L4(a), ". # ", NyRad(), svar,
-                     "(Sista siffran är eventuellt ett steg fel, i så fall på grund av avrundningar.) ", NyRad()),
-                 svar, 5, 15);
+    if (Huvud(Nr, Kort, kNr14)) ProduktEllerKvot(Nr, false);
 }
 
 void frmTioLogaritmer::Nr17(Byte& Nr, bool Kort) {
