@@ -9,6 +9,7 @@
 #include "topics/brak/brak.h"
 #include "topics/decimaltal/decimaltal.h"
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
+#include "topics/ekvationerexponential/ekvationerexponential.h"
 #include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
 #include "topics/ekvationerhogregrad/ekvationerhogregrad.h"
 #include "topics/ekvationermednamnare/ekvationermednamnare.h"
@@ -40,6 +41,7 @@
 #include "topics/talallmant/talallmant.h"
 #include "topics/talkomplexa/talkomplexa.h"
 #include "topics/taltiopotensform/taltiopotensform.h"
+#include "topics/tiologaritmer/tiologaritmer.h"
 
 namespace zok {
 
@@ -55,6 +57,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(10, [] { return std::make_unique<frmEkvationerAndraGraden>(); });
     RegistreraMoment(11, [] { return std::make_unique<frmEkvationerHögreGrad>(); });
     RegistreraMoment(12, [] { return std::make_unique<frmEkvationerMedNämnare>(); });
+    RegistreraMoment(13, [] { return std::make_unique<frmEkvationerExponential>(); });
     RegistreraMoment(14, [] { return std::make_unique<frmEkvationMedRottecken>(); });
     RegistreraMoment(15, [] { return std::make_unique<frmEkvationssystem>(); });
     RegistreraMoment(16, [] { return std::make_unique<frmPrefix>(); });
@@ -67,6 +70,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(36, [] { return std::make_unique<frmIndex>(); });
     RegistreraMoment(39, [] { return std::make_unique<frmKlockan>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
+    RegistreraMoment(41, [] { return std::make_unique<frmTioLogaritmer>(); });
     RegistreraMoment(45, [] { return std::make_unique<frmOlikheter>(); });
     RegistreraMoment(46, [] { return std::make_unique<frmPengar>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });

@@ -119,6 +119,11 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {57, 22, ObalanseradEnhet, "svaret slutar med ett ensamt \"#\""},
         {57, 23, ObalanseradEnhet, "lösningsraden \"#(...»# = ...)# \""},
         {57, 29, LösFormelkod, "form 3: talet följs av \"# # \" före radbrytningen"},
+        // Exponential equations: 11's answer row "#Óx = ß...¶# ( Ã 2,066Ò)#"
+        // has three "#"; 13's half-life rows write S¿o» and C^23« (the index
+        // closed by the exponent's mark and the exponent by the index's).
+        {13, 11, ObalanseradEnhet, "svarsraden \"¶# ( Ã ...Ò)#\" har tre \"#\""},
+        {13, 13, LösFormelkod, "\"S¿t»\", \"S¿o»\" och \"C^23«\" stängs med det andra tecknet"},
         // Complex numbers: 5's short answer sets "i® a¤" outside a unit.
         {60, 5, LösFormelkod, "svaret \"±i® a¤\" utan enhetstecken"},
         // Numbers: the sums end "Summan är Ó0,8Ò#", and the exact sums of 29
