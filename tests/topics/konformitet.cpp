@@ -193,6 +193,13 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // it once, and the "#" pairs of rows 5-6 and 8-9 enclose the row break
         // between them; the short answer is the whole worked solution.
         {14, 6, ObalanseradFetstil | LösFormelkod, "rad C \"#ÓC/ ÓÒ\", \"#\"-par kring radbrytningarna"},
+        // Inequalities: 21's question closes "Ò#" that it never opened (the
+        // line breaking ends it).
+        {45, 21, ObalanseradFetstil | ObalanseradEnhet, "frågans \"Ò# \" utan början"},
+        // 22's and 23's worked solution is empty: the shaded answer figure
+        // is the solution.
+        {45, 22, TomLösning, "lösningen är den skuggade svarsfiguren"},
+        {45, 23, TomLösning, "lösningen är den skuggade svarsfiguren"},
     };
     return lista;
 }
@@ -373,7 +380,7 @@ void KontrolleraGenerering(int moment, int nr, int frö, InspelningsYta& yta) {
     EXPECT_TRUE(yta.Logg().empty()) << vem << ": genereringen ritade";
     const unsigned tillåtna = TillåtnaFormer(moment, nr);
     KontrolleraText(vem, "Uppgiftstext", p.Uppgiftstext, Märke("text"), tillåtna);
-    KontrolleraText(vem, "Lösningstext", p.Lösningstext, Märke("lösning"), tillåtna);
+    KontrolleraText(vem, "Lösningstext", p.Lösningstext, Märke("lösning"), tillåtna, (tillåtna & TomLösning) != 0);
     // A few types whose answer is a figure leave the short answer empty.
     KontrolleraText(vem, "Svarstext", p.Svarstext, Märke("svar"), tillåtna, true);
     EXPECT_NE(p.Uppgiftsbeskrivning, Märke("beskrivning")) << vem;

@@ -5,7 +5,8 @@ namespace zok {
 frmOlikheter::frmOlikheter() {
     // A figure request for a type without figure methods does nothing: the
     // types 1-19 clear both figure flags, and regenerating on such a request
-    // would part a slot's question from its answer sheet.
+    // would part a slot's question from its answer sheet. For 20-30 an empty
+    // figure slot of the table means that figure letter does nothing.
     m_figurBaraMedFigurmetod = true;
     using O = frmOlikheter;
     m_rutter = Ruttabell({
@@ -28,10 +29,17 @@ frmOlikheter::frmOlikheter() {
         {17, Metod(this, &O::Nr17)},
         {18, Metod(this, &O::Nr18)},
         {19, Metod(this, &O::Nr19)},
-        // The graphical types 20-30 go here, one route each with their
-        // question and answer figure methods ({20, Metod(..Nr20), {},
-        // Figur(..Nr20s)}: an empty figure slot means that figure letter
-        // does nothing). Until then the numbers 20-30 leave the slot as it is.
+        {20, Metod(this, &O::Nr20), {}, Figur(this, &O::Nr20s)},
+        {21, Metod(this, &O::Nr21), Figur(this, &O::Nr21F), Figur(this, &O::Nr21s)},
+        {22, Metod(this, &O::Nr22), Figur(this, &O::Nr22F), Figur(this, &O::Nr22S)},
+        {23, Metod(this, &O::Nr23), Figur(this, &O::Nr23F), Figur(this, &O::Nr23s)},
+        {24, Metod(this, &O::Nr24), Figur(this, &O::Nr24F), Figur(this, &O::Nr24s)},
+        {25, Metod(this, &O::Nr25), {}, Figur(this, &O::Nr25s)},
+        {26, Metod(this, &O::Nr26), {}, Figur(this, &O::Nr26S)},
+        {27, Metod(this, &O::Nr27), {}, Figur(this, &O::Nr27s)},
+        {28, Metod(this, &O::Nr28), Figur(this, &O::Nr28f), Figur(this, &O::Nr28s)},
+        {29, Metod(this, &O::Nr29), Figur(this, &O::Nr29f), Figur(this, &O::Nr29s)},
+        {30, Metod(this, &O::Nr30), Figur(this, &O::Nr30F), Figur(this, &O::Nr30s)},
     });
 }
 

@@ -171,12 +171,26 @@ TEST_F(Olikheter, Dispatcher) {
                              QStringLiteral("S"), QStringLiteral(" f")};
     Momentgenerator* g = Momentgeneratorn(45);
     ASSERT_NE(g, nullptr);
-    for (int nr : {0, 20, 21, 24, 25, 26, 27, 28, 29, 30, 31, 99})
+    for (int nr : {0, 31, 99})
         for (const QString& b : bilder) {
             fyll();
             g->KörFrånFormuläret(nr, 1, false, b, QStringLiteral("1£2"), QStringLiteral("3£4"), 1000);
             EXPECT_TRUE(orörd()) << "nummer " << nr << " bild «" << b.toStdString() << "»";
         }
+    // 20-30: a letter with blanks runs nothing; 20, 25, 26 and 27 have no
+    // question figure, so "f" and "F" run nothing either.
+    for (int nr = 20; nr <= 30; ++nr) {
+        std::vector<QString> tomma{QStringLiteral(" f"), QStringLiteral("f "), QStringLiteral("x")};
+        if (nr == 20 || (nr >= 25 && nr <= 27)) {
+            tomma.push_back(QStringLiteral("f"));
+            tomma.push_back(QStringLiteral("F"));
+        }
+        for (const QString& b : tomma) {
+            fyll();
+            g->KörFrånFormuläret(nr, 1, false, b, QStringLiteral("1£2"), QStringLiteral("3£4"), 1000);
+            EXPECT_TRUE(orörd()) << "nummer " << nr << " bild «" << b.toStdString() << "»";
+        }
+    }
     // 1-19 have no figure: a figure letter leaves the slot as it is, the
     // empty text generates.
     for (int nr = 1; nr <= 19; ++nr) {

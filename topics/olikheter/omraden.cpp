@@ -1,0 +1,294 @@
+// Regions in a coordinate system: x > a by analogy with the line x = a (20),
+// marking y > a or y < a (21) and the region above or below a line with a
+// gentle (22) or steep (23) slope. The answer figures shade the region with
+// vertical strokes 0.2 units apart and name it in a label inside the square.
+
+#include "topics/olikheter/olikheter.h"
+#include "topics/olikheter/olikheter_intern.h"
+
+#include "core/figurdata.h"
+#include "core/slumptal.h"
+#include "core/taltext.h"
+#include "core/txt.h"
+#include "core/uppgiftsplatser.h"
+#include "core/utyta.h"
+#include "figures/utkoordinatsystem.h"
+#include "platform/yta.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace zok {
+
+using olikheter::kNivåer;
+
+namespace olikheter {
+
+void Koordinatsystemet(float Bredd) {
+    Yta& ut = Ut();
+    const float x = ut.CurrentX(), y = ut.CurrentY();
+    UtKoordinatsystem().Koordinatsystem(std::nearbyint(Bredd));
+    ut.SetCurrentX(x);
+    ut.SetCurrentY(y);
+}
+
+void Linjen(float Bredd, Enkel k, Enkel m) {
+    Yta& ut = Ut();
+    const float x = ut.CurrentX(), y = ut.CurrentY();
+    UtKoordinatsystem().FunktionsKurva(QStringLiteral("L"), Bredd, k, m);
+    ut.SetCurrentX(x);
+    ut.SetCurrentY(y);
+}
+
+int Skraffera(float Bredd, const Streckändar& ändar) {
+    Yta& ut = Ut();
+    const float x0 = ut.CurrentX(), y0 = ut.CurrentY();
+    const auto håll = [](Enkel y) { return std::clamp(y, -6.f, 6.f); };
+    Hjälpvärden& h = Hjälp();
+    int antal = 0;
+    for (int i = 1; i <= 60; ++i) {
+        const Enkel x = 0.2f * static_cast<Enkel>(i) - 6.f;
+        const auto e = ändar(x);
+        if (!e) continue;
+        h.Hjälptal1 = x;
+        h.Hjälptal2 = håll(e->first);
+        h.Hjälptal3 = x;
+        h.Hjälptal4 = håll(e->second);
+        // Ends held at the same edge, or at an intersection closer than a
+        // twip, would leave a dot: nothing to draw.
+        if (std::fabs(h.Hjälptal2 - h.Hjälptal4) * Bredd / 12.f < 1.f) continue;
+        UtKoordinatsystem().LinjeP1P2(Bredd, 12, -6, 6, -6, 6, h.Hjälptal1, h.Hjälptal2, h.Hjälptal3, h.Hjälptal4);
+        ut.SetCurrentX(x0);
+        ut.SetCurrentY(y0);
+        ++antal;
+    }
+    return antal;
+}
+
+}  // namespace olikheter
+
+namespace {
+
+// The bound of 20 and 21: 2 to 5, negated on a second draw of 2.
+int Gräns() {
+    int a = SH(2, 5);
+    if (SH(1, 2) == 2) a = -a;
+    return a;
+}
+
+// The line text of 22 and 23: "0,5x - 2", "-4x + 3".
+QString Linjetext(int t, int m) {
+    return Txt(TalTillSträng(static_cast<Enkel>(t) / 10.f, 1, false), "x", m < 0 ? " - " : " + ", std::abs(m));
+}
+
+// A label printed opaque at (x, y) of the square, moved left as far as it
+// must to end inside the square and never left of its left edge.
+void Etikett(const QString& text, double x, double y, double x0, double Bredd) {
+    Yta& ut = Ut();
+    const double w = ut.TextWidth(text);
+    ut.SetCurrentX(std::max(x0, std::min(x, x0 + Bredd - w)));
+    ut.SetCurrentY(y);
+    ut.Print(text, true);
+}
+
+void SkrivRegion(Byte Nr, const QString& fråga, const QString& lösning, const QString& svar,
+                 const QString& frågedata, const QString& svarsdata) {
+    SkrivUppgift(Nr, fråga, lösning, svar, 0, 11);
+    Uppgiftsplats& p = Plats(Nr);
+    if (!frågedata.isEmpty()) p.FigurParameter = frågedata;
+    p.FigurParameterSvar = svarsdata;
+}
+
+}  // namespace
+
+constexpr Uppgiftshuvud kNr20{
+    .version = 171204,
+    .rubrik = "Vad är området x > 3 i  ett k-system? ",
+    .sökmärken = Sök(kNivåer, 5, "BT"),
+    .beskrivning = "Liknelse med t.ex. uttrycket #ÓLinjen y = 3Ò# när begreppet #ÓOmrådet y > 3Ò# eller ÓOmrådet y "
+                   "< 3Ò introduceras. ",
+    .harFigur = false,
+    .harSvarsfigur = true,
+};
+
+void frmOlikheter::Nr20(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr20)) return;
+    const int a = Gräns();
+    const bool höger = a > 0;
+    const QString fråga =
+        Txt("Alla linjer utom lodräta kan beskrivas med sambandet #y = kx + m.# ",
+            "Säger eller skriver man #ÓLinjen x = ", a, "Ò# menar man en lodrät linje genom ", a, " på x-axeln. ",
+            "Alla punkter på den har x-koordinaten ", a, ". ", NyRad(),
+            "Vad menar man på liknande sätt med #ÓOmrådet x ", höger ? ">" : "<", " ", a, "Ò# ?", NyRad());
+    const QString lösning =
+        höger ? Txt("Man menar hela området till höger om linjen #x = ", a,
+                    "# eftersom alla punkter till höger har x-koordinater större än ", a, ". ")
+              : Txt("Man menar hela området till vänster om linjen #x = ", a,
+                    "# eftersom alla punkter till vänster har x-koordinater mindre än ", a, ". ");
+    const QString svar = Txt("Man menar hela området till ", höger ? "höger" : "vänster", " om linjen #x = ", a, ".# ");
+    SkrivRegion(Nr, fråga, lösning, svar, {}, Txt(a));
+}
+
+constexpr Uppgiftshuvud kNr21{
+    .version = 171204,
+    .rubrik = "Markera området y > 3 i ett k-system ",
+    .sökmärken = Sök(kNivåer, 5, "c"),
+    .beskrivning = "Uppgift att skugga området antingen y < neg tal eller y > pos tal.  ",
+    .harFigur = true,
+    .harSvarsfigur = true,
+};
+
+void frmOlikheter::Nr21(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr21)) return;
+    const int a = Gräns();
+    const bool över = a >= 0;
+    // The question's closing "Ò#" has no opening mark; the line breaker ends it.
+    const QString fråga = Txt("Markera området y ", över ? ">" : "<", " ", a, "Ò# ", NyRad());
+    const QString lösning =
+        över ? Txt("ÓSvar:Ò Man skuggar hela området ovanför linjen #y = ", a,
+                   "# eftersom alla punkter ovanför har y-koordinater större än ", a, ". ")
+             : Txt("ÓSvar:Ò Man skuggar hela området under linjen #y = ", a,
+                   "# eftersom alla punkter under har y-koordinater mindre än ", a, ". ");
+    const QString svar = Txt("ÓSvar:Ò Man skuggar hela området ", över ? "ovanför" : "under", " linjen #y = ", a, ".# ");
+    SkrivRegion(Nr, fråga, lösning, svar, {}, Txt(a));
+}
+
+namespace {
+
+// Types 22 and 23 after their slope: intercept, side, texts and figure data.
+void Linjeregion(Byte Nr, int t, bool medLinjerad) {
+    const int m = SH(-3, 3, 0);
+    int s = 1;
+    if (SH(1, 2) == 2) s = 0;
+    const QString L = Linjetext(t, m);
+    const QString markera = Txt("Markera området #y ", s == 1 ? ">" : "<", " ", L, "# ", NyRad());
+    const QString fråga = medLinjerad ? Txt("Här ser du linjen #y = ", L, "# ", NyRad(), markera) : markera;
+    const QString svar =
+        Txt("ÓSvar:Ò Man skuggar hela området ", s == 1 ? "över" : "under", " linjen #y = ", L, "# ");
+    const QString data = Txt(t, "£", m, "£", s);
+    SkrivRegion(Nr, fråga, QString(), svar, data, data);
+}
+
+}  // namespace
+
+constexpr Uppgiftshuvud kNr22{
+    .version = 171205,
+    .rubrik = "Markera område över/under y = kx+m ",
+    .sökmärken = Sök(kNivåer, 5, "c"),
+    .beskrivning = "Ritad linje y = kx + m. Uppgift att markera området #y < kx + m# eller #y > kx + m#  ",
+    .harFigur = true,
+    .harSvarsfigur = true,
+};
+
+void frmOlikheter::Nr22(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr22)) return;
+    Linjeregion(Nr, SH(-7, 7, -1, 0, 1), true);
+}
+
+constexpr Uppgiftshuvud kNr23{
+    .version = 171207,
+    .rubrik = "Mark. område öv./und. y = kx+m (brant k) ",
+    .sökmärken = Sök(kNivåer, 5, "c"),
+    .beskrivning = "Uppgift att markera området #y < kx + m# eller #y > kx + m#. Linjen ej ritad. Brantare lutningar "
+                   "än i föregående uppgift.  ",
+    .harFigur = true,
+    .harSvarsfigur = true,
+};
+
+void frmOlikheter::Nr23(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr23)) return;
+    int t = SH(25, 40);
+    if (SH(1, 2) == 1) t = -t;
+    Linjeregion(Nr, t, false);
+}
+
+// --- Figures -----------------------------------------------------------------
+
+namespace {
+
+// The strokes of 20 and 21 in surface coordinates, the label, the corner
+// given back. FontTransparent is given back as it was, so that the opaque
+// label does not paint boxes behind later text.
+struct Regionsfigur {
+    Yta& ut = Ut();
+    const double x0 = ut.CurrentX(), y0 = ut.CurrentY();
+    const bool genomskinlig = ut.FontTransparent();
+    explicit Regionsfigur(float Bredd) {
+        olikheter::Koordinatsystemet(Bredd);
+        ut.SetDrawWidth(1);
+    }
+    ~Regionsfigur() {
+        ut.SetFontTransparent(genomskinlig);
+        ut.SetDrawWidth(1);
+        ut.SetCurrentX(x0);
+        ut.SetCurrentY(y0);
+    }
+};
+
+void LinjeregionsSvar(const QString& Parameter, float Bredd) {
+    Regionsfigur f(Bredd);
+    const Figurdata d(Parameter);
+    const Enkel t = static_cast<Enkel>(d.Tal(1));
+    const Heltal m = d.TalSomHeltal(2);
+    const Byte s = d.TalSomByte(3);
+    olikheter::Linjen(Bredd, t / 10.f, static_cast<Enkel>(m));
+    const Enkel kant = s == 1 ? 6.f : -6.f;
+    olikheter::Skraffera(Bredd, [&](Enkel x) {
+        return std::optional(std::pair(x * t / 10.f + static_cast<Enkel>(m), kant));
+    });
+    f.ut.SetFontTransparent(false);
+    const QString text = Txt("Området ", s == 1 ? "y > " : "y < ", TalTillSträng(t / 10.f, 1, false), "x ",
+                             m < 0 ? " - " : " + ", std::abs(m), " ");
+    Etikett(text, f.x0 + 0.2 * Bredd, f.y0 + (s == 1 ? 0.08 : 0.87) * Bredd, f.x0, Bredd);
+}
+
+}  // namespace
+
+void frmOlikheter::Nr20s(Byte Nr, const QString&, float Bredd) {
+    // The bound is read from the slot itself, the text the dispatcher hands on.
+    const Heltal a = Figurdata(Plats(Nr).FigurParameterSvar).TalSomHeltal(1);
+    Regionsfigur f(Bredd);
+    const double u = Bredd / 12.0;
+    const int från = a < 0 ? 0 : 5 * (a + 6), till = a < 0 ? 5 * (a + 6) : 60;
+    for (int i = från; i <= till; ++i) {
+        const double x = f.x0 + 0.2 * i * u;
+        f.ut.Line(x, f.y0, x, f.y0 + 12 * u);
+    }
+    f.ut.SetFontTransparent(false);
+    f.ut.SetFontSize(Bredd / 300.0);
+    const QString text = Txt(" Området x ", a < 0 ? "< " : "> ", TalTillSträng(a, 2, false));
+    Etikett(text, f.x0 + (a < 0 ? -0.05 : 0.6) * Bredd, f.y0 + 0.85 * Bredd, f.x0, Bredd);
+}
+
+void frmOlikheter::Nr21F(Byte, const QString&, float Bredd) { olikheter::Koordinatsystemet(Bredd); }
+
+void frmOlikheter::Nr21s(Byte, const QString& Parameter, float Bredd) {
+    const Heltal a = Figurdata(Parameter).TalSomHeltal(1);
+    Regionsfigur f(Bredd);
+    const double u = Bredd / 12.0;
+    const double kant = a >= 0 ? 6 : -6;
+    for (int i = 1; i <= 60; ++i) {
+        const double x = f.x0 + 0.2 * i * u;
+        f.ut.Line(x, f.y0 + (6 - kant) * u, x, f.y0 + (6 - a) * u);
+    }
+    f.ut.SetFontTransparent(false);
+    f.ut.SetFontSize(Bredd / 300.0);
+    const QString text = Txt(" Området y ", a < 0 ? "< " : "> ", a, " ");
+    Etikett(text, f.x0 + 0.3 * Bredd, f.y0 + (a < 0 ? 0.85 : 0.05) * Bredd, f.x0, Bredd);
+}
+
+void frmOlikheter::Nr22F(Byte, const QString& Parameter, float Bredd) {
+    const Figurdata d(Parameter);
+    olikheter::Koordinatsystemet(Bredd);
+    olikheter::Linjen(Bredd, static_cast<Enkel>(d.Tal(1)) / 10.f, static_cast<Enkel>(d.TalSomHeltal(2)));
+}
+
+void frmOlikheter::Nr23F(Byte, const QString&, float Bredd) { olikheter::Koordinatsystemet(Bredd); }
+
+void frmOlikheter::Nr22S(Byte, const QString& Parameter, float Bredd) { LinjeregionsSvar(Parameter, Bredd); }
+void frmOlikheter::Nr23s(Byte, const QString& Parameter, float Bredd) { LinjeregionsSvar(Parameter, Bredd); }
+
+void frmOlikheter::Nr99F(Byte, const QString&, float Bredd) { olikheter::Koordinatsystemet(Bredd); }
+
+}  // namespace zok
