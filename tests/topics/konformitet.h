@@ -33,6 +33,8 @@ enum Textform : unsigned {
     // unit, a fraction split into words by a unit closed before it.
     LösFormelkod = 1u << 7,
     ÖppenEnhet = 1u << 8,          // a "#" unit left open to the end (the line breaking closes it there)
+    // Not a text form: the header-only pass clears both figure flags.
+    HuvudRensarFigurflaggor = 1u << 9,
 };
 
 // The first form of the text that is not in tillåtna, described, or nothing.

@@ -78,6 +78,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     std::map<int, std::vector<int>> väntade;
     väntade[9] = från(23, 33);   // linear equations II
     väntade[12] = från(25, 33);  // x in denominators, resistors
+    väntade[23] = [&] { auto v = från(12, 24); for (int nr : från(30, 95)) v.push_back(nr); return v; }();  // functions: matching, reading graphs, 30-95
     väntade[45] = från(20, 28);  // graphical inequalities (hatched regions)
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
