@@ -18,8 +18,6 @@ using namespace funktionerpolynom;
 
 namespace {
 
-const QString kTomt;
-
 // "y = kx + m" as the equation writer writes it.
 QString Linjen(Heltal k, Heltal m) {
     return Ekvation(1.f, QStringLiteral("y"), kTomt, 0.f, QStringLiteral("="), kTomt, static_cast<float>(k),

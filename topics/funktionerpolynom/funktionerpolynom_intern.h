@@ -12,6 +12,8 @@
 namespace zok::funktionerpolynom {
 
 inline constexpr const char* kNivåer = "E3ystYSTN";
+// The empty letter or exponent of a term of the equation writer.
+inline const QString kTomt;
 
 constexpr Uppgiftshuvud Huvudet(Långt version, const char* rubrik, int svårighet, const char* typer,
                                 bool miniräknare, const char* beskrivning, bool harFigur = false,

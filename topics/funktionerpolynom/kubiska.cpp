@@ -18,8 +18,6 @@ using namespace funktionerpolynom;
 
 namespace {
 
-const QString kTomt;
-
 constexpr Uppgiftshuvud kNr7 = Huvudet(
     60, "Beräkna f(3) för f(x)=x³-2x+5 ", 2, "C", true,
     "Funktionen är av 2:a eller 3:e grad och har 2-3 termer. Värdet på funktionen skall beräknas för ett bestämt "

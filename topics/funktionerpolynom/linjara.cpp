@@ -18,8 +18,6 @@ using namespace funktionerpolynom;
 
 namespace {
 
-const QString kTomt;
-
 constexpr Uppgiftshuvud kNr4 = Huvudet(
     70, "Beräkna f(3) för f(x) = 5x - 3 ", 2, "CD", false,
     "Givet en linjär funktion på formen #f(x) = kx + m,# där k är ett naturligt tal och m ett heltal. Uppgift: "

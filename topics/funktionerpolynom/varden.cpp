@@ -15,8 +15,6 @@ using namespace funktionerpolynom;
 
 namespace {
 
-const QString kTomt;
-
 constexpr Uppgiftshuvud kNr9 = Huvudet(
     70, "f(3) = 4 innebär? ", 4, "B", false,
     "Förklara vad #f(3) = 4# innebär för funktionen, f, respektive dess graf. ");
