@@ -3,7 +3,11 @@
 
 #include "funktioner_fixtur.h"
 
+#include "topics/funktionerpolynom/funktionerpolynom_intern.h"
+
 #include "core/dispatcher.h"
+#include "core/fel.h"
+#include "core/layoutinstallningar.h"
 #include "core/txt.h"
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
@@ -67,6 +71,44 @@ TEST_F(FunktionerFall, LinjenAvTyp1HarAldrigKonstanten0) {
     // k 1, m 4: "y = x + 4"
     const Uppgiftsplats& u = Generera(1, {Drag(1, 1, 9), Drag(4, -9, 9)});
     EXPECT_TRUE(u.Uppgiftstext.contains(QStringLiteral("#y = x + 4#")));
+}
+
+// The field splitter of the figure data: numbers without a leading zero, a
+// comma as the decimal point, empty and missing fields 0, at most 255
+// characters and no field beyond the count.
+TEST(FunktionerFältdelning, FältLäsesSomTal) {
+    const funktionerpolynom::Fältdelning f(QStringLiteral(" .25£-.5££2,5"), 5);
+    EXPECT_EQ(f.Tal(1), 0.25);
+    EXPECT_EQ(f.Tal(2), -0.5);
+    EXPECT_EQ(f.Tal(3), 0);
+    EXPECT_EQ(f.Tal(4), 2.5);
+    EXPECT_EQ(f.Tal(5), 0);
+    EXPECT_THROW(f.Tal(6), IndexFel);
+    EXPECT_THROW(f.Tal(0), IndexFel);
+    const funktionerpolynom::Fältdelning lång(QString(254, u'1') + QStringLiteral("£7"), 2);
+    EXPECT_EQ(lång.Tal(2), 0);   // the "7" lies beyond character 255
+}
+
+// Type 2's rows are measured in the question sheet's font on the current
+// surface, which keeps its own font.
+TEST_F(FunktionerFall, RadbreddenMätsISidansTypsnitt) {
+    InspelningsYta yta;
+    MedUt ut(yta);
+    yta.SetFontName(QStringLiteral("Arial"));
+    yta.SetFontSize(8);
+    yta.SetFontBold(true);
+    Layout().TypstorlekFrågor = 14;
+    const double b = funktionerpolynom::Radbredd(QStringLiteral("#x: 1  -3"));
+    EXPECT_EQ(yta.FontName(), QStringLiteral("Arial"));
+    EXPECT_FLOAT_EQ(yta.FontSize(), 8.f);
+    EXPECT_TRUE(yta.FontBold());
+    yta.SetFontName(Layout().Typsnitt);
+    yta.SetFontSize(14);
+    yta.SetFontBold(false);
+    EXPECT_DOUBLE_EQ(b, yta.TextWidth(QStringLiteral("#x: 1  -3")));
+    // A generated table lines up on this surface too.
+    const Uppgiftsplats& u = GenereraMedFrö(2, 5);
+    EXPECT_TRUE(u.Uppgiftstext.contains(QStringLiteral("#x:")));
 }
 
 // --- The dispatcher --------------------------------------------------------------
