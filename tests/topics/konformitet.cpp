@@ -200,6 +200,10 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // is the solution.
         {45, 22, TomLösning, "lösningen är den skuggade svarsfiguren"},
         {45, 23, TomLösning, "lösningen är den skuggade svarsfiguren"},
+        // Functions: 1's answer closes bold once more after "ÓETT bestämt
+        // y-värde.Ò"; 2 clears its figure flags already in the header pass.
+        {23, 1, ObalanseradFetstil, "svaret slutar \"Ò Ò \""},
+        {23, 2, HuvudRensarFigurflaggor, "rensar figurflaggorna före sökmärkena"},
     };
     return lista;
 }
@@ -268,7 +272,10 @@ void KontrolleraHuvud(int moment, int nr, InspelningsYta& yta) {
     EXPECT_EQ(p.Svarstext, Märke("svar")) << vem;
     EXPECT_EQ(p.FigurParameter, Märke("figur")) << vem;
     EXPECT_EQ(p.FigurParameterSvar, Märke("svarsfigur")) << vem;
-    EXPECT_TRUE(p.HarFigur && p.HarSvarsfigur) << vem << ": figurflaggorna ändrades";
+    if (TillåtnaFormer(moment, nr) & HuvudRensarFigurflaggor)
+        EXPECT_FALSE(p.HarFigur || p.HarSvarsfigur) << vem << ": figurflaggorna rensades inte";
+    else
+        EXPECT_TRUE(p.HarFigur && p.HarSvarsfigur) << vem << ": figurflaggorna ändrades";
     EXPECT_EQ(p.Skrivrader, 77) << vem;
     EXPECT_EQ(p.SkärmFaktor, 77) << vem;
     EXPECT_TRUE(yta.Logg().empty()) << vem << ": endast huvudet ritade";

@@ -34,6 +34,8 @@ enum Textform : unsigned {
     LösFormelkod = 1u << 7,
     ÖppenEnhet = 1u << 8,          // a "#" unit left open to the end (the line breaking closes it there)
     TomLösning = 1u << 9,          // an empty worked solution: the answer figure is the solution
+    // Not a text form: the header-only pass clears both figure flags.
+    HuvudRensarFigurflaggor = 1u << 10,
 };
 
 // The first form of the text that is not in tillåtna, described, or nothing.

@@ -23,34 +23,6 @@ namespace zok {
 
 namespace {
 
-// The surface state a polygon figure changes, given back when it ends.
-class SparatLäge {
-public:
-    SparatLäge()
-        : m_x(Ut().CurrentX()), m_y(Ut().CurrentY()), m_bredd(Ut().DrawWidth()), m_färg(Ut().ForeColor()),
-          m_typsnitt(Ut().FontName()), m_storlek(Ut().FontSize()), m_genomskinlig(Ut().FontTransparent()) {}
-    ~SparatLäge() {
-        Yta& ut = Ut();
-        ut.SetDrawWidth(m_bredd);
-        ut.SetForeColor(m_färg);
-        ut.SetFontName(m_typsnitt);
-        ut.SetFontSize(m_storlek);
-        ut.SetFontTransparent(m_genomskinlig);
-        ut.SetCurrentX(m_x);
-        ut.SetCurrentY(m_y);
-    }
-    SparatLäge(const SparatLäge&) = delete;
-    SparatLäge& operator=(const SparatLäge&) = delete;
-
-private:
-    float m_x, m_y;
-    int m_bredd;
-    Färg m_färg;
-    QString m_typsnitt;
-    float m_storlek;
-    bool m_genomskinlig;
-};
-
 struct P {
     long x = 0, y = 0;
 };
