@@ -76,7 +76,6 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         return v;
     };
     std::map<int, std::vector<int>> väntade;
-    väntade[9] = från(23, 33);   // linear equations II
     väntade[12] = från(25, 33);  // x in denominators, resistors
     väntade[45] = från(20, 28);  // graphical inequalities (hatched regions)
     for (int moment : AllaMoment()) {
