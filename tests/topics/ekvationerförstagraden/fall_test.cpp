@@ -250,6 +250,20 @@ TEST_F(EkvationerFörstaGraden, Typ33FamiljensÅldrar) {
     EXPECT_TRUE(p.Lösningstext.contains(QStringLiteral("#x+(x-1)+8x+(8x+5)=76#")));
 }
 
+TEST_F(EkvationerFörstaGraden, VanligaBeteckningarGerXÄvenITyp23till33) {
+    Flaggor().VanligaBeteckningar = true;
+    for (int typ = 23; typ <= 33; ++typ)
+        for (int frö = 1; frö <= 10; ++frö) {
+            const Uppgiftsplats& p = GenereraMedFrö(typ, frö);
+            for (const QString& text : {p.Uppgiftstext, p.Lösningstext})
+                EXPECT_FALSE(QRegularExpression(QStringLiteral("(?<!\\p{L})[yz](?!\\p{L})"),
+                                                QRegularExpression::UseUnicodePropertiesOption)
+                                 .match(text)
+                                 .hasMatch())
+                    << typ << ": " << text.toStdString();
+        }
+}
+
 TEST_F(EkvationerFörstaGraden, Nr34till36AnropasDirekt) {
     auto& g = Generator<frmEkvationerFörstaGraden>();
     Byte nr = 1;
