@@ -36,7 +36,17 @@ frmEkvationerFörstaGraden::frmEkvationerFörstaGraden() {
         {20, Metod(this, &T::Nr20)},
         {21, Metod(this, &T::Nr21)},
         {22, Metod(this, &T::Nr22)},
-        // 23-33 (the second share of linear equations) go here.
+        {23, Metod(this, &T::Nr23)},
+        {24, Metod(this, &T::Nr24)},
+        {25, Metod(this, &T::Nr25)},
+        {26, Metod(this, &T::Nr26)},
+        {27, Metod(this, &T::Nr27)},
+        {28, Metod(this, &T::Nr28)},
+        {29, Metod(this, &T::Nr29)},
+        {30, Metod(this, &T::Nr30)},
+        {31, Metod(this, &T::Nr31)},
+        {32, Metod(this, &T::Nr32)},
+        {33, Metod(this, &T::Nr33)},
 
         // Two exercises of the mixed-units topic, filling the topic-9 slot
         // exactly as they fill their own.

@@ -114,6 +114,45 @@ void frmEkvationerFörstaGraden::Nr17(Byte& Nr, bool Kort) {
     SkrivUppgift(Nr, Txt("Lös ekvationen ", NyRad(), Q, NyRad()), Txt(lösning, svar), svar, 4, 11);
 }
 
+namespace ekvationerforstagraden {
+
+Termlistor BlandaTermer(const QString& v, int a, int b, int nx, int nk, bool decimaler) {
+    struct Post {
+        int tal = 0;
+        bool xterm = false, relation = false;
+    };
+    const int m = nx + nk + 1;
+    std::array<Post, 7> sorterade{};
+    DelaUppTal(a, nx);
+    for (int i = 1; i <= nx; ++i) sorterade.at(static_cast<std::size_t>(i - 1)) = {Hjälp().TalDelar(i), true, false};
+    sorterade.at(static_cast<std::size_t>(nx)) = {0, false, true};
+    DelaUppTal(b, nk);
+    for (int i = 1; i <= nk; ++i) sorterade.at(static_cast<std::size_t>(nx + i)) = {Hjälp().TalDelar(i), false, false};
+    QString ordning;
+    do ordning = SlumpaSiffror(m);
+    while (ordning.left(3).toInt() < 332);
+
+    // Places after the last term hold a known term 0, which writes nothing.
+    const auto term = [&](const Post& p, bool negera) -> Ekvterm {
+        if (p.relation) return Lika();
+        const int tal = negera ? -p.tal : p.tal;
+        if (p.xterm) return {decimaler ? Tiondel(tal) : K(tal), v};
+        return {decimaler ? Hundradel(tal) : K(tal)};
+    };
+    std::array<Ekvterm, 7> sorterad, blandad;
+    for (std::size_t i = 0; i < 7; ++i) sorterad.at(i) = blandad.at(i) = term(sorterade.at(i), false);
+    // An x-term after the relation and a known term before it change sign.
+    bool efterLika = false;
+    for (int pos = 1; pos <= m; ++pos) {
+        const Post& p = sorterade.at(static_cast<std::size_t>(TeckenNummer(pos, ordning).toInt() - 1));
+        if (p.relation) efterLika = true;
+        blandad.at(static_cast<std::size_t>(pos - 1)) = term(p, p.xterm == efterLika);
+    }
+    return {Ekv(sorterad), Ekv(blandad)};
+}
+
+}  // namespace ekvationerforstagraden
+
 namespace {
 
 // Exercises 18 and 19 after the header. The x-terms are held in whole
@@ -133,47 +172,16 @@ void TvåTermerAvVarjeSlag(Byte Nr, bool decimaler) {
         while (!Primtal(t));
     }
     const int ks = k * t;   // K·s in whole units or hundredths
-    DelaUppTal(k, 2);
-    const int t1 = Hjälp().TalDelar(1), t2 = Hjälp().TalDelar(2);
-    DelaUppTal(ks, 2);
-    const int u1 = Hjälp().TalDelar(1), u2 = Hjälp().TalDelar(2);
-    QString ordning;
-    do ordning = SlumpaSiffror(5);
-    while (ordning.left(3).toInt() < 332);
-
-    const auto x = [decimaler](int tal) { return decimaler ? Tiondel(tal) : K(tal); };
-    const auto konst = [decimaler](int tal) { return decimaler ? Hundradel(tal) : K(tal); };
-    // The five items in sorted order: two x-terms, the relation, two constants.
-    struct Post {
-        int tal;
-        bool xterm, relation;
-    };
-    const std::array<Post, 5> sorterade{{{t1, true, false}, {t2, true, false}, {0, false, true}, {u1, false, false},
-                                         {u2, false, false}}};
-    const auto term = [&](const Post& p, bool negera) -> Ekvterm {
-        if (p.relation) return Lika();
-        const int tal = negera ? -p.tal : p.tal;
-        return p.xterm ? Ekvterm{x(tal), v} : Ekvterm{konst(tal)};
-    };
-    const auto rad = [&](const std::array<Ekvterm, 5>& t) { return Ekv({t[0], t[1], t[2], t[3], t[4]}); };
-    std::array<Ekvterm, 5> sorteradeTermer, blandade;
-    for (std::size_t i = 0; i < 5; ++i) sorteradeTermer.at(i) = term(sorterade.at(i), false);
-    // An x-term after the relation and a constant before it change sign.
-    bool efterLika = false;
-    for (int pos = 1; pos <= 5; ++pos) {
-        const Post& p = sorterade.at(static_cast<std::size_t>(TeckenNummer(pos, ordning).toInt() - 1));
-        if (p.relation) efterLika = true;
-        blandade.at(static_cast<std::size_t>(pos - 1)) = term(p, p.xterm == efterLika);
-    }
+    const Termlistor listor = BlandaTermer(v, k, ks, 2, 2, decimaler);
 
     const QString LF = QStringLiteral("\n");
     const QString Kt = decimaler ? Tiondelar(k) : Txt(k);
     const QString KSt = decimaler ? Hundradelar(ks) : Txt(ks);
     const QString st = decimaler ? Tiondelar(t) : Txt(t);
     const QString svar = Txt("ÓSvar:Ò #Ó", v, " = ", st, "Ò# ", LF);
-    SkrivUppgift(Nr, Txt("Lös ekvationen ", LF, " #", rad(blandade), "# "),
+    SkrivUppgift(Nr, Txt("Lös ekvationen ", LF, " #", listor.blandad, "# "),
                  Txt(decimaler ? "(´´Sortera´´ termerna) " : "(´´Sortera´´ termerna till var sitt led) ", LF, " #",
-                     rad(sorteradeTermer), "# ", LF, "(Förenkla leden) ", LF, " #", Kt, v, " = ", KSt, "# ", LF,
+                     listor.sorterad, "# ", LF, "(Förenkla leden) ", LF, " #", Kt, v, " = ", KSt, "# ", LF,
                      "(Dividera båda termerna med talet framför ", v, ") ", LF, " #ß", Kt, v, "÷", Kt, "¶  = ß", KSt,
                      "÷", Kt, "¶# ", NyRad(), "(Förkorta) ", NyRad(), svar),
                  svar, decimaler ? 8 : 6, decimaler ? 19 : 18);

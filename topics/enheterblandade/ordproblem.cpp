@@ -5,6 +5,7 @@
 // nothing but the slot number and the contents-mode flags.
 
 #include "topics/enheterblandade/enheterblandade.h"
+#include "topics/enheterblandade/lopare.h"
 
 #include "core/namn.h"
 #include "core/slumptal.h"
@@ -188,12 +189,26 @@ void frmEnheterBlandade::Nr11(Byte& Nr, bool Kort) {
                  18);
 }
 
-void frmEnheterBlandade::Nr12(Byte& Nr, bool Kort) {
-    if (!Huvud(Nr, Kort, kHuvudNr12)) return;
+namespace enheterblandade {
+
+namespace {
+
+// The faster runner A and the slower B: two boys' names. Namn may replace
+// a name by a fresh draw, which can give A's name again; B is then drawn
+// again so that the two runners never share a name.
+std::array<QString, 2> TvåLöpare() {
     const int q1 = SH(1, 21);
     const int q2 = SH(1, 21, q1);
     const QString A = Namn(q1, false, true);
-    const QString B = Namn(q2, false, true);
+    QString B = Namn(q2, false, true);
+    while (B == A) B = Namn(SH(1, 21, q1), false, true);
+    return {A, B};
+}
+
+}  // namespace
+
+void LöparnaMöts(Byte Nr) {
+    const auto [A, B] = TvåLöpare();
     const float vA = F(SH(670, 690)) / 100.0f;
     const float vB = F(SH(631, 650)) / 100.0f;
     const float t1 = 400.0f / vA;
@@ -217,12 +232,8 @@ void frmEnheterBlandade::Nr12(Byte& Nr, bool Kort) {
     SkrivUppgift(Nr, fråga, arbete + svar, svar, 4, 5);
 }
 
-void frmEnheterBlandade::Nr13(Byte& Nr, bool Kort) {
-    if (!Huvud(Nr, Kort, kHuvudNr13)) return;
-    const int q1 = SH(1, 21);
-    const int q2 = SH(1, 21, q1);
-    const QString A = Namn(q1, false, true);
-    const QString B = Namn(q2, false, true);
+void Varvning(Byte Nr) {
+    const auto [A, B] = TvåLöpare();
     const int bas = SH(505, 515);
     const int vinst = SH(25, 31);
     const float vB = F(bas) / 100.0f;
@@ -261,6 +272,18 @@ void frmEnheterBlandade::Nr13(Byte& Nr, bool Kort) {
         r == 0 ? Txt("ÓSvar:Ò Varvning Óungefär vid början av varv ", k + 1, ".Ò ", NyRad())
                : Txt("ÓSvar:Ò Varvning Óungefär #", r, " m# in på varv ", k + 1, ".Ò ", NyRad());
     SkrivUppgift(Nr, fråga, Txt(arbete, NyRad(), svar), svar, 4, 18);
+}
+
+}  // namespace enheterblandade
+
+void frmEnheterBlandade::Nr12(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kHuvudNr12)) return;
+    enheterblandade::LöparnaMöts(Nr);
+}
+
+void frmEnheterBlandade::Nr13(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kHuvudNr13)) return;
+    enheterblandade::Varvning(Nr);
 }
 
 namespace {
