@@ -18,6 +18,7 @@
 #include "topics/enheterblandade/enheterblandade.h"
 #include "topics/enheterovriga/enheterovriga.h"
 #include "topics/forandringsfaktor/forandringsfaktor.h"
+#include "topics/formler/formler.h"
 #include "topics/funktionerpolynom/funktionerpolynom.h"
 #include "topics/fysik/fysik.h"
 #include "topics/index/index.h"
@@ -64,6 +65,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(16, [] { return std::make_unique<frmPrefix>(); });
     RegistreraMoment(17, [] { return std::make_unique<frmEnheterBlandade>(); });
     RegistreraMoment(18, [] { return std::make_unique<frmEnheterÖvriga>(); });
+    RegistreraMoment(19, [] { return std::make_unique<frmFormler>(); });
     RegistreraMoment(22, [] { return std::make_unique<frmAndragradsKurvan>(); });
     RegistreraMoment(23, [] { return std::make_unique<frmFunktionerPolynom>(); });
     RegistreraMoment(26, [] { return std::make_unique<frmFörändringsfaktor>(); });

@@ -204,6 +204,15 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // y-värde.Ò"; 2 clears its figure flags already in the header pass.
         {23, 1, ObalanseradFetstil, "svaret slutar \"Ò Ò \""},
         {23, 2, HuvudRensarFigurflaggor, "rensar figurflaggorna före sökmärkena"},
+        // The circuit of the parallel resistors belongs to the exercise, so
+        // the listings keep the question figure flag.
+        {12, 32, FigurIListan, "kretsen hör till uppgiften även i listan"},
+        {12, 33, FigurIListan, "kretsen hör till uppgiften även i listan"},
+        {19, 17, FigurIListan, "kretsen hör till uppgiften även i listan"},
+        // Formulas: the BMI question "han #är #180 cm lång.#" has three "#".
+        {19, 19, ObalanseradEnhet, "frågans \"#är #180 cm lång.#\""},
+        // The polygon's area: the computation row "#2·10·4 + 4² = # 80 + 16 = 96# " has three "#".
+        {19, 6, ObalanseradEnhet, "uträkningen \"#2·10·4 + 4² = # 80 + 16 = 96# \""},
     };
     return lista;
 }
@@ -308,7 +317,7 @@ void KontrolleraListning(int moment, int nr, bool detaljerad, InspelningsYta& yt
             ADD_FAILURE() << vem << ": kastade " << e.what();
         }
     } else {
-        EXPECT_FALSE(p.HarFigur) << vem;
+        if (!(TillåtnaFormer(moment, nr) & FigurIListan)) EXPECT_FALSE(p.HarFigur) << vem;
         EXPECT_FALSE(p.HarSvarsfigur) << vem;
         EXPECT_TRUE(ÄrListrad(p.Uppgiftstext, kPlats)) << vem << ": listraden är «" << p.Uppgiftstext.toStdString() << "»";
         EXPECT_EQ(p.Lösningstext, Märke("lösning")) << vem;

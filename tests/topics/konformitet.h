@@ -36,6 +36,7 @@ enum Textform : unsigned {
     TomLösning = 1u << 9,          // an empty worked solution: the answer figure is the solution
     // Not a text form: the header-only pass clears both figure flags.
     HuvudRensarFigurflaggor = 1u << 10,
+    FigurIListan = 1u << 11,       // the question figure flag kept in the contents listings
 };
 
 // The first form of the text that is not in tillåtna, described, or nothing.

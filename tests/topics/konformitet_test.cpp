@@ -76,7 +76,6 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         return v;
     };
     std::map<int, std::vector<int>> väntade;
-    väntade[12] = från(25, 33);  // x in denominators, resistors
     väntade[23] = från(12, 24);  // functions: matching, reading graphs ...
     for (int nr : från(30, 95)) väntade[23].push_back(nr);  // ... and 30-95
     for (int moment : AllaMoment()) {

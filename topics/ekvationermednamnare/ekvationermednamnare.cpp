@@ -4,9 +4,9 @@ namespace zok {
 
 frmEkvationerMedNämnare::frmEkvationerMedNämnare() {
     // 1-31 run their exercise method; 32 and 33 also have a question figure
-    // ("f"/"F" draws it, empty generates, anything else does nothing). No
-    // type routed here has a figure, so a figure request leaves the slot
-    // as it is rather than generating it again. Nr97-Nr99 stay unrouted.
+    // ("f"/"F" draws it, empty generates, anything else does nothing). A
+    // figure request for 1-31 leaves the slot as it is rather than
+    // generating it again. Nr97-Nr99 stay unrouted.
     using T = frmEkvationerMedNämnare;
     m_figurBaraMedFigurmetod = true;
     m_rutter = Ruttabell({
@@ -18,8 +18,11 @@ frmEkvationerMedNämnare::frmEkvationerMedNämnare() {
         {16, Metod(this, &T::Nr16)}, {17, Metod(this, &T::Nr17)}, {18, Metod(this, &T::Nr18)},
         {19, Metod(this, &T::Nr19)}, {20, Metod(this, &T::Nr20)}, {21, Metod(this, &T::Nr21)},
         {22, Metod(this, &T::Nr22)}, {23, Metod(this, &T::Nr23)}, {24, Metod(this, &T::Nr24)},
-        // 25-31 as {n, Metod(this, &T::NrN)},
-        // 32 and 33 as {n, Metod(this, &T::NrN), Figur(this, &T::NrNF)}.
+        {25, Metod(this, &T::Nr25)}, {26, Metod(this, &T::Nr26)}, {27, Metod(this, &T::Nr27)},
+        {28, Metod(this, &T::Nr28)}, {29, Metod(this, &T::Nr29)}, {30, Metod(this, &T::Nr30)},
+        {31, Metod(this, &T::Nr31)},
+        {32, Metod(this, &T::Nr32), Figur(this, &T::Nr32F)},
+        {33, Metod(this, &T::Nr33), Figur(this, &T::Nr33F)},
     });
 }
 

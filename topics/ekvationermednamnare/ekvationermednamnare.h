@@ -3,9 +3,10 @@
 // 1-3), a fraction against a fraction (4-6), a constant beside x/a or ax/b
 // in random layouts (7-12), equal denominators (13-16), the least common
 // denominator, called MGN in every text (17-19), equations cleared with it
-// (20-24). Types 25-33 are still to come and unrouted. Nr97-Nr99 are
-// unfinished types that no exercise number reaches; they fill only part of
-// a slot. No routed type has a figure, so a figure request does nothing.
+// (20-24), the MGN with the variable in a denominator (25-27), equations
+// with it (28-31) and two resistors in parallel (32, 33, with the circuit as
+// question figure). Nr97-Nr99 are unfinished types that no exercise number
+// reaches; they fill only part of a slot.
 
 #include "core/generator.h"
 
@@ -49,6 +50,19 @@ public:
     void Nr22(Byte& Nr, bool Kort);
     void Nr23(Byte& Nr, bool Kort);
     void Nr24(Byte& Nr, bool Kort);
+    // The variable in a denominator
+    void Nr25(Byte& Nr, bool Kort);
+    void Nr26(Byte& Nr, bool Kort);
+    void Nr27(Byte& Nr, bool Kort);
+    void Nr28(Byte& Nr, bool Kort);
+    void Nr29(Byte& Nr, bool Kort);
+    void Nr30(Byte& Nr, bool Kort);
+    void Nr31(Byte& Nr, bool Kort);
+    // Resistors in parallel; the figure methods draw the circuit
+    void Nr32(Byte& Nr, bool Kort);
+    void Nr33(Byte& Nr, bool Kort);
+    void Nr32F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr33F(Byte Nr, const QString& Parameter, float Bredd);
 
     // Unfinished types, reached only by a direct call
     void Nr97(Byte& Nr, bool Kort);

@@ -7,6 +7,7 @@
 // width, colour and font.
 
 #include "topics/enheterblandade/enheterblandade.h"
+#include "topics/enheterblandade/formelpolygon.h"
 
 #include "core/figurdata.h"
 #include "core/slumptal.h"
@@ -175,6 +176,8 @@ void Rutpolygon(Byte Nr, bool Kort, Nivå nivå) {
     p.SkärmFaktor = 11;
 }
 
+}  // namespace
+
 // --- Formula for a rectangle with a corner cut away -----------------------
 
 void RitaFormelpolygon(const QString& Parameter, float BreddIn, bool svar) {
@@ -230,10 +233,8 @@ void RitaFormelpolygon(const QString& Parameter, float BreddIn, bool svar) {
     }
 }
 
-void Formelpolygon(Byte Nr, bool Kort, bool area) {
+void Formelpolygon(Byte Nr, bool Kort, bool area, const Bokstavspar& kBokstäver) {
     static constexpr std::array<const char*, 3> kEnhet{" cm", " dm", " m"};
-    static constexpr std::array<std::array<const char*, 2>, 5> kBokstäver{
-        {{"a", "b"}, {"b", "c"}, {"e", "f"}, {"m", "n"}, {"r", "s"}}};
     static constexpr Uppgiftshuvud kArea{
         .version = 160704,
         .rubrik = "Ge formel för ritad polygons area  ",
@@ -291,13 +292,16 @@ void Formelpolygon(Byte Nr, bool Kort, bool area) {
     p.SkärmFaktor = 11;
 }
 
-}  // namespace
-
 void frmEnheterBlandade::Nr94(Byte& Nr, bool Kort) { Rutpolygon(Nr, Kort, Nivå::Lätt); }
 void frmEnheterBlandade::Nr95(Byte& Nr, bool Kort) { Rutpolygon(Nr, Kort, Nivå::Medel); }
 void frmEnheterBlandade::Nr96(Byte& Nr, bool Kort) { Rutpolygon(Nr, Kort, Nivå::MedelPlus); }
-void frmEnheterBlandade::Nr97(Byte& Nr, bool Kort) { Formelpolygon(Nr, Kort, false); }
-void frmEnheterBlandade::Nr98(Byte& Nr, bool Kort) { Formelpolygon(Nr, Kort, true); }
+
+namespace {
+constexpr Bokstavspar kEnheternasBokstäver{{{"a", "b"}, {"b", "c"}, {"e", "f"}, {"m", "n"}, {"r", "s"}}};
+}  // namespace
+
+void frmEnheterBlandade::Nr97(Byte& Nr, bool Kort) { Formelpolygon(Nr, Kort, false, kEnheternasBokstäver); }
+void frmEnheterBlandade::Nr98(Byte& Nr, bool Kort) { Formelpolygon(Nr, Kort, true, kEnheternasBokstäver); }
 
 void frmEnheterBlandade::Nr94F(Byte, const QString& Parameter, float BreddIn) {
     RitaRutpolygon(Nivå::Lätt, Parameter, BreddIn, false);

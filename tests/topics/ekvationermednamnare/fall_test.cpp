@@ -119,12 +119,12 @@ TEST_F(EkvationerMedNämnare, DispatchernRörInteAndraNummerEllerFigurbegäran) 
     Plats(1).Uppgiftstext = QStringLiteral("orörd");
     const auto g = Momentgeneratorn(kMoment);
     ASSERT_TRUE(g);
-    for (int nr : {0, 25, 31, 32, 33, 34, 97, 98, 99}) {
+    for (int nr : {0, 34, 97, 98, 99}) {
         KörUppgift(kMoment, static_cast<Byte>(nr), 1, false);
         EXPECT_EQ(Plats(1).Uppgiftstext, QStringLiteral("orörd")) << nr;
     }
     for (const char* bild : {"f", "F", "s", "S", "ff"})
-        for (int nr : {5, 32}) {
+        for (int nr : {5, 31}) {
             g->KörFrånFormuläret(nr, 1, false, QString::fromLatin1(bild));
             EXPECT_EQ(Plats(1).Uppgiftstext, QStringLiteral("orörd")) << nr << bild;
         }
