@@ -15,6 +15,7 @@
 #include "topics/enheterblandade/enheterblandade.h"
 #include "topics/enheterovriga/enheterovriga.h"
 #include "topics/forandringsfaktor/forandringsfaktor.h"
+#include "topics/funktionerlinjara/funktionerlinjara.h"
 #include "topics/fysik/fysik.h"
 #include "topics/index/index.h"
 #include "topics/klockan/klockan.h"
@@ -56,6 +57,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(16, [] { return std::make_unique<frmPrefix>(); });
     RegistreraMoment(17, [] { return std::make_unique<frmEnheterBlandade>(); });
     RegistreraMoment(18, [] { return std::make_unique<frmEnheterÖvriga>(); });
+    RegistreraMoment(21, [] { return std::make_unique<frmFunktionerLinjara>(); });
     RegistreraMoment(26, [] { return std::make_unique<frmFörändringsfaktor>(); });
     RegistreraMoment(33, [] { return std::make_unique<frmPythagoras>(); });
     RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });

@@ -78,6 +78,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     std::map<int, std::vector<int>> väntade;
     väntade[9] = från(23, 33);   // linear equations II
     väntade[12] = från(25, 33);  // x in denominators, resistors
+    väntade[21] = från(28, 56);  // linear functions: equations of lines
     väntade[45] = från(20, 28);  // graphical inequalities (hatched regions)
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
