@@ -261,8 +261,9 @@ void frmFunktionerLinjara::Nr20s(Byte, const QString& Parameter, float Bredd) {
 }
 
 void frmFunktionerLinjara::Nr21s(Byte, const QString& Parameter, float Bredd) {
-    if (Parameter.trimmed().isEmpty()) return;
-    const float k = static_cast<float>(Figurdata(Parameter).Tal(1));
+    const Figurdata d(Parameter);
+    if (d.Text(1).trimmed().isEmpty()) return;
+    const float k = static_cast<float>(d.Tal(1));
     Rutnät(Bredd);
     frmUtKoordinatsystem& ks = UtKoordinatsystem();
     ks.FunktionsKurva(QStringLiteral("L"), Bredd, k, 0);
@@ -270,8 +271,9 @@ void frmFunktionerLinjara::Nr21s(Byte, const QString& Parameter, float Bredd) {
 }
 
 void frmFunktionerLinjara::Nr22S(Byte, const QString& Parameter, float Bredd) {
-    if (Parameter.trimmed().isEmpty()) return;
-    const float k = static_cast<float>(Figurdata(Parameter).Tal(1));
+    const Figurdata d(Parameter);
+    if (d.Text(1).trimmed().isEmpty()) return;
+    const float k = static_cast<float>(d.Tal(1));
     Rutnät(Bredd);
     const float m = k > 1 ? -3.f : k < -1 ? 3.f : 0.f;
     frmUtKoordinatsystem& ks = UtKoordinatsystem();
