@@ -14,6 +14,7 @@
 #include "core/figurdata.h"
 #include "core/txt.h"
 #include "core/utyta.h"
+#include "platform/dialoger.h"
 #include "platform/inspelningsyta.h"
 #include "platform/qtyta.h"
 
@@ -130,6 +131,30 @@ TEST_F(Linjarafigur, SkadadeDataRitarIngenting) {
             RitaFigur(f.typ, f.bild, u, 3000);
             EXPECT_TRUE(yta.Logg().empty()) << f.typ << f.bild << " «" << data << "»";
         }
+}
+
+// Counts the beeps.
+class Pipräknare : public Dialoger {
+public:
+    Svar Meddelande(const QString&, Knappar, const QString&) override { return Svar::OK; }
+    std::optional<QString> Inmatning(const QString&, const QString&, const QString&) override { return {}; }
+    void Pip() override { ++pip; }
+    int pip = 0;
+};
+
+TEST_F(Linjarafigur, Typ17PiparVidTommaData) {
+    InspelningsYta yta;
+    MedUt ut(yta);
+    Pipräknare p;
+    Dialoger* förra = SättDialoger(&p);
+    Uppgiftsplats tom;
+    for (const char* bild : {"f", "s"}) {
+        RitaFigur(17, bild, tom, 3000);
+        RitaFigur(18, bild, tom, 3000);
+    }
+    SättDialoger(förra);
+    EXPECT_EQ(p.pip, 2);
+    EXPECT_TRUE(yta.Logg().empty());
 }
 
 TEST_F(Linjarafigur, Svarsfigur10SkriverInteIPlatsen) {
