@@ -19,6 +19,7 @@
 #include "topics/enheterovriga/enheterovriga.h"
 #include "topics/forandringsfaktor/forandringsfaktor.h"
 #include "topics/formler/formler.h"
+#include "topics/funktionerlinjara/funktionerlinjara.h"
 #include "topics/funktionerpolynom/funktionerpolynom.h"
 #include "topics/fysik/fysik.h"
 #include "topics/index/index.h"
@@ -66,6 +67,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(17, [] { return std::make_unique<frmEnheterBlandade>(); });
     RegistreraMoment(18, [] { return std::make_unique<frmEnheterÖvriga>(); });
     RegistreraMoment(19, [] { return std::make_unique<frmFormler>(); });
+    RegistreraMoment(21, [] { return std::make_unique<frmFunktionerLinjara>(); });
     RegistreraMoment(22, [] { return std::make_unique<frmAndragradsKurvan>(); });
     RegistreraMoment(23, [] { return std::make_unique<frmFunktionerPolynom>(); });
     RegistreraMoment(26, [] { return std::make_unique<frmFörändringsfaktor>(); });

@@ -213,6 +213,14 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {19, 19, ObalanseradEnhet, "frågans \"#är #180 cm lång.#\""},
         // The polygon's area: the computation row "#2·10·4 + 4² = # 80 + 16 = 96# " has three "#".
         {19, 6, ObalanseradEnhet, "uträkningen \"#2·10·4 + 4² = # 80 + 16 = 96# \""},
+        // Linear functions: 1's second answer row "#ÓSvar: Óy = ...Ò" opens
+        // bold twice; 5's answer list leaves the bold of "Talparen är Ó" on
+        // (its worked solution switches it off at the end); 7's and 26's
+        // worked answer rows close bold once more than they open it.
+        {21, 1, ObalanseradFetstil, "\"#ÓSvar: Óy = ...Ò\": fetstil på två gånger, av en gång"},
+        {21, 5, ObalanseradFetstil, "svaret \"Talparen är Ó\" slås aldrig av"},
+        {21, 7, ObalanseradFetstil, "lösningens \"#ÓSvar:Ò y = ...Ò#\""},
+        {21, 26, ObalanseradFetstil, "lösningens \"ÓC/ BådaÒ ... ¶Ò#\""},
     };
     return lista;
 }
