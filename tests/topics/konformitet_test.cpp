@@ -76,6 +76,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         return v;
     };
     std::map<int, std::vector<int>> väntade;
+    väntade[7] = från(18, 87);   // derivatives II and III
     väntade[9] = från(23, 33);   // linear equations II
     väntade[12] = från(25, 33);  // x in denominators, resistors
     väntade[45] = från(20, 28);  // graphical inequalities (hatched regions)
