@@ -43,12 +43,6 @@ protected:
     }
 };
 
-double Avstånd(const Ritning& d, double px, double py) {
-    const double dx = d.x2 - d.x1, dy = d.y2 - d.y1, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((px - d.x1) * dx + (py - d.y1) * dy) / l2, 0.0, 1.0) : 0.0;
-    return std::hypot(d.x1 + t * dx - px, d.y1 + t * dy - py);
-}
-
 // The nearest stroke to p among those with slope k (or any slope: nullopt).
 double Närmast(const std::vector<Ritning>& logg, double px, double py, std::optional<double> k) {
     double bäst = 1e9;
@@ -59,7 +53,7 @@ double Närmast(const std::vector<Ritning>& logg, double px, double py, std::opt
             const double s = -(d.y2 - d.y1) / (d.x2 - d.x1);
             if (std::fabs(s - *k) > 0.01 * std::max(1.0, std::fabs(*k))) continue;
         }
-        bäst = std::min(bäst, Avstånd(d, px, py));
+        bäst = std::min(bäst, granskning::AvståndTillLinje(d, px, py));
     }
     return bäst;
 }
