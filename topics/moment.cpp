@@ -8,6 +8,7 @@
 #include "topics/avrundning/avrundning.h"
 #include "topics/brak/brak.h"
 #include "topics/decimaltal/decimaltal.h"
+#include "topics/derivata/derivata.h"
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
 #include "topics/ekvationerexponential/ekvationerexponential.h"
 #include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
@@ -56,6 +57,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(4, [] { return std::make_unique<frmRationellAlgebra>(); });
     RegistreraMoment(5, [] { return std::make_unique<frmAlgebraNegExp>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
+    RegistreraMoment(7, [] { return std::make_unique<frmDerivata>(); });
     RegistreraMoment(9, [] { return std::make_unique<frmEkvationerFörstaGraden>(); });
     RegistreraMoment(10, [] { return std::make_unique<frmEkvationerAndraGraden>(); });
     RegistreraMoment(11, [] { return std::make_unique<frmEkvationerHögreGrad>(); });

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -144,6 +145,13 @@ protected:
 // --- Geometry read back from the recorded lines -----------------------------
 
 inline double Längd(const Ritning& d) { return std::hypot(d.x2 - d.x1, d.y2 - d.y1); }
+
+// The distance from (px, py) to the recorded line d.
+inline double AvståndTillLinje(const Ritning& d, double px, double py) {
+    const double dx = d.x2 - d.x1, dy = d.y2 - d.y1, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((px - d.x1) * dx + (py - d.y1) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(d.x1 + t * dx - px, d.y1 + t * dy - py);
+}
 
 // Three sides of a triangle with every angle at least 15 degrees.
 inline std::array<double, 3> SlumpTriangel(std::mt19937& g) {

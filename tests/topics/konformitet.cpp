@@ -70,6 +70,9 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {4, 33, ObalanseradFetstil, "\"ÓSvar: #Óß...¶Ò#\""},
         {4, 34, ObalanseradFetstil, "\"ÓSvar: #Óß...¶Ò#\""},
         {4, 35, ObalanseradFetstil, "\"ÓSvar: #Óß...¶Ò#\""},
+        // Derivatives: 17's short answer closes bold after "Svar:" and again
+        // after the unit ("ÓSvar:Ò ... m/sek²Ò").
+        {7, 17, ObalanseradFetstil, "\"ÓSvar:Ò ... m/sek²Ò\" i svaret"},
         // Algebra without exponents: 19's answer opens bold twice
         // ("#ÓÓSvar:Ò"), 24's worked solution closes one it never opened.
         {1, 19, ObalanseradFetstil, "\"ÓÓSvar:Ò\" i svaret"},

@@ -48,13 +48,6 @@ protected:
     }
 };
 
-// The distance from p to the segment d.
-double Avstånd(const Ritning& d, double px, double py) {
-    const double dx = d.x2 - d.x1, dy = d.y2 - d.y1, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((px - d.x1) * dx + (py - d.y1) * dy) / l2, 0.0, 1.0) : 0.0;
-    return std::hypot(d.x1 + t * dx - px, d.y1 + t * dy - py);
-}
-
 TEST_F(Linjefigur, LinjernaGenomSvaretsPunkt) {
     InspelningsYta yta;
     MedUt ut(yta);
@@ -89,7 +82,7 @@ TEST_F(Linjefigur, LinjernaGenomSvaretsPunkt) {
                         if (d.slag != Ritslag::Linje || std::fabs(d.x2 - d.x1) < 1e-9) continue;
                         const double s = -(d.y2 - d.y1) / (d.x2 - d.x1);
                         if (std::fabs(s - k) > 0.02 * std::max(1.0, std::fabs(k))) continue;
-                        bäst = std::min(bäst, Avstånd(d, px, py));
+                        bäst = std::min(bäst, granskning::AvståndTillLinje(d, px, py));
                     }
                     EXPECT_LE(bäst, 2.0) << vem << " bredd " << b << " k " << k;
                 }

@@ -1,0 +1,19 @@
+// Generating the 17 exercise types of topic 7 once, in full, and each
+// figure of types 1-4 (parabola, secant, coordinate system, crosses).
+#include "moment_bench.h"
+
+namespace {
+
+void BM_DerivataTyper1Till17(benchmark::State& state) { zok::bench::GenereraAllaTyper(state, 7, 17); }
+BENCHMARK(BM_DerivataTyper1Till17)->Unit(benchmark::kMicrosecond);
+
+void BM_DerivataFigur(benchmark::State& state) {
+    const int typ = static_cast<int>(state.range(0));
+    const bool svar = state.range(1) != 0;
+    zok::bench::RitaFigur(state, 7, typ, svar ? QStringLiteral("s") : QStringLiteral("f"), 3000);
+}
+BENCHMARK(BM_DerivataFigur)
+    ->Args({1, 0})->Args({1, 1})->Args({2, 0})->Args({3, 0})->Args({3, 1})->Args({4, 0})->Args({4, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "topics/derivata/derivata.h"
+#include "topics/derivata/derivata_intern.h"
+
+#include "core/slumptal.h"
+#include "core/txt.h"
+#include "core/uppgiftsplatser.h"
+
+namespace zok {
+
+frmDerivata::frmDerivata() {
+    // A figure request for a type without figure methods does nothing: it
+    // would otherwise generate the slot anew while its page is drawn. Of the
+    // figure types, 2 has a question figure only; any other figure letter
+    // than f, F, s, S does nothing.
+    m_figurBaraMedFigurmetod = true;
+    using T = frmDerivata;
+    // One row per exercise number; the later types of the topic slot in here.
+    m_rutter = Ruttabell({
+        {1, Metod(this, &T::Nr1), Figur(this, &T::Nr1F), Figur(this, &T::Nr1s)},
+        {2, Metod(this, &T::Nr2), Figur(this, &T::Nr2f)},
+        {3, Metod(this, &T::Nr3), Figur(this, &T::Nr3f), Figur(this, &T::Nr3s)},
+        {4, Metod(this, &T::Nr4), Figur(this, &T::Nr4F), Figur(this, &T::Nr4s)},
+        {5, Metod(this, &T::Nr5)},
+        {6, Metod(this, &T::Nr6)},
+        {7, Metod(this, &T::Nr7)},
+        {8, Metod(this, &T::Nr8)},
+        {9, Metod(this, &T::Nr9)},
+        {10, Metod(this, &T::Nr10)},
+        {11, Metod(this, &T::Nr11)},
+        {12, Metod(this, &T::Nr12)},
+        {13, Metod(this, &T::Nr13)},
+        {14, Metod(this, &T::Nr14)},
+        {15, Metod(this, &T::Nr15)},
+        {16, Metod(this, &T::Nr16)},
+        {17, Metod(this, &T::Nr17)},
+    });
+}
+
+namespace derivata {
+
+QString Funktionsbokstav(Heltal kod) {
+    if (Flaggor().VanligaBeteckningar) return QStringLiteral("f");
+    return QString(QChar(static_cast<char16_t>(kod)));
+}
+
+QString FunktionsbokstavAv(const QString& dragen) {
+    return Flaggor().VanligaBeteckningar ? QStringLiteral("f") : dragen;
+}
+
+QString Funktionsbokstav() { return Funktionsbokstav(SlumpaHeltal(102, 104, 0)); }
+
+QString Parentes(long v) { return v < 0 ? Txt("(", v, ")") : Txt(v); }
+
+QString Utan(long v, const char* plus, const char* minus) {
+    return v < 0 ? Txt(plus, -v) : Txt(minus, v);
+}
+
+}  // namespace derivata
+
+}  // namespace zok

@@ -1,0 +1,58 @@
+#pragma once
+// The generator of topic 7, derivatives. Types 1-4: secants and average
+// slope on a drawn parabola (figures through the coordinate-system window),
+// 5-10: the delta notation and the difference quotient, 11-14: average
+// slope and rate of change of second- and third-degree functions, 15: a
+// secant's second intersection with a parabola, 16 and 17: rate-of-change
+// word problems. Each exercise type NrN fills one slot; the figure types
+// leave their parabola and secant as "A£B£C£k£m" (question) and
+// "A£B£C£k£m£xa£ya£xb£yb" (answer, with the secant's two points).
+
+#include "core/generator.h"
+
+#include <QString>
+
+namespace zok {
+
+class frmDerivata : public Momentgenerator {
+public:
+    static constexpr int Moment = 7;
+
+    frmDerivata();
+
+    // Secants and average slope on a drawn parabola
+    void Nr1(Byte& Nr, bool Kort);
+    void Nr2(Byte& Nr, bool Kort);
+    void Nr3(Byte& Nr, bool Kort);
+    void Nr4(Byte& Nr, bool Kort);
+    void Nr1F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr1s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr2f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr3f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr3s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr4F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr4s(Byte Nr, const QString& Parameter, float Bredd);
+
+    // The delta notation and the difference quotient
+    void Nr5(Byte& Nr, bool Kort);
+    void Nr6(Byte& Nr, bool Kort);
+    void Nr7(Byte& Nr, bool Kort);
+    void Nr8(Byte& Nr, bool Kort);
+    void Nr9(Byte& Nr, bool Kort);
+    void Nr10(Byte& Nr, bool Kort);
+
+    // Average slope (positive x) and rate of change (negative x)
+    void Nr11(Byte& Nr, bool Kort);
+    void Nr12(Byte& Nr, bool Kort);
+    void Nr13(Byte& Nr, bool Kort);
+    void Nr14(Byte& Nr, bool Kort);
+
+    // The second intersection of a secant
+    void Nr15(Byte& Nr, bool Kort);
+
+    // Word problems on the rate of change
+    void Nr16(Byte& Nr, bool Kort);
+    void Nr17(Byte& Nr, bool Kort);
+};
+
+}  // namespace zok

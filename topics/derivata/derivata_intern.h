@@ -1,0 +1,25 @@
+#pragma once
+// What the exercise types of topic 7 share: the function letter and the
+// small pieces of the slope formula rows.
+
+#include "core/omvandla.h"
+
+#include <QString>
+
+namespace zok::derivata {
+
+// The function letter: "f" with the usual letters only, else the character
+// of the code (102..104: f, g, h). The drawing variant draws the code.
+QString Funktionsbokstav(Heltal kod);
+QString Funktionsbokstav();
+// The drawn letter, or "f" with the usual letters only.
+QString FunktionsbokstavAv(const QString& dragen);
+
+// The number, in brackets when negative ("(-4)", "3").
+QString Parentes(long v);
+
+// " - v" for v >= 0, " + |v|" for v < 0 (with the given sign pieces): the
+// subtraction of v written without brackets.
+QString Utan(long v, const char* plus = " + ", const char* minus = " - ");
+
+}  // namespace zok::derivata
