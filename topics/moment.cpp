@@ -19,6 +19,7 @@
 #include "topics/forandringsfaktor/forandringsfaktor.h"
 #include "topics/fysik/fysik.h"
 #include "topics/index/index.h"
+#include "topics/integraler/integraler.h"
 #include "topics/klockan/klockan.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
 #include "topics/likformighet/likformighet.h"
@@ -65,6 +66,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(33, [] { return std::make_unique<frmPythagoras>(); });
     RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });
     RegistreraMoment(36, [] { return std::make_unique<frmIndex>(); });
+    RegistreraMoment(37, [] { return std::make_unique<frmIntegraler>(); });
     RegistreraMoment(39, [] { return std::make_unique<frmKlockan>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(45, [] { return std::make_unique<frmOlikheter>(); });

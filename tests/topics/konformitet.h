@@ -33,6 +33,8 @@ enum Textform : unsigned {
     // unit, a fraction split into words by a unit closed before it.
     LösFormelkod = 1u << 7,
     ÖppenEnhet = 1u << 8,          // a "#" unit left open to the end (the line breaking closes it there)
+    TomText = 1u << 9,             // an empty question or solution (a type that asks nothing of its own)
+    UtanListrad = 1u << 10,        // the contents listing writes the type's own texts, not a list line
 };
 
 // The first form of the text that is not in tillåtna, described, or nothing.
