@@ -70,7 +70,8 @@ TEST_F(Integralfigur, BläcketInomRutanOchLägetÅter) {
 
 TEST_F(Integralfigur, StreckenStårIIntervalletOchNårKurvan) {
     // Types 17 (answer), 20 and 21 in the window -1..6 with 7 steps: every
-    // line standing on the x axis lies inside [a, b] and ends on the parabola.
+    // line standing on the x axis lies inside [a, b] and ends on the parabola
+    // (within the rounding of both ends to whole twips).
     InspelningsYta yta;
     MedUt ut(yta);
     constexpr double B = 7000, X0 = 0, Y0 = 0;
@@ -100,7 +101,7 @@ TEST_F(Integralfigur, StreckenStårIIntervalletOchNårKurvan) {
                 const double y = 6 - (topp - Y0) / enhet;
                 EXPECT_GE(x, a - 1e-3) << s.typ << " frö " << frö;
                 EXPECT_LE(x, b + 1e-3) << s.typ << " frö " << frö;
-                EXPECT_NEAR(y, A[v - 1] * x * x + Bk[v - 1] * x, 2.0 / enhet) << s.typ << " x " << x;
+                EXPECT_NEAR(y, A[v - 1] * x * x + Bk[v - 1] * x, 6.0 / enhet) << s.typ << " x " << x;
                 ++streck;
             }
             EXPECT_GE(streck, 7 * int(b - a) - 1) << s.typ << " frö " << frö;

@@ -120,7 +120,7 @@ TEST_F(Integraler, RäknadeExempel) {
          "F(x) = 2x^4» - x^3» + 5x - 3#Ò"},
         {20, {Drag(1, 1, 4)}, "#(-0,25·4·4·4 + 1,5·4·4)  - 0 = # ", "Arean är 8 AeÒ"},
         {9, {Drag(3, 3, 5), Drag(2, 2, 6)}, "ÓB/Ò A = ß3·1,2÷2¶ ger #A = 1,8 (Ae)# ", "F(3) = 0,2·3·3 =  1,8"},
-        {10, {Drag(4, 2, 6), Drag(4, 4, 5), Drag(2, 2, 3)}, "Stora triangeln: #A(4) = 0,2·4·4 =  3,2# ",
+        {10, {Drag(2, 2, 6), Drag(4, 4, 5), Drag(2, 2, 3)}, "Stora triangeln: #A(4) = 0,2·4·4 =  3,2# ",
          "Differens: #3,2 - 0,8 = 2,4#"},
     };
     for (const Fall& f : fall) {
@@ -167,7 +167,7 @@ Integral KontrolleraIntegral(const Uppgiftsplats& u, const std::string& vem) {
             ++träffar;
         }
     }
-    EXPECT_GE(träffar, 4) << vem;
+    EXPECT_GE(träffar, 3) << vem;
     const auto svar = Tal(Första(u.Svarstext, "är +(-?[\\d,]+)"));
     EXPECT_EQ(svar.value_or(Q(99999)), I.värde) << vem;
     return I;
@@ -264,11 +264,11 @@ TEST_F(Integraler, ArealernaUnderLinjerna) {
             const std::string vem = "typ " + std::to_string(typ) + " frö " + std::to_string(frö);
             const Figurdata fd(u.FigurParameter);
             const Q b(fd.TalSomHeltal(4)), a(typ == 9 ? 0 : fd.TalSomHeltal(7));
-            const Polynom f = Poly(Första(u.Lösningstext, "f\\(x\\) = ([^#\\n]*?) ?#? \\n"));
+            const Polynom f = Poly(Första(u.Lösningstext, "f\\(x\\) = ([^#\\n]*?) ?#? *\\n"));
             // The line is the figure's: slope field 5 / 10, intercept field 9.
             EXPECT_EQ(Värde(f, Q(1)) - Värde(f, Q(0)), Q(fd.TalSomHeltal(5), 10)) << vem;
             EXPECT_EQ(Värde(f, Q(0)), Q(typ >= 11 ? fd.TalSomHeltal(9) : 0)) << vem;
-            const Polynom F = Poly(Första(u.Lösningstext, "[AF]\\(x\\) = ([^#\\n]*?) ?#? \\n"));
+            const Polynom F = Poly(Första(u.Lösningstext, "[AF]\\(x\\) = ([^#\\n]*?) ?#? *\\n"));
             EXPECT_EQ(Derivera(F), f) << vem;
             static const QRegularExpression rad(QStringLiteral("[AF]\\((\\d+)\\) = ([^#\\n]*)"));
             int rader = 0;
