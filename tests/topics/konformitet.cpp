@@ -139,9 +139,11 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // Fractions: the answer line of 5 and the sorted fractions of 11
         // open a unit that runs to the end of the text; 17 switches bold on
         // three times and off once, so the whole answer prints bold.
-        // Integrals: 23's short answer "#ÓSvar: Värdet är ...# " leaves its
+        // Integrals: 18's bold integral row "Ó#È...dx #Ò " opens its unit
+        // after the bold switch; 23's short answer "#ÓSvar: Värdet är ...# " leaves its
         // bold on; 25 asks nothing of its own (empty texts, a fixed figure);
         // 30 writes its placeholder also in a contents listing.
+        {37, 18, ObalanseradEnhet, "integralraden \"Ó#È...dx #Ò \": enheten öppnas efter \"Ó\""},
         {37, 23, ObalanseradFetstil, "svaret \"#ÓSvar: Värdet är ...# \" utan \"Ò\""},
         {37, 25, TomText, "frågan och lösningen är tomma"},
         {37, 30, UtanListrad, "platshållaren skrivs även i innehållslistan"},

@@ -56,19 +56,6 @@ const Parabel* Parabelrad(long v) {
     return v >= 1 && v <= 4 ? &rader[v - 1] : nullptr;
 }
 
-Penna::Penna() : m_x(Ut().CurrentX()), m_y(Ut().CurrentY()) {}
-
-void Penna::Återställ() const {
-    Ut().SetCurrentX(m_x);
-    Ut().SetCurrentY(m_y);
-}
-
-void Penna::Skriv(float Bredd, double p, double q, const QString& text) const {
-    Ut().SetCurrentX(m_x + p * Bredd);
-    Ut().SetCurrentY(m_y + q * Bredd);
-    Ut().Print(text);
-}
-
 void Etikettfont(float Bredd, double delare) {
     Ut().SetFontTransparent(false);
     Ut().SetFontName(QStringLiteral("Arial"));

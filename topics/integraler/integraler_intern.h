@@ -8,6 +8,7 @@
 #include "core/taltext.h"
 #include "core/txt.h"
 #include "core/utyta.h"
+#include "figures/figurpenna.h"
 #include "figures/utkoordinatsystem.h"
 #include "platform/yta.h"
 
@@ -44,25 +45,7 @@ struct Parabel {
 // Row v (1..4); any other v gives no row.
 const Parabel* Parabelrad(long v);
 
-// Runs one coordinate-figure call and puts the surface's current position
-// back where the figure's square begins.
-class Penna {
-public:
-    Penna();
-    template <class F>
-    void operator()(F&& rita) {
-        rita();
-        Återställ();
-    }
-    void Återställ() const;
-    float X0() const { return m_x; }
-    float Y0() const { return m_y; }
-    // Prints text at (X0 + p·Bredd, Y0 + q·Bredd).
-    void Skriv(float Bredd, double p, double q, const QString& text) const;
-
-private:
-    float m_x, m_y;
-};
+using Penna = Figurpenna;
 
 // The font of the labels: Arial at Bredd / delare points, opaque.
 void Etikettfont(float Bredd, double delare);

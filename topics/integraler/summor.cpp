@@ -103,10 +103,11 @@ void frmIntegraler::Nr27(Byte& Nr, bool Kort) {
     g.IntegralgränsÖver[1] = QStringLiteral("2");
     g.IntegralgränsUnder[1] = QStringLiteral("1");
     // The integral sign carries its limits 1 and 2 in the text: without
-    // them the integrand would be read as the lower limit.
+    // them the integrand would be read as the lower limit. It stands in a
+    // unit of its own, apart from the sum sign.
     const QString fråga = Txt("Bredden på varje lodrät rektangel är Ðx. ", NyRad(),
                               "I en mattebok kan det vid ovanstående figur stå: ", NyRad(), "# # ", NyRad(),
-                              "#A(x) = Ì Éf(x)·Ðx = È1£2@f(x)Ðx# ", NyRad(), "#  #", NyRad(),
+                              "#A(x) = Ì Éf(x)·Ðx# #= È1£2@f(x)Ðx# ", NyRad(), "#  #", NyRad(),
                               "Förklara vad det innebär. ", NyRad());
     const QString svar = Txt("Det är en formel för att beräkna arean av det markerade området under grafen mellan "
                              "x-värdena a och b och ovanför x-axeln. ",
