@@ -7,6 +7,7 @@
 #include "topics/integraler/integraler.h"
 
 #include "../momentfixtur.h"
+#include "../rutblad.h"
 
 #include "../../figures/geometrigranskning.h"
 
@@ -135,16 +136,7 @@ TEST_F(Integralfigur, Granskningsblad) {
         yta.EndDoc();
         rutor.push_back(yta.Bild());
     }
-    const int w = rutor[0].width(), h = rutor[0].height();
-    QImage blad(3 * w, ((n + 2) / 3) * h, QImage::Format_RGB32);
-    blad.fill(Qt::white);
-    {
-        QPainter p(&blad);
-        for (int i = 0; i < n; ++i) p.drawImage((i % 3) * w, (i / 3) * h, rutor[std::size_t(i)]);
-    }
-    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
-    QDir().mkpath(mapp);
-    EXPECT_TRUE(blad.save(mapp + QStringLiteral("/integraler.png")));
+    EXPECT_TRUE(SparaRutblad(rutor, 3, QStringLiteral("integraler.png")));
 }
 
 // Typesets a text into rows of the given width from (x, y); returns the y
@@ -187,20 +179,7 @@ TEST_F(Integralfigur, Textgranskning) {
         SättMätyta(nullptr);
         rutor.push_back(yta.Bild());
     }
-    const int w = rutor[0].width(), h = rutor[0].height(), n = int(rutor.size());
-    QImage blad(5 * w, ((n + 4) / 5) * h, QImage::Format_RGB32);
-    blad.fill(Qt::white);
-    {
-        QPainter p(&blad);
-        p.setPen(Qt::gray);
-        for (int i = 0; i < n; ++i) {
-            p.drawImage((i % 5) * w, (i / 5) * h, rutor[std::size_t(i)]);
-            p.drawRect((i % 5) * w, (i / 5) * h, w - 1, h - 1);
-        }
-    }
-    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
-    QDir().mkpath(mapp);
-    EXPECT_TRUE(blad.save(mapp + QStringLiteral("/integraler-text.png")));
+    EXPECT_TRUE(SparaRutblad(rutor, 5, QStringLiteral("integraler-text.png"), true));
 }
 
 }  // namespace
