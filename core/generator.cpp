@@ -49,6 +49,7 @@ bool Huvud(Byte Nr, bool Kort, const Uppgiftshuvud& h) {
     p.MiniräknareTillåten = h.miniräknare;
     if (Kort) return false;
 
+    p.Summor = {};
     p.HarFigur = h.harFigur;
     p.HarSvarsfigur = h.harSvarsfigur;
     p.Uppgiftsbeskrivning = QString::fromUtf8(h.beskrivning);

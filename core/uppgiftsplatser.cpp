@@ -30,6 +30,7 @@ void KopieraUppgift(const Uppgiftsplats& från, Uppgiftsplats& till) {
     till.SkärmFaktor = från.SkärmFaktor;
     till.Uppgiftsnummer = från.Uppgiftsnummer;
     till.Uppgiftsmoment = från.Uppgiftsmoment;
+    till.Summor = från.Summor;
 }
 
 void TömValdaPlatser() {

@@ -14,6 +14,17 @@ namespace zok {
 inline constexpr int HögstaPlats = 120;
 inline constexpr int HögstaAntalValda = 100;
 
+// The limits of the sum signs of a slot's texts as its exercise method set
+// them (elements 1..3 over and under the 1st..3rd sign). The typesetter's
+// tables are one set for the whole run; a slot that carries its own limits
+// has them loaded before its texts are drawn, so the last exercise
+// generated does not decide the sum signs of every other slot.
+struct EgnaSummagränser {
+    bool satta = false;   // false: the method set none, the tables stay as they are
+    Byte antal = 0;
+    Fält<QString, 0, 3> över, under;
+};
+
 struct Uppgiftsplats {
     Långt UppgiftVersion = 0;
     QString Uppgiftsrubrik;
@@ -31,6 +42,7 @@ struct Uppgiftsplats {
     Byte SkärmFaktor = 0;
     Byte Uppgiftsmoment = 0;
     Byte Uppgiftsnummer = 0;
+    EgnaSummagränser Summor;
 };
 
 // The slot table; Plats(n) throws IndexFel outside 0..120.

@@ -19,6 +19,7 @@
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "platform/yta.h"
+#include "typeset/grans.h"
 #include "typeset/radbrytning.h"
 #include "typeset/skrivord.h"
 
@@ -142,6 +143,7 @@ inline void RitaFörhandsruta(Yta& B, const QString& T, const QString& blankett,
 inline void RitaFörhandsvisning(Yta& beskrivning, Yta& fråga, Yta& svar, bool baraSvar,
                                 const Förhandsmått& m) {
     const Uppgiftsplats& p = Plats(0);
+    LäsInSummagränser(p.Summor);
     const double frågebredd = fråga.ScaleWidth();
     RitaFörhandsruta(beskrivning, p.Uppgiftsbeskrivning, QString(), false, frågebredd, m);
     RitaFörhandsruta(fråga, p.Uppgiftstext, QStringLiteral("f"), p.HarFigur, frågebredd, m);

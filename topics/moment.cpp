@@ -24,6 +24,7 @@
 #include "topics/funktionerpolynom/funktionerpolynom.h"
 #include "topics/fysik/fysik.h"
 #include "topics/index/index.h"
+#include "topics/integraler/integraler.h"
 #include "topics/klockan/klockan.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
 #include "topics/likformighet/likformighet.h"
@@ -76,6 +77,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(33, [] { return std::make_unique<frmPythagoras>(); });
     RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });
     RegistreraMoment(36, [] { return std::make_unique<frmIndex>(); });
+    RegistreraMoment(37, [] { return std::make_unique<frmIntegraler>(); });
     RegistreraMoment(39, [] { return std::make_unique<frmKlockan>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(41, [] { return std::make_unique<frmTioLogaritmer>(); });

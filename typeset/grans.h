@@ -49,6 +49,16 @@ struct Gränstabeller {
 };
 
 Gränstabeller& Gränser();
+
+struct EgnaSummagränser;
+// Sets the sum limits of the tables for a text of n sum signs (1..3) and
+// keeps them with slot Nr as well; over and under hold the limits of the
+// 1st..n-th sign.
+void SättSummagränser(Byte Nr, Byte n, const QString* över, const QString* under);
+// Loads a slot's own sum limits into the tables before its texts are drawn
+// and starts the count of drawn signs again; a slot without limits of its
+// own leaves the tables as they are.
+void LäsInSummagränser(const EgnaSummagränser& s);
 // Empties every table and clears the counters and the flag.
 void ÅterställGränser();
 

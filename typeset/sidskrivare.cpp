@@ -7,6 +7,7 @@
 #include "core/utyta.h"
 #include "platform/dialoger.h"
 #include "platform/yta.h"
+#include "typeset/grans.h"
 #include "typeset/radbrytning.h"
 #include "typeset/skrivord.h"
 
@@ -361,6 +362,7 @@ Sida::Utfall Sida::Uppgift(int i, int första) {
     Layoutinställningar& l = L();
     Radtabell& rader = Radbrytning();
     Uppgiftsplats& plats = Plats(i);
+    LäsInSummagränser(plats.Summor);
 
     // The answer-sheet choice: "answers only" gives way to "a solution only
     // for the first".

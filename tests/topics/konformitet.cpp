@@ -147,6 +147,14 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // Fractions: the answer line of 5 and the sorted fractions of 11
         // open a unit that runs to the end of the text; 17 switches bold on
         // three times and off once, so the whole answer prints bold.
+        // Integrals: 18's bold integral row "Ó#È...dx #Ò " opens its unit
+        // after the bold switch; 23's short answer "#ÓSvar: Värdet är ...# " leaves its
+        // bold on; 25 asks nothing of its own (empty texts, a fixed figure);
+        // 30 writes its placeholder also in a contents listing.
+        {37, 18, ObalanseradEnhet, "integralraden \"Ó#È...dx #Ò \": enheten öppnas efter \"Ó\""},
+        {37, 23, ObalanseradFetstil, "svaret \"#ÓSvar: Värdet är ...# \" utan \"Ò\""},
+        {37, 25, TomText, "frågan och lösningen är tomma"},
+        {37, 30, UtanListrad, "platshållaren skrivs även i innehållslistan"},
         {54, 5, ObalanseradEnhet | ÖppenEnhet, "svarsraden \"#ÓSvar: ...\" stängs vid textens slut"},
         {54, 11, ObalanseradEnhet | ÖppenEnhet, "de sorterade bråken står i en enhet till textens slut"},
         {54, 17, ObalanseradFetstil, "\"ÓSvar:Ó Bråken Ó ... Òär\": hela svaret i fetstil"},
@@ -327,7 +335,7 @@ void KontrolleraListning(int moment, int nr, bool detaljerad, InspelningsYta& yt
         } catch (const std::exception& e) {
             ADD_FAILURE() << vem << ": kastade " << e.what();
         }
-    } else {
+    } else if (!(TillåtnaFormer(moment, nr) & UtanListrad)) {
         if (!(TillåtnaFormer(moment, nr) & FigurIListan)) EXPECT_FALSE(p.HarFigur) << vem;
         EXPECT_FALSE(p.HarSvarsfigur) << vem;
         EXPECT_TRUE(ÄrListrad(p.Uppgiftstext, kPlats)) << vem << ": listraden är «" << p.Uppgiftstext.toStdString() << "»";
@@ -351,7 +359,7 @@ QString MedStängdEnhet(const QString& text, unsigned tillåtna) {
 void KontrolleraText(const std::string& vem, const char* fält, const QString& text, const QString& märke,
                      unsigned tillåtna, bool fårVaraTom = false) {
     EXPECT_NE(text, märke) << vem << ": " << fält << " skrevs inte";
-    if (!fårVaraTom) {
+    if (!fårVaraTom && !(tillåtna & TomText)) {
         EXPECT_FALSE(text.isEmpty()) << vem << ": " << fält << " är tom";
     }
     if (auto fel = FormelkodFel(MedStängdEnhet(text, tillåtna)); fel && !(tillåtna & LösFormelkod)) {

@@ -39,13 +39,6 @@ frmAndragradsKurvan::frmAndragradsKurvan() {
 
 namespace andragradskurvan {
 
-Penna::Penna() : m_x(Ut().CurrentX()), m_y(Ut().CurrentY()) {}
-
-void Penna::Återställ() const {
-    Ut().SetCurrentX(m_x);
-    Ut().SetCurrentY(m_y);
-}
-
 QString YEkvation(float a, float b, float c) {
     return Ekvation(1, QStringLiteral("y"), {}, 0.f, QStringLiteral("="), {}, a, QStringLiteral("x"),
                     QStringLiteral("²"), b, QStringLiteral("x"), {}, c, {}, {});

@@ -6,6 +6,7 @@
 #include "core/generator.h"
 #include "core/markup.h"
 #include "core/txt.h"
+#include "figures/figurpenna.h"
 
 #include <QString>
 
@@ -28,19 +29,7 @@ constexpr Uppgiftshuvud Huvudet(Långt version, const char* rubrik, const char* 
 
 // Runs one coordinate-figure call and puts the surface's current position
 // back where the figure's square begins.
-class Penna {
-public:
-    Penna();
-    template <class F>
-    void operator()(F&& rita) {
-        rita();
-        Återställ();
-    }
-    void Återställ() const;
-
-private:
-    float m_x, m_y;
-};
+using Penna = Figurpenna;
 
 // The equation text of a y = a·x² + b·x + c line: "y = x² - 2x - 24".
 QString YEkvation(float a, float b, float c);

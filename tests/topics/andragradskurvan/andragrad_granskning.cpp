@@ -7,6 +7,7 @@
 #include "topics/andragradskurvan/andragradskurvan.h"
 
 #include "../momentfixtur.h"
+#include "../rutblad.h"
 
 #include "../../figures/geometrigranskning.h"
 
@@ -148,16 +149,7 @@ TEST_F(Andragradsfigur, Granskningsblad) {
         yta.EndDoc();
         rutor.push_back(yta.Bild());
     }
-    const int w = rutor[0].width(), h = rutor[0].height();
-    QImage blad(2 * w, ((n + 1) / 2) * h, QImage::Format_RGB32);
-    blad.fill(Qt::white);
-    {
-        QPainter p(&blad);
-        for (int i = 0; i < n; ++i) p.drawImage((i % 2) * w, (i / 2) * h, rutor[std::size_t(i)]);
-    }
-    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
-    QDir().mkpath(mapp);
-    EXPECT_TRUE(blad.save(mapp + QStringLiteral("/andragrad.png")));
+    EXPECT_TRUE(SparaRutblad(rutor, 2, QStringLiteral("andragrad.png")));
 }
 
 }  // namespace
