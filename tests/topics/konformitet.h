@@ -37,6 +37,8 @@ enum Textform : unsigned {
     // Not a text form: the header-only pass clears both figure flags.
     HuvudRensarFigurflaggor = 1u << 10,
     FigurIListan = 1u << 11,       // the question figure flag kept in the contents listings
+    // Not a text form: the header-only pass writes the description too.
+    HuvudSkriverBeskrivning = 1u << 12,
 };
 
 // The first form of the text that is not in tillåtna, described, or nothing.
