@@ -232,6 +232,11 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {21, 5, ObalanseradFetstil, "svaret \"Talparen är Ó\" slås aldrig av"},
         {21, 7, ObalanseradFetstil, "lösningens \"#ÓSvar:Ò y = ...Ò#\""},
         {21, 26, ObalanseradFetstil, "lösningens \"ÓC/ BådaÒ ... ¶Ò#\""},
+        // 30-32 write their description before the search tags, so also in
+        // the header-only pass.
+        {21, 30, HuvudSkriverBeskrivning, "beskrivningen skrivs före sökmärkena"},
+        {21, 31, HuvudSkriverBeskrivning, "beskrivningen skrivs före sökmärkena"},
+        {21, 32, HuvudSkriverBeskrivning, "beskrivningen skrivs före sökmärkena"},
     };
     return lista;
 }
@@ -294,7 +299,8 @@ void KontrolleraHuvud(int moment, int nr, InspelningsYta& yta) {
     EXPECT_NE(p.Uppgiftsrubrik, Märke("rubrik")) << vem << ": rubriken skrevs inte";
     EXPECT_NE(p.Sökmärken, Märke("sökmärken")) << vem << ": sökmärkena skrevs inte";
     EXPECT_EQ(p.Sökmärken.size() % 3, 0) << vem;
-    EXPECT_EQ(p.Uppgiftsbeskrivning, Märke("beskrivning")) << vem;
+    if (!(TillåtnaFormer(moment, nr) & HuvudSkriverBeskrivning))
+        EXPECT_EQ(p.Uppgiftsbeskrivning, Märke("beskrivning")) << vem;
     EXPECT_EQ(p.Uppgiftstext, Märke("text")) << vem;
     EXPECT_EQ(p.Lösningstext, Märke("lösning")) << vem;
     EXPECT_EQ(p.Svarstext, Märke("svar")) << vem;

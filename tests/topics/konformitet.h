@@ -39,6 +39,8 @@ enum Textform : unsigned {
     FigurIListan = 1u << 11,       // the question figure flag kept in the contents listings
     TomText = 1u << 12,            // an empty question or solution (a type that asks nothing of its own)
     UtanListrad = 1u << 13,       // the contents listing writes the type's own texts, not a list line
+    // Not a text form: the header-only pass writes the description too.
+    HuvudSkriverBeskrivning = 1u << 14,
 };
 
 // The first form of the text that is not in tillåtna, described, or nothing.

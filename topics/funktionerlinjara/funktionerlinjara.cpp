@@ -16,8 +16,8 @@ namespace zok {
 frmFunktionerLinjara::frmFunktionerLinjara() {
     // One row per exercise number. Rows without figure methods run their
     // exercise for any figure letter; rows with an answer figure only draw
-    // it for "s"/"S" and do nothing for another letter. Types 28-56 are
-    // added below 27 as they are built.
+    // it for "s"/"S" and do nothing for another letter. Nr57 and Nr58 have
+    // no row.
     using T = frmFunktionerLinjara;
     m_rutter = Ruttabell({
         {1, Metod(this, &T::Nr1)},
@@ -47,6 +47,35 @@ frmFunktionerLinjara::frmFunktionerLinjara() {
         {25, Metod(this, &T::Nr25)},
         {26, Metod(this, &T::Nr26), {}, Figur(this, &T::Nr26S)},
         {27, Metod(this, &T::Nr27)},
+        {28, Metod(this, &T::Nr28)},
+        {29, Metod(this, &T::Nr29)},
+        {30, Metod(this, &T::Nr30)},
+        {31, Metod(this, &T::Nr31)},
+        {32, Metod(this, &T::Nr32)},
+        {33, Metod(this, &T::Nr33), {}, Figur(this, &T::Nr33s)},
+        {34, Metod(this, &T::Nr34)},
+        {35, Metod(this, &T::Nr35)},
+        {36, Metod(this, &T::Nr36)},
+        {37, Metod(this, &T::Nr37)},
+        {38, Metod(this, &T::Nr38)},
+        {39, Metod(this, &T::Nr39)},
+        {40, Metod(this, &T::Nr40), Figur(this, &T::Nr40F), Figur(this, &T::Nr40s)},
+        {41, Metod(this, &T::Nr41)},
+        {42, Metod(this, &T::Nr42)},
+        {43, Metod(this, &T::Nr43)},
+        {44, Metod(this, &T::Nr44)},
+        {45, Metod(this, &T::Nr45)},
+        {46, Metod(this, &T::Nr46)},
+        {47, Metod(this, &T::Nr47)},
+        {48, Metod(this, &T::Nr48)},
+        {49, Metod(this, &T::Nr49)},
+        {50, Metod(this, &T::Nr50)},
+        {51, Metod(this, &T::Nr51)},
+        {52, Metod(this, &T::Nr52), {}, Figur(this, &T::Nr52s)},
+        {53, Metod(this, &T::Nr53)},
+        {54, Metod(this, &T::Nr54)},
+        {55, Metod(this, &T::Nr55)},
+        {56, Metod(this, &T::Nr56)},
     });
 }
 

@@ -27,6 +27,12 @@ constexpr Uppgiftshuvud Huvudet(const char* rubrik, int svårighet, const char* 
             .harSvarsfigur = harSvarsfigur};
 }
 
+// The same header with another version number.
+constexpr Uppgiftshuvud Version(Uppgiftshuvud h, Långt version) {
+    h.version = version;
+    return h;
+}
+
 // One term of an equation: a coefficient and a letter ("x", "y", "" for a
 // constant, "=" for the relation with coefficient 0).
 struct Ledterm {

@@ -23,8 +23,8 @@ TEST_F(FunktionerLinjara, DispatcherKörRadernasMetoder) {
     Plats(1).Uppgiftstext = QStringLiteral("gammal");
     KörUppgift(21, 17, 1, false, QStringLiteral("x"));
     EXPECT_EQ(Plats(1).Uppgiftstext, QStringLiteral("Uppskatta denna linjes lutning. "));
-    // Rows not built yet and numbers beyond 56 run nothing.
-    for (int nr : {0, 28, 56, 57, 58}) {
+    // Numbers outside the table run nothing (57 and 58 are called directly).
+    for (int nr : {0, 57, 58}) {
         Plats(1).Uppgiftstext = QStringLiteral("gammal");
         KörUppgift(21, static_cast<Byte>(nr), 1, false);
         EXPECT_EQ(Plats(1).Uppgiftstext, QStringLiteral("gammal")) << nr;
