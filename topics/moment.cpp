@@ -26,6 +26,7 @@
 #include "topics/index/index.h"
 #include "topics/klockan/klockan.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
+#include "topics/cirkeln/cirkeln.h"
 #include "topics/likformighet/likformighet.h"
 #include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
@@ -73,6 +74,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(22, [] { return std::make_unique<frmAndragradsKurvan>(); });
     RegistreraMoment(23, [] { return std::make_unique<frmFunktionerPolynom>(); });
     RegistreraMoment(26, [] { return std::make_unique<frmFörändringsfaktor>(); });
+    RegistreraMoment(30, [] { return std::make_unique<frmCirkeln>(); });
     RegistreraMoment(33, [] { return std::make_unique<frmPythagoras>(); });
     RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });
     RegistreraMoment(36, [] { return std::make_unique<frmIndex>(); });
