@@ -2,6 +2,8 @@
 // figure method on the recording surface from a generated exercise.
 #include "moment_bench.h"
 
+#include "core/korvarden.h"
+
 namespace {
 
 using namespace zok;
@@ -10,6 +12,7 @@ void BM_CirkelnTyper1Till27(benchmark::State& state) { bench::GenereraAllaTyper(
 BENCHMARK(BM_CirkelnTyper1Till27)->Unit(benchmark::kMicrosecond);
 
 void Figur(benchmark::State& state, int typ, const char* bild) {
+    Kör().FigurTextDelare = 350;   // as the start menu leaves it
     bench::RitaFigur(state, 30, typ, QString::fromLatin1(bild), 9000);
 }
 
