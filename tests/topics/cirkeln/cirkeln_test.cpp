@@ -182,6 +182,24 @@ TEST_F(Cirkeln, VinkelexemplenSomUträknade) {
     EXPECT_TRUE(p19.Svarstext.contains(QStringLiteral(" = 27,5°Ò.# "))) << p19.Svarstext.toStdString();
 }
 
+TEST_F(Cirkeln, VanligaBeteckningar) {
+    Flaggor().VanligaBeteckningar = true;
+    const Uppgiftsplats& p26 = GenereraMedFrö(kMoment, 26, 3);
+    EXPECT_TRUE(p26.Svarstext.contains(QStringLiteral("#a + c = 180# och att #b + d = 180.# ")));
+    const Uppgiftsplats& p27 = GenereraMedFrö(kMoment, 27, 3);
+    EXPECT_TRUE(p27.Uppgiftstext.startsWith(QStringLiteral("Hur stora är vinklarna x och y ")));
+    // 21: V is v, W still follows the drawn letter ("x" gives "y").
+    const Uppgiftsplats& p21 = Generera(21, {Drag(120, 112, 120), Drag(65, 65, 70), Drag(0, 0, 360), Drag(90, 20, 160)});
+    EXPECT_EQ(p21.FigurParameter, QString::fromUtf8("v£y£A£B£90£0"));
+    const Uppgiftsplats& p23 = GenereraMedFrö(kMoment, 23, 3);
+    EXPECT_TRUE(p23.FigurParameter.endsWith(QStringLiteral("£65")));
+    for (int typ : {16, 17, 18, 19, 20, 22}) {
+        const Uppgiftsplats& p = GenereraMedFrö(kMoment, typ, typ);
+        EXPECT_EQ(Figurdata(p.FigurParameter).Text(typ == 22 ? 5 : 4), QStringLiteral("v")) << typ;
+    }
+    Flaggor().VanligaBeteckningar = false;
+}
+
 // Every computed answer from the question text or the figure string, over many seeds.
 TEST_F(Cirkeln, SvarenRäknasOmOberoende) {
     for (int frö = 1; frö <= 60; ++frö) {
