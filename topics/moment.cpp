@@ -7,6 +7,7 @@
 #include "topics/andragradskurvan/andragradskurvan.h"
 #include "topics/avrundning/avrundning.h"
 #include "topics/brak/brak.h"
+#include "topics/cirkeln/cirkeln.h"
 #include "topics/decimaltal/decimaltal.h"
 #include "topics/derivata/derivata.h"
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
@@ -74,6 +75,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(22, [] { return std::make_unique<frmAndragradsKurvan>(); });
     RegistreraMoment(23, [] { return std::make_unique<frmFunktionerPolynom>(); });
     RegistreraMoment(26, [] { return std::make_unique<frmFörändringsfaktor>(); });
+    RegistreraMoment(30, [] { return std::make_unique<frmCirkeln>(); });
     RegistreraMoment(33, [] { return std::make_unique<frmPythagoras>(); });
     RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });
     RegistreraMoment(36, [] { return std::make_unique<frmIndex>(); });

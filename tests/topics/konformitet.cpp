@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace zok::test {
@@ -209,6 +210,9 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {45, 21, ObalanseradFetstil | ObalanseradEnhet, "frågans \"Ò# \" utan början"},
         // 22's and 23's worked solution is empty: the shaded answer figure
         // is the solution.
+        // The circle: 1's worked solution is empty, the labelled answer
+        // figure is the solution.
+        {30, 1, TomLösning, "lösningen är den märkta svarsfiguren"},
         {45, 22, TomLösning, "lösningen är den skuggade svarsfiguren"},
         {45, 23, TomLösning, "lösningen är den skuggade svarsfiguren"},
         // Functions: 1's answer closes bold once more after "ÓETT bestämt
@@ -499,7 +503,27 @@ std::optional<std::string> FigurbläckFel(const std::vector<Ritning>& logg, doub
             case Ritslag::Cirkel: {
                 const double rx = r.aspekt > 1 ? r.radie / r.aspekt : r.radie;
                 const double ry = r.aspekt > 1 ? r.radie : r.radie * r.aspekt;
-                minX -= rx, maxX += rx, minY -= ry, maxY += ry;
+                if (!r.start && !r.slut) {
+                    minX -= rx, maxX += rx, minY -= ry, maxY += ry;
+                    break;
+                }
+                // An arc: only the points it passes, and the centre when a
+                // negative end also draws its radius.
+                const double a = r.start ? std::abs(*r.start) : 0.0;
+                double b = r.slut ? std::abs(*r.slut) : 2 * std::numbers::pi;
+                if (b <= a) b += 2 * std::numbers::pi;
+                if ((r.start && *r.start < 0) || (r.slut && *r.slut < 0)) {
+                    // the centre is (x1, y1), already in the box
+                } else {
+                    minX = maxX = r.x1 + rx * std::cos(a);
+                    minY = maxY = r.y1 - ry * std::sin(a);
+                }
+                for (int i = 0; i <= 180; ++i) {
+                    const double t = a + (b - a) * i / 180;
+                    const double x = r.x1 + rx * std::cos(t), y = r.y1 - ry * std::sin(t);
+                    minX = std::min(minX, x), maxX = std::max(maxX, x);
+                    minY = std::min(minY, y), maxY = std::max(maxY, y);
+                }
                 break;
             }
             case Ritslag::Punkt:

@@ -1,0 +1,1034 @@
+#include "topics/cirkeln/cirkeln.h"
+
+#include "core/figurdata.h"
+#include "core/figurskala.h"
+#include "core/geometri.h"
+#include "core/omvandla.h"
+#include "core/slumptal.h"
+#include "core/taltext.h"
+#include "core/taltillord.h"
+#include "core/txt.h"
+#include "core/uppgiftsplatser.h"
+#include "core/utyta.h"
+#include "figures/utdiagram.h"
+#include "figures/utgeometri.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <optional>
+
+namespace zok {
+
+namespace {
+
+constexpr const char* kNivå1 = "s23ytYST";
+constexpr const char* kNivå2 = "S23ystYTEN";
+constexpr const char* kNivåKlocka = "3S2ystYTEN";
+constexpr double kPi = std::numbers::pi;
+
+constexpr Uppgiftshuvud kNr1{60, "Medelpunkt och rand ", Sök(kNivå1, 1, "BT"), false,
+                             "Fråga på vad cirkelns delar heter utifrån en bild som visar medelpunkten och randen. ",
+                             true, true};
+constexpr Uppgiftshuvud kNr2{60, "Diameter, Radie, Korda ", Sök(kNivå1, 1, "C"), false,
+                             "Uppgiften är att rita en diameter, en radie och en korda i en ritad cirkel. ", true,
+                             true};
+constexpr Uppgiftshuvud kNr3{60, "Diametern = 2 · radien", Sök(kNivå1, 1, "C"), false,
+                             "Slumpvis fråga om längden på diametern eller radien om man känner längden på "
+                             "radien/diametern. "};
+constexpr Uppgiftshuvud kNr4{60, "Alla radier är lika långa ", Sök(kNivå1, 2, "B"), false,
+                             "En triangel består av två radier och en korda i en cirkel. Frågan är, hur man kan "
+                             "veta, att triangeln är likbent. ",
+                             true, true};
+constexpr Uppgiftshuvud kNr5{60, "Omkrets/diameter ger alltid samma svar ", Sök(kNivå1, 2, "C"), true,
+                             "Ungefärliga mått på en cirkels omkrets och diameter är givna. Kvoten skall beräknas. "
+                             "I facit introduceras talet þ. "};
+constexpr Uppgiftshuvud kNr6{60, "Pi på miniräknaren ", Sök(kNivå1, 1, "C"), true,
+                             "Uppgiften är att undersöka om värdet av þ kan fås med en knapp på miniräknaren. Om så "
+                             "är fallet, skall värdet anges med fem decimalers noggrannhet. "};
+constexpr Uppgiftshuvud kNr7{60, "Hur beräknas cirkelns omkrets? ", Sök(kNivå1, 3, "CD"), false,
+                             "Frågan är hur man beräknar omkretsen på en cirkel. "};
+constexpr Uppgiftshuvud kNr8{60, "Diametern = 3,5 cm. Omkretsen?", Sök(kNivå1, 2, "C"), true,
+                             "Beräkna omkretsen på en cirkel, där man känner diametern. Ingen figur. Tvåsiffriga "
+                             "startvärden. Ofta önskvärt med enhetsomvandlingar i svaret. "};
+constexpr Uppgiftshuvud kNr9{61, "Hur beräknas cirkelns area? ", Sök(kNivå1, 4, "CD"), false,
+                             "Frågan är HUR man beräknar arean på en cirkel. "};
+constexpr Uppgiftshuvud kNr10{61, "Radien = 3 cm. Arean?", Sök(kNivå1, 3, "C"), true,
+                              "Beräkna arean på en cirkel, där man känner radien. Ingen figur. Ensiffrigt "
+                              "startvärde. "};
+constexpr Uppgiftshuvud kNr11{60, "Radien/Diam = 3,7 cm. Area3n?", Sök(kNivå1, 4, "C"), true,
+                              "Beräkna arean på en cirkel, där man känner radien/diametern. Ingen figur. "
+                              "Tvåsiffriga startvärden. Ofta önskvärt med enhetsomvandlingar i svaret. "};
+constexpr Uppgiftshuvud kNr12{61, "Radie/Diam = 4 dm. Area?  Omkrets? ", Sök(kNivå1, 3, "C"), true,
+                              "Ritad cirkel där antingen radien eller diametern ritats och dess längd angetts "
+                              "(ensiffrigt). Area och omkrets skall beräknas. ",
+                              true, false};
+constexpr Uppgiftshuvud kNr13{61, "Sektorns namn och utseende ", Sök(kNivå1, 3, "BT"), false,
+                              "Bild av en cirkelsektor. Frågan är vad figuren kallas. ", true, false};
+constexpr Uppgiftshuvud kNr14{61, "Sektorns andel av en cirkel ", Sök(kNivå1, 4, "C"), false,
+                              "Sektor med medelpunktsvinkeln given. Fråga hur stor del sektorn är av hela "
+                              "cirkeln. Bråket går att förkorta. ",
+                              true, false};
+constexpr Uppgiftshuvud kNr15{61, "Beräkna sektorns area ", Sök(kNivå1, 4, "C"), true,
+                              "En cirkel visas med en sektor. Radie och medelpunktsvinkel är givna. Beräkna "
+                              "sektorns area genom att först räkna ut cirkelns area. ",
+                              true, false};
+constexpr Uppgiftshuvud kNr16{60, "Bevisa sambandet rand- o medelpunktsv. ", Sök(kNivå2, 3, "C"), false,
+                              "Givet figur där en triangel bildar en medelpunktsvinkel. En sida är del av en "
+                              "diameter. Bevisa sambandet mellan medelpunkts- och randvinkeln i denna figur. ",
+                              true, true};
+constexpr Uppgiftshuvud kNr17{60, "Randvinkel inne i. Ber mpktvinkeln ", Sök(kNivå2, 3, "C"), false,
+                              "Ritad figur med randvinkel och medelpunktsvinkel på samma båge. Randvinkeln anges . "
+                              "Mpktsvinkeln skall beräknas. Medelpunkten INNE i randvinkelfältet. ",
+                              true, true};
+constexpr Uppgiftshuvud kNr18{60, "Randvinkel utanför. Ber mpktvinkeln ", Sök(kNivå2, 4, "C"), false,
+                              "Ritad figur med randvinkel och en medelpunktsvinkel på samma båge. Randvinkeln "
+                              "anges . Mpktsvinkeln skall beräknas. Medelpunkten UTANFÖR randvinkelfältet. ",
+                              true, true};
+constexpr Uppgiftshuvud kNr19{60, "Mpktvinkel känd. Ber randvinkel inne i ", Sök(kNivå2, 4, "C"), false,
+                              "Ritad figur med randvinkel och en medelpunktsvinkel på samma båge. "
+                              "Medelpunktsvinkeln anges . Randvinkeln skall beräknas. Medelpunkten INNE I "
+                              "randvinkelfältet. ",
+                              true, true};
+constexpr Uppgiftshuvud kNr20{60, "Mpktvinkel känd. Ber randvinkel utanf ", Sök(kNivå2, 4, "C"), false,
+                              "Ritad figur med randvinkel och en medelpunktsvinkel på samma båge. "
+                              "Medelpunktsvinkeln anges . Randvinkeln skall beräknas. Medelpunkten UTANFÖR "
+                              "randvinkelfältet. ",
+                              true, true};
+constexpr Uppgiftshuvud kNr21{60, "Randvinkel på diameter = 90°", Sök(kNivå2, 5, "C"), false,
+                              "Ritad figur med randvinkel på en diameter. Randvinkelns storlek efterfrågas. ", true,
+                              true};
+constexpr Uppgiftshuvud kNr22{61, "Två randvinklar på samma båge. Vad gäller? ", Sök(kNivå2, 4, "C"), false,
+                              "Ritad figur med två randvinklar på samma båge. Frågan är vad man kan säga om deras "
+                              "storlek. ",
+                              true, true};
+constexpr Uppgiftshuvud kNr23{61, "Hitta två lika stora randv i fig  ", Sök(kNivå2, 5, "C"), false,
+                              "Cirkel med en inskriven fyrhörning. Diagonalerna är dragna i fyrhörningen. Uppgiften "
+                              "är att hitta randvinkeln, som är lika stor som den, som markerats. ",
+                              true, true};
+constexpr Uppgiftshuvud kNr24{181226, "Vinklar på en analog klockas urtavla (A)", Sök(kNivåKlocka, 5, "RK"), false,
+                              "Beräkna en slumpad randvinkels storlek. ´´Fötterna ´´ och spetsen ligger vid tre "
+                              "olika tal på urtavlan. Motsvarande medelpunktsvinkel från ´´fötterna´´ kommer att "
+                              "ligga inuti randvinkeln. ",
+                              true, true};
+constexpr Uppgiftshuvud kNr25{181226, "Vinklar på en analog klockas urtavla (B)", Sök(kNivåKlocka, 7, "RK"), false,
+                              "Beräkna en slumpad randvinkels storlek. ´´Fötterna ´´ och spetsen ligger vid tre "
+                              "olika tal på urtavlan. Motsvarande medelpunktsvinkel från ´´fötterna´´ kommer inte "
+                              "att ligga inuti randvinkeln. ",
+                              true, true};
+constexpr Uppgiftshuvud kNr26{61, "Vad gäller för vinklar i fyrhörning i en cirkel? ", Sök(kNivå2, 4, "C"), false,
+                              "Cirkel ritad med inskriven fyrhörning. Fråga vad som gäller för vinklarna i "
+                              "fyrhörningen. ",
+                              true, true};
+constexpr Uppgiftshuvud kNr27{61, "Beräkna vinklar i fyrhörning i cirkel? ", Sök(kNivå2, 4, "C"), false,
+                              "Cirkel ritad med inskriven fyrhörning. En vinkel markerad rät och en "
+                              "bredvidliggande vinkel känd. Beräkna övriga två vinklar.  ",
+                              true, false};
+
+const QString kPiNot = QStringLiteral(
+    "[Om þ Ã 3,14 (tresiffrig noggrannhet) användes, får man inte ha mer än tresiffrig noggrannhet i svaret.] ");
+
+// The length unit of choice 1 to 3, with its leading blank.
+QString Enhet(int val) {
+    switch (val) {
+    case 1: return QStringLiteral(" m");
+    case 2: return QStringLiteral(" dm");
+    default: return QStringLiteral(" cm");
+    }
+}
+
+// The approximate value of a length (yta false) or an area in the unit of
+// choice 1 to 3, moved to the larger unit with the given value in
+// parentheses when the number grows big enough.
+QString Närmevärde(float v, int enhet, bool yta) {
+    const float k = yta ? 100.0f : 10.0f;
+    const QString e2 = yta ? QStringLiteral("^2»") : QString();
+    const auto tg = [](float x) { return TillGällande(x, 3); };
+    if (enhet == 1) return Txt(" #ÃÓ ", tg(v), " m", e2, "Ò#");
+    if (enhet == 2) {
+        const float iM = v / k;
+        if (iM >= 1) return Txt("#Ã Ó ", tg(iM), " m", e2, "Ò # #(Ã Ó", tg(v), " dm", e2, "Ò)#");
+        return Txt("#Ã Ó ", tg(v), " dm", e2, "Ò#");
+    }
+    if (v < k) return Txt("#Ã Ó ", tg(v), " cm", e2, "Ò#");
+    const float iM = v / (k * k);
+    if (iM >= 1) return Txt("#Ã Ó ", tg(iM), " m", e2, "Ò # #(Ã Ó", tg(v), " cm", e2, "Ò)#");
+    return Txt("#Ã Ó ", tg(v / k), " dm", e2, "Ò # #(Ã Ó", tg(v), " cm", e2, "Ò)#");
+}
+
+// A whole number from 11 to 99 that is no multiple of ten, and in half of
+// the cases a tenth of it.
+float TvåsiffrigtTal() {
+    int d = SlumpaHeltal(11, 99, 0);
+    while (d % 10 == 0) d = SlumpaHeltal(11, 99, 0);
+    return static_cast<float>(d);
+}
+
+// An angle from 30 to 179 that divides 360, and how many such sectors fill
+// the circle.
+struct Delningsvinkel {
+    int v = 0, n = 0;
+};
+Delningsvinkel DraDelningsvinkel() {
+    int v = SH(30, 179);
+    for (int i = 1; i < 1001 && 360 % v != 0; ++i) v = SH(30, 179);
+    return {v, static_cast<int>(std::lround(360.0 / v))};
+}
+
+QString Bokstav(int kod) { return QString(QChar(kod)); }
+
+// The letter of an angle: p to z without f, u and v; v with the usual letters.
+QString Vinkelbokstav() {
+    const QString V = SlumpaBokstav(QStringLiteral("p"), QStringLiteral("z"), false);
+    return Flaggor().VanligaBeteckningar ? QStringLiteral("v") : V;
+}
+
+// Half of a whole number of degrees in its shortest form: 35 or 27,5.
+QString Halva(int m) { return TalTillSträng(m / 2.0, 1); }
+
+// The figure's width as the drawing services take it.
+int Bredden(float Bredd) { return CInt(Bredd); }
+
+const std::optional<QString> kUtan{};
+const QString kTom{};
+
+// --- Inscribed and central angles on one arc (16 to 20) ---------------------
+
+struct Bågvinklar {
+    int a = 0, m = 0, b = 0, c = 0;
+    QString V, L1, L2, L3;
+};
+
+void DraBokstäver(Bågvinklar& g) {
+    g.V = Vinkelbokstav();
+    const int k = SlumpaHeltal(65, 70, 0);
+    g.L1 = Bokstav(k);
+    g.L2 = Bokstav(k + 1);
+    g.L3 = Bokstav(k + 2);
+}
+
+// Exercises 17 to 20: the centre inside (innanför) or outside the inscribed angle.
+Bågvinklar DraBågvinklar(bool innanför) {
+    Bågvinklar g;
+    g.a = SlumpaHeltal(0, 359, 360);
+    g.m = innanför ? SlumpaHeltal(50, 165, 0) : SlumpaHeltal(30, 80, 0);
+    g.b = g.a + g.m;
+    if (innanför) {
+        g.c = SlumpaHeltal(g.a + 190, g.b + 170, 0);
+    } else {
+        const int h = SlumpaHeltal(1, 2, 0);
+        g.c = h == 1 ? SlumpaHeltal(g.b + 30, g.a + 150, 0) : SlumpaHeltal(g.b + 210, g.a + 330, 0);
+    }
+    DraBokstäver(g);
+    return g;
+}
+
+void SkrivBågvinklar(Byte Nr, const Bågvinklar& g, bool randvinkelSöks, Byte skärmFaktor) {
+    Uppgiftsplats& p = Plats(Nr);
+    p.FigurParameter = Txt(g.a, "£", g.b, "£", g.c, "£", g.V);
+    p.FigurParameterSvar = Txt(p.FigurParameter, "£", g.L1, "£", g.L2, "£", g.L3);
+    const QString värde = randvinkelSöks ? Halva(g.m) : Txt(g.m);
+    const QString svar = Txt("ÓSvar:Ò Vinkeln #Ó", g.V, " = ", värde, "°Ò.# ", NyRad());
+    const QString lösning =
+        randvinkelSöks
+            ? Txt("Vinkeln ", g.V, " och vinkeln ", g.L1, "M", g.L2, " står båda på samma båge (bågen ", g.L1, g.L2,
+                  "). ", "Då är randvinkeln ", g.V, " hälften så stor som medelpunktsvinkeln ", g.L1, "M", g.L2,
+                  ". ", NyRad(), svar)
+            : Txt("Vinkeln ", g.V, " och vinkeln ", g.L1, g.L3, g.L2, " står båda på samma båge (bågen ", g.L1,
+                  g.L2, "). ", "Då är medelpunktsvinkeln ", g.V, " dubbelt så stor som randvinkeln ", g.L1, g.L3,
+                  g.L2, ". ", NyRad(), svar);
+    SkrivUppgift(Nr, Txt("Hur stor är vinkeln ", g.V, " i den här figuren? "), lösning, svar, 0, skärmFaktor);
+}
+
+// The figure of exercises 17 to 20 from its string: randvinkelVärde shows the
+// inscribed angle's value (17, 18) instead of the central angle's (19, 20);
+// medFörst draws the central angle before the inscribed one; svar labels it.
+void RitaBågvinklar(const QString& Parameter, float Bredd, bool randvinkelVärde, bool medFörst, bool svar) {
+    SparatLäge läge;
+    const Figurdata d(Parameter);
+    const int w = Bredden(Bredd);
+    const int a = d.TalSomHeltal(1), b = d.TalSomHeltal(2), c = d.TalSomHeltal(3);
+    const int m = b - a;
+    const QString V = d.Text(4).left(1);
+    const QString L1 = d.Text(5).left(1), L2 = d.Text(6).left(1), L3 = d.Text(7).left(1);
+    frmUTGeometri& g = UTGeometri();
+    g.Cirkel(w, kUtan, kTom);
+    if (!randvinkelVärde) {
+        if (svar) {
+            g.Randvinkel(w, a, c, b, V, kUtan, true, L1, kUtan, L2);
+            g.Medelpunktsvinkel(w, a, b, Txt(m, "°"), kUtan, true, false, kUtan, QStringLiteral("M"));
+        } else {
+            g.Randvinkel(w, a, c, b, V);
+            g.Medelpunktsvinkel(w, a, b, Txt(m, "°"));
+        }
+        return;
+    }
+    const QString rv = Txt(Halva(m), "°");
+    const auto randvinkel = [&] {
+        if (svar) g.Randvinkel(w, a, c, b, rv, kUtan, true, L1, L3, L2);
+        else g.Randvinkel(w, a, c, b, rv);
+    };
+    if (medFörst) {
+        g.Medelpunktsvinkel(w, a, b, V);
+        randvinkel();
+    } else {
+        randvinkel();
+        g.Medelpunktsvinkel(w, a, b, V);
+    }
+}
+
+// --- Quadrilaterals on the circle (23, 26, 27) -------------------------------
+
+struct Fyrhörning {
+    double x[4]{}, y[4]{}, v[4]{};
+};
+
+// The circle without its centre mark and the corners at the angles c1 to c4
+// turned by r; the sides are drawn, with the diagonal K1K3 when diagonaler.
+Fyrhörning RitaFyrhörning(int d, const double c[4], int r, bool diagonaler) {
+    Yta& ut = Ut();
+    const double x0 = ut.CurrentX(), y0 = ut.CurrentY();
+    UTGeometri().Cirkel(d, kUtan, kUtan, false);
+    Fyrhörning f;
+    for (int i = 0; i < 4; ++i) {
+        f.v[i] = c[i] + r;
+        f.x[i] = CirkelX(d, f.v[i]);
+        f.y[i] = CirkelY(d, f.v[i]);
+    }
+    ut.SetDrawWidth(Linjebredd(d, 2));
+    ut.Line(f.x[0], f.y[0], f.x[1], f.y[1]);
+    ut.LineTill(f.x[2], f.y[2]);
+    ut.LineTill(f.x[3], f.y[3]);
+    ut.LineTill(f.x[0], f.y[0]);
+    if (diagonaler) {
+        ut.LineTill(f.x[2], f.y[2]);
+        ut.Line(f.x[3], f.y[3], f.x[1], f.y[1]);
+    }
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
+    return f;
+}
+
+// The mark of the angle at corner spets between the rays to corners från and till.
+void MarkeraHörn(int d, const Fyrhörning& f, int från, int spets, int till, const QString& text) {
+    UTGeometri().MarkeraVinkel(d, f.x[från], f.y[från], f.x[spets], f.y[spets], f.x[till], f.y[till], false, text, 0);
+}
+
+// Exercise 23: the marked angle, the equal one and their arc as corner
+// indices (0 to 3 for K1 to K4) in the rows k = 1 to 8.
+struct Vinkelpar {
+    int M[3], E[3], båge[2];
+};
+constexpr Vinkelpar kVinkelpar[8] = {
+    {{0, 1, 3}, {0, 2, 3}, {0, 3}}, {{0, 2, 3}, {0, 1, 3}, {0, 3}}, {{1, 0, 2}, {1, 3, 2}, {1, 2}},
+    {{1, 3, 2}, {1, 0, 2}, {1, 2}}, {{2, 0, 3}, {2, 1, 3}, {2, 3}}, {{2, 1, 3}, {2, 0, 3}, {2, 3}},
+    {{0, 2, 1}, {0, 3, 1}, {0, 1}}, {{0, 3, 1}, {0, 2, 1}, {0, 1}},
+};
+
+void RitaLikaRandvinklar(const QString& Parameter, float Bredd, bool svar) {
+    SparatLäge läge;
+    const Figurdata p(Parameter);
+    const int d = Bredden(Bredd);
+    const double c[4] = {p.Tal(1), p.Tal(2), p.Tal(3), p.Tal(4)};
+    const int k = p.TalSomByte(5);
+    const int r = p.TalSomHeltal(6);
+    const int L = p.TalSomByte(7);
+    const Fyrhörning f = RitaFyrhörning(d, c, r, true);
+    for (int i = 0; i < 4; ++i) UTGeometri().Punktbeteckning(d, f.x[i], f.y[i], f.v[i], Bokstav(L + i));
+    if (k >= 1 && k <= 8) {
+        const Vinkelpar& vp = kVinkelpar[k - 1];
+        MarkeraHörn(d, f, vp.M[0], vp.M[1], vp.M[2], kTom);
+        if (svar) MarkeraHörn(d, f, vp.E[0], vp.E[1], vp.E[2], kTom);
+    }
+}
+
+// --- Clock faces (24, 25) -----------------------------------------------------
+
+void SkrivKlocka(Byte Nr, int f1, int s, int f2) {
+    QString fråga = Txt("Här ser du två sträckor på en gammal klockas urtavla. Beräkna storleken på vinkeln med "
+                        "spetsen vid klockslaget ",
+                        TalTillText(s), ". ", NyRad());
+    int c = std::abs(f1 - f2);
+    if (c > 5) c = 12 - c;
+    const int D = 30 * c;
+    const int V = D / 2;
+    const QString förklaring = Txt("En medelpunktsvinkel ritas från klockslagen ", TalTillText(f1), " och ",
+                                   TalTillText(f2), ".  ", "Medelpunktsvinkelns storlek är ß", c,
+                                   "÷12¶ av 360 grader d.v.s. ", D, "°. ",
+                                   "Randvinkeln som står på samma båge är hälften så stor.  ");
+    const QString svar = Txt("ÓSvar:Ò Sökta vinkeln #är Ó", V, "°Ò.# ");
+    Uppgiftsplats& p = Plats(Nr);
+    p.FigurParameter = Txt(f1, "£", s, "£", f2);
+    p.FigurParameterSvar = p.FigurParameter;
+    SkrivUppgift(Nr, fråga, Txt(förklaring, svar), svar, 0, 11);
+}
+
+}  // namespace
+
+frmCirkeln::frmCirkeln() {
+    using P = frmCirkeln;
+    m_rutter = Ruttabell({
+        {1, Metod(this, &P::Nr1), Figur(this, &P::Nr1F), Figur(this, &P::Nr1s)},
+        {2, Metod(this, &P::Nr2), Figur(this, &P::Nr1F), Figur(this, &P::Nr2s)},
+        {3, Metod(this, &P::Nr3)},
+        {4, Metod(this, &P::Nr4), Figur(this, &P::Nr4F), Figur(this, &P::Nr4s)},
+        {5, Metod(this, &P::Nr5)},
+        {6, Metod(this, &P::Nr6)},
+        {7, Metod(this, &P::Nr7)},
+        {8, Metod(this, &P::Nr8)},
+        {9, Metod(this, &P::Nr9)},
+        {10, Metod(this, &P::Nr10)},
+        {11, Metod(this, &P::Nr11)},
+        {12, Metod(this, &P::Nr12), Figur(this, &P::Nr12F)},
+        {13, Metod(this, &P::Nr13), Figur(this, &P::Nr13F)},
+        {14, Metod(this, &P::Nr14), Figur(this, &P::Nr14F)},
+        {15, Metod(this, &P::Nr15), Figur(this, &P::Nr15F)},
+        {16, Metod(this, &P::Nr16), Figur(this, &P::Nr16F), Figur(this, &P::Nr16s)},
+        {17, Metod(this, &P::Nr17), Figur(this, &P::Nr17F), Figur(this, &P::Nr17s)},
+        {18, Metod(this, &P::Nr18), Figur(this, &P::Nr18F), Figur(this, &P::Nr18s)},
+        {19, Metod(this, &P::Nr19), Figur(this, &P::Nr19F), Figur(this, &P::Nr19s)},
+        {20, Metod(this, &P::Nr20), Figur(this, &P::Nr20f), Figur(this, &P::Nr20s)},
+        {21, Metod(this, &P::Nr21), Figur(this, &P::Nr21F), Figur(this, &P::Nr21s)},
+        {22, Metod(this, &P::Nr22), Figur(this, &P::Nr22F), Figur(this, &P::Nr22S)},
+        {23, Metod(this, &P::Nr23), Figur(this, &P::Nr23F), Figur(this, &P::Nr23s)},
+        {24, Metod(this, &P::Nr24), Figur(this, &P::Nr24F), Figur(this, &P::Nr24s)},
+        {25, Metod(this, &P::Nr25), Figur(this, &P::Nr24F), Figur(this, &P::Nr24s)},
+        {26, Metod(this, &P::Nr26), Figur(this, &P::Nr26F), Figur(this, &P::Nr26F)},
+        {27, Metod(this, &P::Nr27), Figur(this, &P::Nr27f)},
+    });
+}
+
+// --- 1 to 4: the parts of a circle ---------------------------------------------
+
+void frmCirkeln::Nr1(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr1)) return;
+    SkrivUppgift(Nr, Txt("Vad heter dessa delar av en cirkel?", NyRad()), {}, {}, 0, 11);
+}
+
+void frmCirkeln::Nr1F(Byte, const QString&, float Bredd) {
+    SparatLäge läge;
+    UTGeometri().Cirkel(Bredden(Bredd), kUtan, kUtan, true, kUtan);
+}
+
+void frmCirkeln::Nr1s(Byte, const QString&, float Bredd) {
+    SparatLäge läge;
+    UTGeometri().Cirkel(Bredden(Bredd), kUtan, QStringLiteral(" cirkelns rand "), true, QStringLiteral(" medelpunkt "));
+}
+
+void frmCirkeln::Nr2(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr2)) return;
+    // The example answer's directions: the radius, the diameter 45 to 135
+    // degrees past it and the chord's ends.
+    const int a = SlumpaHeltal(0, 360, 361);
+    const int b = SlumpaHeltal(a + 45, a + 135, 0);
+    const int c = SlumpaHeltal(b + 10, b + 50, 0);
+    const int d = SlumpaHeltal(b + 120, b + 170, 0);
+    Uppgiftsplats& p = Plats(Nr);
+    p.FigurParameter = Txt(a, "£", b, "£", c, "£", d);
+    p.FigurParameterSvar = p.FigurParameter;
+    SkrivUppgift(Nr, Txt("Rita en diameter, en radie och en korda i den här cirkeln. ", NyRad()),
+                 QStringLiteral("Exempel på hur ditt svar kan se ut "), {}, 0, 11);
+}
+
+void frmCirkeln::Nr2s(Byte, const QString& Parameter, float Bredd) {
+    SparatLäge läge;
+    const Figurdata d(Parameter);
+    const int w = Bredden(Bredd);
+    frmUTGeometri& g = UTGeometri();
+    g.Cirkel(w, kUtan, kUtan, true, kUtan);
+    g.Radie(w, d.TalSomHeltal(1), QStringLiteral(" radie "));
+    g.Diameter(w, d.TalSomHeltal(2), QStringLiteral(" diameter "));
+    g.Korda(w, d.TalSomHeltal(3), d.TalSomHeltal(4), QStringLiteral(" korda "));
+}
+
+void frmCirkeln::Nr3(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr3)) return;
+    const int fråga = SlumpaHeltal(1, 2, 0);
+    const int r = SlumpaHeltal(4, 25, 0);
+    const int D = 2 * r;
+    const QString enhet = QString(Enhet(SlumpaHeltal(1, 3, 0))).mid(1);
+    QString svar, lösning, text;
+    if (fråga == 1) {
+        svar = Txt("ÓSvar:Ò Diametern är #Ó", D, " ", enhet, "Ò.# ", NyRad());
+        lösning = Txt(svar, "(Dubbelt så lång som radien.) ");
+        text = Txt("Hur lång är diametern i en cirkel, om dess radie är #", r, " ", enhet, "?# ");
+    } else {
+        svar = Txt("ÓSvar:Ò Radien är #Ó", r, " ", enhet, "Ò.# ", NyRad());
+        lösning = Txt(svar, "(Hälften så lång som diametern.) ");
+        text = Txt("Hur lång är radien i en cirkel, om dess diameter är #", D, " ", enhet, "?# ");
+    }
+    SkrivUppgift(Nr, text, lösning, svar, 0, 19);
+}
+
+void frmCirkeln::Nr4(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr4)) return;
+    int a = 0, b = 0;
+    do {
+        a = SlumpaHeltal(0, 360, 361);
+        b = SlumpaHeltal(0, 360, 361);
+    } while (std::abs(a - b) >= 140 || std::abs(a - b) <= 40);
+    Uppgiftsplats& p = Plats(Nr);
+    p.FigurParameter = Txt(a, "£", b);
+    p.FigurParameterSvar = p.FigurParameter;
+    SkrivUppgift(Nr, QStringLiteral("Varför kan man säkert veta att den här triangeln i cirkeln är likbent? "),
+                 QStringLiteral("Två av sidorna är radier i cirkeln. ÓAlla radier är lika långaÒ. (´´Alla ekrar i "
+                                "ett cykelhjul är lika långa.´´) "),
+                 Txt("Två av sidorna är radier i cirkeln. ÓAlla radier är lika långa.Ò ", NyRad()), 0, 11);
+}
+
+namespace {
+void RitaLikbent(const QString& Parameter, float Bredd, const QString& text) {
+    SparatLäge läge;
+    const Figurdata d(Parameter);
+    const int w = Bredden(Bredd);
+    const int a = d.TalSomHeltal(1), b = d.TalSomHeltal(2);
+    frmUTGeometri& g = UTGeometri();
+    g.Cirkel(w, kUtan, kUtan, true, kUtan);
+    g.Radie(w, a, text);
+    g.Radie(w, b, text);
+    g.Korda(w, a, b, kTom);
+}
+}  // namespace
+
+void frmCirkeln::Nr4F(Byte, const QString& Parameter, float Bredd) { RitaLikbent(Parameter, Bredd, kTom); }
+void frmCirkeln::Nr4s(Byte, const QString& Parameter, float Bredd) {
+    RitaLikbent(Parameter, Bredd, QStringLiteral(" radie "));
+}
+
+// --- 5 to 8: pi and the circumference -------------------------------------------
+
+void frmCirkeln::Nr5(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr5)) return;
+    float d = TvåsiffrigtTal();
+    const int t = SlumpaHeltal(0, 1, 2);
+    if (t == 1) d = d / 10;
+    const float O = static_cast<float>(Avrundat(d * kPi, t));
+    const QString enhet = Enhet(SlumpaHeltal(1, 3, 0));
+    const float kvot = static_cast<float>(Avrundat(static_cast<float>(O / d), 1));
+    const QString fråga = Txt("På ett cirkelrunt föremål uppmättes diametern till #", Taltext(d), enhet,
+                              "# och omkretsen till #", Taltext(O), enhet, ".# ",
+                              "Beräkna kvoten (svaret) då man dividerar omkretsen med diametern. ",
+                              "Avrunda till tvåsiffrig noggrannhet. ");
+    const QString svar = Txt("ÓSvar:Ò Kvoten blir Óungefär ", TalTillSträng(kvot, 1, true), "Ò. ", NyRad());
+    const QString lösning =
+        Txt(svar, "[Divideras omkretsen och diametern på en cirkel får man ÓalltidÒ samma svar (Ã3,14). Exakta "
+                  "svaret kan inte skrivas med siffror. ",
+            "Menar man det exakta talet skriver man den grekiska bokstaven þ.] ");
+    SkrivUppgift(Nr, fråga, lösning, svar, 0, 19);
+}
+
+void frmCirkeln::Nr6(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr6)) return;
+    const QString svar = Txt("ÓSvar:Ò Óþ Ã ", TalTillSträng(3.14159265358979, 5, true), "Ò ", NyRad());
+    SkrivUppgift(Nr,
+                 QStringLiteral("Undersök om din miniräknare kan ge värdet på talet þ. Ange i så fall värdet av þ "
+                                "med 5 decimalers noggrannhet. "),
+                 Txt(svar, "(När inget speciellt anges i en uppgift, räknar man med #þ Ã 3,14# eller använder "
+                           "´´þ-knappen´´, om man har en.) "),
+                 svar, 0, 18);
+}
+
+void frmCirkeln::Nr7(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr7)) return;
+    const QString svar = Txt("ÓSvar:Ò Omkretsen beräknas med formeln #ÓO = þdÒ.# (´´Omkretsen är lika med pi gånger "
+                             "diametern.´´) ",
+                             NyRad());
+    SkrivUppgift(Nr, QStringLiteral("Hur beräknar man omkretsen på en cirkel? "),
+                 Txt(svar, "[Eftersom omkretsen/diametern alltid ger svaret þ, ", NyRad(),
+                     "får man omkretsen genom att multiplicera þ med diametern (O = þ·d).] "),
+                 svar, 1, 18);
+}
+
+void frmCirkeln::Nr8(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr8)) return;
+    float d = TvåsiffrigtTal();
+    const int val = SlumpaHeltal(1, 3, 0);
+    const QString enhet = Enhet(val);
+    if (SlumpaHeltal(0, 1, 2) == 1) d = d / 10;
+    const float O = static_cast<float>(d * kPi);
+    const QString fråga = Txt("Beräkna omkretsen på en cirkel där diametern är #", Taltext(d), enhet, ".# ");
+    const QString kropp =
+        Txt("Formeln #O = þd# ger ", NyRad(), "#O = þ·", TalTillSträng(d, 1, false), "# ", NyRad());
+    const QString svar = Txt("ÓSvar:Ò Omkretsen är #Ó", Taltext(d), "þ", enhet, "Ò# ", Närmevärde(O, val, false), ". ",
+                             NyRad());
+    SkrivUppgift(Nr, fråga, Txt(kropp, svar, kPiNot), svar, 2, 16);
+}
+
+// --- 9 to 12: the area ----------------------------------------------------------
+
+void frmCirkeln::Nr9(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr9)) return;
+    const QString svar = Txt("ÓSvar:Ò Arean beräknas med formeln #ÓA = þr^2»Ò.# (´´Arean är lika med pi gånger "
+                             "radien gånger radien.´´) ",
+                             NyRad());
+    SkrivUppgift(Nr, QStringLiteral("Hur beräknar man arean på en cirkel? "), svar, svar, 1, 11);
+}
+
+namespace {
+QString ExaktArea(float r, int decimaler, const QString& enhet) {
+    return Txt("ÓSvar:Ò Arean är #Ó", TalTillSträng(static_cast<float>(r * r), decimaler, false), "þ", enhet,
+               "^2»Ò# ");
+}
+}  // namespace
+
+void frmCirkeln::Nr10(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr10)) return;
+    const float r = static_cast<float>(SlumpaHeltal(2, 7, 0));
+    const int val = SlumpaHeltal(1, 3, 0);
+    const QString enhet = Enhet(val);
+    const float A = static_cast<float>(r * r * kPi);
+    const QString r0 = TalTillSträng(r, 0, false);
+    const QString fråga = Txt("Beräkna arean på en cirkel där radien är #", Taltext(r), enhet, ".# ");
+    const QString kropp = Txt("Formeln #A = þr^2»# ger ", NyRad(), "#A = þ·", r0, "·", r0, "# ", NyRad());
+    const QString exakt = ExaktArea(r, 0, enhet);
+    SkrivUppgift(Nr, fråga, Txt(kropp, exakt, Närmevärde(A, val, true), ". ", NyRad(), kPiNot), Txt(exakt, NyRad()), 1,
+                 19);
+}
+
+void frmCirkeln::Nr11(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr11)) return;
+    float r = TvåsiffrigtTal();
+    const int val = SlumpaHeltal(1, 3, 0);
+    const QString enhet = Enhet(val);
+    if (SlumpaHeltal(0, 1, 2) == 1) r = r / 10;
+    const float d = r + r;
+    const int vald = SH(1, 2);
+    const QString fråga = vald == 1 ? Txt("Beräkna arean på en cirkel där radien är #", Taltext(r), enhet, ".# ")
+                                    : Txt("Beräkna arean på en cirkel där diametern är #", Taltext(d), enhet, ".# ");
+    const float A = static_cast<float>(r * r * kPi);
+    const QString r1 = TalTillSträng(r, 1, false);
+    QString kropp = vald == 2 ? Txt("Radien = ", r1, " (halva diametern) ", NyRad()) : QString();
+    kropp += Txt("Formeln #A = þr^2»# ger ", NyRad(), "#A = þ·", r1, "·", r1, "# ", NyRad());
+    const QString svar = Txt(ExaktArea(r, 2, enhet), Närmevärde(A, val, true), ". ", NyRad());
+    SkrivUppgift(Nr, fråga, Txt(kropp, svar, kPiNot), svar, 2, 19);
+}
+
+void frmCirkeln::Nr12(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr12)) return;
+    const int r = SH(2, 4);
+    const int d = 2 * r;
+    const int q = r * r;
+    const float A = static_cast<float>(q * kPi);
+    const float O = static_cast<float>(d * kPi);
+    const int vald = SH(1, 2);
+    const int val = SH(1, 3);
+    const QString enhet = Enhet(val);
+    const QString enhet2 = val == 3 ? QStringLiteral(" dm") : QStringLiteral(" m");
+    // The direction of the drawn radius or diameter.
+    const int vinkel = SH(1, 359);
+    const QString fråga = vald == 1 ? Txt("Radien i cirkeln är ", r, enhet, ". ", "Beräkna cirkelns omkrets och area. ")
+                                    : Txt("Diametern i cirkeln är ", d, enhet, ". ",
+                                          "Beräkna cirkelns omkrets och area. ");
+    QString kropp = vald == 1 ? Txt("Diametern (= dubbla radien) = ", d, enhet, NyRad())
+                              : Txt("Radien (= halva diametern) = ", r, enhet, NyRad());
+    kropp += Txt("Formeln O = þd ger omkretsen. ", NyRad(), "Omkretsen = þ · ", d, " = ", d, "þ ", NyRad(),
+                 "Formeln A = þr^2» ger arean. ", NyRad(), "Arean = þ · ", r, " · ", r, " = ", q, "þ ", NyRad());
+    const QString omkrets =
+        val == 1 ? Txt("ÓSvar:Ò Omkretsen är #Ó", d, "þ", enhet, " Ã ", TalTillSträng(O, 1, true), enhet, "Ò.# ",
+                       NyRad())
+                 : Txt("ÓSvar:Ò Omkretsen är #Ó", d, "þ", enhet, " Ã ",
+                       TalTillSträng(static_cast<float>(O / 10), 2, true), enhet2, "Ò# ", "# (Ã ",
+                       TalTillSträng(O, 1, true), enhet, ") ", ".# ", NyRad());
+    const QString area =
+        Txt("Arean är #Ó", q, "þ", enhet, "^2» Ã ", TalTillSträng(A, 1, true), enhet, "^2»Ò.# ", NyRad());
+    const QString svar = Txt(omkrets, area);
+    Plats(Nr).FigurParameter = Txt(r, "£", vald, "£", enhet, "£", vinkel);
+    SkrivUppgift(Nr, fråga, Txt(kropp, svar, kPiNot), svar, 0, 17);
+}
+
+void frmCirkeln::Nr12F(Byte, const QString& Parameter, float Bredd) {
+    SparatLäge läge;
+    const Figurdata f(Parameter);
+    const int b = Bredden(Bredd);
+    const int r = f.TalSomByte(1);
+    const int vald = f.TalSomByte(2);
+    const QString enhet = f.Text(3);
+    const int vinkel = f.TalSomHeltal(4);
+    frmUTGeometri& g = UTGeometri();
+    if (vald == 1) {
+        g.Cirkel(b, kUtan, kUtan, true, kUtan);
+        g.Radie(b, vinkel, Txt(" ", r, enhet, " "));
+    } else {
+        g.Cirkel(b, kUtan, kUtan, false, kUtan);
+        g.Diameter(b, vinkel, Txt(" ", 2 * r, enhet, " "));
+    }
+}
+
+// --- 13 to 15: sectors ------------------------------------------------------------
+
+void frmCirkeln::Nr13(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr13)) return;
+    const int v = SH(30, 85);
+    const int s = SH(10, 350);
+    Plats(Nr).FigurParameter = Txt(v, "£", s);
+    const QString svar = Txt("ÓSvar:Ò Delen kallas (cirkel)ÓsektorÒ. ", NyRad());
+    SkrivUppgift(Nr, QStringLiteral("Vad kallas i matematiken en sådan här del av en cirkel? "),
+                 Txt(svar, "(Sektorn består av två radier och en ÓbågeÒ, som är en del av cirkelns rand.) "), svar, 0,
+                 18);
+}
+
+void frmCirkeln::Nr13F(Byte, const QString& Parameter, float Bredd) {
+    SparatLäge läge;
+    const Figurdata f(Parameter);
+    UTGeometri().CirkelSektor(Bredden(Bredd), f.TalSomHeltal(1), f.TalSomHeltal(2));
+}
+
+void frmCirkeln::Nr14(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr14)) return;
+    const Delningsvinkel dv = DraDelningsvinkel();
+    const int s = SH(10, 350);
+    Plats(Nr).FigurParameter = Txt(dv.v, "£", s);
+    const QString svar = Txt("ÓSvar:Ò Sektorn är #Óß1÷ ", dv.n, "¶Ò# av hela cirkeln. ", NyRad());
+    const QString lösning = Txt("Hela varvet är 360°. ", NyRad(), "Sektorn är #ß", dv.v, "÷360¶# av hela varvet. ",
+                                NyRad(), "#ß", dv.v, "÷360¶ = ß1÷ ", dv.n, "¶# ", NyRad(), svar);
+    SkrivUppgift(Nr, QStringLiteral("Hur stor del är den här sektorn av en hel cirkel? "), lösning, svar, 0, 11);
+}
+
+void frmCirkeln::Nr14F(Byte, const QString& Parameter, float Bredd) {
+    SparatLäge läge;
+    const Figurdata f(Parameter);
+    const int b = Bredden(Bredd);
+    const int v = f.TalSomHeltal(1), s = f.TalSomHeltal(2);
+    if (v == 90) UTGeometri().CirkelSektor(b, v, s, false, {}, {}, kUtan, {}, {}, true);
+    else UTGeometri().CirkelSektor(b, v, s, true, Txt(" ", v, "° "));
+}
+
+void frmCirkeln::Nr15(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr15)) return;
+    const QString enhet = SH(1, 2) == 1 ? QStringLiteral(" cm") : QStringLiteral(" dm");
+    const Delningsvinkel dv = DraDelningsvinkel();
+    const int v = dv.v, n = dv.n;
+    int r = SH(4, 12);
+    for (int i = 1; i < 1001 && (r * r) % n != 0; ++i) r = SH(4, 12);
+    const int s = SH(1, 300);
+    Plats(Nr).FigurParameter = Txt(r, "£", v, "£", s, "£", enhet);
+    const int rr = r * r;
+    const int a = static_cast<int>(std::lround(static_cast<double>(rr) / n));
+    const QString fråga = Txt("A/ Hur stor är arean på den här cirkeln? ", NyRad(),
+                              "B/ Hur stor del är sektorn av hela cirkeln? ", NyRad(), "C/ Hur stor är sektorns area? ");
+    const QString kropp = Txt("Sektorn är #ß", v, "÷360¶# av hela varvet. ", NyRad(), "#ß", v, "÷360¶ = ß1÷ ", n,
+                              "¶# ", NyRad(), "#A = þ·r^2»# ger cirkelns area #A = þ·", r, "^2» = ", rr, "þ#", NyRad(),
+                              "Sektorns #A = ß", rr, "þ ÷", n, "¶ = ", a, "þ#", NyRad());
+    const QString svar = Txt("ÓSvar: A/Ò Cirkeln area är #Ó", rr, "þ", enhet, "^2» Ã ", TillGällande(rr * kPi, 3), enhet,
+                             "^2»Ò.# ", NyRad(), "ÓB/Ò Sektorn är #Óß1÷ ", n, "¶Ò# av hela cirkeln. ", NyRad(),
+                             "ÓC/Ò Sektorns area är #Ó", a, "þ", enhet, "^2» Ã ", TillGällande(a * kPi, 3), enhet,
+                             "^2»Ò.# ", NyRad());
+    SkrivUppgift(Nr, fråga, Txt(kropp, svar), svar, 0, 16);
+}
+
+void frmCirkeln::Nr15F(Byte, const QString& Parameter, float Bredd) {
+    SparatLäge läge;
+    const Figurdata f(Parameter);
+    const int b = Bredden(Bredd);
+    const int r = f.TalSomByte(1);
+    const int v = f.TalSomHeltal(2), s = f.TalSomHeltal(3);
+    const QString radietext = Txt(" ", r, f.Text(4), " ");
+    frmUTGeometri& g = UTGeometri();
+    g.Cirkel(b);
+    if (v == 90)
+        g.Medelpunktsvinkel(b, s, s + 90, {}, kUtan, false, false, kUtan, kUtan, kUtan, radietext, true);
+    else
+        g.Medelpunktsvinkel(b, s, s + v, Txt(" ", v, "° "), kUtan, true, false, kUtan, kUtan, kUtan, radietext, false);
+}
+
+// --- 16 to 22: inscribed and central angles ------------------------------------------
+
+void frmCirkeln::Nr16(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr16)) return;
+    Bågvinklar g;
+    g.a = SlumpaHeltal(0, 359, 360);
+    g.m = SlumpaHeltal(50, 165, 0);
+    g.b = g.a + g.m;
+    g.c = g.a + 180;
+    DraBokstäver(g);
+    Uppgiftsplats& p = Plats(Nr);
+    p.FigurParameter = Txt(g.a, "£", g.b, "£", g.c, "£", g.V);
+    p.FigurParameterSvar = Txt(p.FigurParameter, "£", g.L1, "£", g.L2, "£", g.L3);
+    const QString lösning =
+        Txt("Påstående 2y = x (variablerna är vinkelstorlekar i grader.)", NyRad(),
+            "Triangeln BCM är likbent (har två radier).  ", NyRad(), "Vinklarna vid hörnen B och C är alltså lika stora. ",
+            NyRad(), "y+y+z = 180 (triangelns vinkelsumma) ", NyRad(), "x+z = 180 (Sidovinklar) ", NyRad(),
+            "y+y+z = x+z ", NyRad(), "2y = x V.S.B. (vilket skulle bevisas) ", NyRad());
+    SkrivUppgift(Nr, Txt("Bevisa att vinkeln x i den här figuren är dubbelt så stor som vinkeln y. ", NyRad()), lösning,
+                 Txt(lösning, " ", NyRad()), 0, 11);
+}
+
+namespace {
+void RitaBevis(const QString& Parameter, float Bredd, bool svar) {
+    SparatLäge läge;
+    const Figurdata d(Parameter);
+    const int w = Bredden(Bredd);
+    const int a = d.TalSomHeltal(1), b = d.TalSomHeltal(2), c = d.TalSomHeltal(3);
+    frmUTGeometri& g = UTGeometri();
+    g.Medelpunktsvinkel(w, a, b, QStringLiteral("x"), kUtan, true, false, kTom, kTom);
+    g.Randvinkel(w, a, c, b, QStringLiteral("y"), kTom, true, QStringLiteral("A"), QStringLiteral("B"),
+                 QStringLiteral("C"));
+    g.Cirkel(w, kUtan, kUtan, true, QStringLiteral("M"));
+    if (svar) g.Medelpunktsvinkel(w, c, b, QStringLiteral("z"), kUtan, true, false, kTom, kTom);
+}
+}  // namespace
+
+void frmCirkeln::Nr16F(Byte, const QString& Parameter, float Bredd) { RitaBevis(Parameter, Bredd, false); }
+void frmCirkeln::Nr16s(Byte, const QString& Parameter, float Bredd) { RitaBevis(Parameter, Bredd, true); }
+
+void frmCirkeln::Nr17(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr17)) return;
+    SkrivBågvinklar(Nr, DraBågvinklar(true), false, 11);
+}
+void frmCirkeln::Nr17F(Byte, const QString& Parameter, float Bredd) {
+    RitaBågvinklar(Parameter, Bredd, true, true, false);
+}
+void frmCirkeln::Nr17s(Byte, const QString& Parameter, float Bredd) {
+    RitaBågvinklar(Parameter, Bredd, true, true, true);
+}
+
+void frmCirkeln::Nr18(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr18)) return;
+    SkrivBågvinklar(Nr, DraBågvinklar(false), false, 11);
+}
+void frmCirkeln::Nr18F(Byte, const QString& Parameter, float Bredd) {
+    RitaBågvinklar(Parameter, Bredd, true, false, false);
+}
+void frmCirkeln::Nr18s(Byte, const QString& Parameter, float Bredd) {
+    RitaBågvinklar(Parameter, Bredd, true, false, true);
+}
+
+void frmCirkeln::Nr19(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr19)) return;
+    SkrivBågvinklar(Nr, DraBågvinklar(true), true, 11);
+}
+void frmCirkeln::Nr19F(Byte, const QString& Parameter, float Bredd) {
+    RitaBågvinklar(Parameter, Bredd, false, false, false);
+}
+void frmCirkeln::Nr19s(Byte, const QString& Parameter, float Bredd) {
+    RitaBågvinklar(Parameter, Bredd, false, false, true);
+}
+
+void frmCirkeln::Nr20(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr20)) return;
+    SkrivBågvinklar(Nr, DraBågvinklar(false), true, 19);
+}
+void frmCirkeln::Nr20f(Byte Nr, const QString& Parameter, float Bredd) { Nr19F(Nr, Parameter, Bredd); }
+void frmCirkeln::Nr20s(Byte Nr, const QString& Parameter, float Bredd) { Nr19s(Nr, Parameter, Bredd); }
+
+void frmCirkeln::Nr21(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr21)) return;
+    const int u = SlumpaHeltal(112, 120, 0);
+    const QString V = Flaggor().VanligaBeteckningar ? QStringLiteral("v") : Bokstav(u);
+    const QString W = Bokstav(u + 1);
+    const int k = SlumpaHeltal(65, 70, 0);
+    const QString L1 = Bokstav(k), L2 = Bokstav(k + 1), L3 = Bokstav(k + 2);
+    const int a = SlumpaHeltal(0, 360, 361);
+    const int c = SlumpaHeltal(a + 20, a + 160, 0);
+    Uppgiftsplats& p = Plats(Nr);
+    p.FigurParameter = Txt(V, "£", W, "£", L1, "£", L2, "£", c, "£", a);
+    p.FigurParameterSvar = Txt(p.FigurParameter, "£", L3);
+    const QString svar = Txt("ÓSvar:Ò Vinkeln #Ó", V, " = 90°Ò# ", NyRad());
+    const QString lösning = Txt("Diametern är en medelpunktsvinkel ", L1, "M", L2,
+                                " med storleken 180°, som står på halvcirkelbågen ", L1, L2, ". ",
+                                "Det gör randvinkeln ", L1, L3, L2, " också. Den är alltså hälften så stor. ", NyRad(),
+                                svar);
+    SkrivUppgift(Nr, Txt(L1, L2, " är en diameter. Hur stor är vinkeln ", V, "? "), lösning, svar, 0, 11);
+}
+
+namespace {
+void RitaPåDiameter(const QString& Parameter, float Bredd, bool svar) {
+    SparatLäge läge;
+    const Figurdata f(Parameter);
+    const int w = Bredden(Bredd);
+    const QString V = f.Text(1).left(1), L1 = f.Text(3).left(1), L2 = f.Text(4).left(1), L3 = f.Text(7).left(1);
+    const float c = CSng(f.Tal(5)), a = CSng(f.Tal(6));
+    // Just short of the opposite point, so that the reflex side of the
+    // central angle is the half circle without the vertex.
+    const float d = a + 179.9f;
+    frmUTGeometri& g = UTGeometri();
+    if (!svar) {
+        g.Cirkel(w, kUtan, kTom);
+        g.Randvinkel(w, a, c, d, V, kUtan, true, L1, kUtan, L2);
+        g.Medelpunktsvinkel(w, a, d, {}, kUtan, false, true);
+    } else {
+        g.Cirkel(w, kUtan, kUtan, true);
+        g.Randvinkel(w, a, c, d, V, kUtan, false, L1, L3, L2, true);
+        g.Medelpunktsvinkel(w, a, d, QStringLiteral("180°"), kUtan, true, true, kUtan, QStringLiteral("M"));
+    }
+}
+}  // namespace
+
+void frmCirkeln::Nr21F(Byte, const QString& Parameter, float Bredd) { RitaPåDiameter(Parameter, Bredd, false); }
+void frmCirkeln::Nr21s(Byte, const QString& Parameter, float Bredd) { RitaPåDiameter(Parameter, Bredd, true); }
+
+void frmCirkeln::Nr22(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr22)) return;
+    const int a = SlumpaHeltal(0, 359, 360);
+    const int m = SlumpaHeltal(50, 130, 0);
+    const int b = a + m;
+    const int c1 = SlumpaHeltal(a + 190, b + 170, 0);
+    int c2 = SlumpaHeltal(c1 - 90, c1 + 90, 0);
+    while (std::abs(c1 - c2) >= 50 || std::abs(c1 - c2) <= 20) c2 = SlumpaHeltal(c1 - 90, c1 + 90, 0);
+    const QString V = Vinkelbokstav();
+    Uppgiftsplats& p = Plats(Nr);
+    p.FigurParameter = Txt(a, "£", b, "£", c1, "£", c2, "£", V);
+    p.FigurParameterSvar = p.FigurParameter;
+    const QString svar = Txt("ÓSvar:Ò Vinklarna är Ólika storaÒ. ", NyRad());
+    SkrivUppgift(Nr, QStringLiteral("Vad kan man säga om de markerade vinklarna i figuren? "),
+                 Txt("Båda vinklarna är randvinklar, som står på samma båge (bågen AB).  ", NyRad(), svar), svar, 0, 11);
+}
+
+namespace {
+void RitaTvåRandvinklar(const QString& Parameter, float Bredd, bool svar) {
+    SparatLäge läge;
+    const Figurdata f(Parameter);
+    const int w = Bredden(Bredd);
+    const int a = f.TalSomHeltal(1), b = f.TalSomHeltal(2), c1 = f.TalSomHeltal(3), c2 = f.TalSomHeltal(4);
+    frmUTGeometri& g = UTGeometri();
+    g.Cirkel(w, kUtan, kUtan, false);
+    if (svar) g.Randvinkel(w, a, c1, b, {}, kUtan, true, QStringLiteral("A"), kUtan, QStringLiteral("B"));
+    else g.Randvinkel(w, a, c1, b);
+    g.Randvinkel(w, a, c2, b);
+}
+}  // namespace
+
+void frmCirkeln::Nr22F(Byte, const QString& Parameter, float Bredd) { RitaTvåRandvinklar(Parameter, Bredd, false); }
+void frmCirkeln::Nr22S(Byte, const QString& Parameter, float Bredd) { RitaTvåRandvinklar(Parameter, Bredd, true); }
+
+// --- 23: equal inscribed angles ------------------------------------------------------
+
+void frmCirkeln::Nr23(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr23)) return;
+    const int k = SH(1, 8);
+    const int c1 = SH(15, 75), c2 = SH(105, 165), c3 = SH(195, 255), c4 = SH(285, 345);
+    const int r = SH(1, 359);
+    int L = SH(65, 87);
+    if (Flaggor().VanligaBeteckningar) L = 65;
+    const Vinkelpar& vp = kVinkelpar[k - 1];
+    const auto namn = [L](const int* hörn, int antal) {
+        QString s;
+        for (int i = 0; i < antal; ++i) s += Bokstav(L + hörn[i]);
+        return s;
+    };
+    const QString M = namn(vp.M, 3), E = namn(vp.E, 3), båge = namn(vp.båge, 2);
+    Uppgiftsplats& p = Plats(Nr);
+    p.FigurParameter = Txt(c1, "£", c2, "£", c3, "£", c4, "£", k, "£", r, "£", L);
+    p.FigurParameterSvar = p.FigurParameter;
+    SkrivUppgift(Nr, Txt("Vilken vinkel i den här figuren är lika stor som den markerade vinkeln ", M, "? "),
+                 Txt("ÓSvar:Ò Vinkeln Ó", E, "Ò är lika stor som vinkeln ", M, ". ",
+                     "Båda är randvinklar på samma båge (bågen ", båge, "). ", NyRad()),
+                 Txt("ÓSvar:Ò Vinkeln Ó", E, "Ò är lika stor som vinkeln ", M, ". ", NyRad()), 0, 11);
+}
+
+void frmCirkeln::Nr23F(Byte, const QString& Parameter, float Bredd) { RitaLikaRandvinklar(Parameter, Bredd, false); }
+void frmCirkeln::Nr23s(Byte, const QString& Parameter, float Bredd) { RitaLikaRandvinklar(Parameter, Bredd, true); }
+
+// --- 24, 25: clock faces ---------------------------------------------------------------
+
+void frmCirkeln::Nr24(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr24)) return;
+    const int s = SH(1, 12);
+    int f1 = SH(s - 5, s - 2, 0);
+    int f2 = s + 5;
+    if (f1 < 0) f1 += 12;
+    if (f2 > 12) f2 -= 12;
+    SkrivKlocka(Nr, f1, s, f2);
+}
+
+void frmCirkeln::Nr25(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr25)) return;
+    int s = 0, f1 = 0, f2 = 0;
+    do {
+        s = SH(1, 12);
+        f1 = SH(s + 2, s + 3);
+        f2 = SH(f1 + 1, f1 + 3);
+    } while (f2 - s == 6);
+    if (f1 > 12) f1 -= 12;
+    if (f2 > 12) f2 -= 12;
+    SkrivKlocka(Nr, f1, s, f2);
+}
+
+void frmCirkeln::Nr24F(Byte, const QString& Parameter, float Bredd) {
+    SparatLäge läge;
+    const Figurdata f(Parameter);
+    const int w = Bredden(Bredd);
+    UtDiagram().KlockaA(w, 0, 0, true, f.TalSomByte(1), f.TalSomByte(2), f.TalSomByte(3), f.TalSomByte(2));
+}
+
+void frmCirkeln::Nr24s(Byte Nr, const QString& Parameter, float Bredd) {
+    SparatLäge läge;
+    Nr24F(Nr, Parameter, Bredd);
+    const Figurdata f(Parameter);
+    UtDiagram().KlockaA(Bredden(Bredd), 0, 0, true, f.TalSomByte(1), 0, f.TalSomByte(3), 0);
+}
+
+// --- 26, 27: inscribed quadrilaterals --------------------------------------------------
+
+void frmCirkeln::Nr26(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr26)) return;
+    const int c1 = SH(15, 75), c2 = SH(105, 165), c3 = SH(195, 255), c4 = SH(285, 345);
+    const int r = SH(1, 359);
+    int m = SH(97, 119);
+    if (Flaggor().VanligaBeteckningar) m = 97;
+    Uppgiftsplats& p = Plats(Nr);
+    p.FigurParameter = Txt(c1, "£", c2, "£", c3, "£", c4, "£", r, "£", m);
+    p.FigurParameterSvar = p.FigurParameter;
+    const QString svar = Txt("ÓSvar:Ò Motstående vinklar är tillsammans 180°. I den här figuren gäller alltså att ",
+                             "#", Bokstav(m), " + ", Bokstav(m + 2), " = 180# och att ", "#", Bokstav(m + 1), " + ",
+                             Bokstav(m + 3), " = 180.# ", NyRad(), "(Alla är naturligtvis 360° tillsammans.) ");
+    SkrivUppgift(Nr,
+                 QStringLiteral("Fyrhörningen ligger med alla fyra hörnen på en cirkels rand. Vad gäller för "
+                                "vinklarna i fyrhörningen? "),
+                 svar, svar, 0, 18);
+}
+
+void frmCirkeln::Nr26F(Byte, const QString& Parameter, float Bredd) {
+    SparatLäge läge;
+    const Figurdata p(Parameter);
+    const int d = Bredden(Bredd);
+    const double c[4] = {p.Tal(1), p.Tal(2), p.Tal(3), p.Tal(4)};
+    const int m = p.TalSomByte(6);
+    const Fyrhörning f = RitaFyrhörning(d, c, p.TalSomHeltal(5), false);
+    MarkeraHörn(d, f, 0, 1, 2, Txt(Bokstav(m), "°"));
+    MarkeraHörn(d, f, 1, 2, 3, Txt(Bokstav(m + 1), "°"));
+    MarkeraHörn(d, f, 2, 3, 0, Txt(Bokstav(m + 2), "°"));
+    MarkeraHörn(d, f, 3, 0, 1, Txt(Bokstav(m + 3), "°"));
+}
+
+void frmCirkeln::Nr27(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr27)) return;
+    const int a = SH(30, 65);
+    const int e = SH(285, 330);
+    const int w = CInt((e - a) / 2.0);
+    const int r = SH(1, 359);
+    int L = SH(97, 119);
+    while (L >= 104 && L <= 108) L = SH(97, 119);
+    if (Flaggor().VanligaBeteckningar) L = 120;
+    const int pv = SH(1, 2);
+    const QString S = Bokstav(pv == 1 ? L : L + 1);
+    const QString T = Bokstav(pv == 1 ? L + 1 : L);
+    const int k = SH(1, 2);
+    const int g = k == 1 ? w : 180 - w;
+    Plats(Nr).FigurParameter = Txt(0, "£", a, "£", 180, "£", e, "£", r, "£", k, "£", S, "£", T);
+    const QString svar = Txt("ÓSvar:Ò #Vinkeln Ó", S, " = ", 180 - g, "°Ò# ", NyRad(), "#Vinkeln Ó", T, " = ",
+                             "90°Ò# ", NyRad());
+    const QString lösning = Txt("Fyrhörningen har alla hörn på en cirkels rand. Då är motstående vinklar tillsammans "
+                                "180°. Här gäller alltså att ",
+                                NyRad(), "#", T, " + 90° = 180° och att #", "#", g, "° + ", S, " = 180°# ", NyRad(),
+                                svar);
+    SkrivUppgift(Nr, Txt("Hur stora är vinklarna ", Bokstav(L), " och ", Bokstav(L + 1), " i fyrhörningen? "), lösning,
+                 svar, 0, 19);
+}
+
+void frmCirkeln::Nr27f(Byte, const QString& Parameter, float Bredd) {
+    SparatLäge läge;
+    const Figurdata p(Parameter);
+    const int d = Bredden(Bredd);
+    const double c[4] = {p.Tal(1), p.Tal(2), p.Tal(3), p.Tal(4)};
+    const int k = p.TalSomByte(6);
+    const QString S = p.Text(7).left(1), T = p.Text(8).left(1);
+    const Fyrhörning f = RitaFyrhörning(d, c, p.TalSomHeltal(5), false);
+    const int h = CInt((c[3] - c[1]) / 2.0);
+    MarkeraHörn(d, f, 3, 0, 1, k == 1 ? Txt(h, "°") : S);
+    UTGeometri().MarkeraRätVinkel(d, f.x[1], f.y[1], f.x[2], f.y[2], f.x[0], f.y[0], true);
+    MarkeraHörn(d, f, 1, 2, 3, k == 1 ? S : Txt(180 - h, "°"));
+    MarkeraHörn(d, f, 2, 3, 0, T);
+}
+
+}  // namespace zok
