@@ -294,6 +294,21 @@ TEST_F(Variabler, NamngivnaKandidaterGällerOchIngaAndra) {
     }
 }
 
+// A replaced name can land on another person's: the people of one story
+// keep different names all the same.
+TEST_F(Variabler, EnBerättelsesNamnSkiljerSig) {
+    for (int frö = 1; frö <= 3000; ++frö) {
+        const auto c9 = Fånga(Frö(9, frö).Uppgiftstext, "har (\\S+) skrivit .*Antag att (\\S+) har .*I så fall har (\\S+) \\(");
+        EXPECT_EQ(std::set<QString>({c9[1], c9[2], c9[3]}).size(), 3u) << frö;
+        const auto c11 = Fånga(Frö(11, frö).Uppgiftstext, "^(\\S+) har .*\nA/ (\\S+), om .*\nB/ (\\S+), om ");
+        EXPECT_EQ(std::set<QString>({c11[1], c11[2], c11[3]}).size(), 3u) << frö;
+        const auto c12 = Fånga(Frö(12, frö).Uppgiftstext, "^#(\\S+) är \\S år\\.# (\\S+) är");
+        EXPECT_NE(c12[1], c12[2]) << frö;
+        const auto c16 = Fånga(Frö(16, frö).Uppgiftstext, "^(\\S+) har #\\S kr\\. # (\\S+) har");
+        EXPECT_NE(c16[1], c16[2]) << frö;
+    }
+}
+
 TEST_F(Variabler, InnehållsraderOchVanligaBeteckningar) {
     Flaggor().KortBeskrivning = true;
     EXPECT_EQ(Med(1, {}).Uppgiftstext, QStringLiteral("1. Skriv heltalen närmast efter x "));
