@@ -21,6 +21,8 @@
 #include "topics/enheterovriga/enheterovriga.h"
 #include "topics/forandringsfaktor/forandringsfaktor.h"
 #include "topics/formler/formler.h"
+#include "topics/funktionerallmant/funktionerallmant.h"
+#include "topics/funktionerexponential/funktionerexponential.h"
 #include "topics/funktionerlinjara/funktionerlinjara.h"
 #include "topics/funktionerpolynom/funktionerpolynom.h"
 #include "topics/fysik/fysik.h"
@@ -29,6 +31,7 @@
 #include "topics/klockan/klockan.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
 #include "topics/likformighet/likformighet.h"
+#include "topics/naturligalogaritmer/naturligalogaritmer.h"
 #include "topics/naturligatal/naturligatal.h"
 #include "topics/negativatal/negativatal.h"
 #include "topics/olikheter/olikheter.h"
@@ -42,12 +45,14 @@
 #include "topics/procent/procent.h"
 #include "topics/promille/promille.h"
 #include "topics/pythagoras/pythagoras.h"
+#include "topics/rationellaexponenter/rationellaexponenter.h"
 #include "topics/rationellalgebra/rationellalgebra.h"
 #include "topics/rottecken/rottecken.h"
 #include "topics/talallmant/talallmant.h"
 #include "topics/talkomplexa/talkomplexa.h"
 #include "topics/taltiopotensform/taltiopotensform.h"
 #include "topics/tiologaritmer/tiologaritmer.h"
+#include "topics/variablerimatematiken/variablerimatematiken.h"
 
 namespace zok {
 
@@ -71,9 +76,11 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(17, [] { return std::make_unique<frmEnheterBlandade>(); });
     RegistreraMoment(18, [] { return std::make_unique<frmEnheterÖvriga>(); });
     RegistreraMoment(19, [] { return std::make_unique<frmFormler>(); });
+    RegistreraMoment(20, [] { return std::make_unique<frmFunktionerAllmant>(); });
     RegistreraMoment(21, [] { return std::make_unique<frmFunktionerLinjara>(); });
     RegistreraMoment(22, [] { return std::make_unique<frmAndragradsKurvan>(); });
     RegistreraMoment(23, [] { return std::make_unique<frmFunktionerPolynom>(); });
+    RegistreraMoment(24, [] { return std::make_unique<frmFunktionerExponential>(); });
     RegistreraMoment(26, [] { return std::make_unique<frmFörändringsfaktor>(); });
     RegistreraMoment(30, [] { return std::make_unique<frmCirkeln>(); });
     RegistreraMoment(33, [] { return std::make_unique<frmPythagoras>(); });
@@ -83,6 +90,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(39, [] { return std::make_unique<frmKlockan>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(41, [] { return std::make_unique<frmTioLogaritmer>(); });
+    RegistreraMoment(42, [] { return std::make_unique<frmNaturligaLogaritmer>(); });
     RegistreraMoment(45, [] { return std::make_unique<frmOlikheter>(); });
     RegistreraMoment(46, [] { return std::make_unique<frmPengar>(); });
     RegistreraMoment(47, [] { return std::make_unique<frmProcent>(); });
@@ -95,8 +103,10 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(56, [] { return std::make_unique<frmPotenstal>(); });
     RegistreraMoment(57, [] { return std::make_unique<frmTalTiopotensform>(); });
     RegistreraMoment(58, [] { return std::make_unique<frmRottecken>(); });
+    RegistreraMoment(59, [] { return std::make_unique<frmRationellaExponenter>(); });
     RegistreraMoment(60, [] { return std::make_unique<frmTalKomplexa>(); });
     RegistreraMoment(61, [] { return std::make_unique<frmTalAllmant>(); });
+    RegistreraMoment(63, [] { return std::make_unique<frmVariablerIMatematiken>(); });
     RegistreraMoment(64, [] { return std::make_unique<frmÖverslag>(); });
     RegistreraMoment(65, [] { return std::make_unique<frmÖvrigaÄmnen>(); });
     RegistreraMoment(66, [] { return std::make_unique<frmFysik>(); });

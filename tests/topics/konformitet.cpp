@@ -219,6 +219,20 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // y-värde.Ò"; 2 clears its figure flags already in the header pass.
         {23, 1, ObalanseradFetstil, "svaret slutar \"Ò Ò \""},
         {23, 2, HuvudRensarFigurflaggor, "rensar figurflaggorna före sökmärkena"},
+        // Functions in general: 1's answer closes bold once more as topic
+        // 23's 1 does; 2 clears its figure flags already in the header pass.
+        {20, 1, ObalanseradFetstil, "svaret slutar \"Ò Ò \""},
+        {20, 2, HuvudRensarFigurflaggor, "rensar figurflaggorna före sökmärkena"},
+        // Exponential functions: 3's answer starts "ÒA/ " with bold off.
+        {24, 3, ObalanseradFetstil, "svaret börjar med \"ÒA/\" utan att fetstil är på"},
+        // Rational exponents: 1's answer rows "ÓSvar: x = c#Ò" and "#...Ò"
+        // close bold inside the unit they open, across a row break.
+        {59, 1, ObalanseradFetstil | ObalanseradEnhet, "\"ÓSvar: x = c#Ò \" och \"(y = 0,5) #Ò\" över radbrytningar"},
+        // Variables: 8's sum row "#x + (x + 1) + (x + 2)#  + (x + 3) + (x + 4)# "
+        // has three "#"; 12's question "#Nils är a år.# Eva är b år.# " and
+        // its check row "#(a) # (... år.]# " one each too many.
+        {63, 8, ObalanseradEnhet, "summaraden har tre \"#\""},
+        {63, 12, ObalanseradEnhet, "\"#N1 är a år.# N2 är b år.# \" och kontrollraden har ett udda antal \"#\""},
         // The circuit of the parallel resistors belongs to the exercise, so
         // the listings keep the question figure flag.
         {12, 32, FigurIListan, "kretsen hör till uppgiften även i listan"},
