@@ -19,6 +19,7 @@
 #include "topics/enheterblandade/enheterblandade.h"
 #include "topics/enheterovriga/enheterovriga.h"
 #include "topics/forandringsfaktor/forandringsfaktor.h"
+#include "topics/area/area.h"
 #include "topics/formler/formler.h"
 #include "topics/funktionerlinjara/funktionerlinjara.h"
 #include "topics/funktionerpolynom/funktionerpolynom.h"
@@ -73,6 +74,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(22, [] { return std::make_unique<frmAndragradsKurvan>(); });
     RegistreraMoment(23, [] { return std::make_unique<frmFunktionerPolynom>(); });
     RegistreraMoment(26, [] { return std::make_unique<frmFörändringsfaktor>(); });
+    RegistreraMoment(28, [] { return std::make_unique<frmArea>(); });
     RegistreraMoment(33, [] { return std::make_unique<frmPythagoras>(); });
     RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });
     RegistreraMoment(36, [] { return std::make_unique<frmIndex>(); });
