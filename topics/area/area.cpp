@@ -1,5 +1,6 @@
 #include "topics/area/area.h"
 
+#include "core/fel.h"
 #include "core/figurskala.h"
 #include "core/korvarden.h"
 #include "core/utyta.h"
@@ -93,6 +94,7 @@ void frmArea::Rutnät(double BreddIn, double LängdIn, double HöjdIn, const QSt
     for (int j = 0; j <= kolumner; ++j) ut.Line(vänster + j * s, topp, vänster + j * s, botten);
 
     ut.SetFontName(QStringLiteral("Arial"));
+    if (Kör().FigurTextDelare == 0) throw DivisionMedNoll();
     ut.SetFontSize(static_cast<double>(W) / Kör().FigurTextDelare);
     const double TW = ut.TextWidth(QStringLiteral("H")), TH = ut.TextHeight(QStringLiteral("H"));
     const auto skriv = [&ut](double x, double y, const QString& t) {
