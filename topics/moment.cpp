@@ -5,6 +5,7 @@
 #include "topics/algebranegexp/algebranegexp.h"
 #include "topics/algebrautanexponenter/algebrautanexponenter.h"
 #include "topics/andragradskurvan/andragradskurvan.h"
+#include "topics/area/area.h"
 #include "topics/avrundning/avrundning.h"
 #include "topics/brak/brak.h"
 #include "topics/cirkeln/cirkeln.h"
@@ -82,6 +83,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(23, [] { return std::make_unique<frmFunktionerPolynom>(); });
     RegistreraMoment(24, [] { return std::make_unique<frmFunktionerExponential>(); });
     RegistreraMoment(26, [] { return std::make_unique<frmFörändringsfaktor>(); });
+    RegistreraMoment(28, [] { return std::make_unique<frmArea>(); });
     RegistreraMoment(30, [] { return std::make_unique<frmCirkeln>(); });
     RegistreraMoment(33, [] { return std::make_unique<frmPythagoras>(); });
     RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });

@@ -442,6 +442,21 @@ TEST_F(FigurerII, ParallelltrapetsensSidorOchVinkel) {
     Börja(0, 0);
     ASSERT_NO_THROW(G().ParallellTrapets(9000, 10, 5, 5, 0, 0, QStringLiteral("A")));
     for (const Ritning& d : Av(Ritslag::Linje)) EXPECT_NEAR(d.y1, 4500, 0.5);
+    // A negative angle leans it the other way: the obtuse 180 + V at corner 3,
+    // also with the upper side the longer one.
+    for (int n = 0; n < 60; ++n) {
+        const double b = std::uniform_real_distribution<double>(8, 15)(g);
+        const double m = std::uniform_real_distribution<double>(8, 15)(g);
+        const double V = -std::uniform_real_distribution<double>(45, 75)(g);
+        Börja(500, 700);
+        G().ParallellTrapets(9000, b, m, 9, V, 0);
+        const auto h = Hörn(Av(Ritslag::Linje));
+        EXPECT_NEAR(Kors(h[1], h[0], h[2], h[3]), 0, 1e-5) << n;
+        EXPECT_NEAR(Avst(h[0], h[1]) / Avst(h[2], h[3]), m / b, 1e-3 * m / b) << n;
+        EXPECT_NEAR(VinkelVid(h[2], h[3], h[1]), 180 + V, 0.02) << n;
+        EXPECT_LT(h[1].x, h[2].x) << n;   // the upper left corner lies left of the lower left
+        EXPECT_EQ(Utanför(yta.Logg(), 500 + 450 - 1, 700 + 450 - 1, 500 + 8550 + 1, 700 + 8550 + 1), "") << n;
+    }
 }
 
 TEST_F(FigurerII, RektangelnsHörnÄrRäta) {

@@ -1,0 +1,67 @@
+// The area topic: generating types 1-30 once (9-11 are not routed yet and
+// cost nothing), drawing each figure method and the grid figure Rutnät.
+#include "moment_bench.h"
+
+#include "core/korvarden.h"
+#include "core/utyta.h"
+#include "platform/inspelningsyta.h"
+#include "topics/area/area.h"
+
+namespace {
+
+using namespace zok;
+
+void BM_AreaTyper1Till30(benchmark::State& state) { bench::GenereraAllaTyper(state, 28, 30); }
+BENCHMARK(BM_AreaTyper1Till30)->Unit(benchmark::kMicrosecond);
+
+// One figure of exercise typ with figure letter bild and data, at width 9000.
+void RitaFigur(benchmark::State& state, int typ, const char* bild, const char* data) {
+    ÅterställUppgiftsplatser();
+    AvregistreraAllaMoment();
+    RegistreraMomentgeneratorer();
+    Kör().FigurTextDelare = 350;
+    InspelningsYta yta;
+    MedUt ut(yta);
+    const QString d = QString::fromUtf8(data), b = QString::fromUtf8(bild);
+    for (auto _ : state) {
+        yta.TömLogg();
+        yta.SetCurrentX(0);
+        yta.SetCurrentY(0);
+        KörUppgift(28, static_cast<Byte>(typ), 1, false, b, d, d, 9000);
+        benchmark::DoNotOptimize(yta.Logg().data());
+    }
+    AvregistreraAllaMoment();
+}
+
+BENCHMARK_CAPTURE(RitaFigur, Nr1F, 1, "f", " .75£ 4.712389")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RitaFigur, Nr2f, 2, "f", "12£7£7£-52£-17")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RitaFigur, Nr3f, 3, "f", "")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RitaFigur, Nr5F, 5, "f", "")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RitaFigur, Nr8F, 8, "f", "mm")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RitaFigur, Nr12S, 12, "s", "7£10")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RitaFigur, Nr13F, 13, "f", " 13£ 12")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RitaFigur, Nr14s, 14, "s", "12£10")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RitaFigur, Nr15F, 15, "f", "dm")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RitaFigur, Nr24F, 24, "f", "8£5£dm")->Unit(benchmark::kMicrosecond);
+
+// The grid figure as the triangle figures of later types call it: a 10 x 10
+// grid, eight texts, three sides and a dashed height.
+void BM_AreaRutnät(benchmark::State& state) {
+    Kör().FigurTextDelare = 350;
+    InspelningsYta yta;
+    MedUt ut(yta);
+    frmArea a;
+    const QString A = QStringLiteral("A"), B = QStringLiteral("B"), C = QStringLiteral("C"), D = QStringLiteral("D");
+    for (auto _ : state) {
+        yta.TömLogg();
+        yta.SetCurrentX(1350);
+        yta.SetCurrentY(2500);
+        a.Rutnät(9000, 10, 10, A, B, D, C, QStringLiteral("E"), {}, {}, QStringLiteral("F"), 4, 0, 0, 4,
+                 QStringLiteral("VHN"), QStringLiteral("VNN"), QStringLiteral("HNN"), {}, QStringLiteral("XUJ"), 4, 10,
+                 QStringLiteral("F"));
+        benchmark::DoNotOptimize(yta.Logg().data());
+    }
+}
+BENCHMARK(BM_AreaRutnät)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,86 @@
+#pragma once
+// The generator of topic 28, area: the window's dispatcher, its grid figure
+// Rutnät, and the exercise types on the meaning of area and of a diagonal
+// (1, 2), rectangles and squares (3-8), base, height and counting squares
+// (12-14), area units and their conversions (15-23) and the area of
+// rectangles and squares (24-30). Types 9-11 and 31-80 come later; their
+// numbers are not routed yet and a call for them does nothing.
+
+#include "core/generator.h"
+
+#include <QString>
+
+namespace zok {
+
+class frmArea : public Momentgenerator {
+public:
+    static constexpr int Moment = 28;
+
+    frmArea();
+
+    // A grid of LängdIn x HöjdIn squares fitted into the figure width at the
+    // current position, texts at its corners and sides, up to five lines
+    // between named border points (code: start point, end point, style "N"
+    // solid or "J" dashed) and an extra text beside the extra point. A grid
+    // without rows, a line code naming an unknown point, and a style other
+    // than "N" and "J" draw nothing. Leaves Arial at the figure's type size,
+    // the line width Textstorlek(W, 1) and the position as whole twips.
+    void Rutnät(double BreddIn, double LängdIn, double HöjdIn, const QString& TxUVIn, const QString& TxUHIn,
+                const QString& TxNVIn, const QString& TxNHIn, const QString& TxUIn, const QString& TxHIn,
+                const QString& TxVIn, const QString& TxNIn, double LägeUIn, double LägeVIn, double LägeHIn,
+                double LägeNIn, const QString& Linje1In, const QString& Linje2In, const QString& Linje3In,
+                const QString& Linje4In, const QString& Linje5In, double XtraXIn = 0, double XtraYIn = 0,
+                const QString& XtraTxtIn = {});
+
+    // Area and diagonal
+    void Nr1(Byte& Nr, bool Kort);
+    void Nr1F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr2(Byte& Nr, bool Kort);
+    void Nr2f(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Rectangles and squares
+    void Nr3(Byte& Nr, bool Kort);
+    void Nr3f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr4(Byte& Nr, bool Kort);
+    void Nr4F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr5(Byte& Nr, bool Kort);
+    void Nr5F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr6(Byte& Nr, bool Kort);
+    void Nr6F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr7(Byte& Nr, bool Kort);
+    void Nr7F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr8(Byte& Nr, bool Kort);
+    void Nr8F(Byte Nr, const QString& Parameter, float BreddIn);
+
+    // Base and height, counting squares, the formula
+    void Nr12(Byte& Nr, bool Kort);
+    void Nr12S(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr13(Byte& Nr, bool Kort);
+    void Nr13F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr14(Byte& Nr, bool Kort);
+    void Nr14s(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Area units and conversions between them
+    void Nr15(Byte& Nr, bool Kort);
+    void Nr15F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr16(Byte& Nr, bool Kort);
+    void Nr17(Byte& Nr, bool Kort);
+    void Nr18(Byte& Nr, bool Kort);
+    void Nr19(Byte& Nr, bool Kort);
+    void Nr20(Byte& Nr, bool Kort);
+    void Nr21(Byte& Nr, bool Kort);
+    void Nr22(Byte& Nr, bool Kort);
+    void Nr23(Byte& Nr, bool Kort);
+
+    // The area of rectangles and squares
+    void Nr24(Byte& Nr, bool Kort);
+    void Nr24F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr25(Byte& Nr, bool Kort);
+    void Nr26(Byte& Nr, bool Kort);
+    void Nr27(Byte& Nr, bool Kort);
+    void Nr28(Byte& Nr, bool Kort);
+    void Nr29(Byte& Nr, bool Kort);
+    void Nr30(Byte& Nr, bool Kort);
+};
+
+}  // namespace zok
