@@ -79,7 +79,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     väntade[23] = från(12, 24);  // functions: matching, reading graphs ...
     for (int nr : från(30, 95)) väntade[23].push_back(nr);  // ... and 30-95
     väntade[21] = från(28, 56);  // linear functions: equations of lines
-    väntade[7] = från(18, 87);   // derivatives II and III
+    väntade[7] = från(42, 87);   // derivatives: by the definition and the rules
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
