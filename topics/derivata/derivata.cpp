@@ -10,7 +10,7 @@ namespace zok {
 frmDerivata::frmDerivata() {
     // A figure request for a type without figure methods does nothing: it
     // would otherwise generate the slot anew while its page is drawn. Of the
-    // figure types, 2 has a question figure only; any other figure letter
+    // figure types, 2 and 22 have a question figure only; any other figure letter
     // than f, F, s, S does nothing.
     m_figurBaraMedFigurmetod = true;
     using T = frmDerivata;
