@@ -78,8 +78,9 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     std::map<int, std::vector<int>> väntade;
     väntade[23] = från(12, 24);  // functions: matching, reading graphs ...
     for (int nr : från(30, 95)) väntade[23].push_back(nr);  // ... and 30-95
-    väntade[7] = från(18, 87);   // derivatives II and III
-    väntade[28] = [&] { auto v = från(31, 80); v.insert(v.begin(), {9, 10, 11}); return v; }();  // area: grid polygons, 31-80
+    väntade[7] = från(42, 87);   // derivatives: by the definition and the rules
+    väntade[28] = från(9, 11);   // area: grid polygons ...
+    for (int nr : från(31, 80)) väntade[28].push_back(nr);  // ... and 31-80
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;

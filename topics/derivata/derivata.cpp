@@ -10,7 +10,7 @@ namespace zok {
 frmDerivata::frmDerivata() {
     // A figure request for a type without figure methods does nothing: it
     // would otherwise generate the slot anew while its page is drawn. Of the
-    // figure types, 2 has a question figure only; any other figure letter
+    // figure types, 2 and 22 have a question figure only; any other figure letter
     // than f, F, s, S does nothing.
     m_figurBaraMedFigurmetod = true;
     using T = frmDerivata;
@@ -33,6 +33,30 @@ frmDerivata::frmDerivata() {
         {15, Metod(this, &T::Nr15)},
         {16, Metod(this, &T::Nr16)},
         {17, Metod(this, &T::Nr17)},
+        {18, Metod(this, &T::Nr18), Figur(this, &T::Nr18F), Figur(this, &T::Nr18s)},
+        {19, Metod(this, &T::Nr19), Figur(this, &T::Nr19F), Figur(this, &T::Nr19s)},
+        {20, Metod(this, &T::Nr20), Figur(this, &T::Nr20f), Figur(this, &T::Nr20s)},
+        {21, Metod(this, &T::Nr21), Figur(this, &T::Nr21F), Figur(this, &T::Nr21s)},
+        {22, Metod(this, &T::Nr22), Figur(this, &T::Nr22F)},
+        {23, Metod(this, &T::Nr23)},
+        {24, Metod(this, &T::Nr24)},
+        {25, Metod(this, &T::Nr25)},
+        {26, Metod(this, &T::Nr26)},
+        {27, Metod(this, &T::Nr27)},
+        {28, Metod(this, &T::Nr28)},
+        {29, Metod(this, &T::Nr29)},
+        {30, Metod(this, &T::Nr30)},
+        {31, Metod(this, &T::Nr31)},
+        {32, Metod(this, &T::Nr32)},
+        {33, Metod(this, &T::Nr33)},
+        {34, Metod(this, &T::Nr34)},
+        {35, Metod(this, &T::Nr35)},
+        {36, Metod(this, &T::Nr36)},
+        {37, Metod(this, &T::Nr37)},
+        {38, Metod(this, &T::Nr38)},
+        {39, Metod(this, &T::Nr39)},
+        {40, Metod(this, &T::Nr40)},
+        {41, Metod(this, &T::Nr41)},
     });
 }
 

@@ -4,7 +4,9 @@
 // 5-10: the delta notation and the difference quotient, 11-14: average
 // slope and rate of change of second- and third-degree functions, 15: a
 // secant's second intersection with a parabola, 16 and 17: rate-of-change
-// word problems. Each exercise type NrN fills one slot; the figure types
+// word problems; 18-22: the tangent, graphical derivation and secants
+// approaching the tangent (figures); 23-25: numerical derivation; 26-30:
+// f(a+h); 31-41: cancelling h, limits and the difference quotient. Each exercise type NrN fills one slot; the figure types
 // leave their parabola and secant as "A£B£C£k£m" (question) and
 // "A£B£C£k£m£xa£ya£xb£yb" (answer, with the secant's two points).
 
@@ -53,6 +55,48 @@ public:
     // Word problems on the rate of change
     void Nr16(Byte& Nr, bool Kort);
     void Nr17(Byte& Nr, bool Kort);
+
+    // The tangent and graphical derivation (figures through the
+    // coordinate-system window)
+    void Nr18(Byte& Nr, bool Kort);
+    void Nr19(Byte& Nr, bool Kort);
+    void Nr20(Byte& Nr, bool Kort);
+    void Nr21(Byte& Nr, bool Kort);
+    void Nr22(Byte& Nr, bool Kort);
+    void Nr18F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr18s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr19F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr19s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr20f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr20s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr21F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr21s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr22F(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Numerical derivation
+    void Nr23(Byte& Nr, bool Kort);
+    void Nr24(Byte& Nr, bool Kort);
+    void Nr25(Byte& Nr, bool Kort);
+
+    // f(a+h): x² in a value table, linear and quadratic functions
+    void Nr26(Byte& Nr, bool Kort);
+    void Nr27(Byte& Nr, bool Kort);
+    void Nr28(Byte& Nr, bool Kort);
+    void Nr29(Byte& Nr, bool Kort);
+    void Nr30(Byte& Nr, bool Kort);
+
+    // Cancelling h, limits as h approaches zero, the difference quotient
+    void Nr31(Byte& Nr, bool Kort);
+    void Nr32(Byte& Nr, bool Kort);
+    void Nr33(Byte& Nr, bool Kort);
+    void Nr34(Byte& Nr, bool Kort);
+    void Nr35(Byte& Nr, bool Kort);
+    void Nr36(Byte& Nr, bool Kort);
+    void Nr37(Byte& Nr, bool Kort);
+    void Nr38(Byte& Nr, bool Kort);
+    void Nr39(Byte& Nr, bool Kort);
+    void Nr40(Byte& Nr, bool Kort);
+    void Nr41(Byte& Nr, bool Kort);
 };
 
 }  // namespace zok

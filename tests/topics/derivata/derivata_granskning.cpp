@@ -6,6 +6,7 @@
 // kept as artefakter/derivata-1.png.
 
 #include "derivata_fixtur.h"
+#include "figurkoll.h"
 
 #include "../../figures/geometrigranskning.h"
 
@@ -22,6 +23,8 @@
 #include <cmath>
 
 namespace zok::test {
+using derivata::Närmast;
+using derivata::Kryss;
 namespace {
 
 class Sekantfigur : public Derivata {
@@ -42,31 +45,6 @@ protected:
         }
     }
 };
-
-// The nearest stroke to p among those with slope k (or any slope: nullopt).
-double Närmast(const std::vector<Ritning>& logg, double px, double py, std::optional<double> k) {
-    double bäst = 1e9;
-    for (const Ritning& d : logg) {
-        if (d.slag != Ritslag::Linje) continue;
-        if (k) {
-            if (std::fabs(d.x2 - d.x1) < 1e-9) continue;
-            const double s = -(d.y2 - d.y1) / (d.x2 - d.x1);
-            if (std::fabs(s - *k) > 0.01 * std::max(1.0, std::fabs(*k))) continue;
-        }
-        bäst = std::min(bäst, granskning::AvståndTillLinje(d, px, py));
-    }
-    return bäst;
-}
-
-// Two diagonal strokes crossing at p.
-bool Kryss(const std::vector<Ritning>& logg, double px, double py) {
-    int n = 0;
-    for (const Ritning& d : logg)
-        if (d.slag == Ritslag::Linje && std::fabs((d.x1 + d.x2) / 2 - px) < 1.5 && std::fabs((d.y1 + d.y2) / 2 - py) < 1.5 &&
-            std::fabs(std::fabs(d.x2 - d.x1) - std::fabs(d.y2 - d.y1)) < 2 && std::fabs(d.x2 - d.x1) > 1)
-            ++n;
-    return n >= 2;
-}
 
 TEST_F(Sekantfigur, KurvaSekantOchKryss) {
     InspelningsYta yta;

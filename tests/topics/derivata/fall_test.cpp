@@ -21,13 +21,13 @@ void Innehåller(const QString& text, std::initializer_list<const char*> delar) 
 }  // namespace
 
 // Only an empty figure letter generates; figure types draw for f, F, s, S
-// (2 has no answer figure) and leave the slot alone; everything else does
+// (2 and 22 have no answer figure) and leave the slot alone; everything else does
 // nothing.
 TEST_F(Derivata, Ruttabellen) {
     InspelningsYta yta;
     MedUt ut(yta);
     const QStringList bilder = {"", "f", "F", "s", "S", " f", "x"};
-    for (const int nr : {0, 5, 13, 18, 88}) {
+    for (const int nr : {0, 5, 13, 42, 88}) {
         for (const QString& bild : bilder) {
             Uppgiftsplats& p = Plats(1);
             p.Uppgiftstext = QStringLiteral("förut");
@@ -40,7 +40,7 @@ TEST_F(Derivata, Ruttabellen) {
             EXPECT_TRUE(yta.Logg().empty()) << nr << " «" << bild.toStdString() << "»";
         }
     }
-    for (const int nr : {1, 2, 3, 4}) {
+    for (const int nr : {1, 2, 3, 4, 18, 19, 20, 21, 22}) {
         KörUppgift(kMoment, static_cast<Byte>(nr), 1, false);
         const Uppgiftsplats före = Plats(1);
         for (const QString& bild : bilder) {
@@ -49,13 +49,13 @@ TEST_F(Derivata, Ruttabellen) {
             KörUppgift(kMoment, static_cast<Byte>(nr), 1, false, bild, före.FigurParameter,
                        före.FigurParameterSvar.isEmpty() ? före.FigurParameter : före.FigurParameterSvar, 3000);
             const bool fråga = bild == "f" || bild == "F", svar = bild == "s" || bild == "S";
-            const bool ritar = fråga || (svar && nr != 2);
+            const bool ritar = fråga || (svar && nr != 2 && nr != 22);
             EXPECT_EQ(!yta.Logg().empty(), ritar) << nr << " «" << bild.toStdString() << "»";
             EXPECT_EQ(Plats(1).Uppgiftstext, före.Uppgiftstext) << nr;
         }
     }
     // The header pass writes the four header fields only.
-    for (int nr = 1; nr <= 17; ++nr) {
+    for (int nr = 1; nr <= 41; ++nr) {
         Plats(2).Uppgiftstext = QStringLiteral("förut");
         Plats(2).Uppgiftsrubrik.clear();
         KörUppgift(kMoment, static_cast<Byte>(nr), 2, true);
