@@ -24,6 +24,7 @@
 #include "topics/funktionerpolynom/funktionerpolynom.h"
 #include "topics/fysik/fysik.h"
 #include "topics/index/index.h"
+#include "topics/diagram/diagram.h"
 #include "topics/klockan/klockan.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
 #include "topics/likformighet/likformighet.h"
@@ -77,6 +78,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });
     RegistreraMoment(36, [] { return std::make_unique<frmIndex>(); });
     RegistreraMoment(39, [] { return std::make_unique<frmKlockan>(); });
+    RegistreraMoment(8, [] { return std::make_unique<frmDiagram>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(41, [] { return std::make_unique<frmTioLogaritmer>(); });
     RegistreraMoment(45, [] { return std::make_unique<frmOlikheter>(); });

@@ -1,0 +1,25 @@
+// The diagram topic (types 1-6, 11 and 12 so far): generating every built
+// type once, in full, and drawing each figure kind on the recording surface.
+#include "moment_bench.h"
+
+namespace {
+
+using namespace zok;
+
+void BM_DiagramAllaByggdaTyper(benchmark::State& state) {
+    bench::GenereraAllaTyper(state, {{8, 6}, {8, 12, 11}});
+}
+BENCHMARK(BM_DiagramAllaByggdaTyper)->Unit(benchmark::kMicrosecond);
+
+void BM_DiagramFigur(benchmark::State& state, int typ, const char* bild) {
+    bench::RitaFigur(state, 8, typ, QString::fromUtf8(bild), 4500);
+}
+BENCHMARK_CAPTURE(BM_DiagramFigur, Stapel, 1, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DiagramFigur, Linje, 3, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DiagramFigur, Stamblad, 5, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DiagramFigur, StambladSvar, 6, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DiagramFigur, Cirkel, 11, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DiagramFigur, Avprickning, 12, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DiagramFigur, CirkelSvar, 12, "s")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
