@@ -2,6 +2,8 @@
 // type once, in full, and drawing each figure kind on the recording surface.
 #include "moment_bench.h"
 
+#include "core/korvarden.h"
+
 namespace {
 
 using namespace zok;
@@ -12,7 +14,9 @@ void BM_DiagramAllaByggdaTyper(benchmark::State& state) {
 BENCHMARK(BM_DiagramAllaByggdaTyper)->Unit(benchmark::kMicrosecond);
 
 void BM_DiagramFigur(benchmark::State& state, int typ, const char* bild) {
+    Kör().FigurTextDelare = 350;   // as the start menu leaves it
     bench::RitaFigur(state, 8, typ, QString::fromUtf8(bild), 4500);
+    ÅterställKörvärden();
 }
 BENCHMARK_CAPTURE(BM_DiagramFigur, Stapel, 1, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DiagramFigur, Linje, 3, "f")->Unit(benchmark::kMicrosecond);
