@@ -80,7 +80,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     for (int nr : från(30, 95)) väntade[23].push_back(nr);  // ... and 30-95
     väntade[21] = från(28, 56);  // linear functions: equations of lines
     väntade[7] = från(18, 87);   // derivatives II and III
-    väntade[8] = {7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};  // diagrams
+    väntade[8] = {9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};  // diagrams
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;

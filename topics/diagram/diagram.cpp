@@ -123,6 +123,8 @@ frmDiagram::frmDiagram() {
         {4, &K::Nr4, nullptr, &K::Nr3f},   // Nr4s draws as Nr3f
         {5, &K::Nr5, &K::Nr5F, nullptr},
         {6, &K::Nr6, nullptr, &K::Nr6s},
+        {7, &K::Nr7, &K::Nr7F, nullptr},
+        {8, &K::Nr8, &K::Nr8F, &K::Nr8s},
         {11, &K::Nr11, &K::Nr11F, nullptr},
         {12, &K::Nr12, &K::Nr12F, &K::Nr12S},
     };

@@ -38,6 +38,12 @@ public:
     void Nr6(Byte& Nr, bool Kort);
     void Nr5F(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr6s(Byte Nr, const QString& Parameter, float BreddIn);
+    // Histograms of whole-number classes
+    void Nr7(Byte& Nr, bool Kort);
+    void Nr8(Byte& Nr, bool Kort);
+    void Nr7F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr8F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr8s(Byte Nr, const QString& Parameter, float BreddIn);
     // Pie charts
     void Nr11(Byte& Nr, bool Kort);
     void Nr12(Byte& Nr, bool Kort);

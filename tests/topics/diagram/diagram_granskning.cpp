@@ -1,5 +1,5 @@
 // The review sheet of the diagram topic: the bar, line, pie and tally-table
-// figures of types 1-6, 11 and 12 at two widths, drawn with the real fonts
+// figures of types 1-8, 11 and 12 at two widths, drawn with the real fonts
 // onto an image kept in artefakter/. Each figure must put ink in its own box
 // and give the position back.
 
@@ -53,12 +53,15 @@ TEST(Diagramgranskning, GranskningsbladDiagramTyper1Till12) {
         rutor.push_back({4, "s", QString::fromUtf8("20£2£9£8£7£6£5£5£5"), b});
         rutor.push_back({5, "f", QString::fromUtf8("18£19£25£23£34£31£38£45£41£47£52£55£58£61£66£85"), b});
         rutor.push_back({6, "s", QString::fromUtf8("8£12£7£31£40£12£3£25£19£"), b});
+        rutor.push_back({7, "f", QString::fromUtf8("Antal besök £Antal elever £3£2£4£9£6£3£2"), b});
+        rutor.push_back({8, "f", QString::fromUtf8("2£4£9£6£3£2"), b});
+        rutor.push_back({8, "s", QString::fromUtf8("Tid för sena ank. (min)£Antal sena ankomster £1£12£10£7£5£2£0"), b});
         rutor.push_back({11, "f", QString::fromUtf8(" 5£ 3£Ada£ 20£Bo£ 15£Cia£ 25£Dan£ 10£Eva£ 30"), b});
         rutor.push_back({12, "f", tabell, b});
         rutor.push_back({12, "s", tabell, b});
     }
     const double ruta = 6300, dpi = 110;
-    const int px = static_cast<int>(ruta / 1440 * dpi), rubrikH = 24, kolumner = 9;
+    const int px = static_cast<int>(ruta / 1440 * dpi), rubrikH = 24, kolumner = 12;
     const int rader = (static_cast<int>(rutor.size()) + kolumner - 1) / kolumner;
     QImage blad(kolumner * px, rader * (px + rubrikH), QImage::Format_RGB32);
     blad.fill(Qt::white);

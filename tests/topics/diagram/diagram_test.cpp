@@ -1,4 +1,4 @@
-// The diagram topic, types 1-6, 11 and 12 built so far: answers recomputed from the
+// The diagram topic, types 1-8, 11 and 12 built so far: answers recomputed from the
 // question and figure strings, the charts on the recording surface against
 // the data, the dispatcher's routes and the figure methods fed with strings
 // no exercise writes.
@@ -314,6 +314,60 @@ TEST_F(Diagram, StambladEfterHundraDeladeTypvärdenDetStörsta) {
     EXPECT_TRUE(p.Svarstext.contains(U("Minsta värdet är Ó7Ò")));
 }
 
+// ---- 7, 8: histograms of whole-number classes --------------------------------------------
+
+TEST_F(Diagram, HistogrammetsArbetadeFall) {
+    Rita(7, "f", U("Antal besök £Antal elever £3£2£4£9£6£3£2"));
+    const auto b = Rutor();
+    ASSERT_EQ(b.size(), 6u);
+    EXPECT_EQ(UtDiagram().Läge().NySkalsluty, 10);
+    for (std::size_t i = 0; i < b.size(); ++i)
+        EXPECT_EQ(b[i].läge.fyllning != Fyllning::Ingen, i == 2) << i;
+    const auto v = Stapelvärden();
+    const double väntat[] = {2, 4, 9, 6, 3, 2};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(v[static_cast<std::size_t>(i)], väntat[i], 0.05);
+    // The answer figure of 8: no hatching.
+    Rita(8, "s", U("Antal besök £Antal elever £3£2£4£9£6£3£2"));
+    for (const Ritning& r : Rutor()) EXPECT_EQ(r.läge.fyllning, Fyllning::Ingen);
+}
+
+TEST_F(Diagram, HistogramSvarUrSträngarna) {
+    for (int frö = 1; frö <= 120; ++frö) {
+        const bool typ7 = frö % 2;
+        const Uppgiftsplats& p = MedFrö(typ7 ? 7 : 8, frö);
+        const QStringList f = (typ7 ? p.FigurParameter : p.FigurParameterSvar).split(kPund);
+        ASSERT_EQ(f.size(), 9);
+        const int k = f[2].toInt();
+        std::vector<int> antal;
+        for (int i = 3; i < 9; ++i) antal.push_back(f[i].toInt());
+        EXPECT_EQ(p.Svarstext, p.Lösningstext);
+        if (typ7) {
+            ASSERT_TRUE(k >= 2 && k <= 5);
+            const QStringList c = Fånga(p.Svarstext, "visar att Ó(\\d+)[^Ó]* mellan (\\d+) och (\\d+) ");
+            EXPECT_EQ(H(c[1]), antal[static_cast<std::size_t>(k - 1)]);
+            EXPECT_EQ(H(c[2]), 5 * k - 5);
+            EXPECT_EQ(H(c[3]), 5 * k);
+        } else {
+            ASSERT_TRUE(k >= 1 && k <= 5);
+            QStringList tabell;
+            for (int a : antal) tabell << Txt(a);
+            EXPECT_EQ(p.FigurParameter, tabell.join(kPund));
+            EXPECT_TRUE(p.Uppgiftstext.contains(Txt("klassen #  Û ", 5 * k, " ?# ")));
+            EXPECT_TRUE(p.Svarstext.contains(Txt("talen Ó", 5 * k - 5, ", ", 5 * k - 4, ", ", 5 * k - 3, ", ",
+                                                 5 * k - 2, "Ò och Ó", 5 * k - 1, "Ò föras in. ")));
+            // The answer histogram's bars are the tally's counts.
+            Rita(8, "s", p.FigurParameterSvar);
+            const auto v = Stapelvärden();
+            ASSERT_EQ(v.size(), 6u);
+            for (int i = 0; i < 6; ++i) EXPECT_NEAR(v[static_cast<std::size_t>(i)], antal[i], 0.05);
+            Rita(8, "f", p.FigurParameter);
+            QStringList t;
+            for (const QString& s : yta.Texter()) t << s.trimmed();
+            for (int a : antal) EXPECT_TRUE(t.contains(Txt(a))) << a;
+        }
+    }
+}
+
 // ---- 11, 12: pie charts ---------------------------------------------------------------
 
 TEST_F(Diagram, CirkeldiagramAndelUrVinkeln) {
@@ -402,6 +456,9 @@ TEST_F(Diagram, FigurernaInomRutanOchTåligaMotSkräp) {
         {3, "f", U("6£3£5£7£9£13£17£19£20")},
         {5, "f", U("18£19£25£23£34£31£38£45£41£47£52£55£58£61£66£85")},
         {6, "s", U("8£12£7£31£40£12£3£25£19£")},
+        {7, "f", U("Antal besök £Antal elever £3£2£4£9£6£3£2")},
+        {8, "f", U("2£4£9£6£3£2")},
+        {8, "s", U("Plantlängd (cm) £Antal plantor £1£12£10£11£7£5£0")},
         {11, "f", U(" 6£ 4£Ada£ 10£Bo£ 20£Cia£ 10£Dan£ 25£Eva£ 20£Fia£ 15")},
         {12, "f", U("Färdsätt£Buss£Cyklar£Moped£Hund£Skateboard£Förälder£4£12£6£9£2£3")},
         {12, "s", U("Färdsätt£Buss£Cyklar£Moped£Hund£Skateboard£Förälder£4£12£6£9£2£3")},
