@@ -11,6 +11,7 @@
 #include "topics/cirkeln/cirkeln.h"
 #include "topics/decimaltal/decimaltal.h"
 #include "topics/derivata/derivata.h"
+#include "topics/diagram/diagram.h"
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
 #include "topics/ekvationerexponential/ekvationerexponential.h"
 #include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
@@ -66,6 +67,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(5, [] { return std::make_unique<frmAlgebraNegExp>(); });
     RegistreraMoment(6, [] { return std::make_unique<frmAvrundning>(); });
     RegistreraMoment(7, [] { return std::make_unique<frmDerivata>(); });
+    RegistreraMoment(8, [] { return std::make_unique<frmDiagram>(); });
     RegistreraMoment(9, [] { return std::make_unique<frmEkvationerFörstaGraden>(); });
     RegistreraMoment(10, [] { return std::make_unique<frmEkvationerAndraGraden>(); });
     RegistreraMoment(11, [] { return std::make_unique<frmEkvationerHögreGrad>(); });

@@ -81,6 +81,8 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     väntade[7] = från(42, 87);   // derivatives: by the definition and the rules
     väntade[28] = från(9, 11);   // area: grid polygons ...
     for (int nr : från(31, 80)) väntade[28].push_back(nr);  // ... and 31-80
+    väntade[8] = {9, 10};        // diagrams: grouped classes ...
+    for (int nr : från(13, 27)) väntade[8].push_back(nr);  // ... and 13-27
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;

@@ -1,0 +1,101 @@
+// The review sheet of the diagram topic: the bar, line, pie and tally-table
+// figures of types 1-8, 11 and 12 at two widths, drawn with the real fonts
+// onto an image kept in artefakter/. Each figure must put ink in its own box
+// and give the position back.
+
+#include "core/dispatcher.h"
+#include "core/korvarden.h"
+#include "core/txt.h"
+#include "core/uppgiftsplatser.h"
+#include "core/utyta.h"
+#include "platform/qtyta.h"
+#include "topics/moment.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <vector>
+
+namespace zok {
+namespace {
+
+struct Diagramruta {
+    int typ;
+    const char* bild;
+    QString data;
+    double bredd;
+};
+
+int DiagramMörka(const QImage& bild) {
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) n += qGray(bild.pixel(x, y)) < 160;
+    return n;
+}
+
+TEST(Diagramgranskning, GranskningsbladDiagramTyper1Till12) {
+    ÅterställUppgiftsplatser();
+    AvregistreraAllaMoment();
+    RegistreraMomentgeneratorer();
+    Kör().FigurTextDelare = 350;
+    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
+    QDir().mkpath(mapp);
+    const QString tabell = QString::fromUtf8("Husdjur£Kanin£Hund£Fågel£Katt£Hamster£Fiskar£4£12£3£9£2£6");
+    std::vector<Diagramruta> rutor;
+    for (double b : {4200.0, 6000.0}) {
+        rutor.push_back({1, "f", QString::fromUtf8("3£liter£Bo£Ada£Ken£7£9£5"), b});
+        rutor.push_back({2, "s", QString::fromUtf8("6£rader£Alf£Bea£Cia£Dan£Eva£Fred£12£5£9£3£11£7"), b});
+        rutor.push_back({3, "f", QString::fromUtf8("3£1£12£15£9£17£14£19£16"), b});
+        rutor.push_back({4, "s", QString::fromUtf8("20£2£9£8£7£6£5£5£5"), b});
+        rutor.push_back({5, "f", QString::fromUtf8("18£19£25£23£34£31£38£45£41£47£52£55£58£61£66£85"), b});
+        rutor.push_back({6, "s", QString::fromUtf8("8£12£7£31£40£12£3£25£19£"), b});
+        rutor.push_back({7, "f", QString::fromUtf8("Antal besök £Antal elever £3£2£4£9£6£3£2"), b});
+        rutor.push_back({8, "f", QString::fromUtf8("2£4£9£6£3£2"), b});
+        rutor.push_back({8, "s", QString::fromUtf8("Tid för sena ank. (min)£Antal sena ankomster £1£12£10£7£5£2£0"), b});
+        rutor.push_back({11, "f", QString::fromUtf8(" 5£ 3£Ada£ 20£Bo£ 15£Cia£ 25£Dan£ 10£Eva£ 30"), b});
+        rutor.push_back({12, "f", tabell, b});
+        rutor.push_back({12, "s", tabell, b});
+    }
+    const double ruta = 6300, dpi = 110;
+    const int px = static_cast<int>(ruta / 1440 * dpi), rubrikH = 24, kolumner = 12;
+    const int rader = (static_cast<int>(rutor.size()) + kolumner - 1) / kolumner;
+    QImage blad(kolumner * px, rader * (px + rubrikH), QImage::Format_RGB32);
+    blad.fill(Qt::white);
+    QPainter målare(&blad);
+    for (std::size_t i = 0; i < rutor.size(); ++i) {
+        const Diagramruta& r = rutor[i];
+        const QString rubrik = Txt("8:", r.typ, r.bild, " ", static_cast<int>(r.bredd));
+        BildYta yta(ruta, ruta, dpi);
+        {
+            MedUt ut(yta);
+            yta.SetCurrentX(150);
+            yta.SetCurrentY(150);
+            ASSERT_NO_THROW(KörUppgift(8, static_cast<Byte>(r.typ), 1, false, QString::fromUtf8(r.bild), r.data,
+                                       r.data, static_cast<float>(r.bredd)))
+                << rubrik.toStdString();
+            EXPECT_EQ(yta.CurrentX(), 150.0f) << rubrik.toStdString();
+            EXPECT_EQ(yta.CurrentY(), 150.0f) << rubrik.toStdString();
+        }
+        const QImage bild = yta.Bild();
+        EXPECT_GT(DiagramMörka(bild), 150) << rubrik.toStdString();
+        const int x = static_cast<int>(i) % kolumner * px, y = static_cast<int>(i) / kolumner * (px + rubrikH);
+        målare.drawText(QRect(x, y, px, rubrikH), Qt::AlignCenter, rubrik);
+        målare.drawImage(x, y + rubrikH, bild);
+        målare.setPen(Qt::lightGray);
+        målare.drawRect(x, y + rubrikH, px - 1, px - 1);
+        målare.setPen(Qt::black);
+    }
+    målare.end();
+    const QString png = mapp + QStringLiteral("/diagram-topic-1.png");
+    ASSERT_TRUE(blad.save(png));
+    std::cout << "Diagram: " << QFileInfo(png).absoluteFilePath().toStdString() << '\n';
+    AvregistreraAllaMoment();
+    ÅterställKörvärden();
+}
+
+}  // namespace
+}  // namespace zok

@@ -1,0 +1,83 @@
+#pragma once
+// The generator of topic 8, statistical diagrams: naming, reading and drawing
+// bar, line, stem-and-leaf, histogram and pie charts, stick diagrams, box
+// plots, tally tables and normal curves (27 exercise types). Every type
+// leaves "£"-separated figure strings from which its figure methods draw the
+// chart through the diagram window.
+//
+// The header records of all 27 types are data (kHuvud); the routing table is
+// built from one row per type, so a type is added by filling in its row.
+
+#include "core/generator.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace zok {
+
+class frmDiagram : public Momentgenerator {
+public:
+    static constexpr int Moment = 8;
+    static constexpr int AntalTyper = 27;
+
+    frmDiagram();
+
+    // The header record of type nr (1..27).
+    static const Uppgiftshuvud& Huvudpost(int nr);
+
+    // Bar charts
+    void Nr1(Byte& Nr, bool Kort);
+    void Nr2(Byte& Nr, bool Kort);
+    void Nr1F(Byte Nr, const QString& Parameter, float BreddIn);   // also Nr2s
+    // Line diagrams
+    void Nr3(Byte& Nr, bool Kort);
+    void Nr4(Byte& Nr, bool Kort);
+    void Nr3f(Byte Nr, const QString& Parameter, float BreddIn);   // also Nr4s
+    // Stem-and-leaf diagrams
+    void Nr5(Byte& Nr, bool Kort);
+    void Nr6(Byte& Nr, bool Kort);
+    void Nr5F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr6s(Byte Nr, const QString& Parameter, float BreddIn);
+    // Histograms of whole-number classes
+    void Nr7(Byte& Nr, bool Kort);
+    void Nr8(Byte& Nr, bool Kort);
+    void Nr7F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr8F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr8s(Byte Nr, const QString& Parameter, float BreddIn);
+    // Pie charts
+    void Nr11(Byte& Nr, bool Kort);
+    void Nr12(Byte& Nr, bool Kort);
+    void Nr11F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr12F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr12S(Byte Nr, const QString& Parameter, float BreddIn);
+};
+
+// The fields of a figure string: cut at every "£", at most `antal` fields
+// (further ones are ignored), numbered from 1; a field beyond the string is
+// empty. Numbers are read as numerals: blanks skipped, a point as the
+// decimal sign, stopping at any other character (a comma too), empty as 0.
+class Diagramfält {
+public:
+    Diagramfält(const QString& parameter, int antal);
+    int Antal() const { return static_cast<int>(m_fält.size()); }
+    QString Text(int n) const;
+    double Tal(int n) const;
+    // The numeral rounded (halves to even) and held within lo..hi.
+    int Heltal(int n, int lo, int hi) const;
+
+private:
+    QStringList m_fält;
+};
+
+// The line factor of the chart figures: 2 while a figure wider than 5000
+// twips is drawn, 1 otherwise, and 1 again when the guard ends (on every
+// way out of the figure method).
+class Linjefaktorvakt {
+public:
+    explicit Linjefaktorvakt(double bredd);
+    ~Linjefaktorvakt();
+    Linjefaktorvakt(const Linjefaktorvakt&) = delete;
+    Linjefaktorvakt& operator=(const Linjefaktorvakt&) = delete;
+};
+
+}  // namespace zok
