@@ -224,6 +224,9 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {21, 5, ObalanseradFetstil, "svaret \"Talparen är Ó\" slås aldrig av"},
         {21, 7, ObalanseradFetstil, "lösningens \"#ÓSvar:Ò y = ...Ò#\""},
         {21, 26, ObalanseradFetstil, "lösningens \"ÓC/ BådaÒ ... ¶Ò#\""},
+        {23, 19, ObalanseradFetstil | ObalanseradEnhet, "svarets \"ÓSvar:Ò f(x) Ã y0Ò#\": Ò och # utan början"},
+        {23, 22, ObalanseradFetstil | ObalanseradEnhet,
+         "frågans \"Uppskatta ... f(x). #\" före radbytet och svarets \"ÓSvar:Ò f(x) Ã yÒ#\""},
     };
     return lista;
 }
