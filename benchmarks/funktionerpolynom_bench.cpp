@@ -1,5 +1,5 @@
-// Generating the built exercise types of topic 23 (1-11 and 25-29) once, in
-// full, and each figure of the sign types (coordinate system and curve).
+// Generating the built exercise types of topic 23 once, in full (1-29 and,
+// apart, the graph readings 12-24, 32, 33, 41), and each of their figures.
 #include "moment_bench.h"
 
 #include "core/korvarden.h"
@@ -11,11 +11,38 @@ void BM_FunktionerPolynomTyper(benchmark::State& state) {
 }
 BENCHMARK(BM_FunktionerPolynomTyper)->Unit(benchmark::kMicrosecond);
 
+// The sixteen graph types once each.
+void BM_FunktionerPolynomGraftyper(benchmark::State& state) {
+    zok::bench::GenereraAllaTyper(state, {{23, 24, 12}, {23, 33, 32}, {23, 41, 41}});
+}
+BENCHMARK(BM_FunktionerPolynomGraftyper)->Unit(benchmark::kMicrosecond);
+
 void BM_FunktionerPolynomFigur(benchmark::State& state, int typ, const char* bild) {
     zok::Kör().FigurTextDelare = 350;   // as the start menu sets it
     zok::bench::RitaFigur(state, 23, typ, QString::fromLatin1(bild), 3000);
     zok::ÅterställKörvärden();
 }
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr12F, 12, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr13s, 13, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr14s, 14, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr15F, 15, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr15s, 15, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr16F, 16, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr17F, 17, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr18F, 18, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr19F, 19, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr19s, 19, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr20s, 20, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr21s, 21, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr22F, 22, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr22S, 22, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr23s, 23, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr24s, 24, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr32F, 32, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr33F, 33, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr33s, 33, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr41F, 41, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr41s, 41, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr25f, 25, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr25s, 25, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr26F, 26, "f")->Unit(benchmark::kMicrosecond);

@@ -257,6 +257,9 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {21, 30, HuvudSkriverBeskrivning, "beskrivningen skrivs före sökmärkena"},
         {21, 31, HuvudSkriverBeskrivning, "beskrivningen skrivs före sökmärkena"},
         {21, 32, HuvudSkriverBeskrivning, "beskrivningen skrivs före sökmärkena"},
+        {23, 19, ObalanseradFetstil | ObalanseradEnhet, "svarets \"ÓSvar:Ò f(x) Ã y0Ò#\": Ò och # utan början"},
+        {23, 22, ObalanseradFetstil | ObalanseradEnhet,
+         "frågans \"Uppskatta ... f(x). #\" före radbytet och svarets \"ÓSvar:Ò f(x) Ã yÒ#\""},
     };
     return lista;
 }

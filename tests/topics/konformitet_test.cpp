@@ -76,8 +76,9 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         return v;
     };
     std::map<int, std::vector<int>> väntade;
-    väntade[23] = från(12, 24);  // functions: matching, reading graphs ...
-    for (int nr : från(30, 95)) väntade[23].push_back(nr);  // ... and 30-95
+    väntade[23] = {30, 31};      // functions: 30, 31, 34-40, 42-95
+    for (int nr : från(34, 40)) väntade[23].push_back(nr);
+    for (int nr : från(42, 95)) väntade[23].push_back(nr);
     väntade[7] = från(42, 87);   // derivatives: by the definition and the rules
     väntade[28] = från(9, 11);   // area: grid polygons ...
     for (int nr : från(31, 80)) väntade[28].push_back(nr);  // ... and 31-80

@@ -8,6 +8,8 @@
 #include "core/utyta.h"
 #include "typeset/skrivord.h"
 
+#include <cmath>
+
 namespace zok {
 
 frmFunktionerPolynom::frmFunktionerPolynom() {
@@ -30,15 +32,33 @@ frmFunktionerPolynom::frmFunktionerPolynom() {
         {9, Metod(this, &T::Nr9)},
         {10, Metod(this, &T::Nr10)},
         {11, Metod(this, &T::Nr11)},
-        // 12-24 (matching and reading graphs) come here, with their figure
-        // methods as {nr, exercise, question figure, answer figure}.
+        // Matching formulas with graphs: {nr, exercise, question figure,
+        // answer figure}
+        {12, Metod(this, &T::Nr12), Figur(this, &T::Nr12F), {}},
+        {13, Metod(this, &T::Nr13), {}, Figur(this, &T::Nr13s)},
+        {14, Metod(this, &T::Nr14), {}, Figur(this, &T::Nr14s)},
+        {15, Metod(this, &T::Nr15), Figur(this, &T::Nr15F), Figur(this, &T::Nr15s)},
+        {16, Metod(this, &T::Nr16), Figur(this, &T::Nr16F), {}},
+        {17, Metod(this, &T::Nr17), Figur(this, &T::Nr17F), {}},
+        {18, Metod(this, &T::Nr18), Figur(this, &T::Nr18F), {}},
+        // Reading values off parabolas and cubics
+        {19, Metod(this, &T::Nr19), Figur(this, &T::Nr19F), Figur(this, &T::Nr19s)},
+        {20, Metod(this, &T::Nr20), Figur(this, &T::Nr20f), Figur(this, &T::Nr20s)},
+        {21, Metod(this, &T::Nr21), Figur(this, &T::Nr21F), Figur(this, &T::Nr21s)},
+        {22, Metod(this, &T::Nr22), Figur(this, &T::Nr22F), Figur(this, &T::Nr22S)},
+        {23, Metod(this, &T::Nr23), Figur(this, &T::Nr23F), Figur(this, &T::Nr23s)},
+        {24, Metod(this, &T::Nr24), Figur(this, &T::Nr24F), Figur(this, &T::Nr24s)},
         // Signs of a function
         {25, Metod(this, &T::Nr25), Figur(this, &T::Nr25f), Figur(this, &T::Nr25s)},
         {26, Metod(this, &T::Nr26), Figur(this, &T::Nr26F), Figur(this, &T::Nr26S)},
         {27, Metod(this, &T::Nr27), {}, Figur(this, &T::Nr27s)},
         {28, Metod(this, &T::Nr28), Figur(this, &T::Nr28f), Figur(this, &T::Nr28s)},
         {29, Metod(this, &T::Nr29), {}, Figur(this, &T::Nr29s)},
-        // 30-95 come here. 77 has only an answer figure, whose method is
+        // Zeros and extreme points read off graphs
+        {32, Metod(this, &T::Nr32), Figur(this, &T::Nr32F), Figur(this, &T::Nr32s)},
+        {33, Metod(this, &T::Nr33), Figur(this, &T::Nr33F), Figur(this, &T::Nr33s)},
+        {41, Metod(this, &T::Nr41), Figur(this, &T::Nr41F), Figur(this, &T::Nr41s)},
+        // 30, 31, 34-40 and 42-95 come here. 77 has only an answer figure, whose method is
         // named Nr77f: {77, Metod(this, &T::Nr77), {}, Figur(this, &T::Nr77f)}.
     });
 }
@@ -55,6 +75,48 @@ Fältdelning::Fältdelning(const QString& data, int antal) : m_data(data.left(25
 double Fältdelning::Tal(int n) const {
     if (n < 1 || n > m_antal) throw IndexFel();
     return m_data.Tal(n);
+}
+
+QString Fältdelning::Text(int n) const {
+    if (n < 1 || n > m_antal) throw IndexFel();
+    return m_data.Text(n);
+}
+
+namespace {
+// A letter's height in units of the default window: Arial at 24 points per
+// 9000 twips of width, 750 twips a unit.
+constexpr double kBokstavshöjd = 0.7;
+}  // namespace
+
+Etikettpunkt Etikettplats(const std::vector<Kurvkoeff>& kurvor, std::size_t egen, const std::vector<double>& xs,
+                          double slutX, std::optional<double> lodrätX, const std::vector<Etikettpunkt>& placerade) {
+    const Kurvkoeff& k = kurvor.at(egen);
+    const auto grund = [&](double x) {
+        return std::fabs(k(x)) <= 5 && !(lodrätX && std::fabs(x - *lodrätX) < 0.5);
+    };
+    for (double x : xs) {
+        if (!grund(x)) continue;
+        const double y = k(x);
+        bool fri = true;
+        for (const Etikettpunkt& p : placerade)
+            if (std::hypot(p.x - x, p.y - y) < kBokstavshöjd) fri = false;
+        for (std::size_t i = 0; i < kurvor.size(); ++i)
+            if (i != egen && std::fabs(kurvor[i](x) - y) < kBokstavshöjd) fri = false;
+        if (fri) return {x, y};
+    }
+    for (double x : xs)
+        if (grund(x)) return {x, k(x)};
+    return {slutX, k(slutX)};
+}
+
+std::vector<double> HelaX(int från, int till) {
+    std::vector<double> xs;
+    const int steg = till >= från ? 1 : -1;
+    for (int x = från;; x += steg) {
+        xs.push_back(x);
+        if (x == till) break;
+    }
+    return xs;
 }
 
 namespace {

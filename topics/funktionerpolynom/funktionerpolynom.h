@@ -2,8 +2,11 @@
 // The generator of topic 23, polynomial functions (95 types). Built so far:
 // the function concept, value tables and the f(x) notation (types 1-3),
 // values of linear functions (4-6), values of cubic functions (7, 8), the
-// meaning of f(a) = b (9-11), and the sign of a function read off or drawn
-// into a graph (25-29, with their coordinate figures). The routing table in
+// meaning of f(a) = b (9-11), matching formulas with drawn lines, parabolas
+// and cubics (12-18), values and x-values read off parabolas and cubics
+// (19-24), the sign of a function read off or drawn into a graph (25-29),
+// zeros and extreme points read off graphs (32, 33) and the types of the
+// extreme points of a quartic (41), all graphs as coordinate figures. The routing table in
 // funktionerpolynom.cpp lists every type in order; a type not yet built has
 // no route and a request for it leaves the slot as it is.
 
@@ -38,6 +41,43 @@ public:
     void Nr10(Byte& Nr, bool Kort);
     void Nr11(Byte& Nr, bool Kort);
 
+    // Matching formulas with graphs
+    void Nr12(Byte& Nr, bool Kort);
+    void Nr12F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr13(Byte& Nr, bool Kort);
+    void Nr13s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr14(Byte& Nr, bool Kort);
+    void Nr14s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr15(Byte& Nr, bool Kort);
+    void Nr15F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr15s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr16(Byte& Nr, bool Kort);
+    void Nr16F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr17(Byte& Nr, bool Kort);
+    void Nr17F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr18(Byte& Nr, bool Kort);
+    void Nr18F(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Reading values off parabolas and cubics
+    void Nr19(Byte& Nr, bool Kort);
+    void Nr19F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr19s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr20(Byte& Nr, bool Kort);
+    void Nr20f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr20s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr21(Byte& Nr, bool Kort);
+    void Nr21F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr21s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr22(Byte& Nr, bool Kort);
+    void Nr22F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr22S(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr23(Byte& Nr, bool Kort);
+    void Nr23F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr23s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr24(Byte& Nr, bool Kort);
+    void Nr24F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr24s(Byte Nr, const QString& Parameter, float Bredd);
+
     // Signs of a function
     void Nr25(Byte& Nr, bool Kort);
     void Nr25f(Byte Nr, const QString& Parameter, float Bredd);
@@ -52,6 +92,19 @@ public:
     void Nr28s(Byte Nr, const QString& Parameter, float Bredd);
     void Nr29(Byte& Nr, bool Kort);
     void Nr29s(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Zeros and extreme points read off graphs
+    void Nr32(Byte& Nr, bool Kort);
+    void Nr32F(Byte Nr, const QString& Parameter, float Bredd);
+    // Never reached from a page (32 has no answer figure); kept for the
+    // routing table.
+    void Nr32s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr33(Byte& Nr, bool Kort);
+    void Nr33F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr33s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr41(Byte& Nr, bool Kort);
+    void Nr41F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr41s(Byte Nr, const QString& Parameter, float Bredd);
 };
 
 }  // namespace zok

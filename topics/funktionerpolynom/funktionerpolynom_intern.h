@@ -9,6 +9,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 namespace zok::funktionerpolynom {
 
 inline constexpr const char* kNivåer = "E3ystYSTN";
@@ -40,6 +43,8 @@ public:
     Fältdelning(const QString& data, int antal);
     double Tal(int n) const;
     Heltal Heltal16(int n) const { return CInt(Tal(n)); }
+    // Field n as written (commas turned into points); "" when it is empty.
+    QString Text(int n) const;
 
 private:
     Figurdata m_data;
@@ -51,5 +56,26 @@ private:
 // otherwise from the advance widths of Times New Roman, the sheet's default
 // font. Only relative widths matter to the callers.
 double Radbredd(const QString& rad);
+
+// --- Letters on curves ------------------------------------------------------
+// A curve y = a x³ + b x² + c x + d of the default window (-6..6).
+struct Kurvkoeff {
+    double a = 0, b = 0, c = 0, d = 0;
+    double operator()(double x) const { return ((a * x + b) * x + c) * x + d; }
+};
+// Where a curve's letter goes: the first x of `xs` whose point lies within
+// -5..5 in height, is not on the vertical line x = lodrätX, lies a letter
+// height from every letter already placed and from every other curve (at
+// the same x). Without such an x the first x with the height and the
+// vertical-line conditions alone, and without that slutX. Letters on one
+// point, or a letter on a crossing, would leave the pupil unable to tell
+// the curves apart.
+struct Etikettpunkt {
+    double x = 0, y = 0;
+};
+Etikettpunkt Etikettplats(const std::vector<Kurvkoeff>& kurvor, std::size_t egen, const std::vector<double>& xs,
+                          double slutX, std::optional<double> lodrätX, const std::vector<Etikettpunkt>& placerade);
+// The whole x values from `från` to `till` (either direction).
+std::vector<double> HelaX(int från, int till);
 
 }  // namespace zok::funktionerpolynom

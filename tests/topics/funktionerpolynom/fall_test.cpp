@@ -133,7 +133,7 @@ protected:
 };
 
 TEST_F(FunktionerDispatcher, OkändaNummerOchFigurbokstäverLämnarPlatsen) {
-    for (int nr : {0, 96, 12, 24, 30, 77, 95}) {
+    for (int nr : {0, 96, 30, 34, 42, 77, 95}) {
         Märk();
         G().KörFrånFormuläret(nr, 1, false);
         EXPECT_TRUE(Orörd()) << nr;
