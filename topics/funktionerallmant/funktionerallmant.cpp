@@ -26,7 +26,7 @@ frmFunktionerAllmant::frmFunktionerAllmant() {
         {2, Metod(this, &T::Nr2)},
         {3, Metod(this, &T::Nr3)},
         {4, Metod(this, &T::Nr4), Figur(this, &T::Nr4F), Figur(this, &T::Nr4s)},
-        {5, Metod(this, &T::Nr5), Figur(this, &T::Nr5F)},
+        {5, Metod(this, &T::Nr5), Figur(this, &T::Nr5F), Figur(this, &T::Nr5s)},
     });
 }
 
@@ -251,6 +251,15 @@ void frmFunktionerAllmant::Nr5F(Byte, const QString&, float BreddIn) {
     k.FunktionsKurva(QStringLiteral("L"), B, -0.1666, 5, 0, 0, 0, 0, 10, 0, 60, 0, 5);
     k.PunktK(B, 5, 1, QStringLiteral("Alf"), 0, 0, 10, 0, 60, 0, 5);
     k.PunktK(B, 5, 4, QStringLiteral("Pia"), 0, 0, 10, 0, 60, 0, 5);
+}
+
+void frmFunktionerAllmant::Nr5s(Byte, const QString&, float BreddIn) {
+    const double B = HalvaTillJämn(BreddIn);
+    const SparatLäge läge;   // position, pen and font as the caller left them
+    auto& k = UtKoordinatsystem();
+    k.Koordinatsystem(B, 10, 0, 60, 0, 6, QStringLiteral("km"));
+    k.FunktionsKurva(QStringLiteral("L"), B, 6.28, 0, 0, 0, 0, 0, 10, 0, 60, 0, 6);
+    k.FunktionsKurva(QStringLiteral("L"), B, -3, 50, 0, 0, 0, 0, 10, 0, 60, 0, 6);
 }
 
 }  // namespace zok

@@ -28,6 +28,7 @@ public:
     void Nr4F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr4s(Byte Nr, const QString& Parameter, float Bredd);
     void Nr5F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr5s(Byte Nr, const QString& Parameter, float Bredd);
 };
 
 }  // namespace zok

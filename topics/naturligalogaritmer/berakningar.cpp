@@ -40,6 +40,11 @@ constexpr Uppgiftshuvud kNr8 =
              "minskning) det motsvarar per tidsenhet.   ",
              "A(tid) = A(noll)·e^k·tid».   %-förändring/år?");
 
+// The template: stamp 70, no title, no search tags, no calculator.
+constexpr Uppgiftshuvud kNr9{.version = 70,
+                             .sökmärken = SökFast(""),
+                             .listform = {Listform::Slag::Inramad, nullptr}};
+
 // Types 7 and 8: the yearly change p percent, written as e^k with k = ln f.
 void ÅrligFörändring(Byte Nr, float p) {
     const float f = (p + 100) / 100;
@@ -110,6 +115,10 @@ void frmNaturligaLogaritmer::Nr7(Byte& Nr, bool Kort) {
 
 void frmNaturligaLogaritmer::Nr8(Byte& Nr, bool Kort) {
     if (HuvudMedListrubrik(Nr, Kort, kNr8)) ÅrligFörändring(Nr, static_cast<float>(SH(-17, -3)));
+}
+
+void frmNaturligaLogaritmer::Nr9(Byte& Nr, bool Kort) {
+    if (Huvud(Nr, Kort, kNr9)) SkrivUppgift(Nr, QString(), QString(), QString(), 0, 11);
 }
 
 }  // namespace zok

@@ -8,6 +8,7 @@
 #include "core/slumptal.h"
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
+#include "figures/utgeometri.h"
 #include "figures/utkoordinatsystem.h"
 
 #include <cmath>
@@ -157,6 +158,17 @@ void frmNaturligaLogaritmer::Nr3f(Byte, const QString& Parameter, float Bredd) {
     k.FunktionsKurva(QStringLiteral("e"), Bredd, 1, 1, 0);
     k.PunktK(Bredd, std::log(y0), y0, QStringLiteral("P"), 0, 0);
     k.PunktK(Bredd, std::log(y0), y0, QString(), 0, 0);
+}
+
+void frmNaturligaLogaritmer::Nr2s(Byte, const QString&, float Bredd) {
+    // The side texts are the shared scratch numbers as they stand.
+    const Hjälpvärden& h = Hjälp();
+    const SparatLäge läge;   // position, pen and font as the caller left them
+    UTGeometri().Triangel(Bredd, 8, 7, 6, 10, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                          QStringLiteral("v1"), QString::fromUtf8("30°"), QStringLiteral(" "), Taltext(h.Hjälptal1),
+                          Taltext(h.Hjälptal3), Taltext(h.Hjälptal5), true, true, true, true, true, true,
+                          QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F"), QString::fromUtf8("Höjd"),
+                          QStringLiteral("53"), QStringLiteral("Fis"), QString(), QString(), QString());
 }
 
 }  // namespace zok

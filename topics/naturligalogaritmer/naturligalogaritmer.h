@@ -23,6 +23,8 @@ public:
     void Nr1s(Byte Nr, const QString& Parameter, float Bredd);
     void Nr2f(Byte Nr, const QString& Parameter, float Bredd);
     void Nr3f(Byte Nr, const QString& Parameter, float Bredd);
+    // A triangle with its three heights, reached by no exercise number.
+    void Nr2s(Byte Nr, const QString& Parameter, float Bredd);
 
     // Calculations, growth and decay
     void Nr4(Byte& Nr, bool Kort);
@@ -30,6 +32,8 @@ public:
     void Nr6(Byte& Nr, bool Kort);
     void Nr7(Byte& Nr, bool Kort);
     void Nr8(Byte& Nr, bool Kort);
+    // The empty template of a new type, reached by no exercise number.
+    void Nr9(Byte& Nr, bool Kort);
 };
 
 }  // namespace zok

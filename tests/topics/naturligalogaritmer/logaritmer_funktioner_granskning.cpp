@@ -13,6 +13,7 @@
 #include "topics/funktionerallmant/funktionerallmant.h"
 #include "topics/naturligalogaritmer/naturligalogaritmer.h"
 
+#include "core/korvarden.h"
 #include "core/taltext.h"
 #include "core/txt.h"
 #include "core/utyta.h"
@@ -171,6 +172,31 @@ TEST_F(LogFigurer, SambandensBokstäverVidKurvorna) {
     }
 }
 
+// The figures no exercise of the moment asks for: 42's triangle with its
+// three heights and 20's answer figure of type 5.
+TEST_F(LogFigurer, OanvändaFigurerna) {
+    InspelningsYta yta;
+    MedUt ut(yta);
+    Kör().FigurTextDelare = 350;   // as the start menu leaves it
+    Hjälp().Hjälptal1 = 8;
+    Hjälp().Hjälptal3 = 7;
+    Hjälp().Hjälptal5 = 6;
+    RitaOchKontrollera(yta, [&] { Generator<frmNaturligaLogaritmer>().Nr2s(1, QString(), B); }, "42 2s", 5);
+    int höjdtexter = 0;
+    for (const Ritning& d : yta.Logg())
+        if (d.slag == Ritslag::Text && (d.text == QString::fromUtf8("Höjd") || d.text == QStringLiteral("53") ||
+                                        d.text == QStringLiteral("Fis")))
+            ++höjdtexter;
+    EXPECT_EQ(höjdtexter, 3);
+    RitaOchKontrollera(yta, [&] { Generator<frmFunktionerAllmant>().Nr5s(1, QString(), B); }, "20 5s", 5);
+    // The dispatcher draws it for type 5 and "s" and leaves the slot alone.
+    Plats(1).Uppgiftstext = QStringLiteral("orörd");
+    yta.TömLogg();
+    KörUppgift(20, 5, 1, false, QStringLiteral("s"), {}, {}, static_cast<float>(B));
+    EXPECT_EQ(Plats(1).Uppgiftstext, QStringLiteral("orörd"));
+    EXPECT_FALSE(yta.Logg().empty());
+}
+
 TEST_F(LogFigurer, Granskningsblad) {
     constexpr double ruta = 3000, mellan = 600, marg = 500;
     BildYta yta(2 * marg + 3 * ruta + 2 * mellan, 2 * marg + 2 * ruta + 2 * mellan, 96);
@@ -186,6 +212,7 @@ TEST_F(LogFigurer, Granskningsblad) {
         {Txt("42 3f: ", p), [&](float b) { ln.Nr3f(1, p, b); }},
         {QStringLiteral("20 4F/4s"), [&](float b) { fa.Nr4F(1, QString(), b); }},
         {QStringLiteral("20 5F"), [&](float b) { fa.Nr5F(1, QString(), b); }},
+        {QStringLiteral("20 5s"), [&](float b) { fa.Nr5s(1, QString(), b); }},
     };
     int i = 0;
     for (const auto& [namn, rita] : figurer) {

@@ -8,6 +8,7 @@
 
 #include "core/figurdata.h"
 #include "core/taltext.h"
+#include "topics/naturligalogaritmer/naturligalogaritmer.h"
 
 #include <cmath>
 
@@ -146,6 +147,25 @@ TEST_F(NaturligaLogaritmer, DispatchernOchInnehållsrader) {
     const auto& q = Med(5, {});
     EXPECT_EQ(q.Uppgiftstext, QStringLiteral("#1. Ange lg och ln för talet 43,7 # "));
     Flaggor().KortBeskrivning = false;
+}
+
+// The template that no number reaches writes an empty exercise: stamp 70,
+// no title, no search tags, no calculator, no figures.
+TEST_F(NaturligaLogaritmer, MallenNr9) {
+    auto& g = Generator<frmNaturligaLogaritmer>();
+    Uppgiftsplats& p = Plats(1);
+    p.Uppgiftstext = QStringLiteral("gammal");
+    p.HarFigur = p.MiniräknareTillåten = true;
+    Byte nr = 1;
+    g.Nr9(nr, false);
+    EXPECT_EQ(p.UppgiftVersion, 70);
+    EXPECT_EQ(p.Uppgiftsrubrik, QString());
+    EXPECT_EQ(p.Sökmärken, QString());
+    EXPECT_FALSE(p.MiniräknareTillåten);
+    EXPECT_FALSE(p.HarFigur || p.HarSvarsfigur);
+    EXPECT_TRUE(p.Uppgiftstext.isEmpty() && p.Lösningstext.isEmpty() && p.Svarstext.isEmpty());
+    EXPECT_EQ(p.Skrivrader, 0);
+    EXPECT_EQ(p.SkärmFaktor, 11);
 }
 
 }  // namespace
