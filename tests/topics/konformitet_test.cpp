@@ -79,8 +79,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     väntade[23] = från(12, 24);  // functions: matching, reading graphs ...
     for (int nr : från(30, 95)) väntade[23].push_back(nr);  // ... and 30-95
     väntade[7] = från(42, 87);   // derivatives: by the definition and the rules
-    väntade[28] = från(9, 11);   // area: grid polygons ...
-    for (int nr : från(31, 80)) väntade[28].push_back(nr);  // ... and 31-80
+    väntade[28] = från(37, 80);   // area: parallelograms and on
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
