@@ -1,5 +1,5 @@
-// The area topic: generating types 1-30 once (9-11 are not routed yet and
-// cost nothing), drawing each figure method and the grid figure Rutnät.
+// The area topic: generating types 1-36 once, drawing each figure method
+// and the grid figure Rutnät.
 #include "moment_bench.h"
 
 #include "core/korvarden.h"
@@ -11,8 +11,8 @@ namespace {
 
 using namespace zok;
 
-void BM_AreaTyper1Till30(benchmark::State& state) { bench::GenereraAllaTyper(state, 28, 30); }
-BENCHMARK(BM_AreaTyper1Till30)->Unit(benchmark::kMicrosecond);
+void BM_AreaTyper1Till36(benchmark::State& state) { bench::GenereraAllaTyper(state, 28, 36); }
+BENCHMARK(BM_AreaTyper1Till36)->Unit(benchmark::kMicrosecond);
 
 // One figure of exercise typ with figure letter bild and data, at width 9000.
 void RitaFigur(benchmark::State& state, int typ, const char* bild, const char* data) {
@@ -38,6 +38,12 @@ BENCHMARK_CAPTURE(RitaFigur, Nr2f, 2, "f", "12£7£7£-52£-17")->Unit(benchmark
 BENCHMARK_CAPTURE(RitaFigur, Nr3f, 3, "f", "")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RitaFigur, Nr5F, 5, "f", "")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RitaFigur, Nr8F, 8, "f", "mm")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RitaFigur, Nr9F, 9, "f", "7£m")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RitaFigur, Nr10s, 10, "s", "9£dm£4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RitaFigur, Nr11s, 11, "s", "9£cm£2")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RitaFigur, Nr31F, 31, "f", "7£5£112")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RitaFigur, Nr35s, 35, "s", "6£8£70£-35")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RitaFigur, Nr36S, 36, "s", "3£12£135")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RitaFigur, Nr12S, 12, "s", "7£10")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RitaFigur, Nr13F, 13, "f", " 13£ 12")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RitaFigur, Nr14s, 14, "s", "12£10")->Unit(benchmark::kMicrosecond);

@@ -101,6 +101,7 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // Physics: the texts as the types have always written them.
         {28, 16, ObalanseradEnhet | ÖppenEnhet, "svaret öppnar \"#1\" framför enheten och stänger aldrig"},
         {28, 23, ObalanseradEnhet, "fall 4: \"#100 cm d.v.s.\" stängs aldrig (fall 3 och 6 saknar \")\")"},
+        {28, 33, ObalanseradFetstil, "svaret stänger fetstilen två gånger: \"ÓSvar:Ò Vilken sida som helstÒ\""},
         {66, 5, LösFormelkod, "svaret \"Ó#ungefär R Õ #Ò \" före radbrytningen"},
         {66, 8, ObalanseradFetstil, "lösningens andra rad börjar med \"Ò\" utan att fetstil är på"},
         {66, 9, ObalanseradFetstil, "lösningen slutar med ett extra \"Ò\""},

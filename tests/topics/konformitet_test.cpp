@@ -80,8 +80,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     for (int nr : från(34, 40)) väntade[23].push_back(nr);
     for (int nr : från(42, 95)) väntade[23].push_back(nr);
     väntade[7] = från(42, 87);   // derivatives: by the definition and the rules
-    väntade[28] = från(9, 11);   // area: grid polygons ...
-    for (int nr : från(31, 80)) väntade[28].push_back(nr);  // ... and 31-80
+    väntade[28] = från(37, 80);  // area: rhombus, triangles, trapezoids, ...
     väntade[8] = {9, 10};        // diagrams: grouped classes ...
     for (int nr : från(13, 27)) väntade[8].push_back(nr);  // ... and 13-27
     for (int moment : AllaMoment()) {

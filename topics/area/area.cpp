@@ -17,7 +17,7 @@ frmArea::frmArea() {
     using A = frmArea;
     // One row per exercise number, in number order: exercise method, question
     // figure ("f"/"F"), answer figure ("s"/"S"). The numbers not listed
-    // (9-11, 31-80) are routed when their types are built.
+    // (37-80) are routed when their types are built.
     m_rutter = Ruttabell({
         {1, Metod(this, &A::Nr1), Figur(this, &A::Nr1F)},
         {2, Metod(this, &A::Nr2), Figur(this, &A::Nr2f)},
@@ -27,6 +27,9 @@ frmArea::frmArea() {
         {6, Metod(this, &A::Nr6), Figur(this, &A::Nr6F)},
         {7, Metod(this, &A::Nr7), Figur(this, &A::Nr7F)},
         {8, Metod(this, &A::Nr8), Figur(this, &A::Nr8F)},
+        {9, Metod(this, &A::Nr9), Figur(this, &A::Nr9F)},
+        {10, Metod(this, &A::Nr10), Figur(this, &A::Nr10F), Figur(this, &A::Nr10s)},
+        {11, Metod(this, &A::Nr11), Figur(this, &A::Nr11F), Figur(this, &A::Nr11s)},
         {12, Metod(this, &A::Nr12), {}, Figur(this, &A::Nr12S)},
         {13, Metod(this, &A::Nr13), Figur(this, &A::Nr13F)},
         {14, Metod(this, &A::Nr14), {}, Figur(this, &A::Nr14s)},
@@ -46,6 +49,12 @@ frmArea::frmArea() {
         {28, Metod(this, &A::Nr28)},
         {29, Metod(this, &A::Nr29)},
         {30, Metod(this, &A::Nr30)},
+        {31, Metod(this, &A::Nr31), Figur(this, &A::Nr31F)},
+        {32, Metod(this, &A::Nr32), Figur(this, &A::Nr32F)},
+        {33, Metod(this, &A::Nr33), Figur(this, &A::Nr33F), Figur(this, &A::Nr33s)},
+        {34, Metod(this, &A::Nr34), Figur(this, &A::Nr34F), Figur(this, &A::Nr34s)},
+        {35, Metod(this, &A::Nr35), Figur(this, &A::Nr35F), Figur(this, &A::Nr35s)},
+        {36, Metod(this, &A::Nr36), Figur(this, &A::Nr36F), Figur(this, &A::Nr36S)},
     });
 }
 

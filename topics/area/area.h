@@ -1,10 +1,11 @@
 #pragma once
 // The generator of topic 28, area: the window's dispatcher, its grid figure
 // Rutnät, and the exercise types on the meaning of area and of a diagonal
-// (1, 2), rectangles and squares (3-8), base, height and counting squares
-// (12-14), area units and their conversions (15-23) and the area of
-// rectangles and squares (24-30). Types 9-11 and 31-80 come later; their
-// numbers are not routed yet and a call for them does nothing.
+// (1, 2), rectangles and squares (3-8), polygons on a grid (9-11), base,
+// height and counting squares (12-14), area units and their conversions
+// (15-23), the area of rectangles and squares (24-30) and the parallelogram's
+// name and properties, base and height (31-36). Types 37-80 come later; their numbers are
+// not routed yet and a call for them does nothing.
 
 #include "core/generator.h"
 
@@ -52,6 +53,18 @@ public:
     void Nr8(Byte& Nr, bool Kort);
     void Nr8F(Byte Nr, const QString& Parameter, float BreddIn);
 
+    // Polygons on a grid: a square with three corners cut away. Type 9's
+    // figure draws its turn anew at every drawing; 10 and 11 keep theirs in
+    // the figure data, the same in the question and the answer figure.
+    void Nr9(Byte& Nr, bool Kort);
+    void Nr9F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr10(Byte& Nr, bool Kort);
+    void Nr10F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr10s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr11(Byte& Nr, bool Kort);
+    void Nr11F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr11s(Byte Nr, const QString& Parameter, float BreddIn);
+
     // Base and height, counting squares, the formula
     void Nr12(Byte& Nr, bool Kort);
     void Nr12S(Byte Nr, const QString& Parameter, float Bredd);
@@ -81,6 +94,26 @@ public:
     void Nr28(Byte& Nr, bool Kort);
     void Nr29(Byte& Nr, bool Kort);
     void Nr30(Byte& Nr, bool Kort);
+
+    // Parallelograms: name and properties
+    void Nr31(Byte& Nr, bool Kort);
+    void Nr31F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr32(Byte& Nr, bool Kort);
+    void Nr32F(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Parallelograms: base and height, drawing heights
+    void Nr33(Byte& Nr, bool Kort);
+    void Nr33F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr33s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr34(Byte& Nr, bool Kort);
+    void Nr34F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr34s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr35(Byte& Nr, bool Kort);
+    void Nr35F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr35s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr36(Byte& Nr, bool Kort);
+    void Nr36F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr36S(Byte Nr, const QString& Parameter, float Bredd);
 };
 
 }  // namespace zok

@@ -81,5 +81,57 @@ TEST_F(Areagranskning, Granskningsblad) {
     EXPECT_TRUE(yta.Bild().save(mapp + QStringLiteral("/area-1.png")));
 }
 
+
+// artefakter/area-2.png: the grid polygons, 9 once, 10 and 11 in all four
+// orientations, each as question and answer figure, and parallelograms of
+// types 31-36 leaning either way, with their heights.
+TEST_F(Areagranskning, Rutpolygoner) {
+    struct Fig {
+        int typ;
+        QString bild, data;
+    };
+    std::vector<Fig> figurer{{9, QStringLiteral("f"), QStringLiteral("7£m")}};
+    for (int typ : {10, 11})
+        for (int o = 1; o <= 4; ++o)
+            for (const char* bild : {"f", "s"})
+                figurer.push_back({typ, QString::fromUtf8(bild), Txt(typ == 10 ? 8 : 9, "£dm£", o)});
+    figurer.push_back({31, QStringLiteral("f"), QStringLiteral("7£5£112")});
+    figurer.push_back({32, QStringLiteral("f"), QStringLiteral("5£9£120")});
+    figurer.push_back({32, QStringLiteral("f"), QStringLiteral("9£5£60")});
+    for (const char* bild : {"f", "s"}) {
+        figurer.push_back({33, QString::fromUtf8(bild), QStringLiteral("7£5£112")});
+        figurer.push_back({34, QString::fromUtf8(bild), QStringLiteral("9£5£60")});
+        figurer.push_back({35, QString::fromUtf8(bild), QStringLiteral("6£8£70£-35")});
+        figurer.push_back({36, QString::fromUtf8(bild), QStringLiteral("4£8£60")});
+        figurer.push_back({36, QString::fromUtf8(bild), QStringLiteral("3£12£135")});
+    }
+    constexpr double b = 2000, mellan = 400, marg = 500;
+    constexpr int perRad = 6;
+    const int rader = (static_cast<int>(figurer.size()) + perRad - 1) / perRad;
+    BildYta yta(2 * marg + perRad * b + (perRad - 1) * mellan, 2 * marg + rader * (b + mellan), 144);
+    MedUt ut(yta);
+    int i = 0;
+    for (const Fig& f : figurer) {
+        const double x = marg + (i % perRad) * (b + mellan), y = marg + (i / perRad) * (b + mellan);
+        ++i;
+        yta.SetFontName(QStringLiteral("Arial"));
+        yta.SetFontSize(7);
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y + b + 40);
+        yta.Print(Txt(f.typ, f.bild, " ", f.data));
+        yta.Line(x, y, x + b, y, Färg{200, 200, 200});
+        yta.Line(x + b, y, x + b, y + b, Färg{200, 200, 200});
+        yta.LineTill(x, y + b, Färg{200, 200, 200});
+        yta.LineTill(x, y, Färg{200, 200, 200});
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        KörUppgift(28, static_cast<Byte>(f.typ), 1, false, f.bild, f.data, f.data, b);
+    }
+    yta.EndDoc();
+    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
+    QDir().mkpath(mapp);
+    EXPECT_TRUE(yta.Bild().save(mapp + QStringLiteral("/area-2.png")));
+}
+
 }  // namespace
 }  // namespace zok::test::area
