@@ -78,7 +78,8 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     std::map<int, std::vector<int>> väntade;
     väntade[23] = från(12, 24);  // functions: matching, reading graphs ...
     for (int nr : från(30, 95)) väntade[23].push_back(nr);  // ... and 30-95
-    väntade[7] = från(42, 87);   // derivatives: by the definition and the rules
+    väntade[7] = {48, 55};       // derivatives: value tables ...
+    for (int nr : från(78, 87)) väntade[7].push_back(nr);  // ... and the rules
     väntade[28] = från(9, 11);   // area: grid polygons ...
     for (int nr : från(31, 80)) väntade[28].push_back(nr);  // ... and 31-80
     for (int moment : AllaMoment()) {

@@ -15,6 +15,10 @@ QString Funktionsbokstav();
 // The drawn letter, or "f" with the usual letters only.
 QString FunktionsbokstavAv(const QString& dragen);
 
+// The letter as it stands before a prime: "f " (with its blank) but "g"
+// and "h" without one.
+QString MedPrim(const QString& L);
+
 // The number, in brackets when negative ("(-4)", "3").
 QString Parentes(long v);
 
