@@ -19,6 +19,10 @@ QString FunktionsbokstavAv(const QString& dragen);
 // and "h" without one.
 QString MedPrim(const QString& L);
 
+// The power rule in words, as the worked solutions of the rule types end.
+inline constexpr const char* kPotensregeln =
+    "(´´Exponenten gånger talet framför variabeln gånger variabeln upphöjd i exponenten minskad med ett.´´) ";
+
 // The number, in brackets when negative ("(-4)", "3").
 QString Parentes(long v);
 

@@ -19,9 +19,6 @@ namespace {
 
 constexpr Långt kVersion = 60;
 
-constexpr const char* kRegeln =
-    "(´´Exponenten gånger talet framför variabeln gånger variabeln upphöjd i exponenten minskad med ett.´´) ";
-
 }  // namespace
 
 constexpr Uppgiftshuvud kNr71 = {
@@ -50,7 +47,7 @@ void frmDerivata::Nr71(Byte& Nr, bool Kort) {
                              "(x) = ", "Óß", n, "x^", n - 1, "»", "÷", m, "¶Ò# ", NyRad());
     const QString lösning =
         Txt("#ßx^", n, "»", "÷", m, "¶# ", " kan skrivas ", "#ß1÷", m, "¶ · x^", n, "»", "# ", NyRad(),
-            "Derivatan blir alltså #", n, " · ", "ß1÷", m, "¶ · x", "^", n, "-1».# ", NyRad(), kRegeln, NyRad(), svar);
+            "Derivatan blir alltså #", n, " · ", "ß1÷", m, "¶ · x", "^", n, "-1».# ", NyRad(), kPotensregeln, NyRad(), svar);
     SkrivUppgift(Nr, fråga, lösning, svar, 2, 18);
 }
 
@@ -87,7 +84,7 @@ void frmDerivata::Nr72(Byte& Nr, bool Kort) {
     const QString lösning = Txt(
         " #ß", k, "x", "^", n, "»", "÷", m, "¶# ", " kan skrivas ", "#ß", k, "÷", m, "¶ · x^", n, "»# ", NyRad(),
         "Derivatan blir alltså #", n, " · ", "ß", k, "÷", m, "¶ · x", "^", n, "-1» = ", "ß", nk, "÷", m, "¶ x^", n - 1,
-        "» = ", W, " x^", n - 1, "»# ", NyRad(), kRegeln, NyRad(), svar);
+        "» = ", W, " x^", n - 1, "»# ", NyRad(), kPotensregeln, NyRad(), svar);
     SkrivUppgift(Nr, fråga, lösning, svar, 2, 17);
 }
 

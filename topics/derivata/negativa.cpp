@@ -20,9 +20,6 @@ namespace {
 
 constexpr Långt kVersion = 70;
 
-constexpr const char* kRegeln =
-    "(´´Exponenten gånger talet framför variabeln gånger variabeln upphöjd i exponenten minskad med ett.´´) ";
-
 QString Fråga(const QString& L, const QString& F) {
     return Txt("Bestäm #", MedPrim(L), "'(x)#", " när ", NyRad(), "#", L, "(x) = ", F, NyRad());
 }
@@ -57,7 +54,7 @@ void frmDerivata::Nr75(Byte& Nr, bool Kort) {
     long c = 0, n = 0;
     DragCochN(c, n);
     const QString svar = SvarPotens(L, c, n);
-    SkrivUppgift(Nr, Fråga(L, Txt(c, "x^", -n, "»# ")), Txt(svar, NyRad(), kRegeln, NyRad()), svar, 1, 11);
+    SkrivUppgift(Nr, Fråga(L, Txt(c, "x^", -n, "»# ")), Txt(svar, NyRad(), kPotensregeln, NyRad()), svar, 1, 11);
 }
 
 constexpr Uppgiftshuvud kNr76 = {
