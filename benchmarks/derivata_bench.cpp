@@ -13,6 +13,12 @@ void BM_DerivataTyper18Till41(benchmark::State& state) {
 }
 BENCHMARK(BM_DerivataTyper18Till41)->Unit(benchmark::kMicrosecond);
 
+// 42-87 (the unrouted numbers among them do nothing).
+void BM_DerivataTyper42Till87(benchmark::State& state) {
+    zok::bench::GenereraAllaTyper(state, {{.moment = 7, .antal = 87, .första = 42}});
+}
+BENCHMARK(BM_DerivataTyper42Till87)->Unit(benchmark::kMicrosecond);
+
 void BM_DerivataFigur(benchmark::State& state) {
     const int typ = static_cast<int>(state.range(0));
     const bool svar = state.range(1) != 0;

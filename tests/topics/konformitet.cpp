@@ -74,6 +74,17 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // Derivatives: 17's short answer closes bold after "Svar:" and again
         // after the unit ("ÓSvar:Ò ... m/sek²Ò").
         {7, 17, ObalanseradFetstil, "\"ÓSvar:Ò ... m/sek²Ò\" i svaret"},
+        // 49 and 56 close a unit on the row of f '(d) they never opened;
+        // 60's answer opens "#" once more than it closes ("x^n»#  är #Ó");
+        // 67's B/ row closes a unit it never opened; 71's second answer
+        // form opens bold twice ("Ó f '(x) = Óß"); 77's second form starts
+        // with "ÒellerÓ" after the first has closed bold.
+        {7, 49, ObalanseradEnhet, "\"f '(d) = s# \" i lösningen"},
+        {7, 56, ObalanseradEnhet, "\"f '(d) = s# \" i lösningen"},
+        {7, 60, ObalanseradEnhet, "\"f(x) = x^n»#  är #Ó\" i svaret"},
+        {7, 67, ObalanseradEnhet, "\"ÓB/ f '(x) = 0Ò# \" i svaret"},
+        {7, 71, ObalanseradFetstil, "\"#eller Óf '(x) = Óß...¶Ò# \" i svaret"},
+        {7, 77, ObalanseradFetstil, "\"ÒellerÓ\" efter svarets första form"},
         // Algebra without exponents: 19's answer opens bold twice
         // ("#ÓÓSvar:Ò"), 24's worked solution closes one it never opened.
         {1, 19, ObalanseradFetstil, "\"ÓÓSvar:Ò\" i svaret"},

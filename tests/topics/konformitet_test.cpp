@@ -79,7 +79,8 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     väntade[23] = {30, 31};      // functions: 30, 31, 34-40, 42-95
     for (int nr : från(34, 40)) väntade[23].push_back(nr);
     for (int nr : från(42, 95)) väntade[23].push_back(nr);
-    väntade[7] = från(42, 87);   // derivatives: by the definition and the rules
+    väntade[7] = {48, 55};       // derivatives: value tables ...
+    for (int nr : från(78, 87)) väntade[7].push_back(nr);  // ... and e^kx, a^x
     väntade[28] = från(37, 80);  // area: rhombus, triangles, trapezoids, ...
     väntade[8] = {9, 10};        // diagrams: grouped classes ...
     for (int nr : från(13, 27)) väntade[8].push_back(nr);  // ... and 13-27

@@ -57,6 +57,40 @@ frmDerivata::frmDerivata() {
         {39, Metod(this, &T::Nr39)},
         {40, Metod(this, &T::Nr40)},
         {41, Metod(this, &T::Nr41)},
+        {42, Metod(this, &T::Nr42)},
+        {43, Metod(this, &T::Nr43)},
+        {44, Metod(this, &T::Nr44)},
+        {45, Metod(this, &T::Nr45)},
+        {46, Metod(this, &T::Nr46)},
+        {47, Metod(this, &T::Nr47)},
+        {49, Metod(this, &T::Nr49)},
+        {50, Metod(this, &T::Nr50)},
+        {51, Metod(this, &T::Nr51)},
+        {52, Metod(this, &T::Nr52)},
+        {53, Metod(this, &T::Nr53)},
+        {54, Metod(this, &T::Nr54)},
+        {56, Metod(this, &T::Nr56)},
+        {57, Metod(this, &T::Nr57)},
+        {58, Metod(this, &T::Nr58)},
+        {59, Metod(this, &T::Nr59)},
+        {60, Metod(this, &T::Nr60)},
+        {61, Metod(this, &T::Nr61)},
+        {62, Metod(this, &T::Nr62)},
+        {63, Metod(this, &T::Nr63)},
+        {64, Metod(this, &T::Nr64)},
+        {65, Metod(this, &T::Nr65)},
+        {66, Metod(this, &T::Nr66)},
+        {67, Metod(this, &T::Nr67)},
+        {68, Metod(this, &T::Nr68)},
+        {69, Metod(this, &T::Nr69)},
+        {70, Metod(this, &T::Nr70)},
+        {71, Metod(this, &T::Nr71)},
+        {72, Metod(this, &T::Nr72)},
+        {73, Metod(this, &T::Nr73)},
+        {74, Metod(this, &T::Nr74)},
+        {75, Metod(this, &T::Nr75)},
+        {76, Metod(this, &T::Nr76)},
+        {77, Metod(this, &T::Nr77)},
     });
 }
 
@@ -72,6 +106,8 @@ QString FunktionsbokstavAv(const QString& dragen) {
 }
 
 QString Funktionsbokstav() { return Funktionsbokstav(SlumpaHeltal(102, 104, 0)); }
+
+QString MedPrim(const QString& L) { return L == QStringLiteral("f") ? Txt(L, " ") : L; }
 
 QString Parentes(long v) { return v < 0 ? Txt("(", v, ")") : Txt(v); }
 

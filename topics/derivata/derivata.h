@@ -6,7 +6,12 @@
 // secant's second intersection with a parabola, 16 and 17: rate-of-change
 // word problems; 18-22: the tangent, graphical derivation and secants
 // approaching the tangent (figures); 23-25: numerical derivation; 26-30:
-// f(a+h); 31-41: cancelling h, limits and the difference quotient. Each exercise type NrN fills one slot; the figure types
+// f(a+h); 31-41: cancelling h, limits and the difference quotient; 42-44, 50-52,
+// 57-59: the derivative by its definition for x², x³ and x^4; 45-47, 49,
+// 53, 54, 56: the notation f '(x) and slopes from it; 60-68: the power
+// rule for single terms and why the rules hold; 69, 70: derivation term by
+// term; 71, 72: a power over a constant; 73, 74: k/x; 75-77: negative
+// exponents. Each exercise type NrN fills one slot; the figure types
 // leave their parabola and secant as "A£B£C£k£m" (question) and
 // "A£B£C£k£m£xa£ya£xb£yb" (answer, with the secant's two points).
 
@@ -97,6 +102,55 @@ public:
     void Nr39(Byte& Nr, bool Kort);
     void Nr40(Byte& Nr, bool Kort);
     void Nr41(Byte& Nr, bool Kort);
+
+    // The derivative by its definition for x², x³, x^4: at a drawn number,
+    // at x = a, and what the result at x = a tells
+    void Nr42(Byte& Nr, bool Kort);
+    void Nr43(Byte& Nr, bool Kort);
+    void Nr44(Byte& Nr, bool Kort);
+    void Nr50(Byte& Nr, bool Kort);
+    void Nr51(Byte& Nr, bool Kort);
+    void Nr52(Byte& Nr, bool Kort);
+    void Nr57(Byte& Nr, bool Kort);
+    void Nr58(Byte& Nr, bool Kort);
+    void Nr59(Byte& Nr, bool Kort);
+
+    // The notation f '(x), f '(a) and slopes of x² and x³
+    void Nr45(Byte& Nr, bool Kort);
+    void Nr46(Byte& Nr, bool Kort);
+    void Nr47(Byte& Nr, bool Kort);
+    void Nr49(Byte& Nr, bool Kort);
+    void Nr53(Byte& Nr, bool Kort);
+    void Nr54(Byte& Nr, bool Kort);
+    void Nr56(Byte& Nr, bool Kort);
+
+    // The pattern of the power rule, single terms and why the rules hold
+    void Nr60(Byte& Nr, bool Kort);
+    void Nr61(Byte& Nr, bool Kort);
+    void Nr62(Byte& Nr, bool Kort);
+    void Nr63(Byte& Nr, bool Kort);
+    void Nr64(Byte& Nr, bool Kort);
+    void Nr65(Byte& Nr, bool Kort);
+    void Nr66(Byte& Nr, bool Kort);
+    void Nr67(Byte& Nr, bool Kort);
+    void Nr68(Byte& Nr, bool Kort);
+
+    // Term by term: by the definition, and a polynomial by the rules
+    void Nr69(Byte& Nr, bool Kort);
+    void Nr70(Byte& Nr, bool Kort);
+
+    // A power over a constant
+    void Nr71(Byte& Nr, bool Kort);
+    void Nr72(Byte& Nr, bool Kort);
+
+    // The derivative of k/x
+    void Nr73(Byte& Nr, bool Kort);
+    void Nr74(Byte& Nr, bool Kort);
+
+    // Negative exponents
+    void Nr75(Byte& Nr, bool Kort);
+    void Nr76(Byte& Nr, bool Kort);
+    void Nr77(Byte& Nr, bool Kort);
 };
 
 }  // namespace zok

@@ -15,6 +15,14 @@ QString Funktionsbokstav();
 // The drawn letter, or "f" with the usual letters only.
 QString FunktionsbokstavAv(const QString& dragen);
 
+// The letter as it stands before a prime: "f " (with its blank) but "g"
+// and "h" without one.
+QString MedPrim(const QString& L);
+
+// The power rule in words, as the worked solutions of the rule types end.
+inline constexpr const char* kPotensregeln =
+    "(´´Exponenten gånger talet framför variabeln gånger variabeln upphöjd i exponenten minskad med ett.´´) ";
+
 // The number, in brackets when negative ("(-4)", "3").
 QString Parentes(long v);
 

@@ -27,7 +27,7 @@ TEST_F(Derivata, Ruttabellen) {
     InspelningsYta yta;
     MedUt ut(yta);
     const QStringList bilder = {"", "f", "F", "s", "S", " f", "x"};
-    for (const int nr : {0, 5, 13, 42, 88}) {
+    for (const int nr : {0, 5, 13, 87, 88}) {
         for (const QString& bild : bilder) {
             Uppgiftsplats& p = Plats(1);
             p.Uppgiftstext = QStringLiteral("förut");
