@@ -81,7 +81,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     väntade[7] = från(42, 87);   // derivatives: by the definition and the rules
     väntade[28] = från(9, 11);   // area: grid polygons ...
     for (int nr : från(31, 80)) väntade[28].push_back(nr);  // ... and 31-80
-    väntade[51] = {14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};  // statistics
+    väntade[51] = {17, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};  // statistics
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;

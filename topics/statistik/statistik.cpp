@@ -18,6 +18,10 @@ frmStatistik::frmStatistik() {
         {10, &K::Nr10}, {11, &K::Nr11}, {12, &K::Nr12}, {13, &K::Nr13}, {19, &K::Nr19},
         {20, &K::Nr20}};
     for (const auto& [nr, m] : typer) m_rutter.Lägg(Rutt{nr, Metod(this, m)});
+    m_rutter.Lägg(Rutt{14, Metod(this, &K::Nr14), Figur(this, &K::Nr14F)});
+    m_rutter.Lägg(Rutt{16, Metod(this, &K::Nr16), Figur(this, &K::Nr16F), Figur(this, &K::Nr16s)});
+    m_rutter.Lägg(Rutt{18, Metod(this, &K::Nr18), Figur(this, &K::Nr18F)});
+    m_rutter.Lägg(Rutt{15, Metod(this, &K::Nr15), Figur(this, &K::Nr15F), Figur(this, &K::Nr15s)});
 }
 
 namespace {
@@ -65,11 +69,37 @@ const Uppgiftshuvud kHuvuden[33] = {
       "ordning. "),
     H(60, "Medianen även negativa tal. ", kAlla, 5, "C", false,
       "6 - 9 både positiva och negativa tal.  \nTalen i osorterad ordning. "),
-    H(80, "Stolpdiag. Uppskatta Medel/Median/Typ ", "s123ytYSE", 7, "BCT", true),
-    H(140722, "Stambladsdiagram Median?, Kvartiler? ", "s123ytYS", 5, "BC", false),
-    H(140907, "Uppskatta medel klasser med heltal  ", "s123ytYS", 7, "BC", false),
+    {.version = 80,
+     .rubrik = "Stolpdiag. Uppskatta Medel/Median/Typ ",
+     .sökmärken = Sök("s123ytYSE", 7, "BCT"),
+     .miniräknare = true,
+     .beskrivning = "Ett stolpdiagram visas. Medel-, median- och typvärdena skall beräknas. Medianen slumpvis alltid "
+                    "antingen på ´´sista´´ ettan, ´´första´´ tvåan eller mitt emellan vid jämnt antal. ",
+     .harFigur = true,
+     .listform = ListEnkel},
+    {.version = 140722,
+     .rubrik = "Stambladsdiagram Median?, Kvartiler? ",
+     .sökmärken = Sök("s123ytYS", 5, "BC"),
+     .beskrivning = "Stambladsdiagram visas med raderna osorterade. Uppgift att sortera raderna och  sedan räkna sig "
+                    "fram till medianen. ",
+     .harFigur = true,
+     .harSvarsfigur = true,
+     .listform = ListInramad},
+    {.version = 140907,
+     .rubrik = "Uppskatta medel klasser med heltal  ",
+     .sökmärken = Sök("s123ytYS", 7, "BC"),
+     .beskrivning = "Givet en avprickningstabell med sex klasser med heltal av typen 30 <= x < 35. Uppskatta ett "
+                    "medelvärde genom att anta att alla i resp. klass har det mittersta värdet (här 32). ",
+     .harFigur = true,
+     .listform = ListEnkel},
     H(140910, "Frekv, Rel.frekv, Median o Typ av betyg ", "s123ytYS", 6, "BCT", false),
-    H(140910, "Uppskatta medel klasser m. reella tal  ", "s123ytYS", 8, "C", false),
+    {.version = 140910,
+     .rubrik = "Uppskatta medel klasser m. reella tal  ",
+     .sökmärken = Sök("s123ytYS", 8, "C"),
+     .beskrivning = "Givet ett histogram med sex klasser med decimaltal av typen 30 <= x < 35. Uppskatta ett "
+                    "medelvärde genom att anta att alla i resp. klass har det mittersta värdet (här 32,5). ",
+     .harFigur = true,
+     .listform = ListEnkel},
     {.version = 140916,
      .rubrik = "Medel, Median ... Tider typ 4.45,3 min  ",
      .sökmärken = Sök(kAlla, 8, "C"),

@@ -1,16 +1,17 @@
 #pragma once
-// The generator of topic 51, statistics: means of lists and in word problems (1-8) and medians
-// of lists (9-13, 20). The other offered types come later and are not
-// routed yet.
+// The generator of topic 51, statistics: means of lists and in word problems (1-8), medians of
+// lists (9-13, 20), a stick diagram (14), a stem-and-leaf diagram (15),
+// means estimated from classes (16, 18) and running times (19). Types 17
+// and 21-32 come later and are not routed yet.
 //
-// No type built here has a figure, so a figure request does nothing (it does
-// not generate the slot anew, which would part the question from its
-// answer).
+// A figure request for a type without figures does nothing (it does not
+// generate the slot anew, which would part the question from its answer).
 
 #include "core/generator.h"
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace zok {
@@ -38,6 +39,19 @@ public:
     void Nr12(Byte& Nr, bool Kort);
     void Nr13(Byte& Nr, bool Kort);
     void Nr20(Byte& Nr, bool Kort);
+    // Stick diagram
+    void Nr14(Byte& Nr, bool Kort);
+    void Nr14F(Byte Nr, const QString& Parameter, float BreddIn);
+    // Means estimated from classes
+    void Nr16(Byte& Nr, bool Kort);
+    void Nr16F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr16s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr18(Byte& Nr, bool Kort);
+    void Nr18F(Byte Nr, const QString& Parameter, float BreddIn);
+    // Stem-and-leaf median
+    void Nr15(Byte& Nr, bool Kort);
+    void Nr15F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr15s(Byte Nr, const QString& Parameter, float BreddIn);
     // Running times
     void Nr19(Byte& Nr, bool Kort);
 };
@@ -52,6 +66,12 @@ QString Taluppräkning(const std::vector<int>& t);
 // The numbers of a "£"-separated list as whole numbers.
 std::vector<int> LäsLista(const QString& lista);
 QString SkrivLista(const std::vector<int>& t);
+// The lower and upper index (1-based) a median or quartile is taken from.
+struct Stamläge {
+    int undre = 0, övre = 0;
+};
+Stamläge Läge(double x);
+std::array<Stamläge, 3> MedianOchKvartiler(int n);
 }  // namespace statistik
 
 }  // namespace zok
