@@ -19,23 +19,23 @@ namespace zok {
 void frmStatistik::Nr19(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, StatistikHuvud(19))) return;
     const QString klubb = Txt("#", SlumpaOrtnamn(), " IK:s # ");
+    // Runner numbers all different; drawn again with their names until the
+    // names differ too (a replaced name could repeat another runner's, and
+    // the median time would then have two answers).
     std::array<int, 7> num{};
-    for (;;) {
-        for (int& x : num) x = SH(1, 21);
-        if (std::set<int>(num.begin(), num.end()).size() == 7) break;
-    }
-    // Times in tenths of a second, so sums and means are exact.
-    std::array<int, 7> t{};
     std::array<QString, 7> namn;
     for (;;) {
-        bool överFem = false;
-        for (std::size_t i = 0; i < 7; ++i) {
-            namn[i] = Namn(num[i], false);
-            t[i] = SH(2550, 3250);
-            if (t[i] >= 3000) överFem = true;
-        }
-        // Two runners with one name would give two answers to who has the median time.
-        if (överFem && std::set<QString>(namn.begin(), namn.end()).size() == 7) break;
+        for (int& x : num) x = SH(1, 21);
+        if (std::set<int>(num.begin(), num.end()).size() != 7) continue;
+        for (std::size_t i = 0; i < 7; ++i) namn[i] = Namn(num[i], false);
+        if (std::set<QString>(namn.begin(), namn.end()).size() == 7) break;
+    }
+    // Times in tenths of a second, so sums and means are exact; at least one
+    // of 5 minutes or more.
+    std::array<int, 7> t{};
+    for (;;) {
+        for (int& x : t) x = SH(2550, 3250);
+        if (*std::max_element(t.begin(), t.end()) >= 3000) break;
     }
     const auto sek = [](int tiondelar) { return TalTillSträng(tiondelar / 10.0, 1, true); };
     const auto tid = [](int tiondelar) { return MinuterTillTid(tiondelar / 10.0); };

@@ -137,7 +137,7 @@ TEST_F(Statistik, Typ4RäknadeFallOchHalvanUppåt) {
 TEST_F(Statistik, Typ12RäknadeFallet) {
     std::vector<double> drag = DragFörOrdning(QStringLiteral("3124"));
     drag.push_back(Drag(4, 1, 15));
-    for (int k = 6; k >= 2; --k) drag.push_back(Drag(1, 1, k));   // the shown order
+    for (int k = 6; k >= 1; --k) drag.push_back(Drag(1, 1, k));   // the shown order
     const auto& p = Med(12, drag);
     EXPECT_TRUE(p.Lösningstext.contains(Txt("5, 5, 5, 6, 7, 7", NyRad(), "Talen  5 och 6 står nu i mitten. ")));
     EXPECT_TRUE(p.Lösningstext.contains(QStringLiteral("Medianen är (5 + 6)/2. ")));
@@ -148,7 +148,7 @@ TEST_F(Statistik, Typ13RäknadeFallet) {
     std::vector<double> drag{Drag(6, 6, 9), Drag(3, 3, 4), Drag(-10, -15, -6), Drag(6, 6, 12)};
     for (int x : {-9, -7, -3}) drag.push_back(Drag(x, -10, -1));
     for (int x : {2, 4, 6}) drag.push_back(Drag(x, 0, 6));
-    for (int k = 6; k >= 2; --k) drag.push_back(Drag(1, 1, k));
+    for (int k = 6; k >= 1; --k) drag.push_back(Drag(1, 1, k));
     const auto& p = Med(13, drag);
     EXPECT_TRUE(p.Lösningstext.contains(QString::fromUtf8(
         "Medianen = # ß(-3)+2÷2¶ ## = ß-3+2÷2¶ ## = ß-1÷2¶ # ")))
