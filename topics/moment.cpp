@@ -31,6 +31,7 @@
 #include "topics/index/index.h"
 #include "topics/integraler/integraler.h"
 #include "topics/klockan/klockan.h"
+#include "topics/statistik/statistik.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
 #include "topics/likformighet/likformighet.h"
 #include "topics/naturligalogaritmer/naturligalogaritmer.h"
@@ -92,6 +93,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(36, [] { return std::make_unique<frmIndex>(); });
     RegistreraMoment(37, [] { return std::make_unique<frmIntegraler>(); });
     RegistreraMoment(39, [] { return std::make_unique<frmKlockan>(); });
+    RegistreraMoment(51, [] { return std::make_unique<frmStatistik>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(41, [] { return std::make_unique<frmTioLogaritmer>(); });
     RegistreraMoment(42, [] { return std::make_unique<frmNaturligaLogaritmer>(); });

@@ -199,6 +199,14 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // scenario puts a "#" straight after the name ("Disa# ställde sig").
         {39, 42, PunktMellanSiffror | ObalanseradEnhet, "klockslag skrivs 9.05, \"#\" efter namnet i scenario 9"},
         {39, 43, PunktMellanSiffror, "klockslag skrivs 9.05"},
+        // Statistics: 19's running times are written minutes.seconds,tenths.
+        {51, 19, PunktMellanSiffror, "löptider skrivs 4.43,0"},
+        // 6's row "... #L2 kr - #X kr = # #L1 kr.# " and 8's "efter bytet #"
+        // + "#(...) U =# " have an odd number of "#"; 14 writes its figure
+        // flags in the header.
+        {51, 6, ObalanseradEnhet, "raden \"Lön januari-...\" har ett udda antal \"#\""},
+        {51, 8, ObalanseradEnhet, "raden \"Sammanlagd ... efter bytet\" har ett udda antal \"#\""},
+        {51, 14, HuvudSätterFigurflaggor, "figurflaggorna skrivs redan i rubriken"},
         // Mixed units: the star's worked part closes a unit it never opened.
         {17, 14, ObalanseradEnhet, "lösningsraden \"Diameter (d = 2·r) ...m# \""},
         {17, 15, ObalanseradEnhet, "lösningsraden \"#... ml# (= cm³).# \" har tre \"#\""},
@@ -343,6 +351,8 @@ void KontrolleraHuvud(int moment, int nr, InspelningsYta& yta) {
     EXPECT_EQ(p.FigurParameterSvar, Märke("svarsfigur")) << vem;
     if (TillåtnaFormer(moment, nr) & HuvudRensarFigurflaggor)
         EXPECT_FALSE(p.HarFigur || p.HarSvarsfigur) << vem << ": figurflaggorna rensades inte";
+    else if (TillåtnaFormer(moment, nr) & HuvudSätterFigurflaggor)
+        EXPECT_TRUE(p.HarFigur && !p.HarSvarsfigur) << vem << ": figurflaggorna sattes inte";
     else
         EXPECT_TRUE(p.HarFigur && p.HarSvarsfigur) << vem << ": figurflaggorna ändrades";
     EXPECT_EQ(p.Skrivrader, 77) << vem;

@@ -41,6 +41,9 @@ enum Textform : unsigned {
     UtanListrad = 1u << 13,       // the contents listing writes the type's own texts, not a list line
     // Not a text form: the header-only pass writes the description too.
     HuvudSkriverBeskrivning = 1u << 14,
+    // Not a text form: the header-only pass sets the question figure flag
+    // and clears the answer figure flag.
+    HuvudSätterFigurflaggor = 1u << 15,
 };
 
 // The first form of the text that is not in tillåtna, described, or nothing.
