@@ -227,6 +227,9 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // it once, and the "#" pairs of rows 5-6 and 8-9 enclose the row break
         // between them; the short answer is the whole worked solution.
         {14, 6, ObalanseradFetstil | LösFormelkod, "rad C \"#ÓC/ ÓÒ\", \"#\"-par kring radbrytningarna"},
+        // 9's layout 2 ends its equation with a row break, inside the "#" pair
+        // the question puts around it.
+        {14, 9, LösFormelkod, "layout 2: radbrytningen står inom \"#\"-paret"},
         // Inequalities: 21's question closes "Ò#" that it never opened (the
         // line breaking ends it).
         {45, 21, ObalanseradFetstil | ObalanseradEnhet, "frågans \"Ò# \" utan början"},

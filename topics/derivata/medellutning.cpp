@@ -120,7 +120,9 @@ constexpr Uppgiftshuvud kNr11 = {
 
 void frmDerivata::Nr11(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr11)) return;
-    const auto [a, b, c] = DraAndragrad();
+    // Plain names, not a structured binding: the lambdas below use them.
+    const std::array<long, 3> abc = DraAndragrad();
+    const long a = abc[0], b = abc[1], c = abc[2];
     const long x1 = SH(1, 6);
     const long x2 = x1 + SH(1, 3);
     const QString F = FunktionsbokstavAv(SlumpaBokstav("f", "h", true));

@@ -91,7 +91,9 @@ constexpr Uppgiftshuvud kNr7 =
 
 void frmEkvationssystem::Nr7(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr7)) return;
-    const auto [L1, L2] = Bokstavspar();
+    // Plain names, not a structured binding: the lambda below uses them.
+    const std::pair<QString, QString> par = Bokstavspar();
+    const QString L1 = par.first, L2 = par.second;
     const int form = SH(1, 2);
     int p, q, X, Y, A, c1, c2;
     for (;;) {
