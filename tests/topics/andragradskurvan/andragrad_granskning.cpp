@@ -125,29 +125,13 @@ TEST_F(Andragradsfigur, Granskningsblad) {
     // One tile per figure kind (the surface's twips stay in 16-bit range),
     // the ten tiles put together into one sheet, two to a row.
     constexpr double stor = 9000, liten = 2700, mellan = 400, marg = 300;
-    constexpr double B = 2 * marg + stor + mellan + liten, H = 2 * marg + stor + 400;
-    constexpr int n = std::size(kSlag);
     std::vector<QImage> rutor;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < int(std::size(kSlag)); ++i) {
         const Figurslag& s = kSlag[i];
         const Uppgiftsplats& u = GenereraMedFrö(22, s.typ, 3 + i);
-        BildYta yta(B, H, 60);
-        MedUt ut(yta);
-        yta.SetFontName(QStringLiteral("Arial"));
-        yta.SetFontSize(8);
-        yta.SetCurrentX(marg);
-        yta.SetCurrentY(marg + stor + 60);
-        yta.Print(Txt(s.typ, QChar(s.bild), ": ", s.bild == 'f' ? u.FigurParameter : u.FigurParameterSvar));
-        yta.SetFontSize(9);
-        yta.SetFontTransparent(true);
-        yta.SetCurrentX(marg);
-        yta.SetCurrentY(marg);
-        Rita(s, u, float(stor));
-        yta.SetCurrentX(marg + stor + mellan);
-        yta.SetCurrentY(marg);
-        Rita(s, u, float(liten));
-        yta.EndDoc();
-        rutor.push_back(yta.Bild());
+        rutor.push_back(Figurruta(stor, liten, mellan, marg,
+                                  Txt(s.typ, QChar(s.bild), ": ", s.bild == 'f' ? u.FigurParameter : u.FigurParameterSvar),
+                                  [&](float bredd) { Rita(s, u, bredd); }));
     }
     EXPECT_TRUE(SparaRutblad(rutor, 2, QStringLiteral("andragrad.png")));
 }
