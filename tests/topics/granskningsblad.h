@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct Ruta {
     const char* bild;   // "f" or "s"
     QString data;
     QString rubrik;
+    // Draws the figure at the given width in place of the dispatcher (a
+    // figure method that no exercise number reaches).
+    std::function<void(float)> rita{};
 };
 
 inline void RitaGranskningsblad(int moment, const std::vector<Ruta>& rutor, const QString& fil) {
@@ -50,8 +54,11 @@ inline void RitaGranskningsblad(int moment, const std::vector<Ruta>& rutor, cons
         yta.SetDrawWidth(1);
         yta.SetCurrentX(x);
         yta.SetCurrentY(y);
-        KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(rutor[i].typ), 1, false,
-                   QString::fromLatin1(rutor[i].bild), rutor[i].data, rutor[i].data, static_cast<float>(b));
+        if (rutor[i].rita)
+            rutor[i].rita(static_cast<float>(b));
+        else
+            KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(rutor[i].typ), 1, false,
+                       QString::fromLatin1(rutor[i].bild), rutor[i].data, rutor[i].data, static_cast<float>(b));
         EXPECT_FLOAT_EQ(yta.CurrentX(), static_cast<float>(x)) << rutor[i].typ << rutor[i].bild;
         EXPECT_FLOAT_EQ(yta.CurrentY(), static_cast<float>(y)) << rutor[i].typ << rutor[i].bild;
     }

@@ -207,6 +207,10 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {51, 6, ObalanseradEnhet, "raden \"Lön januari-...\" har ett udda antal \"#\""},
         {51, 8, ObalanseradEnhet, "raden \"Sammanlagd ... efter bytet\" har ett udda antal \"#\""},
         {51, 14, HuvudSätterFigurflaggor, "figurflaggorna skrivs redan i rubriken"},
+        // 21's ratio row "# ßFw÷Fl¶ =#r = u %# " has three "#"; 23's first
+        // short answer "ÓSvar: ÓA/Ò" turns bold on twice and off once.
+        {51, 21, ObalanseradEnhet, "kvotraden \"# ß...¶ =#... %# \" har tre \"#\""},
+        {51, 23, ObalanseradFetstil, "svaret \"ÓSvar: ÓA/Ò\" slår på fetstil två gånger"},
         // Mixed units: the star's worked part closes a unit it never opened.
         {17, 14, ObalanseradEnhet, "lösningsraden \"Diameter (d = 2·r) ...m# \""},
         {17, 15, ObalanseradEnhet, "lösningsraden \"#... ml# (= cm³).# \" har tre \"#\""},

@@ -16,12 +16,16 @@ frmStatistik::frmStatistik() {
         {1, &K::Nr1},   {2, &K::Nr2},   {3, &K::Nr3},   {4, &K::Nr4},   {5, &K::Nr5},
         {6, &K::Nr6},   {7, &K::Nr7},   {8, &K::Nr8},   {9, &K::Nr9},
         {10, &K::Nr10}, {11, &K::Nr11}, {12, &K::Nr12}, {13, &K::Nr13}, {19, &K::Nr19},
-        {20, &K::Nr20}};
+        {20, &K::Nr20}, {22, &K::Nr22}, {23, &K::Nr23}, {24, &K::Nr24}, {25, &K::Nr25},
+        {26, &K::Nr26}, {27, &K::Nr27}, {28, &K::Nr28}, {29, &K::Nr29}, {30, &K::Nr30},
+        {31, &K::Nr31}, {32, &K::Nr32}};
     for (const auto& [nr, m] : typer) m_rutter.Lägg(Rutt{nr, Metod(this, m)});
     m_rutter.Lägg(Rutt{14, Metod(this, &K::Nr14), Figur(this, &K::Nr14F)});
     m_rutter.Lägg(Rutt{16, Metod(this, &K::Nr16), Figur(this, &K::Nr16F), Figur(this, &K::Nr16s)});
     m_rutter.Lägg(Rutt{18, Metod(this, &K::Nr18), Figur(this, &K::Nr18F)});
     m_rutter.Lägg(Rutt{15, Metod(this, &K::Nr15), Figur(this, &K::Nr15F), Figur(this, &K::Nr15s)});
+    m_rutter.Lägg(Rutt{17, Metod(this, &K::Nr17), {}, Figur(this, &K::Nr17s)});
+    m_rutter.Lägg(Rutt{21, Metod(this, &K::Nr21), {}, Figur(this, &K::Nr21s)});
 }
 
 namespace {
@@ -92,7 +96,13 @@ const Uppgiftshuvud kHuvuden[33] = {
                     "medelvärde genom att anta att alla i resp. klass har det mittersta värdet (här 32). ",
      .harFigur = true,
      .listform = ListEnkel},
-    H(140910, "Frekv, Rel.frekv, Median o Typ av betyg ", "s123ytYS", 6, "BCT", false),
+    {.version = 140910,
+     .rubrik = "Frekv, Rel.frekv, Median o Typ av betyg ",
+     .sökmärken = Sök("s123ytYS", 6, "BCT"),
+     .beskrivning = "Givet en uppräkning av klassens betyg i något ämne. Uppgift att pricka av i en tabell, beräkna "
+                    "frekvens och relativ frekvens samt ange typbetyg och medianbetyg (olika här).  ",
+     .harSvarsfigur = true,
+     .listform = ListEnkel},
     {.version = 140910,
      .rubrik = "Uppskatta medel klasser m. reella tal  ",
      .sökmärken = Sök("s123ytYS", 8, "C"),
@@ -108,18 +118,37 @@ const Uppgiftshuvud kHuvuden[33] = {
      .listform = ListInramad},
     H(141120, "Medianen av jämnt antal EJ sorterade tal ", kAlla, 4, "C", false,
       "Talen är inte uppräknade i storleksordning.  \nJämnt antal positiva heltal dvs två tal i mitten. "),
-    H(141127, "Frekvens, Relativ frekvens, Procent", kAlla, 5, "C", true),
-    H(141129, "Frekvens, Relativ frekvens ", kAlla, 2, "BCT", true),
-    H(141130, "Variationsbredd Median ", kAlla, 3, "BTPRK", false),
-    H(141130, "Kvartiler, Kvartilavst. Variationsbredd ", kAlla, 5, "PRK", false),
-    H(141202, "Lätt Kvartiler, Kvartilavst. Variationsbredd ", kAlla, 3, "BTR", false),
-    H(141203, "Definitionen av percentil ", "s3ytYSTE", 3, "BT", false),
-    H(141205, "Textuppgift Percentil Procenträkning I  ", "s3ytYSTE", 6, "PRK", true),
-    H(141207, "Textuppgift Percentil Procenträkning II ", "s3ytYSTE", 9, "PRK", true),
-    H(160727, "Förstå standardavvikelseformeln ", kAlla, 8, "BTM", false),
-    H(160727, "Beräkn. stand.avvik. enkel ", "s3ytYSTE", 8, "CKM", true),
-    H(141209, "Beräkn. stand.avvik. 5 - 7 värden  ", "s3ytYSTE", 9, "PRK", true),
-    H(150704, "Beräkna utifrån gausskurvans procent ", kAlla, 8, "PRK", false),
+    {.version = 141127,
+     .rubrik = "Frekvens, Relativ frekvens, Procent",
+     .sökmärken = Sök(kAlla, 5, "C"),
+     .miniräknare = true,
+     .beskrivning = "Enkel uppgift som innehåller begreppen frekvens och relativ frekvens.Knepigare procentfråga på "
+                    "slutet. ",
+     .harSvarsfigur = true,
+     .listform = ListEnkel},
+    H(141129, "Frekvens, Relativ frekvens ", kAlla, 2, "BCT", true,
+      "Enkel uppgift angående begreppen frekvens och relativ frekvens. "),
+    H(141130, "Variationsbredd Median ", kAlla, 3, "BTPRK", false,
+      "Ganska enkel uppgift angående begreppen Variationsbredd och Median. "),
+    H(141130, "Kvartiler, Kvartilavst. Variationsbredd ", kAlla, 5, "PRK", false,
+      "Ganska enkel uppgift angående begreppen Variationsbredd och Median. "),
+    H(141202, "Lätt Kvartiler, Kvartilavst. Variationsbredd ", kAlla, 3, "BTR", false,
+      "Grunderna förstå 25%-indelningen Lägsta - Nedre kvartil - Median - Övre Kvartil - Högsta samt "
+      "Variationsbredd och Kvartilavstånd. "),
+    H(141203, "Definitionen av percentil ", "s3ytYSTE", 3, "BT", false,
+      "Vad betyder det att ett värde ligger på t.ex.27:e percentilen? "),
+    H(141205, "Textuppgift Percentil Procenträkning I  ", "s3ytYSTE", 6, "PRK", true,
+      "Lös en textuppgift som kräver kunskap om percentiler och ? "),
+    H(141207, "Textuppgift Percentil Procenträkning II ", "s3ytYSTE", 9, "PRK", true,
+      "Lös en textuppgift som kräver kunskap om hur percentiler fungerar. "),
+    H(160727, "Förstå standardavvikelseformeln ", kAlla, 8, "BTM", false,
+      "Formeln presenteras. Beskriv hur den används.  "),
+    H(160727, "Beräkn. stand.avvik. enkel ", "s3ytYSTE", 8, "CKM", true,
+      "Beräkna standardvvikelse av 5 - 7 värden. Hela positiva tal.  "),
+    H(141209, "Beräkn. stand.avvik. 5 - 7 värden  ", "s3ytYSTE", 9, "PRK", true, "Visa beräkningarna stegvis  "),
+    H(150704, "Beräkna utifrån gausskurvans procent ", kAlla, 8, "PRK", false,
+      "Givet medelvikt och standardavvikelse för korgar med cirka 1 kg frukt. Uppskatta hur många korgar, som väger "
+      "mer / mindre än a kg, där a är medelvikten plus / minus en eller två standardavvikelser. "),
 };
 
 }  // namespace
@@ -154,6 +183,38 @@ QString SkrivLista(const std::vector<int>& t) {
     for (std::size_t i = 0; i < t.size(); ++i) s += (i ? QStringLiteral("£") : QString()) + Heltalstext(t[i]);
     return s;
 }
+
+namespace {
+long long Tiopotens(int d) {
+    long long t = 1;
+    for (int i = 0; i < d; ++i) t *= 10;
+    return t;
+}
+}  // namespace
+
+long long KvotAvrundad(long long p, long long q) {
+    if (q == 0) throw DivisionMedNoll();
+    if (q < 0) p = -p, q = -q;
+    const long long a = p < 0 ? -p : p;
+    const long long r = (2 * a + q) / (2 * q);
+    return p < 0 ? -r : r;
+}
+
+QString Kvottext(long long p, long long q, int d, bool nollor) {
+    const long long skala = Tiopotens(d);
+    const long long t = KvotAvrundad(p * skala, q);
+    const long long a = t < 0 ? -t : t;
+    QString s = Txt(t < 0 ? "-" : "", a / skala);
+    if (d > 0) {
+        QString dec = QString::number(a % skala).rightJustified(d, QChar('0'));
+        if (!nollor)
+            while (dec.endsWith(QChar('0'))) dec.chop(1);
+        if (!dec.isEmpty()) s += QChar(',') + dec;
+    }
+    return s;
+}
+
+bool KvotExakt(long long p, long long q, int d) { return (p * Tiopotens(d)) % q == 0; }
 
 }  // namespace statistik
 

@@ -1,8 +1,11 @@
 #pragma once
 // The generator of topic 51, statistics: means of lists and in word problems (1-8), medians of
 // lists (9-13, 20), a stick diagram (14), a stem-and-leaf diagram (15),
-// means estimated from classes (16, 18) and running times (19). Types 17
-// and 21-32 come later and are not routed yet.
+// means estimated from classes (16, 18), running times (19), grades (17),
+// frequency and relative frequency (21, 22), range and quartiles (23-25),
+// percentiles (26-28), standard deviation (29-31) and the normal curve (32).
+// The developer's test exercises (Nr87, Nr94-Nr99, Nr95F, Nr98F) are public
+// but routed from no exercise number.
 //
 // A figure request for a type without figures does nothing (it does not
 // generate the slot anew, which would part the question from its answer).
@@ -54,10 +57,42 @@ public:
     void Nr15s(Byte Nr, const QString& Parameter, float BreddIn);
     // Running times
     void Nr19(Byte& Nr, bool Kort);
+    // Grades: tally, frequency and mode
+    void Nr17(Byte& Nr, bool Kort);
+    void Nr17s(Byte Nr, const QString& Parameter, float BreddIn);
+    // Frequency and relative frequency
+    void Nr21(Byte& Nr, bool Kort);
+    void Nr21s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr22(Byte& Nr, bool Kort);
+    // Range and quartiles
+    void Nr23(Byte& Nr, bool Kort);
+    void Nr24(Byte& Nr, bool Kort);
+    void Nr25(Byte& Nr, bool Kort);
+    // Percentiles
+    void Nr26(Byte& Nr, bool Kort);
+    void Nr27(Byte& Nr, bool Kort);
+    void Nr28(Byte& Nr, bool Kort);
+    // Standard deviation
+    void Nr29(Byte& Nr, bool Kort);
+    void Nr30(Byte& Nr, bool Kort);
+    void Nr31(Byte& Nr, bool Kort);
+    // Normal-curve percentages
+    void Nr32(Byte& Nr, bool Kort);
+    // The developer's test exercises: fixed texts for the markup's special
+    // characters and a printed figure; no exercise number leads here.
+    void Nr87(Byte& Nr, bool Kort);
+    void Nr94(Byte& Nr, bool Kort);
+    void Nr95(Byte& Nr, bool Kort);
+    void Nr96(Byte& Nr, bool Kort);
+    void Nr97(Byte& Nr, bool Kort);
+    void Nr98(Byte& Nr, bool Kort);
+    void Nr99(Byte& Nr, bool Kort);
+    // Both overwrite Parameter with the slot's figure data.
+    void Nr95F(Byte Nr, QString& Parameter, float BreddIn);
+    void Nr98F(Byte Nr, QString& Parameter, float BreddIn);
 };
 
-// The header records of the window's 32 types (index 1..32; the
-// description is filled in for the types built).
+// The header records of the window's 32 types (index 1..32).
 const Uppgiftshuvud& StatistikHuvud(int typ);
 
 namespace statistik {
@@ -71,6 +106,13 @@ struct Stamläge {
     int undre = 0, övre = 0;
 };
 Stamläge Läge(double x);
+// p/q rounded to d decimals (halves away from zero) with a decimal comma;
+// trailing zeros kept with nollor. q must not be 0.
+QString Kvottext(long long p, long long q, int d, bool nollor);
+// Whether p/q has at most d decimals.
+bool KvotExakt(long long p, long long q, int d);
+// p/q rounded to a whole number, halves away from zero.
+long long KvotAvrundad(long long p, long long q);
 std::array<Stamläge, 3> MedianOchKvartiler(int n);
 }  // namespace statistik
 

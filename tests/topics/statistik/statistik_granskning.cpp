@@ -1,6 +1,7 @@
 // The review sheet of the statistics topic: the stick diagram (narrow and
 // wide), the stem-and-leaf diagrams unsorted and sorted, the tally table and
-// the histogram, drawn with the real fonts onto build/artefakter/statistik-1.png.
+// the histogram, drawn with the real fonts onto build/artefakter/statistik-1.png;
+// the answer tables and the test curve onto statistik-2.png.
 
 #include "core/dispatcher.h"
 #include "core/korvarden.h"
@@ -10,6 +11,8 @@
 #include "core/utyta.h"
 #include "platform/qtyta.h"
 #include "topics/moment.h"
+#include "topics/statistik/statistik.h"
+#include "../granskningsblad.h"
 
 #include <QDir>
 #include <QPainter>
@@ -82,6 +85,29 @@ TEST(Statistikgranskning, GranskningsbladMedDiagram) {
     }
     målare.end();
     ASSERT_TRUE(blad.save(mapp + QStringLiteral("/statistik-1.png")));
+    AvregistreraAllaMoment();
+    ÅterställKörvärden();
+}
+
+// The answer tables of 17 and 21 and the developer's test curve, onto
+// build/artefakter/statistik-2.png.
+TEST(Statistikgranskning, GranskningsbladMedTabellerOchKurva) {
+    ÅterställUppgiftsplatser();
+    AvregistreraAllaMoment();
+    RegistreraMomentgeneratorer();
+    frmStatistik g;
+    const QString val = QString::fromUtf8("Ada£Bea£Carl£13£9£5£13£9£5£12£10£5£12£10£5£50£38£20£27£27£27£27£46,3£35,2£"
+                                          "18,5£Ada£Carl");
+    test::granskning::RitaGranskningsblad(
+        51,
+        {{17, "s", QStringLiteral("2£8£7£6£2£2"), QStringLiteral("51:17s 2 8 7 6 2 2")},
+         {17, "s", QStringLiteral("1£9£6£8£3£4"), QStringLiteral("51:17s 1 9 6 8 3 4")},
+         {21, "s", val, QStringLiteral("51:21s")},
+         {0, "f", QString(), QStringLiteral("51:Nr98F"), [&g](float b) {
+              QString p;
+              g.Nr98F(1, p, b);
+          }}},
+        QStringLiteral("statistik-2.png"));
     AvregistreraAllaMoment();
     ÅterställKörvärden();
 }

@@ -156,5 +156,30 @@ TEST_F(Statistik, Typ13RäknadeFallet) {
     EXPECT_TRUE(p.Svarstext.contains(QString::fromUtf8("Ó-0,5Ò")));
 }
 
+TEST_F(Statistik, Typ3RäknadeFallet) {
+    // 7, 7, -8, -8, -10: sum -12, mean -2,4; the first entry is raised by 7
+    // to make the mean -1, then the list is shown in the order drawn.
+    std::vector<double> drag{Drag(2, 2, 3), Drag(3, 2, 3), Drag(7, 2, 7), Drag(7, 2, 7)};
+    for (int x : {-8, -8, -10}) drag.push_back(Drag(x, -12, -8));
+    drag.push_back(Drag(1, 1, 5));
+    for (int k = 5; k >= 1; --k) drag.push_back(Drag(k, 1, k));
+    const auto& p = Med(3, drag);
+    EXPECT_EQ(p.Uppgiftstext, Txt("Beräkna medelvärdet av talen ", NyRad(), "-10, -8, -8, 7 och 14. "));
+    EXPECT_TRUE(p.Lösningstext.contains(Txt("# ß-5÷5¶ = -1# "))) << p.Lösningstext.toStdString();
+    EXPECT_EQ(p.Svarstext, Txt("ÓSvar:Ò Medelvärdet är Ó-1Ò", NyRad()));
+}
+
+TEST_F(Statistik, Typ19RäknadeFallet) {
+    // Seven times adding up to 2002,0 seconds: the mean 286,0 is exact.
+    std::vector<double> drag{Drag(1, 1, 10), Drag(1, 1, 10)};
+    for (int n = 1; n <= 7; ++n) drag.push_back(Drag(n, 1, 21));
+    for (int t : {3000, 2860, 2860, 2860, 2860, 2790, 2790}) drag.push_back(Drag(t, 2550, 3250));
+    const auto& p = Med(19, drag);
+    EXPECT_TRUE(p.Lösningstext.contains(Txt("ß2002,0÷7¶ = 286,0 "))) << p.Lösningstext.toStdString();
+    EXPECT_TRUE(p.Svarstext.contains(Txt("Medelresultatet är Ó4.46,0Ò"))) << p.Svarstext.toStdString();
+    EXPECT_TRUE(p.Svarstext.contains(Txt("Variationsbredden är Ó21,0 sekunder Ò")));
+    EXPECT_TRUE(p.Uppgiftstext.contains(Txt("#Alf 5.00,0# ")));
+}
+
 }  // namespace
 }  // namespace zok::test::statistik
