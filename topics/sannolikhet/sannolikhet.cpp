@@ -41,7 +41,8 @@ constexpr Uppgiftshuvud H(Långt version, const char* rubrik, int svårighet, co
             .miniräknare = miniräknare,
             .beskrivning = beskrivning,
             .harFigur = figur,
-            .harSvarsfigur = svarsfigur};
+            .harSvarsfigur = svarsfigur,
+            .listform = ListEnkel};
 }
 
 const Uppgiftshuvud kHuvuden[23] = {
@@ -104,7 +105,8 @@ const Uppgiftshuvud kHuvuden[23] = {
      .sökmärken = Sök("sS23tyYET", 5, "CRK"),
      .miniräknare = true,
      .beskrivning = "Givet gradtal på tre olika sektorer med vinst övriga ej vinst. Beräkna sannolikheten för vinst.  ",
-     .harFigur = true},
+     .harFigur = true,
+     .listform = ListEnkel},
 };
 
 QString Ord(double n, std::initializer_list<const char*> ord, int första) {

@@ -10,7 +10,9 @@
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace zok {
 
@@ -49,6 +51,72 @@ constexpr const char* kSläkting[] = {"farfar ", "farbror ", "morfar ", "morbror
                                      "mormor ", "tant ",    "moster ", "farmor ",  "faster "};
 
 }  // namespace
+
+namespace talfoljder {
+
+namespace {
+
+// A whole number in limbs of nine decimal digits, the lowest first.
+using Limbar = std::vector<std::uint64_t>;
+constexpr std::uint64_t kLimb = 1000000000;
+
+void Multiplicera(Limbar& t, std::uint64_t m) {
+    std::uint64_t minne = 0;
+    for (std::uint64_t& l : t) {
+        const std::uint64_t v = l * m + minne;
+        l = v % kLimb;
+        minne = v / kLimb;
+    }
+    while (minne) t.push_back(minne % kLimb), minne /= kLimb;
+}
+void Dividera(Limbar& t, std::uint64_t d) {   // rounds down
+    std::uint64_t rest = 0;
+    for (std::size_t i = t.size(); i-- > 0;) {
+        const std::uint64_t v = rest * kLimb + t[i];
+        t[i] = v / d;
+        rest = v % d;
+    }
+}
+void Addera(Limbar& t, const Limbar& u) {
+    t.resize(std::max(t.size(), u.size()), 0);
+    std::uint64_t minne = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const std::uint64_t v = t[i] + (i < u.size() ? u[i] : 0) + minne;
+        t[i] = v % kLimb;
+        minne = v / kLimb;
+    }
+    if (minne) t.push_back(minne);
+}
+Limbar Tiopotens(int e) {
+    Limbar t{1};
+    for (int i = 0; i < e; ++i) Multiplicera(t, 10);
+    return t;
+}
+
+}  // namespace
+
+QString Insättningsbelopp(int A, int promille, int n) {
+    // A·(1 + k + ... + k^(n-1)) by Horner's rule on a fixed point of
+    // 3(n - 1) decimals, which holds every k^i exactly (k has three).
+    const int e = 3 * (n - 1);
+    const Limbar ett = Tiopotens(e);
+    Limbar s = ett;
+    for (int i = 1; i < n; ++i) {
+        Multiplicera(s, static_cast<std::uint64_t>(1000 + promille));
+        Dividera(s, 1000);
+        Addera(s, ett);
+    }
+    // Öre, halves up: (200·A·s + 10^e) / (2·10^e).
+    Multiplicera(s, 200 * static_cast<std::uint64_t>(A));
+    Addera(s, ett);
+    Dividera(s, 2);
+    for (int i = 0; i < e; ++i) Dividera(s, 10);
+    std::uint64_t öre = 0;
+    for (std::size_t i = s.size(); i-- > 0;) öre = öre * kLimb + s[i];
+    return Txt(static_cast<long long>(öre / 100), ",", QString::number(öre % 100).rightJustified(2, QLatin1Char('0')));
+}
+
+}  // namespace talfoljder
 
 void frmTalföljder::Nr12(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, TalföljderHuvud(12))) return;
@@ -170,15 +238,13 @@ void frmTalföljder::Nr20(Byte& Nr, bool Kort) {
     const int N = SH(18, 21);
     const int n = SH(5, N - 1);
     const double p = promille / 10.0;
-    const double k = 1 + promille / 1000.0;
-    const double S = (std::pow(k, n) - 1) * A * 100 / p;
-    const QString K = D(k, 3);
+    const QString K = D(1 + promille / 1000.0, 3);
     const QString fråga =
         Txt(kAdjektiv[adjektiv - 1], kSläkting[i - 1], givare, " sätter  varje år, den första januari, in ", "#", A,
             "#kr åt ", mottagare, ", på ett konto, som inte får röras före ", N, "-årsdagen. ",
             "Hur stort belopp finns på kontot direkt efter den ", Ordningstal(n),
             " insättningen? Räntesatsen är hela tiden #", TalTillSträng(p, 1, true), "%.#");
-    const QString svar = Txt("ÓSvar:Ò Beloppet är #Ó", TalTillSträng(S, 2, true), " krÒ.# ", NyRad());
+    const QString svar = Txt("ÓSvar:Ò Beloppet är #Ó", talfoljder::Insättningsbelopp(A, promille, n), " krÒ.# ", NyRad());
     const QString lösning =
         Txt("(Första insättningen har vid ", Ordningstal(n), " insättningen växt till ", "#", A, "·", K, "^", n - 1,
             "» kr.# ", NyRad(), "Andra till #", A, "·", K, "^", n - 2, "» kr# ", NyRad(), "osv... ", NyRad(),

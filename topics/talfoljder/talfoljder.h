@@ -7,6 +7,8 @@
 
 #include "core/generator.h"
 
+#include <QString>
+
 namespace zok {
 
 class frmTalföljder : public Momentgenerator {
@@ -45,5 +47,11 @@ public:
 
 // The header records of the 21 types (index 1..21).
 const Uppgiftshuvud& TalföljderHuvud(int typ);
+
+namespace talfoljder {
+// The sum of n yearly deposits of A kronor at promille tenths of a per
+// cent, with exactly two decimals, halves up, computed exactly.
+QString Insättningsbelopp(int A, int promille, int n);
+}  // namespace talfoljder
 
 }  // namespace zok

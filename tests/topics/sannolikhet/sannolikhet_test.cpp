@@ -294,6 +294,19 @@ TEST_F(Sannolikhet, FigurbegäranOchOkändaNummer) {
     EXPECT_TRUE(p.FigurParameter.endsWith(QStringLiteral("Z£[£")));
 }
 
+TEST_F(Sannolikhet, Innehållsraderna) {
+    Flaggor().KortBeskrivning = true;
+    const auto& p = Med(14, {});
+    EXPECT_EQ(p.Uppgiftstext, QStringLiteral("1. Utfallsrummet två tärningar "));
+    EXPECT_FALSE(p.HarFigur || p.HarSvarsfigur);
+    Flaggor().KortBeskrivning = false;
+    Flaggor().DetaljeradBeskrivning = true;
+    // The wheel draws its name's number before the description, in the listing too.
+    const auto& q = Med(22, {Drag(2, 1, 8)});
+    EXPECT_EQ(q.Uppgiftstext, Txt("1. Sannolikhet vid Lyckohjulet  ", NyRad(), q.Uppgiftsbeskrivning, " ", NyRad()));
+    Flaggor().DetaljeradBeskrivning = false;
+}
+
 TEST(SannolikhetOrd, Ordlistor) {
     using namespace zok::sannolikhet;
     EXPECT_EQ(Kortvalör(1), QStringLiteral("ess"));

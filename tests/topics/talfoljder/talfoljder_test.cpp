@@ -6,6 +6,7 @@
 #include "../momentfixtur.h"
 
 #include "core/dispatcher.h"
+#include "topics/talfoljder/talfoljder.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
 
@@ -198,16 +199,41 @@ long long Värde(const Stort& a) {
 }
 
 // The sum of n yearly deposits A at the rate j tenths of a per cent, in öre,
-// halves up: 100·A·((1000 + j)^n - 1000^n) / (j·1000^(n-1)).
-long long Insättningar(long long A, long long j, int n) {
-    Stort P = Stor(1), Q = Stor(1);
-    for (int i = 0; i < n; ++i) P = Gånger(P, 1000 + j), Q = Gånger(Q, 1000);
-    const Stort X2 = Gånger(Gånger(Plus(P, Q, -1), 100 * A), 2);
+// halves up, from the closed form 100·A·(P - Q) / (j·1000^(n-1)) with
+// P = (1000 + j)^n and Q = 1000^n.
+long long Insättningar(long long A, long long j, int n, const Stort& PminusQ) {
+    const Stort X2 = Gånger(PminusQ, 200 * A);
     Stort D = Stor(j);
     for (int i = 1; i < n; ++i) D = Gånger(D, 1000);
     Stort q = Delat(Plus(X2, D, 1), 2 * j);
     for (int i = 1; i < n; ++i) q = Delat(q, 1000);
     return Värde(q);
+}
+long long Insättningar(long long A, long long j, int n) {
+    Stort P = Stor(1), Q = Stor(1);
+    for (int i = 0; i < n; ++i) P = Gånger(P, 1000 + j), Q = Gånger(Q, 1000);
+    return Insättningar(A, j, n, Plus(P, Q, -1));
+}
+QString Kronor(long long öre) {
+    return Txt(öre / 100, ",", QString::number(öre % 100).rightJustified(2, QChar('0')));
+}
+
+// Every amount, rate and count the type can draw: the generator's sum is the
+// exact one to the öre (some sums lie within a millionth of a half öre).
+TEST(TalföljderInsättningar, VarjeMöjligSummaÄrExakt) {
+    for (long long j = 41; j <= 158; ++j) {
+        Stort P = Stor(1), Q = Stor(1);
+        for (int n = 1; n <= 20; ++n) {
+            P = Gånger(P, 1000 + j);
+            Q = Gånger(Q, 1000);
+            if (n < 5) continue;
+            const Stort skillnad = Plus(P, Q, -1);
+            for (long long A = 1000; A <= 5000; A += 100)
+                ASSERT_EQ(zok::talfoljder::Insättningsbelopp(static_cast<int>(A), static_cast<int>(j), n),
+                          Kronor(Insättningar(A, j, n, skillnad)))
+                    << A << " kr, " << j << " promille, " << n << " gånger";
+        }
+    }
 }
 
 TEST_F(Talföljder, InsättningarnasSummaExakt) {
@@ -224,7 +250,7 @@ TEST_F(Talföljder, InsättningarnasSummaExakt) {
         ASSERT_GE(n, 5) << f[3].toStdString();
         EXPECT_LT(n, N);
         const long long öre = Insättningar(A, j, n);
-        const QString S = Txt(öre / 100, ",", QString::number(öre % 100).rightJustified(2, QChar('0')));
+        const QString S = Kronor(öre);
         EXPECT_EQ(p.Svarstext, Txt("ÓSvar:Ò Beloppet är #Ó", S, " krÒ.# ", NyRad())) << frö;
         EXPECT_TRUE(p.Lösningstext.contains(Txt("#s = ß", A, "·(")));
         EXPECT_TRUE(p.Lösningstext.contains(Txt("^", n, "» - 1)÷")));
@@ -276,6 +302,13 @@ TEST_F(Talföljder, RäknadeFall) {
         EXPECT_TRUE(p.Svarstext.isEmpty());
         EXPECT_TRUE(p.Sökmärken.isEmpty());
     }
+}
+
+TEST_F(Talföljder, Innehållsraden) {
+    Flaggor().KortBeskrivning = true;
+    const auto& p = Med(20, {});
+    EXPECT_EQ(p.Uppgiftstext, QStringLiteral("#1. Upprepade insättningar - Ett års mellanrum  # "));
+    Flaggor().KortBeskrivning = false;
 }
 
 TEST_F(Talföljder, FigurbegäranGörIngenting) {
