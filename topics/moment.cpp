@@ -51,7 +51,9 @@
 #include "topics/rationellaexponenter/rationellaexponenter.h"
 #include "topics/rationellalgebra/rationellalgebra.h"
 #include "topics/rottecken/rottecken.h"
+#include "topics/sannolikhet/sannolikhet.h"
 #include "topics/talallmant/talallmant.h"
+#include "topics/talfoljder/talfoljder.h"
 #include "topics/talkomplexa/talkomplexa.h"
 #include "topics/taltiopotensform/taltiopotensform.h"
 #include "topics/tiologaritmer/tiologaritmer.h"
@@ -85,6 +87,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(22, [] { return std::make_unique<frmAndragradsKurvan>(); });
     RegistreraMoment(23, [] { return std::make_unique<frmFunktionerPolynom>(); });
     RegistreraMoment(24, [] { return std::make_unique<frmFunktionerExponential>(); });
+    RegistreraMoment(25, [] { return std::make_unique<frmTalföljder>(); });
     RegistreraMoment(26, [] { return std::make_unique<frmFörändringsfaktor>(); });
     RegistreraMoment(28, [] { return std::make_unique<frmArea>(); });
     RegistreraMoment(30, [] { return std::make_unique<frmCirkeln>(); });
@@ -93,6 +96,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(36, [] { return std::make_unique<frmIndex>(); });
     RegistreraMoment(37, [] { return std::make_unique<frmIntegraler>(); });
     RegistreraMoment(39, [] { return std::make_unique<frmKlockan>(); });
+    RegistreraMoment(50, [] { return std::make_unique<frmSannolikhet>(); });
     RegistreraMoment(51, [] { return std::make_unique<frmStatistik>(); });
     RegistreraMoment(40, [] { return std::make_unique<frmKoordinatsystem>(); });
     RegistreraMoment(41, [] { return std::make_unique<frmTioLogaritmer>(); });

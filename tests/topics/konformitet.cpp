@@ -211,6 +211,13 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // short answer "ÓSvar: ÓA/Ò" turns bold on twice and off once.
         {51, 21, ObalanseradEnhet, "kvotraden \"# ß...¶ =#... %# \" har tre \"#\""},
         {51, 23, ObalanseradFetstil, "svaret \"ÓSvar: ÓA/Ò\" slår på fetstil två gånger"},
+        // Probability: 15's worked solution starts "k" + "Ò utfall av 36", a bold
+        // switch-off that nothing switched on.
+        {50, 15, ObalanseradFetstil, "lösningen börjar \"3Ò utfall av 36\""},
+        // Number sequences: the third pairing row of 10 and 11,
+        // "#a+1 + b-1 = #a + b.# ", has three "#".
+        {25, 10, ObalanseradEnhet, "raden \"Andra talet ... #a+1 + b-1 = #a + b.# \""},
+        {25, 11, ObalanseradEnhet, "raden \"Andra talet ... #(a+1) + (b-1) = #a + b.# \""},
         // Mixed units: the star's worked part closes a unit it never opened.
         {17, 14, ObalanseradEnhet, "lösningsraden \"Diameter (d = 2·r) ...m# \""},
         {17, 15, ObalanseradEnhet, "lösningsraden \"#... ml# (= cm³).# \" har tre \"#\""},
