@@ -13,11 +13,18 @@ void BM_DerivataTyper18Till41(benchmark::State& state) {
 }
 BENCHMARK(BM_DerivataTyper18Till41)->Unit(benchmark::kMicrosecond);
 
-// 42-87 (the unrouted numbers among them do nothing).
 void BM_DerivataTyper42Till87(benchmark::State& state) {
     zok::bench::GenereraAllaTyper(state, {{.moment = 7, .antal = 87, .första = 42}});
 }
 BENCHMARK(BM_DerivataTyper42Till87)->Unit(benchmark::kMicrosecond);
+
+// One type at a time: the value tables (55 measures its columns blank by
+// blank), the four mixed terms and the exponential families.
+void BM_DerivataTyp(benchmark::State& state) {
+    const int typ = static_cast<int>(state.range(0));
+    zok::bench::GenereraAllaTyper(state, {{.moment = 7, .antal = typ, .första = typ}});
+}
+BENCHMARK(BM_DerivataTyp)->Arg(48)->Arg(55)->Arg(78)->Arg(83)->Arg(87)->Unit(benchmark::kMicrosecond);
 
 void BM_DerivataFigur(benchmark::State& state) {
     const int typ = static_cast<int>(state.range(0));

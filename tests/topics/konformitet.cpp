@@ -85,6 +85,8 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {7, 67, ObalanseradEnhet, "\"ÓB/ f '(x) = 0Ò# \" i svaret"},
         {7, 71, ObalanseradFetstil, "\"#eller Óf '(x) = Óß...¶Ò# \" i svaret"},
         {7, 77, ObalanseradFetstil, "\"ÒellerÓ\" efter svarets första form"},
+        {7, 86, ObalanseradEnhet, "svarets \"#ÓSvar: #f '(x) = ...Ò# \" har tre \"#\""},
+        {7, 87, ObalanseradEnhet, "svarets \"#ÓSvar: #f '(x) = ...Ò# \" har tre \"#\""},
         // Algebra without exponents: 19's answer opens bold twice
         // ("#ÓÓSvar:Ò"), 24's worked solution closes one it never opened.
         {1, 19, ObalanseradFetstil, "\"ÓÓSvar:Ò\" i svaret"},

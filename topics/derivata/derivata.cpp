@@ -14,7 +14,7 @@ frmDerivata::frmDerivata() {
     // than f, F, s, S does nothing.
     m_figurBaraMedFigurmetod = true;
     using T = frmDerivata;
-    // One row per exercise number; the later types of the topic slot in here.
+    // One row per exercise number.
     m_rutter = Ruttabell({
         {1, Metod(this, &T::Nr1), Figur(this, &T::Nr1F), Figur(this, &T::Nr1s)},
         {2, Metod(this, &T::Nr2), Figur(this, &T::Nr2f)},
@@ -63,12 +63,14 @@ frmDerivata::frmDerivata() {
         {45, Metod(this, &T::Nr45)},
         {46, Metod(this, &T::Nr46)},
         {47, Metod(this, &T::Nr47)},
+        {48, Metod(this, &T::Nr48)},
         {49, Metod(this, &T::Nr49)},
         {50, Metod(this, &T::Nr50)},
         {51, Metod(this, &T::Nr51)},
         {52, Metod(this, &T::Nr52)},
         {53, Metod(this, &T::Nr53)},
         {54, Metod(this, &T::Nr54)},
+        {55, Metod(this, &T::Nr55)},
         {56, Metod(this, &T::Nr56)},
         {57, Metod(this, &T::Nr57)},
         {58, Metod(this, &T::Nr58)},
@@ -91,6 +93,16 @@ frmDerivata::frmDerivata() {
         {75, Metod(this, &T::Nr75)},
         {76, Metod(this, &T::Nr76)},
         {77, Metod(this, &T::Nr77)},
+        {78, Metod(this, &T::Nr78)},
+        {79, Metod(this, &T::Nr79)},
+        {80, Metod(this, &T::Nr80)},
+        {81, Metod(this, &T::Nr81)},
+        {82, Metod(this, &T::Nr82)},
+        {83, Metod(this, &T::Nr83)},
+        {84, Metod(this, &T::Nr84)},
+        {85, Metod(this, &T::Nr85)},
+        {86, Metod(this, &T::Nr86)},
+        {87, Metod(this, &T::Nr87)},
     });
 }
 

@@ -11,7 +11,8 @@
 // 53, 54, 56: the notation f '(x) and slopes from it; 60-68: the power
 // rule for single terms and why the rules hold; 69, 70: derivation term by
 // term; 71, 72: a power over a constant; 73, 74: k/x; 75-77: negative
-// exponents. Each exercise type NrN fills one slot; the figure types
+// exponents; 48, 55: value tables of x, f(x) and f '(x); 78: four terms with
+// negative exponents; 79-83: e^kx; 84-87: a^x. Each exercise type NrN fills one slot; the figure types
 // leave their parabola and secant as "A£B£C£k£m" (question) and
 // "A£B£C£k£m£xa£ya£xb£yb" (answer, with the secant's two points).
 
@@ -124,6 +125,10 @@ public:
     void Nr54(Byte& Nr, bool Kort);
     void Nr56(Byte& Nr, bool Kort);
 
+    // Value tables of x, f(x) and f '(x) for x² and x³
+    void Nr48(Byte& Nr, bool Kort);
+    void Nr55(Byte& Nr, bool Kort);
+
     // The pattern of the power rule, single terms and why the rules hold
     void Nr60(Byte& Nr, bool Kort);
     void Nr61(Byte& Nr, bool Kort);
@@ -151,6 +156,21 @@ public:
     void Nr75(Byte& Nr, bool Kort);
     void Nr76(Byte& Nr, bool Kort);
     void Nr77(Byte& Nr, bool Kort);
+    // Four terms of different kinds with negative exponents
+    void Nr78(Byte& Nr, bool Kort);
+
+    // e^kx, a·e^kx and e^kx over a constant
+    void Nr79(Byte& Nr, bool Kort);
+    void Nr80(Byte& Nr, bool Kort);
+    void Nr81(Byte& Nr, bool Kort);
+    void Nr82(Byte& Nr, bool Kort);
+    void Nr83(Byte& Nr, bool Kort);
+
+    // a^x, c·a^x, a^bx and c·a^bx
+    void Nr84(Byte& Nr, bool Kort);
+    void Nr85(Byte& Nr, bool Kort);
+    void Nr86(Byte& Nr, bool Kort);
+    void Nr87(Byte& Nr, bool Kort);
 };
 
 }  // namespace zok

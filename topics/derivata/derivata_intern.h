@@ -30,4 +30,9 @@ QString Parentes(long v);
 // subtraction of v written without brackets.
 QString Utan(long v, const char* plus = " + ", const char* minus = " - ");
 
+// The width in twips of a text in the window's default font, from a fixed
+// table of advance widths, so the same on every machine (the value table of
+// type 55 lines its columns up by it).
+double Fönstertextbredd(const QString& text);
+
 }  // namespace zok::derivata

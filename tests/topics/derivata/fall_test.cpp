@@ -34,7 +34,7 @@ TEST_F(Derivata, Ruttabellen) {
             yta.TömLogg();
             KörUppgift(kMoment, static_cast<Byte>(nr), 1, false, bild, QStringLiteral("1£0£0£1£0"),
                        QStringLiteral("1£0£0£1£0£-1£1£1£1"), 3000);
-            const bool genererad = bild.isEmpty() && (nr == 5 || nr == 13);
+            const bool genererad = bild.isEmpty() && (nr == 5 || nr == 13 || nr == 87);
             EXPECT_EQ(Plats(1).Uppgiftstext != QStringLiteral("förut"), genererad)
                 << nr << " «" << bild.toStdString() << "»";
             EXPECT_TRUE(yta.Logg().empty()) << nr << " «" << bild.toStdString() << "»";
