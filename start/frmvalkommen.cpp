@@ -44,15 +44,15 @@ void ÅterställKörningen() {
     }
     Urvalet().Kompletterar = false;
 
-    // The layout settings; three origin flags keep their values.
+    // The layout settings; two origin flags keep their values. The table
+    // drill's flag does not: a selection begun here must not lead the layout
+    // window's back button to the drill.
     Layoutinställningar& l = Layout();
     const bool frånVäljKurva = l.FrånVäljKurva;
     const bool frånRitverktyg = l.FrånRitverktyg;
-    const bool frånAdditionSubtraktion = l.FrånAdditionSubtraktion;
     StartvärdenLayout();
     l.FrånVäljKurva = frånVäljKurva;
     l.FrånRitverktyg = frånRitverktyg;
-    l.FrånAdditionSubtraktion = frånAdditionSubtraktion;
 
     Utdata().UtPåSkrivare = false;
     Gränser().FormelredigerarLäge = false;
