@@ -12,11 +12,18 @@ struct Tal {
     Heltal A = 0, B = 0;
 };
 
-// Levels 4 and 5: at least one of the two numbers becomes negative.
-void Teckenregel(Tal& t) {
-    const Heltal s = SH(1, 3);
-    if (s == 1 || s == 3) t.A = TillHeltal(-t.A);
-    if (s == 2 || s == 3) t.B = TillHeltal(-t.B);
+// A and B from one range; at levels 4 and 5 at least one of them then
+// becomes negative.
+Tal Båda(int lo, int hi, bool teckenregel) {
+    Tal t;
+    t.A = SH(lo, hi);
+    t.B = SH(lo, hi);
+    if (teckenregel) {
+        const Heltal s = SH(1, 3);
+        if (s == 1 || s == 3) t.A = TillHeltal(-t.A);
+        if (s == 2 || s == 3) t.B = TillHeltal(-t.B);
+    }
+    return t;
 }
 
 // The numbers of the addition and subtraction forms.
@@ -43,16 +50,8 @@ Tal AdditivaTal(int nivå) {
         t.B = TillHeltal(10 * SH(2, 9) + SH(11 - e, 9));
         break;
     }
-    case 4:
-        t.A = SH(1, 5);
-        t.B = SH(1, 5);
-        Teckenregel(t);
-        break;
-    default:
-        t.A = SH(11, 39);
-        t.B = SH(11, 39);
-        Teckenregel(t);
-        break;
+    case 4: return Båda(1, 5, true);
+    default: return Båda(11, 39, true);
     }
     return t;
 }
@@ -69,24 +68,10 @@ Tal MultiplikativaTal(int nivå, int form) {
         t.B = SH(form == 7 ? 0 : 1, 5, t.A);
         break;
     }
-    case 2:
-        t.A = SH(5, 10);
-        t.B = SH(5, 10);
-        break;
-    case 3:
-        t.A = SH(6, 13);
-        t.B = SH(6, 13);
-        break;
-    case 4:
-        t.A = SH(1, 5);
-        t.B = SH(1, 5);
-        Teckenregel(t);
-        break;
-    default:
-        t.A = SH(6, 13);
-        t.B = SH(6, 13);
-        Teckenregel(t);
-        break;
+    case 2: return Båda(5, 10, false);
+    case 3: return Båda(6, 13, false);
+    case 4: return Båda(1, 5, true);
+    default: return Båda(6, 13, true);
     }
     return t;
 }
