@@ -1,4 +1,5 @@
 #include "start/frmvalkommen.h"
+#include "tools/cheatsheets/frmlathundar.h"
 
 #include "core/figurskala.h"
 #include "core/layoutinstallningar.h"
@@ -284,7 +285,13 @@ void frmVälkommen::cmdFortsätta1_Click() {
         innehåll.Show();
         LämnaMenyn();
     }
-    else if (OptLathundar.Value()) MeddelaSaknadDel(SaknadDel::Lathundar);
+    else if (OptLathundar.Value()) {
+        // The cheat sheets need no reset on the way: the menu just closes.
+        frmLathundar& lathundar = Fönster<frmLathundar>();
+        lathundar.Load();
+        lathundar.Show();
+        Unload();
+    }
     // The demonstration option acts on its own click.
 }
 

@@ -221,7 +221,6 @@ TEST_F(Startmeny, VägarnaFrånFortsätt) {
         {&frmVälkommen::OptKurvor, SaknadDel::Grafverktyg},
         {&frmVälkommen::optRitaDiagramGeometri, SaknadDel::Ritverktyg},
         {&frmVälkommen::OptUttryck, SaknadDel::Formelredigerare},
-        {&frmVälkommen::OptLathundar, SaknadDel::Lathundar},
     };
     for (const auto& väg : vägar) {
         for (const Svar svar : {Svar::Ja, Svar::Nej, Svar::Avbryt}) {
