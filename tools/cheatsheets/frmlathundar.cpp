@@ -201,14 +201,6 @@ void frmLathundar::Rad1() {
     if (const auto tecken = TeckenFörKod(kod)) T(1, 1).SetText(*tecken);
 }
 
-void frmLathundar::cmdBacka_Click() {
-    Formulär* meny = FönsterEllerMeddelande(QStringLiteral("frmVälkommen"));
-    if (!meny) return;
-    meny->Load();
-    meny->Show();
-    if (auto* a = KontrollIFönster<Alternativ>(meny, QStringLiteral("OptLathundar"))) a->SetValue(true);
-    if (auto* a = KontrollIFönster<Alternativ>(meny, QStringLiteral("optKoefficienter"))) a->SetValue(false);
-    Unload();
-}
+void frmLathundar::cmdBacka_Click() { TillbakaTillStartmenyn(*this, QStringLiteral("OptLathundar")); }
 
 }  // namespace zok
