@@ -124,6 +124,15 @@ TEST_F(Drillfönster, SnabbaFrånMenynRefuseringarBladetOchTillbaka) {
     EXPECT_EQ(s.txtAntal.Text(), QStringLiteral("16"));
     LåtHändelsernaKöra();
     Bild(s.Widget()->grab().toImage(), QStringLiteral("drill_snabba_fonster.png"));
+    // Help beside the window, which stays.
+    Klicka(s.cmdHjälp);
+    EXPECT_TRUE(Fönster<frmHjälp>().Visas());
+    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("16£40£"));
+    EXPECT_NEAR(Fönster<frmHjälp>().Left(), s.Left() + 0.405 * Metrik().FönsterBredd, 1);
+    Klicka(s.cmdAllHjälp);
+    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("A"));
+    EXPECT_TRUE(s.Visas());
+    Fönster<frmHjälp>().Unload();
 
     // The operations are checked first, then the level, then the count.
     dialoger->VäntaMeddelande(kIngetRäknesätt, Svar::OK, kFörBråttomRubrik);
@@ -255,6 +264,9 @@ TEST_F(Drillfönster, TabellövningFrånMenynRefuseringarOchBladet) {
     EXPECT_FALSE(meny.Laddat());
     EXPECT_FALSE(t.lblProdukten.Visible());
     EXPECT_TRUE(t.Label1.Visible());
+    Klicka(t.cmdHjälp);
+    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("41£"));
+    Fönster<frmHjälp>().Unload();
 
     int väntadePip = 0;
     auto Vägran = [&](int nr) {
