@@ -24,23 +24,32 @@ constexpr long kMaxOmdragningar = 100000;
     throw OändligSlinga(QStringLiteral("Oändlig slinga avbruten i ") + QString::fromUtf8(var));
 }
 
-Heltal Dra(Heltal låg, Heltal hög, Heltal a1, Heltal a2, Heltal a3, const char* namn) {
-    long n = Plus16(Minus16(hög, låg), 1);
+// The count of the range is worked out in 64 bits; a 16-bit caller has
+// already refused a range of more than 32767 values.
+template <class T>
+T Dra(T låg, T hög, T a1, T a2, T a3, const char* namn) {
+    long long n = static_cast<long long>(hög) - låg + 1;
     if (n < 1) n = 1;
     // Every value of the range avoided: the draw could never end.
     if (n <= 3) {
         bool allaUndvikna = true;
-        for (long v = låg; v < låg + n; ++v)
+        for (long long v = låg; v < låg + n; ++v)
             if (v != a1 && v != a2 && v != a3) allaUndvikna = false;
         if (allaUndvikna) Oändlig(namn);
     }
     const double nd = static_cast<double>(n);
     for (long försök = 0; försök < kMaxOmdragningar; ++försök) {
         const double u = Rnd();
-        const Heltal r = TillHeltal(låg + static_cast<long>(std::floor(u * nd)));
+        const T r = static_cast<T>(låg + static_cast<long long>(std::floor(u * nd)));
         if (r != a1 && r != a2 && r != a3) return r;
     }
     Oändlig(namn);
+}
+
+Heltal Dra16(Heltal låg, Heltal hög, Heltal a1, Heltal a2, Heltal a3, const char* namn) {
+    // The original's count: hög - låg + 1 in 16 bits.
+    (void)Plus16(Minus16(hög, låg), 1);
+    return Dra<Heltal>(låg, hög, a1, a2, a3, namn);
 }
 
 QString Lista(const std::vector<float>& värden) {
@@ -84,7 +93,7 @@ Heltal SH(double låg, double hög, std::optional<double> undvik1, std::optional
     const Heltal a1 = undvik1 ? CInt(*undvik1) : Heltal(-32766);
     const Heltal a2 = undvik2 ? CInt(*undvik2) : a1;
     const Heltal a3 = undvik3 ? CInt(*undvik3) : a1;
-    return Dra(L, U, a1, a2, a3, "SH");
+    return Dra16(L, U, a1, a2, a3, "SH");
 }
 
 Heltal SlumpaHeltal(double låg, double hög, double undvik1, std::optional<double> undvik2,
@@ -94,7 +103,12 @@ Heltal SlumpaHeltal(double låg, double hög, double undvik1, std::optional<doub
     const Heltal a1 = CInt(undvik1);
     const Heltal a2 = undvik2 ? CInt(*undvik2) : a1;
     const Heltal a3 = undvik3 ? CInt(*undvik3) : a1;
-    return Dra(L, U, a1, a2, a3, "SlumpaHeltal");
+    return Dra16(L, U, a1, a2, a3, "SlumpaHeltal");
+}
+
+Långt SHLångt(Långt låg, Långt hög, std::optional<Långt> undvik) {
+    const Långt a = undvik ? *undvik : Långt(-32766);
+    return Dra<Långt>(låg, hög, a, a, a, "SHLångt");
 }
 
 QString SlumpaBokstav(const QString& lägsta, const QString& högsta, bool tillåtF) {

@@ -26,6 +26,10 @@ Heltal SlumpaHeltal(double låg, double hög, double undvik1,
                     std::optional<double> undvik2 = std::nullopt,
                     std::optional<double> undvik3 = std::nullopt);
 
+// As SH over 32-bit bounds: a range of up to 2^32 values, one avoided
+// value (left out: -32766). The draw is the same, floor(Rnd() x count) + låg.
+Långt SHLångt(Långt låg, Långt hög, std::optional<Långt> undvik = std::nullopt);
+
 // A random letter from the first character of lägsta to the first
 // character of högsta (clamped to "A".."z"), never i j l o u v I O U V,
 // nor f unless tillåtF. "x" after 20 excluded letters in a row.

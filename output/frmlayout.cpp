@@ -622,8 +622,10 @@ void frmLayout::cmdFortsätta4_Click() {
         const bool val = Valda().AntalValda != 0;
         sidor.cmdTöm.SetEnabled(val);
         sidor.cmdTaBort.SetEnabled(val);
-        sidor.cmdSparaValen.SetVisible(true);
-        sidor.cmdUpprepaSlumpningen.SetVisible(true);
+        // A drill sheet's slots name no exercise types: nothing to save or
+        // to generate again.
+        sidor.cmdSparaValen.SetVisible(!l.FrånDrill());
+        sidor.cmdUpprepaSlumpningen.SetVisible(!l.FrånDrill());
     }
     if (l.FrånInnehåll) {
         for (Knapp* k : {&sidor.cmdSparaValen, &sidor.cmdUpprepaSlumpningen, &sidor.cmdKomplettera, &sidor.cmdRedigera})
@@ -632,7 +634,8 @@ void frmLayout::cmdFortsätta4_Click() {
 
     // 15, 16: the window closes; read again (hidden) for the variants
     Unload();
-    if (OptEnITaget.Value()) sidor.txtAntalVarianter.SetEnabled(false);
+    // Variants generate every exercise anew, which a drill sheet cannot.
+    if (OptEnITaget.Value() || l.FrånDrill()) sidor.txtAntalVarianter.SetEnabled(false);
 }
 
 void frmLayout::LäsAlternativen() {

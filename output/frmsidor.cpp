@@ -148,8 +148,9 @@ void frmSidor::Form_Load() {
     txtAntalVarianter.SetFont(arial, static_cast<double>(Fontstorlek(30) * m.FontFaktor));
     txtAntalVarianter.SetText(QStringLiteral("1"));
 
-    cmdSparaValen.SetVisible(!(l.OHBild || l.FrånVäljKurva || l.FrånInnehåll));
-    cmdUpprepaSlumpningen.SetVisible(!l.FrånVäljKurva);
+    // A drill sheet has no exercise codes to save or generate again.
+    cmdSparaValen.SetVisible(!(l.OHBild || l.FrånVäljKurva || l.FrånInnehåll || l.FrånDrill()));
+    cmdUpprepaSlumpningen.SetVisible(!(l.FrånVäljKurva || l.FrånDrill()));
     cmdNästaSida.SetEnabled(false);
     cmdNästaSida.SetVisible(!l.OHBild);
     cmdFöregåendeSida.SetEnabled(false);

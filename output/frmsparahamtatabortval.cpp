@@ -305,15 +305,7 @@ void frmSparaHämtaTaBortVal::cmdTBJa_Click() {
     Bygg();
 }
 
-void frmSparaHämtaTaBortVal::cmdBacka_Click() {
-    Formulär* meny = FönsterEllerMeddelande(QStringLiteral("frmVälkommen"));
-    if (!meny) return;
-    meny->Load();
-    meny->Show();
-    if (auto* a = KontrollIFönster<Alternativ>(meny, QStringLiteral("OptUppgifter"))) a->SetValue(true);
-    if (auto* a = KontrollIFönster<Alternativ>(meny, QStringLiteral("optKoefficienter"))) a->SetValue(false);
-    Unload();
-}
+void frmSparaHämtaTaBortVal::cmdBacka_Click() { TillbakaTillStartmenyn(*this, QStringLiteral("OptUppgifter")); }
 
 void frmSparaHämtaTaBortVal::Bygg() {
     Unload();

@@ -36,4 +36,14 @@ Formulär* FönsterEllerMeddelande(const QString& fönsternamn) {
     return f;
 }
 
+void TillbakaTillStartmenyn(Formulär& från, const QString& alternativ) {
+    Formulär* meny = FönsterEllerMeddelande(QStringLiteral("frmVälkommen"));
+    if (!meny) return;
+    meny->Load();
+    meny->Show();
+    if (auto* a = KontrollIFönster<Alternativ>(meny, alternativ)) a->SetValue(true);
+    if (auto* a = KontrollIFönster<Alternativ>(meny, QStringLiteral("optKoefficienter"))) a->SetValue(false);
+    från.Unload();
+}
+
 }  // namespace zok

@@ -20,6 +20,11 @@ QString EjKlartFönsterText(const QString& fönsternamn);
 // version the teacher is told so and the result is nullptr.
 Formulär* FönsterEllerMeddelande(const QString& fönsternamn);
 
+// A back button to the start menu: the menu loaded (its reset runs) and
+// shown with the option of the path the teacher came by chosen and
+// "optKoefficienter" cleared, then the window unloaded.
+void TillbakaTillStartmenyn(Formulär& från, const QString& alternativ);
+
 // A control of a window of another part, by its name, or nullptr.
 template <class T>
 T* KontrollIFönster(Formulär* f, const QString& namn) {

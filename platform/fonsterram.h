@@ -15,6 +15,8 @@ namespace zok {
 inline const QString kFrågaAvsluta = QStringLiteral("Säkert att du vill avsluta?");
 inline const QString kFrågaTaBortVal = QStringLiteral("Säkert att du vill ta bort dina gjorda val?");
 inline const Färg kBlå{0, 0, 255};
+// The title of most refusals.
+inline const QString kKanInteFortsätta = QStringLiteral("Kan inte fortsätta");
 
 // The caption of a window: its title and the version.
 QString Fönsterrubrik(const QString& titel);

@@ -15,6 +15,7 @@
 #include "start/frmvaljhuvudrakning.h"
 #include "start/frmvalkommen.h"
 #include "core/korvarden.h"
+#include "drills/quick/frmmultiplikationstabellen.h"
 #include "start/layoutvag.h"
 #include "start/ram.h"
 #include "start/urval.h"
@@ -244,7 +245,10 @@ void frmMoment::lstMoment_Click() {
     Sidor().AktuelltMoment = TillByte(t);
     if (t == 35 && optSnabbFrågor.Value()) {
         Sidor().EnSidaKrav = true;
-        MeddelaSaknadDel(SaknadDel::SnabbaHuvudräkningsfrågor);
+        frmMultiplikationstabellen& snabba = Fönster<frmMultiplikationstabellen>();
+        snabba.Load();
+        snabba.Show();
+        optSnabbFrågor.SetValue(true);
     }
     if (t == 65) {
         optSnabbFrågor.SetEnabled(false);
@@ -303,6 +307,7 @@ void frmMoment::cmdBacka2_Click() {
 void frmMoment::cmdFortsätta2_Click() {
     Demotext1.SetVisible(false);
     Layout().FrånDiamant = false;
+    Layout().GlömDrill();
     if (IngetMomentValt) {
         Dialog().Pip();
         Dialog().Meddelande(QStringLiteral("Du måste välja något moment! "), Knappar::OK, kKanInteFortsätta);
@@ -355,10 +360,15 @@ void frmMoment::cmdFortsätta2_Click() {
         Unload();
     } else if (optSnabbFrågor.Value()) {
         if (t == 35) {
-            MeddelaSaknadDel(SaknadDel::SnabbaHuvudräkningsfrågor);
+            // The quick-sheet drill makes the questions; the layout window
+            // (loaded hidden) gets the headings and sizes now, and the drill
+            // its own sizes when it hands the sheet over.
+            frmMultiplikationstabellen& snabba = Fönster<frmMultiplikationstabellen>();
+            snabba.Load();
+            snabba.Show();
+        } else if (!Fönster<frmLärarhjälp>().Hjälpfiler(TillHeltal(200 + t))) {
             return;
         }
-        if (!Fönster<frmLärarhjälp>().Hjälpfiler(TillHeltal(200 + t))) return;
         Layoutinställningar& l = Layout();
         l.Huvudrubrik = QStringLiteral("16 snabba uppgifter på momentet ") + Moment().Momentnamn(t);
         lf::Huvudrubrik(l.Huvudrubrik);
@@ -372,7 +382,7 @@ void frmMoment::cmdFortsätta2_Click() {
         lf::KolumnerFrågor(SnabbfrågorKolumner(t));
         // The topic window stays open behind the layout window, which reads
         // its quick-questions option.
-        lf::Visa();
+        if (t != 35) lf::Visa();
     } else if (optAutomatiskt.Value()) {
         EnAvVarje(t);
     }

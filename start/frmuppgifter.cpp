@@ -408,6 +408,7 @@ void frmUppgifter::cmdBacka3_Click() {
 void frmUppgifter::cmdFortsätta3_Click() {
     Kör().BackaVäg += QStringLiteral("u");
     Layout().FrånDiamant = false;
+    Layout().GlömDrill();
     if (Valda().AntalValda == 0) {
         Dialog().Pip();
         Dialog().Meddelande(QStringLiteral("Du har inte valt någon uppgift"), Knappar::OK, QStringLiteral("Stopp!"));

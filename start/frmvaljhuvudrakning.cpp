@@ -1,6 +1,8 @@
 #include "start/frmvaljhuvudrakning.h"
 
 #include "core/figurskala.h"
+#include "drills/quick/frmmultiplikationstabellen.h"
+#include "drills/tables/frmadditionsubtraktion.h"
 #include "platform/dialoger.h"
 #include "platform/fonstermatt.h"
 #include "start/frmmoment.h"
@@ -12,16 +14,8 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 }  // namespace
 
-QString SaknadÖvningText(int alternativ) {
-    QString namn;
-    switch (alternativ) {
-    case 1:
-        namn = QStringLiteral("Tabellövningarna (addition och subtraktion, multiplikation och division)");
-        break;
-    case 2: namn = QStringLiteral("Bladen med 16 snabba huvudräkningsfrågor"); break;
-    default: namn = QStringLiteral("Menyn med överslagsberäkningar"); break;
-    }
-    return namn + QStringLiteral(" finns inte i den här versionen av ZOK ännu.");
+QString SaknadÖvningText() {
+    return QStringLiteral("Menyn med överslagsberäkningar finns inte i den här versionen av ZOK ännu.");
 }
 
 frmVäljHuvudräkning::frmVäljHuvudräkning() : Formulär(QStringLiteral("frmVäljHuvudräkning")) {
@@ -69,14 +63,18 @@ void frmVäljHuvudräkning::Form_Load() {
 }
 
 void frmVäljHuvudräkning::cmdFortsätt_Click() {
-    // The drills and the estimation menu are not in this version: the way
-    // says so and the teacher stays in the menu.
-    int val = 0;
-    if (Op1.Value()) val = 1;
-    else if (Op2.Value()) val = 2;
-    else if (op3.Value()) val = 3;
-    if (val == 0) return;
-    Dialog().Meddelande(SaknadÖvningText(val), Knappar::OK, kSaknadDelRubrik);
+    Formulär* drill = nullptr;
+    if (Op1.Value()) drill = &Fönster<frmAdditionSubtraktion>();
+    else if (Op2.Value()) drill = &Fönster<frmMultiplikationstabellen>();
+    if (drill) {
+        drill->Load();
+        drill->Show();
+        Unload();
+        return;
+    }
+    // The estimation menu is not in this version: the way says so and the
+    // teacher stays in the menu.
+    if (op3.Value()) Dialog().Meddelande(SaknadÖvningText(), Knappar::OK, kSaknadDelRubrik);
 }
 
 void frmVäljHuvudräkning::cmdBacka_Click() {

@@ -34,7 +34,7 @@ private:
     void cmdBacka_Click();
 };
 
-// What the three ways lead to that is not in this version yet.
-QString SaknadÖvningText(int alternativ);
+// The estimation menu, the third way, is not in this version yet.
+QString SaknadÖvningText();
 
 }  // namespace zok

@@ -1,4 +1,5 @@
 #include "start/frmvalkommen.h"
+#include "tools/cheatsheets/frmlathundar.h"
 
 #include "core/figurskala.h"
 #include "core/layoutinstallningar.h"
@@ -44,15 +45,15 @@ void ÅterställKörningen() {
     }
     Urvalet().Kompletterar = false;
 
-    // The layout settings; three origin flags keep their values.
+    // The layout settings; two origin flags keep their values. The table
+    // drill's flag does not: a selection begun here must not lead the layout
+    // window's back button to the drill.
     Layoutinställningar& l = Layout();
     const bool frånVäljKurva = l.FrånVäljKurva;
     const bool frånRitverktyg = l.FrånRitverktyg;
-    const bool frånAdditionSubtraktion = l.FrånAdditionSubtraktion;
     StartvärdenLayout();
     l.FrånVäljKurva = frånVäljKurva;
     l.FrånRitverktyg = frånRitverktyg;
-    l.FrånAdditionSubtraktion = frånAdditionSubtraktion;
 
     Utdata().UtPåSkrivare = false;
     Gränser().FormelredigerarLäge = false;
@@ -284,7 +285,13 @@ void frmVälkommen::cmdFortsätta1_Click() {
         innehåll.Show();
         LämnaMenyn();
     }
-    else if (OptLathundar.Value()) MeddelaSaknadDel(SaknadDel::Lathundar);
+    else if (OptLathundar.Value()) {
+        // The cheat sheets need no reset on the way: the menu just closes.
+        frmLathundar& lathundar = Fönster<frmLathundar>();
+        lathundar.Load();
+        lathundar.Show();
+        Unload();
+    }
     // The demonstration option acts on its own click.
 }
 

@@ -12,7 +12,6 @@ namespace zok {
 
 inline const QString kFrågaVanligaBeteckningar =
     QStringLiteral("Skall variablerna och beteckningar bara vara ´´de vanligaste´´?");
-inline const QString kKanInteFortsätta = QStringLiteral("Kan inte fortsätta");
 
 // The question about the usual letters (Yes/No/Cancel, no title): Yes sets
 // VanligaBeteckningar, No clears it. False on Cancel, with the flag as it was.

@@ -1,5 +1,6 @@
 #include "start/registrering.h"
 
+#include "drills/drillblad.h"
 #include "output/frmlayout.h"
 #include "output/urvalskoppling.h"
 #include "output/valfil.h"
@@ -10,6 +11,7 @@
 #include "start/frmsnabbslumpning.h"
 #include "start/frmuppgifter.h"
 #include "start/frmvaljenhet.h"
+#include "start/frmvaljhuvudrakning.h"
 #include "start/frmvalkommen.h"
 #include "start/urval.h"
 
@@ -23,6 +25,9 @@ void RegistreraStartfönstren() {
     RegistreraFönster(QStringLiteral("frmInnehåll"), []() -> Formulär& { return Fönster<frmInnehåll>(); });
     RegistreraFönster(QStringLiteral("frmSnabbslumpning"),
                       []() -> Formulär& { return Fönster<frmSnabbslumpning>(); });
+    RegistreraFönster(QStringLiteral("frmVäljHuvudräkning"),
+                      []() -> Formulär& { return Fönster<frmVäljHuvudräkning>(); });
+    RegistreraDrillfönstren();
 
     Urvalskoppling& k = Urvalskopplingen();
     k.SättKompletterar = [](bool på) { Urvalet().Kompletterar = på; };

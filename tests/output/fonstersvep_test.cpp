@@ -14,7 +14,10 @@
 //    counts whole. Controls the window's design stacks are listed below.
 #include "tests/output/utfixtur.h"
 
+#include "drills/quick/frmmultiplikationstabellen.h"
+#include "drills/tables/frmadditionsubtraktion.h"
 #include "help/frmvadarzok.h"
+#include "tools/cheatsheets/frmlathundar.h"
 #include "output/frmdiverse.h"
 #include "output/frmfarger.h"
 #include "output/frmredigera.h"
@@ -285,7 +288,9 @@ TEST_P(Fönstersvep, VarjeFönsterMedTexterSomFårPlatsOchKontrollerSomInteTäck
     TömBortkastade();
 
     for (Formulär* f : std::initializer_list<Formulär*>{&Fönster<frmSnabbslumpning>(), &Fönster<frmInnehåll>(),
-                                                        &Fönster<frmVäljHuvudräkning>()}) {
+                                                        &Fönster<frmVäljHuvudräkning>(),
+                                                        &Fönster<frmMultiplikationstabellen>(),
+                                                        &Fönster<frmAdditionSubtraktion>(), &Fönster<frmLathundar>()}) {
         f->Show();
         Svep(*f);
         f->Unload();

@@ -377,10 +377,13 @@ TEST_F(Layoutfönster, TömTarBortValenEfterEnFråga) {
 
 TEST_F(Layoutfönster, BakåtGårDitUrsprungsflaggornaSäger) {
     Målfönster diamant(QStringLiteral("frmDiamant")), innehåll(QStringLiteral("frmInnehåll")),
-        snabb(QStringLiteral("frmSnabbslumpning"));
+        snabb(QStringLiteral("frmSnabbslumpning")), multi(QStringLiteral("frmMultiplikationstabellen")),
+        addsub(QStringLiteral("frmAdditionSubtraktion"));
     RegistreraFalskt(diamant.Namn(), diamant);
     RegistreraFalskt(innehåll.Namn(), innehåll);
     RegistreraFalskt(snabb.Namn(), snabb);
+    RegistreraFalskt(multi.Namn(), multi);
+    RegistreraFalskt(addsub.Namn(), addsub);
     // The quick random selection comes back with the choices made there.
     int medSparadeVal = 0;
     Urvalskopplingen().VisaSnabbslumpningen = [&] {
@@ -397,6 +400,9 @@ TEST_F(Layoutfönster, BakåtGårDitUrsprungsflaggornaSäger) {
         {{&L::FrånDiamant, &L::FrånInnehåll}, &diamant, &L::FrånDiamant},
         {{&L::FrånSparadeVal, &L::FrånSnabbslumpning}, &Fönster<frmMoment>(), &L::FrånSparadeVal},
         {{&L::FrånInnehåll, &L::FrånSnabbslumpning}, &innehåll, &L::FrånInnehåll},
+        {{&L::FrånMultiplikationstabellen, &L::FrånAdditionSubtraktion, &L::FrånSnabbslumpning}, &multi,
+         &L::FrånMultiplikationstabellen},
+        {{&L::FrånAdditionSubtraktion, &L::FrånSnabbslumpning}, &addsub, &L::FrånAdditionSubtraktion},
         {{&L::FrånSnabbslumpning}, &snabb, &L::FrånSnabbslumpning},
     };
     for (const Fall& c : fall) {
@@ -412,6 +418,7 @@ TEST_F(Layoutfönster, BakåtGårDitUrsprungsflaggornaSäger) {
     }
     EXPECT_EQ(medSparadeVal, 1);
     // A window not in this version: the teacher is told and stays.
+    RegistreraFönster(multi.Namn(), {});
     ÅterställLayout();
     Layout().FrånMultiplikationstabellen = true;
     ÖppnaLayout();

@@ -85,6 +85,9 @@ TEST_F(Startmeny, ÅterställningenGerVarjeVärdeITabellenSittStartvärde) {
     EXPECT_EQ(l.Linjefaktor, 1);
     EXPECT_FALSE(l.FrånSnabbslumpning || l.FrånInnehåll || l.FrånMultiplikationstabellen || l.FrånSparadeVal ||
                  l.FrånFormelredigeraren || l.FrånDiamant);
+    // The table drill's flag goes too, or a later selection's layout back
+    // button would open the drill.
+    EXPECT_FALSE(l.FrånAdditionSubtraktion);
     EXPECT_EQ(Sidor().Indrag, 150);
     EXPECT_FALSE(Utdata().UtPåSkrivare);
     EXPECT_FALSE(Gränser().FormelredigerarLäge);
@@ -102,7 +105,7 @@ TEST_F(Startmeny, ÅterställningenGerVarjeVärdeITabellenSittStartvärde) {
 
     // What the reset keeps.
     EXPECT_TRUE(Flaggor().VanligaBeteckningar);
-    EXPECT_TRUE(l.FrånVäljKurva && l.FrånRitverktyg && l.FrånAdditionSubtraktion);
+    EXPECT_TRUE(l.FrånVäljKurva && l.FrånRitverktyg);
     EXPECT_TRUE(l.FacitLösningAlla);
     EXPECT_EQ(Sidor().AktuelltMoment, 21);
     EXPECT_EQ(Urvalet().UppgiftslistaTopIndex, 12);
@@ -218,7 +221,6 @@ TEST_F(Startmeny, VägarnaFrånFortsätt) {
         {&frmVälkommen::OptKurvor, SaknadDel::Grafverktyg},
         {&frmVälkommen::optRitaDiagramGeometri, SaknadDel::Ritverktyg},
         {&frmVälkommen::OptUttryck, SaknadDel::Formelredigerare},
-        {&frmVälkommen::OptLathundar, SaknadDel::Lathundar},
     };
     for (const auto& väg : vägar) {
         for (const Svar svar : {Svar::Ja, Svar::Nej, Svar::Avbryt}) {

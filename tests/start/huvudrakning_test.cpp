@@ -2,13 +2,29 @@
 // three ways (whose windows come with the drills and say so), and back.
 #include "tests/start/urvalsfixtur.h"
 
+#include "drills/quick/frmmultiplikationstabellen.h"
+#include "drills/tables/frmadditionsubtraktion.h"
 #include "start/frmvaljhuvudrakning.h"
+#include "start/registrering.h"
+#include "output/urvalskoppling.h"
+#include "tests/support/mus.h"
 #include "start/ram.h"
 
 namespace zok::test {
 namespace {
 
-class Huvudräkning : public Urvalstest {};
+class Huvudräkning : public Urvalstest {
+protected:
+    void SetUp() override {
+        Urvalstest::SetUp();
+        // The drills find the menu by name.
+        RegistreraStartfönstren();
+    }
+    void TearDown() override {
+        Urvalstest::TearDown();
+        Urvalskopplingen() = Urvalskoppling{};
+    }
+};
 
 TEST_F(Huvudräkning, MenynFrånMomentfönstretOchTillbaka) {
     frmMoment& m = Fönster<frmMoment>();
@@ -27,14 +43,30 @@ TEST_F(Huvudräkning, MenynFrånMomentfönstretOchTillbaka) {
 
     h.cmdFortsätt.Klicka();   // no way chosen: nothing
     EXPECT_TRUE(h.Visas());
-    for (int val = 1; val <= 3; ++val) {
-        Alternativ* a[] = {nullptr, &h.Op1, &h.Op2, &h.op3};
-        a[val]->Klicka();
-        dialoger->VäntaMeddelande(SaknadÖvningText(val), Svar::OK, kSaknadDelRubrik);
-        h.cmdFortsätt.Klicka();
-        EXPECT_TRUE(h.Visas());
+    // The estimation menu is not in this version: the teacher stays.
+    KlickaVal(h.op3);
+    dialoger->VäntaMeddelande(SaknadÖvningText(), Svar::OK, kSaknadDelRubrik);
+    Klicka(h.cmdFortsätt);
+    EXPECT_TRUE(h.Visas());
+    EXPECT_EQ(SaknadÖvningText(), QStringLiteral("Menyn med överslagsberäkningar finns inte i den här versionen av ZOK ännu."));
+    // The two drills open and the menu closes; their back buttons bring it
+    // back with no way chosen.
+    const struct {
+        Alternativ& val;
+        Formulär& drill;
+        Knapp& backa;
+    } vägar[] = {{h.Op1, Fönster<frmAdditionSubtraktion>(), Fönster<frmAdditionSubtraktion>().cmdBacka},
+                 {h.Op2, Fönster<frmMultiplikationstabellen>(), Fönster<frmMultiplikationstabellen>().cmdBacka}};
+    for (const auto& v : vägar) {
+        KlickaVal(v.val);
+        Klicka(h.cmdFortsätt);
+        ASSERT_TRUE(v.drill.Visas());
+        EXPECT_FALSE(h.Laddat());
+        Klicka(v.backa);
+        EXPECT_FALSE(v.drill.Laddat());
+        ASSERT_TRUE(h.Visas());
+        EXPECT_FALSE(h.Op1.Value() || h.Op2.Value() || h.op3.Value());
     }
-    EXPECT_EQ(SaknadÖvningText(3), QStringLiteral("Menyn med överslagsberäkningar finns inte i den här versionen av ZOK ännu."));
 
     h.cmdBacka.Klicka();
     EXPECT_FALSE(h.Laddat());
