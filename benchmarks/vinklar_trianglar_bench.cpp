@@ -1,0 +1,43 @@
+// Topic 29's angle types 1-10 and topic 28's triangle types 47-59 generated
+// once each, and each of their figures drawn once.
+#include "moment_bench.h"
+
+#include "core/korvarden.h"
+
+namespace {
+
+using namespace zok;
+
+void BM_VinklarOchTrianglar(benchmark::State& state) {
+    bench::GenereraAllaTyper(state, {{29, 10}, {28, 59, 47}});
+}
+BENCHMARK(BM_VinklarOchTrianglar)->Unit(benchmark::kMicrosecond);
+
+void Figur(benchmark::State& state, int moment, int typ, const char* bild) {
+    Kör().FigurTextDelare = 350;   // as the start menu leaves it
+    bench::RitaFigur(state, moment, typ, QString::fromLatin1(bild), 9000);
+}
+
+BENCHMARK_CAPTURE(Figur, Nr1F, 29, 1, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr4F, 29, 4, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr4s, 29, 4, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr5F, 29, 5, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr6F, 29, 6, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr7F, 29, 7, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr8F, 29, 8, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr9F, 29, 9, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr10F, 29, 10, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr47F, 28, 47, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr48s, 28, 48, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr49s, 28, 49, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr50s, 28, 50, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr51s, 28, 51, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr52s, 28, 52, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr53s, 28, 53, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr54f, 28, 54, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr54s, 28, 54, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr55f, 28, 55, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr55s, 28, 55, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr56f, 28, 56, "f")->Unit(benchmark::kMicrosecond);
+
+}  // namespace

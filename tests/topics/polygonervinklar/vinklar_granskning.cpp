@@ -1,0 +1,99 @@
+// The review sheet of the angle figures of topic 29 (types 1-10) and the
+// triangle figures of topic 28 (types 47-56), drawn with the real fonts and
+// kept as artefakter/angles-triangles.png. Each figure puts ink in its own
+// square; those whose drawing gives the position back are checked for it.
+
+#include "../momentfixtur.h"
+
+#include "core/dispatcher.h"
+#include "core/korvarden.h"
+#include "core/txt.h"
+#include "core/utyta.h"
+#include "platform/qtyta.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace zok::test::vinklar29 {
+namespace {
+
+class VinkelGranskning : public Momentfixtur {
+protected:
+    void SetUp() override {
+        Momentfixtur::SetUp();
+        Kör().FigurTextDelare = 350;
+    }
+    void TearDown() override {
+        ÅterställKörvärden();
+        Momentfixtur::TearDown();
+    }
+};
+
+TEST_F(VinkelGranskning, Granskningsblad) {
+    struct Fig {
+        int moment, typ;
+        const char* bild;
+        const char* data;
+    };
+    const Fig figurer[] = {
+        {29, 1, "f", "57£-123"}, {29, 4, "f", ""}, {29, 4, "s", ""}, {29, 5, "f", "35"}, {29, 6, "f", "123£w"},
+        {29, 6, "f", "169£s"}, {29, 7, "f", "50£r£s£p£q"}, {29, 8, "f", "72£W£X£Y£Z"}, {29, 9, "f", "25£k£l£m£n"},
+        {29, 10, "f", "80£w£x£y£z"}, {28, 47, "f", "8£6£7"}, {28, 48, "s", "7£7£8"}, {28, 49, "s", "10£8£6"},
+        {28, 50, "s", "9£6£8"}, {28, 51, "s", "8£7£6£-120"}, {28, 52, "f", "5£3£7"}, {28, 52, "s", "5£8£5"},
+        {28, 53, "s", "5£4£7£-38"}, {28, 53, "s", "5£7£3£150"}, {28, 54, "f", "9£7£4£2£3£2£1"},
+        {28, 54, "s", "9£7£4£2£3£2£1"}, {28, 54, "s", "7£9£3£5£4£2£2"}, {28, 54, "s", "9£7£3£4£2£5£3"},
+        {28, 55, "f", "10£4£10"}, {28, 55, "s", "10£4£10"}, {28, 55, "s", "8£4£5"},
+        {28, 56, "f", "9£6,928203£8,163978£6£ dm"}, {28, 56, "f", "10£12,72792£9,055385£9£ m"},
+    };
+    constexpr double b = 3000, mellan = 500, marg = 600;
+    constexpr int perRad = 6;
+    const int antal = static_cast<int>(std::size(figurer));
+    const int rader = (antal + perRad - 1) / perRad;
+    BildYta yta(2 * marg + perRad * b + (perRad - 1) * mellan, 2 * marg + rader * (b + mellan), 144);
+    MedUt ut(yta);
+    int i = 0;
+    std::vector<std::pair<double, double>> hörn;
+    for (const Fig& f : figurer) {
+        const double x = marg + (i % perRad) * (b + mellan), y = marg + (i / perRad) * (b + mellan);
+        ++i;
+        hörn.emplace_back(x, y);
+        yta.SetFontName(QStringLiteral("Arial"));
+        yta.SetFontSize(7);
+        yta.SetFontBold(false);
+        yta.SetDrawWidth(1);
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y + b + 40);
+        const QString d = QString::fromUtf8(f.data);
+        yta.Print(Txt(f.moment, ":", f.typ, f.bild, " ", d));
+        yta.Line(x, y, x + b, y, Färg{200, 200, 200});
+        yta.Line(x + b, y, x + b, y + b, Färg{200, 200, 200});
+        yta.LineTill(x, y + b, Färg{200, 200, 200});
+        yta.LineTill(x, y, Färg{200, 200, 200});
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        KörUppgift(static_cast<Byte>(f.moment), static_cast<Byte>(f.typ), 1, false, QString::fromUtf8(f.bild), d, d,
+                   static_cast<float>(b));
+        // The angle figures, the grid and the parallelogram give the
+        // position back; a triangle leaves it where its (empty) caption ends.
+        if (f.moment == 29 || f.typ == 54 || (f.typ == 55 && *f.bild == 's')) {
+            EXPECT_NEAR(yta.CurrentX(), x, 1) << f.moment << ":" << f.typ << f.bild;
+            EXPECT_NEAR(yta.CurrentY(), y, 1) << f.moment << ":" << f.typ << f.bild;
+        }
+    }
+    yta.EndDoc();
+    const QImage bild = yta.Bild();
+    const double tpp = yta.TwipsPerPunkt();
+    for (std::size_t k = 0; k < hörn.size(); ++k) {
+        const auto [x, y] = hörn[k];
+        int mörka = 0;
+        for (int py = int(y / tpp) + 2; py < int((y + b) / tpp) - 2; ++py)
+            for (int px = int(x / tpp) + 2; px < int((x + b) / tpp) - 2; ++px) mörka += qGray(bild.pixel(px, py)) < 160;
+        EXPECT_GT(mörka, 50) << figurer[k].moment << ":" << figurer[k].typ << figurer[k].bild;
+    }
+    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
+    QDir().mkpath(mapp);
+    EXPECT_TRUE(bild.save(mapp + QStringLiteral("/angles-triangles.png")));
+}
+
+}  // namespace
+}  // namespace zok::test::vinklar29
