@@ -1,5 +1,5 @@
-// Topic 29's angle types 1-10 and topic 28's triangle types 47-59 generated
-// once each, and each of their figures drawn once.
+// Topic 29's types 1-28 (angles and polygons) and topic 28's triangle types
+// 47-59 generated once each, and each of their figures drawn once.
 #include "moment_bench.h"
 
 #include "core/korvarden.h"
@@ -9,7 +9,7 @@ namespace {
 using namespace zok;
 
 void BM_VinklarOchTrianglar(benchmark::State& state) {
-    bench::GenereraAllaTyper(state, {{29, 10}, {28, 59, 47}});
+    bench::GenereraAllaTyper(state, {{29, 28}, {28, 59, 47}});
 }
 BENCHMARK(BM_VinklarOchTrianglar)->Unit(benchmark::kMicrosecond);
 
@@ -27,6 +27,21 @@ BENCHMARK_CAPTURE(Figur, Nr7F, 29, 7, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr8F, 29, 8, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr9F, 29, 9, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr10F, 29, 10, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr11F, 29, 11, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr12S, 29, 12, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr13s, 29, 13, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr14F, 29, 14, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr15s, 29, 15, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr16F, 29, 16, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr17F, 29, 17, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr18F, 29, 18, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr19F, 29, 19, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr22S, 29, 22, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr23s, 29, 23, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr24s, 29, 24, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr25s, 29, 25, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr26F, 29, 26, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr26S, 29, 26, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr47F, 28, 47, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr48s, 28, 48, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr49s, 28, 49, "s")->Unit(benchmark::kMicrosecond);

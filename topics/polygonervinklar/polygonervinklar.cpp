@@ -7,7 +7,7 @@ frmPolygonerVinklar::frmPolygonerVinklar() {
     m_figurBaraMedFigurmetod = true;
     using P = frmPolygonerVinklar;
     // One row per exercise number: exercise method, question figure
-    // ("f"/"F"), answer figure ("s"/"S"). The numbers not listed (11-40 and
+    // ("f"/"F"), answer figure ("s"/"S"). The numbers not listed (29-40 and
     // the test exercises 46-54) are routed when their types are built.
     m_rutter = Ruttabell({
         {1, Metod(this, &P::Nr1), Figur(this, &P::Nr1F)},
@@ -20,6 +20,24 @@ frmPolygonerVinklar::frmPolygonerVinklar() {
         {8, Metod(this, &P::Nr8), Figur(this, &P::Nr8F)},
         {9, Metod(this, &P::Nr9), Figur(this, &P::Nr9F)},
         {10, Metod(this, &P::Nr10), Figur(this, &P::Nr10F)},
+        {11, Metod(this, &P::Nr11), Figur(this, &P::Nr11F), Figur(this, &P::Nr11s)},
+        {12, Metod(this, &P::Nr12), Figur(this, &P::Nr12F), Figur(this, &P::Nr12S)},
+        {13, Metod(this, &P::Nr13), Figur(this, &P::Nr13F), Figur(this, &P::Nr13s)},
+        {14, Metod(this, &P::Nr14), Figur(this, &P::Nr14F), Figur(this, &P::Nr14s)},
+        {15, Metod(this, &P::Nr15), Figur(this, &P::Nr15F), Figur(this, &P::Nr15s)},
+        {16, Metod(this, &P::Nr16), Figur(this, &P::Nr16F), Figur(this, &P::Nr16s)},
+        {17, Metod(this, &P::Nr17), Figur(this, &P::Nr17F)},
+        {18, Metod(this, &P::Nr18), Figur(this, &P::Nr18F)},
+        {19, Metod(this, &P::Nr19), Figur(this, &P::Nr19F)},
+        {20, Metod(this, &P::Nr20)},
+        {21, Metod(this, &P::Nr21)},
+        {22, Metod(this, &P::Nr22), {}, Figur(this, &P::Nr22S)},
+        {23, Metod(this, &P::Nr23), {}, Figur(this, &P::Nr23s)},
+        {24, Metod(this, &P::Nr24), {}, Figur(this, &P::Nr24s)},
+        {25, Metod(this, &P::Nr25), {}, Figur(this, &P::Nr25s)},
+        {26, Metod(this, &P::Nr26), Figur(this, &P::Nr26F), Figur(this, &P::Nr26S)},
+        {27, Metod(this, &P::Nr27)},
+        {28, Metod(this, &P::Nr28)},
     });
 }
 

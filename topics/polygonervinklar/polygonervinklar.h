@@ -2,9 +2,11 @@
 // The generator of topic 29, angles and perimeters: the window's dispatcher
 // and the exercise types on angles (1-10): what an angle is called, the unit
 // degree, kinds of angles, the right-angle mark, measuring with a
-// protractor, names by three points, vertical and adjacent angles. The
-// polygon types 11-40 and the figure test exercises 46-54 come later; their
-// numbers are not routed yet and a call for them does nothing.
+// protractor, names by three points, vertical and adjacent angles; and the
+// polygon types 11-28: names and properties, diagonals, kinds of triangles,
+// drawing with given measures, vertical and side angles, perimeters. Types
+// 29-40 and the figure test exercises 46-54 come later; their numbers are
+// not routed yet and a call for them does nothing.
 
 #include "core/generator.h"
 
@@ -44,6 +46,55 @@ public:
     void Nr9F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr10(Byte& Nr, bool Kort);
     void Nr10F(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Polygon names and properties
+    void Nr11(Byte& Nr, bool Kort);
+    void Nr11F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr11s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr12(Byte& Nr, bool Kort);
+    void Nr12F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr12S(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr13(Byte& Nr, bool Kort);
+    void Nr13F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr13s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr14(Byte& Nr, bool Kort);
+    void Nr14F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr14s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr15(Byte& Nr, bool Kort);
+    void Nr15F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr15s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr16(Byte& Nr, bool Kort);
+    void Nr16F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr16s(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Diagonals
+    void Nr17(Byte& Nr, bool Kort);
+    void Nr17F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr18(Byte& Nr, bool Kort);
+    void Nr18F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr19(Byte& Nr, bool Kort);
+    void Nr19F(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Kinds of triangles
+    void Nr20(Byte& Nr, bool Kort);
+    void Nr21(Byte& Nr, bool Kort);
+
+    // Drawing with given measures
+    void Nr22(Byte& Nr, bool Kort);
+    void Nr22S(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr23(Byte& Nr, bool Kort);
+    void Nr23s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr24(Byte& Nr, bool Kort);
+    void Nr24s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr25(Byte& Nr, bool Kort);
+    void Nr25s(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Vertical and side angles, perimeters and sides
+    void Nr26(Byte& Nr, bool Kort);
+    void Nr26F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr26S(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr27(Byte& Nr, bool Kort);
+    void Nr28(Byte& Nr, bool Kort);
 };
 
 }  // namespace zok

@@ -1,6 +1,7 @@
-// The review sheet of the angle figures of topic 29 (types 1-10) and the
-// triangle figures of topic 28 (types 47-56), drawn with the real fonts and
-// kept as artefakter/angles-triangles.png. Each figure puts ink in its own
+// The review sheets of the angle figures of topic 29 (types 1-10) with the
+// triangle figures of topic 28 (types 47-56), kept as
+// artefakter/angles-triangles.png, and of topic 29's polygons (11-28),
+// artefakter/polygoner.png, drawn with the real fonts. Each figure puts ink in its own
 // square; those whose drawing gives the position back are checked for it.
 
 #include "../momentfixtur.h"
@@ -13,6 +14,9 @@
 
 #include <QDir>
 #include <QImage>
+
+#include <utility>
+#include <vector>
 
 namespace zok::test::vinklar29 {
 namespace {
@@ -29,25 +33,18 @@ protected:
     }
 };
 
-TEST_F(VinkelGranskning, Granskningsblad) {
-    struct Fig {
-        int moment, typ;
-        const char* bild;
-        const char* data;
-    };
-    const Fig figurer[] = {
-        {29, 1, "f", "57£-123"}, {29, 4, "f", ""}, {29, 4, "s", ""}, {29, 5, "f", "35"}, {29, 6, "f", "123£w"},
-        {29, 6, "f", "169£s"}, {29, 7, "f", "50£r£s£p£q"}, {29, 8, "f", "72£W£X£Y£Z"}, {29, 9, "f", "25£k£l£m£n"},
-        {29, 10, "f", "80£w£x£y£z"}, {28, 47, "f", "8£6£7"}, {28, 48, "s", "7£7£8"}, {28, 49, "s", "10£8£6"},
-        {28, 50, "s", "9£6£8"}, {28, 51, "s", "8£7£6£-120"}, {28, 52, "f", "5£3£7"}, {28, 52, "s", "5£8£5"},
-        {28, 53, "s", "5£4£7£-38"}, {28, 53, "s", "5£7£3£150"}, {28, 54, "f", "9£7£4£2£3£2£1"},
-        {28, 54, "s", "9£7£4£2£3£2£1"}, {28, 54, "s", "7£9£3£5£4£2£2"}, {28, 54, "s", "9£7£3£4£2£5£3"},
-        {28, 55, "f", "10£4£10"}, {28, 55, "s", "10£4£10"}, {28, 55, "s", "8£4£5"},
-        {28, 56, "f", "9£6,928203£8,163978£6£ dm"}, {28, 56, "f", "10£12,72792£9,055385£9£ m"},
-    };
+struct Fig {
+    int moment, typ;
+    const char* bild;
+    const char* data;
+};
+
+// Draws the figures in squares of a grid, each captioned, and keeps the
+// sheet as artefakter/<fil>.
+void RitaBlad(const std::vector<Fig>& figurer, const char* fil) {
     constexpr double b = 3000, mellan = 500, marg = 600;
     constexpr int perRad = 6;
-    const int antal = static_cast<int>(std::size(figurer));
+    const int antal = static_cast<int>(figurer.size());
     const int rader = (antal + perRad - 1) / perRad;
     BildYta yta(2 * marg + perRad * b + (perRad - 1) * mellan, 2 * marg + rader * (b + mellan), 144);
     MedUt ut(yta);
@@ -73,9 +70,12 @@ TEST_F(VinkelGranskning, Granskningsblad) {
         yta.SetCurrentY(y);
         KörUppgift(static_cast<Byte>(f.moment), static_cast<Byte>(f.typ), 1, false, QString::fromUtf8(f.bild), d, d,
                    static_cast<float>(b));
-        // The angle figures, the grid and the parallelogram give the
-        // position back; a triangle leaves it where its (empty) caption ends.
-        if (f.moment == 29 || f.typ == 54 || (f.typ == 55 && *f.bild == 's')) {
+        // The angle and quadrilateral figures, the grid and the parallelogram
+        // give the position back; a triangle leaves it where its (empty)
+        // caption ends.
+        const bool triangel = (f.moment == 28 && f.typ != 54 && !(f.typ == 55 && *f.bild == 's')) ||
+                              (f.moment == 29 && (f.typ == 12 || f.typ == 24));
+        if (!triangel) {
             EXPECT_NEAR(yta.CurrentX(), x, 1) << f.moment << ":" << f.typ << f.bild;
             EXPECT_NEAR(yta.CurrentY(), y, 1) << f.moment << ":" << f.typ << f.bild;
         }
@@ -92,7 +92,33 @@ TEST_F(VinkelGranskning, Granskningsblad) {
     }
     const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
     QDir().mkpath(mapp);
-    EXPECT_TRUE(bild.save(mapp + QStringLiteral("/angles-triangles.png")));
+    EXPECT_TRUE(bild.save(mapp + QLatin1Char('/') + QString::fromLatin1(fil)));
+}
+
+TEST_F(VinkelGranskning, Granskningsblad) {
+    RitaBlad({
+        {29, 1, "f", "57£-123"}, {29, 4, "f", ""}, {29, 4, "s", ""}, {29, 5, "f", "35"}, {29, 6, "f", "123£w"},
+        {29, 6, "f", "169£s"}, {29, 7, "f", "50£r£s£p£q"}, {29, 8, "f", "72£W£X£Y£Z"}, {29, 9, "f", "25£k£l£m£n"},
+        {29, 10, "f", "80£w£x£y£z"}, {28, 47, "f", "8£6£7"}, {28, 48, "s", "7£7£8"}, {28, 49, "s", "10£8£6"},
+        {28, 50, "s", "9£6£8"}, {28, 51, "s", "8£7£6£-120"}, {28, 52, "f", "5£3£7"}, {28, 52, "s", "5£8£5"},
+        {28, 53, "s", "5£4£7£-38"}, {28, 53, "s", "5£7£3£150"}, {28, 54, "f", "9£7£4£2£3£2£1"},
+        {28, 54, "s", "9£7£4£2£3£2£1"}, {28, 54, "s", "7£9£3£5£4£2£2"}, {28, 54, "s", "9£7£3£4£2£5£3"},
+        {28, 55, "f", "10£4£10"}, {28, 55, "s", "10£4£10"}, {28, 55, "s", "8£4£5"},
+        {28, 56, "f", "9£6,928203£8,163978£6£ dm"}, {28, 56, "f", "10£12,72792£9,055385£9£ m"},
+    }, "angles-triangles.png");
+}
+
+// artefakter/polygoner.png: the polygon figures of topic 29, types 11-28.
+TEST_F(VinkelGranskning, Polygoner) {
+    RitaBlad({
+        {29, 11, "f", "-37"}, {29, 12, "f", "13£8£11£25"}, {29, 13, "s", "15£9£0"}, {29, 14, "f", "13£8£117£-42"},
+        {29, 14, "s", "9£15£60£30"}, {29, 15, "f", "-60£23"}, {29, 15, "s", "70£-40"}, {29, 16, "f", "14£8£9£60£-20"},
+        {29, 16, "s", "8£15£6£-50£45"}, {29, 17, "f", "15£9£8£-55£35"}, {29, 18, "f", "1"}, {29, 18, "f", "2"},
+        {29, 19, "f", "1£-30"}, {29, 19, "f", "2£60"}, {29, 22, "s", " 3.5"}, {29, 23, "s", " 5£ 2.5"},
+        {29, 24, "s", " 3£ 3.5£ 5"}, {29, 24, "s", " 4.5£ 3£ 4"}, {29, 25, "s", " 4.5£ 3£ 60"},
+        {29, 25, "s", " 3£ 5£ 45"}, {29, 26, "f", " 35£-40£d£e£f"}, {29, 26, "s", " 35£-40"},
+        {29, 26, "f", " 155£ 70£x£y£z"}, {29, 26, "s", " 155£ 70"},
+    }, "polygoner.png");
 }
 
 }  // namespace
