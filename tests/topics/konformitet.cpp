@@ -113,6 +113,8 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {28, 16, ObalanseradEnhet | ÖppenEnhet, "svaret öppnar \"#1\" framför enheten och stänger aldrig"},
         {28, 23, ObalanseradEnhet, "fall 4: \"#100 cm d.v.s.\" stängs aldrig (fall 3 och 6 saknar \")\")"},
         {28, 33, ObalanseradFetstil, "svaret stänger fetstilen två gånger: \"ÓSvar:Ò Vilken sida som helstÒ\""},
+        // Angles: 34's answer closes a unit it never opened ("ÓSvar: Â x = 92°Ò# ").
+        {29, 34, ObalanseradEnhet, "svarets \"°Ò# \" utan början"},
         {66, 5, LösFormelkod, "svaret \"Ó#ungefär R Õ #Ò \" före radbrytningen"},
         {66, 8, ObalanseradFetstil, "lösningens andra rad börjar med \"Ò\" utan att fetstil är på"},
         {66, 9, ObalanseradFetstil, "lösningen slutar med ett extra \"Ò\""},

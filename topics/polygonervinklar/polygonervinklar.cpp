@@ -7,7 +7,7 @@ frmPolygonerVinklar::frmPolygonerVinklar() {
     m_figurBaraMedFigurmetod = true;
     using P = frmPolygonerVinklar;
     // One row per exercise number: exercise method, question figure
-    // ("f"/"F"), answer figure ("s"/"S"). The numbers not listed (29-40 and
+    // ("f"/"F"), answer figure ("s"/"S"). The numbers not listed (35-40 and
     // the test exercises 46-54) are routed when their types are built.
     m_rutter = Ruttabell({
         {1, Metod(this, &P::Nr1), Figur(this, &P::Nr1F)},
@@ -38,6 +38,12 @@ frmPolygonerVinklar::frmPolygonerVinklar() {
         {26, Metod(this, &P::Nr26), Figur(this, &P::Nr26F), Figur(this, &P::Nr26S)},
         {27, Metod(this, &P::Nr27)},
         {28, Metod(this, &P::Nr28)},
+        {29, Metod(this, &P::Nr29)},
+        {30, Metod(this, &P::Nr30), Figur(this, &P::Nr30F)},
+        {31, Metod(this, &P::Nr31), Figur(this, &P::Nr31F)},
+        {32, Metod(this, &P::Nr32), Figur(this, &P::Nr32F)},
+        {33, Metod(this, &P::Nr33), Figur(this, &P::Nr33F)},
+        {34, Metod(this, &P::Nr34), Figur(this, &P::Nr34F)},
     });
 }
 

@@ -3,10 +3,10 @@
 // and the exercise types on angles (1-10): what an angle is called, the unit
 // degree, kinds of angles, the right-angle mark, measuring with a
 // protractor, names by three points, vertical and adjacent angles; and the
-// polygon types 11-28: names and properties, diagonals, kinds of triangles,
-// drawing with given measures, vertical and side angles, perimeters. Types
-// 29-40 and the figure test exercises 46-54 come later; their numbers are
-// not routed yet and a call for them does nothing.
+// polygon types 11-34: names and properties, diagonals, kinds of triangles,
+// drawing with given measures, vertical and side angles, perimeters, angle
+// sums. Types 35-40 and the figure test exercises 46-54 come later; their
+// numbers are not routed yet and a call for them does nothing.
 
 #include "core/generator.h"
 
@@ -95,6 +95,19 @@ public:
     void Nr26S(Byte Nr, const QString& Parameter, float Bredd);
     void Nr27(Byte& Nr, bool Kort);
     void Nr28(Byte& Nr, bool Kort);
+
+    // Angle sums in triangles and quadrilaterals
+    void Nr29(Byte& Nr, bool Kort);
+    void Nr30(Byte& Nr, bool Kort);
+    void Nr30F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr31(Byte& Nr, bool Kort);
+    void Nr31F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr32(Byte& Nr, bool Kort);
+    void Nr32F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr33(Byte& Nr, bool Kort);
+    void Nr33F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr34(Byte& Nr, bool Kort);
+    void Nr34F(Byte Nr, const QString& Parameter, float Bredd);
 };
 
 }  // namespace zok

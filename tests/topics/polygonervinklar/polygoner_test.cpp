@@ -332,5 +332,81 @@ TEST_F(Polygoner, VertikalOchSidovinklarOmkretsOchSidor) {
     }
 }
 
+
+TEST_F(Polygoner, Vinkelsummor) {
+    // 33 with v 35: the base angles are 72,5.
+    const Uppgiftsplats& lik = GenereraMed(kMoment, 33,
+                                           {Drag(97, 97, 102), Drag(10, 5, 15), Drag(35, 25, 130), Drag(1, 1, 3),
+                                            Drag(1, 1, 2)});
+    EXPECT_EQ(lik.Svarstext, Txt("ÓSvar:Ò Både vinkeln Óa ochÒ vinkeln ÓbÒ är Ó72,5°Ò. ", NyRad()));
+    EXPECT_TRUE(lik.FigurParameter.startsWith(QStringLiteral("1£ 72.5£ 35£")));
+    const auto tal = [](QString t) { return t.replace(u',', u'.').toDouble(); };
+    for (int frö = 1; frö <= 40; ++frö) {
+        const Uppgiftsplats& a = GenereraMedFrö(kMoment, 29, frö);
+        const QStringList c = Fånga(a.Uppgiftstext, "är (\\d+)° och (\\d+)°\\.");
+        const int tredje = 180 - c[1].toInt() - c[2].toInt();
+        EXPECT_GE(tredje, 20);
+        EXPECT_EQ(a.Svarstext, Txt("ÓSvar:Ò Tredje vinkeln är Ó", tredje, "°Ò. ", NyRad()));
+
+        const Uppgiftsplats& b = GenereraMedFrö(kMoment, 31, frö);
+        const QStringList d = Fånga(b.Uppgiftstext, "vinklar (\\d+)°, (\\d+)° och (\\d+)°\\.");
+        EXPECT_TRUE(d[1] != d[2] && d[2] != d[3] && d[1] != d[3]);
+        EXPECT_EQ(b.Svarstext,
+                  Txt("ÓSvar:Ò Fjärde vinkeln är Ó", 360 - d[1].toInt() - d[2].toInt() - d[3].toInt(), "°Ò. ", NyRad()));
+
+        const Uppgiftsplats& e = GenereraMedFrö(kMoment, 32, frö);
+        EXPECT_TRUE(e.Svarstext.contains(QStringLiteral("Ó60°Ò")));
+
+        // 30: the answer 90 - α from the figure's α; the right angle at
+        // corner 1 and α at the apex.
+        const Uppgiftsplats& f = GenereraMedFrö(kMoment, 30, frö);
+        const QStringList ff = f.FigurParameter.split(u'£');
+        ASSERT_EQ(ff.size(), 6);
+        const int α = ff[3].toInt();
+        EXPECT_TRUE(α >= 25 && α <= 65);
+        EXPECT_EQ(f.Svarstext, Txt("ÓSvar: #Â ", ff[5], " = ", 90 - α, "°Ò# ", NyRad()));
+        EXPECT_TRUE(f.Uppgiftstext.contains(Txt("vinkeln ", ff[5], " i")));
+        Rita(30, "f", f.FigurParameter);
+        EXPECT_TRUE(Inom());
+        {
+            const auto h = Hörn(3);
+            EXPECT_NEAR(Mellan({h[1].x - h[0].x, h[1].y - h[0].y}, {h[2].x - h[0].x, h[2].y - h[0].y}), 90, 0.1);
+            EXPECT_NEAR(Mellan({h[0].x - h[2].x, h[0].y - h[2].y}, {h[1].x - h[2].x, h[1].y - h[2].y}), α, 0.6);
+            EXPECT_TRUE(yta.Texter().contains(Txt(α, "°")) && yta.Texter().contains(ff[5]));
+        }
+
+        // 33: the base angles (180 - v)/2 and the apex angle v, drawn at v.
+        const Uppgiftsplats& g = GenereraMedFrö(kMoment, 33, frö);
+        const QStringList gf = g.FigurParameter.split(u'£');
+        ASSERT_EQ(gf.size(), 9);
+        const double v = tal(gf[2]), w = tal(gf[1]);
+        EXPECT_EQ(2 * w, 180 - v);
+        const QString wText = Taltext((180 - v) / 2);
+        if (gf[0] == QStringLiteral("1")) {
+            EXPECT_TRUE(g.Lösningstext.contains(Txt("#180° - ", Taltext(v), "°.# ")));
+            EXPECT_TRUE(g.Svarstext.contains(Txt("är Ó", wText, "°Ò")));
+        } else {
+            EXPECT_TRUE(g.Svarstext.contains(Txt(" = ", wText, "°Ò# och #ÓÂ ", gf[8], " är ", Taltext(v), "°Ò.# ")));
+        }
+        Rita(33, "f", g.FigurParameter);
+        EXPECT_TRUE(Inom());
+        {
+            const auto h = Hörn(3);
+            EXPECT_NEAR(Mellan({h[0].x - h[2].x, h[0].y - h[2].y}, {h[1].x - h[2].x, h[1].y - h[2].y}), v, 0.1);
+        }
+
+        // 34: the answer 270 - A4 - A1 equals A3; the angles make 360.
+        const Uppgiftsplats& k = GenereraMedFrö(kMoment, 34, frö);
+        const QStringList kf = k.FigurParameter.split(u'£');
+        ASSERT_EQ(kf.size(), 6);
+        const int A1 = kf[2].toInt(), A3 = kf[3].toInt(), A4 = kf[4].toInt();
+        EXPECT_EQ(A1 + 90 + A3 + A4, 360);
+        EXPECT_EQ(k.Svarstext, Txt("ÓSvar: Â ", kf[5], " = ", A3, "°Ò# ", NyRad()));
+        EXPECT_TRUE(QStringLiteral("xyz").contains(kf[5]));
+        Rita(34, "f", k.FigurParameter);
+        EXPECT_TRUE(Inom());
+    }
+}
+
 }  // namespace
 }  // namespace zok::test::polygoner29

@@ -1,6 +1,6 @@
 // The review sheets of the angle figures of topic 29 (types 1-10) with the
 // triangle figures of topic 28 (types 47-56), kept as
-// artefakter/angles-triangles.png, and of topic 29's polygons (11-28),
+// artefakter/angles-triangles.png, and of topic 29's polygons (11-34),
 // artefakter/polygoner.png, drawn with the real fonts. Each figure puts ink in its own
 // square; those whose drawing gives the position back are checked for it.
 
@@ -74,7 +74,7 @@ void RitaBlad(const std::vector<Fig>& figurer, const char* fil) {
         // give the position back; a triangle leaves it where its (empty)
         // caption ends.
         const bool triangel = (f.moment == 28 && f.typ != 54 && !(f.typ == 55 && *f.bild == 's')) ||
-                              (f.moment == 29 && (f.typ == 12 || f.typ == 24));
+                              (f.moment == 29 && (f.typ == 12 || f.typ == 24 || f.typ == 30 || f.typ == 32 || f.typ == 33));
         if (!triangel) {
             EXPECT_NEAR(yta.CurrentX(), x, 1) << f.moment << ":" << f.typ << f.bild;
             EXPECT_NEAR(yta.CurrentY(), y, 1) << f.moment << ":" << f.typ << f.bild;
@@ -108,7 +108,7 @@ TEST_F(VinkelGranskning, Granskningsblad) {
     }, "angles-triangles.png");
 }
 
-// artefakter/polygoner.png: the polygon figures of topic 29, types 11-28.
+// artefakter/polygoner.png: the polygon figures of topic 29, types 11-34.
 TEST_F(VinkelGranskning, Polygoner) {
     RitaBlad({
         {29, 11, "f", "-37"}, {29, 12, "f", "13£8£11£25"}, {29, 13, "s", "15£9£0"}, {29, 14, "f", "13£8£117£-42"},
@@ -118,6 +118,9 @@ TEST_F(VinkelGranskning, Polygoner) {
         {29, 24, "s", " 3£ 3.5£ 5"}, {29, 24, "s", " 4.5£ 3£ 4"}, {29, 25, "s", " 4.5£ 3£ 60"},
         {29, 25, "s", " 3£ 5£ 45"}, {29, 26, "f", " 35£-40£d£e£f"}, {29, 26, "s", " 35£-40"},
         {29, 26, "f", " 155£ 70£x£y£z"}, {29, 26, "s", " 155£ 70"},
+        {29, 30, "f", " 1£ 2.144507£ 2.366202£25£65£q"}, {29, 30, "f", " 1£ .6008606£ 1.166633£59£31£d"},
+        {29, 32, "f", "12£ dm"}, {29, 33, "f", "1£ 72.5£ 35£6.013817£10£ cm£a£b£c"},
+        {29, 33, "f", "2£ 35£ 110£13.10643£8£ m£d£e£f"}, {29, 34, "f", " .8£ 4.537856£83£96£91£y"},
     }, "polygoner.png");
 }
 
