@@ -1,4 +1,4 @@
-// Topic 29's types 1-34 (angles and polygons) and topic 28's triangle types
+// Topic 29's types 1-38 (angles and polygons) and topic 28's triangle types
 // 47-59 generated once each, and each of their figures drawn once.
 #include "moment_bench.h"
 
@@ -9,7 +9,7 @@ namespace {
 using namespace zok;
 
 void BM_VinklarOchTrianglar(benchmark::State& state) {
-    bench::GenereraAllaTyper(state, {{29, 34}, {28, 59, 47}});
+    bench::GenereraAllaTyper(state, {{29, 38}, {28, 59, 47}});
 }
 BENCHMARK(BM_VinklarOchTrianglar)->Unit(benchmark::kMicrosecond);
 
@@ -46,6 +46,11 @@ BENCHMARK_CAPTURE(Figur, Nr30F, 29, 30, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr32F, 29, 32, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr33F, 29, 33, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr34F, 29, 34, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr35s, 29, 35, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr36F, 29, 36, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr36S, 29, 36, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr38F, 29, 38, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr38s, 29, 38, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr47F, 28, 47, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr48s, 28, 48, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr49s, 28, 49, "s")->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,7 @@ frmPolygonerVinklar::frmPolygonerVinklar() {
     m_figurBaraMedFigurmetod = true;
     using P = frmPolygonerVinklar;
     // One row per exercise number: exercise method, question figure
-    // ("f"/"F"), answer figure ("s"/"S"). The numbers not listed (35-40 and
+    // ("f"/"F"), answer figure ("s"/"S"). The numbers not listed (37, 39, 40 and
     // the test exercises 46-54) are routed when their types are built.
     m_rutter = Ruttabell({
         {1, Metod(this, &P::Nr1), Figur(this, &P::Nr1F)},
@@ -44,6 +44,9 @@ frmPolygonerVinklar::frmPolygonerVinklar() {
         {32, Metod(this, &P::Nr32), Figur(this, &P::Nr32F)},
         {33, Metod(this, &P::Nr33), Figur(this, &P::Nr33F)},
         {34, Metod(this, &P::Nr34), Figur(this, &P::Nr34F)},
+        {35, Metod(this, &P::Nr35), {}, Figur(this, &P::Nr35s)},
+        {36, Metod(this, &P::Nr36), Figur(this, &P::Nr36F), Figur(this, &P::Nr36S)},
+        {38, Metod(this, &P::Nr38), Figur(this, &P::Nr38F), Figur(this, &P::Nr38s)},
     });
 }
 

@@ -3,10 +3,11 @@
 // and the exercise types on angles (1-10): what an angle is called, the unit
 // degree, kinds of angles, the right-angle mark, measuring with a
 // protractor, names by three points, vertical and adjacent angles; and the
-// polygon types 11-34: names and properties, diagonals, kinds of triangles,
-// drawing with given measures, vertical and side angles, perimeters, angle
-// sums. Types 35-40 and the figure test exercises 46-54 come later; their
-// numbers are not routed yet and a call for them does nothing.
+// polygon types 11-36 and 38: names and properties, diagonals, kinds of
+// triangles, drawing with given measures, vertical and side angles,
+// perimeters, angle sums, exterior angles, a perimeter formula. 37 (the area
+// topic's parallelogram), 39, 40 and the figure test exercises 46-54 come
+// later; their numbers are not routed yet and a call for them does nothing.
 
 #include "core/generator.h"
 
@@ -108,6 +109,18 @@ public:
     void Nr33F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr34(Byte& Nr, bool Kort);
     void Nr34F(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Exterior angles
+    void Nr35(Byte& Nr, bool Kort);
+    void Nr35s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr36(Byte& Nr, bool Kort);
+    void Nr36F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr36S(Byte Nr, const QString& Parameter, float Bredd);
+
+    // The perimeter formula of a drawn polygon
+    void Nr38(Byte& Nr, bool Kort);
+    void Nr38F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr38s(Byte Nr, const QString& Parameter, float BreddIn);
 };
 
 }  // namespace zok

@@ -17,6 +17,8 @@
 
 #include <cmath>
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace zok::test::polygoner29 {
 namespace {
@@ -405,6 +407,71 @@ TEST_F(Polygoner, Vinkelsummor) {
         EXPECT_TRUE(QStringLiteral("xyz").contains(kf[5]));
         Rita(34, "f", k.FigurParameter);
         EXPECT_TRUE(Inom());
+    }
+}
+
+
+TEST_F(Polygoner, YttervinklarOchOmkretsformeln) {
+    for (int frö = 1; frö <= 30; ++frö) {
+        // 36: the exterior angle is the sum of the two remote angles the figure shows.
+        const Uppgiftsplats& p = GenereraMedFrö(kMoment, 36, frö);
+        const QStringList f = p.FigurParameter.split(u'£');
+        ASSERT_EQ(f.size(), 6);
+        EXPECT_EQ(p.FigurParameterSvar, p.FigurParameter);
+        Rita(36, "f", p.FigurParameter);
+        EXPECT_TRUE(Inom()) << p.FigurParameter.toStdString();
+        std::vector<int> grader;
+        for (const QString& t : yta.Texter())
+            if (t.endsWith(u'°')) grader.push_back(t.chopped(1).toInt());
+        ASSERT_EQ(grader.size(), 2u) << p.FigurParameter.toStdString();
+        EXPECT_GE(std::min(grader[0], grader[1]), 20);
+        EXPECT_EQ(p.Svarstext, Txt("ÓSvar:Ò Yttervinkeln #Ó", f[2], " = ", grader[0] + grader[1], "°Ò# ", NyRad()));
+        EXPECT_TRUE(yta.Texter().contains(f[2]));
+        Rita(36, "s", p.FigurParameter);
+        EXPECT_TRUE(yta.Texter().contains(Txt(f[3], "=", 180 - grader[0] - grader[1], "°")));
+        // 35: an example figure with the letter, no short answer.
+        const Uppgiftsplats& q = GenereraMedFrö(kMoment, 35, frö);
+        EXPECT_TRUE(q.Svarstext.isEmpty());
+        const QString L = q.FigurParameterSvar.split(u'£').at(2);
+        EXPECT_TRUE(q.Uppgiftstext.endsWith(Txt("till ", L, ". ")));
+        EXPECT_NE(L, QStringLiteral("f"));
+        Rita(35, "s", q.FigurParameterSvar);
+        EXPECT_TRUE(Inom());
+        EXPECT_TRUE(yta.Texter().contains(L));
+    }
+    // 38: t2 3 gives t1 8 and 34; t2 5 gives 12 and 54.
+    for (auto [t2, t1, P] : {std::tuple{3, 8, 34}, std::tuple{5, 12, 54}}) {
+        const Uppgiftsplats& p =
+            GenereraMed(kMoment, 38, {Drag(t2, 2, 7), Drag(1, 1, 3), Drag(1, 1, 5), Drag(1, 1, 2), Drag(1, 1, 4)});
+        EXPECT_TRUE(p.Uppgiftstext.contains(Txt("#a är ", t1, " cm# och #b är ", t2, " cm.# ")));
+        EXPECT_TRUE(p.Svarstext.contains(Txt("#Omkretsen är Ó", P, " cm#Ò ")));
+    }
+    for (int frö = 1; frö <= 30; ++frö) {
+        const Uppgiftsplats& p = GenereraMedFrö(kMoment, 38, frö);
+        const QStringList c = Fånga(p.Uppgiftstext, "#(\\w) är (\\d+)( \\w+)# och #(\\w) är (\\d+) \\w+\\.#");
+        const int t1 = c[2].toInt(), t2 = c[5].toInt();
+        EXPECT_EQ(p.Svarstext, Txt("#ÓSvar a/ O = 2", c[1], " + 6", c[4], "Ò# ", NyRad(), "ÓSvar b/Ò #Omkretsen är Ó",
+                                   2 * t1 + 6 * t2, c[3], "#Ò ", NyRad()));
+        for (const char* bild : {"f", "s"}) {
+            // The surface state comes back as it was.
+            yta.SetFontTransparent(true);
+            yta.SetDrawWidth(3);
+            Rita(38, bild, p.FigurParameter);
+            EXPECT_TRUE(Inom());
+            EXPECT_EQ(yta.CurrentX(), kX0);
+            EXPECT_EQ(yta.CurrentY(), kY0);
+            EXPECT_TRUE(yta.FontTransparent());
+            EXPECT_EQ(yta.DrawWidth(), 3);
+            // The sides 2u, 2u, 2u, 5u, 4u and 7u (S = 0.9 W, u = S / 7).
+            const auto l = Linjer();
+            ASSERT_GE(l.size(), 6u);
+            const double u = std::round(std::round(0.9 * kW) / 7);
+            const double väntat[] = {2, 2, 2, 5, 4, 7};
+            for (int k = 0; k < 6; ++k)
+                EXPECT_NEAR(granskning::Längd(l[static_cast<std::size_t>(k)]) / u, väntat[k], 0.05)
+                    << p.FigurParameter.toStdString() << " sida " << k + 1;
+            EXPECT_EQ(yta.Texter().size(), *bild == 'f' ? 2 : 6);
+        }
     }
 }
 

@@ -68,12 +68,12 @@ TEST_F(Vinklar, DispatchernsRutter) {
     for (const Fall& f : {Fall{1, "S", false}, Fall{1, "f", true}, Fall{2, "f", false}, Fall{2, "s", false},
                           Fall{3, "F", false}, Fall{3, "S", false}, Fall{4, "S", true}, Fall{4, "F", true},
                           Fall{5, "s", false}, Fall{9, "x", false}, Fall{9, " ", false}, Fall{10, "fs", false},
-                          Fall{41, "f", false}, Fall{45, "s", false}, Fall{55, "f", false}, Fall{29, "f", false}, Fall{31, "f", false}}) {
+                          Fall{41, "f", false}, Fall{45, "s", false}, Fall{55, "f", false}, Fall{29, "f", false}, Fall{31, "f", false}, Fall{35, "f", false}, Fall{37, "f", false}}) {
         Rita(f.typ, f.bild, data);
         EXPECT_EQ(!yta.Logg().empty(), f.ritar) << f.typ << f.bild;
     }
     // Unrouted numbers and figure letters leave the slot alone.
-    for (int typ : {35, 37, 40, 41, 45, 46, 54, 55}) {
+    for (int typ : {37, 39, 40, 41, 45, 46, 54, 55}) {
         Plats(1).Uppgiftstext = QStringLiteral("orört");
         KörUppgift(kMoment, static_cast<Byte>(typ), 1, false);
         EXPECT_EQ(Plats(1).Uppgiftstext, QStringLiteral("orört")) << typ;
