@@ -83,7 +83,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     for (int nr : från(78, 87)) väntade[7].push_back(nr);  // ... and e^kx, a^x
     väntade[28] = från(37, 46);  // area: parallelograms, rhombus, ... trapezoids
     for (int nr : från(60, 80)) väntade[28].push_back(nr);
-    väntade[29] = {37, 39, 40};  // polygons and angles: 37 (area's), 39, 40
+    väntade[29] = {37};          // polygons and angles: 37 runs the area topic's
     väntade[8] = {9, 10};        // diagrams: grouped classes ...
     väntade[51] = {17};          // statistics: 17 and 21-32 ...
     for (int nr : från(21, 32)) väntade[51].push_back(nr);

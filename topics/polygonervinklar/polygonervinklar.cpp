@@ -7,7 +7,7 @@ frmPolygonerVinklar::frmPolygonerVinklar() {
     m_figurBaraMedFigurmetod = true;
     using P = frmPolygonerVinklar;
     // One row per exercise number: exercise method, question figure
-    // ("f"/"F"), answer figure ("s"/"S"). The numbers not listed (37, 39, 40 and
+    // ("f"/"F"), answer figure ("s"/"S"). The numbers not listed (37 and
     // the test exercises 46-54) are routed when their types are built.
     m_rutter = Ruttabell({
         {1, Metod(this, &P::Nr1), Figur(this, &P::Nr1F)},
@@ -47,6 +47,8 @@ frmPolygonerVinklar::frmPolygonerVinklar() {
         {35, Metod(this, &P::Nr35), {}, Figur(this, &P::Nr35s)},
         {36, Metod(this, &P::Nr36), Figur(this, &P::Nr36F), Figur(this, &P::Nr36S)},
         {38, Metod(this, &P::Nr38), Figur(this, &P::Nr38F), Figur(this, &P::Nr38s)},
+        {39, Metod(this, &P::Nr39), Figur(this, &P::Nr39F), Figur(this, &P::Nr39s)},
+        {40, Metod(this, &P::Nr40), Figur(this, &P::Nr40F), Figur(this, &P::Nr40s)},
     });
 }
 

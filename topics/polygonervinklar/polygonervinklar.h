@@ -3,11 +3,12 @@
 // and the exercise types on angles (1-10): what an angle is called, the unit
 // degree, kinds of angles, the right-angle mark, measuring with a
 // protractor, names by three points, vertical and adjacent angles; and the
-// polygon types 11-36 and 38: names and properties, diagonals, kinds of
+// polygon types 11-36 and 38-40: names and properties, diagonals, kinds of
 // triangles, drawing with given measures, vertical and side angles,
-// perimeters, angle sums, exterior angles, a perimeter formula. 37 (the area
-// topic's parallelogram), 39, 40 and the figure test exercises 46-54 come
-// later; their numbers are not routed yet and a call for them does nothing.
+// perimeters, angle sums, exterior angles, a perimeter formula, compass
+// constructions. 37 (the area topic's parallelogram) and the figure test
+// exercises 46-54 come later; their numbers are not routed yet and a call
+// for them does nothing.
 
 #include "core/generator.h"
 
@@ -121,6 +122,14 @@ public:
     void Nr38(Byte& Nr, bool Kort);
     void Nr38F(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr38s(Byte Nr, const QString& Parameter, float BreddIn);
+
+    // Compass constructions
+    void Nr39(Byte& Nr, bool Kort);
+    void Nr39F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr39s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr40(Byte& Nr, bool Kort);
+    void Nr40F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr40s(Byte Nr, const QString& Parameter, float BreddIn);
 };
 
 }  // namespace zok

@@ -475,5 +475,62 @@ TEST_F(Polygoner, YttervinklarOchOmkretsformeln) {
     }
 }
 
+
+// True when one of the recorded arcs round the centre passes through p.
+bool BågeGenom(const std::vector<Ritning>& logg, Pkt centrum, Pkt p) {
+    constexpr double kVarv = 2 * granskning::kPi;
+    for (const Ritning& c : logg) {
+        if (c.slag != Ritslag::Cirkel || std::hypot(c.x1 - centrum.x, c.y1 - centrum.y) > 2) continue;
+        if (std::fabs(std::hypot(p.x - c.x1, p.y - c.y1) - c.radie) > 3) continue;
+        const double a = std::fmod(std::atan2(-(p.y - c.y1), p.x - c.x1) + kVarv, kVarv);
+        const double start = std::fabs(c.start.value_or(0)), slut = std::fabs(c.slut.value_or(kVarv));
+        if (start <= slut ? (a >= start - 1e-3 && a <= slut + 1e-3) : (a >= start - 1e-3 || a <= slut + 1e-3))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(Polygoner, PassarkonstruktionerMötsDärLinjenGår) {
+    for (int typ : {39, 40}) {
+        const Uppgiftsplats& p = GenereraMedFrö(kMoment, typ, 1);
+        const QString fråga = p.Uppgiftstext, svar = p.Svarstext;
+        EXPECT_EQ(p.Lösningstext, svar);
+        EXPECT_EQ(GenereraMedFrö(kMoment, typ, 2).Uppgiftstext, fråga);
+        Rita(typ, "f", {});
+        const auto frågelinjer = Linjer();
+        Rita(typ, "s", {});
+        EXPECT_TRUE(Inom());
+        EXPECT_EQ(yta.CurrentX(), kX0);
+        EXPECT_EQ(yta.CurrentY(), kY0);
+        // The answer figure holds the question figure's lines.
+        const auto l = Linjer();
+        for (const Ritning& q : frågelinjer) {
+            bool finns = false;
+            for (const Ritning& r : l) finns |= std::hypot(q.x1 - r.x1, q.y1 - r.y1) + std::hypot(q.x2 - r.x2, q.y2 - r.y2) < 1;
+            EXPECT_TRUE(finns) << typ;
+        }
+        const auto P = [](double x, double y) { return Pkt{kX0 + x * kW, kY0 + y * kW}; };
+        const Ritning& sist = l.back();   // the constructed line
+        if (typ == 39) {
+            for (double dy : {-0.158, 0.158}) {
+                const Pkt kors = P(0.5, 0.4 + dy);
+                EXPECT_TRUE(BågeGenom(yta.Logg(), P(0.1, 0.4), kors)) << dy;
+                EXPECT_TRUE(BågeGenom(yta.Logg(), P(0.9, 0.4), kors)) << dy;
+                EXPECT_LT(granskning::AvståndTillLinje(sist, kors.x, kors.y), 2);
+            }
+            const Pkt mitt = P(0.5, 0.4);
+            EXPECT_LT(granskning::AvståndTillLinje(sist, mitt.x, mitt.y), 1);
+        } else {
+            const Pkt kors = P(0.5, 0.18);
+            EXPECT_TRUE(BågeGenom(yta.Logg(), P(0.2, 0.45), kors));
+            EXPECT_TRUE(BågeGenom(yta.Logg(), P(0.8, 0.45), kors));
+            EXPECT_LT(granskning::AvståndTillLinje(sist, kors.x, kors.y), 2);
+            // The marks on the legs at the same distance from the vertex.
+            EXPECT_TRUE(BågeGenom(yta.Logg(), P(0.5, 0.9), P(0.2, 0.45)));
+            EXPECT_TRUE(BågeGenom(yta.Logg(), P(0.5, 0.9), P(0.8, 0.45)));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zok::test::polygoner29

@@ -1,6 +1,6 @@
 // The review sheets of the angle figures of topic 29 (types 1-10) with the
 // triangle figures of topic 28 (types 47-56), kept as
-// artefakter/angles-triangles.png, and of topic 29's polygons (11-38),
+// artefakter/angles-triangles.png, and of topic 29's polygons (11-40),
 // artefakter/polygoner.png, drawn with the real fonts. Each figure puts ink in its own
 // square; those whose drawing gives the position back are checked for it.
 
@@ -108,7 +108,7 @@ TEST_F(VinkelGranskning, Granskningsblad) {
     }, "angles-triangles.png");
 }
 
-// artefakter/polygoner.png: the polygon figures of topic 29, types 11-36 and 38.
+// artefakter/polygoner.png: the polygon figures of topic 29, types 11-36 and 38-40.
 TEST_F(VinkelGranskning, Polygoner) {
     RitaBlad({
         {29, 11, "f", "-37"}, {29, 12, "f", "13£8£11£25"}, {29, 13, "s", "15£9£0"}, {29, 14, "f", "13£8£117£-42"},
@@ -123,7 +123,8 @@ TEST_F(VinkelGranskning, Polygoner) {
         {29, 33, "f", "2£ 35£ 110£13.10643£8£ m£d£e£f"}, {29, 34, "f", " .8£ 4.537856£83£96£91£y"},
         {29, 35, "s", "100£40£c"}, {29, 36, "f", "120£45£r£s£-70£1"}, {29, 36, "s", "120£45£r£s£-70£1"},
         {29, 36, "s", "75£25£y£z£130£2"}, {29, 38, "f", "a£b£1£1"}, {29, 38, "s", "a£b£1£1"},
-        {29, 38, "s", "m£n£2£4"}, {29, 38, "s", "r£s£1£3"},
+        {29, 38, "s", "m£n£2£4"}, {29, 38, "s", "r£s£1£3"}, {29, 39, "f", ""}, {29, 39, "s", ""},
+        {29, 40, "f", ""}, {29, 40, "s", ""},
     }, "polygoner.png");
 }
 

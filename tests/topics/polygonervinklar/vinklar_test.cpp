@@ -73,7 +73,7 @@ TEST_F(Vinklar, DispatchernsRutter) {
         EXPECT_EQ(!yta.Logg().empty(), f.ritar) << f.typ << f.bild;
     }
     // Unrouted numbers and figure letters leave the slot alone.
-    for (int typ : {37, 39, 40, 41, 45, 46, 54, 55}) {
+    for (int typ : {37, 41, 45, 46, 54, 55}) {
         Plats(1).Uppgiftstext = QStringLiteral("orört");
         KörUppgift(kMoment, static_cast<Byte>(typ), 1, false);
         EXPECT_EQ(Plats(1).Uppgiftstext, QStringLiteral("orört")) << typ;
