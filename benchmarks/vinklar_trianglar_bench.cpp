@@ -1,4 +1,4 @@
-// Topic 29's types 1-40 (angles and polygons) and topic 28's triangle types
+// Topic 29's types 1-40 and test exercises 46-54 (angles and polygons) and topic 28's triangle types
 // 47-59 generated once each, and each of their figures drawn once.
 #include "moment_bench.h"
 
@@ -9,7 +9,7 @@ namespace {
 using namespace zok;
 
 void BM_VinklarOchTrianglar(benchmark::State& state) {
-    bench::GenereraAllaTyper(state, {{29, 40}, {28, 59, 47}});
+    bench::GenereraAllaTyper(state, {{29, 40}, {29, 54, 46}, {28, 59, 47}});
 }
 BENCHMARK(BM_VinklarOchTrianglar)->Unit(benchmark::kMicrosecond);
 
@@ -53,6 +53,12 @@ BENCHMARK_CAPTURE(Figur, Nr38F, 29, 38, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr38s, 29, 38, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr39s, 29, 39, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr40s, 29, 40, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr46f, 29, 46, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr48F, 29, 48, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr49F, 29, 49, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr51f, 29, 51, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr52f, 29, 52, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Figur, Nr53f, 29, 53, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr47F, 28, 47, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr48s, 28, 48, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Figur, Nr49s, 28, 49, "s")->Unit(benchmark::kMicrosecond);

@@ -7,8 +7,8 @@ frmPolygonerVinklar::frmPolygonerVinklar() {
     m_figurBaraMedFigurmetod = true;
     using P = frmPolygonerVinklar;
     // One row per exercise number: exercise method, question figure
-    // ("f"/"F"), answer figure ("s"/"S"). The numbers not listed (37 and
-    // the test exercises 46-54) are routed when their types are built.
+    // ("f"/"F"), answer figure ("s"/"S"). 37 runs the area topic's exercise
+    // and is routed when that exercise is built.
     m_rutter = Ruttabell({
         {1, Metod(this, &P::Nr1), Figur(this, &P::Nr1F)},
         {2, Metod(this, &P::Nr2)},
@@ -49,6 +49,15 @@ frmPolygonerVinklar::frmPolygonerVinklar() {
         {38, Metod(this, &P::Nr38), Figur(this, &P::Nr38F), Figur(this, &P::Nr38s)},
         {39, Metod(this, &P::Nr39), Figur(this, &P::Nr39F), Figur(this, &P::Nr39s)},
         {40, Metod(this, &P::Nr40), Figur(this, &P::Nr40F), Figur(this, &P::Nr40s)},
+        {46, Metod(this, &P::Nr46), Figur(this, &P::Nr46f)},
+        {47, Metod(this, &P::Nr47), Figur(this, &P::Nr47F)},
+        {48, Metod(this, &P::Nr48), Figur(this, &P::Nr48F)},
+        {49, Metod(this, &P::Nr49), Figur(this, &P::Nr49F)},
+        {50, Metod(this, &P::Nr50), Figur(this, &P::Nr50f)},
+        {51, Metod(this, &P::Nr51), Figur(this, &P::Nr51f)},
+        {52, Metod(this, &P::Nr52), Figur(this, &P::Nr52f)},
+        {53, Metod(this, &P::Nr53), Figur(this, &P::Nr53f)},
+        {54, Metod(this, &P::Nr54), Figur(this, &P::Nr54f)},
     });
 }
 

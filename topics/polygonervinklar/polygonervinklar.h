@@ -6,13 +6,15 @@
 // polygon types 11-36 and 38-40: names and properties, diagonals, kinds of
 // triangles, drawing with given measures, vertical and side angles,
 // perimeters, angle sums, exterior angles, a perimeter formula, compass
-// constructions. 37 (the area topic's parallelogram) and the figure test
-// exercises 46-54 come later; their numbers are not routed yet and a call
-// for them does nothing.
+// constructions, and the figure test exercises 46-54 beyond the topic's
+// count. 37 (the area topic's parallelogram) comes later; its number is not
+// routed yet and a call for it does nothing.
 
 #include "core/generator.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace zok {
 
@@ -130,6 +132,27 @@ public:
     void Nr40(Byte& Nr, bool Kort);
     void Nr40F(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr40s(Byte Nr, const QString& Parameter, float BreddIn);
+
+    // The figure test exercises, beyond the topic's 40 types
+    std::vector<int> ExtraNummer() const override { return {46, 47, 48, 49, 50, 51, 52, 53, 54}; }
+    void Nr46(Byte& Nr, bool Kort);
+    void Nr46f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr47(Byte& Nr, bool Kort);
+    void Nr47F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr48(Byte& Nr, bool Kort);
+    void Nr48F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr49(Byte& Nr, bool Kort);
+    void Nr49F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr50(Byte& Nr, bool Kort);
+    void Nr50f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr51(Byte& Nr, bool Kort);
+    void Nr51f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr52(Byte& Nr, bool Kort);
+    void Nr52f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr53(Byte& Nr, bool Kort);
+    void Nr53f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr54(Byte& Nr, bool Kort);
+    void Nr54f(Byte Nr, const QString& Parameter, float Bredd);
 };
 
 }  // namespace zok

@@ -74,7 +74,7 @@ void RitaBlad(const std::vector<Fig>& figurer, const char* fil) {
         // give the position back; a triangle leaves it where its (empty)
         // caption ends.
         const bool triangel = (f.moment == 28 && f.typ != 54 && !(f.typ == 55 && *f.bild == 's')) ||
-                              (f.moment == 29 && (f.typ == 12 || f.typ == 24 || f.typ == 30 || f.typ == 32 || f.typ == 33));
+                              (f.moment == 29 && (f.typ == 12 || f.typ == 24 || f.typ == 30 || f.typ == 32 || f.typ == 33 || f.typ == 46));
         if (!triangel) {
             EXPECT_NEAR(yta.CurrentX(), x, 1) << f.moment << ":" << f.typ << f.bild;
             EXPECT_NEAR(yta.CurrentY(), y, 1) << f.moment << ":" << f.typ << f.bild;
@@ -108,7 +108,8 @@ TEST_F(VinkelGranskning, Granskningsblad) {
     }, "angles-triangles.png");
 }
 
-// artefakter/polygoner.png: the polygon figures of topic 29, types 11-36 and 38-40.
+// artefakter/polygoner.png: the polygon figures of topic 29, types 11-36 and
+// 38-40, and the nine figure test exercises 46-54.
 TEST_F(VinkelGranskning, Polygoner) {
     RitaBlad({
         {29, 11, "f", "-37"}, {29, 12, "f", "13£8£11£25"}, {29, 13, "s", "15£9£0"}, {29, 14, "f", "13£8£117£-42"},
@@ -124,7 +125,9 @@ TEST_F(VinkelGranskning, Polygoner) {
         {29, 35, "s", "100£40£c"}, {29, 36, "f", "120£45£r£s£-70£1"}, {29, 36, "s", "120£45£r£s£-70£1"},
         {29, 36, "s", "75£25£y£z£130£2"}, {29, 38, "f", "a£b£1£1"}, {29, 38, "s", "a£b£1£1"},
         {29, 38, "s", "m£n£2£4"}, {29, 38, "s", "r£s£1£3"}, {29, 39, "f", ""}, {29, 39, "s", ""},
-        {29, 40, "f", ""}, {29, 40, "s", ""},
+        {29, 40, "f", ""}, {29, 40, "s", ""}, {29, 46, "f", ""}, {29, 47, "f", "12£8£-20"},
+        {29, 48, "f", ""}, {29, 49, "f", ""}, {29, 50, "f", "7£15£25"}, {29, 51, "f", "250£40"},
+        {29, 51, "f", "60£-90"}, {29, 52, "f", "70£30"}, {29, 53, "f", ""}, {29, 54, "f", "150"},
     }, "polygoner.png");
 }
 

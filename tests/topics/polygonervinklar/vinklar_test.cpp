@@ -68,12 +68,12 @@ TEST_F(Vinklar, DispatchernsRutter) {
     for (const Fall& f : {Fall{1, "S", false}, Fall{1, "f", true}, Fall{2, "f", false}, Fall{2, "s", false},
                           Fall{3, "F", false}, Fall{3, "S", false}, Fall{4, "S", true}, Fall{4, "F", true},
                           Fall{5, "s", false}, Fall{9, "x", false}, Fall{9, " ", false}, Fall{10, "fs", false},
-                          Fall{41, "f", false}, Fall{45, "s", false}, Fall{55, "f", false}, Fall{29, "f", false}, Fall{31, "f", false}, Fall{35, "f", false}, Fall{37, "f", false}}) {
+                          Fall{41, "f", false}, Fall{45, "s", false}, Fall{46, "s", false}, Fall{53, "f", true}, Fall{55, "f", false}, Fall{29, "f", false}, Fall{31, "f", false}, Fall{35, "f", false}, Fall{37, "f", false}}) {
         Rita(f.typ, f.bild, data);
         EXPECT_EQ(!yta.Logg().empty(), f.ritar) << f.typ << f.bild;
     }
     // Unrouted numbers and figure letters leave the slot alone.
-    for (int typ : {37, 41, 45, 46, 54, 55}) {
+    for (int typ : {37, 41, 45, 55}) {
         Plats(1).Uppgiftstext = QStringLiteral("orört");
         KörUppgift(kMoment, static_cast<Byte>(typ), 1, false);
         EXPECT_EQ(Plats(1).Uppgiftstext, QStringLiteral("orört")) << typ;
@@ -286,6 +286,33 @@ TEST_F(Vinklar, ListlägetsEgnaRubriker) {
     Flaggor().KortBeskrivning = false;
     KörUppgift(kMoment, 7, 3, true);
     EXPECT_EQ(Plats(3).Uppgiftsrubrik, QStringLiteral("Skrivsättet ´´vinkeln ABC´´"));
+}
+
+
+TEST_F(Vinklar, FigurprovenLämnarSvaretOchVersionen) {
+    for (int typ = 46; typ <= 54; ++typ) {
+        Uppgiftsplats& p = Plats(1);
+        p.Svarstext = QStringLiteral("kvar");
+        p.UppgiftVersion = 4711;
+        p.Skrivrader = 7;
+        Flaggor().KortBeskrivning = typ % 2 == 0;   // the listing mode changes nothing
+        KörUppgift(kMoment, static_cast<Byte>(typ), 1, false);
+        Flaggor().KortBeskrivning = false;
+        EXPECT_EQ(p.Svarstext, QStringLiteral("kvar")) << typ;
+        EXPECT_EQ(p.UppgiftVersion, 4711) << typ;
+        EXPECT_EQ(p.Skrivrader, 7) << typ;
+        EXPECT_TRUE(p.HarFigur && !p.HarSvarsfigur) << typ;
+        EXPECT_TRUE(p.Sökmärken.isEmpty()) << typ;
+        EXPECT_EQ(p.Uppgiftstext.isEmpty(), typ >= 53) << typ;
+        const QStringList f = p.FigurParameter.split(u'£');
+        if (typ == 47 || typ == 50 || typ == 51 || typ == 52) {
+            EXPECT_NE(f.value(typ <= 50 ? 2 : 1).toInt(), 0) << typ;   // the turn is never 0
+        }
+        Rita(typ, "f", p.FigurParameter);
+        EXPECT_FALSE(yta.Logg().empty()) << typ;
+        Rita(typ, "s", p.FigurParameter);
+        EXPECT_TRUE(yta.Logg().empty()) << typ;
+    }
 }
 
 }  // namespace
