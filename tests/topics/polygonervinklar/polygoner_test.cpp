@@ -427,6 +427,20 @@ TEST_F(Polygoner, YttervinklarOchOmkretsformeln) {
         EXPECT_GE(std::min(grader[0], grader[1]), 20);
         EXPECT_EQ(p.Svarstext, Txt("ÓSvar:Ò Yttervinkeln #Ó", f[2], " = ", grader[0] + grader[1], "°Ò# ", NyRad()));
         EXPECT_TRUE(yta.Texter().contains(f[2]));
+        {
+            // The drawn triangle: sides C-A, C-B, A-B, then the extension from C.
+            const auto l = Linjer();
+            ASSERT_GE(l.size(), 4u);
+            const int v = f[0].toInt(), i = f[1].toInt();
+            const Vek CA{l[0].x2 - l[0].x1, l[0].y2 - l[0].y1}, CB{l[1].x2 - l[1].x1, l[1].y2 - l[1].y1};
+            const Vek CE{l[3].x2 - l[3].x1, l[3].y2 - l[3].y1};
+            const Vek BA{l[0].x2 - l[1].x2, l[0].y2 - l[1].y2};
+            EXPECT_NEAR(Mellan({-CB.x, -CB.y}, BA), i, 0.3) << p.FigurParameter.toStdString();
+            EXPECT_NEAR(Mellan({-CA.x, -CA.y}, {-BA.x, -BA.y}), v - i, 0.3) << p.FigurParameter.toStdString();
+            // The exterior angle between the extension and the side it does not continue.
+            const double mot = Parallella(CE, CA) ? Mellan(CE, CB) : Mellan(CE, CA);
+            EXPECT_NEAR(mot, v, 0.3) << p.FigurParameter.toStdString();
+        }
         Rita(36, "s", p.FigurParameter);
         EXPECT_TRUE(yta.Texter().contains(Txt(f[3], "=", 180 - grader[0] - grader[1], "°")));
         // 35: an example figure with the letter, no short answer.
