@@ -42,6 +42,7 @@
 #include "topics/ovrigaamnen/ovrigaamnen.h"
 #include "topics/parenteser/parenteser.h"
 #include "topics/pengar/pengar.h"
+#include "topics/polygonervinklar/polygonervinklar.h"
 #include "topics/potenstal/potenstal.h"
 #include "topics/ppm/ppm.h"
 #include "topics/prefix/prefix.h"
@@ -90,6 +91,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(25, [] { return std::make_unique<frmTalföljder>(); });
     RegistreraMoment(26, [] { return std::make_unique<frmFörändringsfaktor>(); });
     RegistreraMoment(28, [] { return std::make_unique<frmArea>(); });
+    RegistreraMoment(29, [] { return std::make_unique<frmPolygonerVinklar>(); });
     RegistreraMoment(30, [] { return std::make_unique<frmCirkeln>(); });
     RegistreraMoment(33, [] { return std::make_unique<frmPythagoras>(); });
     RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });

@@ -115,6 +115,19 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {28, 16, ObalanseradEnhet | ÖppenEnhet, "svaret öppnar \"#1\" framför enheten och stänger aldrig"},
         {28, 23, ObalanseradEnhet, "fall 4: \"#100 cm d.v.s.\" stängs aldrig (fall 3 och 6 saknar \")\")"},
         {28, 33, ObalanseradFetstil, "svaret stänger fetstilen två gånger: \"ÓSvar:Ò Vilken sida som helstÒ\""},
+        // Angles: 34's answer closes a unit it never opened ("ÓSvar: Â x = 92°Ò# ").
+        {29, 34, ObalanseradEnhet, "svarets \"°Ò# \" utan början"},
+        // The figure test exercises 46-54 write no short answer and the same
+        // texts in the contents listings; 53 and 54 ask and answer nothing.
+        {29, 46, SvaretLämnas | UtanListrad, "figurprov"},
+        {29, 47, SvaretLämnas | UtanListrad, "figurprov"},
+        {29, 48, SvaretLämnas | UtanListrad, "figurprov"},
+        {29, 49, SvaretLämnas | UtanListrad, "figurprov"},
+        {29, 50, SvaretLämnas | UtanListrad, "figurprov"},
+        {29, 51, SvaretLämnas | UtanListrad | FigurtextUtanför, "figurprov; fälttexten kan hamna utanför rutan"},
+        {29, 52, SvaretLämnas | UtanListrad, "figurprov"},
+        {29, 53, SvaretLämnas | UtanListrad | TomText | TomLösning, "figurprov utan texter"},
+        {29, 54, SvaretLämnas | UtanListrad | TomText | TomLösning, "figurprov utan texter"},
         {66, 5, LösFormelkod, "svaret \"Ó#ungefär R Õ #Ò \" före radbrytningen"},
         {66, 8, ObalanseradFetstil, "lösningens andra rad börjar med \"Ò\" utan att fetstil är på"},
         {66, 9, ObalanseradFetstil, "lösningen slutar med ett extra \"Ò\""},
@@ -459,7 +472,10 @@ void KontrolleraFigur(int moment, int nr, const char* bild, const QString& param
         return;
     }
     Kör().FigurTextDelare = delare;
-    if (auto fel = FigurbläckFel(yta.Logg(), x0, y0, bredd))
+    std::vector<Ritning> bläck = yta.Logg();
+    if (TillåtnaFormer(moment, nr) & FigurtextUtanför)
+        std::erase_if(bläck, [](const Ritning& r) { return r.slag == Ritslag::Text; });
+    if (auto fel = FigurbläckFel(bläck, x0, y0, bredd))
         ADD_FAILURE() << vem << ": figuren \"" << bild << "\": " << *fel;
     const Uppgiftsplats& efter = Plats(kPlats);
     EXPECT_TRUE(efter.Uppgiftstext == före.Uppgiftstext && efter.Lösningstext == före.Lösningstext &&
@@ -484,7 +500,7 @@ void KontrolleraGenerering(int moment, int nr, int frö, InspelningsYta& yta) {
     KontrolleraText(vem, "Uppgiftstext", p.Uppgiftstext, Märke("text"), tillåtna);
     KontrolleraText(vem, "Lösningstext", p.Lösningstext, Märke("lösning"), tillåtna, (tillåtna & TomLösning) != 0);
     // A few types whose answer is a figure leave the short answer empty.
-    KontrolleraText(vem, "Svarstext", p.Svarstext, Märke("svar"), tillåtna, true);
+    if (!(tillåtna & SvaretLämnas)) KontrolleraText(vem, "Svarstext", p.Svarstext, Märke("svar"), tillåtna, true);
     EXPECT_NE(p.Uppgiftsbeskrivning, Märke("beskrivning")) << vem;
 
     const Momentgenerator* g = Momentgeneratorn(moment);

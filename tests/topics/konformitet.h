@@ -44,6 +44,12 @@ enum Textform : unsigned {
     // Not a text form: the header-only pass sets the question figure flag
     // and clears the answer figure flag.
     HuvudSätterFigurflaggor = 1u << 15,
+    // Not a text form: the short answer is left as the slot holds it (a
+    // figure test exercise that writes none).
+    SvaretLämnas = 1u << 16,
+    // Not a text form: a figure's texts may stand beyond its square (the
+    // field text of a figure test bench); its lines and arcs may not.
+    FigurtextUtanför = 1u << 17,
 };
 
 // The first form of the text that is not in tillåtna, described, or nothing.

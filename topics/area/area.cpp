@@ -56,6 +56,7 @@ frmArea::frmArea() {
         {35, Metod(this, &A::Nr35), Figur(this, &A::Nr35F), Figur(this, &A::Nr35s)},
         {36, Metod(this, &A::Nr36), Figur(this, &A::Nr36F), Figur(this, &A::Nr36S)},
     });
+    LäggTriangelrutter();
 }
 
 namespace {

@@ -4,8 +4,9 @@
 // (1, 2), rectangles and squares (3-8), polygons on a grid (9-11), base,
 // height and counting squares (12-14), area units and their conversions
 // (15-23), the area of rectangles and squares (24-30) and the parallelogram's
-// name and properties, base and height (31-36). Types 37-80 come later; their numbers are
-// not routed yet and a call for them does nothing.
+// name and properties, base and height (31-36) and triangles (47-59). The
+// other types of 37-80 come later; their numbers are not routed yet and a
+// call for them does nothing.
 
 #include "core/generator.h"
 
@@ -32,6 +33,41 @@ public:
                 double LägeNIn, const QString& Linje1In, const QString& Linje2In, const QString& Linje3In,
                 const QString& Linje4In, const QString& Linje5In, double XtraXIn = 0, double XtraYIn = 0,
                 const QString& XtraTxtIn = {});
+
+    // Triangles: name, properties, base and height (47-49), drawing heights
+    // (50-53), half the rectangle on a grid (54), why A = b·h/2 (55) and areas
+    // from base and height (56-59).
+    void Nr47(Byte& Nr, bool Kort);
+    void Nr47F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr48(Byte& Nr, bool Kort);
+    void Nr48F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr48s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr49(Byte& Nr, bool Kort);
+    void Nr49F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr49s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr50(Byte& Nr, bool Kort);
+    void Nr50f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr50s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr51(Byte& Nr, bool Kort);
+    void Nr51f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr51s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr52(Byte& Nr, bool Kort);
+    void Nr52f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr52s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr53(Byte& Nr, bool Kort);
+    void Nr53f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr53s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr54(Byte& Nr, bool Kort);
+    void Nr54f(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr54s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr55(Byte& Nr, bool Kort);
+    void Nr55f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr55s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr56(Byte& Nr, bool Kort);
+    void Nr56f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr57(Byte& Nr, bool Kort);
+    void Nr58(Byte& Nr, bool Kort);
+    void Nr59(Byte& Nr, bool Kort);
 
     // Area and diagonal
     void Nr1(Byte& Nr, bool Kort);
@@ -114,6 +150,10 @@ public:
     void Nr36(Byte& Nr, bool Kort);
     void Nr36F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr36S(Byte Nr, const QString& Parameter, float Bredd);
+
+private:
+    // The routes of the triangle types 47-59.
+    void LäggTriangelrutter();
 };
 
 }  // namespace zok
