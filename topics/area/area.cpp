@@ -17,7 +17,7 @@ frmArea::frmArea() {
     using A = frmArea;
     // One row per exercise number, in number order: exercise method, question
     // figure ("f"/"F"), answer figure ("s"/"S"). The numbers not listed
-    // (37-80) are routed when their types are built.
+    // are routed when their types are built.
     m_rutter = Ruttabell({
         {1, Metod(this, &A::Nr1), Figur(this, &A::Nr1F)},
         {2, Metod(this, &A::Nr2), Figur(this, &A::Nr2f)},
@@ -55,6 +55,16 @@ frmArea::frmArea() {
         {34, Metod(this, &A::Nr34), Figur(this, &A::Nr34F), Figur(this, &A::Nr34s)},
         {35, Metod(this, &A::Nr35), Figur(this, &A::Nr35F), Figur(this, &A::Nr35s)},
         {36, Metod(this, &A::Nr36), Figur(this, &A::Nr36F), Figur(this, &A::Nr36S)},
+        {37, Metod(this, &A::Nr37), Figur(this, &A::Nr37f), Figur(this, &A::Nr37s)},
+        {38, Metod(this, &A::Nr38), {}, Figur(this, &A::Nr38s)},
+        {39, Metod(this, &A::Nr39), Figur(this, &A::Nr39F)},
+        {40, Metod(this, &A::Nr40)},
+        {41, Metod(this, &A::Nr41)},
+        {42, Metod(this, &A::Nr42)},
+        {43, Metod(this, &A::Nr43)},
+        {44, Metod(this, &A::Nr44), Figur(this, &A::Nr44F)},
+        {45, Metod(this, &A::Nr45), Figur(this, &A::Nr45F)},
+        {46, Metod(this, &A::Nr46), Figur(this, &A::Nr46f)},
     });
 }
 

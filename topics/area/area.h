@@ -3,9 +3,10 @@
 // Rutnät, and the exercise types on the meaning of area and of a diagonal
 // (1, 2), rectangles and squares (3-8), polygons on a grid (9-11), base,
 // height and counting squares (12-14), area units and their conversions
-// (15-23), the area of rectangles and squares (24-30) and the parallelogram's
-// name and properties, base and height (31-36). Types 37-80 come later; their numbers are
-// not routed yet and a call for them does nothing.
+// (15-23), the area of rectangles and squares (24-30), the parallelogram's
+// name and properties, base and height (31-36), why its area is base times
+// height (37, 38), its area (39-44) and the rhombus (45, 46). Numbers not
+// routed yet do nothing when called.
 
 #include "core/generator.h"
 
@@ -114,6 +115,30 @@ public:
     void Nr36(Byte& Nr, bool Kort);
     void Nr36F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr36S(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Why A = b·h: type 37's methods are also exercise 37 of the topic on
+    // polygons and angles; its figures take no data.
+    void Nr37(Byte& Nr, bool Kort);
+    void Nr37f(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr37s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr38(Byte& Nr, bool Kort);
+    void Nr38s(Byte Nr, const QString& Parameter, float Bredd);
+
+    // The area of parallelograms
+    void Nr39(Byte& Nr, bool Kort);
+    void Nr39F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr40(Byte& Nr, bool Kort);
+    void Nr41(Byte& Nr, bool Kort);
+    void Nr42(Byte& Nr, bool Kort);
+    void Nr43(Byte& Nr, bool Kort);
+    void Nr44(Byte& Nr, bool Kort);
+    void Nr44F(Byte Nr, const QString& Parameter, float Bredd);
+
+    // The rhombus: name and properties
+    void Nr45(Byte& Nr, bool Kort);
+    void Nr45F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr46(Byte& Nr, bool Kort);
+    void Nr46f(Byte Nr, const QString& Parameter, float Bredd);
 };
 
 }  // namespace zok

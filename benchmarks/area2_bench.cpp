@@ -1,0 +1,26 @@
+// The area topic's parallelogram types: generating 37-46 once, and drawing
+// each of their figure methods from generated data.
+#include "moment_bench.h"
+
+#include "core/korvarden.h"
+
+namespace {
+
+using namespace zok;
+
+void BM_AreaTyper37Till46(benchmark::State& state) { bench::GenereraAllaTyper(state, {{28, 46, 37}}); }
+BENCHMARK(BM_AreaTyper37Till46)->Unit(benchmark::kMicrosecond);
+
+void BM_AreaFigur(benchmark::State& state, int typ, const char* bild) {
+    Kör().FigurTextDelare = 350;
+    bench::RitaFigur(state, 28, typ, QString::fromUtf8(bild), 9000);
+}
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr37f, 37, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr37s, 37, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr38s, 38, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr39F, 39, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr44F, 44, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr45F, 45, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr46f, 46, "f")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
