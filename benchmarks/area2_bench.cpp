@@ -1,5 +1,6 @@
-// The area topic's parallelogram types: generating 37-46 once, and drawing
-// each of their figure methods from generated data.
+// The area topic's parallelogram, trapezoid and square types: generating
+// 37-46 and 66-73 with 78-80 once, and drawing each of their figure kinds
+// from generated data.
 #include "moment_bench.h"
 
 #include "core/korvarden.h"
@@ -10,6 +11,11 @@ using namespace zok;
 
 void BM_AreaTyper37Till46(benchmark::State& state) { bench::GenereraAllaTyper(state, {{28, 46, 37}}); }
 BENCHMARK(BM_AreaTyper37Till46)->Unit(benchmark::kMicrosecond);
+
+void BM_AreaTyper66Till73Och78Till80(benchmark::State& state) {
+    bench::GenereraAllaTyper(state, {{28, 73, 66}, {28, 80, 78}});
+}
+BENCHMARK(BM_AreaTyper66Till73Och78Till80)->Unit(benchmark::kMicrosecond);
 
 void BM_AreaFigur(benchmark::State& state, int typ, const char* bild) {
     Kör().FigurTextDelare = 350;
@@ -22,5 +28,11 @@ BENCHMARK_CAPTURE(BM_AreaFigur, Nr39F, 39, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr44F, 44, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr45F, 45, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr46f, 46, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr66F, 66, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr68s, 68, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr70s, 70, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr71s, 71, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr72f, 72, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr80s, 80, "s")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -65,6 +65,18 @@ frmArea::frmArea() {
         {44, Metod(this, &A::Nr44), Figur(this, &A::Nr44F)},
         {45, Metod(this, &A::Nr45), Figur(this, &A::Nr45F)},
         {46, Metod(this, &A::Nr46), Figur(this, &A::Nr46f)},
+        {66, Metod(this, &A::Nr66), Figur(this, &A::Nr66F)},
+        {67, Metod(this, &A::Nr67), Figur(this, &A::Nr67F), Figur(this, &A::Nr67s)},
+        {68, Metod(this, &A::Nr68), Figur(this, &A::Nr68f), Figur(this, &A::Nr68s)},
+        {69, Metod(this, &A::Nr69), Figur(this, &A::Nr69F), Figur(this, &A::Nr69s)},
+        {70, Metod(this, &A::Nr70), Figur(this, &A::Nr70f), Figur(this, &A::Nr70s)},
+        {71, Metod(this, &A::Nr71), {}, Figur(this, &A::Nr71s)},
+        {72, Metod(this, &A::Nr72), Figur(this, &A::Nr72f)},
+        {73, Metod(this, &A::Nr73)},
+        // 78 and 79 have no figures: a figure request does nothing.
+        {78, Metod(this, &A::Nr78)},
+        {79, Metod(this, &A::Nr79)},
+        {80, Metod(this, &A::Nr80), Figur(this, &A::Nr80f), Figur(this, &A::Nr80s)},
     });
 }
 

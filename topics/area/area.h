@@ -5,8 +5,9 @@
 // height and counting squares (12-14), area units and their conversions
 // (15-23), the area of rectangles and squares (24-30), the parallelogram's
 // name and properties, base and height (31-36), why its area is base times
-// height (37, 38), its area (39-44) and the rhombus (45, 46). Numbers not
-// routed yet do nothing when called.
+// height (37, 38), its area (39-44) and the rhombus (45, 46); trapezoids
+// (66-73), a square's side from its area (78, 79) and the rhombus's base
+// and height (80). Numbers not routed yet do nothing when called.
 
 #include "core/generator.h"
 
@@ -139,6 +140,35 @@ public:
     void Nr45F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr46(Byte& Nr, bool Kort);
     void Nr46f(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Trapezoids: name, properties, height, drawing heights, the area's
+    // formula (71's figure draws a new trapezoid at every drawing)
+    void Nr66(Byte& Nr, bool Kort);
+    void Nr66F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr67(Byte& Nr, bool Kort);
+    void Nr67F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr67s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr68(Byte& Nr, bool Kort);
+    void Nr68f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr68s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr69(Byte& Nr, bool Kort);
+    void Nr69F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr69s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr70(Byte& Nr, bool Kort);
+    void Nr70f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr70s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr71(Byte& Nr, bool Kort);
+    void Nr71s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr72(Byte& Nr, bool Kort);
+    void Nr72f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr73(Byte& Nr, bool Kort);
+
+    // A square's side from its area; the rhombus's base and height
+    void Nr78(Byte& Nr, bool Kort);
+    void Nr79(Byte& Nr, bool Kort);
+    void Nr80(Byte& Nr, bool Kort);
+    void Nr80f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr80s(Byte Nr, const QString& Parameter, float Bredd);
 };
 
 }  // namespace zok

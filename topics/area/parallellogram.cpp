@@ -1,7 +1,7 @@
 // Parallelograms: the name and the properties (types 31, 32) of a random
 // parallelogram shown without measures, what base and height mean and
 // drawing heights onto a marked base (33-36); the rhombus's name and
-// properties (45, 46).
+// properties (45, 46), its base and height (80).
 
 #include "topics/area/area.h"
 
@@ -246,5 +246,38 @@ void frmArea::Nr46(Byte& Nr, bool Kort) {
 }
 
 void frmArea::Nr46f(Byte, const QString& Parameter, float Bredd) { RitaParallellogram(Parameter, Bredd); }
+
+constexpr Uppgiftshuvud kNr80{
+    .version = 60,
+    .rubrik = "Rombens bas o höjd ? ",
+    .sökmärken = Sök("s23ytYST", 3, "BT"),
+    .beskrivning = "Figur med romb. Frågan gällar vad som är dess bas och höjd. ",
+    .harFigur = true,
+    .harSvarsfigur = true,
+};
+
+void frmArea::Nr80(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr80)) return;
+    const int s = SH(5, 9);
+    int v = SH(60, 80);
+    if (SH(1, 2) == 1) v = 180 - v;
+    const QString svar = Txt("ÓSvar:Ò Vilken sida som helstÒ i romben1 kan väljas som bas. ", NyRad(),
+                             "Höjden är sedan en sträcka var som helst vinkelrätt mellan basen (eller basens "
+                             "förlängning) och motstående sida. ");
+    Uppgiftsplats& p = Plats(Nr);
+    p.FigurParameter = Txt(s, "£", v);
+    p.FigurParameterSvar = p.FigurParameter;
+    SkrivUppgift(Nr, QStringLiteral("Vad menas med bas och höjd i en romb? "), svar, svar, 0, 18);
+}
+
+// The rhombus of "side£angle" as a parallelogram of two equal sides.
+void frmArea::Nr80f(Byte, const QString& Parameter, float Bredd) {
+    const Figurdata d(Parameter);
+    RitaParallellogram(Txt(d.TalSomByte(1), "£", d.TalSomByte(1), "£", d.TalSomByte(2)), Bredd);
+}
+void frmArea::Nr80s(Byte, const QString& Parameter, float Bredd) {
+    const Figurdata d(Parameter);
+    RitaParallellogram(Txt(d.TalSomByte(1), "£", d.TalSomByte(1), "£", d.TalSomByte(2)), Bredd, false, true, true);
+}
 
 }  // namespace zok

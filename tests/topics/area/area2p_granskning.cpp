@@ -1,7 +1,11 @@
-// artefakter/area-2-parallellogram.png: why A = b·h on squared paper (37, question and
-// answer), the triangle ABC of 38 for both signs of the angle, the measured
-// parallelograms of 39 and 44 with their dashed heights, and rhombuses of
-// 45 and 46 leaning either way.
+// Review sheets of the area topic's later figures, drawn with the real fonts:
+// artefakter/area-2-parallellogram.png: why A = b·h on squared paper (37,
+// question and answer), the triangle ABC of 38 for both signs of the angle,
+// the measured parallelograms of 39 and 44 with their dashed heights, and
+// rhombuses of 45 and 46 leaning either way;
+// artefakter/area-3.png: the trapezoids of 66-70 leaning either way, with
+// their heights on the answer sheets (70 turned), 71's answer figure, 72's
+// measured trapezoids and the rhombus of 80 with its base and heights.
 
 #include "topics/area/area.h"
 
@@ -10,32 +14,55 @@
 
 #include "core/txt.h"
 
-namespace zok::test::area3 {
+#include <tuple>
+#include <vector>
+
+namespace zok::test::area2p {
 namespace {
 
-class Area3granskning : public Momentfixtur {};
+class Areagranskning2 : public Momentfixtur {};
 
-TEST_F(Area3granskning, Parallellogramarea) {
-    using granskning::Ruta;
-    std::vector<Ruta> rutor;
-    const auto lägg = [&](int typ, const char* bild, const char* data) {
+// The sheet of the figures (type, figure letter, data) as file fil.
+void Blad(std::initializer_list<std::tuple<int, const char*, const char*>> figurer, const char* fil) {
+    std::vector<granskning::Ruta> rutor;
+    for (const auto& [typ, bild, data] : figurer) {
         const QString d = QString::fromUtf8(data);
         rutor.push_back({typ, bild, d, Txt(typ, bild, " ", d)});
-    };
-    lägg(37, "f", "");
-    lägg(37, "s", "");
-    lägg(38, "s", "12£6£58");
-    lägg(38, "s", "12£6£-58");
-    lägg(38, "s", "8£5£-70");
-    lägg(39, "f", "10£5£6,527036£50£ cm");
-    lägg(39, "f", "8£6£6,385067£110£ dm");
-    lägg(44, "f", "75£22£50£29£57£ cm£-35");
-    lägg(44, "f", "99£33£125£40£81£ dm£180");
-    lägg(44, "f", "83£20£140£31£53£ cm£-100");
-    lägg(45, "f", "7£7£60");
-    lägg(46, "f", "9£9£112");
-    granskning::RitaGranskningsblad(28, rutor, QStringLiteral("area-2-parallellogram.png"));
+    }
+    granskning::RitaGranskningsblad(28, rutor, QString::fromUtf8(fil));
+}
+
+TEST_F(Areagranskning2, Parallellogramarea) {
+    Blad({{37, "f", ""},
+          {37, "s", ""},
+          {38, "s", "12£6£58"},
+          {38, "s", "12£6£-58"},
+          {38, "s", "8£5£-70"},
+          {39, "f", "10£5£6,527036£50£ cm"},
+          {39, "f", "8£6£6,385067£110£ dm"},
+          {44, "f", "75£22£50£29£57£ cm£-35"},
+          {44, "f", "99£33£125£40£81£ dm£180"},
+          {44, "f", "83£20£140£31£53£ cm£-100"},
+          {45, "f", "7£7£60"},
+          {46, "f", "9£9£112"}},
+         "area-2-parallellogram.png");
+}
+
+TEST_F(Areagranskning2, Trapetser) {
+    Blad({{66, "f", "12£4£5£60"},
+          {68, "s", "15£7£9£65"},
+          {69, "s", "20£13£16£120"},
+          {69, "s", "16£11£9£100"},
+          {70, "f", "17£9£12£110£-95"},
+          {70, "s", "17£9£12£110£-95"},
+          {71, "s", ""},
+          {72, "f", "10£4£6£115£ cm"},
+          {72, "f", "8£5£7£65£ dm"},
+          {80, "f", "7£68"},
+          {80, "s", "7£68"},
+          {80, "s", "5£114"}},
+         "area-3.png");
 }
 
 }  // namespace
-}  // namespace zok::test::area3
+}  // namespace zok::test::area2p

@@ -5,7 +5,7 @@
 
 #include "topics/area/area.h"
 
-#include "../momentfixtur.h"
+#include "areafigurfixtur.h"
 
 #include "../../figures/geometrigranskning.h"
 
@@ -27,31 +27,7 @@ namespace {
 constexpr int kMoment = 28;
 constexpr double kPi = 3.14159265358979;
 
-class Parallellogramarea : public Momentfixtur {
-protected:
-    InspelningsYta yta;
-    MedUt ut{yta};
-
-    void SetUp() override {
-        Momentfixtur::SetUp();
-        Kör().FigurTextDelare = 350;
-    }
-
-    // Draws figure bild of exercise typ from (X0, Y0) at width W.
-    void Rita(int typ, const char* bild, const QString& data, float W) {
-        yta.TömLogg();
-        yta.SetCurrentX(X0);
-        yta.SetCurrentY(Y0);
-        KörUppgift(kMoment, static_cast<Byte>(typ), 1, false, QString::fromUtf8(bild), data, data, W);
-    }
-    std::vector<Ritning> Linjer() const {
-        std::vector<Ritning> l;
-        for (const Ritning& r : yta.Logg())
-            if (r.slag == Ritslag::Linje) l.push_back(r);
-        return l;
-    }
-    static constexpr double X0 = 500, Y0 = 700;
-};
+class Parallellogramarea : public area_figur::Areafigurtest {};
 
 struct P {
     double x, y;
@@ -417,14 +393,7 @@ TEST_F(Parallellogramarea, Höjdfötterna36UtanförBasen) {
                     const std::vector<Ritning> l = Linjer();
                     const auto h = Hörn(l);
                     const double vänster = std::min(h[2].x, h[3].x), höger = std::max(h[2].x, h[3].x);
-                    // Upright dashes, 1 wide, grouped by their x.
-                    std::map<long, int> dashes;
-                    for (std::size_t i = 4; i < l.size(); ++i)
-                        if (l[i].läge.linjebredd == 1 && l[i].x1 == l[i].x2 && l[i].y1 != l[i].y2)
-                            ++dashes[std::lround(l[i].x1)];
-                    std::vector<long> fötter;
-                    for (const auto& [x, n] : dashes)
-                        if (n >= 15) fötter.push_back(x);
+                    const std::vector<long> fötter = UpprättaHöjder();
                     ASSERT_EQ(fötter.size(), 2u);
                     // A foot is found along a slope of 999 for an upright
                     // height: within a thousandth of the width of the true one.

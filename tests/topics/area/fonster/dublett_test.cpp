@@ -1,6 +1,7 @@
 // The exercise window's duplicate rule on the area topic's types whose texts
-// never change: rhombuses of different shape are different exercises and all
-// stay; a repeated shape, and type 37 (always the same figure), are dropped.
+// never change (45, 46, 80): rhombuses of different shape are different
+// exercises and all stay; a repeated shape, and type 37 (always the same
+// figure), are dropped.
 
 #include "tests/topics/dublettfixtur.h"
 
@@ -38,6 +39,15 @@ TEST_F(AreaDubletter, SammaRombTasBort) {
     dialoger->VäntaMeddelande(QStringLiteral("ZOKX har tagit bort en dublett "), Svar::OK);
     TaEmot(46, Romber({{7, 66, 2}, {8, 66, 1}, {7, 66, 2}}), 3);
     EXPECT_EQ(Valda().AntalValda, 2);
+}
+
+// 80's texts never change: rhombuses of other angles stay, the same angle
+// with another side (the same drawing too, but other figure data) stays.
+TEST_F(AreaDubletter, RombensBasOchHöjdBehållsVidOlikaFigurer) {
+    TaEmot(80, Romber({{7, 68, 2}, {7, 68, 1}, {5, 68, 2}}), 3);
+    ASSERT_EQ(Valda().AntalValda, 3);
+    EXPECT_EQ(Plats(3).FigurParameter, QStringLiteral("5£68"));
+    EXPECT_EQ(dialoger->AntalPip(), 0);
 }
 
 TEST_F(AreaDubletter, Typ37ÄrAlltidSammaUppgift) {
