@@ -1,5 +1,5 @@
 // The area topic's parallelogram, trapezoid and square types: generating
-// 37-46 and 66-73 with 78-80 once, and drawing each of their figure kinds
+// 37-46 and 66-80 once, and drawing each of their figure kinds
 // from generated data.
 #include "moment_bench.h"
 
@@ -12,10 +12,10 @@ using namespace zok;
 void BM_AreaTyper37Till46(benchmark::State& state) { bench::GenereraAllaTyper(state, {{28, 46, 37}}); }
 BENCHMARK(BM_AreaTyper37Till46)->Unit(benchmark::kMicrosecond);
 
-void BM_AreaTyper66Till73Och78Till80(benchmark::State& state) {
-    bench::GenereraAllaTyper(state, {{28, 73, 66}, {28, 80, 78}});
+void BM_AreaTyper66Till80(benchmark::State& state) {
+    bench::GenereraAllaTyper(state, {{28, 80, 66}});
 }
-BENCHMARK(BM_AreaTyper66Till73Och78Till80)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AreaTyper66Till80)->Unit(benchmark::kMicrosecond);
 
 void BM_AreaFigur(benchmark::State& state, int typ, const char* bild) {
     Kör().FigurTextDelare = 350;
@@ -33,6 +33,7 @@ BENCHMARK_CAPTURE(BM_AreaFigur, Nr68s, 68, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr70s, 70, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr71s, 71, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr72f, 72, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr77f, 77, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr80s, 80, "s")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

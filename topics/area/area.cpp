@@ -73,6 +73,10 @@ frmArea::frmArea() {
         {71, Metod(this, &A::Nr71), {}, Figur(this, &A::Nr71s)},
         {72, Metod(this, &A::Nr72), Figur(this, &A::Nr72f)},
         {73, Metod(this, &A::Nr73)},
+        {74, Metod(this, &A::Nr74)},
+        {75, Metod(this, &A::Nr75)},
+        {76, Metod(this, &A::Nr76)},
+        {77, Metod(this, &A::Nr77), Figur(this, &A::Nr77f)},
         // 78 and 79 have no figures: a figure request does nothing.
         {78, Metod(this, &A::Nr78)},
         {79, Metod(this, &A::Nr79)},

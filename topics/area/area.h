@@ -6,7 +6,7 @@
 // (15-23), the area of rectangles and squares (24-30), the parallelogram's
 // name and properties, base and height (31-36), why its area is base times
 // height (37, 38), its area (39-44) and the rhombus (45, 46); trapezoids
-// (66-73), a square's side from its area (78, 79) and the rhombus's base
+// (66-77), a square's side from its area (78, 79) and the rhombus's base
 // and height (80). Numbers not routed yet do nothing when called.
 
 #include "core/generator.h"
@@ -162,6 +162,11 @@ public:
     void Nr72(Byte& Nr, bool Kort);
     void Nr72f(Byte Nr, const QString& Parameter, float Bredd);
     void Nr73(Byte& Nr, bool Kort);
+    void Nr74(Byte& Nr, bool Kort);
+    void Nr75(Byte& Nr, bool Kort);
+    void Nr76(Byte& Nr, bool Kort);
+    void Nr77(Byte& Nr, bool Kort);
+    void Nr77f(Byte Nr, const QString& Parameter, float Bredd);
 
     // A square's side from its area; the rhombus's base and height
     void Nr78(Byte& Nr, bool Kort);

@@ -5,7 +5,7 @@
 // rhombuses of 45 and 46 leaning either way;
 // artefakter/area-3.png: the trapezoids of 66-70 leaning either way, with
 // their heights on the answer sheets (70 turned), 71's answer figure, 72's
-// measured trapezoids and the rhombus of 80 with its base and heights.
+// and 77's measured trapezoids and the rhombus of 80 with its base and heights.
 
 #include "topics/area/area.h"
 
@@ -58,6 +58,8 @@ TEST_F(Areagranskning2, Trapetser) {
           {71, "s", ""},
           {72, "f", "10£4£6£115£ cm"},
           {72, "f", "8£5£7£65£ dm"},
+          {77, "f", "42£113£85£72£-35£ cm"},
+          {77, "f", "35£100£90£115£150£ m"},
           {80, "f", "7£68"},
           {80, "s", "7£68"},
           {80, "s", "5£114"}},

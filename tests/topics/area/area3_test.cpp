@@ -132,10 +132,7 @@ TEST_F(Trapetser, TrapetsetsAreaIHeltal) {
         const double bas = std::hypot(l[2].x2 - l[2].x1, l[2].y2 - l[2].y1);
         const std::vector<long> x = UpprättaHöjder();
         ASSERT_EQ(x.size(), 1u);
-        double övre = 1e9, nedre = -1e9;
-        for (const Ritning& r : l)
-            if (r.läge.linjebredd == 1 && std::lround(r.x1) == x[0] && r.x1 == r.x2)
-                övre = std::min({övre, r.y1, r.y2}), nedre = std::max({nedre, r.y1, r.y2});
+        const auto [övre, nedre] = Utsträckning(x[0]);
         EXPECT_NEAR((nedre - övre) / bas * f[0].toInt(), f[2].toInt(), 0.03 * f[2].toInt());
         EXPECT_NEAR(x[0], l[0].x1, 9);   // from corner 1
         const QStringList t = yta.Texter();

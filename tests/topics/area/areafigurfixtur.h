@@ -9,8 +9,10 @@
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace zok::test::area_figur {
@@ -49,6 +51,14 @@ protected:
         for (const auto& [k, antal] : n)
             if (antal >= 15) x.push_back(k);
         return x;
+    }
+    // The top and bottom y of the upright dashes at x.
+    std::pair<double, double> Utsträckning(long x) const {
+        double övre = 1e9, nedre = -1e9;
+        for (const Ritning& r : Linjer())
+            if (r.läge.linjebredd == 1 && std::lround(r.x1) == x && r.x1 == r.x2)
+                övre = std::min({övre, r.y1, r.y2}), nedre = std::max({nedre, r.y1, r.y2});
+        return {övre, nedre};
     }
 };
 
