@@ -65,6 +65,8 @@ frmArea::frmArea() {
         {44, Metod(this, &A::Nr44), Figur(this, &A::Nr44F)},
         {45, Metod(this, &A::Nr45), Figur(this, &A::Nr45F)},
         {46, Metod(this, &A::Nr46), Figur(this, &A::Nr46f)},
+        {60, Metod(this, &A::Nr60)},
+        {63, Metod(this, &A::Nr63), Figur(this, &A::Nr63F)},
         {66, Metod(this, &A::Nr66), Figur(this, &A::Nr66F)},
         {67, Metod(this, &A::Nr67), Figur(this, &A::Nr67F), Figur(this, &A::Nr67s)},
         {68, Metod(this, &A::Nr68), Figur(this, &A::Nr68f), Figur(this, &A::Nr68s)},

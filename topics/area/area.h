@@ -5,7 +5,8 @@
 // height and counting squares (12-14), area units and their conversions
 // (15-23), the area of rectangles and squares (24-30), the parallelogram's
 // name and properties, base and height (31-36), why its area is base times
-// height (37, 38), its area (39-44) and the rhombus (45, 46); trapezoids
+// height (37, 38), its area (39-44) and the rhombus (45, 46); triangle
+// areas from measured values (60) and a right triangle (63); trapezoids
 // (66-77), a square's side from its area (78, 79) and the rhombus's base
 // and height (80). Numbers not routed yet do nothing when called.
 
@@ -140,6 +141,11 @@ public:
     void Nr45F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr46(Byte& Nr, bool Kort);
     void Nr46f(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Triangle areas from one-decimal measures
+    void Nr60(Byte& Nr, bool Kort);
+    void Nr63(Byte& Nr, bool Kort);
+    void Nr63F(Byte Nr, const QString& Parameter, float Bredd);
 
     // Trapezoids: name, properties, height, drawing heights, the area's
     // formula (71's figure draws a new trapezoid at every drawing)

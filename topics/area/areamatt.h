@@ -25,6 +25,13 @@ inline int Tiondelar(std::optional<int> undvik = std::nullopt) {
     return t;
 }
 
+// The length unit of k = 1-3 (cm, dm, m), with a leading blank or without.
+inline QString Längdenhet(int k, bool medBlank) {
+    static const char* const u[] = {"cm", "dm", "m"};
+    const QString e = QString::fromUtf8(u[k - 1]);
+    return medBlank ? Txt(" ", e) : e;
+}
+
 // Whole tenths or hundredths written with their decimals.
 inline QString Tiondel(long long t, int decimaler, bool nollor) {
     return TalTillSträng(static_cast<double>(t) / 10.0, decimaler, nollor);

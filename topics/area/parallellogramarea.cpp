@@ -23,19 +23,13 @@ using area::Avrundade;
 using area::Hundradel;
 using area::Tiondel;
 using area::Tiondelar;
+using area::Längdenhet;
 using area::Mätare;
 using area::SlumpaMätare;
 
 namespace {
 
 constexpr const char* kNivåer = "s23ytYST";
-
-// The length unit of k = 1-3, with a leading blank or without.
-QString Längdenhet(int k, bool medBlank) {
-    static const char* const u[] = {"cm", "dm", "m"};
-    const QString e = QString::fromUtf8(u[k - 1]);
-    return medBlank ? Txt(" ", e) : e;
-}
 
 }  // namespace
 

@@ -23,11 +23,6 @@ namespace {
 
 constexpr const char* kNivåer = "s23ytYST";
 
-QString Enhet(int k) {
-    static const char* const u[] = {"cm", "dm", "m"};
-    return QString::fromUtf8(u[k - 1]);
-}
-
 }  // namespace
 
 constexpr Uppgiftshuvud kNr24{
@@ -40,7 +35,7 @@ constexpr Uppgiftshuvud kNr24{
 
 void frmArea::Nr24(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr24)) return;
-    const QString u = Enhet(SH(1, 3));
+    const QString u = area::Längdenhet(SH(1, 3), false);
     const QString fråga = QStringLiteral("Hur stor är arean på den här rektangeln? ");
     const int a = SH(5, 12);
     const int b = SH(5, 12, a - 1, a, a + 1);
@@ -66,7 +61,7 @@ constexpr Uppgiftshuvud kNr25{
 
 void frmArea::Nr25(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr25)) return;
-    const QString u = Enhet(SH(1, 3));
+    const QString u = area::Längdenhet(SH(1, 3), false);
     const int a = SH(5, 12);
     const int b = SH(5, 12, a - 1, a, a + 1);
     const QString fråga = Txt("Hur stor är arean på en rektangel med längden #", a, " ", u, "# och ", "bredden #", b,
@@ -85,7 +80,7 @@ constexpr Uppgiftshuvud kNr26{
 
 void frmArea::Nr26(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr26)) return;
-    const QString u = Enhet(SH(1, 3));
+    const QString u = area::Längdenhet(SH(1, 3), false);
     const int s = SH(5, 12);
     const QString fråga = Txt("Hur stor är arean på en kvadrat med en sida #", s, " ", u, "?# ");
     const QString svar = Txt("ÓSvar:Ò #Arean Ó= ", TalTillSträng(s * s, 2, false), " ", u, "²Ò# ", NyRad());
@@ -107,7 +102,7 @@ constexpr Uppgiftshuvud kNr27{
 
 void frmArea::Nr27(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr27)) return;
-    const QString u = Txt(" ", Enhet(SH(1, 3)));
+    const QString u = area::Längdenhet(SH(1, 3), true);
     const int L = Tiondelar();
     const int W = Tiondelar(L);
     const long long A = static_cast<long long>(L) * W;   // hundredths
@@ -130,7 +125,7 @@ constexpr Uppgiftshuvud kNr28{
 
 void frmArea::Nr28(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr28)) return;
-    const QString u = Txt(" ", Enhet(SH(1, 3)));
+    const QString u = area::Längdenhet(SH(1, 3), true);
     const int S = Tiondelar();
     const long long A = static_cast<long long>(S) * S;
     const QString fråga = Txt("Hur stor är arean på en kvadrat med en sida #", Tiondel(S, 1, true), u, "?# ");
@@ -184,7 +179,7 @@ constexpr Uppgiftshuvud kNr30{
 
 void frmArea::Nr30(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr30)) return;
-    const QString u = Txt(" ", Enhet(SH(1, 3)));
+    const QString u = area::Längdenhet(SH(1, 3), true);
     const int L = Tiondelar();
     const int W = Tiondelar(L);
     const long long A = static_cast<long long>(L) * W;

@@ -27,10 +27,6 @@ namespace {
 
 constexpr const char* kNivåer = "s23ytYST";
 
-QString Enhet() {
-    static const char* const u[] = {" cm", " dm", " m"};
-    return QString::fromUtf8(u[SH(1, 3) - 1]);
-}
 
 // The area (a + b) · h / 2 of sides and height in tenths, in thousandths.
 long long Tusendelar(long long a, long long b, long long h) { return (a + b) * h * 5; }
@@ -71,7 +67,7 @@ constexpr Uppgiftshuvud kNr74{
 
 void frmArea::Nr74(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr74)) return;
-    const QString u = Enhet();
+    const QString u = area::Längdenhet(SH(1, 3), true);
     const int A1 = SH(81, 119, 90, 100, 110);
     const int B1 = SH(41, 55, 50);
     const int H1 = SH(41, 69, B1, 50, 60);
@@ -143,7 +139,7 @@ constexpr Uppgiftshuvud kNr76{
 
 void frmArea::Nr76(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr76)) return;
-    const QString u = Enhet();
+    const QString u = area::Längdenhet(SH(1, 3), true);
     const int A1 = SH(61, 89, 70, 80);
     const int B1 = SH(41, 79, 50, 60, 70);
     const int H1 = SH(35, 65, 40, 50, 60);
@@ -172,7 +168,7 @@ constexpr Uppgiftshuvud kNr77{
 
 void frmArea::Nr77(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr77)) return;
-    const QString u = Enhet();
+    const QString u = area::Längdenhet(SH(1, 3), true);
     const int A1 = SH(100, 130);
     const int B1 = SH(35, 49);
     const int H1 = SH(75, 90);

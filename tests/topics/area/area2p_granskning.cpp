@@ -11,6 +11,7 @@
 
 #include "../granskningsblad.h"
 #include "../momentfixtur.h"
+#include "../rutblad.h"
 
 #include "core/txt.h"
 
@@ -64,6 +65,21 @@ TEST_F(Areagranskning2, Trapetser) {
           {80, "s", "7£68"},
           {80, "s", "5£114"}},
          "area-3.png");
+}
+
+// artefakter/area-3-trianglar.png: 63's right triangle turned either way,
+// at two sizes (the triangle figure leaves the position where its last
+// label ends, so these tiles are drawn one by one).
+TEST_F(Areagranskning2, RätvinkligaTrianglar) {
+    Kör().FigurTextDelare = 350;
+    std::vector<QImage> rutor;
+    for (const char* data : {"27£36£45£-40£ cm", "45£60£75£5£ dm", "57£76£95£175£ m"}) {
+        const QString d = QString::fromUtf8(data);
+        rutor.push_back(Figurruta(3300, 1800, 300, 400, Txt("63f ", d), [&d](float b) {
+            KörUppgift(28, 63, 1, false, QStringLiteral("f"), d, d, b);
+        }));
+    }
+    EXPECT_TRUE(SparaRutblad(rutor, 3, QStringLiteral("area-3-trianglar.png")));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Topic 28, the trapezoid's area from one-decimal measures (74-77): worked
-// cases, the answers recomputed in whole thousandths from the measures read
-// back from the question or the figure string, the legs of 77 rounded once,
-// and 77's figure labelled with the solution's numbers.
+// Topic 28, areas from one-decimal measures: triangles (60, 63) and
+// trapezoids (74-77): worked cases, the answers recomputed in whole
+// thousandths from the measures read back from the question or the figure
+// string, the legs of 77 rounded once, and the figures labelled with the
+// solution's numbers.
 
 #include "topics/area/area.h"
 
@@ -21,6 +22,7 @@ namespace {
 constexpr int kMoment = 28;
 
 class Trapetsarea : public area_figur::Areafigurtest {};
+class Triangelarea : public area_figur::Areafigurtest {};
 
 // "8,5" -> 85 tenths.
 long long Tiondelar(const QString& t) {
@@ -156,6 +158,81 @@ TEST_F(Trapetsarea, Figur77HöjdenUtanförBasen) {
         EXPECT_NEAR((nedre - övre) / bas * f[1].toInt(), f[2].toInt(), 0.03 * f[2].toInt());
         EXPECT_NEAR(nedre, l[2].y1, 12);   // on the base line
         if (f[0] == QStringLiteral("35")) EXPECT_LT(x[0], std::min(l[2].x1, l[2].x2));
+    }
+}
+
+TEST_F(Triangelarea, RäknadeFallOchSvarUrFrågan) {
+    // 60: 3,2 · 3,4 / 2 = 5,44 gives 5.
+    const Uppgiftsplats& p = GenereraMed(kMoment, 60, {Drag(1, 1, 3), Drag(32, 32, 99), Drag(34, 32, 99),
+                                                       Drag(2, 1, 2), Drag(4, 1, 21)});
+    EXPECT_TRUE(p.Lösningstext.contains(Txt("#A Ã ß3,2 · 3,4÷2¶ = 5,44#", NyRad())));
+    EXPECT_EQ(p.Svarstext, Txt("ÓSvar:Ò #Arean ÓÃ 5 cm²Ò# ", NyRad()));
+    EXPECT_TRUE(p.Uppgiftstext.contains(QStringLiteral("höjden till #3,4 cm?# Hur stor area bör han ange på triangeln? ")));
+    // 63: k 9 and k 15.
+    const Uppgiftsplats& q = GenereraMed(kMoment, 63, {Drag(1, 1, 3), Drag(9, 9, 19), Drag(40, 5, 175), Drag(1, 1, 2)});
+    EXPECT_EQ(q.FigurParameter, QStringLiteral("27£36£45£-40£ cm"));
+    EXPECT_TRUE(q.Lösningstext.contains(Txt("#Area = ß3,6 · 2,7÷2¶  = 4,86#", NyRad())));
+    EXPECT_EQ(q.Svarstext, Txt("ÓSvar:Ò #Arean ÓÃ 4,9 cm² ##(4,86 cm²Ò)# ", NyRad()));
+    EXPECT_TRUE(q.Lösningstext.endsWith(QStringLiteral("Måttet #4,5 cm# behövs inte.] ")));
+    const Uppgiftsplats& r = GenereraMed(kMoment, 63, {Drag(2, 1, 3), Drag(15, 9, 19), Drag(5, 5, 175), Drag(2, 1, 2)});
+    EXPECT_TRUE(r.Lösningstext.contains(QStringLiteral("#Area = ß6 · 4,5÷2¶  = 13,5#")));
+    EXPECT_TRUE(r.Lösningstext.endsWith(QStringLiteral("Måttet #7,5 dm# behövs inte.] ")));
+    Rita(63, "f", r.FigurParameter, 2700);
+    EXPECT_TRUE(yta.Texter().contains(QStringLiteral(" 6,0 dm ")));
+    for (int frö = 1; frö <= 80; ++frö) {
+        SCOPED_TRACE(frö);
+        const Uppgiftsplats& s = GenereraMedFrö(kMoment, 60, frö);
+        const QStringList m = Fånga(s.Uppgiftstext, "basen på en triangel till #(\\d,\\d) (\\w+)# och höjden till #(\\d,\\d) ");
+        const long long b = Tiondelar(m[1]), h = Tiondelar(m[3]), K = b * h * 5;
+        EXPECT_TRUE(b % 10 != 0 && h % 10 != 0 && std::llabs(b - h) >= 2);
+        EXPECT_EQ(s.Svarstext, Txt("ÓSvar:Ò #Arean ÓÃ ", (K + 500) / 1000, " ", m[2], "²Ò# ", NyRad()));
+        EXPECT_TRUE(s.Lösningstext.contains(Txt("÷2¶ = ", Tusendelstext(K), "#")));
+        const Uppgiftsplats& t = GenereraMedFrö(kMoment, 63, frö);
+        const QStringList f = t.FigurParameter.split(u'£');
+        ASSERT_EQ(f.size(), 5);
+        const int k = f[0].toInt() / 3, vrid = std::abs(f[3].toInt());
+        EXPECT_TRUE(k >= 9 && k <= 19 && k != 10 && f[1].toInt() == 4 * k && f[2].toInt() == 5 * k) << k;
+        EXPECT_TRUE(vrid >= 5 && vrid <= 175);
+        const long long A = 60LL * k * k;   // thousandths: 3k · 4k / 2 in hundredths
+        const long long tvåSiffror = A < 10000 ? (A + 50) / 100 : (A + 500) / 1000 * 10;   // in tenths
+        const QString g = A < 10000 ? Txt(tvåSiffror / 10, ",", tvåSiffror % 10) : Txt(tvåSiffror / 10);
+        EXPECT_TRUE(t.Svarstext.startsWith(Txt("ÓSvar:Ò #Arean ÓÃ ", g, f[4], "² ##("))) << t.Svarstext.toStdString();
+        EXPECT_TRUE(t.Lösningstext.contains(Txt("÷2¶  = ", Tusendelstext(A), "#")));
+    }
+}
+
+// 63's figure: the right angle marked where the two legs meet, the sides in
+// the proportions 3 : 4 : 5 of the labels.
+TEST_F(Triangelarea, Figur63RätVinkelDärKateternaMöts) {
+    for (const char* data : {"27£36£45£-40£ cm", "45£60£75£5£ dm", "57£76£95£175£ m", "33£44£55£-120£ cm"}) {
+        SCOPED_TRACE(data);
+        Rita(63, "f", QString::fromUtf8(data), 9000);
+        const std::vector<Ritning> l = Linjer();
+        ASSERT_GE(l.size(), 5u);
+        // The outline: 1-3, 1-2, 2-3.
+        const double p[3][2] = {{l[0].x1, l[0].y1}, {l[1].x2, l[1].y2}, {l[0].x2, l[0].y2}};
+        int rät = -1;
+        for (int i = 0; i < 3; ++i) {
+            const auto& A = p[i];
+            const auto& B = p[(i + 1) % 3];
+            const auto& C = p[(i + 2) % 3];
+            const double dot = (B[0] - A[0]) * (C[0] - A[0]) + (B[1] - A[1]) * (C[1] - A[1]);
+            if (std::fabs(dot) < 1e-3 * std::hypot(B[0] - A[0], B[1] - A[1]) * std::hypot(C[0] - A[0], C[1] - A[1]))
+                rät = i;
+        }
+        ASSERT_GE(rät, 0);
+        const double ben1 = std::hypot(p[(rät + 1) % 3][0] - p[rät][0], p[(rät + 1) % 3][1] - p[rät][1]);
+        const double ben2 = std::hypot(p[(rät + 2) % 3][0] - p[rät][0], p[(rät + 2) % 3][1] - p[rät][1]);
+        EXPECT_NEAR(std::max(ben1, ben2) / std::min(ben1, ben2), 4.0 / 3.0, 0.01);
+        // Every line after the outline (not a text's background) is the
+        // mark, close to that corner.
+        int märke = 0;
+        for (std::size_t i = 3; i < l.size(); ++i)
+            if (l[i].form == Linjeform::Linje && ++märke)
+                for (const auto& [x, y] : {std::pair{l[i].x1, l[i].y1}, std::pair{l[i].x2, l[i].y2}})
+                    EXPECT_LT(std::hypot(x - p[rät][0], y - p[rät][1]), 0.08 * 9000);
+        EXPECT_GE(märke, 2);
+        EXPECT_EQ(granskning::Utanför(yta.Logg(), X0, Y0, X0 + 9000, Y0 + 9000, 0.05 * 9000), "");
     }
 }
 
