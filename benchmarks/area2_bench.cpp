@@ -1,5 +1,5 @@
 // The area topic's parallelogram, trapezoid and square types: generating
-// 37-46, 60 and 63-80 once, and drawing each of their figure kinds
+// 37-46 and 60-80 once, and drawing each of their figure kinds
 // from generated data.
 #include "moment_bench.h"
 
@@ -12,10 +12,10 @@ using namespace zok;
 void BM_AreaTyper37Till46(benchmark::State& state) { bench::GenereraAllaTyper(state, {{28, 46, 37}}); }
 BENCHMARK(BM_AreaTyper37Till46)->Unit(benchmark::kMicrosecond);
 
-void BM_AreaTyper60Och63Till80(benchmark::State& state) {
-    bench::GenereraAllaTyper(state, {{28, 60, 60}, {28, 80, 63}});
+void BM_AreaTyper60Till80(benchmark::State& state) {
+    bench::GenereraAllaTyper(state, {{28, 80, 60}});
 }
-BENCHMARK(BM_AreaTyper60Och63Till80)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AreaTyper60Till80)->Unit(benchmark::kMicrosecond);
 
 void BM_AreaFigur(benchmark::State& state, int typ, const char* bild) {
     Kör().FigurTextDelare = 350;
@@ -28,6 +28,8 @@ BENCHMARK_CAPTURE(BM_AreaFigur, Nr39F, 39, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr44F, 44, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr45F, 45, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr46f, 46, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr61F, 61, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr62F, 62, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr63F, 63, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr66F, 66, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr68s, 68, "s")->Unit(benchmark::kMicrosecond);

@@ -66,6 +66,8 @@ frmArea::frmArea() {
         {45, Metod(this, &A::Nr45), Figur(this, &A::Nr45F)},
         {46, Metod(this, &A::Nr46), Figur(this, &A::Nr46f)},
         {60, Metod(this, &A::Nr60)},
+        {61, Metod(this, &A::Nr61), Figur(this, &A::Nr61F)},
+        {62, Metod(this, &A::Nr62), Figur(this, &A::Nr62F)},
         {63, Metod(this, &A::Nr63), Figur(this, &A::Nr63F)},
         {66, Metod(this, &A::Nr66), Figur(this, &A::Nr66F)},
         {67, Metod(this, &A::Nr67), Figur(this, &A::Nr67F), Figur(this, &A::Nr67s)},

@@ -6,7 +6,7 @@
 // (15-23), the area of rectangles and squares (24-30), the parallelogram's
 // name and properties, base and height (31-36), why its area is base times
 // height (37, 38), its area (39-44) and the rhombus (45, 46); triangle
-// areas from measured values (60) and a right triangle (63); trapezoids
+// areas from measured values (60-62) and a right triangle (63); trapezoids
 // (66-77), a square's side from its area (78, 79) and the rhombus's base
 // and height (80). Numbers not routed yet do nothing when called.
 
@@ -144,6 +144,10 @@ public:
 
     // Triangle areas from one-decimal measures
     void Nr60(Byte& Nr, bool Kort);
+    void Nr61(Byte& Nr, bool Kort);
+    void Nr61F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr62(Byte& Nr, bool Kort);
+    void Nr62F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr63(Byte& Nr, bool Kort);
     void Nr63F(Byte Nr, const QString& Parameter, float Bredd);
 

@@ -67,16 +67,25 @@ TEST_F(Areagranskning2, Trapetser) {
          "area-3.png");
 }
 
-// artefakter/area-3-trianglar.png: 63's right triangle turned either way,
+// artefakter/area-3-trianglar.png: 61's and 62's measured triangles with
+// their heights (62's outside, the base extended), 63's right triangle turned
+// either way,
 // at two sizes (the triangle figure leaves the position where its last
 // label ends, so these tiles are drawn one by one).
 TEST_F(Areagranskning2, RätvinkligaTrianglar) {
     Kör().FigurTextDelare = 350;
     std::vector<QImage> rutor;
-    for (const char* data : {"27£36£45£-40£ cm", "45£60£75£5£ dm", "57£76£95£175£ m"}) {
+    const std::pair<int, const char*> figurer[] = {{61, "8,5£6,928203£7,83328£6£ cm£-40"},
+                                                   {62, "7£12£8£4,5£7,7£ cm£50"},
+                                                   {62, "9,6£13,1£6,4£4,5£6,1£ dm£-135"},
+                                                   {63, "27£36£45£-40£ cm"},
+                                                   {63, "45£60£75£5£ dm"},
+                                                   {63, "57£76£95£175£ m"}};
+    for (const auto& [typ, data] : figurer) {
         const QString d = QString::fromUtf8(data);
-        rutor.push_back(Figurruta(3300, 1800, 300, 400, Txt("63f ", d), [&d](float b) {
-            KörUppgift(28, 63, 1, false, QStringLiteral("f"), d, d, b);
+        const int nr = typ;
+        rutor.push_back(Figurruta(3300, 1800, 300, 400, Txt(typ, "f ", d), [&d, nr](float b) {
+            KörUppgift(28, static_cast<Byte>(nr), 1, false, QStringLiteral("f"), d, d, b);
         }));
     }
     EXPECT_TRUE(SparaRutblad(rutor, 3, QStringLiteral("area-3-trianglar.png")));

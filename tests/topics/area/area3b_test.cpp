@@ -24,6 +24,11 @@ constexpr int kMoment = 28;
 class Trapetsarea : public area_figur::Areafigurtest {};
 class Triangelarea : public area_figur::Areafigurtest {};
 
+struct P {
+    double x, y;
+};
+double Avstånd(P a, P b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
 // "8,5" -> 85 tenths.
 long long Tiondelar(const QString& t) {
     const QStringList d = t.split(u',');
@@ -233,6 +238,114 @@ TEST_F(Triangelarea, Figur63RätVinkelDärKateternaMöts) {
                     EXPECT_LT(std::hypot(x - p[rät][0], y - p[rät][1]), 0.08 * 9000);
         EXPECT_GE(märke, 2);
         EXPECT_EQ(granskning::Utanför(yta.Logg(), X0, Y0, X0 + 9000, Y0 + 9000, 0.05 * 9000), "");
+    }
+}
+
+// 61 and 62: the answer from the figure string, the unneeded measures named,
+// the labels equal to the numbers of the solution.
+TEST_F(Triangelarea, MättaTrianglarMedOnödigaMått) {
+    // 62 with x 7: "7" in the row, "7,0" on the figure.
+    const Uppgiftsplats& p = GenereraMed(kMoment, 62, {Drag(1, 1, 2), Drag(3, 1, 21), Drag(1, 1, 3), Drag(70, 64, 96),
+                                                       Drag(80, 64, 96), Drag(14, 12, 16), Drag(50, 45, 55),
+                                                       Drag(2, 1, 2), Drag(2, 1, 2)});
+    EXPECT_TRUE(p.Lösningstext.contains(QStringLiteral("#Area Ã ß7 · "))) << p.Lösningstext.toStdString();
+    EXPECT_TRUE(p.FigurParameter.startsWith(QStringLiteral("7£"))) << p.FigurParameter.toStdString();
+    EXPECT_TRUE(p.FigurParameter.endsWith(QStringLiteral("£ cm£50")));
+    Rita(62, "f", p.FigurParameter, 2700);
+    EXPECT_TRUE(yta.Texter().contains(QStringLiteral(" 7,0 cm ")));
+    const auto text = [](long long x) { return Txt(x / 10, ",", x % 10); };
+    for (int frö = 1; frö <= 60; ++frö) {
+        SCOPED_TRACE(frö);
+        {
+            const Uppgiftsplats& q = GenereraMedFrö(kMoment, 62, frö);
+            const QStringList f = q.FigurParameter.split(u'£');
+            ASSERT_EQ(f.size(), 7);
+            const long long x = Tiondelar(f[0]), z = Tiondelar(f[1]), y = Tiondelar(f[2]), h1 = Tiondelar(f[3]),
+                            h2 = Tiondelar(f[4]);
+            EXPECT_GT(z * z, x * x + y * y);
+            const double c = double(x * x + z * z - y * y) / (2.0 * x * z), sn = std::sqrt(1 - c * c);
+            EXPECT_EQ(h1, std::lround(x * sn));
+            EXPECT_EQ(h2, std::lround(z * sn));
+            const long long K = x * h2 * 5;
+            EXPECT_EQ(q.Svarstext, Txt("ÓSvar:Ò #Arean ÓÃ ", (K + 500) / 1000, f[5], "²Ò# ", NyRad()));
+            EXPECT_TRUE(q.Lösningstext.contains(Txt("÷2¶ = ", Tusendelstext(K), "#")));
+            EXPECT_TRUE(q.Lösningstext.endsWith(Txt("Måtten ", text(h1), f[5], " och ", text(y), f[5], " behövs inte.) ")));
+            const int vrid = std::abs(f[6].toInt() >= 90 ? f[6].toInt() - 180 : f[6].toInt());
+            EXPECT_TRUE(vrid >= 45 && vrid <= 55) << f[6].toStdString();
+            Rita(62, "f", q.FigurParameter, 9000);
+            const QStringList t = yta.Texter();
+            for (long long v : {x, y, h1, h2}) EXPECT_TRUE(t.contains(Txt(" ", text(v), f[5], " "))) << v;
+            EXPECT_FALSE(t.contains(Txt(" ", text(z), f[5], " ")));
+            EXPECT_EQ(granskning::Utanför(yta.Logg(), X0, Y0, X0 + 9000, Y0 + 9000, 0.05 * 9000), "");
+        }
+        {
+            const Uppgiftsplats& q = GenereraMedFrö(kMoment, 61, frö);
+            const QStringList f = q.FigurParameter.split(u'£');
+            ASSERT_EQ(f.size(), 6);
+            const long long b = Tiondelar(f[0]), h = Tiondelar(f[3]);
+            EXPECT_TRUE(b >= 70 && b <= 99 && h >= std::lround(0.6 * b) && h <= b - 10) << b << " " << h;
+            const long long K = b * h * 5;
+            EXPECT_EQ(q.Svarstext, Txt("ÓSvar:Ò #Arean ÓÃ ", (K + 500) / 1000, f[4], "²Ò# ", NyRad()));
+            // The unneeded sides' labels in the figure are the solution's numbers.
+            const QStringList m = Fånga(q.Lösningstext, "Måtten (\\d+,\\d) \\w+ och (\\d+,\\d) \\w+ behövs inte");
+            Rita(61, "f", q.FigurParameter, 9000);
+            const QStringList t = yta.Texter();
+            for (const QString& v : {m[1], m[2], text(b), text(h)}) EXPECT_TRUE(t.contains(Txt(" ", v, f[4], " "))) << v.toStdString();
+            EXPECT_EQ(granskning::Utanför(yta.Logg(), X0, Y0, X0 + 9000, Y0 + 9000, 0.05 * 9000), "");
+        }
+    }
+}
+
+// 62's heights read back from the drawing: the runs of equal dashes, each
+// from a foot; the height onto z is x · sin theta, the one onto the base
+// z · sin theta, in the scale of the labelled base, and its foot lies
+// beyond the base's right end.
+TEST_F(Triangelarea, Figur62HöjdernaUrRitningen) {
+    for (const char* data : {"7£12£8£4,5£7,7£ cm£50", "9,6£13,1£6,4£4,5£6,1£ dm£-135", "6,4£10,7£7£4£6,7£ m£225"}) {
+        SCOPED_TRACE(data);
+        const QStringList f = QString::fromUtf8(data).split(u'£');
+        const auto tal = [&f](int i) { return QString(f[i]).replace(u',', u'.').toDouble(); };
+        Rita(62, "f", QString::fromUtf8(data), 9000);
+        const std::vector<Ritning> l = Linjer();
+        // Corners: 1 and 2 the base's ends, 3 the apex.
+        const P h1{l[0].x1, l[0].y1}, h3{l[0].x2, l[0].y2}, h2{l[1].x2, l[1].y2};
+        const double skala = Avstånd(h1, h2) / tal(0);
+        // Runs of at least 15 equal dashes, 1 wide.
+        struct Streck {
+            P start, slut;
+        };
+        std::vector<Streck> körningar;
+        for (std::size_t i = 3; i < l.size();) {
+            std::size_t j = i;
+            const auto lika = [&](std::size_t a, std::size_t b) {
+                return l[a].läge.linjebredd == 1 && l[b].läge.linjebredd == 1 && l[a].form == Linjeform::Linje &&
+                       l[b].form == Linjeform::Linje && l[a].x2 - l[a].x1 == l[b].x2 - l[b].x1 &&
+                       l[a].y2 - l[a].y1 == l[b].y2 - l[b].y1;
+            };
+            while (j + 1 < l.size() && lika(j, j + 1)) ++j;
+            if (j - i + 1 >= 15) körningar.push_back({P{l[i].x1, l[i].y1}, P{l[j].x2, l[j].y2}});
+            i = j + 1;
+        }
+        bool höjd1 = false, höjd2 = false;
+        for (const Streck& s : körningar) {
+            // (The base's extension also runs to corner 2, from the foot below
+            // the apex: its start lies on the base line.)
+            const double avBaslinjen = std::fabs((h2.x - h1.x) * (s.start.y - h1.y) - (h2.y - h1.y) * (s.start.x - h1.x)) /
+                                       Avstånd(h1, h2);
+            if (Avstånd(s.slut, h2) < 40 && avBaslinjen > 50) {   // from the base's right end onto z
+                EXPECT_NEAR(Avstånd(s.start, h2) / skala, tal(3), 0.06 + 0.01 * tal(3));
+                höjd1 = true;
+            }
+            if (Avstånd(s.slut, h3) < 40) {   // from the apex onto the base line
+                EXPECT_NEAR(Avstånd(s.start, h3) / skala, tal(4), 0.06 + 0.01 * tal(4));
+                // The foot beyond the right end: past corner 2 seen from corner 1.
+                const double t = ((s.start.x - h1.x) * (h2.x - h1.x) + (s.start.y - h1.y) * (h2.y - h1.y)) /
+                                 (Avstånd(h1, h2) * Avstånd(h1, h2));
+                EXPECT_GT(t, 1.0);
+                höjd2 = true;
+            }
+        }
+        EXPECT_TRUE(höjd1 && höjd2);
     }
 }
 
