@@ -31,6 +31,8 @@ BENCHMARK_CAPTURE(BM_AreaFigur, Nr46f, 46, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr61F, 61, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr62F, 62, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr63F, 63, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr64F, 64, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AreaFigur, Nr65s, 65, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr66F, 66, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr68s, 68, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AreaFigur, Nr70s, 70, "s")->Unit(benchmark::kMicrosecond);

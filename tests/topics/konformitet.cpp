@@ -113,6 +113,8 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {28, 16, ObalanseradEnhet | ÖppenEnhet, "svaret öppnar \"#1\" framför enheten och stänger aldrig"},
         {28, 23, ObalanseradEnhet, "fall 4: \"#100 cm d.v.s.\" stängs aldrig (fall 3 och 6 saknar \")\")"},
         {28, 33, ObalanseradFetstil, "svaret stänger fetstilen två gånger: \"ÓSvar:Ò Vilken sida som helstÒ\""},
+        {28, 64, ObalanseradEnhet, "svaret \"#ÓSvar:Ò #Arean är 38 cm²# \" har tre \"#\""},
+        {28, 65, ObalanseradEnhet, "svaret \"#ÓSvar:Ò #Arean är 32 cm²# \" har tre \"#\""},
         {28, 69, ObalanseradFetstil, "lösningen börjar med \"Ò\" utan att fetstil är på"},
         {28, 79, ObalanseradFetstil | ObalanseradEnhet,
          "svaret stänger fetstilen två gånger och har fem \"#\": \"#® 37¤#Ò cm# d.v.s. Óungefär #6,083 cm.Ò#\""},

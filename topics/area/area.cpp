@@ -69,6 +69,8 @@ frmArea::frmArea() {
         {61, Metod(this, &A::Nr61), Figur(this, &A::Nr61F)},
         {62, Metod(this, &A::Nr62), Figur(this, &A::Nr62F)},
         {63, Metod(this, &A::Nr63), Figur(this, &A::Nr63F)},
+        {64, Metod(this, &A::Nr64), Figur(this, &A::Nr64F), Figur(this, &A::Nr64s)},
+        {65, Metod(this, &A::Nr65), Figur(this, &A::Nr65F), Figur(this, &A::Nr65s)},
         {66, Metod(this, &A::Nr66), Figur(this, &A::Nr66F)},
         {67, Metod(this, &A::Nr67), Figur(this, &A::Nr67F), Figur(this, &A::Nr67s)},
         {68, Metod(this, &A::Nr68), Figur(this, &A::Nr68f), Figur(this, &A::Nr68s)},

@@ -6,7 +6,8 @@
 // (15-23), the area of rectangles and squares (24-30), the parallelogram's
 // name and properties, base and height (31-36), why its area is base times
 // height (37, 38), its area (39-44) and the rhombus (45, 46); triangle
-// areas from measured values (60-62) and a right triangle (63); trapezoids
+// areas from measured values (60-62), a right triangle (63) and on a grid
+// (64, 65); trapezoids
 // (66-77), a square's side from its area (78, 79) and the rhombus's base
 // and height (80). Numbers not routed yet do nothing when called.
 
@@ -149,6 +150,15 @@ public:
     void Nr62(Byte& Nr, bool Kort);
     void Nr62F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr63(Byte& Nr, bool Kort);
+
+    // A triangle on a 10 x 10 grid: the square or a rectangle less three
+    // corner triangles
+    void Nr64(Byte& Nr, bool Kort);
+    void Nr64F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr64s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr65(Byte& Nr, bool Kort);
+    void Nr65F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr65s(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr63F(Byte Nr, const QString& Parameter, float Bredd);
 
     // Trapezoids: name, properties, height, drawing heights, the area's

@@ -3,7 +3,8 @@
 // question and answer), the triangle ABC of 38 for both signs of the angle,
 // the measured parallelograms of 39 and 44 with their dashed heights, and
 // rhombuses of 45 and 46 leaning either way;
-// artefakter/area-3.png: the trapezoids of 66-70 leaning either way, with
+// artefakter/area-3.png: the grid triangles of 64 and 65 (the auxiliary
+// segment to F on 65's answer sheets), the trapezoids of 66-70 leaning either way, with
 // their heights on the answer sheets (70 turned), 71's answer figure, 72's
 // and 77's measured trapezoids and the rhombus of 80 with its base and heights.
 
@@ -50,7 +51,13 @@ TEST_F(Areagranskning2, Parallellogramarea) {
 }
 
 TEST_F(Areagranskning2, Trapetser) {
-    Blad({{66, "f", "12£4£5£60"},
+    Blad({{64, "f", "2£3£4£6£1"},
+          {64, "s", "5£2£7£4£4"},
+          {65, "f", "2£0£4£6£1"},
+          {65, "s", "2£0£4£6£1"},
+          {65, "s", "0£1£4£3£3"},
+          {65, "s", "3£5£0£7£6"},
+          {66, "f", "12£4£5£60"},
           {68, "s", "15£7£9£65"},
           {69, "s", "20£13£16£120"},
           {69, "s", "16£11£9£100"},
