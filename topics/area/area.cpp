@@ -17,7 +17,7 @@ frmArea::frmArea() {
     using A = frmArea;
     // One row per exercise number, in number order: exercise method, question
     // figure ("f"/"F"), answer figure ("s"/"S"). The numbers not listed
-    // (37-80) are routed when their types are built.
+    // are routed when their types are built.
     m_rutter = Ruttabell({
         {1, Metod(this, &A::Nr1), Figur(this, &A::Nr1F)},
         {2, Metod(this, &A::Nr2), Figur(this, &A::Nr2f)},
@@ -55,6 +55,38 @@ frmArea::frmArea() {
         {34, Metod(this, &A::Nr34), Figur(this, &A::Nr34F), Figur(this, &A::Nr34s)},
         {35, Metod(this, &A::Nr35), Figur(this, &A::Nr35F), Figur(this, &A::Nr35s)},
         {36, Metod(this, &A::Nr36), Figur(this, &A::Nr36F), Figur(this, &A::Nr36S)},
+        {37, Metod(this, &A::Nr37), Figur(this, &A::Nr37f), Figur(this, &A::Nr37s)},
+        {38, Metod(this, &A::Nr38), {}, Figur(this, &A::Nr38s)},
+        {39, Metod(this, &A::Nr39), Figur(this, &A::Nr39F)},
+        {40, Metod(this, &A::Nr40)},
+        {41, Metod(this, &A::Nr41)},
+        {42, Metod(this, &A::Nr42)},
+        {43, Metod(this, &A::Nr43)},
+        {44, Metod(this, &A::Nr44), Figur(this, &A::Nr44F)},
+        {45, Metod(this, &A::Nr45), Figur(this, &A::Nr45F)},
+        {46, Metod(this, &A::Nr46), Figur(this, &A::Nr46f)},
+        {60, Metod(this, &A::Nr60)},
+        {61, Metod(this, &A::Nr61), Figur(this, &A::Nr61F)},
+        {62, Metod(this, &A::Nr62), Figur(this, &A::Nr62F)},
+        {63, Metod(this, &A::Nr63), Figur(this, &A::Nr63F)},
+        {64, Metod(this, &A::Nr64), Figur(this, &A::Nr64F), Figur(this, &A::Nr64s)},
+        {65, Metod(this, &A::Nr65), Figur(this, &A::Nr65F), Figur(this, &A::Nr65s)},
+        {66, Metod(this, &A::Nr66), Figur(this, &A::Nr66F)},
+        {67, Metod(this, &A::Nr67), Figur(this, &A::Nr67F), Figur(this, &A::Nr67s)},
+        {68, Metod(this, &A::Nr68), Figur(this, &A::Nr68f), Figur(this, &A::Nr68s)},
+        {69, Metod(this, &A::Nr69), Figur(this, &A::Nr69F), Figur(this, &A::Nr69s)},
+        {70, Metod(this, &A::Nr70), Figur(this, &A::Nr70f), Figur(this, &A::Nr70s)},
+        {71, Metod(this, &A::Nr71), {}, Figur(this, &A::Nr71s)},
+        {72, Metod(this, &A::Nr72), Figur(this, &A::Nr72f)},
+        {73, Metod(this, &A::Nr73)},
+        {74, Metod(this, &A::Nr74)},
+        {75, Metod(this, &A::Nr75)},
+        {76, Metod(this, &A::Nr76)},
+        {77, Metod(this, &A::Nr77), Figur(this, &A::Nr77f)},
+        // 78 and 79 have no figures: a figure request does nothing.
+        {78, Metod(this, &A::Nr78)},
+        {79, Metod(this, &A::Nr79)},
+        {80, Metod(this, &A::Nr80), Figur(this, &A::Nr80f), Figur(this, &A::Nr80s)},
     });
     LäggTriangelrutter();
 }

@@ -3,10 +3,12 @@
 // Rutnät, and the exercise types on the meaning of area and of a diagonal
 // (1, 2), rectangles and squares (3-8), polygons on a grid (9-11), base,
 // height and counting squares (12-14), area units and their conversions
-// (15-23), the area of rectangles and squares (24-30) and the parallelogram's
-// name and properties, base and height (31-36) and triangles (47-59). The
-// other types of 37-80 come later; their numbers are not routed yet and a
-// call for them does nothing.
+// (15-23), the area of rectangles and squares (24-30), the parallelogram's
+// name and properties, base and height (31-36), why its area is base times
+// height (37, 38), its area (39-44) and the rhombus (45, 46); triangles
+// (47-59); triangle areas from measured values (60-62), a right triangle
+// (63) and on a grid (64, 65); trapezoids (66-77), a square's side from its
+// area (78, 79) and the rhombus's base and height (80).
 
 #include "core/generator.h"
 
@@ -150,6 +152,82 @@ public:
     void Nr36(Byte& Nr, bool Kort);
     void Nr36F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr36S(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Why A = b·h: type 37's methods are also exercise 37 of the topic on
+    // polygons and angles; its figures take no data.
+    void Nr37(Byte& Nr, bool Kort);
+    void Nr37f(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr37s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr38(Byte& Nr, bool Kort);
+    void Nr38s(Byte Nr, const QString& Parameter, float Bredd);
+
+    // The area of parallelograms
+    void Nr39(Byte& Nr, bool Kort);
+    void Nr39F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr40(Byte& Nr, bool Kort);
+    void Nr41(Byte& Nr, bool Kort);
+    void Nr42(Byte& Nr, bool Kort);
+    void Nr43(Byte& Nr, bool Kort);
+    void Nr44(Byte& Nr, bool Kort);
+    void Nr44F(Byte Nr, const QString& Parameter, float Bredd);
+
+    // The rhombus: name and properties
+    void Nr45(Byte& Nr, bool Kort);
+    void Nr45F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr46(Byte& Nr, bool Kort);
+    void Nr46f(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Triangle areas from one-decimal measures
+    void Nr60(Byte& Nr, bool Kort);
+    void Nr61(Byte& Nr, bool Kort);
+    void Nr61F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr62(Byte& Nr, bool Kort);
+    void Nr62F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr63(Byte& Nr, bool Kort);
+
+    // A triangle on a 10 x 10 grid: the square or a rectangle less three
+    // corner triangles
+    void Nr64(Byte& Nr, bool Kort);
+    void Nr64F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr64s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr65(Byte& Nr, bool Kort);
+    void Nr65F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr65s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr63F(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Trapezoids: name, properties, height, drawing heights, the area's
+    // formula (71's figure draws a new trapezoid at every drawing)
+    void Nr66(Byte& Nr, bool Kort);
+    void Nr66F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr67(Byte& Nr, bool Kort);
+    void Nr67F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr67s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr68(Byte& Nr, bool Kort);
+    void Nr68f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr68s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr69(Byte& Nr, bool Kort);
+    void Nr69F(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr69s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr70(Byte& Nr, bool Kort);
+    void Nr70f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr70s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr71(Byte& Nr, bool Kort);
+    void Nr71s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr72(Byte& Nr, bool Kort);
+    void Nr72f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr73(Byte& Nr, bool Kort);
+    void Nr74(Byte& Nr, bool Kort);
+    void Nr75(Byte& Nr, bool Kort);
+    void Nr76(Byte& Nr, bool Kort);
+    void Nr77(Byte& Nr, bool Kort);
+    void Nr77f(Byte Nr, const QString& Parameter, float Bredd);
+
+    // A square's side from its area; the rhombus's base and height
+    void Nr78(Byte& Nr, bool Kort);
+    void Nr79(Byte& Nr, bool Kort);
+    void Nr80(Byte& Nr, bool Kort);
+    void Nr80f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr80s(Byte Nr, const QString& Parameter, float Bredd);
 
 private:
     // The routes of the triangle types 47-59.

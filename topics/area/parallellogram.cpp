@@ -1,6 +1,7 @@
 // Parallelograms: the name and the properties (types 31, 32) of a random
 // parallelogram shown without measures, what base and height mean and
-// drawing heights onto a marked base (33-36).
+// drawing heights onto a marked base (33-36); the rhombus's name and
+// properties (45, 46), its base and height (80).
 
 #include "topics/area/area.h"
 
@@ -22,6 +23,15 @@ QString SlumpatParallellogram() {
     int v = SH(60, 80);
     if (SH(1, 2) == 1) v = 180 - v;
     return Txt(b, "£", s, "£", v);
+}
+
+// A rhombus of side 5-9 and an angle 60-80 or 100-120 degrees, never near
+// a square: "side£side£angle".
+QString SlumpadRomb() {
+    const int a = SH(5, 9);
+    int v = SH(60, 80);
+    if (SH(1, 2) == 1) v = 180 - v;
+    return Txt(a, "£", a, "£", v);
 }
 
 // The parallelogram of "base£side£angle[£turn]" (the turn only with
@@ -190,6 +200,84 @@ void frmArea::Nr36(Byte& Nr, bool Kort) {
 void frmArea::Nr36F(Byte, const QString& Parameter, float Bredd) { RitaParallellogram(Parameter, Bredd, false, true); }
 void frmArea::Nr36S(Byte, const QString& Parameter, float Bredd) {
     RitaParallellogram(Parameter, Bredd, false, true, true);
+}
+
+// --- The rhombus ------------------------------------------------------------
+
+constexpr Uppgiftshuvud kNr45{
+    .version = 160721,
+    .rubrik = "Romb visas. Namn? ",
+    .sökmärken = Sök("s23ytYST", 3, "BT"),
+    .beskrivning = "Figur med romb. Upplysning att alla sidor är lika långa. Ange figurens namn. ",
+    .harFigur = true,
+};
+
+void frmArea::Nr45(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr45)) return;
+    const QString figur = SlumpadRomb();
+    const QString fråga =
+        Txt("I den här fyrhörningen är alla sidor lika långa. Vad kallas en sådan figur? ", NyRad());
+    const QString svar = Txt("ÓSvar:Ò Figuren kallas ÓrombÒ. ", NyRad());
+    SkrivUppgift(Nr, fråga, svar, svar, 0, 18);
+    Plats(Nr).FigurParameter = figur;
+}
+
+void frmArea::Nr45F(Byte, const QString& Parameter, float Bredd) { RitaParallellogram(Parameter, Bredd); }
+
+constexpr Uppgiftshuvud kNr46{
+    .version = 60,
+    .rubrik = "Figuren är en romb. Egenskaper?  ",
+    .sökmärken = Sök("s23ytYST", 3, "BT"),
+    .beskrivning = "Figuren är en romb. Beskriv så många egenskaper som möjligt om den. ",
+    .harFigur = true,
+};
+
+void frmArea::Nr46(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr46)) return;
+    const QString figur = SlumpadRomb();
+    const QString fråga =
+        Txt("Fyrhörningen här är en romb. Beskriv vad du vet som gäller för alla romber. ", NyRad());
+    const QString svar = Txt("(Exempel på) ÓSvar:Ò ", "Romben har fyra sidor. ", NyRad(), "Alla sidor är lika långa. ",
+                             NyRad(), "Romben har fyra vinklar. ", NyRad(), "Motstående vinklar är lika stora. ",
+                             NyRad(), "Summan av de fyra vinklarna är alltid 360°. ", NyRad(),
+                             "Romben kan ha två diagonaler, som då skär varandra på mitten. ", NyRad(), NyRad());
+    SkrivUppgift(Nr, fråga, svar, svar, 0, 18);
+    Plats(Nr).FigurParameter = figur;
+}
+
+void frmArea::Nr46f(Byte, const QString& Parameter, float Bredd) { RitaParallellogram(Parameter, Bredd); }
+
+constexpr Uppgiftshuvud kNr80{
+    .version = 60,
+    .rubrik = "Rombens bas o höjd ? ",
+    .sökmärken = Sök("s23ytYST", 3, "BT"),
+    .beskrivning = "Figur med romb. Frågan gällar vad som är dess bas och höjd. ",
+    .harFigur = true,
+    .harSvarsfigur = true,
+};
+
+void frmArea::Nr80(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr80)) return;
+    const int s = SH(5, 9);
+    int v = SH(60, 80);
+    if (SH(1, 2) == 1) v = 180 - v;
+    const QString svar = Txt("ÓSvar:Ò Vilken sida som helstÒ i romben1 kan väljas som bas. ", NyRad(),
+                             "Höjden är sedan en sträcka var som helst vinkelrätt mellan basen (eller basens "
+                             "förlängning) och motstående sida. ");
+    Uppgiftsplats& p = Plats(Nr);
+    p.FigurParameter = Txt(s, "£", v);
+    p.FigurParameterSvar = p.FigurParameter;
+    SkrivUppgift(Nr, QStringLiteral("Vad menas med bas och höjd i en romb? "), svar, svar, 0, 18);
+}
+
+// The rhombus of "side£angle" as a parallelogram of two equal sides.
+void frmArea::Nr80f(Byte, const QString& Parameter, float Bredd) {
+    const Figurdata d(Parameter);
+    RitaParallellogram(Txt(d.TalSomByte(1), "£", d.TalSomByte(1), "£", d.TalSomByte(2)), Bredd);
+}
+void frmArea::Nr80s(Byte, const QString& Parameter, float Bredd) {
+    const Figurdata d(Parameter);
+    RitaParallellogram(Txt(d.TalSomByte(1), "£", d.TalSomByte(1), "£", d.TalSomByte(2)), Bredd, false, true, true);
 }
 
 }  // namespace zok

@@ -68,7 +68,7 @@ TEST_F(Area, DispatcherRörInteSlotenUtanförTabellen) {
     frmArea a;
     Plats(1).Uppgiftstext = QStringLiteral("orörd");
     yta.TömLogg();
-    for (int nr : {0, 37, 78, 81, 255}) a.KörFrånFormuläret(nr, 1, false);
+    for (int nr : {0, 81, 255}) a.KörFrånFormuläret(nr, 1, false);
     // Only "", "f", "F", "s", "S" select anything, compared whole.
     for (int nr : {1, 12, 16, 24})
         for (const char* bild : {"x", " f", "f ", "ff", "sS"})

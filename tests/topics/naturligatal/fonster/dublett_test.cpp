@@ -4,11 +4,7 @@
 // that only share their sum (23 + 46 and 34 + 35, both "Summan blir 69")
 // are different exercises and all stay.
 
-#include "tests/start/urvalsfixtur.h"
-#include "tests/support/mus.h"
-
-#include "tests/topics/momentfixtur.h"
-#include "topics/moment.h"
+#include "tests/topics/dublettfixtur.h"
 
 #include <array>
 #include <set>
@@ -16,51 +12,17 @@
 namespace zok::test {
 namespace {
 
-class Dubletter : public Urvalstest {
+class Dubletter : public Dublettest {
 protected:
-    void SetUp() override {
-        Urvalstest::SetUp();
-        AvregistreraAllaMoment();
-        RegistreraMomentgeneratorer();
-        FyllMomenttabell();
-    }
-    void TearDown() override {
-        AvregistreraAllaMoment();
-        Urvalstest::TearDown();
-    }
-    // The exercise window on topic 52, exercise 28 shown by a click on its
-    // row and n variants accepted, with the digits of the variants scripted
-    // (ones of the upper and lower term, then the tens).
+    // Exercise 28 of topic 52 with n variants, the digits of the variants
+    // scripted (ones of the upper and lower term, then the tens).
     void TaEmot(const std::vector<std::array<int, 4>>& varianter) {
-        SkriptadSlump slump;
+        std::vector<double> drag;
         for (const auto& v : varianter)
-            for (int s : v) slump.Lägg(Drag(s, 1, 8));
-        MedSlump med(slump);
-        Sidor().AktuelltMoment = 52;
-        FyllUppgiftslistan(52);
-        frmUppgifter& f = Fönster<frmUppgifter>();
-        f.Show();
-        LåtHändelsernaKöra();
-        ASSERT_TRUE(KlickaRad(f.lstUppgifter, QStringLiteral("28. ")));
-        Skriv(f.txtAntal, Txt(static_cast<int>(varianter.size())));
-        Klicka(f.cmdAcceptera);
-        EXPECT_EQ(slump.Kvar(), 0u);
+            for (int s : v) drag.push_back(Drag(s, 1, 8));
+        TaEmotTyp(28, drag, static_cast<int>(varianter.size()));
     }
-    // n variants of exercise typ accepted, with the given draws.
-    void TaEmotTyp(int typ, const std::vector<double>& drag, int n) {
-        SkriptadSlump slump;
-        for (double d : drag) slump.Lägg(d);
-        MedSlump med(slump);
-        Sidor().AktuelltMoment = 52;
-        FyllUppgiftslistan(52);
-        frmUppgifter& f = Fönster<frmUppgifter>();
-        f.Show();
-        LåtHändelsernaKöra();
-        ASSERT_TRUE(KlickaRad(f.lstUppgifter, Txt(typ, ". ")));
-        Skriv(f.txtAntal, Txt(n));
-        Klicka(f.cmdAcceptera);
-        EXPECT_EQ(slump.Kvar(), 0u);
-    }
+    void TaEmotTyp(int typ, const std::vector<double>& drag, int n) { Dublettest::TaEmotTyp(52, typ, drag, n); }
 };
 
 TEST_F(Dubletter, SammaSummaIOlikaUppgifterBehålls) {
