@@ -1,5 +1,8 @@
 #include "topics/polygonervinklar/polygonervinklar.h"
 
+#include "core/dispatcher.h"
+#include "topics/area/area.h"
+
 namespace zok {
 
 frmPolygonerVinklar::frmPolygonerVinklar() {
@@ -8,7 +11,7 @@ frmPolygonerVinklar::frmPolygonerVinklar() {
     using P = frmPolygonerVinklar;
     // One row per exercise number: exercise method, question figure
     // ("f"/"F"), answer figure ("s"/"S"). 37 runs the area topic's exercise
-    // and is routed when that exercise is built.
+    // on why a parallelogram's area is base times height.
     m_rutter = Ruttabell({
         {1, Metod(this, &P::Nr1), Figur(this, &P::Nr1F)},
         {2, Metod(this, &P::Nr2)},
@@ -46,6 +49,9 @@ frmPolygonerVinklar::frmPolygonerVinklar() {
         {34, Metod(this, &P::Nr34), Figur(this, &P::Nr34F)},
         {35, Metod(this, &P::Nr35), {}, Figur(this, &P::Nr35s)},
         {36, Metod(this, &P::Nr36), Figur(this, &P::Nr36F), Figur(this, &P::Nr36S)},
+        {37, [](Byte& nr, bool kort) { Generator<frmArea>().Nr37(nr, kort); },
+         [](Byte nr, const QString& p, float b) { Generator<frmArea>().Nr37f(nr, p, b); },
+         [](Byte nr, const QString& p, float b) { Generator<frmArea>().Nr37s(nr, p, b); }},
         {38, Metod(this, &P::Nr38), Figur(this, &P::Nr38F), Figur(this, &P::Nr38s)},
         {39, Metod(this, &P::Nr39), Figur(this, &P::Nr39F), Figur(this, &P::Nr39s)},
         {40, Metod(this, &P::Nr40), Figur(this, &P::Nr40F), Figur(this, &P::Nr40s)},

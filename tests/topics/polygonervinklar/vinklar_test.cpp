@@ -68,18 +68,26 @@ TEST_F(Vinklar, DispatchernsRutter) {
     for (const Fall& f : {Fall{1, "S", false}, Fall{1, "f", true}, Fall{2, "f", false}, Fall{2, "s", false},
                           Fall{3, "F", false}, Fall{3, "S", false}, Fall{4, "S", true}, Fall{4, "F", true},
                           Fall{5, "s", false}, Fall{9, "x", false}, Fall{9, " ", false}, Fall{10, "fs", false},
-                          Fall{41, "f", false}, Fall{45, "s", false}, Fall{46, "s", false}, Fall{53, "f", true}, Fall{55, "f", false}, Fall{29, "f", false}, Fall{31, "f", false}, Fall{35, "f", false}, Fall{37, "f", false}}) {
+                          Fall{41, "f", false}, Fall{45, "s", false}, Fall{46, "s", false}, Fall{53, "f", true}, Fall{55, "f", false}, Fall{29, "f", false}, Fall{31, "f", false}, Fall{35, "f", false}, Fall{37, "f", true}, Fall{37, "s", true}}) {
         Rita(f.typ, f.bild, data);
         EXPECT_EQ(!yta.Logg().empty(), f.ritar) << f.typ << f.bild;
     }
     // Unrouted numbers and figure letters leave the slot alone.
-    for (int typ : {37, 41, 45, 55}) {
+    for (int typ : {41, 45, 55}) {
         Plats(1).Uppgiftstext = QStringLiteral("orört");
         KörUppgift(kMoment, static_cast<Byte>(typ), 1, false);
         EXPECT_EQ(Plats(1).Uppgiftstext, QStringLiteral("orört")) << typ;
     }
     KörUppgift(kMoment, 2, 1, false, QStringLiteral("f"));
     EXPECT_EQ(Plats(1).Uppgiftstext, QStringLiteral("orört"));
+    // 37 is the area topic's exercise 37, draw for draw.
+    for (int frö : {1, 7, 42}) {
+        const Uppgiftsplats area = GenereraMedFrö(28, 37, frö);
+        const Uppgiftsplats vinkel = GenereraMedFrö(kMoment, 37, frö);
+        EXPECT_FALSE(vinkel.Uppgiftstext.isEmpty());
+        EXPECT_EQ(vinkel.Uppgiftstext, area.Uppgiftstext) << frö;
+        EXPECT_EQ(vinkel.Svarstext, area.Svarstext) << frö;
+    }
 }
 
 TEST_F(Vinklar, BegreppetOchEnhetenGrader) {
