@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zok {
 
@@ -125,6 +126,8 @@ frmDiagram::frmDiagram() {
         {6, &K::Nr6, nullptr, &K::Nr6s},
         {7, &K::Nr7, &K::Nr7F, nullptr},
         {8, &K::Nr8, &K::Nr8F, &K::Nr8s},
+        {9, &K::Nr9, &K::Nr9F, &K::Nr9s},
+        {10, &K::Nr10, &K::Nr10F, &K::Nr10s},
         {11, &K::Nr11, &K::Nr11F, nullptr},
         {12, &K::Nr12, &K::Nr12F, &K::Nr12S},
     };
@@ -155,6 +158,26 @@ double Diagramfält::Tal(int n) const {
         return 0.0;   // a numeral beyond every scale draws as an empty field
     }
 }
+
+namespace {
+
+// A field read with a comma as the decimal point; nothing for a numeral
+// beyond every scale.
+std::optional<double> MedKomma(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    try {
+        return LäsTal(t);
+    } catch (const Överflöde&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+double Diagramfält::Kommatal(int n) const { return MedKomma(Text(n)).value_or(0.0); }
+
+QString Diagramfält::Taltext(int n) const { return MedKomma(Text(n)) ? Text(n) : QStringLiteral("0"); }
 
 int Diagramfält::Heltal(int n, int lo, int hi) const {
     const double v = std::nearbyint(Tal(n));

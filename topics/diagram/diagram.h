@@ -44,6 +44,13 @@ public:
     void Nr7F(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr8F(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr8s(Byte Nr, const QString& Parameter, float BreddIn);
+    // Histograms of decimal classes
+    void Nr9(Byte& Nr, bool Kort);
+    void Nr10(Byte& Nr, bool Kort);
+    void Nr9F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr9s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr10F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr10s(Byte Nr, const QString& Parameter, float BreddIn);
     // Pie charts
     void Nr11(Byte& Nr, bool Kort);
     void Nr12(Byte& Nr, bool Kort);
@@ -62,6 +69,12 @@ public:
     int Antal() const { return static_cast<int>(m_fält.size()); }
     QString Text(int n) const;
     double Tal(int n) const;
+    // The field for a chart method that reads the number itself (a comma
+    // as the decimal point): the text as it stands, "0" for a numeral
+    // beyond every scale.
+    QString Taltext(int n) const;
+    // The field read with a comma as the decimal point (0 beyond every scale).
+    double Kommatal(int n) const;
     // The numeral rounded (halves to even) and held within lo..hi.
     int Heltal(int n, int lo, int hi) const;
 
