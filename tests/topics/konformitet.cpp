@@ -207,6 +207,9 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {51, 6, ObalanseradEnhet, "raden \"Lön januari-...\" har ett udda antal \"#\""},
         {51, 8, ObalanseradEnhet, "raden \"Sammanlagd ... efter bytet\" har ett udda antal \"#\""},
         {51, 14, HuvudSätterFigurflaggor, "figurflaggorna skrivs redan i rubriken"},
+        // Diagrams: 13 and 16 write their figure flags with the header.
+        {8, 13, HuvudSätterFigurflaggor, "figurflaggorna skrivs redan i rubriken"},
+        {8, 16, HuvudSätterSvarsfigurflagga, "figurflaggorna skrivs redan i rubriken"},
         // Mixed units: the star's worked part closes a unit it never opened.
         {17, 14, ObalanseradEnhet, "lösningsraden \"Diameter (d = 2·r) ...m# \""},
         {17, 15, ObalanseradEnhet, "lösningsraden \"#... ml# (= cm³).# \" har tre \"#\""},
@@ -356,6 +359,8 @@ void KontrolleraHuvud(int moment, int nr, InspelningsYta& yta) {
         EXPECT_FALSE(p.HarFigur || p.HarSvarsfigur) << vem << ": figurflaggorna rensades inte";
     else if (TillåtnaFormer(moment, nr) & HuvudSätterFigurflaggor)
         EXPECT_TRUE(p.HarFigur && !p.HarSvarsfigur) << vem << ": figurflaggorna sattes inte";
+    else if (TillåtnaFormer(moment, nr) & HuvudSätterSvarsfigurflagga)
+        EXPECT_TRUE(!p.HarFigur && p.HarSvarsfigur) << vem << ": figurflaggorna sattes inte";
     else
         EXPECT_TRUE(p.HarFigur && p.HarSvarsfigur) << vem << ": figurflaggorna ändrades";
     EXPECT_EQ(p.Skrivrader, 77) << vem;

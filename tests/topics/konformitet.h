@@ -44,6 +44,9 @@ enum Textform : unsigned {
     // Not a text form: the header-only pass sets the question figure flag
     // and clears the answer figure flag.
     HuvudSätterFigurflaggor = 1u << 15,
+    // Not a text form: the header-only pass clears the question figure flag
+    // and sets the answer figure flag.
+    HuvudSätterSvarsfigurflagga = 1u << 16,
 };
 
 // The first form of the text that is not in tillåtna, described, or nothing.

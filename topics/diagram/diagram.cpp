@@ -10,6 +10,7 @@
 #include "core/layoutinstallningar.h"
 #include "core/omvandla.h"
 #include "core/taltext.h"
+#include "core/uppgiftsplatser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,21 @@ frmDiagram::frmDiagram() {
         {10, &K::Nr10, &K::Nr10F, &K::Nr10s},
         {11, &K::Nr11, &K::Nr11F, nullptr},
         {12, &K::Nr12, &K::Nr12F, &K::Nr12S},
+        {13, &K::Nr13, &K::Nr13F, nullptr},
+        {14, &K::Nr14, &K::Nr14F, &K::Nr13F},   // Nr14s draws as Nr13F
+        {15, &K::Nr15, &K::Nr15F, nullptr},
+        {16, &K::Nr16, nullptr, &K::Nr16s},
+        {17, &K::Nr17, nullptr, &K::Nr17s},
+        {18, &K::Nr18, &K::Nr1F, &K::Nr18s},    // Nr18F draws as Nr1F
+        {19, &K::Nr19, &K::Nr19F, nullptr},
+        {20, &K::Nr20, &K::Nr20f, nullptr},
+        {21, &K::Nr21, &K::Nr21F, &K::Nr21F},
+        {22, &K::Nr22, &K::Nr22F, &K::Nr22F},
+        {23, &K::Nr23, &K::Nr23F, &K::Nr23F},
+        {24, &K::Nr24, &K::Nr24F, &K::Nr24F},
+        {25, &K::Nr25, &K::Nr25f, &K::Nr25f},
+        {26, &K::Nr26, &K::Nr25f, &K::Nr25f},   // the same factors in hundredths as 25
+        {27, &K::Nr27, &K::Nr27f, &K::Nr27f},
     };
     for (const Rad& r : rader) {
         Rutt rutt{r.nr, Metod(this, r.uppgift)};
@@ -206,6 +222,15 @@ std::vector<QString> Namnge(const std::vector<int>& nummer, const std::vector<bo
     return namn;
 }
 
-bool Diagramhuvud(Byte Nr, bool Kort, int typ) { return Huvud(Nr, Kort, frmDiagram::Huvudpost(typ)); }
+bool Diagramhuvud(Byte Nr, bool Kort, int typ) {
+    const Uppgiftshuvud& h = frmDiagram::Huvudpost(typ);
+    // Types 13, 14 and 16 write their figure flags with the header, so a
+    // header-only pass sets them as well.
+    if (Kort && (typ == 13 || typ == 14 || typ == 16)) {
+        Plats(Nr).HarFigur = h.harFigur;
+        Plats(Nr).HarSvarsfigur = h.harSvarsfigur;
+    }
+    return Huvud(Nr, Kort, h);
+}
 
 }  // namespace zok::diagram

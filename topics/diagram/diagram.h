@@ -57,6 +57,40 @@ public:
     void Nr11F(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr12F(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr12S(Byte Nr, const QString& Parameter, float BreddIn);
+    // Stick diagrams
+    void Nr13(Byte& Nr, bool Kort);
+    void Nr14(Byte& Nr, bool Kort);
+    void Nr13F(Byte Nr, const QString& Parameter, float BreddIn);   // also Nr14s
+    void Nr14F(Byte Nr, const QString& Parameter, float BreddIn);
+    // Box plots
+    void Nr15(Byte& Nr, bool Kort);
+    void Nr16(Byte& Nr, bool Kort);
+    void Nr15F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr16s(Byte Nr, const QString& Parameter, float BreddIn);
+    // Tally table of speeds; bar chart to pie chart
+    void Nr17(Byte& Nr, bool Kort);
+    void Nr18(Byte& Nr, bool Kort);
+    void Nr17s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr18s(Byte Nr, const QString& Parameter, float BreddIn);   // Nr18F draws as Nr1F
+    // Normal curves
+    void Nr19(Byte& Nr, bool Kort);
+    void Nr20(Byte& Nr, bool Kort);
+    void Nr21(Byte& Nr, bool Kort);
+    void Nr22(Byte& Nr, bool Kort);
+    void Nr23(Byte& Nr, bool Kort);
+    void Nr24(Byte& Nr, bool Kort);
+    void Nr25(Byte& Nr, bool Kort);
+    void Nr26(Byte& Nr, bool Kort);
+    void Nr19F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr20f(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr21F(Byte Nr, const QString& Parameter, float BreddIn);   // also Nr21s
+    void Nr22F(Byte Nr, const QString& Parameter, float BreddIn);   // also Nr22S
+    void Nr23F(Byte Nr, const QString& Parameter, float BreddIn);   // also Nr23s
+    void Nr24F(Byte Nr, const QString& Parameter, float BreddIn);   // also Nr24s
+    void Nr25f(Byte Nr, const QString& Parameter, float BreddIn);   // also Nr25s, Nr26F, Nr26S
+    // Body-mass chart
+    void Nr27(Byte& Nr, bool Kort);
+    void Nr27f(Byte Nr, const QString& Parameter, float BreddIn);   // also Nr27s
 };
 
 // The fields of a figure string: cut at every "£", at most `antal` fields

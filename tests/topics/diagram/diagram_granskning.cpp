@@ -1,5 +1,5 @@
-// The review sheet of the diagram topic: the figures of types 1-12 at two
-// widths, drawn with the real fonts
+// The review sheets of the diagram topic: the figures of types 1-12 and of
+// types 13-27 at two widths each, drawn with the real fonts
 // onto an image kept in artefakter/. Each figure must put ink in its own box
 // and give the position back.
 
@@ -105,6 +105,35 @@ TEST(Diagramgranskning, GranskningsbladDiagramTyper1Till12) {
         rutor.push_back({12, "s", tabell, b});
     }
     RitaDiagramblad(rutor, 6300, "diagram-topic-1.png");
+}
+
+TEST(Diagramgranskning, GranskningsbladDiagramTyper13Till27) {
+    std::vector<Diagramruta> rutor;
+    for (double b : {9000.0, 2700.0}) {
+        const auto lägg = [&](int typ, const char* bild, const char* data) {
+            rutor.push_back({typ, bild, QString::fromUtf8(data), b});
+        };
+        lägg(13, "f", "syskon£3£6£5£2£1£1£0");
+        lägg(14, "f", "Syskon£3£6£5£2£1£1£0");
+        lägg(14, "s", "syskon£3£6£5£2£1£1£0");
+        lägg(15, "f", "4£12£20£27£36");
+        lägg(16, "s", "Resultat på NOprovet£5£8£12£15£20");
+        lägg(17, "s", "3£5£8£4£4£3£2£1");
+        lägg(18, "f", "5£rader£Alf£Bea£Cia£Dan£Eva£3£7£9£5£11");
+        lägg(18, "s", "5£rader£Alf£Bea£Cia£Dan£Eva£3£7£9£5£11");
+        lägg(19, "f", "");
+        lägg(20, "f", "100001010");
+        lägg(20, "f", "2v0101000");
+        lägg(21, "f", "1£A£B£C£61£E£F£G");
+        lägg(21, "s", "1£28£39£50£61£72£83£94");
+        lägg(22, "f", "");
+        lägg(23, "f", "185£25");
+        lägg(24, "f", "svenska£8£12£0");
+        lägg(25, "f", "engelska£100£100£6");
+        lägg(26, "f", "matematik£120£80£-6");
+        lägg(27, "f", "");
+    }
+    RitaDiagramblad(rutor, 9300, "diagram-topic-2.png");
 }
 
 }  // namespace
