@@ -91,6 +91,35 @@ public:
     // Body-mass chart
     void Nr27(Byte& Nr, bool Kort);
     void Nr27f(Byte Nr, const QString& Parameter, float BreddIn);   // also Nr27s
+    // The developers' test exercises, reached by no exercise number
+    void Nr31(Byte& Nr, bool Kort);
+    void Nr32(Byte& Nr, bool Kort);
+    void Nr33(Byte& Nr, bool Kort);
+    void Nr34(Byte& Nr, bool Kort);
+    void Nr35(Byte& Nr, bool Kort);
+    void Nr36(Byte& Nr, bool Kort);
+    void Nr37(Byte& Nr, bool Kort);
+    void Nr38(Byte& Nr, bool Kort);
+    void Nr39(Byte& Nr, bool Kort);
+    void Nr40(Byte& Nr, bool Kort);
+    void Nr41(Byte& Nr, bool Kort);
+    void Nr42(Byte& Nr, bool Kort);
+    void Nr43(Byte& Nr, bool Kort);
+    void Nr44(Byte& Nr, bool Kort);
+    void Nr31F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr32F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr33F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr34F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr35F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr36F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr37f(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr38F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr39F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr40F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr41F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr42F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr43F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr44F(Byte Nr, const QString& Parameter, float BreddIn);
 };
 
 // The fields of a figure string: cut at every "£", at most `antal` fields

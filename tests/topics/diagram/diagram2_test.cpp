@@ -5,6 +5,8 @@
 
 #include "diagramfixtur.h"
 
+#include "topics/diagram/diagram.h"
+
 #include "core/taltillord.h"
 #include "core/txt.h"
 
@@ -509,6 +511,114 @@ TEST_F(Diagram, FigurernaTretton_TjugosjuInomRutan) {
         for (const Ritning& r : yta.Logg()) bredast[i] = std::max(bredast[i], r.läge.linjebredd);
     }
     EXPECT_EQ(bredast[1], 2 * bredast[0]);
+}
+
+// ---- the developers' test exercises ----------------------------------------------------
+
+TEST_F(Diagram, TestuppgifternasVärdeserier) {
+    frmDiagram& g = Generator<frmDiagram>();
+    Byte nr = 2;
+    // Nr44: values from 20 to 100 in tenths, y(3) in the solution, the six
+    // numerals with a point in the figure string.
+    for (int frö = 1; frö <= 20; ++frö) {
+        StandardSlump().Frö(static_cast<std::uint64_t>(frö));
+        g.Nr44(nr, false);
+        const QStringList f = Plats(2).FigurParameter.split(kPund);
+        ASSERT_EQ(f.size(), 6);
+        for (const QString& v : f) {
+            EXPECT_TRUE(v.startsWith(u' ')) << v.toStdString();
+            const double x = v.toDouble();
+            EXPECT_TRUE(x >= 20 && x <= 100 && std::abs(x * 10 - std::round(x * 10)) < 1e-4) << x;
+        }
+        QString y3 = f[2].trimmed();
+        y3.replace(u'.', u',');
+        EXPECT_EQ(Plats(2).Lösningstext, Txt("y(3) = ", y3));
+        EXPECT_TRUE(Plats(2).HarFigur && !Plats(2).HarSvarsfigur);
+    }
+    // Nr38: rising box values, three of them negated in the string.
+    StandardSlump().Frö(5);
+    g.Nr38(nr, false);
+    const QStringList f = Plats(2).FigurParameter.split(kPund);
+    ASSERT_EQ(f.size(), 6);
+    for (int i : {0, 1, 2, 5}) EXPECT_TRUE(f[i].startsWith(u'-')) << f[i].toStdString();
+    EXPECT_EQ(Plats(2).Lösningstext.count(U("y(q) = ")), 5);
+    // A header-only pass writes the title alone; the unfinished ones write zeros.
+    Plats(2).Uppgiftstext = U("orörd");
+    g.Nr43(nr, true);
+    EXPECT_EQ(Plats(2).Uppgiftsrubrik, U("Test Linjediagram"));
+    EXPECT_EQ(Plats(2).Uppgiftstext, U("orörd"));
+    g.Nr36(nr, false);
+    EXPECT_EQ(Plats(2).FigurParameter, U(" 0£ 0£ 0£ 0£ 0£ 0"));
+    EXPECT_EQ(Plats(2).Lösningstext, U("y(3) = 0"));
+    // The printer tests write a contents line in the listing modes.
+    Flaggor().DetaljeradBeskrivning = true;
+    g.Nr33(nr, false);
+    Flaggor().DetaljeradBeskrivning = false;
+    EXPECT_EQ(Plats(2).Uppgiftstext, Txt("#2. Test DrawWidth# ", NyRad(),
+                                         "Ritar på printern parallella linjer med ökande drawwidth ", NyRad()));
+    EXPECT_FALSE(Plats(2).HarFigur || Plats(2).HarSvarsfigur);
+    g.Nr33(nr, false);
+    EXPECT_EQ(Plats(2).FigurParameter, U(" "));
+    EXPECT_TRUE(Plats(2).HarFigur && Plats(2).Uppgiftstext.isEmpty());
+    // No exercise number reaches them.
+    Plats(1).Uppgiftstext = U("orörd");
+    for (int n = 31; n <= 44; ++n) KörUppgift(kMoment, static_cast<Byte>(n), 1, false);
+    EXPECT_EQ(Plats(1).Uppgiftstext, U("orörd"));
+}
+
+TEST_F(Diagram, TestfigurernaInomRutan) {
+    frmDiagram& g = Generator<frmDiagram>();
+    const auto rita = [&](void (frmDiagram::*m)(Byte, const QString&, float), float b) {
+        yta.TömLogg();
+        yta.SetCurrentX(300);
+        yta.SetCurrentY(700);
+        (g.*m)(1, QString(), b);
+        const auto fel = FigurbläckFel(yta.Logg(), 300, 700, b);
+        EXPECT_FALSE(fel.has_value()) << b << ": " << fel.value_or("");
+    };
+    const auto grundläge = [&] {
+        yta.SetDrawWidth(1);
+        yta.SetFontName(U("Times New Roman"));
+        yta.SetFontSize(10);
+    };
+    for (float b : {1500.0f, 4500.0f, 9000.0f}) {
+        rita(&frmDiagram::Nr31F, b);
+        EXPECT_FALSE(yta.Logg().empty());
+        grundläge();
+        rita(&frmDiagram::Nr33F, b);
+        int bredast = 0;
+        for (const Ritning& r : yta.Logg()) bredast = std::max(bredast, r.läge.linjebredd);
+        EXPECT_EQ(bredast, 15);
+        EXPECT_EQ(yta.DrawWidth(), 1);
+    }
+    grundläge();
+    rita(&frmDiagram::Nr32F, 9000);
+    EXPECT_TRUE(yta.Texter().contains(U("Ej printer")));
+    // Both give the surface's settings and position back.
+    EXPECT_EQ(yta.FontName(), U("Times New Roman"));
+    EXPECT_EQ(yta.FontSize(), 10);
+    EXPECT_EQ(yta.CurrentX(), 300);
+    EXPECT_EQ(yta.CurrentY(), 700);
+    // The splitting methods draw nothing.
+    yta.TömLogg();
+    g.Nr44F(1, U("1££3"), 4500);
+    g.Nr34F(1, U("£"), 4500);
+    EXPECT_TRUE(yta.Logg().empty());
+    // A chart drawn after them draws as it draws alone.
+    grundläge();
+    Rita(13, "f", U("syskon£3£6£5£2£1£1£0"));
+    const auto ensam = yta.Logg();
+    for (auto m : {&frmDiagram::Nr33F, &frmDiagram::Nr32F}) {
+        grundläge();
+        (g.*m)(1, QString(), 9000);
+        Rita(13, "f", U("syskon£3£6£5£2£1£1£0"));
+        ASSERT_EQ(yta.Logg().size(), ensam.size());
+        for (std::size_t i = 0; i < ensam.size(); ++i) {
+            EXPECT_EQ(yta.Logg()[i].läge.linjebredd, ensam[i].läge.linjebredd) << i;
+            EXPECT_EQ(yta.Logg()[i].läge.typsnitt, ensam[i].läge.typsnitt) << i;
+            EXPECT_EQ(yta.Logg()[i].läge.storlek, ensam[i].läge.storlek) << i;
+        }
+    }
 }
 
 }  // namespace
