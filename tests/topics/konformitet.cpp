@@ -239,6 +239,9 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // "#a+1 + b-1 = #a + b.# ", has three "#".
         {25, 10, ObalanseradEnhet, "raden \"Andra talet ... #a+1 + b-1 = #a + b.# \""},
         {25, 11, ObalanseradEnhet, "raden \"Andra talet ... #(a+1) + (b-1) = #a + b.# \""},
+        // Diagrams: 13 and 16 write their figure flags with the header.
+        {8, 13, HuvudSätterFigurflaggor, "figurflaggorna skrivs redan i rubriken"},
+        {8, 16, HuvudSätterSvarsfigurflagga, "figurflaggorna skrivs redan i rubriken"},
         // Mixed units: the star's worked part closes a unit it never opened.
         {17, 14, ObalanseradEnhet, "lösningsraden \"Diameter (d = 2·r) ...m# \""},
         {17, 15, ObalanseradEnhet, "lösningsraden \"#... ml# (= cm³).# \" har tre \"#\""},
@@ -388,6 +391,8 @@ void KontrolleraHuvud(int moment, int nr, InspelningsYta& yta) {
         EXPECT_FALSE(p.HarFigur || p.HarSvarsfigur) << vem << ": figurflaggorna rensades inte";
     else if (TillåtnaFormer(moment, nr) & HuvudSätterFigurflaggor)
         EXPECT_TRUE(p.HarFigur && !p.HarSvarsfigur) << vem << ": figurflaggorna sattes inte";
+    else if (TillåtnaFormer(moment, nr) & HuvudSätterSvarsfigurflagga)
+        EXPECT_TRUE(!p.HarFigur && p.HarSvarsfigur) << vem << ": figurflaggorna sattes inte";
     else
         EXPECT_TRUE(p.HarFigur && p.HarSvarsfigur) << vem << ": figurflaggorna ändrades";
     EXPECT_EQ(p.Skrivrader, 77) << vem;

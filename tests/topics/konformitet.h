@@ -50,6 +50,9 @@ enum Textform : unsigned {
     // Not a text form: a figure's texts may stand beyond its square (the
     // field text of a figure test bench); its lines and arcs may not.
     FigurtextUtanför = 1u << 17,
+    // Not a text form: the header-only pass clears the question figure flag
+    // and sets the answer figure flag.
+    HuvudSätterSvarsfigurflagga = 1u << 18,
 };
 
 // The first form of the text that is not in tillåtna, described, or nothing.

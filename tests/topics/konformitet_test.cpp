@@ -79,8 +79,6 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     väntade[23] = {30, 31};      // functions: 30, 31, 34-40, 42-95
     for (int nr : från(34, 40)) väntade[23].push_back(nr);
     for (int nr : från(42, 95)) väntade[23].push_back(nr);
-    väntade[8] = {9, 10};        // diagrams: grouped classes ...
-    for (int nr : från(13, 27)) väntade[8].push_back(nr);  // ... and 13-27
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;

@@ -10,9 +10,11 @@
 #include "core/layoutinstallningar.h"
 #include "core/omvandla.h"
 #include "core/taltext.h"
+#include "core/uppgiftsplatser.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zok {
 
@@ -125,8 +127,25 @@ frmDiagram::frmDiagram() {
         {6, &K::Nr6, nullptr, &K::Nr6s},
         {7, &K::Nr7, &K::Nr7F, nullptr},
         {8, &K::Nr8, &K::Nr8F, &K::Nr8s},
+        {9, &K::Nr9, &K::Nr9F, &K::Nr9s},
+        {10, &K::Nr10, &K::Nr10F, &K::Nr10s},
         {11, &K::Nr11, &K::Nr11F, nullptr},
         {12, &K::Nr12, &K::Nr12F, &K::Nr12S},
+        {13, &K::Nr13, &K::Nr13F, nullptr},
+        {14, &K::Nr14, &K::Nr14F, &K::Nr13F},   // Nr14s draws as Nr13F
+        {15, &K::Nr15, &K::Nr15F, nullptr},
+        {16, &K::Nr16, nullptr, &K::Nr16s},
+        {17, &K::Nr17, nullptr, &K::Nr17s},
+        {18, &K::Nr18, &K::Nr1F, &K::Nr18s},    // Nr18F draws as Nr1F
+        {19, &K::Nr19, &K::Nr19F, nullptr},
+        {20, &K::Nr20, &K::Nr20f, nullptr},
+        {21, &K::Nr21, &K::Nr21F, &K::Nr21F},
+        {22, &K::Nr22, &K::Nr22F, &K::Nr22F},
+        {23, &K::Nr23, &K::Nr23F, &K::Nr23F},
+        {24, &K::Nr24, &K::Nr24F, &K::Nr24F},
+        {25, &K::Nr25, &K::Nr25f, &K::Nr25f},
+        {26, &K::Nr26, &K::Nr25f, &K::Nr25f},   // the same factors in hundredths as 25
+        {27, &K::Nr27, &K::Nr27f, &K::Nr27f},
     };
     for (const Rad& r : rader) {
         Rutt rutt{r.nr, Metod(this, r.uppgift)};
@@ -156,6 +175,26 @@ double Diagramfält::Tal(int n) const {
     }
 }
 
+namespace {
+
+// A field read with a comma as the decimal point; nothing for a numeral
+// beyond every scale.
+std::optional<double> MedKomma(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    try {
+        return LäsTal(t);
+    } catch (const Överflöde&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+double Diagramfält::Kommatal(int n) const { return MedKomma(Text(n)).value_or(0.0); }
+
+QString Diagramfält::Taltext(int n) const { return MedKomma(Text(n)) ? Text(n) : QStringLiteral("0"); }
+
 int Diagramfält::Heltal(int n, int lo, int hi) const {
     const double v = std::nearbyint(Tal(n));
     return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
@@ -183,6 +222,15 @@ std::vector<QString> Namnge(const std::vector<int>& nummer, const std::vector<bo
     return namn;
 }
 
-bool Diagramhuvud(Byte Nr, bool Kort, int typ) { return Huvud(Nr, Kort, frmDiagram::Huvudpost(typ)); }
+bool Diagramhuvud(Byte Nr, bool Kort, int typ) {
+    const Uppgiftshuvud& h = frmDiagram::Huvudpost(typ);
+    // Types 13, 14 and 16 write their figure flags with the header, so a
+    // header-only pass sets them as well.
+    if (Kort && (typ == 13 || typ == 14 || typ == 16)) {
+        Plats(Nr).HarFigur = h.harFigur;
+        Plats(Nr).HarSvarsfigur = h.harSvarsfigur;
+    }
+    return Huvud(Nr, Kort, h);
+}
 
 }  // namespace zok::diagram

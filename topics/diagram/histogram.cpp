@@ -77,7 +77,7 @@ void RitaKlasshistogram(const QString& Parameter, float BreddIn, bool frågefigu
     std::vector<Klassdata> staplar;
     double topp = 0;
     for (int i = 1; i <= 6; ++i) {
-        staplar.push_back({f.Text(i + 3), frågefigur && i == markerad ? 5.0 : 1.0});
+        staplar.push_back({f.Taltext(i + 3), frågefigur && i == markerad ? 5.0 : 1.0});
         const double v = std::nearbyint(f.Tal(i + 3));
         if (i == 1 || v > topp) topp = std::clamp(v, 0.0, 255.0);
     }

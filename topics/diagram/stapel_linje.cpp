@@ -1,4 +1,5 @@
-// Bar charts (1, 2) and line diagrams of temperatures (3, 4).
+// Bar charts (1, 2), line diagrams of temperatures (3, 4) and a bar chart
+// redrawn as a pie chart (18).
 
 #include "topics/diagram/diagram.h"
 #include "topics/diagram/diagram_intern.h"
@@ -42,13 +43,13 @@ struct Skörd {
     }
 };
 
-Skörd DraSkörd(int minstAntal) {
+Skörd DraSkörd(int minstAntal, int högstAntal) {
     Skörd d;
     d.grupp = SH(1, 3);
     d.aktivitet = SH(1, 2);
     d.objekt = d.aktivitet == 1 ? SH(1, 6) : SH(5, 10);
     d.enhet = d.objekt <= 6 ? QStringLiteral("liter") : QStringLiteral("rader");
-    const int n = SH(minstAntal, 6);
+    const int n = SH(minstAntal, högstAntal);
     std::vector<int> nummer;
     for (int i = 0; i < n; ++i) {
         int m = 0;
@@ -125,7 +126,7 @@ QString Periodetikett(int slag, int start, int i) {
 
 void frmDiagram::Nr1(Byte& Nr, bool Kort) {
     if (!Diagramhuvud(Nr, Kort, 1)) return;
-    const Skörd d = DraSkörd(3);
+    const Skörd d = DraSkörd(3, 6);
     const QString akt = QString::fromUtf8(kAktiviteter[d.aktivitet - 1]);
     const int summa = std::accumulate(d.värde.begin(), d.värde.end(), 0);
     const QString fråga = Txt("Diagrammet visar hur några ", kGrupper[d.grupp - 1], " har ", akt, "t ",
@@ -143,7 +144,7 @@ void frmDiagram::Nr1(Byte& Nr, bool Kort) {
 
 void frmDiagram::Nr2(Byte& Nr, bool Kort) {
     if (!Diagramhuvud(Nr, Kort, 2)) return;
-    const Skörd d = DraSkörd(4);
+    const Skörd d = DraSkörd(4, 6);
     // The verb follows the object; the group only decides the sexes.
     QString fråga = Txt("Några kamrater ", d.objekt <= 6 ? "plockade" : "rensade", " ", Objektord(d.objekt),
                         " så här: ", NyRad());
@@ -237,6 +238,49 @@ void frmDiagram::Nr3f(Byte, const QString& Parameter, float BreddIn) {
     Linjefaktorvakt vakt(bredd);
     UtDiagram().LinjeDiagramText(bredd, {}, QString::fromUtf8(xText), QStringLiteral("Temperatur (°C)"), false, 0,
                                  false, 0, kategorier);
+}
+
+}  // namespace zok
+
+namespace zok {
+
+void frmDiagram::Nr18(Byte& Nr, bool Kort) {
+    if (!Diagramhuvud(Nr, Kort, 18)) return;
+    const Skörd d = DraSkörd(4, 5);
+    const QString fråga = Txt("Några kamrater ", d.objekt <= 6 ? "plockade" : "rensade", " ", Objektord(d.objekt),
+                              ". ", NyRad(), d.namn[1], " gjorde detta diagram över hur mycket de plockade. ",
+                              d.namn[2], " tyckte det skulle vara bättre med ett cirkeldiagram. ",
+                              "Rita hur det i så fall skulle kunna se ut. ", NyRad());
+    Plats(Nr).FigurParameter = d.Figursträng();
+    Plats(Nr).FigurParameterSvar = d.Figursträng();
+    const int V = std::accumulate(d.värde.begin(), d.värde.end(), 0);
+    QString lösning = Txt(d.namn[2], " måste räkna ut följande: ", NyRad(), "Totalt ", V, " ", d.enhet, NyRad());
+    // Each row is true for the numbers it shows: the percentage rounded half
+    // up from the exact share, and the angle of that percentage.
+    for (std::size_t i = 0; i < d.namn.size(); ++i) {
+        const int a = d.värde[i];
+        const int procent = (200 * a + V) / (2 * V);
+        const bool helProcent = 100 * a % V == 0;
+        const int grader = (procent * 36 + 5) / 10;
+        const bool helaGrader = procent * 36 % 10 == 0;
+        lösning += Txt(d.namn[i], " ", a, " av ", V, helProcent ? " = " : " Ã ", procent, " % ", NyRad(), procent,
+                       " % ", " av 360° ", helaGrader ? " = " : " Ã ", grader, "° ", NyRad());
+    }
+    SkrivUppgift(Nr, fråga, lösning, lösning, 0, 98);
+}
+
+void frmDiagram::Nr18s(Byte, const QString& Parameter, float BreddIn) {
+    const Diagramfält f(Parameter, 16);
+    const int n = f.Heltal(1, 0, 5);
+    const QString rubrik =
+        f.Text(2) == QStringLiteral("liter") ? QStringLiteral("Plockade liter") : QStringLiteral("Rensade rader");
+    std::vector<Sektordata> sektorer;
+    for (int i = 1; i <= 5; ++i)
+        sektorer.push_back(i <= n ? Sektordata{f.Tal(i + n + 2), f.Text(i + 2) + QStringLiteral("££££££1")}
+                                  : Sektordata{0, {}});
+    const double bredd = std::nearbyint(BreddIn);
+    Linjefaktorvakt vakt(bredd);
+    UtDiagram().CirkelDiagram(bredd, rubrik, 100, sektorer);
 }
 
 }  // namespace zok

@@ -1,7 +1,7 @@
 #include "topics/ovrigaamnen/ovrigaamnen.h"
 
 #include "core/namn.h"
-#include "figures/utkoordinatsystem.h"
+#include "figures/bmidiagram.h"
 #include "core/slumptal.h"
 #include "core/taltext.h"
 #include "core/taltillord.h"
@@ -56,39 +56,9 @@ frmÖvrigaÄmnen::frmÖvrigaÄmnen() {
 
 namespace {
 
-// Heights 150-210 cm across, weights 40-130 kg upwards, 12 steps wanted.
-constexpr double kSteg = 12, kMinX = 150, kMaxX = 210, kMinY = 40, kMaxY = 130;
-
 // The grid, the five BMI class lines, their labels and, when given, the cross at (h, w).
 void RitaBmiDiagram(float BreddIn, std::optional<std::pair<int, int>> kryss) {
-    frmUtKoordinatsystem& k = UtKoordinatsystem();
-    const double W = std::trunc(static_cast<double>(BreddIn));
-    k.Koordinatsystem(W, kSteg, kMinX, kMaxX, kMinY, kMaxY);
-    struct Linje {
-        double k, m;
-    };
-    static constexpr std::array<Linje, 5> linjer{
-        {{1.387, -119}, {1.256, -110.4}, {1.067, -92}, {0.917, -81}, {0.667, -58.5}}};
-    for (const Linje& l : linjer)
-        k.FunktionsKurva(QStringLiteral("L"), W, l.k, l.m, 0, 0, 0, 0, kSteg, kMinX, kMaxX, kMinY, kMaxY);
-    struct Etikett {
-        const char* text;
-        double x, y;
-    };
-    static constexpr std::array<Etikett, 10> etiketter{{{"Svår fetma", 154, 129},
-                                                         {"Fetma", 178, 129},
-                                                         {"Kraftig", 188, 127},
-                                                         {"över-", 185, 121},
-                                                         {"vikt", 180, 116},
-                                                         {"Övervikt", 187, 109},
-                                                         {"Normalvikt", 206, 89},
-                                                         {"Undervikt", 184, 59},
-                                                         {"Längd", 207, 42},
-                                                         {"Vikt", 151, 119}}};
-    for (const Etikett& e : etiketter)
-        k.PunktK(W, e.x, e.y, QString::fromUtf8(e.text), 0, 0, kSteg, kMinX, kMaxX, kMinY, kMaxY);
-    if (kryss)
-        k.PunktK(W, kryss->first, kryss->second, QString(), 0, 0, kSteg, kMinX, kMaxX, kMinY, kMaxY);
+    BmiDiagram(std::trunc(static_cast<double>(BreddIn)), kryss);
 }
 
 // A whole number read from a field of the figure string; nullopt when it is not one.

@@ -1,10 +1,9 @@
-// The diagram topic, types 1-8, 11 and 12 built so far: answers recomputed from the
+// The diagram topic, types 1-12 built so far: answers recomputed from the
 // question and figure strings, the charts on the recording surface against
 // the data, the dispatcher's routes and the figure methods fed with strings
 // no exercise writes.
 
-#include "../konformitet.h"
-#include "../momentfixtur.h"
+#include "diagramfixtur.h"
 
 #include "topics/diagram/diagram.h"
 
@@ -20,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <map>
@@ -27,64 +29,6 @@
 
 namespace zok::test::diagramtest {
 namespace {
-
-constexpr int kMoment = 8;
-const QChar kPund(0xA3);
-
-QString U(const char* s) { return QString::fromUtf8(s); }
-QString Enkla(const QString& s) { return s.simplified(); }
-
-class Diagram : public Momentfixtur {
-protected:
-    void SetUp() override {
-        Momentfixtur::SetUp();
-        Kör().FigurTextDelare = 350;   // as the start menu leaves it
-    }
-    void TearDown() override {
-        ÅterställKörvärden();
-        Momentfixtur::TearDown();
-    }
-    InspelningsYta yta;
-    MedUt ut{yta};
-    Uppgiftsplats& Generera(int typ, const std::vector<double>& drag) { return GenereraMed(kMoment, typ, drag); }
-    Uppgiftsplats& MedFrö(int typ, int frö) { return GenereraMedFrö(kMoment, typ, frö); }
-    void Rita(int typ, const char* bild, const QString& data, float bredd = 4500, double x0 = 0, double y0 = 0) {
-        yta.TömLogg();
-        yta.SetCurrentX(x0);
-        yta.SetCurrentY(y0);
-        KörUppgift(kMoment, static_cast<Byte>(typ), 1, false, U(bild), data, data, bredd);
-    }
-    std::vector<Ritning> Rutor() const {
-        std::vector<Ritning> v;
-        for (const Ritning& r : yta.Logg())
-            if (r.slag == Ritslag::Linje && r.form == Linjeform::Ruta) v.push_back(r);
-        return v;
-    }
-    // The values of the drawn bars, read back from the chart's y scale.
-    std::vector<double> Stapelvärden() const {
-        const Diagramläge& L = UtDiagram().Läge();
-        std::vector<double> v;
-        for (const Ritning& r : Rutor()) {
-            const double topp = std::min(r.y1, r.y2);
-            v.push_back(L.Nyskalstarty + (L.yStartPix - topp) / L.ydiffpix * (L.NySkalsluty - L.Nyskalstarty));
-        }
-        return v;
-    }
-    // Central angles in degrees of the pie's sectors, in drawing order.
-    std::vector<double> Sektorvinklar() const {
-        double R = 0;
-        for (const Ritning& r : yta.Logg())
-            if (r.slag == Ritslag::Cirkel && r.start && r.slut) R = std::max(R, r.radie);
-        std::vector<double> v;
-        for (const Ritning& r : yta.Logg())
-            if (r.slag == Ritslag::Cirkel && r.start && r.slut && r.radie == R) {
-                // The sectors of these charts are all below half a turn.
-                const double d = std::fmod(std::abs(*r.slut - *r.start), 2 * std::numbers::pi) * 180 / std::numbers::pi;
-                v.push_back(std::min(d, 360 - d));
-            }
-        return v;
-    }
-};
 
 // ---- dispatcher ----------------------------------------------------------------
 
@@ -368,6 +312,183 @@ TEST_F(Diagram, HistogramSvarUrSträngarna) {
     }
 }
 
+// ---- 9, 10: histograms of decimal classes -------------------------------------------------
+
+// The captures of every match.
+std::vector<QStringList> FångaAlla(const QString& text, const char* mönster) {
+    const QRegularExpression re(QString::fromUtf8(mönster));
+    std::vector<QStringList> alla;
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        QStringList c;
+        for (int i = 0; i <= re.captureCount(); ++i) c << m.captured(i);
+        alla.push_back(c);
+    }
+    return alla;
+}
+
+// "2,75" -> 275 (metres with two decimals to whole centimetres).
+int Cm(const QString& m) {
+    const QStringList d = m.split(u',');
+    return d[0].toInt() * 100 + d.value(1).toInt();
+}
+QString Metertext(int cm) { return Txt(cm / 100, ",", cm % 100 < 10 ? "0" : "", cm % 100); }
+// "0,635" -> 635, "1485" -> 1485000 (a listed value to whole thousandths).
+long long Tusendel(const QString& v) {
+    const QStringList d = v.split(u',');
+    return d[0].toLongLong() * 1000 + (d.size() > 1 ? d[1].leftJustified(3, u'0').toLongLong() : 0);
+}
+
+TEST_F(Diagram, HopplängdernasKlasserOchTalliga) {
+    const std::map<int, int> bas = {{4, 150}, {5, 175}, {6, 200}, {7, 200}, {8, 225}, {9, 250}};
+    for (int frö = 1; frö <= 120; ++frö) {
+        const Uppgiftsplats& p = MedFrö(9, frö);
+        const QStringList f = p.FigurParameter.split(kPund);
+        ASSERT_EQ(f.size(), 11);
+        const int år = f[9].toInt(), b = f[8].toInt();
+        ASSERT_EQ(bas.at(år), b);
+        ASSERT_TRUE(f[10] >= U("A") && f[10] <= U("G") && f[10].size() == 1);
+        EXPECT_TRUE(p.Uppgiftstext.contains(Txt(" i klass ", år, f[10], " var"))) << p.Uppgiftstext.toStdString();
+        int antal[8], summa = 0;
+        for (int i = 0; i < 8; ++i) summa += antal[i] = f[i].toInt();
+        EXPECT_EQ(summa, 22);
+        const QStringList c =
+            Fånga(p.Uppgiftstext, "då#(\\d+,\\d\\d) m,# #(\\d+,\\d\\d) m# och #(\\d+,\\d\\d) m\\.# ");
+        ASSERT_EQ(c.size(), 4) << p.Uppgiftstext.toStdString();
+        const int A = Cm(c[1]), D = Cm(c[2]), B = Cm(c[3]);
+        // A and B open two different classes 2..8; D lies strictly inside one.
+        EXPECT_NE(A, B);
+        for (int x : {A, B}) EXPECT_TRUE((x - b) % 25 == 0 && x > b && x < b + 200) << x;
+        EXPECT_TRUE(D % 5 != 0 && D > b && D < b + 200) << D;
+        int efter[8];
+        std::copy(antal, antal + 8, efter);
+        QString rader;
+        for (int x : {A, D, B}) {
+            const int k = (x - b) / 25;   // 0-based
+            ++efter[k];
+            EXPECT_TRUE(p.Svarstext.contains(Txt(Metertext(x), " tillhör klass #", Metertext(b + 25 * k), " æ v < ",
+                                                 Metertext(b + 25 * k + 25), "# ")))
+                << p.Svarstext.toStdString();
+        }
+        EXPECT_EQ(p.Lösningstext, p.Svarstext);
+        const QStringList s = p.FigurParameterSvar.split(kPund);
+        ASSERT_EQ(s.size(), 12);
+        EXPECT_EQ(s[0].toInt(), *std::max_element(efter, efter + 8));
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(s[i + 1].toInt(), efter[i]);
+        EXPECT_EQ(s[9].toInt(), år);
+        EXPECT_EQ(s[10], f[10]);
+        EXPECT_EQ(s[11].toInt(), b + 25);
+        // The answer histogram: eight bars of the 25 results from the base on.
+        Rita(9, "s", p.FigurParameterSvar);
+        const auto v = Stapelvärden();
+        ASSERT_EQ(v.size(), 8u);
+        for (int i = 0; i < 8; ++i) EXPECT_NEAR(v[static_cast<std::size_t>(i)], efter[i], 0.05);
+        EXPECT_TRUE(yta.Texter().contains(Txt("Längdhopp ", år, f[10])));
+    }
+}
+
+TEST_F(Diagram, HopplängdFrånBas150) {
+    // Woman, name 1, year 4, letter "C", 22 pupils at r 50 (class 4), the
+    // 23rd at r 0 (class 1) with a length of 160 redrawn to 163, a 5, b 2.
+    std::vector<double> drag = {Drag(2, 1, 2), Drag(1, 1, 21), Drag(4, 4, 9), Drag(67, 65, 71)};
+    for (int i = 0; i < 22; ++i) drag.push_back(Drag(50, 0, 99));
+    drag.push_back(Drag(0, 0, 99));
+    drag.push_back(Drag(160, 150, 174));
+    drag.push_back(Drag(163, 150, 174));
+    drag.push_back(Drag(5, 1, 7));
+    drag.push_back(Drag(2, 1, 7));
+    const Uppgiftsplats& p = Generera(9, drag);
+    EXPECT_EQ(p.FigurParameter, U("0£0£0£22£0£0£0£0£150£4£C"));
+    EXPECT_TRUE(p.Uppgiftstext.contains(U("Ada i klass 4C var funktionär")));
+    EXPECT_TRUE(p.Uppgiftstext.contains(U("resultat.Tre elever kom senare och hoppade då#2,75 m,# #1,63 m# och #2,00 m.# ")));
+    EXPECT_TRUE(p.Svarstext.startsWith(U("2,75 tillhör klass #2,75 æ v < 3,00# ")));
+    EXPECT_TRUE(p.Svarstext.contains(U("1,63 tillhör klass #1,50 æ v < 1,75# ")));
+    EXPECT_TRUE(p.Svarstext.contains(U("2,00 tillhör klass #2,00 æ v < 2,25# ")));
+    EXPECT_EQ(p.FigurParameterSvar, U("22£1£0£1£22£0£1£0£0£4£C£175"));
+}
+
+// Twenty draws: six in class 1, three in each of 2-5, 107 and 120 in class 6.
+std::vector<double> Mätdrag(int m, int skala, int sjätte = 119) {
+    std::vector<double> drag;
+    for (int d : {1, 5, 10, 15, 19, 7, 20, 25, 39, 40, 50, 59, 60, 70, 79, 80, 90, 99, sjätte, 120})
+        drag.push_back(Drag(d, 1, 120));
+    drag.push_back(Drag(m, 1, 9));
+    drag.push_back(Drag(skala, 1, 4));
+    return drag;
+}
+
+TEST_F(Diagram, KlassindelningUrDeListadeVärdena) {
+    for (int frö = 1; frö <= 80; ++frö) {
+        const Uppgiftsplats& p = MedFrö(10, frö);
+        EXPECT_EQ(p.FigurParameter, U("6,5"));
+        std::vector<long long> värden;
+        for (const QStringList& r : FångaAlla(p.Uppgiftstext, "#([\\d,]+)  ([\\d,]+)  ([\\d,]+)  ([\\d,]+)# "))
+            for (int i = 1; i <= 4; ++i) värden.push_back(Tusendel(r[i]));
+        ASSERT_EQ(värden.size(), 20u) << p.Uppgiftstext.toStdString();
+        const auto klasser = FångaAlla(p.Svarstext, "#([\\d,]+) æ v < ([\\d,]+)   (\\d+) (värden?) # ");
+        ASSERT_EQ(klasser.size(), 6u) << p.Svarstext.toStdString();
+        const long long start = Tusendel(klasser[0][1]);
+        const long long bredd = Tusendel(klasser[0][2]) - start;
+        int summa = 0, topp = 0;
+        QStringList svarsfält{U("6,5"), klasser[0][1], klasser[5][2]};
+        for (int i = 0; i < 6; ++i) {
+            const long long låg = Tusendel(klasser[i][1]), hög = Tusendel(klasser[i][2]);
+            EXPECT_EQ(låg, start + i * bredd);
+            EXPECT_EQ(hög, låg + bredd);
+            const int n = static_cast<int>(
+                std::count_if(värden.begin(), värden.end(), [&](long long v) { return låg <= v && v < hög; }));
+            EXPECT_EQ(H(klasser[i][3]), n) << p.Svarstext.toStdString();
+            EXPECT_EQ(klasser[i][4], n == 1 ? U("värde") : U("värden"));
+            EXPECT_GE(n, 1);
+            summa += n, topp = std::max(topp, n);
+            svarsfält << Txt(n);
+        }
+        EXPECT_EQ(summa, 20);
+        EXPECT_EQ(topp, 6);
+        EXPECT_TRUE(bredd == 100000 || bredd == 10000 || bredd == 1000 || bredd == 100) << bredd;
+        const auto [min, max] = std::minmax_element(värden.begin(), värden.end());
+        const QStringList c = Fånga(p.Svarstext, "^Största tal: ([\\d,]+) .*Minsta tal: ([\\d,]+) ");
+        ASSERT_EQ(c.size(), 3) << p.Svarstext.toStdString();
+        EXPECT_EQ(Tusendel(c[1]), *max);
+        EXPECT_EQ(Tusendel(c[2]), *min);
+        EXPECT_TRUE(p.Uppgiftstext.contains(c[1]) && p.Uppgiftstext.contains(c[2]));   // written as listed
+        EXPECT_EQ(p.FigurParameterSvar, svarsfält.join(kPund));
+        EXPECT_EQ(p.Lösningstext, Txt("(Leta upp största och minsta tal.)", NyRad(), p.Svarstext));
+        Rita(10, "s", p.FigurParameterSvar);
+        const auto v = Stapelvärden();
+        ASSERT_EQ(v.size(), 6u);
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(v[static_cast<std::size_t>(i)], H(svarsfält[i + 3]), 0.05);
+    }
+}
+
+TEST_F(Diagram, MätvärdenasArbetadeFall) {
+    // Scale 1, m 9: 905 ... 1495 in steps of 5, the draw 120 listed as 1485.
+    const Uppgiftsplats& p = Generera(10, Mätdrag(9, 1));
+    EXPECT_TRUE(p.Uppgiftstext.contains(U("#905  925  950  975# "))) << p.Uppgiftstext.toStdString();
+    EXPECT_TRUE(p.Uppgiftstext.contains(U("1395  1495  1485# ")));
+    EXPECT_TRUE(p.Svarstext.startsWith(U("Största tal: 1495 ")));
+    EXPECT_TRUE(p.Svarstext.contains(U("Minsta tal: 905 ")));
+    EXPECT_TRUE(p.Svarstext.contains(U("#900 æ v < 1000   6 värden # ")));
+    EXPECT_TRUE(p.Svarstext.contains(U("#1400 æ v < 1500   2 värden # ")));
+    EXPECT_EQ(p.FigurParameterSvar, U("6,5£900£1500£6£3£3£3£3£2"));
+    // Scale 4, m 1: 0,1 + 107/200 is listed and answered as 0,635, the top
+    // value 0,7 moved to 0,693.
+    const Uppgiftsplats& q = Generera(10, Mätdrag(1, 4, 107));
+    EXPECT_TRUE(q.Uppgiftstext.contains(U("0,595  0,635  0,693# "))) << q.Uppgiftstext.toStdString();
+    EXPECT_TRUE(q.Svarstext.startsWith(U("Största tal: 0,693 ")));
+    EXPECT_TRUE(q.Svarstext.contains(U("Minsta tal: 0,105 ")));
+    EXPECT_TRUE(q.Svarstext.contains(U("#0,6 æ v < 0,7   2 värden # ")));
+    // Scale 1, m 1: the draw 120 gives 0,99 x 700.
+    EXPECT_TRUE(Generera(10, Mätdrag(1, 1)).Uppgiftstext.contains(U("  693# ")));
+    // Both figures read 6,5 as 6 and raise it by 3 per cent: the y scale covers 6,18.
+    for (const char* bild : {"f", "s"}) {
+        Rita(10, bild, bild[0] == 'f' ? p.FigurParameter : p.FigurParameterSvar);
+        EXPECT_GE(UtDiagram().Läge().NySkalsluty, 6.18);
+        EXPECT_LT(UtDiagram().Läge().NySkalsluty, 10);
+    }
+    EXPECT_TRUE(Rutor().size() == 6u);
+}
+
 // ---- 11, 12: pie charts ---------------------------------------------------------------
 
 TEST_F(Diagram, CirkeldiagramAndelUrVinkeln) {
@@ -459,25 +580,15 @@ TEST_F(Diagram, FigurernaInomRutanOchTåligaMotSkräp) {
         {7, "f", U("Antal besök £Antal elever £3£2£4£9£6£3£2")},
         {8, "f", U("2£4£9£6£3£2")},
         {8, "s", U("Plantlängd (cm) £Antal plantor £1£12£10£11£7£5£0")},
+        {9, "f", U("1£3£4£5£4£2£2£1£225£8£B")},
+        {9, "s", U("7£1£3£5£7£4£3£1£1£8£B£250")},
+        {10, "f", U("6,5")},
+        {10, "s", U("6,5£0,3£0,9£2£4£6£3£1£4")},
         {11, "f", U(" 6£ 4£Ada£ 10£Bo£ 20£Cia£ 10£Dan£ 25£Eva£ 20£Fia£ 15")},
         {12, "f", U("Färdsätt£Buss£Cyklar£Moped£Hund£Skateboard£Förälder£4£12£6£9£2£3")},
         {12, "s", U("Färdsätt£Buss£Cyklar£Moped£Hund£Skateboard£Förälder£4£12£6£9£2£3")},
     };
-    for (const auto& [typ, bild, data] : figurer)
-        for (float b : {1500.0f, 4500.0f, 9000.0f}) {
-            Rita(typ, bild, data, b, 300, 700);
-            EXPECT_FALSE(yta.Logg().empty()) << typ;
-            const auto fel = FigurbläckFel(yta.Logg(), 300, 700, b);
-            EXPECT_FALSE(fel.has_value()) << typ << bild << " " << b << ": " << fel.value_or("");
-            EXPECT_EQ(yta.CurrentX(), 300);
-            EXPECT_EQ(yta.CurrentY(), 700);
-        }
-    const QString lång = QString(400, QLatin1Char('9')) + QString(300, kPund) + U("£abc");
-    for (const QString& skräp : {QString(), U("£"), U("3"), U("9£liter"), U("200£x£1e400"), lång})
-        for (const auto& [typ, bild, data] : figurer) {
-            EXPECT_NO_THROW(Rita(typ, bild, skräp)) << typ << bild << skräp.left(20).toStdString();
-            EXPECT_EQ(Layout().Linjefaktor, 1);
-        }
+    FigurerInomRutanOchTåligaMotSkräp(figurer);
     // n 0 draws no bars.
     Rita(1, "f", U("0£liter£Bo£7"));
     EXPECT_TRUE(Rutor().empty());
