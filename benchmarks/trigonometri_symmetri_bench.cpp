@@ -2,6 +2,8 @@
 // generating every type once, and drawing each figure.
 #include "moment_bench.h"
 
+#include "core/korvarden.h"
+
 namespace {
 
 using namespace zok;
@@ -10,6 +12,7 @@ void BM_TrigonometriOchSymmetri(benchmark::State& state) { bench::GenereraAllaTy
 BENCHMARK(BM_TrigonometriOchSymmetri)->Unit(benchmark::kMicrosecond);
 
 void Figur(benchmark::State& state, int moment, int typ, const char* bild) {
+    Kör().FigurTextDelare = 350;   // as the start menu leaves it
     bench::RitaFigur(state, moment, typ, QString::fromLatin1(bild), 4500);
 }
 

@@ -233,30 +233,26 @@ void frmSymmetri::Nr4(Byte& Nr, bool Kort) {
                  Txt("Så här bör ditt svar se ut. ", NyRad()), QString(), 0, 78);
 }
 
-void frmSymmetri::Nr4F(Byte, const QString& Parameter, float Bredd) {
+// The sheet with AB and the curve from x = från to x = till.
+static void RitaParabelblad(const QString& Parameter, float Bredd, double från, double till, bool medKurva) {
     Yta& ut = Ut();
     const double x0 = CLng(ut.CurrentX()), y0 = CLng(ut.CurrentY());
     const Figurdata f(Parameter);
     Blad(Bredd);
     Linje(Bredd, kMitt, 0, kMitt, kRutor, 10);
     AB(Bredd, x0, y0);
-    const QString sida = f.Text(3).left(1);
-    if (sida == QLatin1String("h")) RitaParabel(Bredd, f.Tal(1), f.Tal(2), 0, 6);
-    if (sida == QLatin1String("v")) RitaParabel(Bredd, f.Tal(1), f.Tal(2), -6, 0);
+    if (medKurva) RitaParabel(Bredd, f.Tal(1), f.Tal(2), från, till);
     ut.SetCurrentX(x0);
     ut.SetCurrentY(y0);
 }
 
-void frmSymmetri::Nr4s(Byte, const QString& Parameter, float Bredd) {
-    Yta& ut = Ut();
-    const double x0 = CLng(ut.CurrentX()), y0 = CLng(ut.CurrentY());
-    const Figurdata f(Parameter);
-    Blad(Bredd);
-    Linje(Bredd, kMitt, 0, kMitt, kRutor, 10);
-    AB(Bredd, x0, y0);
-    RitaParabel(Bredd, f.Tal(1), f.Tal(2), -6, 6);
-    ut.SetCurrentX(x0);
-    ut.SetCurrentY(y0);
+void frmSymmetri::Nr4F(Byte, const QString& Parameter, float Bredd) {
+    // The half on the side of the letter; another letter draws no curve.
+    const QString sida = Figurdata(Parameter).Text(3).left(1);
+    const bool höger = sida == QLatin1String("h");
+    RitaParabelblad(Parameter, Bredd, höger ? 0 : -6, höger ? 6 : 0, höger || sida == QLatin1String("v"));
 }
+
+void frmSymmetri::Nr4s(Byte, const QString& Parameter, float Bredd) { RitaParabelblad(Parameter, Bredd, -6, 6, true); }
 
 }  // namespace zok

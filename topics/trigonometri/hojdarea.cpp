@@ -15,6 +15,7 @@
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "figures/utgeometri.h"
+#include "topics/pythagoras/pythagoras.h"
 
 #include <cmath>
 #include <numbers>
@@ -69,11 +70,6 @@ constexpr Uppgiftshuvud kNr23{99, "Beräkna en vinkel med areasatsen  ", Sök(kN
                               "de givna sidorna. Triangeln slumpvis roterad. ",
                               true, true};
 
-const char* DraEnhet() {
-    const int e = SH(1, 3);
-    return e == 1 ? " cm" : e == 2 ? " dm" : " m";
-}
-
 // 18 and 19: the height from C against AB.
 void SkrivHöjd(Byte Nr, bool utanför) {
     int s1 = 0, s2 = 0, s3 = 0;
@@ -92,7 +88,7 @@ void SkrivHöjd(Byte Nr, bool utanför) {
         s3 = CInt(s1 * std::sin(static_cast<double>(GraderTillRad(a))) / sinc);
     }
     const int v = VinkelVidA(s1, s2, s3);
-    const char* enhet = DraEnhet();
+    const QString enhet = pythagoras::DraEnhet();
     const QString fråga = Txt("Rita en triangel så att den liknar den här. Rita in höjden mot sidan AB och beräkna "
                               "dess längd. Avrunda till tiondels ",
                               enhet, ". ");
@@ -172,7 +168,7 @@ void frmTrigonometri::Nr20(Byte& Nr, bool Kort) {
     const int s1 = SH(30, 80);
     const Triangelsidor s = SlumpaTriangelsidor(s1);
     const int v = VinkelVidA(s1, s.s2, s.s3);
-    const char* enhet = DraEnhet();
+    const QString enhet = pythagoras::DraEnhet();
     Uppgiftsplats& p = Plats(Nr);
     p.FigurParameter = Txt(s1, "£", s.s2, "£", s.s3, "£", v, "£", enhet);
     p.FigurParameterSvar = p.FigurParameter;
@@ -231,7 +227,7 @@ namespace {
 // 22 and 23: the triangle turned, two sides and the area theorem.
 struct Areasats {
     int v;
-    const char* enhet;
+    QString enhet;
     QString B1, B2, S;
     Enkel area;
 };
@@ -240,7 +236,7 @@ Areasats DraAreasats(Byte Nr) {
     const int s1 = SH(30, 80);
     const Triangelsidor s = SlumpaTriangelsidor(s1);
     const int v = VinkelVidA(s1, s.s2, s.s3);
-    const char* enhet = DraEnhet();
+    const QString enhet = pythagoras::DraEnhet();
     const int vridning = SH(30, 330);
     Plats(Nr).FigurParameter = Txt(s1, "£", s.s2, "£", s.s3, "£", v, "£", enhet, "£", vridning);
     Areasats a{v, enhet, TillGällande(s1, 3), TillGällande(s.s2, 3), TillGällande(frmTrigonometri::SinusG(v), 5), 0};

@@ -14,6 +14,7 @@
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "figures/utgeometri.h"
+#include "topics/pythagoras/pythagoras.h"
 
 #include <cmath>
 #include <numbers>
@@ -179,8 +180,7 @@ void SkrivVinkel(Byte Nr, const Vinkeltyp& m) {
         D = TillGällande(Välj(m.nämnare, AB, AC, BC), 3);
         q = Läs(N) / Läs(D);
     } while (Grader(m.omvänd, q) != v);
-    const int e = SH(1, 3);
-    const char* enhet = e == 1 ? " cm" : e == 2 ? " dm" : " m";
+    const QString enhet = pythagoras::DraEnhet();
     const int vridning = SH(25, 335);
     Plats(Nr).FigurParameter =
         Txt(Taltext(BC), "£", Taltext(AB), "£", Taltext(AC), "£", enhet, "£", vridning);

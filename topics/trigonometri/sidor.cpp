@@ -13,6 +13,7 @@
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "figures/utgeometri.h"
+#include "topics/pythagoras/pythagoras.h"
 
 #include <cmath>
 
@@ -65,8 +66,7 @@ void SkrivSida(Byte Nr, int typ) {
     const double sinα = std::sin(static_cast<double>(αr)), cosα = std::cos(static_cast<double>(αr));
     const Enkel p = static_cast<Enkel>(h * sinα);
     const Enkel q = static_cast<Enkel>(h * cosα);
-    const int e = SH(1, 3);
-    const char* enhet = e == 1 ? " cm" : e == 2 ? " dm" : " m";
+    const QString enhet = pythagoras::DraEnhet();
     const int orientering = SH(1, 2);
     QString L = SlumpaBokstav(QStringLiteral("x"), QStringLiteral("z"), false);
     if (Flaggor().VanligaBeteckningar) L = QStringLiteral("x");

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -351,6 +352,49 @@ TEST_F(Trigonometri, FigurerPåYtan) {
         const auto fel = FigurbläckFel(första, 0, 0, 4500);
         EXPECT_FALSE(fel.has_value()) << typ << ": " << fel.value_or("");
     }
+}
+
+// 2, 4, 6, 15-17: the three longest lines drawn are the sides, in the
+// ratios of the string's BC, AB and AC; the right-angle mark stands at the
+// corner where the two legs meet, beside the label A.
+TEST_F(Trigonometri, RätvinkligaTriangelnsSidor) {
+    for (int typ : {2, 4, 6, 15, 16, 17})
+        for (int frö = 1; frö <= 20; ++frö) {
+            const auto& p = MedFrö(typ, frö);
+            const QStringList f = Fält(p);
+            Rita(typ, "f", p.FigurParameter);
+            std::vector<Ritning> linjer;
+            for (const auto& r : yta.Logg())
+                if (r.slag == Ritslag::Linje && r.form == Linjeform::Linje) linjer.push_back(r);
+            const auto längd = [](const Ritning& r) { return std::hypot(r.x2 - r.x1, r.y2 - r.y1); };
+            std::sort(linjer.begin(), linjer.end(),
+                      [&](const Ritning& a, const Ritning& b) { return längd(a) > längd(b); });
+            ASSERT_GE(linjer.size(), 3u);
+            const double hyp = längd(linjer[0]), k1 = längd(linjer[1]), k2 = längd(linjer[2]);
+            const double BC = LäsDec(f[0]).v(), AB = LäsDec(f[1]).v(), AC = LäsDec(f[2]).v();
+            const double stor = std::max(AB, AC), liten = std::min(AB, AC);
+            EXPECT_NEAR(k1 / hyp, stor / BC, 0.01) << typ << " " << p.FigurParameter.toStdString();
+            EXPECT_NEAR(k2 / hyp, liten / BC, 0.01) << typ;
+            // The corner of the two legs and the label A beside it.
+            double hx = 0, hy = 0, bäst = 1e9;
+            for (double x1 : {linjer[1].x1, linjer[1].x2})
+                for (double y1 : {linjer[1].y1, linjer[1].y2})
+                    for (const auto& [x2, y2] : {std::pair{linjer[2].x1, linjer[2].y1}, std::pair{linjer[2].x2, linjer[2].y2}})
+                        if (std::hypot(x1 - x2, y1 - y2) < bäst) bäst = std::hypot(x1 - x2, y1 - y2), hx = x2, hy = y2;
+            EXPECT_LT(bäst, 2);
+            double närmast = 1e9;
+            QString etikett;
+            for (const auto& r : yta.Logg())
+                if (r.slag == Ritslag::Text && !r.text.trimmed().isEmpty() && r.text.trimmed().size() == 1 &&
+                    std::hypot(r.x1 - hx, r.y1 - hy) < närmast)
+                    närmast = std::hypot(r.x1 - hx, r.y1 - hy), etikett = r.text.trimmed();
+            EXPECT_EQ(etikett, QStringLiteral("A")) << typ << " " << frö;
+            int märken = 0;   // short lines of the right-angle mark near the corner
+            for (const auto& r : linjer)
+                if (längd(r) < 450 && std::hypot(r.x1 - hx, r.y1 - hy) < 450 && std::hypot(r.x2 - hx, r.y2 - hy) < 450)
+                    ++märken;
+            EXPECT_GE(märken, 2) << typ << " " << frö;
+        }
 }
 
 }  // namespace
