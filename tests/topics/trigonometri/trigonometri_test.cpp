@@ -293,6 +293,13 @@ TEST_F(Trigonometri, Areor) {
     const auto& p = Generera(20, {Drag(30, 30, 80), Drag(20, 15, 28), Drag(16, 10, 26), Drag(25, 15, 28),
                                   Drag(20, 12, 32), Drag(1, 1, 3)});
     EXPECT_TRUE(p.FigurParameter.startsWith(QString::fromUtf8("30£25£20£"))) << p.FigurParameter.toStdString();
+    // 48, 35, 25 give v 30; 40, 30, 24 (the difference just 0,15 s1) is drawn again.
+    EXPECT_EQ(Generera(20, {Drag(48, 30, 80), Drag(35, 24, 46), Drag(25, 18, 46), Drag(1, 1, 3)}).FigurParameter,
+              QString::fromUtf8("48£35£25£30£ cm"));
+    EXPECT_EQ(Generera(20, {Drag(40, 30, 80), Drag(30, 20, 38), Drag(24, 15, 39), Drag(30, 20, 38),
+                            Drag(20, 15, 39), Drag(2, 1, 3)})
+                  .FigurParameter,
+              QString::fromUtf8("40£30£20£29£ dm"));
     for (int frö = 1; frö <= 100; ++frö) {
         {
             const auto& q = MedFrö(20, frö);
