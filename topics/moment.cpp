@@ -53,11 +53,13 @@
 #include "topics/rationellalgebra/rationellalgebra.h"
 #include "topics/rottecken/rottecken.h"
 #include "topics/sannolikhet/sannolikhet.h"
+#include "topics/symmetri/symmetri.h"
 #include "topics/talallmant/talallmant.h"
 #include "topics/talfoljder/talfoljder.h"
 #include "topics/talkomplexa/talkomplexa.h"
 #include "topics/taltiopotensform/taltiopotensform.h"
 #include "topics/tiologaritmer/tiologaritmer.h"
+#include "topics/trigonometri/trigonometri.h"
 #include "topics/variablerimatematiken/variablerimatematiken.h"
 
 namespace zok {
@@ -90,6 +92,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(24, [] { return std::make_unique<frmFunktionerExponential>(); });
     RegistreraMoment(25, [] { return std::make_unique<frmTalföljder>(); });
     RegistreraMoment(26, [] { return std::make_unique<frmFörändringsfaktor>(); });
+    RegistreraMoment(27, [] { return std::make_unique<frmSymmetri>(); });
     RegistreraMoment(28, [] { return std::make_unique<frmArea>(); });
     RegistreraMoment(29, [] { return std::make_unique<frmPolygonerVinklar>(); });
     RegistreraMoment(30, [] { return std::make_unique<frmCirkeln>(); });
@@ -118,6 +121,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(59, [] { return std::make_unique<frmRationellaExponenter>(); });
     RegistreraMoment(60, [] { return std::make_unique<frmTalKomplexa>(); });
     RegistreraMoment(61, [] { return std::make_unique<frmTalAllmant>(); });
+    RegistreraMoment(62, [] { return std::make_unique<frmTrigonometri>(); });
     RegistreraMoment(63, [] { return std::make_unique<frmVariablerIMatematiken>(); });
     RegistreraMoment(64, [] { return std::make_unique<frmÖverslag>(); });
     RegistreraMoment(65, [] { return std::make_unique<frmÖvrigaÄmnen>(); });

@@ -288,6 +288,8 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // Rational exponents: 1's answer rows "ÓSvar: x = c#Ò" and "#...Ò"
         // close bold inside the unit they open, across a row break.
         {59, 1, ObalanseradFetstil | ObalanseradEnhet, "\"ÓSvar: x = c#Ò \" och \"(y = 0,5) #Ò\" över radbrytningar"},
+        // 62, 14: the three given values end "# " with no "#" before them.
+        {62, 14, ObalanseradEnhet, "frågans tre värden slutar var och en med \"# \" utan början"},
         // Variables: 8's sum row "#x + (x + 1) + (x + 2)#  + (x + 3) + (x + 4)# "
         // has three "#"; 12's question "#Nils är a år.# Eva är b år.# " and
         // its check row "#(a) # (... år.]# " one each too many.
