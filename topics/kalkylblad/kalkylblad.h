@@ -5,9 +5,9 @@
 // MAX and MIN, and small applications. Every type shows a piece of a
 // spreadsheet above its question and another above its answer.
 //
-// The grids are data: Rutnät(typ, svar, parameter) gives the caption,
+// The grids are data: kalkylblad::Rutnätet(typ, svar, parameter) gives the caption,
 // column widths, cell texts in argument order and marking of a figure,
-// and the figure methods hand that to frmUTGeometri::Kalkylblad.
+// and the figure methods (NrNF, NrNs) hand that to frmUTGeometri::Kalkylblad.
 
 #include "core/generator.h"
 
@@ -24,12 +24,113 @@ public:
 
     frmKalkylblad();
 
-    // The exercise types 1..32 (index typ), and the template reached by no number.
-    void Nr(int typ, Byte& Nr, bool Kort);
+    // The exercise types, each with its question and answer grid.
+    void Nr1(Byte& Nr, bool Kort);
+    void Nr1F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr1s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr2(Byte& Nr, bool Kort);
+    void Nr2f(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr2s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr3(Byte& Nr, bool Kort);
+    void Nr3f(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr3s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr4(Byte& Nr, bool Kort);
+    void Nr4F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr4s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr5(Byte& Nr, bool Kort);
+    void Nr5F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr5s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr6(Byte& Nr, bool Kort);
+    void Nr6F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr6s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr7(Byte& Nr, bool Kort);
+    void Nr7F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr7s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr8(Byte& Nr, bool Kort);
+    void Nr8F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr8s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr9(Byte& Nr, bool Kort);
+    void Nr9F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr9s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr10(Byte& Nr, bool Kort);
+    void Nr10F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr10s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr11(Byte& Nr, bool Kort);
+    void Nr11F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr11s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr12(Byte& Nr, bool Kort);
+    void Nr12F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr12S(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr13(Byte& Nr, bool Kort);
+    void Nr13F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr13s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr14(Byte& Nr, bool Kort);
+    void Nr14F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr14s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr15(Byte& Nr, bool Kort);
+    void Nr15F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr15s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr16(Byte& Nr, bool Kort);
+    void Nr16F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr16s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr17(Byte& Nr, bool Kort);
+    void Nr17F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr17s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr18(Byte& Nr, bool Kort);
+    void Nr18F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr18s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr19(Byte& Nr, bool Kort);
+    void Nr19F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr19s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr20(Byte& Nr, bool Kort);
+    void Nr20f(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr20s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr21(Byte& Nr, bool Kort);
+    void Nr21F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr21s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr22(Byte& Nr, bool Kort);
+    void Nr22F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr22S(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr23(Byte& Nr, bool Kort);
+    void Nr23F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr23s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr24(Byte& Nr, bool Kort);
+    void Nr24F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr24s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr25(Byte& Nr, bool Kort);
+    void Nr25f(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr25s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr26(Byte& Nr, bool Kort);
+    void Nr26F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr26S(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr27(Byte& Nr, bool Kort);
+    void Nr27f(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr27s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr28(Byte& Nr, bool Kort);
+    void Nr28f(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr28s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr29(Byte& Nr, bool Kort);
+    void Nr29f(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr29s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr30(Byte& Nr, bool Kort);
+    void Nr30F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr30s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr31(Byte& Nr, bool Kort);
+    void Nr31F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr31s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr32(Byte& Nr, bool Kort);
+    void Nr32F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr32s(Byte Nr, const QString& Parameter, float Bredd = 0);
+    // The template, reached by no exercise number.
     void Nr99(Byte& Nr, bool Kort);
-    // The figures: the question grid (svar false) or the answer grid of a type;
-    // typ 99 is the template's empty grid.
-    void Figur(int typ, bool svar, const QString& Parameter, float Bredd) const;
+    void Nr99F(Byte Nr, const QString& Parameter, float Bredd = 0);
+    void Nr99s(Byte Nr, const QString& Parameter, float Bredd = 0);
+
+private:
+    // The common shape of an exercise method, and of a figure method: the
+    // type's grid (svar false: the question grid) drawn from its parameter.
+    static void Generera(int typ, Byte& Nr, bool Kort);
+    static void Rita(int typ, bool svar, const QString& Parameter, float Bredd);
 };
 
 namespace kalkylblad {
