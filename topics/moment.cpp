@@ -30,6 +30,7 @@
 #include "topics/fysik/fysik.h"
 #include "topics/index/index.h"
 #include "topics/integraler/integraler.h"
+#include "topics/kalkylblad/kalkylblad.h"
 #include "topics/klockan/klockan.h"
 #include "topics/statistik/statistik.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
@@ -100,6 +101,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });
     RegistreraMoment(36, [] { return std::make_unique<frmIndex>(); });
     RegistreraMoment(37, [] { return std::make_unique<frmIntegraler>(); });
+    RegistreraMoment(38, [] { return std::make_unique<frmKalkylblad>(); });
     RegistreraMoment(39, [] { return std::make_unique<frmKlockan>(); });
     RegistreraMoment(50, [] { return std::make_unique<frmSannolikhet>(); });
     RegistreraMoment(51, [] { return std::make_unique<frmStatistik>(); });

@@ -227,6 +227,12 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         // flags in the header.
         {51, 6, ObalanseradEnhet, "raden \"Lön januari-...\" har ett udda antal \"#\""},
         {51, 8, ObalanseradEnhet, "raden \"Sammanlagd ... efter bytet\" har ett udda antal \"#\""},
+        // Spreadsheets: 7's short answer closes bold after "=C.. & ´´  ´´&B.."
+        // that it never opened, 21's solution opens "Ó=SUMMA(A6:D6). " and
+        // never closes it, 22's solution begins "ÒHär har".
+        {38, 7, ObalanseradFetstil, "svaret \" # =C4 & ´´  ´´&B5Ò# \" utan början"},
+        {38, 21, ObalanseradFetstil, "lösningens \"Ó=SUMMA(A6:D6). \" stängs aldrig"},
+        {38, 22, ObalanseradFetstil, "lösningen börjar \"ÒHär har\""},
         {51, 14, HuvudSätterFigurflaggor, "figurflaggorna skrivs redan i rubriken"},
         // 21's ratio row "# ßFw÷Fl¶ =#r = u %# " has three "#"; 23's first
         // short answer "ÓSvar: ÓA/Ò" turns bold on twice and off once.
