@@ -98,12 +98,14 @@ void frmKroppsArea::Nr1(Byte& Nr, bool Kort) {
     SkrivUppgift(Nr, fråga, lösning, svar, 0, 11);
 }
 
+// The cuboid is drawn h high and b deep, as its labels say (the height
+// edge carries h, the depth edge b).
 void frmKroppsArea::Nr1F(Byte, const QString& Parameter, float Bredd) {
     SparatLäge läge;
     const Figurdata d(Parameter);
     const int l = d.TalSomByte(1), b = d.TalSomByte(2), h = d.TalSomByte(3);
     const QString t;
-    UTVolymKroppar().Rätblock(CInt(Bredd), l, b, h, 25, 25, 50, true, 0, t, t, t, t, t, t, t, t, Txt(" ", l, " "), t,
+    UTVolymKroppar().Rätblock(CInt(Bredd), l, h, b, 25, 25, 50, true, 0, t, t, t, t, t, t, t, t, Txt(" ", l, " "), t,
                               t, Txt(h), Txt(b), t, t, t, t, t, t, t, t, t, t, t, t, t, t, t, t, t, t, t,
                               QStringLiteral("Enhet dm"));
 }

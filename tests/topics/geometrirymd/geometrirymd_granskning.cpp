@@ -1,6 +1,7 @@
-// A review sheet of every figure method of topic 31, question and answer
-// side by side (artefakter/rymd.png), from one generated exercise of each
-// type with a figure.
+// A review sheet of every figure method of topic 31 (artefakter/rymd.png),
+// from one generated exercise of each type with a figure. The blocks of
+// unit cubes (7, 8, 11s) come first: the block procedure takes positions as
+// 16-bit whole twips and overflows far right on this wide sheet.
 
 #include "topics/geometrirymd/geometrirymd.h"
 
@@ -16,17 +17,16 @@ class Rymdgranskning : public Momentfixtur {};
 
 TEST_F(Rymdgranskning, GranskningsbladAvAllaFigurer) {
     std::vector<granskning::Ruta> rutor;
-    struct Typ { int typ; bool f, s; } typer[] = {{1, true, false}, {2, false, true}, {3, false, true},
-                                                  {4, false, true}, {5, true, true},
-                                                  {6, true, false}, {7, true, false}, {8, true, false},
-                                                  {11, true, true}, {12, true, false}, {16, true, false},
-                                                  {19, true, false}, {20, true, true}, {23, true, false},
-                                                  {24, true, false}, {25, true, false}};
-    for (const Typ& t : typer) {
-        GenereraMedFrö(31, t.typ, 5 + t.typ);
+    struct Figur { int typ; const char* bild; } figurer[] = {
+        {7, "f"},  {8, "f"},  {11, "s"}, {1, "f"},  {2, "s"},  {3, "s"},  {4, "s"},  {5, "f"},
+        {5, "s"},  {6, "f"},  {11, "f"}, {12, "f"}, {16, "f"}, {19, "f"}, {20, "f"}, {20, "s"},
+        {23, "f"}, {24, "f"}, {25, "f"}};
+    for (const Figur& f : figurer) {
+        GenereraMedFrö(31, f.typ, 5 + f.typ);
         const Uppgiftsplats& p = Plats(1);
-        if (t.f) rutor.push_back({t.typ, "f", p.FigurParameter, Txt(t.typ, "f ", p.Uppgiftstext.left(30))});
-        if (t.s) rutor.push_back({t.typ, "s", p.FigurParameterSvar, Txt(t.typ, "s ", p.Lösningstext.left(30))});
+        const bool fråga = f.bild[0] == 'f';
+        rutor.push_back({f.typ, f.bild, fråga ? p.FigurParameter : p.FigurParameterSvar,
+                         Txt(f.typ, f.bild, " ", (fråga ? p.Uppgiftstext : p.Lösningstext).left(30))});
     }
     granskning::RitaGranskningsblad(31, rutor, QStringLiteral("rymd.png"));
 }
