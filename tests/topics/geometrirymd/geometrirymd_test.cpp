@@ -13,6 +13,7 @@
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -260,6 +261,42 @@ TEST_F(GeometriRymd, BläckInomRutanOchLägetÅterställt) {
                 }
             }
         }
+}
+
+}  // namespace
+}  // namespace zok::test::geometrirymd
+
+namespace zok::test::geometrirymd {
+namespace {
+
+// The measures of 11 and 12 are printed on edges the view shows: the centre
+// of each label's background box lies on a drawn edge (hidden edges are
+// left out of these figures).
+TEST_F(GeometriRymd, MåttenStårPåSynligaKanter) {
+    struct Fall { int typ; QString data; } fall[] = {
+        {12, QString::fromUtf8("5£3£4£ cm£1")}, {12, QString::fromUtf8("5£3£4£ cm£2")},
+        {12, QString::fromUtf8("5£3£4£ cm£3")}, {12, QString::fromUtf8("5£3£4£ cm£4")},
+        {11, QString::fromUtf8("5£3£4£3£ cm")}, {11, QString::fromUtf8("5£3£4£4£ cm")}};
+    for (const Fall& f : fall) {
+        Rita(f.typ, "f", f.data);
+        std::vector<Ritning> kanter, lådor;
+        for (const Ritning& r : yta.Logg()) {
+            if (r.slag != Ritslag::Linje) continue;
+            (r.form == Linjeform::Linje ? kanter : lådor).push_back(r);
+        }
+        ASSERT_EQ(lådor.size(), 3u) << f.data.toStdString();
+        ASSERT_EQ(kanter.size(), 9u) << f.data.toStdString();   // three hidden edges left out
+        for (const Ritning& l : lådor) {
+            const double px = (l.x1 + l.x2) / 2, py = (l.y1 + l.y2) / 2;
+            bool påKant = false;
+            for (const Ritning& k : kanter) {
+                const double dx = k.x2 - k.x1, dy = k.y2 - k.y1, len2 = dx * dx + dy * dy;
+                const double t = std::clamp(((px - k.x1) * dx + (py - k.y1) * dy) / len2, 0.0, 1.0);
+                if (std::hypot(k.x1 + t * dx - px, k.y1 + t * dy - py) < 30) påKant = true;
+            }
+            EXPECT_TRUE(påKant) << f.data.toStdString() << " " << px << "," << py;
+        }
+    }
 }
 
 }  // namespace
