@@ -27,6 +27,7 @@
 #include "topics/funktionerexponential/funktionerexponential.h"
 #include "topics/funktionerlinjara/funktionerlinjara.h"
 #include "topics/funktionerpolynom/funktionerpolynom.h"
+#include "topics/geometrirymd/geometrirymd.h"
 #include "topics/fysik/fysik.h"
 #include "topics/index/index.h"
 #include "topics/integraler/integraler.h"
@@ -34,6 +35,7 @@
 #include "topics/klockan/klockan.h"
 #include "topics/statistik/statistik.h"
 #include "topics/koordinatsystem/koordinatsystem.h"
+#include "topics/kropparsarea/kropparsarea.h"
 #include "topics/likformighet/likformighet.h"
 #include "topics/naturligalogaritmer/naturligalogaritmer.h"
 #include "topics/naturligatal/naturligatal.h"
@@ -97,6 +99,8 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(28, [] { return std::make_unique<frmArea>(); });
     RegistreraMoment(29, [] { return std::make_unique<frmPolygonerVinklar>(); });
     RegistreraMoment(30, [] { return std::make_unique<frmCirkeln>(); });
+    RegistreraMoment(31, [] { return std::make_unique<frmGeometriRymd>(); });
+    RegistreraMoment(32, [] { return std::make_unique<frmKroppsArea>(); });
     RegistreraMoment(33, [] { return std::make_unique<frmPythagoras>(); });
     RegistreraMoment(34, [] { return std::make_unique<frmLikformighet>(); });
     RegistreraMoment(36, [] { return std::make_unique<frmIndex>(); });

@@ -324,6 +324,7 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {21, 31, HuvudSkriverBeskrivning, "beskrivningen skrivs före sökmärkena"},
         {21, 32, HuvudSkriverBeskrivning, "beskrivningen skrivs före sökmärkena"},
         {23, 19, ObalanseradFetstil | ObalanseradEnhet, "svarets \"ÓSvar:Ò f(x) Ã y0Ò#\": Ò och # utan början"},
+        {31, 15, ObalanseradFetstil, "svaret i den större enheten \"Ó1,1 m^3»# \" stänger inte fetstilen"},
         {23, 22, ObalanseradFetstil | ObalanseradEnhet,
          "frågans \"Uppskatta ... f(x). #\" före radbytet och svarets \"ÓSvar:Ò f(x) Ã yÒ#\""},
     };
