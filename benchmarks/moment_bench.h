@@ -3,6 +3,7 @@
 // from a fresh registration and a fixed seed: the cost of one variant of
 // each type for a worksheet.
 
+#include "core/korvarden.h"
 #include "core/dispatcher.h"
 #include "core/layoutinstallningar.h"
 #include "core/slump.h"
@@ -53,6 +54,7 @@ inline void RitaFigur(benchmark::State& state, int moment, int typ, const QStrin
     AvregistreraAllaMoment();
     RegistreraMomentgeneratorer();
     StandardSlump().Frö(3);
+    Kör().FigurTextDelare = 350;  // as the start menu leaves it; figure texts divide by it
     KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(typ), 1, false);
     const QString data = bild == QStringLiteral("f") ? Plats(1).FigurParameter : Plats(1).FigurParameterSvar;
     InspelningsYta yta;
