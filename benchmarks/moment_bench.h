@@ -3,8 +3,8 @@
 // from a fresh registration and a fixed seed: the cost of one variant of
 // each type for a worksheet.
 
-#include "core/korvarden.h"
 #include "core/dispatcher.h"
+#include "core/korvarden.h"
 #include "core/layoutinstallningar.h"
 #include "core/slump.h"
 #include "core/uppgiftsplatser.h"
