@@ -1,5 +1,6 @@
 // Generating the built exercise types of topic 23 once, in full (1-29 and,
-// apart, the graph readings 12-24, 32, 33, 41), and each of their figures.
+// apart, the graph readings 12-24, 32, 33, 41, and the text types 30-61),
+// and each of their figures.
 #include "moment_bench.h"
 
 #include "core/korvarden.h"
@@ -16,6 +17,13 @@ void BM_FunktionerPolynomGraftyper(benchmark::State& state) {
     zok::bench::GenereraAllaTyper(state, {{23, 24, 12}, {23, 33, 32}, {23, 41, 41}});
 }
 BENCHMARK(BM_FunktionerPolynomGraftyper)->Unit(benchmark::kMicrosecond);
+
+// The 29 text types 30, 31, 34-40 and 42-61 once each (concepts, zeros,
+// derivatives, slopes, tangents).
+void BM_FunktionerPolynomNollställenDerivata(benchmark::State& state) {
+    zok::bench::GenereraAllaTyper(state, {{23, 31, 30}, {23, 40, 34}, {23, 61, 42}});
+}
+BENCHMARK(BM_FunktionerPolynomNollställenDerivata)->Unit(benchmark::kMicrosecond);
 
 void BM_FunktionerPolynomFigur(benchmark::State& state, int typ, const char* bild) {
     zok::Kör().FigurTextDelare = 350;   // as the start menu sets it

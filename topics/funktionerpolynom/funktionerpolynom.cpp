@@ -2,13 +2,16 @@
 #include "topics/funktionerpolynom/funktionerpolynom_intern.h"
 
 #include "core/fel.h"
+#include "core/markup.h"
 #include "core/layoutinstallningar.h"
 #include "core/slumptal.h"
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "typeset/skrivord.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace zok {
 
@@ -54,11 +57,43 @@ frmFunktionerPolynom::frmFunktionerPolynom() {
         {27, Metod(this, &T::Nr27), {}, Figur(this, &T::Nr27s)},
         {28, Metod(this, &T::Nr28), Figur(this, &T::Nr28f), Figur(this, &T::Nr28s)},
         {29, Metod(this, &T::Nr29), {}, Figur(this, &T::Nr29s)},
-        // Zeros and extreme points read off graphs
+        // Zeros and extreme points: concepts and read off graphs
+        {30, Metod(this, &T::Nr30)},
+        {31, Metod(this, &T::Nr31)},
         {32, Metod(this, &T::Nr32), Figur(this, &T::Nr32F), Figur(this, &T::Nr32s)},
         {33, Metod(this, &T::Nr33), Figur(this, &T::Nr33F), Figur(this, &T::Nr33s)},
+        // Increasing and decreasing, types of extreme points
+        {34, Metod(this, &T::Nr34)},
+        {35, Metod(this, &T::Nr35)},
+        {36, Metod(this, &T::Nr36)},
+        {37, Metod(this, &T::Nr37)},
+        {38, Metod(this, &T::Nr38)},
+        {39, Metod(this, &T::Nr39)},
+        {40, Metod(this, &T::Nr40)},
         {41, Metod(this, &T::Nr41), Figur(this, &T::Nr41F), Figur(this, &T::Nr41s)},
-        // 30, 31, 34-40 and 42-95 come here. 77 has only an answer figure, whose method is
+        // Intercepts and zeros
+        {42, Metod(this, &T::Nr42)},
+        {43, Metod(this, &T::Nr43)},
+        {44, Metod(this, &T::Nr44)},
+        {45, Metod(this, &T::Nr45)},
+        {46, Metod(this, &T::Nr46)},
+        {47, Metod(this, &T::Nr47)},
+        {48, Metod(this, &T::Nr48)},
+        {49, Metod(this, &T::Nr49)},
+        // The derivative
+        {50, Metod(this, &T::Nr50)},
+        {51, Metod(this, &T::Nr51)},
+        {52, Metod(this, &T::Nr52)},
+        {53, Metod(this, &T::Nr53)},
+        {54, Metod(this, &T::Nr54)},
+        {55, Metod(this, &T::Nr55)},
+        {56, Metod(this, &T::Nr56)},
+        {57, Metod(this, &T::Nr57)},
+        {58, Metod(this, &T::Nr58)},
+        {59, Metod(this, &T::Nr59)},
+        {60, Metod(this, &T::Nr60)},
+        {61, Metod(this, &T::Nr61)},
+        // 62-95 come here. 77 has only an answer figure, whose method is
         // named Nr77f: {77, Metod(this, &T::Nr77), {}, Figur(this, &T::Nr77f)}.
     });
 }
@@ -68,6 +103,21 @@ namespace funktionerpolynom {
 QString Funktionsbokstav(bool tillåtF) {
     const QString L = SlumpaBokstav(QStringLiteral("f"), QStringLiteral("h"), tillåtF);
     return Flaggor().VanligaBeteckningar ? QStringLiteral("f") : L;
+}
+
+QString Ekv(std::initializer_list<Led> led) {
+    if (led.size() == 0 || led.size() > 10) throw IndexFel();
+    std::array<Led, 10> t{};
+    std::array<std::optional<float>, 10> k{};
+    std::size_t i = 0;
+    for (const Led& l : led) {
+        t[i] = l;
+        k[i] = l.k;
+        ++i;
+    }
+    return Ekvation(t[0].k, t[0].b, t[0].e, k[1], t[1].b, t[1].e, k[2], t[2].b, t[2].e, k[3], t[3].b, t[3].e, k[4],
+                    t[4].b, t[4].e, k[5], t[5].b, t[5].e, k[6], t[6].b, t[6].e, k[7], t[7].b, t[7].e, k[8], t[8].b,
+                    t[8].e, k[9], t[9].b, t[9].e);
 }
 
 Fältdelning::Fältdelning(const QString& data, int antal) : m_data(data.left(255)), m_antal(antal) {}

@@ -6,7 +6,10 @@
 // and cubics (12-18), values and x-values read off parabolas and cubics
 // (19-24), the sign of a function read off or drawn into a graph (25-29),
 // zeros and extreme points read off graphs (32, 33) and the types of the
-// extreme points of a quartic (41), all graphs as coordinate figures. The routing table in
+// extreme points of a quartic (41), all graphs as coordinate figures; the
+// concepts of zeros, extreme points and monotonicity (30, 31, 34-40), zeros
+// of linear, quadratic and cubic functions (42-49) and the derivative
+// (50-61), text only. The routing table in
 // funktionerpolynom.cpp lists every type in order; a type not yet built has
 // no route and a request for it leaves the slot as it is.
 
@@ -105,6 +108,44 @@ public:
     void Nr41(Byte& Nr, bool Kort);
     void Nr41F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr41s(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Concepts: zeros, extreme points, increasing and decreasing, global
+    // and local maxima
+    void Nr30(Byte& Nr, bool Kort);
+    void Nr31(Byte& Nr, bool Kort);
+    void Nr34(Byte& Nr, bool Kort);
+    void Nr39(Byte& Nr, bool Kort);
+    void Nr40(Byte& Nr, bool Kort);
+
+    // The type of an extreme point
+    void Nr35(Byte& Nr, bool Kort);
+    void Nr36(Byte& Nr, bool Kort);
+    void Nr37(Byte& Nr, bool Kort);
+    void Nr38(Byte& Nr, bool Kort);
+
+    // Intercepts and zeros
+    void Nr42(Byte& Nr, bool Kort);
+    void Nr43(Byte& Nr, bool Kort);
+    void Nr44(Byte& Nr, bool Kort);
+    void Nr45(Byte& Nr, bool Kort);
+    void Nr46(Byte& Nr, bool Kort);
+    void Nr47(Byte& Nr, bool Kort);
+    void Nr48(Byte& Nr, bool Kort);
+    void Nr49(Byte& Nr, bool Kort);
+
+    // The derivative: concept, differentiating, values, slopes, tangents
+    void Nr50(Byte& Nr, bool Kort);
+    void Nr51(Byte& Nr, bool Kort);
+    void Nr52(Byte& Nr, bool Kort);
+    void Nr53(Byte& Nr, bool Kort);
+    void Nr54(Byte& Nr, bool Kort);
+    void Nr55(Byte& Nr, bool Kort);
+    void Nr56(Byte& Nr, bool Kort);
+    void Nr57(Byte& Nr, bool Kort);
+    void Nr58(Byte& Nr, bool Kort);
+    void Nr59(Byte& Nr, bool Kort);
+    void Nr60(Byte& Nr, bool Kort);
+    void Nr61(Byte& Nr, bool Kort);
 };
 
 }  // namespace zok
