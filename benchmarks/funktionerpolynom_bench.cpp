@@ -1,9 +1,12 @@
 // Generating the built exercise types of topic 23 once, in full (1-29 and,
-// apart, the graph readings 12-24, 32, 33, 41, and the text types 30-61),
-// and each of their figures.
+// apart, the graph readings 12-24, 32, 33, 41, the text types 30-61 and the
+// sign studies 62-71), a sign table of each layout, and each figure.
 #include "moment_bench.h"
 
 #include "core/korvarden.h"
+#include "topics/funktionerpolynom/teckentabell.h"
+
+#include <array>
 
 namespace {
 
@@ -24,6 +27,32 @@ void BM_FunktionerPolynomNollställenDerivata(benchmark::State& state) {
     zok::bench::GenereraAllaTyper(state, {{23, 31, 30}, {23, 40, 34}, {23, 61, 42}});
 }
 BENCHMARK(BM_FunktionerPolynomNollställenDerivata)->Unit(benchmark::kMicrosecond);
+
+// The sign-study types 62-71 once each.
+void BM_FunktionerPolynomTeckenstudier(benchmark::State& state) {
+    zok::bench::GenereraAllaTyper(state, {{23, 71, 62}});
+}
+BENCHMARK(BM_FunktionerPolynomTeckenstudier)->Unit(benchmark::kMicrosecond);
+
+// One sign table of each layout (five columns estimated, seven measured).
+void BM_FunktionerPolynomTeckentabell(benchmark::State& state) {
+    using namespace zok::funktionerpolynom;
+    Tabellceller c{};
+    const std::array<QString, 7> x{"-4", "-3", "-2", "0", "1", "2", "3"};
+    const std::array<QString, 7> d{"-14", "0", "5", "0", "-2", "0", "11"};
+    std::array<QString, 7> p;
+    for (std::size_t i = 0; i < 7; ++i) p[i] = QString(QChar(i % 2 == 1 ? kPlant : i % 4 == 0 ? kNer : kUpp));
+    for (std::size_t i = 1; i <= 5; ++i) {
+        c[1][i] = x[i];
+        c[2][i] = d[i];
+        c[3][i] = p[i];
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(UppskattadTeckentabell(c, 3, 5, true));
+        benchmark::DoNotOptimize(MättTeckentabell(x, d, p, QStringLiteral("g")));
+    }
+}
+BENCHMARK(BM_FunktionerPolynomTeckentabell)->Unit(benchmark::kMicrosecond);
 
 void BM_FunktionerPolynomFigur(benchmark::State& state, int typ, const char* bild) {
     zok::Kör().FigurTextDelare = 350;   // as the start menu sets it
@@ -59,5 +88,6 @@ BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr27s, 27, "s")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr28f, 28, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr28s, 28, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr29s, 29, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr71f, 71, "f")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -93,7 +93,18 @@ frmFunktionerPolynom::frmFunktionerPolynom() {
         {59, Metod(this, &T::Nr59)},
         {60, Metod(this, &T::Nr60)},
         {61, Metod(this, &T::Nr61)},
-        // 62-95 come here. 77 has only an answer figure, whose method is
+        // Stationary points and sign tables
+        {62, Metod(this, &T::Nr62)},
+        {63, Metod(this, &T::Nr63)},
+        {64, Metod(this, &T::Nr64)},
+        {65, Metod(this, &T::Nr65)},
+        {66, Metod(this, &T::Nr66)},
+        {67, Metod(this, &T::Nr67)},
+        {68, Metod(this, &T::Nr68)},
+        {69, Metod(this, &T::Nr69)},
+        {70, Metod(this, &T::Nr70)},
+        {71, Metod(this, &T::Nr71), Figur(this, &T::Nr71f), {}},
+        // 72-95 come here. 77 has only an answer figure, whose method is
         // named Nr77f: {77, Metod(this, &T::Nr77), {}, Figur(this, &T::Nr77f)}.
     });
 }
@@ -178,34 +189,55 @@ double TimesBredd(QChar c) {
     case u' ': return 250;
     case u'-': return 333;
     case u':': return 278;
-    case u'#': return 500;
-    case u'x': return 500;
-    case u'y': return 500;
     default: return 500;
+    }
+}
+
+// Advance widths of Arial (MS Sans Serif is drawn as a sans) in thousandths
+// of an em.
+double ArialBredd(QChar c) {
+    if (c.isDigit()) return 556;
+    switch (c.unicode()) {
+    case u' ': return 278;
+    case u'-': return 333;
+    case u'\'': return 191;
+    case u'f':
+    case u't': return 278;
+    case u'l': return 222;
+    case u'x': return 500;
+    case u'\u00D9':
+    case u'\u00DA':
+    case u'\u00DB': return 722;
+    default: return 556;
     }
 }
 
 }  // namespace
 
-double Radbredd(const QString& rad) {
+double Textbredd(const QString& text, const QString& typsnitt, double storlek, bool fet) {
     Yta* yta = Mätyta();
     if (!yta && HarUt()) yta = &Ut();
     if (yta) {
         const QString namn = yta->FontName();
-        const float storlek = yta->FontSize();
-        const bool fet = yta->FontBold();
-        yta->SetFontName(Layout().Typsnitt);
-        yta->SetFontSize(Layout().TypstorlekFrågor);
-        yta->SetFontBold(false);
-        const double b = yta->TextWidth(rad);
-        yta->SetFontName(namn);
+        const float gammalStorlek = yta->FontSize();
+        const bool gammalFet = yta->FontBold();
+        yta->SetFontName(typsnitt);
         yta->SetFontSize(storlek);
         yta->SetFontBold(fet);
+        const double b = yta->TextWidth(text);
+        yta->SetFontName(namn);
+        yta->SetFontSize(gammalStorlek);
+        yta->SetFontBold(gammalFet);
         return b;
     }
+    const bool sans = typsnitt.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) != 0;
     double b = 0;
-    for (QChar c : rad) b += TimesBredd(c);
-    return b * Layout().TypstorlekFrågor * 20.0 / 1000.0;
+    for (QChar c : text) b += sans ? ArialBredd(c) : TimesBredd(c);
+    return b * storlek * 20.0 / 1000.0;
+}
+
+double Radbredd(const QString& rad) {
+    return Textbredd(rad, Layout().Typsnitt, Layout().TypstorlekFrågor, false);
 }
 
 }  // namespace funktionerpolynom

@@ -8,8 +8,9 @@
 // zeros and extreme points read off graphs (32, 33) and the types of the
 // extreme points of a quartic (41), all graphs as coordinate figures; the
 // concepts of zeros, extreme points and monotonicity (30, 31, 34-40), zeros
-// of linear, quadratic and cubic functions (42-49) and the derivative
-// (50-61), text only. The routing table in
+// of linear, quadratic and cubic functions (42-49), the derivative
+// (50-61) and sign studies with sign tables (62-71), text only (71's
+// graph is stored, not announced). The routing table in
 // funktionerpolynom.cpp lists every type in order; a type not yet built has
 // no route and a request for it leaves the slot as it is.
 
@@ -146,6 +147,21 @@ public:
     void Nr59(Byte& Nr, bool Kort);
     void Nr60(Byte& Nr, bool Kort);
     void Nr61(Byte& Nr, bool Kort);
+
+    // Stationary points and sign tables of the derivative
+    void Nr62(Byte& Nr, bool Kort);
+    void Nr63(Byte& Nr, bool Kort);
+    void Nr64(Byte& Nr, bool Kort);
+    void Nr65(Byte& Nr, bool Kort);
+    void Nr66(Byte& Nr, bool Kort);
+    void Nr67(Byte& Nr, bool Kort);
+    void Nr68(Byte& Nr, bool Kort);
+    void Nr69(Byte& Nr, bool Kort);
+    void Nr70(Byte& Nr, bool Kort);
+    void Nr71(Byte& Nr, bool Kort);
+    // The graph of 71's quartic; 71 announces no figure, so only a direct
+    // figure request draws it.
+    void Nr71f(Byte Nr, const QString& Parameter, float Bredd);
 };
 
 }  // namespace zok

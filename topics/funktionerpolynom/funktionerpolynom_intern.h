@@ -116,6 +116,10 @@ private:
 // otherwise from the advance widths of Times New Roman, the sheet's default
 // font. Only relative widths matter to the callers.
 double Radbredd(const QString& rad);
+// The width in twips of a text in a font, measured as Radbredd measures
+// (the fallback from Times New Roman advances for Times New Roman, from
+// Arial advances for any other font).
+double Textbredd(const QString& text, const QString& typsnitt, double storlek, bool fet);
 
 // --- Letters on curves ------------------------------------------------------
 // A curve y = a x³ + b x² + c x + d of the default window (-6..6).

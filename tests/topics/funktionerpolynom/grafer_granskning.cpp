@@ -1,8 +1,8 @@
-// The figures of the graph types 12-24, 32, 33 and 41: ink inside the
+// The figures of the graph types 12-24, 32, 33, 41 and 71: ink inside the
 // figure's square on the recording surface with the position and pen given
 // back, and review sheets of every figure at 9000 and 2700 twips, drawn
 // with the real fonts and kept as artefakter/funktioner-2.png,
-// funktioner-2b.png and funktioner-2c.png.
+// funktioner-2b.png, funktioner-2c.png and funktioner-4.png.
 
 #include "topics/funktionerpolynom/funktionerpolynom.h"
 
@@ -125,6 +125,9 @@ TEST_F(FunktionerGraffigur, Granskningsblad) {
     Blad(blad1, "funktioner-2.png");
     Blad(blad2, "funktioner-2b.png");
     Blad(blad3, "funktioner-2c.png");
+    // The sign study's quartic (71), drawn only on a direct request.
+    static constexpr Graffigur blad4[] = {{71, 'f'}};
+    Blad(blad4, "funktioner-4.png");
 }
 
 }  // namespace
