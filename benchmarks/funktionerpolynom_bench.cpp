@@ -1,6 +1,6 @@
 // Generating the built exercise types of topic 23 once, in full (1-29 and,
-// apart, the graph readings 12-24, 32, 33, 41, the text types 30-61 and the
-// sign studies 62-71), a sign table of each layout, and each figure.
+// apart, the graph readings 12-24, 32, 33, 41, the text types 30-61, the
+// sign studies 62-71 and the domain types 72-77), a sign table of each layout, and each figure.
 #include "moment_bench.h"
 
 #include "core/korvarden.h"
@@ -28,9 +28,9 @@ void BM_FunktionerPolynomNollställenDerivata(benchmark::State& state) {
 }
 BENCHMARK(BM_FunktionerPolynomNollställenDerivata)->Unit(benchmark::kMicrosecond);
 
-// The sign-study types 62-71 once each.
+// The sign-study and domain types 62-77 once each.
 void BM_FunktionerPolynomTeckenstudier(benchmark::State& state) {
-    zok::bench::GenereraAllaTyper(state, {{23, 71, 62}});
+    zok::bench::GenereraAllaTyper(state, {{23, 77, 62}});
 }
 BENCHMARK(BM_FunktionerPolynomTeckenstudier)->Unit(benchmark::kMicrosecond);
 
@@ -89,5 +89,9 @@ BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr28f, 28, "f")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr28s, 28, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr29s, 29, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr71f, 71, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr72f, 72, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr75f, 75, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr76f, 76, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr77f, 77, "s")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

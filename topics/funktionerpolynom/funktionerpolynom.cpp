@@ -104,8 +104,14 @@ frmFunktionerPolynom::frmFunktionerPolynom() {
         {69, Metod(this, &T::Nr69)},
         {70, Metod(this, &T::Nr70)},
         {71, Metod(this, &T::Nr71), Figur(this, &T::Nr71f), {}},
-        // 72-95 come here. 77 has only an answer figure, whose method is
-        // named Nr77f: {77, Metod(this, &T::Nr77), {}, Figur(this, &T::Nr77f)}.
+        // Domain and range (77 has only an answer figure, named Nr77f)
+        {72, Metod(this, &T::Nr72), Figur(this, &T::Nr72f), {}},
+        {73, Metod(this, &T::Nr73)},
+        {74, Metod(this, &T::Nr74), Figur(this, &T::Nr74f), {}},
+        {75, Metod(this, &T::Nr75), Figur(this, &T::Nr75f), {}},
+        {76, Metod(this, &T::Nr76), Figur(this, &T::Nr76f), {}},
+        {77, Metod(this, &T::Nr77), {}, Figur(this, &T::Nr77f)},
+        // 78-95 come here.
     });
 }
 

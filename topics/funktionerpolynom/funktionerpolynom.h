@@ -10,7 +10,8 @@
 // concepts of zeros, extreme points and monotonicity (30, 31, 34-40), zeros
 // of linear, quadratic and cubic functions (42-49), the derivative
 // (50-61) and sign studies with sign tables (62-71), text only (71's
-// graph is stored, not announced). The routing table in
+// graph is stored, not announced), and domain and range on bounded domains
+// (72-77, graphs with rings and dots). The routing table in
 // funktionerpolynom.cpp lists every type in order; a type not yet built has
 // no route and a request for it leaves the slot as it is.
 
@@ -162,6 +163,20 @@ public:
     // The graph of 71's quartic; 71 announces no figure, so only a direct
     // figure request draws it.
     void Nr71f(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Domain and range
+    void Nr72(Byte& Nr, bool Kort);
+    void Nr72f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr73(Byte& Nr, bool Kort);
+    void Nr74(Byte& Nr, bool Kort);
+    void Nr74f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr75(Byte& Nr, bool Kort);
+    void Nr75f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr76(Byte& Nr, bool Kort);
+    void Nr76f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr77(Byte& Nr, bool Kort);
+    // 77's answer figure.
+    void Nr77f(Byte Nr, const QString& Parameter, float Bredd);
 };
 
 }  // namespace zok

@@ -1,4 +1,4 @@
-// The figures of the graph types 12-24, 32, 33, 41 and 71: ink inside the
+// The figures of the graph types 12-24, 32, 33, 41 and 71-77: ink inside the
 // figure's square on the recording surface with the position and pen given
 // back, and review sheets of every figure at 9000 and 2700 twips, drawn
 // with the real fonts and kept as artefakter/funktioner-2.png,
@@ -125,8 +125,9 @@ TEST_F(FunktionerGraffigur, Granskningsblad) {
     Blad(blad1, "funktioner-2.png");
     Blad(blad2, "funktioner-2b.png");
     Blad(blad3, "funktioner-2c.png");
-    // The sign study's quartic (71), drawn only on a direct request.
-    static constexpr Graffigur blad4[] = {{71, 'f'}};
+    // The sign study's quartic (71, drawn only on a direct request) and the
+    // bounded domains with their rings and dots (72-77).
+    static constexpr Graffigur blad4[] = {{71, 'f'}, {72, 'f'}, {74, 'f'}, {75, 'f'}, {76, 'f'}, {77, 's'}};
     Blad(blad4, "funktioner-4.png");
 }
 

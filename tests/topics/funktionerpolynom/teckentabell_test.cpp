@@ -7,13 +7,11 @@
 
 #include "topics/funktionerpolynom/teckentabell.h"
 
-#include "core/dispatcher.h"
 #include "core/taltext.h"
 #include "core/txt.h"
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
 
-#include "../../figures/geometrigranskning.h"
 
 #include <QRegularExpression>
 
@@ -282,31 +280,6 @@ TEST_F(FunktionerTecken, Fall) {
     EXPECT_EQ(Rad(u71.Svarstext, QStringLiteral("f '")), (QStringList{"-14", "0", "5", "0", "-2", "0", "11"}));
     EXPECT_TRUE(u71.Svarstext.endsWith(QStringLiteral("ÓSvar: Min Ã(-3;-9), Max (0,0) och Min Ã(2;-3)Ò")));
     EXPECT_EQ(u71.FigurParameter, QStringLiteral("0,15£0,2£-1,8£10"));
-}
-
-// 71's graph: ink inside the square at both widths, position and pen given
-// back; the dispatcher reaches it for "f" although the slot announces no
-// figure.
-TEST_F(FunktionerTecken, FjärdegradarensGraf) {
-    InspelningsYta yta;
-    MedUt ut(yta);
-    for (int frö = 1; frö <= 30; ++frö) {
-        const Uppgiftsplats& u = GenereraMedFrö(71, frö);
-        for (const float b : {9000.f, 2700.f}) {
-            constexpr double X0 = 400, Y0 = 600;
-            yta.TömLogg();
-            yta.SetDrawWidth(3);
-            yta.SetCurrentX(X0);
-            yta.SetCurrentY(Y0);
-            Generator<frmFunktionerPolynom>().KörFrånFormuläret(71, 1, false, QStringLiteral("f"), u.FigurParameter,
-                                                                QString(), b);
-            EXPECT_FALSE(yta.Logg().empty()) << frö;
-            EXPECT_FLOAT_EQ(yta.CurrentX(), float(X0));
-            EXPECT_FLOAT_EQ(yta.CurrentY(), float(Y0));
-            EXPECT_EQ(yta.DrawWidth(), 3);
-            EXPECT_EQ(granskning::Utanför(yta.Logg(), X0, Y0, X0 + b, Y0 + b), "") << frö << " " << b;
-        }
-    }
 }
 
 }  // namespace

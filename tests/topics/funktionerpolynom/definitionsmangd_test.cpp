@@ -1,0 +1,198 @@
+// Topic 23's domain and range types (72-77): the range recomputed from the
+// figure string (the values at the drawn piece's ends and at a vertex
+// inside it, a strict sign exactly where only the open end reaches the
+// bound), the worked cases, and the figures' ink and surface state.
+
+#include "funktioner_fixtur.h"
+
+#include "core/dispatcher.h"
+#include "core/taltext.h"
+#include "core/txt.h"
+#include "core/utyta.h"
+#include "platform/inspelningsyta.h"
+
+#include "../../figures/geometrigranskning.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace zok::test::funktioner {
+namespace {
+
+using FunktionerDefinitionsmängd = Funktioner;
+
+// The range inequality of an answer: lower bound, its sign, upper bound.
+struct Intervall {
+    double låg = 0, hög = 0;
+    bool strängtLåg = false, strängtHög = false;
+};
+Intervall LäsIntervall(const QString& text, const char* variabel) {
+    const QStringList c = Fånga(text, (std::string("#Ó(-?[\\d,]+) ([<æ]) ") + variabel +
+                                       " ([<æ]) (-?[\\d,]+)\\.?Ò#")
+                                          .c_str());
+    Intervall i;
+    if (c.size() < 5) return i;
+    i.låg = QString(c[1]).replace(u',', u'.').toDouble();
+    i.strängtLåg = c[2] == u"<";
+    i.strängtHög = c[3] == u"<";
+    i.hög = QString(c[4]).replace(u',', u'.').toDouble();
+    return i;
+}
+
+// The least and greatest value of A x² + B x + C on [L, R], where each is
+// reached, and whether only the open end reaches it (t = 1 left open, 2
+// right open, 0 both closed).
+struct Värdemängd {
+    double min = 0, max = 0;
+    bool minBaraÖppen = false, maxBaraÖppen = false;
+};
+Värdemängd Räkna(double A, double B, double C, int L, int R, int t) {
+    const auto f = [&](double x) { return (A * x + B) * x + C; };
+    const double yL = f(L), yR = f(R);
+    Värdemängd v;
+    v.min = std::min(yL, yR);
+    v.max = std::max(yL, yR);
+    bool vertexInne = false;
+    double yv = 0;
+    if (A != 0) {
+        const double m = -B / (2 * A);
+        if (m > L && m < R) {
+            vertexInne = true;
+            yv = f(m);
+        }
+    }
+    if (vertexInne) {
+        v.min = std::min(v.min, yv);
+        v.max = std::max(v.max, yv);
+    }
+    const auto baraÖppen = [&](double gräns) {
+        const bool vidL = std::fabs(yL - gräns) < 1e-4, vidR = std::fabs(yR - gräns) < 1e-4;
+        const bool vidV = vertexInne && std::fabs(yv - gräns) < 1e-4;
+        if (vidV) return false;
+        return (t == 1 && vidL && !vidR) || (t == 2 && vidR && !vidL);
+    };
+    v.minBaraÖppen = baraÖppen(v.min);
+    v.maxBaraÖppen = baraÖppen(v.max);
+    return v;
+}
+
+TEST_F(FunktionerDefinitionsmängd, VärdemängdUrFigursträngen) {
+    for (int typ : {72, 74, 75, 76, 77}) {
+        for (int frö = 1; frö <= 150; ++frö) {
+            const Uppgiftsplats& u = GenereraMedFrö(typ, frö);
+            const std::string vem = "typ " + std::to_string(typ) + " frö " + std::to_string(frö);
+            const Figurdata f(KommaTillpunkt(typ == 77 ? u.FigurParameterSvar : u.FigurParameter));
+            double A = 0, B = 0, C = 0;
+            int L = 0, R = 0, t = 0;
+            if (typ == 77) {
+                B = f.Tal(1);
+                C = f.Tal(2);
+                L = static_cast<int>(f.Tal(3));
+                R = static_cast<int>(f.Tal(4));
+                t = static_cast<int>(f.Tal(7));
+                EXPECT_NEAR(B * L + C, f.Tal(5), 1e-5) << vem;
+                EXPECT_NEAR(B * R + C, f.Tal(6), 1e-5) << vem;
+            } else {
+                A = f.Tal(1);
+                B = f.Tal(2);
+                C = f.Tal(3);
+                L = static_cast<int>(f.Tal(4));
+                R = static_cast<int>(f.Tal(5));
+                if (typ >= 75) t = static_cast<int>(f.Tal(10));
+            }
+            EXPECT_TRUE(L >= -5 && L <= -2 && R >= 2 && R <= 5 && L != -R) << vem;
+            const Värdemängd v = Räkna(A, B, C, L, R, t);
+            EXPECT_GE(v.min, -6) << vem;
+            EXPECT_LE(v.max, 6) << vem;
+            if (typ == 72) {
+                const QStringList c = Fånga(u.Svarstext, "största värde är (-?\\d+)Ò.*minsta värde är (-?\\d+)Ò");
+                EXPECT_NEAR(H(c[1]), v.max, 1e-4) << vem;
+                EXPECT_NEAR(H(c[2]), v.min, 1e-4) << vem;
+                continue;
+            }
+            if (typ == 74) {
+                const QStringList c = Fånga(u.Svarstext, "från och med (-?\\d+) till och med (-?\\d+)Ò.*från och med "
+                                                         "(-?\\d+) till och med (-?\\d+)Ò");
+                EXPECT_EQ(H(c[1]), L) << vem;
+                EXPECT_EQ(H(c[2]), R) << vem;
+                EXPECT_NEAR(H(c[3]), v.min, 1e-4) << vem;
+                EXPECT_NEAR(H(c[4]), v.max, 1e-4) << vem;
+                continue;
+            }
+            const QString text = typ == 77 ? u.Svarstext : u.Svarstext.mid(u.Svarstext.indexOf(QStringLiteral("Värde")));
+            const Intervall y = LäsIntervall(text, "y");
+            EXPECT_NEAR(y.låg, v.min, typ == 76 ? 0.0501 : 1e-4) << vem;
+            EXPECT_NEAR(y.hög, v.max, typ == 76 ? 0.0501 : 1e-4) << vem;
+            EXPECT_EQ(y.strängtLåg, v.minBaraÖppen) << vem << " " << text.toStdString();
+            EXPECT_EQ(y.strängtHög, v.maxBaraÖppen) << vem << " " << text.toStdString();
+            if (typ != 77) {
+                const Intervall x = LäsIntervall(u.Svarstext, "x");
+                EXPECT_EQ(x.låg, L) << vem;
+                EXPECT_EQ(x.hög, R) << vem;
+                EXPECT_EQ(x.strängtLåg, t == 1) << vem;
+                EXPECT_EQ(x.strängtHög, t == 2) << vem;
+            }
+        }
+    }
+}
+
+TEST_F(FunktionerDefinitionsmängd, Fall) {
+    // 72: R 2, yR -1, L -4, yL -4, third point (-8, -5)
+    const Uppgiftsplats& u72 = Generera(72, {Drag(2, 2, 5), Drag(-1, -5, 5), Drag(-4, -5, -2), Drag(-4, -5, 5),
+                                             Drag(1, 1, 2), Drag(4, 3, 6)});
+    EXPECT_EQ(u72.FigurParameter, QStringLiteral("0,025£0,55£-2,2£-4£2"));
+    EXPECT_EQ(u72.Svarstext, Txt("ÓSvar:Ò Funktionens Óstörsta värde är -1Ò och funktionens Óminsta värde är -4Ò. ",
+                                 NyRad()));
+    // 76: a first group with the vertex in the middle (L -4, R 2, m -1:
+    // yR = yL) is drawn again; then L -4, R 3, m 0, yL 2, d 5, t 1.
+    const Uppgiftsplats& u76 = Generera(
+        76, {Drag(-4, -5, -2), Drag(2, 2, 5), Drag(0, -1, 1), Drag(-1, -2, 2), Drag(3, -3, 3), Drag(-4, -5, -2),
+             Drag(3, 2, 5), Drag(0, -1, 1), Drag(2, -2, 2), Drag(3, -3, 3), Drag(1, 1, 2)});
+    EXPECT_EQ(u76.FigurParameter, QStringLiteral("-0,1875£0£5£-4£3£-4£2£3£3,3125£1"));
+    EXPECT_EQ(u76.Svarstext, Txt("ÓSvar:Ò Definitionsmängden är #Ó-4 < x æ 3.Ò# ", NyRad(),
+                                 "Värdemängden är #Ó2 < y æ 5Ò#  ", NyRad()));
+    // 77: g, L -3, R 5, yL 1, yR 4, t 2
+    const Uppgiftsplats& u77 = Generera(77, {Drag('g', 'f', 'h'), Drag(-3, -5, -2), Drag(5, 2, 5), Drag(1, -5, 5),
+                                             Drag(4, -5, 5), Drag(2, 1, 2)});
+    EXPECT_EQ(u77.FigurParameterSvar, QStringLiteral("0,375£2,125£-3£5£1£4£2"));
+    EXPECT_TRUE(u77.Uppgiftstext.contains(QStringLiteral("#g(x) = 0,375x + 2,125# ")));
+    EXPECT_TRUE(u77.Uppgiftstext.contains(QStringLiteral("#-3 æ x < 5.# ")));
+    EXPECT_TRUE(u77.Lösningstext.contains(Txt("#g(-3) = 1# ", NyRad(), "#g(5) = 4# ")));
+    EXPECT_EQ(u77.Svarstext, Txt("ÓSvarÒ:  Värdemängden är ", NyRad(), "#Ó1 æ y < 4.Ò# ", NyRad()));
+    EXPECT_FALSE(u77.HarFigur);
+    EXPECT_TRUE(u77.HarSvarsfigur);
+}
+
+// Every figure: ink inside the square at both widths, position and pen
+// given back. 71's quartic is drawn on a direct request although the slot
+// announces no figure.
+TEST_F(FunktionerDefinitionsmängd, FigurernaInomRutan) {
+    InspelningsYta yta;
+    MedUt ut(yta);
+    for (const auto& [typ, bild] : {std::pair{71, 'f'}, {72, 'f'}, {74, 'f'}, {75, 'f'}, {76, 'f'}, {77, 's'}}) {
+        for (int frö = 1; frö <= 40; ++frö) {
+            const Uppgiftsplats& u = GenereraMedFrö(typ, frö);
+            EXPECT_EQ(bild == 'f' ? u.HarFigur : u.HarSvarsfigur, typ != 71) << typ;
+            for (const float b : {9000.f, 2700.f}) {
+                constexpr double X0 = 400, Y0 = 600;
+                yta.TömLogg();
+                yta.SetDrawWidth(3);
+                yta.SetCurrentX(X0);
+                yta.SetCurrentY(Y0);
+                Generator<frmFunktionerPolynom>().KörFrånFormuläret(typ, 1, false, QString(QLatin1Char(bild)),
+                                                                    u.FigurParameter, u.FigurParameterSvar, b);
+                EXPECT_FALSE(yta.Logg().empty()) << typ << " " << frö;
+                EXPECT_FLOAT_EQ(yta.CurrentX(), float(X0)) << typ;
+                EXPECT_FLOAT_EQ(yta.CurrentY(), float(Y0)) << typ;
+                EXPECT_EQ(yta.DrawWidth(), 3) << typ;
+                EXPECT_EQ(granskning::Utanför(yta.Logg(), X0, Y0, X0 + b, Y0 + b), "") << typ << " " << frö << " " << b;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zok::test::funktioner
