@@ -34,6 +34,12 @@ void BM_FunktionerPolynomTeckenstudier(benchmark::State& state) {
 }
 BENCHMARK(BM_FunktionerPolynomTeckenstudier)->Unit(benchmark::kMicrosecond);
 
+// The second-derivative types 82-85 once each.
+void BM_FunktionerPolynomAndraderivatan(benchmark::State& state) {
+    zok::bench::GenereraAllaTyper(state, {{23, 85, 82}});
+}
+BENCHMARK(BM_FunktionerPolynomAndraderivatan)->Unit(benchmark::kMicrosecond);
+
 // One sign table of each layout (five columns estimated, seven measured).
 void BM_FunktionerPolynomTeckentabell(benchmark::State& state) {
     using namespace zok::funktionerpolynom;

@@ -11,7 +11,8 @@
 // of linear, quadratic and cubic functions (42-49), the derivative
 // (50-61) and sign studies with sign tables (62-71), text only (71's
 // graph is stored, not announced), and domain and range on bounded domains
-// (72-77, graphs with rings and dots). The routing table in
+// (72-77, graphs with rings and dots) and the second derivative (82-85,
+// text only). The routing table in
 // funktionerpolynom.cpp lists every type in order; a type not yet built has
 // no route and a request for it leaves the slot as it is.
 
@@ -177,6 +178,12 @@ public:
     void Nr77(Byte& Nr, bool Kort);
     // 77's answer figure.
     void Nr77f(Byte Nr, const QString& Parameter, float Bredd);
+
+    // The second derivative
+    void Nr82(Byte& Nr, bool Kort);
+    void Nr83(Byte& Nr, bool Kort);
+    void Nr84(Byte& Nr, bool Kort);
+    void Nr85(Byte& Nr, bool Kort);
 };
 
 }  // namespace zok

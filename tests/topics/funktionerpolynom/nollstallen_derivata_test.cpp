@@ -197,12 +197,12 @@ TEST_F(FunktionerNollställen, PqRaderFörAllaNollpar) {
     }
 }
 
-// No text of the 29 types shows a floating-point residue: every exact
-// decimal of these types has at most four decimals.
+// No text of the types 30-77 and 82-85 shows a floating-point residue:
+// every exact decimal of these types has at most four decimals.
 TEST_F(FunktionerNollställen, IngenRestISiffrorna) {
     const QRegularExpression rest(QStringLiteral("\\d,\\d{5,}"));
-    for (int typ = 30; typ <= 61; ++typ) {
-        if (typ == 32 || typ == 33 || typ == 41) continue;
+    for (int typ = 30; typ <= 85; ++typ) {
+        if (typ == 32 || typ == 33 || typ == 41 || (typ >= 78 && typ <= 81)) continue;
         for (int frö = 1; frö <= 200; ++frö) {
             const Uppgiftsplats& u = GenereraMedFrö(typ, frö);
             for (const QString* t : {&u.Uppgiftstext, &u.Lösningstext, &u.Svarstext})
