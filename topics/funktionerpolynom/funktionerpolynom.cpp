@@ -111,12 +111,16 @@ frmFunktionerPolynom::frmFunktionerPolynom() {
         {75, Metod(this, &T::Nr75), Figur(this, &T::Nr75f), {}},
         {76, Metod(this, &T::Nr76), Figur(this, &T::Nr76f), {}},
         {77, Metod(this, &T::Nr77), {}, Figur(this, &T::Nr77f)},
-        // 78-81 and 86-95 come here.
+        // 78-81 come here.
         // The second derivative
         {82, Metod(this, &T::Nr82)},
         {83, Metod(this, &T::Nr83)},
         {84, Metod(this, &T::Nr84)},
         {85, Metod(this, &T::Nr85)},
+        // 86-93 come here.
+        // Sketching cubics
+        {94, Metod(this, &T::Nr94), {}, Figur(this, &T::Nr94s)},
+        {95, Metod(this, &T::Nr95), {}, Figur(this, &T::Nr95s)},
     });
 }
 

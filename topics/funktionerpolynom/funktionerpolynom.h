@@ -11,8 +11,8 @@
 // of linear, quadratic and cubic functions (42-49), the derivative
 // (50-61) and sign studies with sign tables (62-71), text only (71's
 // graph is stored, not announced), and domain and range on bounded domains
-// (72-77, graphs with rings and dots) and the second derivative (82-85,
-// text only). The routing table in
+// (72-77, graphs with rings and dots), the second derivative (82-85, text
+// only) and sketches of cubics (94, 95, answer figures). The routing table in
 // funktionerpolynom.cpp lists every type in order; a type not yet built has
 // no route and a request for it leaves the slot as it is.
 
@@ -184,6 +184,12 @@ public:
     void Nr83(Byte& Nr, bool Kort);
     void Nr84(Byte& Nr, bool Kort);
     void Nr85(Byte& Nr, bool Kort);
+
+    // Sketching cubics with given symmetry
+    void Nr94(Byte& Nr, bool Kort);
+    void Nr94s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr95(Byte& Nr, bool Kort);
+    void Nr95s(Byte Nr, const QString& Parameter, float Bredd);
 };
 
 }  // namespace zok

@@ -7,6 +7,9 @@
 
 #include "core/txt.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
 #include <string>
 
 namespace zok::test::funktioner {
@@ -68,6 +71,82 @@ TEST_F(FunktionerAndraderivata, Fall) {
     EXPECT_EQ(v.Svarstext, Txt("Uttrycket uttalas #´´f -biss x´´# och innebär derivatan av funktionens derivata dvs "
                                "derivatan av #f '(x).# ",
                                NyRad()));
+}
+
+}  // namespace
+}  // namespace zok::test::funktioner
+
+namespace zok::test::funktioner {
+namespace {
+
+using FunktionerSkiss = Funktioner;
+
+// 94, 95: the zeros and the extreme points (kind, x and y to one decimal)
+// of the question's cubic, read back exactly and solved in double.
+TEST_F(FunktionerSkiss, NollställenOchExtrempunkter) {
+    for (int typ : {94, 95}) {
+        for (int frö = 1; frö <= 100; ++frö) {
+            const Uppgiftsplats& u = GenereraMedFrö(typ, frö);
+            const std::string vem = "typ " + std::to_string(typ) + " frö " + std::to_string(frö);
+            const QString E = Fånga(u.Uppgiftstext, "#[fgh]\\(x\\) = (.*)#")[1];
+            const std::vector<Bråktal> c = Koefficienter(E, u'x', 3);
+            ASSERT_EQ(c.size(), 4u) << vem;
+            const auto d = [](Bråktal b) { return static_cast<double>(b.t) / static_cast<double>(b.n); };
+            const double a3 = d(c[3]), a2 = d(c[2]), a1 = d(c[1]);
+            EXPECT_EQ(c[0].t, 0) << vem;
+            const auto f = [&](double t) { return ((a3 * t + a2) * t + a1) * t; };
+            // The zeros: x (a3 x² + a2 x + a1) = 0.
+            std::vector<double> nollor{0};
+            const double D = a2 * a2 - 4 * a3 * a1;
+            if (D >= 0 && a1 != 0) {
+                nollor.push_back((-a2 + std::sqrt(D)) / (2 * a3));
+                nollor.push_back((-a2 - std::sqrt(D)) / (2 * a3));
+            } else if (a1 == 0) {
+                nollor.push_back(-a2 / a3);
+            }
+            const QRegularExpression punkt(QStringLiteral("\\((-?\\d+),0\\)"));
+            const QString rad2 = u.Svarstext.left(u.Svarstext.indexOf(u'\n'));
+            int n = 0;
+            for (auto it = punkt.globalMatch(rad2); it.hasNext(); ++n) {
+                const double z = H(it.next().captured(1));
+                double närmast = 1e9;
+                for (double r : nollor) närmast = std::min(närmast, std::fabs(r - z));
+                EXPECT_LT(närmast, 0.051) << vem << " nollställe " << z;
+            }
+            EXPECT_EQ(n, typ == 94 ? 2 : 3) << vem;
+            // The extreme points: 3 a3 x² + 2 a2 x + a1 = 0.
+            const double Dp = 4 * a2 * a2 - 12 * a3 * a1;
+            ASSERT_GT(Dp, 0) << vem;
+            const QRegularExpression ext(QStringLiteral("(Max|Min) (?:Ã)?\\((-?[\\d,]+)[;,](-?[\\d,]+)\\)"));
+            int m = 0;
+            for (auto it = ext.globalMatch(u.Svarstext); it.hasNext(); ++m) {
+                const auto mm = it.next();
+                const double xa = QString(mm.captured(2)).replace(u',', u'.').toDouble();
+                const double ya = QString(mm.captured(3)).replace(u',', u'.').toDouble();
+                double bäst = 1e9, xb = 0;
+                for (double r : {(-2 * a2 + std::sqrt(Dp)) / (6 * a3), (-2 * a2 - std::sqrt(Dp)) / (6 * a3)})
+                    if (std::fabs(r - xa) < bäst) {
+                        bäst = std::fabs(r - xa);
+                        xb = r;
+                    }
+                EXPECT_LT(bäst, 0.051) << vem << " x " << xa;
+                EXPECT_LT(std::fabs(f(xb) - ya), 0.051) << vem << " y " << ya;
+                EXPECT_EQ(mm.captured(1) == u"Max", 6 * a3 * xb + 2 * a2 < 0) << vem;
+            }
+            EXPECT_EQ(m, 2) << vem;
+        }
+    }
+}
+
+TEST_F(FunktionerSkiss, Fall) {
+    // 94: p 2, q 3, f
+    const Uppgiftsplats& u = Generera(94, {Drag(2, -5, 5), Drag(3, -5, 5), Drag('f', 'f', 'h')});
+    EXPECT_TRUE(u.Uppgiftstext.contains(QStringLiteral("#f(x) = -0,5x^3» + 1,5x^2»#")));
+    EXPECT_EQ(u.FigurParameterSvar, QStringLiteral("-.5£ 1.5"));
+    EXPECT_TRUE(u.Lösningstext.contains(QStringLiteral("#f ''(0) = 3  (>0 dvs min)#")));
+    EXPECT_TRUE(u.Lösningstext.contains(QStringLiteral("#f ''(2) Ã -3,0#  #(<0 dvs max)#")));
+    EXPECT_TRUE(u.Lösningstext.contains(QStringLiteral("f(x) ger #f(2) Ã 2,0#")));
+    EXPECT_TRUE(u.Svarstext.endsWith(Txt("#ÓMax Ã(2,0;2,0)Ò##Ó Min (0,0) Ò#", NyRad())));
 }
 
 }  // namespace
