@@ -34,9 +34,9 @@ void BM_FunktionerPolynomTeckenstudier(benchmark::State& state) {
 }
 BENCHMARK(BM_FunktionerPolynomTeckenstudier)->Unit(benchmark::kMicrosecond);
 
-// The second-derivative types 82-85 and the sketched cubics 94, 95 once each.
+// The built types of 78-95 once each (78, 79, 82-85, 94, 95).
 void BM_FunktionerPolynomAndraderivatan(benchmark::State& state) {
-    zok::bench::GenereraAllaTyper(state, {{23, 85, 82}, {23, 95, 94}});
+    zok::bench::GenereraAllaTyper(state, {{23, 79, 78}, {23, 85, 82}, {23, 95, 94}});
 }
 BENCHMARK(BM_FunktionerPolynomAndraderivatan)->Unit(benchmark::kMicrosecond);
 
@@ -99,6 +99,8 @@ BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr72f, 72, "f")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr75f, 75, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr76f, 76, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr77f, 77, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr78s, 78, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr79s, 79, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr94s, 94, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr95s, 95, "s")->Unit(benchmark::kMicrosecond);
 

@@ -111,7 +111,9 @@ frmFunktionerPolynom::frmFunktionerPolynom() {
         {75, Metod(this, &T::Nr75), Figur(this, &T::Nr75f), {}},
         {76, Metod(this, &T::Nr76), Figur(this, &T::Nr76f), {}},
         {77, Metod(this, &T::Nr77), {}, Figur(this, &T::Nr77f)},
-        // 78-81 come here.
+        {78, Metod(this, &T::Nr78), {}, Figur(this, &T::Nr78s)},
+        {79, Metod(this, &T::Nr79), {}, Figur(this, &T::Nr79s)},
+        // 80 and 81 come here.
         // The second derivative
         {82, Metod(this, &T::Nr82)},
         {83, Metod(this, &T::Nr83)},

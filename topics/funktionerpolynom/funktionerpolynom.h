@@ -11,7 +11,7 @@
 // of linear, quadratic and cubic functions (42-49), the derivative
 // (50-61) and sign studies with sign tables (62-71), text only (71's
 // graph is stored, not announced), and domain and range on bounded domains
-// (72-77, graphs with rings and dots), the second derivative (82-85, text
+// (72-79, graphs with rings and dots), the second derivative (82-85, text
 // only) and sketches of cubics (94, 95, answer figures). The routing table in
 // funktionerpolynom.cpp lists every type in order; a type not yet built has
 // no route and a request for it leaves the slot as it is.
@@ -178,6 +178,12 @@ public:
     void Nr77(Byte& Nr, bool Kort);
     // 77's answer figure.
     void Nr77f(Byte Nr, const QString& Parameter, float Bredd);
+
+    // The range on a given domain (answer figures only)
+    void Nr78(Byte& Nr, bool Kort);
+    void Nr78s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr79(Byte& Nr, bool Kort);
+    void Nr79s(Byte Nr, const QString& Parameter, float Bredd);
 
     // The second derivative
     void Nr82(Byte& Nr, bool Kort);
