@@ -119,7 +119,10 @@ frmFunktionerPolynom::frmFunktionerPolynom() {
         {83, Metod(this, &T::Nr83)},
         {84, Metod(this, &T::Nr84)},
         {85, Metod(this, &T::Nr85)},
-        // 86-93 come here.
+        // Concavity
+        {86, Metod(this, &T::Nr86), {}, Figur(this, &T::Nr86s)},
+        {87, Metod(this, &T::Nr87), Figur(this, &T::Nr87f), {}},
+        // 88-93 come here.
         // Sketching cubics
         {94, Metod(this, &T::Nr94), {}, Figur(this, &T::Nr94s)},
         {95, Metod(this, &T::Nr95), {}, Figur(this, &T::Nr95s)},

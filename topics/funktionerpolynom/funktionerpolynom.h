@@ -12,7 +12,7 @@
 // (50-61) and sign studies with sign tables (62-71), text only (71's
 // graph is stored, not announced), and domain and range on bounded domains
 // (72-79, graphs with rings and dots), the second derivative (82-85, text
-// only) and sketches of cubics (94, 95, answer figures). The routing table in
+// only), concavity (86, 87) and sketches of cubics (94, 95, answer figures). The routing table in
 // funktionerpolynom.cpp lists every type in order; a type not yet built has
 // no route and a request for it leaves the slot as it is.
 
@@ -190,6 +190,12 @@ public:
     void Nr83(Byte& Nr, bool Kort);
     void Nr84(Byte& Nr, bool Kort);
     void Nr85(Byte& Nr, bool Kort);
+
+    // Concavity
+    void Nr86(Byte& Nr, bool Kort);
+    void Nr86s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr87(Byte& Nr, bool Kort);
+    void Nr87f(Byte Nr, const QString& Parameter, float Bredd);
 
     // Sketching cubics with given symmetry
     void Nr94(Byte& Nr, bool Kort);

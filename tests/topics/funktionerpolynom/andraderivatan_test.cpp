@@ -5,6 +5,7 @@
 #include "funktioner_fixtur.h"
 #include "polynomlasare.h"
 
+#include "core/taltext.h"
 #include "core/txt.h"
 
 #include <QRegularExpression>
@@ -147,6 +148,68 @@ TEST_F(FunktionerSkiss, Fall) {
     EXPECT_TRUE(u.Lösningstext.contains(QStringLiteral("#f ''(2) Ã -3,0#  #(<0 dvs max)#")));
     EXPECT_TRUE(u.Lösningstext.contains(QStringLiteral("f(x) ger #f(2) Ã 2,0#")));
     EXPECT_TRUE(u.Svarstext.endsWith(Txt("#ÓMax Ã(2,0;2,0)Ò##Ó Min (0,0) Ò#", NyRad())));
+}
+
+}  // namespace
+}  // namespace zok::test::funktioner
+
+namespace zok::test::funktioner {
+namespace {
+
+using FunktionerKonkavitet = Funktioner;
+
+// 87: each label's arc (the curve within half a unit of the label's height
+// at x = -5) is rising or falling, its derivative growing or falling and its
+// second derivative positive or negative, as the answer says; 86: the
+// example curves bend as the answer's kind says.
+TEST_F(FunktionerKonkavitet, OrdenFöljerKurvorna) {
+    for (int frö = 1; frö <= 60; ++frö) {
+        const Uppgiftsplats& u = GenereraMedFrö(87, frö);
+        const Figurdata f(KommaTillpunkt(u.FigurParameter));
+        const char* namn[4] = {"f", "g", "h", "p"};
+        for (int i = 0; i < 4; ++i) {
+            const double höjd = 3 - 2 * i;
+            int träffar = 0;
+            for (int k = 0; k < 4; ++k) {
+                const double a = f.Tal(3 * k + 1), b = f.Tal(3 * k + 2), c = f.Tal(3 * k + 3);
+                if (std::fabs(25 * a - 5 * b + c - höjd) > 0.5) continue;
+                ++träffar;
+                const bool växer = 2 * a * -6 + b > 0 && 2 * a * 6 + b > 0;
+                const bool avtar = 2 * a * -6 + b < 0 && 2 * a * 6 + b < 0;
+                ASSERT_TRUE(växer || avtar) << frö;
+                const QString n = QString::fromLatin1(namn[i]);
+                const QString p = n == u"f" ? QStringLiteral("f ") : n;
+                EXPECT_TRUE(u.Svarstext.contains(Txt(n, "(x) är ", växer ? "växande" : "avtagande", " "))) << frö << " " << namn[i];
+                EXPECT_TRUE(u.Svarstext.contains(Txt(p, "'(x) är ", a > 0 ? "växande" : "avtagande", " "))) << frö;
+                EXPECT_TRUE(u.Svarstext.contains(Txt(p, "''(x) är ", a > 0 ? "positiv" : "negativ", " "))) << frö;
+            }
+            EXPECT_EQ(träffar, 1) << frö << " " << namn[i];
+        }
+    }
+    for (int frö = 1; frö <= 60; ++frö) {
+        const Uppgiftsplats& u = GenereraMedFrö(86, frö);
+        const Figurdata f(KommaTillpunkt(u.FigurParameterSvar));
+        const bool växer = u.Uppgiftstext.contains(QStringLiteral("har  växande derivata"));
+        EXPECT_NE(växer, u.Uppgiftstext.contains(QStringLiteral("har  avtagande derivata"))) << frö;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(f.Tal(3 * k + 1) > 0, växer) << frö << " kurva " << k;
+        // A (fields 4-6) rises and B (7-9) falls for a growing derivative.
+        const auto lutning = [&](int k, double x) { return 2 * f.Tal(3 * k + 1) * x + f.Tal(3 * k + 2); };
+        EXPECT_EQ(lutning(1, -6) > 0 && lutning(1, 6) > 0, växer) << frö;
+        EXPECT_EQ(lutning(2, -6) < 0 && lutning(2, 6) < 0, växer) << frö;
+        EXPECT_TRUE(u.Svarstext.contains(växer ? QStringLiteral("derivatan av derivatan är positiv")
+                                               : QStringLiteral("derivatan av derivatan är negativ")))
+            << frö;
+    }
+}
+
+TEST_F(FunktionerKonkavitet, Fall) {
+    const Uppgiftsplats& u = Generera(87, DragFörOrdning(QStringLiteral("1234")));
+    EXPECT_TRUE(u.Svarstext.contains(Txt("f(x) är avtagande ", NyRad(), "f '(x) är avtagande ", NyRad(),
+                                         "f ''(x) är negativ ", NyRad())));
+    EXPECT_TRUE(u.Svarstext.contains(Txt("p(x) är växande ", NyRad(), "p'(x) är avtagande ", NyRad(),
+                                         "p''(x) är negativ ", NyRad())));
+    // p: shape 1 unlifted, vertex (8, 0) through (-6, -3): a = -3/196.
+    EXPECT_NEAR(Figurdata(KommaTillpunkt(u.FigurParameter)).Tal(1), -3.0 / 196, 1e-7);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The figures of the graph types 12-24, 32, 33, 41, 71-79, 94 and 95: ink inside the
+// The figures of the graph types 12-24, 32, 33, 41, 71-79, 86, 87, 94 and 95: ink inside the
 // figure's square on the recording surface with the position and pen given
 // back, and review sheets of every figure at 9000 and 2700 twips, drawn
 // with the real fonts and kept as artefakter/funktioner-2.png,
@@ -130,8 +130,9 @@ TEST_F(FunktionerGraffigur, Granskningsblad) {
     // bounded domains with their rings and dots (72-77).
     static constexpr Graffigur blad4[] = {{71, 'f'}, {72, 'f'}, {74, 'f'}, {75, 'f'}, {76, 'f'}, {77, 's'}};
     Blad(blad4, "funktioner-4.png");
-    // The ranges on a given domain (78, 79) and the sketched cubics (94, 95).
-    static constexpr Graffigur blad5[] = {{78, 's'}, {79, 's'}, {94, 's'}, {95, 's'}};
+    // The ranges on a given domain (78, 79), concavity (86, 87) and the
+    // sketched cubics (94, 95).
+    static constexpr Graffigur blad5[] = {{78, 's'}, {79, 's'}, {86, 's'}, {87, 'f'}, {94, 's'}, {95, 's'}};
     Blad(blad5, "funktioner-5.png");
 }
 
