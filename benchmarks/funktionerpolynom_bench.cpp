@@ -34,9 +34,9 @@ void BM_FunktionerPolynomTeckenstudier(benchmark::State& state) {
 }
 BENCHMARK(BM_FunktionerPolynomTeckenstudier)->Unit(benchmark::kMicrosecond);
 
-// The built types of 78-95 once each (78, 79, 82-87, 94, 95).
+// The built types of 78-95 once each (78, 79, 82-89, 94, 95).
 void BM_FunktionerPolynomAndraderivatan(benchmark::State& state) {
-    zok::bench::GenereraAllaTyper(state, {{23, 79, 78}, {23, 87, 82}, {23, 95, 94}});
+    zok::bench::GenereraAllaTyper(state, {{23, 79, 78}, {23, 89, 82}, {23, 95, 94}});
 }
 BENCHMARK(BM_FunktionerPolynomAndraderivatan)->Unit(benchmark::kMicrosecond);
 
@@ -103,6 +103,9 @@ BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr78s, 78, "s")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr79s, 79, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr86s, 86, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr87f, 87, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr88s, 88, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr89f, 89, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr89s, 89, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr94s, 94, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr95s, 95, "s")->Unit(benchmark::kMicrosecond);
 

@@ -122,7 +122,9 @@ frmFunktionerPolynom::frmFunktionerPolynom() {
         // Concavity
         {86, Metod(this, &T::Nr86), {}, Figur(this, &T::Nr86s)},
         {87, Metod(this, &T::Nr87), Figur(this, &T::Nr87f), {}},
-        // 88-93 come here.
+        {88, Metod(this, &T::Nr88), {}, Figur(this, &T::Nr88s)},
+        {89, Metod(this, &T::Nr89), Figur(this, &T::Nr89f), Figur(this, &T::Nr89s)},
+        // 90-93 come here.
         // Sketching cubics
         {94, Metod(this, &T::Nr94), {}, Figur(this, &T::Nr94s)},
         {95, Metod(this, &T::Nr95), {}, Figur(this, &T::Nr95s)},

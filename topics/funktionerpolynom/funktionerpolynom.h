@@ -12,7 +12,8 @@
 // (50-61) and sign studies with sign tables (62-71), text only (71's
 // graph is stored, not announced), and domain and range on bounded domains
 // (72-79, graphs with rings and dots), the second derivative (82-85, text
-// only), concavity (86, 87) and sketches of cubics (94, 95, answer figures). The routing table in
+// only), concavity and the graphs of f, f ' and f '' (86-89) and sketches
+// of cubics (94, 95, answer figures). The routing table in
 // funktionerpolynom.cpp lists every type in order; a type not yet built has
 // no route and a request for it leaves the slot as it is.
 
@@ -196,6 +197,13 @@ public:
     void Nr86s(Byte Nr, const QString& Parameter, float Bredd);
     void Nr87(Byte& Nr, bool Kort);
     void Nr87f(Byte Nr, const QString& Parameter, float Bredd);
+
+    // The graphs of f, f ' and f '' together
+    void Nr88(Byte& Nr, bool Kort);
+    void Nr88s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr89(Byte& Nr, bool Kort);
+    void Nr89f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr89s(Byte Nr, const QString& Parameter, float Bredd);
 
     // Sketching cubics with given symmetry
     void Nr94(Byte& Nr, bool Kort);

@@ -214,3 +214,64 @@ TEST_F(FunktionerKonkavitet, Fall) {
 
 }  // namespace
 }  // namespace zok::test::funktioner
+
+namespace zok::test::funktioner {
+namespace {
+
+using FunktionerTreGrafer = Funktioner;
+
+// 88: the kind at 0 follows the question's parabola; 89: the zeros of the
+// string's f ' and its sign changes give the answer's x-values and kinds,
+// and the zero of f '' its inflection x.
+TEST_F(FunktionerTreGrafer, SvaretFöljerGraferna) {
+    for (int frö = 1; frö <= 40; ++frö) {
+        const Uppgiftsplats& u = GenereraMedFrö(88, frö);
+        const QString P = Fånga(u.Uppgiftstext, "#[fgh]\\(x\\) = (.*)# ")[1];
+        const auto c = Koefficienter(P, u'x', 2);
+        ASSERT_EQ(c.size(), 3u) << frö;
+        EXPECT_TRUE(u.Svarstext.contains(c[2].t > 0 ? QStringLiteral("Óminpunkt") : QStringLiteral("Ómaxpunkt"))) << frö;
+        EXPECT_TRUE(u.Svarstext.contains(c[2].t > 0 ? QStringLiteral("konkav") : QStringLiteral("konvex"))) << frö;
+    }
+    for (int frö = 1; frö <= 80; ++frö) {
+        const Uppgiftsplats& u = GenereraMedFrö(89, frö);
+        const std::string vem = "frö " + std::to_string(frö);
+        const Figurdata f(KommaTillpunkt(u.FigurParameter));
+        const double A = f.Tal(5), Bk = f.Tal(6), C = f.Tal(7);
+        const double D = Bk * Bk - 4 * A * C;
+        ASSERT_GT(D, 0) << vem;
+        double r1 = (-Bk - std::sqrt(D)) / (2 * A), r2 = (-Bk + std::sqrt(D)) / (2 * A);
+        if (r1 > r2) std::swap(r1, r2);
+        // f ' changes from + to - at a maximum.
+        const bool maxVänster = A > 0;   // f ' positive left of r1
+        const QStringList s = Fånga(u.Svarstext, "har \\(lokalt\\) (max|min)  då #x = (-?\\d+)# samt \\(lokalt\\) "
+                                                 "(max|min) då #x = (-?\\d+)\\.# ");
+        EXPECT_EQ(s[1] == u"max", maxVänster) << vem;
+        EXPECT_NEAR(H(s[2]), r1, 1e-3) << vem;
+        EXPECT_NEAR(H(s[4]), r2, 1e-3) << vem;
+        const double xi = -f.Tal(9) / f.Tal(8);
+        const QString Xi = Fånga(u.Svarstext, "Den är (?:negativ|positiv) för #x < (-?[\\d,]+)\\.#")[1];
+        EXPECT_NEAR(QString(Xi).replace(u',', u'.').toDouble(), xi, 0.051) << vem;
+        EXPECT_EQ(u.Svarstext.contains(QStringLiteral("Den är negativ")), f.Tal(8) > 0) << vem;
+        EXPECT_EQ(u.Lösningstext, u.Svarstext + QStringLiteral("Alla avläsningar approximativa. ")) << vem;
+        EXPECT_EQ(u.FigurParameter, u.FigurParameterSvar) << vem;
+    }
+}
+
+TEST_F(FunktionerTreGrafer, Fall) {
+    // 88: c 4, t 0, f
+    const Uppgiftsplats& u = Generera(88, {Drag(4, 3, 5), Drag(0, 0, 1), Drag('f', 'f', 'h')});
+    EXPECT_TRUE(u.Uppgiftstext.contains(QStringLiteral("#f(x) = x² - 4# ")));
+    const Figurdata f(KommaTillpunkt(u.FigurParameterSvar));
+    EXPECT_NEAR(f.Tal(4), 4.41, 1e-5);
+    EXPECT_TRUE(u.FigurParameterSvar.endsWith(QStringLiteral("£-2£-4£-2£2£f£f '£f ''")));
+    // 89: g, x1 -3, x2 4, y1 4, y2 -3, k 1
+    const Uppgiftsplats& v = Generera(89, {Drag('g', 'f', 'h'), Drag(-3, -4, -2), Drag(4, 2, 4), Drag(4, 2, 5),
+                                           Drag(-3, -5, -2), Drag(1, 1, 2)});
+    EXPECT_TRUE(v.Svarstext.contains(QStringLiteral("Den är negativ för #x < 0,5.#För #x < 0,5# är alltså grafen till "
+                                                     "g(x) konvex uppifrån (´´ledsen mun´´). Tvärtom för x > 0,5. ")));
+    EXPECT_TRUE(v.Svarstext.contains(QStringLiteral("har (lokalt) max  då #x = -3# samt (lokalt) min då #x = 4.# ")));
+    EXPECT_TRUE(v.FigurParameter.endsWith(QStringLiteral("£-2£0,5£1,5£g£g'£g''")));
+}
+
+}  // namespace
+}  // namespace zok::test::funktioner

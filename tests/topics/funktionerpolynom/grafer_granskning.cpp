@@ -1,9 +1,9 @@
-// The figures of the graph types 12-24, 32, 33, 41, 71-79, 86, 87, 94 and 95: ink inside the
+// The figures of the graph types 12-24, 32, 33, 41, 71-79, 86-89, 94 and 95: ink inside the
 // figure's square on the recording surface with the position and pen given
 // back, and review sheets of every figure at 9000 and 2700 twips, drawn
 // with the real fonts and kept as artefakter/funktioner-2.png,
-// funktioner-2b.png, funktioner-2c.png, funktioner-4.png and
-// funktioner-5.png.
+// funktioner-2b.png, funktioner-2c.png, funktioner-4.png, funktioner-5.png
+// and funktioner-5b.png.
 
 #include "topics/funktionerpolynom/funktionerpolynom.h"
 
@@ -130,10 +130,13 @@ TEST_F(FunktionerGraffigur, Granskningsblad) {
     // bounded domains with their rings and dots (72-77).
     static constexpr Graffigur blad4[] = {{71, 'f'}, {72, 'f'}, {74, 'f'}, {75, 'f'}, {76, 'f'}, {77, 's'}};
     Blad(blad4, "funktioner-4.png");
-    // The ranges on a given domain (78, 79), concavity (86, 87) and the
-    // sketched cubics (94, 95).
-    static constexpr Graffigur blad5[] = {{78, 's'}, {79, 's'}, {86, 's'}, {87, 'f'}, {94, 's'}, {95, 's'}};
+    // The ranges on a given domain (78, 79), concavity and the graphs of
+    // f, f ' and f '' (86-89) and the sketched cubics (94, 95).
+    static constexpr Graffigur blad5[] = {{78, 's'}, {79, 's'}, {86, 's'}, {87, 'f'},
+                                          {88, 's'}, {89, 'f'}, {89, 's'}, {94, 's'}};
+    static constexpr Graffigur blad5b[] = {{95, 's'}};
     Blad(blad5, "funktioner-5.png");
+    Blad(blad5b, "funktioner-5b.png");
 }
 
 }  // namespace
