@@ -34,9 +34,9 @@ void BM_FunktionerPolynomTeckenstudier(benchmark::State& state) {
 }
 BENCHMARK(BM_FunktionerPolynomTeckenstudier)->Unit(benchmark::kMicrosecond);
 
-// The built types of 78-95 once each (78, 79, 82-89, 94, 95).
+// The built types of 78-95 once each (78, 79, 82-95).
 void BM_FunktionerPolynomAndraderivatan(benchmark::State& state) {
-    zok::bench::GenereraAllaTyper(state, {{23, 79, 78}, {23, 89, 82}, {23, 95, 94}});
+    zok::bench::GenereraAllaTyper(state, {{23, 79, 78}, {23, 95, 82}});
 }
 BENCHMARK(BM_FunktionerPolynomAndraderivatan)->Unit(benchmark::kMicrosecond);
 
@@ -106,6 +106,11 @@ BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr87f, 87, "f")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr88s, 88, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr89f, 89, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr89s, 89, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr90f, 90, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr90s, 90, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr91f, 91, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr91s, 91, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr92s, 92, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr94s, 94, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr95s, 95, "s")->Unit(benchmark::kMicrosecond);
 

@@ -124,7 +124,11 @@ frmFunktionerPolynom::frmFunktionerPolynom() {
         {87, Metod(this, &T::Nr87), Figur(this, &T::Nr87f), {}},
         {88, Metod(this, &T::Nr88), {}, Figur(this, &T::Nr88s)},
         {89, Metod(this, &T::Nr89), Figur(this, &T::Nr89f), Figur(this, &T::Nr89s)},
-        // 90-93 come here.
+        // Extreme points read from the graph of f '
+        {90, Metod(this, &T::Nr90), Figur(this, &T::Nr90f), Figur(this, &T::Nr90s)},
+        {91, Metod(this, &T::Nr91), Figur(this, &T::Nr91f), Figur(this, &T::Nr91s)},
+        {92, Metod(this, &T::Nr92), Figur(this, &T::Nr92f), Figur(this, &T::Nr92s)},
+        {93, Metod(this, &T::Nr93)},
         // Sketching cubics
         {94, Metod(this, &T::Nr94), {}, Figur(this, &T::Nr94s)},
         {95, Metod(this, &T::Nr95), {}, Figur(this, &T::Nr95s)},

@@ -12,8 +12,8 @@
 // (50-61) and sign studies with sign tables (62-71), text only (71's
 // graph is stored, not announced), and domain and range on bounded domains
 // (72-79, graphs with rings and dots), the second derivative (82-85, text
-// only), concavity and the graphs of f, f ' and f '' (86-89) and sketches
-// of cubics (94, 95, answer figures). The routing table in
+// only), concavity and the graphs of f, f ' and f '' (86-89), extreme
+// points read from f ' (90-93) and sketches of cubics (94, 95). The routing table in
 // funktionerpolynom.cpp lists every type in order; a type not yet built has
 // no route and a request for it leaves the slot as it is.
 
@@ -204,6 +204,18 @@ public:
     void Nr89(Byte& Nr, bool Kort);
     void Nr89f(Byte Nr, const QString& Parameter, float Bredd);
     void Nr89s(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Extreme points of f read from the graph of f '
+    void Nr90(Byte& Nr, bool Kort);
+    void Nr90f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr90s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr91(Byte& Nr, bool Kort);
+    void Nr91f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr91s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr92(Byte& Nr, bool Kort);
+    void Nr92f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr92s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr93(Byte& Nr, bool Kort);
 
     // Sketching cubics with given symmetry
     void Nr94(Byte& Nr, bool Kort);

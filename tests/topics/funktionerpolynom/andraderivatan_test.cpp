@@ -275,3 +275,89 @@ TEST_F(FunktionerTreGrafer, Fall) {
 
 }  // namespace
 }  // namespace zok::test::funktioner
+
+namespace zok::test::funktioner {
+namespace {
+
+using FunktionerDerivatagraf = Funktioner;
+
+// 90: the line has the derivative's slope and goes through the given point,
+// and the function's letter stands inside the window, clear of the
+// derivative's line and the axes; 91, 92: the zeros of the string's f ' and
+// its sign changes give the answer's x-values and kinds; 93: the kind from
+// the sign of f ''.
+TEST_F(FunktionerDerivatagraf, SvaretFöljerDerivatan) {
+    for (int frö = 1; frö <= 300; ++frö) {
+        const Uppgiftsplats& u = GenereraMedFrö(90, frö);
+        const std::string vem = "90 frö " + std::to_string(frö);
+        const Figurdata f(KommaTillpunkt(u.FigurParameterSvar));
+        const double k = f.Tal(1), m = f.Tal(2), x0 = f.Tal(5), y0 = f.Tal(6), uu = f.Tal(7), v = f.Tal(8);
+        EXPECT_DOUBLE_EQ(k * x0 + m, y0) << vem;
+        EXPECT_LE(std::fabs(uu), 5) << vem;
+        EXPECT_LE(std::fabs(v), 5) << vem;
+        EXPECT_NEAR(k * uu + m, v, 1e-5) << vem;
+        EXPECT_GT(std::fabs(v - k), 1) << vem;
+        EXPECT_GT(std::fabs(uu), 1) << vem;
+        EXPECT_TRUE(u.Svarstext.contains(Txt("lutningen ", static_cast<int>(k), ". "))) << vem;
+    }
+    for (int typ : {91, 92}) {
+        for (int frö = 1; frö <= 100; ++frö) {
+            const Uppgiftsplats& u = GenereraMedFrö(typ, frö);
+            const std::string vem = std::to_string(typ) + " frö " + std::to_string(frö);
+            const Figurdata f(KommaTillpunkt(u.FigurParameter));
+            const double p = f.Tal(1), q = f.Tal(2), r = f.Tal(3);
+            const auto fp = [&](double x) { return (p * x + q) * x + r; };
+            if (typ == 91) {
+                const QStringList s = Fånga(u.Svarstext, "har (max|min) då #x = (-?\\d+)# och (max|min) då #x = (-?\\d+)\\.# ");
+                const double d = H(s[2]), e = H(s[4]);
+                EXPECT_NEAR(fp(d), 0, 1e-4) << vem;
+                EXPECT_NEAR(fp(e), 0, 1e-4) << vem;
+                EXPECT_EQ(s[1] == u"max", fp(d - 0.5) > 0 && fp(d + 0.5) < 0) << vem;
+                EXPECT_EQ(s[3] == u"max", fp(e - 0.5) > 0 && fp(e + 0.5) < 0) << vem;
+            } else {
+                const double t = H(Fånga(u.Svarstext, "terrasspunkt då #x = (-?\\d+)\\.# ")[1]);
+                EXPECT_NEAR(fp(t), 0, 1e-4) << vem;
+                EXPECT_EQ(fp(t - 1) > 0, fp(t + 1) > 0) << vem;   // no sign change: a terrace point
+                EXPECT_EQ(u.Svarstext.contains(QStringLiteral("växande där också")), fp(t + 1) > 0) << vem;
+            }
+            // The answer figure's cubic has the figure's parabola as derivative.
+            const Figurdata s(KommaTillpunkt(u.FigurParameterSvar));
+            EXPECT_NEAR(3 * s.Tal(5), p, 1e-5) << vem;
+            EXPECT_NEAR(2 * s.Tal(6), q, 1e-5) << vem;
+            EXPECT_NEAR(s.Tal(7), r, 1e-5) << vem;
+        }
+    }
+    for (int frö = 1; frö <= 40; ++frö) {
+        const Uppgiftsplats& u = GenereraMedFrö(93, frö);
+        const QStringList c = Fånga(u.Uppgiftstext, "#[fgh]\\((-?\\d+)\\) = (-?\\d+)# .*''\\((-?\\d+)\\) = (-?\\d+)#  ");
+        EXPECT_EQ(u.Svarstext, Txt(H(c[4]) > 0 ? "ÓSvar:Ò Grafen har ett Ómin i punkten (" : "ÓSvar:Ò Grafen har ett Ómax i punkten (",
+                                   c[1], ",", c[2], ")Ò. ", NyRad()))
+            << frö;
+    }
+}
+
+TEST_F(FunktionerDerivatagraf, Fall) {
+    // 90: g; x0 2, y0 3, k 1
+    const Uppgiftsplats& u = Generera(90, {Drag('g', 'f', 'h'), Drag(2, -3, 3), Drag(3, -4, 4), Drag(1, -3, 3)});
+    EXPECT_EQ(u.FigurParameter, QStringLiteral("1£g'"));
+    EXPECT_EQ(u.FigurParameterSvar, QStringLiteral("1£1£g'£g£2£3£-3£-2"));
+    EXPECT_TRUE(u.Uppgiftstext.contains(QStringLiteral("går genom punkten (2,3). ")));
+    // 90: x0 -1, y0 -3, k -1: no height from -4 to 4 qualifies within
+    // -4 < u < 5, and the letter goes to (-5, 1) inside the window instead
+    // of (-9, 5) outside it.
+    const Uppgiftsplats& v = Generera(90, {Drag('f', 'f', 'h'), Drag(-1, -3, 3), Drag(-3, -4, 4), Drag(-1, -3, 3)});
+    EXPECT_TRUE(v.FigurParameterSvar.endsWith(QStringLiteral("£-5£1"))) << v.FigurParameterSvar.toStdString();
+    // 92: n 3, t 2, G 1
+    const Uppgiftsplats& w = Generera(92, {Drag('f', 'f', 'h'), Drag(3, -9, 9), Drag(2, -4, 4), Drag(1, -2, 2)});
+    EXPECT_EQ(w.FigurParameter, QStringLiteral("0,3£-1,2£1,2£f '"));
+    EXPECT_EQ(w.FigurParameterSvar, QStringLiteral("0,3£-1,2£1,2£f '£0,1£-0,6£1,2£1£f"));
+    // 93: f; x0 3, y0 2 negated, k 4
+    const Uppgiftsplats& z =
+        Generera(93, {Drag('f', 'f', 'h'), Drag(3, 1, 8), Drag(2, 1, 8), Drag(4, 1, 8), Drag(2, 1, 2), Drag(1, 1, 2),
+                      Drag(2, 1, 2)});
+    EXPECT_TRUE(z.Uppgiftstext.contains(Txt("#f(3) = -2# ", NyRad(), "#f '(3) = 0# ", NyRad(), "#f ''(3) = 4#  ")));
+    EXPECT_EQ(z.Svarstext, Txt("ÓSvar:Ò Grafen har ett Ómin i punkten (3,-2)Ò. ", NyRad()));
+}
+
+}  // namespace
+}  // namespace zok::test::funktioner

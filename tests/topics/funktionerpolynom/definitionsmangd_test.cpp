@@ -221,15 +221,16 @@ TEST_F(FunktionerDefinitionsmängd, Fall) {
     EXPECT_TRUE(u77.HarSvarsfigur);
 }
 
-// Every figure of 71-79, 86-89, 94 and 95: ink inside the square (also with
-// the long y-axis label of 88 and 89) at both widths, position and pen
+// Every figure of 71-79 and 86-95: ink inside the square (also with the
+// long y-axis labels of 88, 89 and 91) at both widths, position and pen
 // given back. 71's quartic is drawn on a direct request although the slot
 // announces no figure.
 TEST_F(FunktionerDefinitionsmängd, FigurernaInomRutan) {
     InspelningsYta yta;
     MedUt ut(yta);
     for (const auto& [typ, bild] : {std::pair{71, 'f'}, {72, 'f'}, {74, 'f'}, {75, 'f'}, {76, 'f'}, {77, 's'}, {78, 's'}, {79, 's'},
-                                    {86, 's'}, {87, 'f'}, {88, 's'}, {89, 'f'}, {89, 's'}, {94, 's'}, {95, 's'}}) {
+                                    {86, 's'}, {87, 'f'}, {88, 's'}, {89, 'f'}, {89, 's'}, {90, 'f'}, {90, 's'},
+                                    {91, 'f'}, {91, 's'}, {92, 'f'}, {92, 's'}, {94, 's'}, {95, 's'}}) {
         for (int frö = 1; frö <= 40; ++frö) {
             const Uppgiftsplats& u = GenereraMedFrö(typ, frö);
             EXPECT_EQ(bild == 'f' ? u.HarFigur : u.HarSvarsfigur, typ != 71) << typ;

@@ -1,4 +1,4 @@
-// The figures of the graph types 12-24, 32, 33, 41, 71-79, 86-89, 94 and 95: ink inside the
+// The figures of the graph types 12-24, 32, 33, 41, 71-79 and 86-95: ink inside the
 // figure's square on the recording surface with the position and pen given
 // back, and review sheets of every figure at 9000 and 2700 twips, drawn
 // with the real fonts and kept as artefakter/funktioner-2.png,
@@ -131,10 +131,12 @@ TEST_F(FunktionerGraffigur, Granskningsblad) {
     static constexpr Graffigur blad4[] = {{71, 'f'}, {72, 'f'}, {74, 'f'}, {75, 'f'}, {76, 'f'}, {77, 's'}};
     Blad(blad4, "funktioner-4.png");
     // The ranges on a given domain (78, 79), concavity and the graphs of
-    // f, f ' and f '' (86-89) and the sketched cubics (94, 95).
+    // f, f ' and f '' (86-89), the graphs of f ' (90-92) and the sketched
+    // cubics (94, 95).
     static constexpr Graffigur blad5[] = {{78, 's'}, {79, 's'}, {86, 's'}, {87, 'f'},
                                           {88, 's'}, {89, 'f'}, {89, 's'}, {94, 's'}};
-    static constexpr Graffigur blad5b[] = {{95, 's'}};
+    static constexpr Graffigur blad5b[] = {{95, 's'}, {90, 'f'}, {90, 's'}, {91, 'f'},
+                                           {91, 's'}, {92, 'f'}, {92, 's'}};
     Blad(blad5, "funktioner-5.png");
     Blad(blad5b, "funktioner-5b.png");
 }
