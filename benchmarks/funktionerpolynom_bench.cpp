@@ -34,9 +34,9 @@ void BM_FunktionerPolynomTeckenstudier(benchmark::State& state) {
 }
 BENCHMARK(BM_FunktionerPolynomTeckenstudier)->Unit(benchmark::kMicrosecond);
 
-// The built types of 78-95 once each (78, 79, 82-95).
+// The types 78-95 once each.
 void BM_FunktionerPolynomAndraderivatan(benchmark::State& state) {
-    zok::bench::GenereraAllaTyper(state, {{23, 79, 78}, {23, 95, 82}});
+    zok::bench::GenereraAllaTyper(state, {{23, 95, 78}});
 }
 BENCHMARK(BM_FunktionerPolynomAndraderivatan)->Unit(benchmark::kMicrosecond);
 
@@ -101,6 +101,8 @@ BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr76f, 76, "f")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr77f, 77, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr78s, 78, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr79s, 79, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr80s, 80, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr81s, 81, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr86s, 86, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr87f, 87, "f")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FunktionerPolynomFigur, Nr88s, 88, "s")->Unit(benchmark::kMicrosecond);

@@ -76,7 +76,6 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
         return v;
     };
     std::map<int, std::vector<int>> väntade;
-    väntade[23] = {80, 81};      // functions: 80, 81
     väntade[7] = {48, 55};       // derivatives: value tables ...
     for (int nr : från(78, 87)) väntade[7].push_back(nr);  // ... and e^kx, a^x
     väntade[28] = från(37, 80);  // area: rhombus, triangles, trapezoids, ...

@@ -113,7 +113,8 @@ frmFunktionerPolynom::frmFunktionerPolynom() {
         {77, Metod(this, &T::Nr77), {}, Figur(this, &T::Nr77f)},
         {78, Metod(this, &T::Nr78), {}, Figur(this, &T::Nr78s)},
         {79, Metod(this, &T::Nr79), {}, Figur(this, &T::Nr79s)},
-        // 80 and 81 come here.
+        {80, Metod(this, &T::Nr80), {}, Figur(this, &T::Nr80s)},
+        {81, Metod(this, &T::Nr81), {}, Figur(this, &T::Nr81s)},
         // The second derivative
         {82, Metod(this, &T::Nr82)},
         {83, Metod(this, &T::Nr83)},

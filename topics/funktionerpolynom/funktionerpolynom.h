@@ -1,21 +1,17 @@
 #pragma once
-// The generator of topic 23, polynomial functions (95 types). Built so far:
-// the function concept, value tables and the f(x) notation (types 1-3),
-// values of linear functions (4-6), values of cubic functions (7, 8), the
-// meaning of f(a) = b (9-11), matching formulas with drawn lines, parabolas
-// and cubics (12-18), values and x-values read off parabolas and cubics
-// (19-24), the sign of a function read off or drawn into a graph (25-29),
-// zeros and extreme points read off graphs (32, 33) and the types of the
-// extreme points of a quartic (41), all graphs as coordinate figures; the
-// concepts of zeros, extreme points and monotonicity (30, 31, 34-40), zeros
-// of linear, quadratic and cubic functions (42-49), the derivative
-// (50-61) and sign studies with sign tables (62-71), text only (71's
-// graph is stored, not announced), and domain and range on bounded domains
-// (72-79, graphs with rings and dots), the second derivative (82-85, text
-// only), concavity and the graphs of f, f ' and f '' (86-89), extreme
-// points read from f ' (90-93) and sketches of cubics (94, 95). The routing table in
-// funktionerpolynom.cpp lists every type in order; a type not yet built has
-// no route and a request for it leaves the slot as it is.
+// The generator of topic 23, polynomial functions (95 types): the function
+// concept, value tables and the f(x) notation (types 1-3), values of linear
+// and cubic functions (4-8), the meaning of f(a) = b (9-11), matching
+// formulas with drawn graphs (12-18), values read off graphs (19-24), the
+// sign of a function (25-29), zeros and extreme points read off graphs (32,
+// 33, 41); the concepts of zeros, extreme points and monotonicity (30, 31,
+// 34-40), zeros of linear, quadratic and cubic functions (42-49), the
+// derivative (50-61) and sign studies with sign tables (62-71, text only;
+// 71's graph is stored, not announced); domain and range (72-81), the
+// second derivative (82-85), concavity and the graphs of f, f ' and f ''
+// (86-89), extreme points read from f ' (90-93) and sketches of cubics (94,
+// 95). The routing table in funktionerpolynom.cpp lists every type in
+// order; a number without a route leaves the slot as it is.
 
 #include "core/generator.h"
 
@@ -185,6 +181,12 @@ public:
     void Nr78s(Byte Nr, const QString& Parameter, float Bredd);
     void Nr79(Byte& Nr, bool Kort);
     void Nr79s(Byte Nr, const QString& Parameter, float Bredd);
+
+    // The range of a cubic on an interval by calculation
+    void Nr80(Byte& Nr, bool Kort);
+    void Nr80s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr81(Byte& Nr, bool Kort);
+    void Nr81s(Byte Nr, const QString& Parameter, float Bredd);
 
     // The second derivative
     void Nr82(Byte& Nr, bool Kort);

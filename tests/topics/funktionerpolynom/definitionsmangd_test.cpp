@@ -187,7 +187,44 @@ TEST_F(FunktionerDefinitionsmängd, VärdemängdPåGivenDefinitionsmängd) {
     }
 }
 
+// 80, 81: the range of the question's cubic on its closed interval (the
+// ends and the stationary points inside), to one decimal, "Ã" in 81 only.
+TEST_F(FunktionerDefinitionsmängd, KubiskVärdemängd) {
+    for (int typ : {80, 81}) {
+        for (int frö = 1; frö <= 100; ++frö) {
+            const Uppgiftsplats& u = GenereraMedFrö(typ, frö);
+            const std::string vem = std::to_string(typ) + " frö " + std::to_string(frö);
+            const QStringList q = Fånga(u.Uppgiftstext, "\\(x\\) = (.*?)# .*#(-?\\d+) æ x æ (-?\\d+)\\.# ");
+            const auto c = Koefficienter(q[1], u'x', 3);
+            ASSERT_EQ(c.size(), 4u) << vem;
+            const auto d = [](Bråktal b) { return static_cast<double>(b.t) / static_cast<double>(b.n); };
+            const double a3 = d(c[3]), a2 = d(c[2]), a1 = d(c[1]), a0 = d(c[0]);
+            const auto f = [&](double x) { return ((a3 * x + a2) * x + a1) * x + a0; };
+            const double p = H(q[2]), r = H(q[3]);
+            double lo = std::min(f(p), f(r)), hi = std::max(f(p), f(r));
+            const double Dp = 4 * a2 * a2 - 12 * a3 * a1;
+            ASSERT_GT(Dp, 0) << vem;
+            for (double s : {(-2 * a2 + std::sqrt(Dp)) / (6 * a3), (-2 * a2 - std::sqrt(Dp)) / (6 * a3)})
+                if (s > p && s < r) {
+                    lo = std::min(lo, f(s));
+                    hi = std::max(hi, f(s));
+                }
+            const QStringList s = Fånga(u.Svarstext, "Värdemängd #(Ã )?(-?[\\d,]+) æ [fgh]\\(x\\) æ (-?[\\d,]+)Ò# ");
+            EXPECT_EQ(!s[1].isEmpty(), typ == 81) << vem;
+            EXPECT_NEAR(QString(s[2]).replace(u',', u'.').toDouble(), lo, 0.0501) << vem;
+            EXPECT_NEAR(QString(s[3]).replace(u',', u'.').toDouble(), hi, 0.0501) << vem;
+        }
+    }
+}
+
 TEST_F(FunktionerDefinitionsmängd, Fall) {
+    // 80: g; k 1, case 3
+    const Uppgiftsplats& u80 = Generera(80, {Drag('g', 'f', 'h'), Drag(1, -3, 3), Drag(3, 1, 10)});
+    EXPECT_TRUE(u80.Uppgiftstext.contains(QStringLiteral("#g(x) = -0,125x³ + 0,75x² + 1# ")));
+    EXPECT_TRUE(u80.Uppgiftstext.contains(QStringLiteral("#-1 æ x æ 5.# ")));
+    EXPECT_TRUE(u80.Lösningstext.contains(QStringLiteral("#Ã(-1,0;1,9) och Ã(5,0;4,1)# ")));
+    EXPECT_EQ(u80.Svarstext, Txt("ÓSvar: Värdemängd #1 æ g(x) æ 5Ò# ", NyRad()));
+    EXPECT_TRUE(u80.FigurParameterSvar.startsWith(QStringLiteral("-0,125£0,75£0£1£-4£8£-3£9£-1£5£")));
     // 78: f; x0 1, y0 2, direction false, minimum, upper end open
     const Uppgiftsplats& u78 = Generera(78, {Drag('f', 'f', 'h'), Drag(1, -3, 3), Drag(2, -3, 3), Drag(0, 0, 1),
                                              Drag(1, 0, 1), Drag(0, 0, 1)});
@@ -221,7 +258,7 @@ TEST_F(FunktionerDefinitionsmängd, Fall) {
     EXPECT_TRUE(u77.HarSvarsfigur);
 }
 
-// Every figure of 71-79 and 86-95: ink inside the square (also with the
+// Every figure of 71-95: ink inside the square (also with the
 // long y-axis labels of 88, 89 and 91) at both widths, position and pen
 // given back. 71's quartic is drawn on a direct request although the slot
 // announces no figure.
@@ -229,7 +266,7 @@ TEST_F(FunktionerDefinitionsmängd, FigurernaInomRutan) {
     InspelningsYta yta;
     MedUt ut(yta);
     for (const auto& [typ, bild] : {std::pair{71, 'f'}, {72, 'f'}, {74, 'f'}, {75, 'f'}, {76, 'f'}, {77, 's'}, {78, 's'}, {79, 's'},
-                                    {86, 's'}, {87, 'f'}, {88, 's'}, {89, 'f'}, {89, 's'}, {90, 'f'}, {90, 's'},
+                                    {80, 's'}, {81, 's'}, {86, 's'}, {87, 'f'}, {88, 's'}, {89, 'f'}, {89, 's'}, {90, 'f'}, {90, 's'},
                                     {91, 'f'}, {91, 's'}, {92, 'f'}, {92, 's'}, {94, 's'}, {95, 's'}}) {
         for (int frö = 1; frö <= 40; ++frö) {
             const Uppgiftsplats& u = GenereraMedFrö(typ, frö);

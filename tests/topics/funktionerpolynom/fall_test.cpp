@@ -133,7 +133,7 @@ protected:
 };
 
 TEST_F(FunktionerDispatcher, OkändaNummerOchFigurbokstäverLämnarPlatsen) {
-    for (int nr : {0, 96, 80, 81}) {
+    for (int nr : {0, 96, 97, 120}) {
         Märk();
         G().KörFrånFormuläret(nr, 1, false);
         EXPECT_TRUE(Orörd()) << nr;

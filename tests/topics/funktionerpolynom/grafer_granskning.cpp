@@ -1,9 +1,9 @@
-// The figures of the graph types 12-24, 32, 33, 41, 71-79 and 86-95: ink inside the
+// The figures of the graph types 12-24, 32, 33, 41 and 71-95: ink inside the
 // figure's square on the recording surface with the position and pen given
 // back, and review sheets of every figure at 9000 and 2700 twips, drawn
 // with the real fonts and kept as artefakter/funktioner-2.png,
-// funktioner-2b.png, funktioner-2c.png, funktioner-4.png, funktioner-5.png
-// and funktioner-5b.png.
+// funktioner-2b.png, funktioner-2c.png, funktioner-4.png and
+// funktioner-5.png to funktioner-5c.png.
 
 #include "topics/funktionerpolynom/funktionerpolynom.h"
 
@@ -136,9 +136,11 @@ TEST_F(FunktionerGraffigur, Granskningsblad) {
     static constexpr Graffigur blad5[] = {{78, 's'}, {79, 's'}, {86, 's'}, {87, 'f'},
                                           {88, 's'}, {89, 'f'}, {89, 's'}, {94, 's'}};
     static constexpr Graffigur blad5b[] = {{95, 's'}, {90, 'f'}, {90, 's'}, {91, 'f'},
-                                           {91, 's'}, {92, 'f'}, {92, 's'}};
+                                           {91, 's'}, {92, 'f'}, {92, 's'}, {80, 's'}};
+    static constexpr Graffigur blad5c[] = {{81, 's'}};
     Blad(blad5, "funktioner-5.png");
     Blad(blad5b, "funktioner-5b.png");
+    Blad(blad5c, "funktioner-5c.png");
 }
 
 }  // namespace
