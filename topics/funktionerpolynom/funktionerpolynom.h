@@ -224,6 +224,17 @@ public:
     void Nr94s(Byte Nr, const QString& Parameter, float Bredd);
     void Nr95(Byte& Nr, bool Kort);
     void Nr95s(Byte Nr, const QString& Parameter, float Bredd);
+
+    // Reached by no exercise number (public, without a route): the
+    // templates 96-99, the test exercise 100 and its figure, and a figure
+    // of one straight line "k£m".
+    void Nr96(Byte& Nr, bool Kort);
+    void Nr97(Byte& Nr, bool Kort);
+    void Nr98(Byte& Nr, bool Kort);
+    void Nr99(Byte& Nr, bool Kort);
+    void Nr100(Byte& Nr, bool Kort);
+    void Nr100f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr102f(Byte Nr, const QString& Parameter, float Bredd);
 };
 
 }  // namespace zok

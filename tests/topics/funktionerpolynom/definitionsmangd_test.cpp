@@ -294,5 +294,51 @@ TEST_F(FunktionerDefinitionsmängd, FigurernaInomRutan) {
     }
 }
 
+// The methods no number reaches: the templates write their header and
+// empty texts and keep the calculator flag and the rest of the slot; 100
+// leaves its test string, which 100f draws inside its square; 102f draws
+// one line.
+TEST_F(FunktionerDefinitionsmängd, MallarUtanRutt) {
+    frmFunktionerPolynom& g = Generator<frmFunktionerPolynom>();
+    Uppgiftsplats& p = Plats(1);
+    p.MiniräknareTillåten = true;
+    p.Svarstext = QStringLiteral("kvar");
+    p.Skrivrader = 7;
+    Byte nr = 1;
+    g.Nr96(nr, false);
+    EXPECT_EQ(p.UppgiftVersion, 80);
+    EXPECT_EQ(p.Uppgiftsrubrik, QString());
+    EXPECT_EQ(p.Sökmärken, QString());
+    EXPECT_TRUE(p.MiniräknareTillåten);
+    EXPECT_TRUE(p.Uppgiftsbeskrivning.startsWith(QStringLiteral("För funktionen  f(x) gäller f'(3)  = 0")));
+    EXPECT_EQ(p.Uppgiftstext, QString());
+    EXPECT_EQ(p.Svarstext, QStringLiteral("kvar"));
+    EXPECT_EQ(p.Skrivrader, 7);
+    g.Nr99(nr, true);
+    EXPECT_EQ(p.Uppgiftsrubrik, QStringLiteral("Skall den med?"));
+    g.Nr100(nr, false);
+    EXPECT_TRUE(p.HarFigur);
+    EXPECT_EQ(p.FigurParameter, QStringLiteral("-8£11£-7£5£-6£6£0,015£-0,024£-0,288£0,148"));
+    for (int n : {96, 97, 98, 99, 100, 102}) EXPECT_EQ(g.Rutter().Hitta(n), nullptr) << n;
+    InspelningsYta yta;
+    MedUt ut(yta);
+    for (const float b : {9000.f, 2700.f}) {
+        constexpr double X0 = 400, Y0 = 600;
+        for (int fig : {100, 102}) {
+            yta.TömLogg();
+            yta.SetDrawWidth(3);
+            yta.SetCurrentX(X0);
+            yta.SetCurrentY(Y0);
+            if (fig == 100) g.Nr100f(1, p.FigurParameter, b);
+            else g.Nr102f(1, QStringLiteral("0,5£-2"), b);
+            EXPECT_FALSE(yta.Logg().empty()) << fig;
+            EXPECT_FLOAT_EQ(yta.CurrentX(), float(X0)) << fig;
+            EXPECT_FLOAT_EQ(yta.CurrentY(), float(Y0)) << fig;
+            EXPECT_EQ(yta.DrawWidth(), 3) << fig;
+            EXPECT_EQ(granskning::Utanför(yta.Logg(), X0, Y0, X0 + b, Y0 + b, 0.02 * b), "") << fig << " " << b;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zok::test::funktioner

@@ -143,5 +143,30 @@ TEST_F(FunktionerGraffigur, Granskningsblad) {
     Blad(blad5c, "funktioner-5c.png");
 }
 
+// The figures that no number reaches (100f's test figure, 102f's line),
+// drawn directly at 9000 and 2700: funktioner-5d.png.
+TEST_F(FunktionerGraffigur, GranskningsbladUtanRutt) {
+    frmFunktionerPolynom& g = Generator<frmFunktionerPolynom>();
+    Byte nr = 1;
+    g.Nr100(nr, false);
+    const QString data100 = Plats(1).FigurParameter;
+    BildYta yta(2 * 400 + 2 * 9400 + 2700, 2 * 400 + 9000, 48);
+    MedUt ut(yta);
+    const auto rita = [&](int fig, double x, double y, float b) {
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        if (fig == 100) g.Nr100f(1, data100, b);
+        else g.Nr102f(1, QStringLiteral("0,5£-2"), b);
+    };
+    rita(100, 400, 400, 9000);
+    rita(102, 400 + 9400, 400, 9000);
+    rita(100, 400 + 2 * 9400, 400, 2700);
+    rita(102, 400 + 2 * 9400, 400 + 2850, 2700);
+    yta.EndDoc();
+    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
+    QDir().mkpath(mapp);
+    EXPECT_TRUE(yta.Bild().save(mapp + QStringLiteral("/funktioner-5d.png")));
+}
+
 }  // namespace
 }  // namespace zok::test::funktioner
