@@ -217,13 +217,19 @@ QString Gällande(double z, int n) { return TaBortSlutnollor(TillGällande(z, n)
 
 }  // namespace
 
-QString PqFormeln(double Rad, const QString& Variabel, float p, float q, bool Exakt) {
-    const Byte rad = CByte(Rad);
+namespace {
+
+// The numbers of a pq solution of v² + pv + q = 0: p/2, p²/4, the
+// discriminant and its root (the root only when the discriminant is not
+// negative).
+struct PqTal {
+    double p, q, halvP, kvadrat, D, rot;
+};
+
+QString PqRad(Byte rad, const QString& Variabel, const PqTal& t, bool Exakt) {
     const QChar v = Variabeltecken(Variabel);
     const QString R = Exakt ? QStringLiteral(" = ") : QStringLiteral(" ~ ");
-    const float halvP = p / 2;
-    const float kvadrat = p * p / 4;
-    const float D = kvadrat - q;
+    const double p = t.p, q = t.q;
     const QString rot = Txt(" ", kPlusMinus, " ", fk::RotStart, " ");  // " ± ® "
 
     switch (rad) {
@@ -234,27 +240,61 @@ QString PqFormeln(double Rad, const QString& Variabel, float p, float q, bool Ex
                        fk::BråkSlut, ")", fk::ExpStart, "2", fk::ExpSlut, " - ", q < 0 ? "(- " : "",
                        Gällande(std::fabs(q), 6), q < 0 ? ")" : "", fk::RotSlut);
         case 2:
-            return Txt(v, " = ", p > 0 ? "- " : "", Gällande(std::fabs(halvP), 6), rot,
-                       Gällande(kvadrat, 6), q > 0 ? " - " : " + ", Gällande(std::fabs(q), 6),
+            return Txt(v, " = ", p > 0 ? "- " : "", Gällande(std::fabs(t.halvP), 6), rot,
+                       Gällande(t.kvadrat, 6), q > 0 ? " - " : " + ", Gällande(std::fabs(q), 6),
                        fk::RotSlut);
         case 3:
-            return Txt(v, " = ", p > 0 ? "- " : "", Gällande(std::fabs(halvP), 6), rot,
-                       Gällande(D, 6), fk::RotSlut);
+            return Txt(v, " = ", p > 0 ? "- " : "", Gällande(std::fabs(t.halvP), 6), rot,
+                       Gällande(t.D, 6), fk::RotSlut);
         case 4:
-            if (D < 0) return QStringLiteral("Inga reella rötter");
-            return Txt(v, R, p > 0 ? "- " : "", Gällande(std::fabs(halvP), 4), " ", kPlusMinus, " ",
-                       Gällande(std::sqrt(static_cast<double>(D)), 4));
+            if (t.D < 0) return QStringLiteral("Inga reella rötter");
+            return Txt(v, R, p > 0 ? "- " : "", Gällande(std::fabs(t.halvP), 4), " ", kPlusMinus, " ",
+                       Gällande(t.rot, 4));
         case 5:
         case 6: {
-            if (D < 0) return {};
-            const double r = std::sqrt(static_cast<double>(D));
-            const double x = rad == 5 ? -halvP + r : -halvP - r;
+            if (t.D < 0) return {};
+            const double x = rad == 5 ? -t.halvP + t.rot : -t.halvP - t.rot;
             return Txt(v, fk::IndexStart, rad == 5 ? "1" : "2", fk::IndexSlut, " ", R,
                        Exakt ? Gällande(x, 4) : TillGällande(x, 3));
         }
         default:
             return {};
     }
+}
+
+}  // namespace
+
+QString PqFormeln(double Rad, const QString& Variabel, float p, float q, bool Exakt) {
+    const float halvP = p / 2;
+    const float kvadrat = p * p / 4;
+    const float D = kvadrat - q;
+    const double rot = D < 0 ? 0.0 : std::sqrt(static_cast<double>(D));
+    return PqRad(CByte(Rad), Variabel, {p, q, halvP, kvadrat, D, rot}, Exakt);
+}
+
+QString PqFormelnExakt(double Rad, const QString& Variabel, long long pHundradelar, long long qHundradelar) {
+    // Every number of the rows in millionths: p/2 = pH/200, p²/4 = pH²/40000,
+    // q = qH/100. A whole count of millionths turns into the double nearest
+    // to it, whose decimal text is the exact decimal, so the rounding of the
+    // rows works on the true digits.
+    const auto Tal = [](long long miljondelar) { return static_cast<double>(miljondelar) / 1e6; };
+    const long long halvP = pHundradelar * 5000;
+    const long long kvadrat = pHundradelar * pHundradelar * 25;
+    const long long q = qHundradelar * 10000;
+    const long long D = kvadrat - q;
+    double rot = 0;
+    if (D >= 0) {
+        // The root in thousandths when D is a perfect square in millionths,
+        // otherwise the nearest double.
+        auto r = static_cast<long long>(std::llround(std::sqrt(static_cast<double>(D))));
+        while (r * r > D) --r;
+        while ((r + 1) * (r + 1) <= D) ++r;
+        rot = r * r == D ? static_cast<double>(r) / 1e3 : std::sqrt(Tal(D));
+    }
+    return PqRad(CByte(Rad), Variabel,
+                 {static_cast<double>(pHundradelar) / 100, static_cast<double>(qHundradelar) / 100, Tal(halvP),
+                  Tal(kvadrat), Tal(D), rot},
+                 true);
 }
 
 namespace {

@@ -62,6 +62,12 @@ QString AndragradsRötter(double a, double b, double c);
 // Line 1..6 of the decimal pq solution of v² + pv + q = 0; with Exakt the
 // relation is " = ", otherwise " ~ ". Other lines are empty.
 QString PqFormeln(double Rad, const QString& Variabel, float p, float q, bool Exakt);
+// The same rows (with " = ") for p and q given exactly in hundredths
+// (p = pHundradelar / 100): p/2, p²/4, the discriminant and, when the
+// discriminant is a square of thousandths, its root and the two roots are
+// exact decimals, rounded half up to 6 and 4 figures on their true digits
+// (single precision would leave residues such as 9,92251 for 9,9225).
+QString PqFormelnExakt(double Rad, const QString& Variabel, long long pHundradelar, long long qHundradelar);
 
 // Line 0..8 of the exact pq solution of v² + pv + q = 0 with p = pT/pN and
 // q = qT/qN, in 16-bit whole-number arithmetic; a value that leaves the

@@ -449,6 +449,10 @@ void frmUtKoordinatsystem::Koordinatsystem(double BreddIn, double AntalStegÖnsk
         if (BytYTillIn != QStringLiteral("y")) {
             const Heltal storlek = CInt(ut.FontSize());
             ut.SetFontSize(0.8 * storlek);
+            // A long label ("f(x), f '(x), f ''(x)") that would run past
+            // the right edge of the square ends at the edge instead.
+            const double bredd = ut.TextWidth(BytYTillIn), vänster = f.xL, kant = f.xL + f.b;
+            if (x + bredd > kant) ut.SetCurrentX(std::max(vänster, kant - bredd));
             ut.Print(BytYTillIn);
             ut.SetFontSize(storlek);
         } else {

@@ -122,6 +122,25 @@ TEST(Polynom, PqFormeln) {
         for (const QString& r : l) VälformadSomEnhet(r);
 }
 
+// The exact entry: zeros 12 and 5,7 (p = -17,7, q = 68,4) show D = 9,9225
+// where single precision writes 9,92251; 1,3 and 31 (D = 220,5225) round
+// half up at the seventh figure; the roots come out exactly; a discriminant
+// that is no square of thousandths still gets its nearest root.
+TEST(Polynom, PqFormelnExakt) {
+    const auto rad = [](int n, long long pH, long long qH) { return PqFormelnExakt(n, "x", pH, qH); };
+    EXPECT_EQ(PqFormeln(3, "x", -17.7f, 68.4f, true), S("x = 8,85 ± ® 9,92251¤"));  // the residue mended
+    EXPECT_EQ(rad(2, -1770, 6840), S("x = 8,85 ± ® 78,3225 - 68,4¤"));
+    EXPECT_EQ(rad(3, -1770, 6840), S("x = 8,85 ± ® 9,9225¤"));
+    EXPECT_EQ(rad(4, -1770, 6840), S("x = 8,85 ± 3,15"));
+    EXPECT_EQ(rad(5, -1770, 6840), S("x¿1«  = 12"));
+    EXPECT_EQ(rad(6, -1770, 6840), S("x¿2«  = 5,7"));
+    EXPECT_EQ(rad(3, -3230, 4030), S("x = 16,15 ± ® 220,523¤"));
+    EXPECT_EQ(rad(6, -3230, 4030), S("x¿2«  = 1,3"));
+    EXPECT_EQ(rad(1, 200, -100), PqFormeln(1, "x", 2, -1, true));
+    EXPECT_EQ(rad(4, 200, -100), S("x = - 1 ± 1,414"));
+    EXPECT_EQ(rad(4, -600, 1000), S("Inga reella rötter"));
+}
+
 TEST(Polynom, PqFormelnBråk) {
     const auto rader = [](int pT, int pN, int qT, int qN) {
         QStringList r;

@@ -327,6 +327,15 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {31, 15, ObalanseradFetstil, "svaret i den större enheten \"Ó1,1 m^3»# \" stänger inte fetstilen"},
         {23, 22, ObalanseradFetstil | ObalanseradEnhet,
          "frågans \"Uppskatta ... f(x). #\" före radbytet och svarets \"ÓSvar:Ò f(x) Ã yÒ#\""},
+        // 30's definition closes bold once more after "(det kan finnas
+        // flera),"; 44's answer ends "Ò# " with no unit opened; 59 with
+        // a = -1 and x0 = 0 writes -x0² as "-0^2»" (the minus of -x², not a
+        // negative zero); 73's answers close the bold that "ÓSvar: " opens
+        // only in the worked solution.
+        {23, 30, ObalanseradFetstil, "svaret \"(det kan finnas flera),Ò Ósom\""},
+        {23, 44, ObalanseradEnhet, "svarsraden slutar \"Ò# \" utan början"},
+        {23, 59, MinusNoll, "raden #y = -0^2» - ...# är -x² vid x = 0"},
+        {23, 73, ObalanseradFetstil, "svarens \"A/Ò\" och \"x-värdenaÒ\" stänger fetstil som \"ÓSvar: \" öppnar"},
     };
     return lista;
 }

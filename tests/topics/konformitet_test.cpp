@@ -70,15 +70,9 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     AvregistreraAllaMoment();
     RegistreraMomentgeneratorer();
     FyllMomenttabell();
-    const auto från = [](int a, int b) {
-        std::vector<int> v;
-        for (int nr = a; nr <= b; ++nr) v.push_back(nr);
-        return v;
-    };
+    // Every registered topic routes all its offered numbers now; a topic
+    // registered before all its types are built gets a line here.
     std::map<int, std::vector<int>> väntade;
-    väntade[23] = {30, 31};      // functions: 30, 31, 34-40, 42-95
-    for (int nr : från(34, 40)) väntade[23].push_back(nr);
-    for (int nr : från(42, 95)) väntade[23].push_back(nr);
     for (int moment : AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;

@@ -133,14 +133,14 @@ protected:
 };
 
 TEST_F(FunktionerDispatcher, OkändaNummerOchFigurbokstäverLämnarPlatsen) {
-    for (int nr : {0, 96, 30, 34, 42, 77, 95}) {
+    for (int nr : {0, 96, 97, 120}) {
         Märk();
         G().KörFrånFormuläret(nr, 1, false);
         EXPECT_TRUE(Orörd()) << nr;
     }
     // A figure letter for a type without figures does nothing (no new
     // numbers under a question already on the page).
-    for (int nr : {1, 5, 11}) {
+    for (int nr : {1, 5, 11, 30, 47, 61}) {
         for (const char* b : {"f", "F", "s", "x"}) {
             Märk();
             G().KörFrånFormuläret(nr, 1, false, QString::fromLatin1(b));

@@ -1,8 +1,9 @@
-// The figures of the graph types 12-24, 32, 33 and 41: ink inside the
+// The figures of the graph types 12-24, 32, 33, 41 and 71-95: ink inside the
 // figure's square on the recording surface with the position and pen given
 // back, and review sheets of every figure at 9000 and 2700 twips, drawn
 // with the real fonts and kept as artefakter/funktioner-2.png,
-// funktioner-2b.png and funktioner-2c.png.
+// funktioner-2b.png, funktioner-2c.png, funktioner-4.png and
+// funktioner-5.png to funktioner-5c.png.
 
 #include "topics/funktionerpolynom/funktionerpolynom.h"
 
@@ -125,6 +126,46 @@ TEST_F(FunktionerGraffigur, Granskningsblad) {
     Blad(blad1, "funktioner-2.png");
     Blad(blad2, "funktioner-2b.png");
     Blad(blad3, "funktioner-2c.png");
+    // The sign study's quartic (71, drawn only on a direct request) and the
+    // bounded domains with their rings and dots (72-77).
+    static constexpr Graffigur blad4[] = {{71, 'f'}, {72, 'f'}, {74, 'f'}, {75, 'f'}, {76, 'f'}, {77, 's'}};
+    Blad(blad4, "funktioner-4.png");
+    // The ranges on a given domain (78, 79), concavity and the graphs of
+    // f, f ' and f '' (86-89), the graphs of f ' (90-92) and the sketched
+    // cubics (94, 95).
+    static constexpr Graffigur blad5[] = {{78, 's'}, {79, 's'}, {86, 's'}, {87, 'f'},
+                                          {88, 's'}, {89, 'f'}, {89, 's'}, {94, 's'}};
+    static constexpr Graffigur blad5b[] = {{95, 's'}, {90, 'f'}, {90, 's'}, {91, 'f'},
+                                           {91, 's'}, {92, 'f'}, {92, 's'}, {80, 's'}};
+    static constexpr Graffigur blad5c[] = {{81, 's'}};
+    Blad(blad5, "funktioner-5.png");
+    Blad(blad5b, "funktioner-5b.png");
+    Blad(blad5c, "funktioner-5c.png");
+}
+
+// The figures that no number reaches (100f's test figure, 102f's line),
+// drawn directly at 9000 and 2700: funktioner-5d.png.
+TEST_F(FunktionerGraffigur, GranskningsbladUtanRutt) {
+    frmFunktionerPolynom& g = Generator<frmFunktionerPolynom>();
+    Byte nr = 1;
+    g.Nr100(nr, false);
+    const QString data100 = Plats(1).FigurParameter;
+    BildYta yta(2 * 400 + 2 * 9400 + 2700, 2 * 400 + 9000, 48);
+    MedUt ut(yta);
+    const auto rita = [&](int fig, double x, double y, float b) {
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        if (fig == 100) g.Nr100f(1, data100, b);
+        else g.Nr102f(1, QStringLiteral("0,5£-2"), b);
+    };
+    rita(100, 400, 400, 9000);
+    rita(102, 400 + 9400, 400, 9000);
+    rita(100, 400 + 2 * 9400, 400, 2700);
+    rita(102, 400 + 2 * 9400, 400 + 2850, 2700);
+    yta.EndDoc();
+    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
+    QDir().mkpath(mapp);
+    EXPECT_TRUE(yta.Bild().save(mapp + QStringLiteral("/funktioner-5d.png")));
 }
 
 }  // namespace
