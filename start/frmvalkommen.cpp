@@ -1,5 +1,7 @@
 #include "start/frmvalkommen.h"
 #include "tools/cheatsheets/frmlathundar.h"
+#include "tools/ritverktyg/frmritageometriochdiagram.h"
+#include "core/ritverktygsval.h"
 
 #include "core/figurskala.h"
 #include "core/layoutinstallningar.h"
@@ -170,6 +172,9 @@ void frmVälkommen::Form_Load() {
     SetCaption(Fönsterrubrik(QStringLiteral("Välkommen")));
     BeräknaFönstermått();
     ÅterställKörningen();
+    // A drawing tool left waiting for its printout would otherwise make the
+    // next worksheet's printout draw that tool's figure.
+    RitVerktygAktivt().Nollställ();
     BeräknaFontLiten();
     const Skärmmetrik& m = Metrik();
     Move(FönsterVänster(), FönsterÖverkant(), m.FönsterBredd, m.FönsterHöjd);
@@ -270,7 +275,12 @@ void frmVälkommen::cmdFortsätta1_Click() {
         LämnaMenyn();
     }
     else if (optKoefficienter.Value()) MeddelaSaknadDel(SaknadDel::Koefficientservice);
-    else if (optRitaDiagramGeometri.Value()) MeddelaSaknadDel(SaknadDel::Ritverktyg);
+    else if (optRitaDiagramGeometri.Value()) {
+        frmRitaGeometriochDiagram& väljare = Fönster<frmRitaGeometriochDiagram>();
+        väljare.Load();
+        väljare.Show();
+        Unload();
+    }
     else if (OptKurvor.Value()) MeddelaSaknadDel(SaknadDel::Grafverktyg);
     else if (OptUttryck.Value()) MeddelaSaknadDel(SaknadDel::Formelredigerare);
     else if (optSnabbval.Value()) {

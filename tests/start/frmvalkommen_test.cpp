@@ -219,7 +219,6 @@ TEST_F(Startmeny, VägarnaFrånFortsätt) {
         {&frmVälkommen::OptUppgifter, std::nullopt},
         {&frmVälkommen::optKoefficienter, SaknadDel::Koefficientservice},
         {&frmVälkommen::OptKurvor, SaknadDel::Grafverktyg},
-        {&frmVälkommen::optRitaDiagramGeometri, SaknadDel::Ritverktyg},
         {&frmVälkommen::OptUttryck, SaknadDel::Formelredigerare},
     };
     for (const auto& väg : vägar) {

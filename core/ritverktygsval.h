@@ -1,0 +1,93 @@
+#pragma once
+// What the drawing tools share for the whole run: the entries of every tool
+// (one tool's work at a time, each box at a fixed index of its own), the
+// print flags of the tools waiting in the page window, the printed size last
+// previewed, the cuboid settings, and the worked examples the chooser
+// writes before it opens a tool. Also the one number reader of the tools'
+// boxes and the millimetre conversions of the printed figures.
+
+#include "core/omvandla.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace zok {
+
+inline constexpr int kRitVerktygAntal = 11;
+
+// The entries: indices 0..150, empty at start, never saved.
+class Ritverktygsval {
+public:
+    QString& operator[](int i);
+    const QString& operator[](int i) const;
+    // Entries 1..150 emptied; entry 0 keeps its value.
+    void Töm();
+private:
+    std::array<QString, 151> v_{};
+};
+Ritverktygsval& RitVerktygsVal();
+
+// The print flags: element n is true while tool n waits in the page window.
+class Ritverktygsflaggor {
+public:
+    bool& operator[](int i);
+    bool operator[](int i) const;
+    // The first flagged tool among 1..100, if any.
+    std::optional<int> Flaggad() const;
+    void Nollställ();
+private:
+    std::array<bool, 121> v_{};
+};
+Ritverktygsflaggor& RitVerktygAktivt();
+
+// The printed side length in millimetres as last previewed.
+Enkel& RitStorlekMm();
+
+// The cuboid tool's shared settings.
+struct Rätblocksinställningar {
+    Enkel Bas = 0, Höjd = 0, Djup = 0, Rotera = 0, FrånSidan = 0, Uppifrån = 0, Avstånd = 0;
+    Enkel MmUppifrån = 0, MmHöger = 0;
+};
+Rätblocksinställningar& Rätblocket();
+
+// The stem-and-leaf diagram drawn sorted; the box plot opened from the
+// stem-and-leaf tool.
+bool& StambladSorterat();
+bool& LådagramFrånStamblad();
+
+// Tool n (1..11): the option caption in the chooser and the window that
+// draws it.
+QString RitverktygNamn(int verktyg);
+QString RitverktygFönster(int verktyg);
+
+// Writes tool n's worked example into the entries (and, for the cuboid, its
+// settings and RitStorlekMm). The stem-and-leaf and box-plot examples fill
+// their windows' boxes too; that part is done by the chooser.
+void SkrivRitexempel(int verktyg);
+// The stem-and-leaf example's 25 values, entries 1..25.
+extern const std::array<const char16_t*, 25> kStambladsexempel;
+
+// The number in a tool's box: blanks ignored, a comma or a point as the
+// decimal mark, read up to the first other character; no number reads as 0.
+double LäsRittal(const QString& text);
+
+// Millimetres typed in a box to twips on the page and the paper: each is
+// first rounded to whole millimetres (halves to even).
+Heltal SidaMmTillTwips(const QString& mm);        // x 56.4975
+Enkel VänsterMmTillTwips(const QString& mm);      // x 56.338
+Enkel UppifrånMmTillTwips(const QString& mm);     // x 56.657
+
+// The refusal of a printed size and place, or nothing: the side must be
+// above 0, the distances at least 0, and the figure must stay on an A4 sheet
+// (side + left <= 210, side + top <= 297 mm).
+std::optional<QString> KontrolleraUtskriftsmått(const QString& sida, const QString& uppifrån,
+                                                const QString& vänster);
+inline const QString kMåttRubrik = QStringLiteral("Stopp!");
+
+// The line factor answered in the print question: a whole number 1..10, or
+// nothing (Cancel, empty, 0 or anything else prints nothing).
+std::optional<Byte> LäsLinjefaktor(const std::optional<QString>& svar);
+
+}  // namespace zok
