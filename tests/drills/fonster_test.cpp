@@ -458,6 +458,15 @@ TEST_F(Drillfönster, DiagnosbladFrånMenynTillLayoutOchTillbaka) {
               QStringLiteral("    1a och 1b                         2a och 2b                         3a och 3b "));
     Klicka(layout.cmdBacka4);
     ASSERT_TRUE(d.Visas());
+    // The word problems on their pages.
+    for (Knapp* ark : {&d.cmdAG5, &d.cmdAG9}) {
+        Klicka(*ark);
+        Klicka(d.cmdFortsätt);
+        EXPECT_EQ(Valda().AntalValda, 9);
+        TillSidorna(QStringLiteral("drill_diagnos_") + ark->Caption().toLower());
+        Klicka(layout.cmdBacka4);
+        ASSERT_TRUE(d.Visas());
+    }
 
     // Back to the topic window, the choose-yourself way selected.
     Klicka(d.cmdBacka);
