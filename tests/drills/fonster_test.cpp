@@ -468,6 +468,15 @@ TEST_F(Drillfönster, DiagnosbladFrånMenynTillLayoutOchTillbaka) {
         ASSERT_TRUE(d.Visas());
     }
 
+    // AS1, which no button runs: the layout window loaded, not shown.
+    EXPECT_FALSE(layout.Laddat());
+    d.DiagnosAS1();
+    EXPECT_TRUE(layout.Laddat());
+    EXPECT_FALSE(layout.Visas());
+    EXPECT_FALSE(Layout().FrånDiamant);
+    EXPECT_EQ(d.Inställningar.Kolumner, 1);
+    EXPECT_EQ(Valda().AntalValda, 5);
+
     // Back to the topic window, the choose-yourself way selected.
     Klicka(d.cmdBacka);
     frmMoment& moment = Fönster<frmMoment>();
