@@ -1,6 +1,7 @@
 // The arithmetic drills: drawing a sheet's items and writing their texts
 // into the slots, as "Fortsätt" does.
 #include "core/slump.h"
+#include "drills/diagnosis/diagnosblad.h"
 #include "drills/drillblad.h"
 #include "drills/quick/snabbuppgifter.h"
 #include "drills/tables/tabelluppgifter.h"
@@ -50,5 +51,18 @@ void BM_Tabellövning(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Tabellövning)->Unit(benchmark::kMillisecond);
+
+// One diagnosis sheet as its button builds it (each under 1 ms, AG7 with its
+// repeated pair lists under 3 ms).
+void BM_Diagnosblad(benchmark::State& state) {
+    using Blad = diagnos::Bladinställningar (*)();
+    const Blad blad[] = {diagnos::AG1, diagnos::AG2, diagnos::AG3, diagnos::AG4, diagnos::AG5,
+                         diagnos::AG6, diagnos::AG7, diagnos::AG8, diagnos::AG9};
+    const Blad bygg = blad[state.range(0) - 1];
+    StandardSlump().Frö(1);
+    for (auto _ : state) benchmark::DoNotOptimize(bygg());
+    state.SetLabel("AG" + std::to_string(state.range(0)));
+}
+BENCHMARK(BM_Diagnosblad)->DenseRange(1, 9)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

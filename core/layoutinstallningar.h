@@ -49,10 +49,10 @@ struct Layoutinställningar {
     bool FrånVäljKurva = false;
     bool FrånRitverktyg = false;
     bool FrånFormelredigeraren = false;
-    // A drill sheet (quick questions or table drill) is on its way through
+    // A drill sheet (quick questions, table drill or diagnosis sheet) is on its way through
     // the layout and page windows: its slots hold texts without a topic or
     // exercise number, so nothing may generate, save or vary them.
-    bool FrånDrill() const { return FrånMultiplikationstabellen || FrånAdditionSubtraktion; }
+    bool FrånDrill() const { return FrånMultiplikationstabellen || FrånAdditionSubtraktion || FrånDiamant; }
     // A selection of exercises begins: the layout window's back button no
     // longer leads to a drill.
     void GlömDrill() { FrånMultiplikationstabellen = FrånAdditionSubtraktion = false; }

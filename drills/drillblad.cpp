@@ -1,6 +1,7 @@
 #include "drills/drillblad.h"
 
 #include "core/uppgiftsplatser.h"
+#include "drills/diagnosis/frmdiamant.h"
 #include "drills/quick/frmmultiplikationstabellen.h"
 #include "drills/tables/frmadditionsubtraktion.h"
 #include "output/utram.h"
@@ -30,6 +31,7 @@ void RegistreraDrillfönstren() {
                       []() -> Formulär& { return Fönster<frmMultiplikationstabellen>(); });
     RegistreraFönster(QStringLiteral("frmAdditionSubtraktion"),
                       []() -> Formulär& { return Fönster<frmAdditionSubtraktion>(); });
+    RegistreraFönster(QStringLiteral("frmDiamant"), []() -> Formulär& { return Fönster<frmDiamant>(); });
 }
 
 }  // namespace zok

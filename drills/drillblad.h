@@ -22,7 +22,7 @@ void SkrivDrilluppgift(int k, const QString& fråga, const QString& svar);
 void TillbakaTillHuvudräkningsmenyn(Formulär& drill);
 
 // The drill windows by name ("frmMultiplikationstabellen",
-// "frmAdditionSubtraktion"), for the layout window's back button.
+// "frmAdditionSubtraktion", "frmDiamant"), for the layout window's back button.
 void RegistreraDrillfönstren();
 
 }  // namespace zok

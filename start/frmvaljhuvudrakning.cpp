@@ -1,6 +1,7 @@
 #include "start/frmvaljhuvudrakning.h"
 
 #include "core/figurskala.h"
+#include "drills/diagnosis/frmdiamant.h"
 #include "drills/quick/frmmultiplikationstabellen.h"
 #include "drills/tables/frmadditionsubtraktion.h"
 #include "platform/dialoger.h"
@@ -22,6 +23,12 @@ frmVäljHuvudräkning::frmVäljHuvudräkning() : Formulär(QStringLiteral("frmV�
     cmdFortsätt.VidKlick([this] { cmdFortsätt_Click(); });
     cmdBacka.VidKlick([this] { cmdBacka_Click(); });
     cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });
+    cmdDiagnos.VidKlick([this] {
+        frmDiamant& diagnos = Fönster<frmDiamant>();
+        diagnos.Load();
+        diagnos.Show();
+        Unload();
+    });
     // The help of the menu: the mental-arithmetic section.
     cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("42£")); });
     cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("A"), true); });
@@ -60,6 +67,7 @@ void frmVäljHuvudräkning::Form_Load() {
     PlaceraKnapp(cmdAvsluta, QStringLiteral("Avsluta programmet"), 0.15, 0.8, 0.15);
     PlaceraKnapp(cmdBacka, QStringLiteral("Till föregående meny"), 0.25, 0.8, 0.15);
     PlaceraKnapp(cmdFortsätt, QStringLiteral("Fortsätt"), 0.8, 0.8, 0.15);
+    PlaceraKnapp(cmdDiagnos, QStringLiteral("Diamantdiagnoser"), 0.66, 0.25, 0.15);
 }
 
 void frmVäljHuvudräkning::cmdFortsätt_Click() {

@@ -2,7 +2,8 @@
 // The menu of topic 35, mental arithmetic without a calculator: table
 // drills, sheets of 16 quick questions, or the estimation exercises. The
 // topic window opens it for the choose-yourself way; the drills' back
-// buttons come back to it.
+// buttons come back to it. Its "Diamantdiagnoser" button opens the
+// diagnosis sheets.
 
 #include "platform/fonster.h"
 #include "platform/kontroller.h"
@@ -25,6 +26,8 @@ public:
     Knapp cmdAvsluta{*this, QStringLiteral("cmdAvsluta")};
     Knapp cmdBacka{*this, QStringLiteral("cmdBacka")};
     Knapp cmdFortsätt{*this, QStringLiteral("cmdFortsätt")};
+    // The way to the diagnosis sheets.
+    Knapp cmdDiagnos{*this, QStringLiteral("cmdDiagnos")};
 
 protected:
     void Form_Load() override;

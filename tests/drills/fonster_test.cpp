@@ -10,7 +10,9 @@
 
 #include "core/slump.h"
 #include "core/txt.h"
+#include "drills/diagnosis/frmdiamant.h"
 #include "drills/quick/frmmultiplikationstabellen.h"
+#include "start/frmmoment.h"
 #include "drills/tables/frmadditionsubtraktion.h"
 #include "output/frmlayout.h"
 #include "output/frmsidor.h"
@@ -387,6 +389,100 @@ TEST_F(Drillfönster, TabellövningensBilderAvUppgiftsformerna) {
     EXPECT_FALSE(t.Label1.Visible() || t.lblValjTyper.Visible() || t.lblFleraBlandas.Visible() ||
                  t.lblMarkeraIntervall.Visible() || t.lblAntalUppgifter.Visible());
     EXPECT_TRUE(t.Label2.Visible());
+}
+
+}  // namespace
+}  // namespace zok::test
+
+namespace zok::test {
+namespace {
+
+// The diagnosis window: in by the mental-arithmetic menu's button, a sheet
+// by mouse, the hand-over's boxes, headings and fonts (added once only),
+// the page window that neither saves nor regenerates, the way back through
+// the layout window and on to the topic window.
+TEST_F(Drillfönster, DiagnosbladFrånMenynTillLayoutOchTillbaka) {
+    for (int k = 1; k <= 40; ++k) GammalUppgift(k);
+    frmVäljHuvudräkning& meny = Fönster<frmVäljHuvudräkning>();
+    meny.Show();
+    Klicka(meny.cmdDiagnos);
+    frmDiamant& d = Fönster<frmDiamant>();
+    ASSERT_TRUE(d.Visas());
+    EXPECT_FALSE(meny.Laddat());
+    EXPECT_EQ(d.Caption(), QStringLiteral("Träningar på Diamantdiagnoser  ZOKX version 2023-08-22"));
+    EXPECT_FALSE(d.cmdFortsätt.Enabled());
+    LåtHändelsernaKöra();
+    Bild(d.Widget()->grab().toImage(), QStringLiteral("drill_diagnos_fonster.png"));
+    // The help buttons do nothing.
+    Klicka(d.cmdHjälp);
+    Klicka(d.cmdAllHjälp);
+    EXPECT_FALSE(Fönster<frmHjälp>().Laddat());
+
+    Klicka(d.cmdAG8);
+    EXPECT_TRUE(d.cmdFortsätt.Enabled());
+    ASSERT_EQ(Valda().AntalValda, 36);
+    for (int k = 1; k <= 36; ++k) {
+        EXPECT_EQ(Plats(k).Svarstext, Plats(k).Lösningstext);
+        EXPECT_FALSE(Plats(k).HarFigur);
+        EXPECT_EQ(Plats(k).Skrivrader, 0);
+        EXPECT_EQ(Plats(k).Uppgiftsmoment, 0);
+    }
+    EXPECT_TRUE(Plats(37).Uppgiftstext.isEmpty());
+    Klicka(d.cmdFortsätt);
+    frmLayout& layout = Fönster<frmLayout>();
+    ASSERT_TRUE(layout.Visas());
+    EXPECT_TRUE(d.Laddat());
+    EXPECT_TRUE(Layout().FrånDiamant);
+    EXPECT_EQ(Storlekar(), (QStringList{"3", "3", "14", "14"}));
+    EXPECT_EQ(layout.TxtHuvudrubrik.Text(),
+              QStringLiteral("Diagnos AG8   Namn: .................................... Klass: .......  Poäng: ........"));
+    EXPECT_EQ(layout.cmbFontval.Text(), QStringLiteral("Times New Roman"));
+    auto Antal = [&layout](const QString& typsnitt) {
+        int n = 0;
+        for (int i = 0; i < layout.cmbFontval.ListCount(); ++i) n += layout.cmbFontval.List(i) == typsnitt;
+        return n;
+    };
+    TillSidorna(QStringLiteral("drill_diagnos_ag8"));
+
+    // Back: the sheet's window as it was; the flag is spent.
+    Klicka(layout.cmdBacka4);
+    ASSERT_TRUE(d.Visas());
+    EXPECT_FALSE(Layout().FrånDiamant);
+    EXPECT_TRUE(d.cmdFortsätt.Enabled());
+    // Another sheet, handed over twice: each font stands once in the list.
+    Klicka(d.cmdAG1);
+    Klicka(d.cmdFortsätt);
+    Klicka(d.cmdFortsätt);
+    for (const char* f : {"Times New Roman", "Arial", "Comic Sans MS"}) EXPECT_EQ(Antal(QString::fromUtf8(f)), 1) << f;
+    EXPECT_EQ(layout.txtUnderRubrik.Text(),
+              QStringLiteral("    1a och 1b                         2a och 2b                         3a och 3b "));
+    Klicka(layout.cmdBacka4);
+    ASSERT_TRUE(d.Visas());
+    // The word problems on their pages.
+    for (Knapp* ark : {&d.cmdAG5, &d.cmdAG9}) {
+        Klicka(*ark);
+        Klicka(d.cmdFortsätt);
+        EXPECT_EQ(Valda().AntalValda, 9);
+        TillSidorna(QStringLiteral("drill_diagnos_") + ark->Caption().toLower());
+        Klicka(layout.cmdBacka4);
+        ASSERT_TRUE(d.Visas());
+    }
+
+    // AS1, which no button runs: the layout window loaded, not shown.
+    EXPECT_FALSE(layout.Laddat());
+    d.DiagnosAS1();
+    EXPECT_TRUE(layout.Laddat());
+    EXPECT_FALSE(layout.Visas());
+    EXPECT_FALSE(Layout().FrånDiamant);
+    EXPECT_EQ(d.Inställningar.Kolumner, 1);
+    EXPECT_EQ(Valda().AntalValda, 5);
+
+    // Back to the topic window, the choose-yourself way selected.
+    Klicka(d.cmdBacka);
+    frmMoment& moment = Fönster<frmMoment>();
+    EXPECT_TRUE(moment.Visas());
+    EXPECT_TRUE(moment.OptVäljSjälv.Value());
+    EXPECT_FALSE(d.Laddat());
 }
 
 }  // namespace

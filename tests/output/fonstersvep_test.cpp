@@ -14,6 +14,7 @@
 //    counts whole. Controls the window's design stacks are listed below.
 #include "tests/output/utfixtur.h"
 
+#include "drills/diagnosis/frmdiamant.h"
 #include "drills/quick/frmmultiplikationstabellen.h"
 #include "drills/tables/frmadditionsubtraktion.h"
 #include "help/frmvadarzok.h"
@@ -290,7 +291,8 @@ TEST_P(Fönstersvep, VarjeFönsterMedTexterSomFårPlatsOchKontrollerSomInteTäck
     for (Formulär* f : std::initializer_list<Formulär*>{&Fönster<frmSnabbslumpning>(), &Fönster<frmInnehåll>(),
                                                         &Fönster<frmVäljHuvudräkning>(),
                                                         &Fönster<frmMultiplikationstabellen>(),
-                                                        &Fönster<frmAdditionSubtraktion>(), &Fönster<frmLathundar>()}) {
+                                                        &Fönster<frmAdditionSubtraktion>(), &Fönster<frmDiamant>(),
+                                                        &Fönster<frmLathundar>()}) {
         f->Show();
         Svep(*f);
         f->Unload();
