@@ -1,4 +1,7 @@
 #include "start/frmvalkommen.h"
+
+#include "devtools/bench/frmtestamodule3.h"
+#include "devtools/output/frmtestaoutput.h"
 #include "tools/cheatsheets/frmlathundar.h"
 #include "tools/ritverktyg/frmritageometriochdiagram.h"
 #include "core/ritverktygsval.h"
@@ -157,6 +160,14 @@ frmVälkommen::frmVälkommen() : Formulär(QStringLiteral("frmVälkommen")) {
         Fönster<frmUTLikformighetBänk>().Show();
         LämnaMenyn();
     });
+    cmdTillTestaModule3.VidKlick([this] {
+        Fönster<frmTestaModule3>().Show();
+        LämnaMenyn();
+    });
+    cmdTillTestaOutput.VidKlick([this] {
+        Fönster<frmTestaOutPut>().Show();
+        LämnaMenyn();
+    });
     cmdTestaVolymkroppar.VidKlick([this] {
         Fönster<frmUTVolymKropparBänk>().Show();
         LämnaMenyn();
@@ -209,6 +220,10 @@ void frmVälkommen::Form_Load() {
     // In the top left corner, clear of the other developer buttons' row.
     PlaceraKnapp(cmdTestaVolymkroppar, QStringLiteral("Testa Volymkroppar"), 0.02, 0.02, 0.15);
     cmdTestaVolymkroppar.SetVisible(false);
+    PlaceraKnapp(cmdTillTestaOutput, QStringLiteral("Testa Output"), 0.02, 0.1, 0.15);
+    cmdTillTestaOutput.SetVisible(false);
+    PlaceraKnapp(cmdTillTestaModule3, QStringLiteral("Testa Module3"), 0.02, 0.18, 0.15);
+    cmdTillTestaModule3.SetVisible(false);
 
     txtNyttNu.Move(0.53 * FB, 0.03 * FH, 0.26 * FB, 0.88 * FH);
     txtNyttNu.SetFont(QStringLiteral("Arial"), static_cast<double>(m.FontStandard) * 0.8);

@@ -34,6 +34,10 @@ public:
     Knapp cmdTillLikformighet{*this, QStringLiteral("cmdTillLikformighet")};
     // Hidden developer button: the solid figures' bench.
     Knapp cmdTestaVolymkroppar{*this, QStringLiteral("cmdTestaVolymkroppar")};
+    // Hidden developer button: the output test window.
+    Knapp cmdTillTestaOutput{*this, QStringLiteral("cmdTillTestaOutput")};
+    // Hidden developer button: the procedure test bench.
+    Knapp cmdTillTestaModule3{*this, QStringLiteral("cmdTillTestaModule3")};
 
     Alternativ OptUppgifter{*this, QStringLiteral("OptUppgifter"), &fraVälj1};
     Alternativ OptHämtaTidigareVal{*this, QStringLiteral("OptHämtaTidigareVal"), &fraVälj1};
