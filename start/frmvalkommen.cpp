@@ -1,5 +1,6 @@
 #include "start/frmvalkommen.h"
 #include "tools/cheatsheets/frmlathundar.h"
+#include "tools/coefficients/frmkoefficientservice.h"
 
 #include "core/figurskala.h"
 #include "core/layoutinstallningar.h"
@@ -269,7 +270,12 @@ void frmVälkommen::cmdFortsätta1_Click() {
         ÖppnaSparadeVal(SparadeValLäge::Hämta);
         LämnaMenyn();
     }
-    else if (optKoefficienter.Value()) MeddelaSaknadDel(SaknadDel::Koefficientservice);
+    else if (optKoefficienter.Value()) {
+        frmKoefficientservice& koefficienter = Fönster<frmKoefficientservice>();
+        koefficienter.Load();
+        koefficienter.Show();
+        Unload();
+    }
     else if (optRitaDiagramGeometri.Value()) MeddelaSaknadDel(SaknadDel::Ritverktyg);
     else if (OptKurvor.Value()) MeddelaSaknadDel(SaknadDel::Grafverktyg);
     else if (OptUttryck.Value()) MeddelaSaknadDel(SaknadDel::Formelredigerare);
