@@ -261,6 +261,10 @@ QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_ca
 
 QString Taltext(float v) { return Q(AllmänText(v, 7, 7, Stil::Komma)); }
 QString Taltext(double v) { return Q(AllmänText(v, 15, 15, Stil::Komma)); }
+QString Taltext(double v, int gällande) {
+    if (gällande < 1 || gällande > 15) throw OgiltigtArgument(QStringLiteral("Antalet gällande siffror måste vara 1 till 15"));
+    return Q(AllmänText(v, gällande, gällande, Stil::Komma));
+}
 QString Punkttext(float v) { return Q(AllmänText(v, 7, 7, Stil::PunktUtanNolla)); }
 QString Punkttext(double v) { return Q(AllmänText(v, 15, 15, Stil::PunktUtanNolla)); }
 QString TaltextMedPunkt(float v) { return Q(AllmänText(v, 7, 7, Stil::Punkt)); }

@@ -31,6 +31,8 @@ class Yta;
 // 0.1f -> "0,1", double(0.1f) -> "0,100000001490116").
 QString Taltext(float v);
 QString Taltext(double v);
+// The same general text of a double at the given significant digits (1..15).
+QString Taltext(double v, int gällande);
 template <std::integral I>
     requires(!std::same_as<I, bool>)
 QString Taltext(I v) { return Heltalstext(v); }

@@ -3,12 +3,13 @@
 #include "devtools/bench/frmtestamodule3.h"
 #include "devtools/output/frmtestaoutput.h"
 #include "tools/cheatsheets/frmlathundar.h"
+#include "tools/coefficients/frmkoefficientservice.h"
 #include "tools/ritverktyg/frmritageometriochdiagram.h"
-#include "core/ritverktygsval.h"
 
 #include "core/figurskala.h"
 #include "core/layoutinstallningar.h"
 #include "core/momenttabell.h"
+#include "core/ritverktygsval.h"
 #include "core/slump.h"
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
@@ -289,7 +290,12 @@ void frmVälkommen::cmdFortsätta1_Click() {
         ÖppnaSparadeVal(SparadeValLäge::Hämta);
         LämnaMenyn();
     }
-    else if (optKoefficienter.Value()) MeddelaSaknadDel(SaknadDel::Koefficientservice);
+    else if (optKoefficienter.Value()) {
+        frmKoefficientservice& koefficienter = Fönster<frmKoefficientservice>();
+        koefficienter.Load();
+        koefficienter.Show();
+        Unload();
+    }
     else if (optRitaDiagramGeometri.Value()) {
         frmRitaGeometriochDiagram& väljare = Fönster<frmRitaGeometriochDiagram>();
         väljare.Load();

@@ -217,7 +217,6 @@ TEST_F(Startmeny, VägarnaFrånFortsätt) {
         std::optional<SaknadDel> saknas;  // nothing: the topic window
     } vägar[] = {
         {&frmVälkommen::OptUppgifter, std::nullopt},
-        {&frmVälkommen::optKoefficienter, SaknadDel::Koefficientservice},
         {&frmVälkommen::OptKurvor, SaknadDel::Grafverktyg},
         {&frmVälkommen::OptUttryck, SaknadDel::Formelredigerare},
     };

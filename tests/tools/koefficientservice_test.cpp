@@ -1,0 +1,112 @@
+// The coefficient service window driven by mouse and keys: the way in from
+// the start menu and back, a line through two points, a refusal of equal x
+// values with no side effect, an equation from its roots, and the look of
+// the window.
+#include "tests/start/fixtur.h"
+#include "tests/support/mus.h"
+
+#include "core/korvarden.h"
+#include "help/frmhjalp.h"
+#include "output/urvalskoppling.h"
+#include "platform/fonsterram.h"
+#include "start/frmvaljenhet.h"
+#include "start/frmvalkommen.h"
+#include "start/registrering.h"
+#include "tools/coefficients/frmkoefficientservice.h"
+
+#include <QDir>
+#include <QWidget>
+
+namespace zok::test {
+namespace {
+
+class Koefficientservice : public Fönstertest {
+protected:
+    void SetUp() override {
+        Fönstertest::SetUp();
+        Urvalskopplingen() = Urvalskoppling{};
+        RegistreraStartfönstren();
+        Fönster<frmVäljEnhet>().Load();
+        for (double& v : frmKoefficientservice::Värde) v = 0;
+        for (double& v : frmKoefficientservice::Koefficient) v = 0;
+        frmKoefficientservice::Kurvtyp = 0;
+        frmKoefficientservice::HarResultat = false;
+        Kör().BackaVäg.clear();
+        frmVälkommen& meny = Fönster<frmVälkommen>();
+        meny.Show();
+        KlickaVal(meny.optKoefficienter);
+        Klicka(meny.cmdFortsätta1);
+    }
+    void TearDown() override {
+        Fönstertest::TearDown();
+        Urvalskopplingen() = Urvalskoppling{};
+    }
+    static frmKoefficientservice& f() { return Fönster<frmKoefficientservice>(); }
+
+    void Uppgift(bool funktion, int n, std::initializer_list<const char*> värden) {
+        KlickaVal(funktion ? f().optFunktion : f().optEkvation);
+        KlickaVal(f().optEF(n));
+        int i = 1;
+        for (const char* v : värden) Skriv(f().txt(i++), QString::fromUtf8(v));
+        Klicka(f().cmdVisa);
+    }
+};
+
+TEST_F(Koefficientservice, VägenInEnLinjeEnVägranOchTillbaka) {
+    ASSERT_TRUE(f().Visas());
+    EXPECT_FALSE(f().cmdRita.Enabled());
+    EXPECT_EQ(f().lblRubrik10.Caption(), QStringLiteral("Koefficienter till ekvationer och funktioner"));
+    EXPECT_GT(f().lblRubrik10.Width(), 0.5 * f().Width());
+    EXPECT_EQ(f().Caption(), QStringLiteral("Hjälp med koefficienter  ZOKX version 2023-08-22"));
+    EXPECT_FALSE(Fönster<frmVälkommen>().Laddat());
+
+    // Task 1 through (1,2) and (3,6): y = 2x, curve type 7.
+    Uppgift(true, 1, {"1", "2", "3", "6"});
+    EXPECT_EQ(f().lbl(4).Caption(), QStringLiteral("y2:"));
+    EXPECT_EQ(f().Funktionsrad(), QStringLiteral("y = 2x"));
+    EXPECT_EQ(frmKoefficientservice::Kurvtyp, 7);
+    EXPECT_EQ(frmKoefficientservice::Koefficient[0], 2);
+    EXPECT_TRUE(f().cmdRita.Enabled());
+
+    // Task 3 with x1 = x2: refused; the inputs and the result stay.
+    KlickaVal(f().optEF(3));
+    Skriv(f().txt(3), QStringLiteral("1"));
+    dialoger->VäntaMeddelande(kLikaXMeddelande, Svar::OK);
+    Klicka(f().cmdVisa);
+    EXPECT_EQ(frmKoefficientservice::Värde[0], 1);
+    EXPECT_EQ(frmKoefficientservice::Värde[2], 1);
+    EXPECT_EQ(frmKoefficientservice::Kurvtyp, 7);
+    EXPECT_EQ(f().Funktionsrad(), QStringLiteral("y = 2x"));
+
+    // A comma is a decimal point; the y2 box is still edited when "Visa " is pressed.
+    Uppgift(true, 2, {"2", "4,3", "2,1"});
+    EXPECT_EQ(f().Funktionsrad(), QStringLiteral("y = 2,1x +0,1"));
+
+    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
+    QDir().mkpath(mapp);
+    f().Widget()->grab().save(mapp + QStringLiteral("/koefficientservice.png"));
+
+    // Equations: options 5 to 8 blank and disabled; roots 1..5.
+    Uppgift(false, 4, {"1", "2", "3", "4", "5"});
+    EXPECT_FALSE(f().optEF(5).Enabled());
+    EXPECT_FALSE(f().cmdRita.Visible());
+    EXPECT_EQ(f().Funktionsrad(), QStringLiteral(" x^5» - 15x^4» + 85x^3» - 225x^2» + 274x - 120 = 0 "));
+    EXPECT_EQ(frmKoefficientservice::Koefficient[5], -120);
+    EXPECT_EQ(frmKoefficientservice::Kurvtyp, 7);
+    f().Widget()->grab().save(mapp + QStringLiteral("/koefficientservice_ekvation.png"));
+
+    // Help opens beside the window, which stays.
+    Klicka(f().cmdHjälp);
+    EXPECT_TRUE(Fönster<frmHjälp>().Visas());
+    EXPECT_TRUE(f().Visas());
+
+    // Back: the start menu, the trail gets its "k", the values are kept.
+    Klicka(f().cmdBacka10);
+    EXPECT_TRUE(Fönster<frmVälkommen>().Visas());
+    EXPECT_FALSE(f().Laddat());
+    EXPECT_EQ(Kör().BackaVäg, QStringLiteral("k"));
+    EXPECT_EQ(frmKoefficientservice::Värde[4], 5);
+}
+
+}  // namespace
+}  // namespace zok::test

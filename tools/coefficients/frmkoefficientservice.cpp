@@ -1,0 +1,326 @@
+#include "tools/coefficients/frmkoefficientservice.h"
+
+#include "core/figurskala.h"
+#include "core/korvarden.h"
+#include "core/omvandla.h"
+#include "core/taltext.h"
+#include "core/utyta.h"
+#include "help/frmhjalp.h"
+#include "output/utram.h"
+#include "platform/dialoger.h"
+#include "platform/fonstermatt.h"
+#include "platform/fonsterram.h"
+#include "typeset/radbrytning.h"
+#include "typeset/skrivord.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zok {
+
+namespace {
+
+const QString kArial = QStringLiteral("Arial");
+const Färg kSvart{0, 0, 0};
+
+struct Uppgiftstext {
+    const char16_t* alternativ;
+    const char16_t* etiketter[6];
+    const char16_t* uppmaning;
+};
+
+const Uppgiftstext kFunktioner[8] = {
+    {u"1/ Rät linje genom punkterna (x1,y1) och (x2,y2)", {u"x1:", u"y1:", u"x2:", u"y2:", u"", u""},
+     u"Ange de önskade värdena på  x1, y1, x2 och y2 "},
+    {u"2/ Rät linje genom punkten (x1,y1) med lutningen k", {u"x1:", u"y1:", u"k:", u"", u"", u""},
+     u"Ange de önskade värdena på  x1, y1 och k "},
+    {u"3/ Andragradskurva med max/min i (x1,y1) som går genom (x2,y2)", {u"x1:", u"y1:", u"x2:", u"y2:", u"", u""},
+     u"Ange de önskade värdena på  x1, y1, x2 och y2 "},
+    {u"4/ Andragradskurva med nollställena x1 och x2 samt max/minvärde = y", {u"x1:", u"x2:", u"y:", u"", u"", u""},
+     u"Ange de önskade värdena på  x1, x2 och önskat max/minvärde "},
+    {u"5/ Andragradskurva genom (x1,y1), (x2,y2) och (x3,y3)", {u"x1:", u"y1:", u"x2:", u"y2:", u"x3:", u"y3:"},
+     u"Ange de önskade värdena på  x1, y1, x2, y2, x3 och y3 "},
+    {u"6/ Andragradskurva med lutning k i (x1,y1) och genom (x2,y1) ", {u"x1:", u"y1:", u"x2:", u"y2:", u"k:", u""},
+     u"Ange de önskade värdena på  x1, y1, x2 och k "},
+    {u"7/ Tredjegradskurva med max/min i (x1,y1) och min/max i (x2,y2)", {u"x1:", u"y1:", u"x2:", u"y2:", u"", u""},
+     u"Ange de önskade värdena på  x1, y1, x2 och y2 "},
+    {u"8/ Tredjegradskurva med nollställena x1, x2, x3 samt abs(max/min) <= ym", {u"x1:", u"x2:", u"x3:", u"ym:", u"", u""},
+     u"Ange de önskade värdena på  x1, x2, x3 och ym "},
+};
+
+const Uppgiftstext kEkvationer[4] = {
+    {u"1/ Andragradskvation med rötterna x1 och x2", {u"x1:", u"x2:", u"", u"", u"", u""},
+     u"Ange de önskade värdena på  x1 och x2 "},
+    {u"2/ Tredjegradsekvation med rötterna x1, x2 och x3", {u"x1:", u"x2:", u"x3:", u"", u"", u""},
+     u"Ange de önskade värdena på  x1, x2 och x3 "},
+    {u"3/ Fjärdegradsekvation med rötterna x1, x2, x3 och x4", {u"x1:", u"x2:", u"x3:", u"x4:", u"", u""},
+     u"Ange de önskade värdena på  x1, x2, x3 och x4 "},
+    {u"4/ Femtegradsekvation med rötterna x1, x2, x3, x4 och x5", {u"x1:", u"x2:", u"x3:", u"x4:", u"x5:", u""},
+     u"Ange de önskade värdena på  x1, x2, x3, x4 och x5 "},
+};
+
+QString S(const char16_t* t) { return QString::fromUtf16(t); }
+
+// A typed entry as a number: commas as points, the leading number, 0 for
+// none; a number beyond the double range reads as 0 too.
+double Läs(const QString& text) {
+    try {
+        return LäsTal(KommaTillpunkt(text));
+    } catch (const ZokFel&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+frmKoefficientservice::frmKoefficientservice() : Formulär(QStringLiteral("frmKoefficientservice")) {
+    optFunktion.VidKlick([this] { VäljArt(true); });
+    optEkvation.VidKlick([this] { VäljArt(false); });
+    optEF.VidKlick([this](int n) { VäljUppgift(n); });
+    for (int i = 1; i <= 6; ++i) {
+        txt(i).VidFokus([this, i] {
+            m_aktivRuta = i;
+            txt(i).SetText(QString());
+            if (i == 4 && optFunktion.Value() && optEF(6).Value()) {
+                txt(4).SetText(Koefficienttext(Värde[1]));
+                Dialog().Pip();
+            }
+        });
+        txt(i).VidFokusUt([this, i] {
+            if (m_aktivRuta == i) m_aktivRuta = 0;
+            LämnaRuta(i);
+        });
+    }
+    cmdVisa.VidKlick([this] { cmdVisa_Click(); });
+    cmdRita.VidKlick([this] { cmdRita_Click(); });
+    cmdBacka10.VidKlick([this] {
+        Kör().BackaVäg += QStringLiteral("k");
+        TillbakaTillStartmenyn(*this, QString());
+    });
+    cmdAvsluta10.VidKlick([] { FrågaOmAvslut(); });
+    cmdHjälp.VidKlick([this] {
+        ÖppnaHjälp(*this, 0.4, 0.002,
+                   optEkvation.Value() ? QStringLiteral("30£") : QStringLiteral("27£26£28£29£"));
+    });
+    cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.4, 0.002, QStringLiteral("A"), true); });
+}
+
+void frmKoefficientservice::Form_Load() {
+    TillämpaRam(*this, QStringLiteral("Hjälp med koefficienter "));
+    const Skärmmetrik& m = Metrik();
+    const double W = m.FönsterBredd, H = m.FönsterHöjd;
+    const auto F = [&](double n) { return static_cast<double>(Fontstorlek(n) * m.FontFaktor); };
+    pctYta.Move(0, 0, W, H);
+    pctYta.Cls();
+    PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.05);
+    PlaceraKnapp(cmdBacka10, QStringLiteral("Till föregående meny"), 0.25, 0.8, 0.15);
+    PlaceraKnapp(cmdAvsluta10, QStringLiteral("Avsluta programmet"), 0.15, 0.8, 0.15);
+    PlaceraKnapp(cmdVisa, QStringLiteral("Visa "), 0.5, 0.8, 0.15);
+    PlaceraKnapp(cmdRita, QStringLiteral("Visa / Rita grafen"), 0.62, 0.8, 0.15);
+    // Nothing to hand over before the run's first function result.
+    cmdRita.SetEnabled(HarResultat);
+    FormaHuvudrubrik(lblRubrik10, QStringLiteral("Koefficienter till ekvationer och funktioner"), 0.05 * W,
+                     0.05 * H, 0.75 * W, 0.052 * H);
+    fraValet.Move(0.1 * W, 0.12 * H, 0.4 * W, 0.12 * H);
+    fraValet.SetFont(kArial, F(23));
+    fraValet.SetForeColor(kBlå);
+    fraValet.SetCaption(QStringLiteral("Vad önskar du?"));
+    optFunktion.Move(0.03 * W, 0.036 * H, 0.32 * W, 0.03 * H);
+    optFunktion.SetFont(kArial, F(24));
+    optFunktion.SetCaption(QStringLiteral("Koefficienter till en funktion"));
+    optEkvation.Move(0.03 * W, 0.08 * H, 0.32 * W, 0.03 * H);
+    optEkvation.SetFont(kArial, F(24));
+    optEkvation.SetCaption(QStringLiteral("Koefficienter till en ekvation"));
+    fraEkvFunk.Move(0.1 * W, 0.27 * H, 0.6 * W, 0.38 * H);
+    fraEkvFunk.SetFont(kArial, F(24), true);
+    fraEkvFunk.SetForeColor(kBlå);
+    fraEkvFunk.SetCaption(QString());
+    for (int n = 1; n <= 8; ++n) {
+        optEF(n).Move(0.02 * W, 0.04 * n * H, 0.55 * W, 0.04 * H);
+        optEF(n).SetFont(kArial, F(22));
+        optEF(n).SetCaption(QString());
+    }
+    for (int i = 1; i <= 6; ++i) {
+        lbl(i).Move((0.07 + 0.15 * (i - 1)) * W, 0.82 * H, 0.1 * W, 0.08 * H);
+        lbl(i).SetFont(kArial, F(34));
+        lbl(i).SetForeColor(kSvart);
+        lbl(i).SetCaption(QString());
+        txt(i).Move((0.11 + 0.15 * (i - 1)) * W, 0.82 * H, 0.08 * W, 0.05 * H);
+        txt(i).SetFont(QStringLiteral("Times new Roman"), F(34));
+        txt(i).SetText(QString());
+    }
+}
+
+int frmKoefficientservice::ValdUppgift() {
+    for (int n = 1; n <= 8; ++n)
+        if (optEF(n).Value()) return n;
+    return 0;
+}
+
+void frmKoefficientservice::VäljArt(bool funktion) {
+    pctYta.Cls();
+    cmdVisa.SetEnabled(false);
+    cmdRita.SetVisible(funktion);
+    cmdRita.SetEnabled(false);
+    for (int i = 1; i <= 6; ++i) {
+        txt(i).SetEnabled(false);
+        lbl(i).SetCaption(QString());
+    }
+    fraEkvFunk.SetCaption(funktion ? QStringLiteral("Vilken graf önskar du? ")
+                                   : QStringLiteral("Vilken ekvation önskar du?"));
+    for (int n = 1; n <= 8; ++n) {
+        const bool med = funktion || n <= 4;
+        optEF(n).SetCaption(!med ? QString() : S(funktion ? kFunktioner[n - 1].alternativ
+                                                           : kEkvationer[n - 1].alternativ));
+        optEF(n).SetEnabled(med);
+        optEF(n).SetValue(false);
+    }
+}
+
+void frmKoefficientservice::VäljUppgift(int n) {
+    Yta& y = pctYta.Bild();
+    pctYta.Cls();
+    const Skärmmetrik& m = Metrik();
+    y.SetCurrentX(0.1 * m.FönsterBredd);
+    y.SetCurrentY(0.75 * m.FönsterHöjd);
+    y.SetFontName(kArial);
+    y.SetFontSize(static_cast<double>(Fontstorlek(30) * m.FontFaktor));
+    y.SetForeColor(kBlå);
+    const bool funktion = optFunktion.Value();
+    if (!funktion && !optEkvation.Value()) return;
+    if (!funktion && n > 4) return;
+    const Uppgiftstext& u = funktion ? kFunktioner[n - 1] : kEkvationer[n - 1];
+    for (int i = 1; i <= 6; ++i) {
+        const QString etikett = S(u.etiketter[i - 1]);
+        txt(i).SetEnabled(!etikett.isEmpty());
+        lbl(i).SetCaption(etikett);
+    }
+    y.Print(S(u.uppmaning));
+    cmdVisa.SetEnabled(true);
+}
+
+void frmKoefficientservice::LämnaRuta(int i) {
+    Värde[i - 1] = Läs(txt(i).Text());
+    if (!optFunktion.Value() || !optEF(6).Value()) return;
+    if (i == 2) txt(4).SetText(Koefficienttext(Värde[1]));
+    if (i == 4) {
+        txt(4).SetText(Koefficienttext(Värde[1]));
+        Dialog().Pip();
+    }
+}
+
+void frmKoefficientservice::Vägra() {
+    Dialog().Meddelande(kLikaXMeddelande, Knappar::OK);
+    Yta& y = pctYta.Bild();
+    pctYta.Cls();
+    y.SetCurrentX(5000);
+    y.SetCurrentY(7000);
+    y.SetFontName(kArial);
+    y.SetFontSize(30);
+    y.Print(kDivisionMedNoll);
+}
+
+void frmKoefficientservice::cmdVisa_Click() {
+    // The box being edited counts as left.
+    if (m_aktivRuta != 0) LämnaRuta(m_aktivRuta);
+    const int n = ValdUppgift();
+    if (n == 0) return;
+    if (optEkvation.Value()) {
+        if (n > 4) return;
+        for (int i = 1; i <= n + 1; ++i) Värde[i - 1] = Läs(txt(i).Text());
+        const Koefficientsvar s = Ekvationsuppgift(n, Värde);
+        if (!s.ok()) {
+            Dialog().Meddelande(Felmeddelande(s.fel), Knappar::OK);
+            return;
+        }
+        for (std::size_t i = 0; i < s.koefficienter.size(); ++i) Koefficient[i] = s.koefficienter[i];
+        SkrivEkvation(s.koefficienter, std::vector<double>(Värde, Värde + n + 1));
+        return;
+    }
+    if (!optFunktion.Value()) return;
+    const Koefficientsvar s = Funktionsuppgift(n, Värde);
+    if (!s.ok()) {
+        if (s.fel == Koefficientfel::LikaX) Vägra();
+        else Dialog().Meddelande(Felmeddelande(s.fel), Knappar::OK);
+        return;
+    }
+    for (std::size_t i = 0; i < s.koefficienter.size(); ++i) Koefficient[i] = s.koefficienter[i];
+    Kurvtyp = s.kurvtyp;
+    HarResultat = true;
+    cmdRita.SetEnabled(true);
+    double k[5];
+    FemKoefficienter(s, k);
+    SkrivFunktionOchText(k, s.beskrivning);
+}
+
+void frmKoefficientservice::cmdRita_Click() {
+    // The graph tool takes the result over once it is part of this version.
+    MeddelaSaknadDel(SaknadDel::Grafverktyg);
+}
+
+void frmKoefficientservice::SkrivFunktionOchText(const double (&k)[5], const QString& beskrivning) {
+    Yta& y = pctYta.Bild();
+    const Skärmmetrik& m = Metrik();
+    const double grund = 20.0 * static_cast<double>(m.Skalfaktor);
+    double storlek = grund;
+    y.SetFontName(kArial);
+    y.SetFontSize(storlek);
+    m_funktionsrad = Funktionstext(k);
+    // Fit the line to the window, one point at a time, not below 6 points.
+    while (std::round(y.TextWidth(m_funktionsrad)) > 0.7 * static_cast<double>(m.SkärmBreddNetto) && storlek > 6) {
+        storlek = std::max(6.0, storlek - 1);
+        y.SetFontSize(storlek);
+    }
+    m_funktionsstorlek = storlek;
+    pctYta.Cls();
+    y.SetCurrentX(0.1 * m.FönsterBredd);
+    y.SetCurrentY(0.68 * m.FönsterHöjd);
+    y.SetForeColor(kBlå);
+    y.Print(QStringLiteral("y = "), true);
+    bool först = true;
+    for (int i = 0; i < 5; ++i) {
+        if (k[i] == 0) continue;
+        y.SetForeColor(kSvart);
+        if (!först) y.Print(k[i] < 0 ? QStringLiteral(" -") : QStringLiteral(" +"), true);
+        const double v = först ? k[i] : std::fabs(k[i]);
+        först = false;
+        y.Print((v < 0 ? QString() : QStringLiteral(" ")) + Koefficienttext(v) + QStringLiteral(" "), true);
+        y.SetForeColor(kBlå);
+        if (i < 4) y.Print(QStringLiteral("·x"), true);
+        if (i < 3) {
+            const double radY = static_cast<double>(y.CurrentY());
+            y.SetFontSize(storlek / 2);
+            y.Print(QStringLiteral(" ") + QString::number(4 - i) + QStringLiteral(" "), true);
+            y.SetFontSize(storlek);
+            y.SetCurrentY(radY);
+        }
+    }
+    y.SetForeColor(kBlå);
+    if (!beskrivning.isEmpty()) {
+        y.SetFontSize(grund);
+        y.SetCurrentX(0.1 * m.FönsterBredd);
+        y.SetCurrentY(0.75 * m.FönsterHöjd);
+        y.Print(beskrivning);
+    }
+}
+
+void frmKoefficientservice::SkrivEkvation(const std::vector<double>& koef, const std::vector<double>& rötter) {
+    Yta& y = pctYta.Bild();
+    const Skärmmetrik& m = Metrik();
+    pctYta.Cls();
+    MedUt ut(y);
+    const Långt radlängd = CLng(0.8 * SkärmBredd());
+    const auto Rad = [&](const QString& text, double storlek, double topp) {
+        y.SetFontName(QStringLiteral("arial"));
+        y.SetFontSize(static_cast<double>(Fontstorlek(storlek) * m.FontFaktor));
+        DelaText(QStringLiteral("#") + text + QStringLiteral("#"), radlängd);
+        y.SetCurrentY(topp);
+        const QString& ord = Radbrytning().Rader(1, 1);
+        if (!ord.isEmpty()) SkrivOrd(0.2 * m.FönsterBredd, static_cast<double>(y.CurrentY()), ord);
+    };
+    Rad(Ekvationstext(koef), 35, 0.68 * m.FönsterHöjd);
+    m_funktionsrad = Ekvationstext(koef);
+    Rad(Rottext(rötter), 32, 0.75 * m.FönsterHöjd);
+}
+
+}  // namespace zok

@@ -1,0 +1,63 @@
+#pragma once
+// The coefficient service: the teacher chooses a kind (function or
+// equation) and a task, types the wished properties and presses "Visa ";
+// the window shows the function or the equation with those properties.
+
+#include "platform/fonster.h"
+#include "platform/kontroller.h"
+#include "tools/coefficients/koefficienter.h"
+
+namespace zok {
+
+class frmKoefficientservice : public Formulär {
+public:
+    frmKoefficientservice();
+
+    // The window's own surface, behind every control.
+    Bildruta pctYta{*this, QStringLiteral("pctYta")};
+    Knapp cmdHjälp{*this, QStringLiteral("cmdHjälp")};
+    Knapp cmdAllHjälp{*this, QStringLiteral("cmdAllHjälp")};
+    Knapp cmdAvsluta10{*this, QStringLiteral("cmdAvsluta10")};
+    Knapp cmdBacka10{*this, QStringLiteral("cmdBacka10")};
+    Knapp cmdVisa{*this, QStringLiteral("cmdVisa")};
+    Knapp cmdRita{*this, QStringLiteral("cmdRita")};
+    Etikett lblRubrik10{*this, QStringLiteral("lblRubrik10")};
+    Ram fraValet{*this, QStringLiteral("fraValet")};
+    Alternativ optFunktion{*this, QStringLiteral("optFunktion"), &fraValet};
+    Alternativ optEkvation{*this, QStringLiteral("optEkvation"), &fraValet};
+    Ram fraEkvFunk{*this, QStringLiteral("fraEkvFunk")};
+    Kontrollfält<Alternativ> optEF{*this, QStringLiteral("optEF"), 1, 8, &fraEkvFunk};
+    Kontrollfält<Etikett> lbl{*this, QStringLiteral("lbl"), 1, 6};
+    Kontrollfält<Textruta> txt{*this, QStringLiteral("txt"), 1, 6};
+
+    // The input values by box (x1, y1, x2, y2, x3, y3), read when a box is
+    // left; they and the last result live for the whole run.
+    static inline double Värde[6] = {0, 0, 0, 0, 0, 0};
+    static inline double Koefficient[6] = {0, 0, 0, 0, 0, 0};
+    static inline int Kurvtyp = 0;
+    static inline bool HarResultat = false;
+
+    // The function text as last written, and the type size it was written at.
+    QString Funktionsrad() const { return m_funktionsrad; }
+    double Funktionsstorlek() const { return m_funktionsstorlek; }
+
+protected:
+    void Form_Load() override;
+
+private:
+    int ValdUppgift();
+    void VäljArt(bool funktion);
+    void VäljUppgift(int n);
+    void LämnaRuta(int i);
+    void cmdVisa_Click();
+    void cmdRita_Click();
+    void SkrivFunktionOchText(const double (&k)[5], const QString& beskrivning);
+    void SkrivEkvation(const std::vector<double>& koef, const std::vector<double>& rötter);
+    void Vägra();
+
+    int m_aktivRuta = 0;   // the box that has the focus (1..6), 0 for none
+    QString m_funktionsrad;
+    double m_funktionsstorlek = 0;
+};
+
+}  // namespace zok
