@@ -1,5 +1,6 @@
 #include "start/frmvalkommen.h"
 #include "tools/cheatsheets/frmlathundar.h"
+#include "tools/formula/frmskrivmatematikuttryck.h"
 
 #include "core/figurskala.h"
 #include "core/layoutinstallningar.h"
@@ -272,7 +273,12 @@ void frmVälkommen::cmdFortsätta1_Click() {
     else if (optKoefficienter.Value()) MeddelaSaknadDel(SaknadDel::Koefficientservice);
     else if (optRitaDiagramGeometri.Value()) MeddelaSaknadDel(SaknadDel::Ritverktyg);
     else if (OptKurvor.Value()) MeddelaSaknadDel(SaknadDel::Grafverktyg);
-    else if (OptUttryck.Value()) MeddelaSaknadDel(SaknadDel::Formelredigerare);
+    else if (OptUttryck.Value()) {
+        frmSkrivMatematikUttryck& uttryck = Fönster<frmSkrivMatematikUttryck>();
+        uttryck.Load();
+        uttryck.Show();
+        Unload();
+    }
     else if (optSnabbval.Value()) {
         if (!FrågaVanligaBeteckningar()) return;
         frmSnabbslumpning& snabb = Fönster<frmSnabbslumpning>();

@@ -220,7 +220,6 @@ TEST_F(Startmeny, VägarnaFrånFortsätt) {
         {&frmVälkommen::optKoefficienter, SaknadDel::Koefficientservice},
         {&frmVälkommen::OptKurvor, SaknadDel::Grafverktyg},
         {&frmVälkommen::optRitaDiagramGeometri, SaknadDel::Ritverktyg},
-        {&frmVälkommen::OptUttryck, SaknadDel::Formelredigerare},
     };
     for (const auto& väg : vägar) {
         for (const Svar svar : {Svar::Ja, Svar::Nej, Svar::Avbryt}) {
