@@ -157,6 +157,11 @@ TEST_F(Formelredigeraren, DemonstrationernaGranskas) {
         EXPECT_FALSE(yta.Texter().isEmpty());
     }
     EXPECT_TRUE(dialoger->Visade().isEmpty());
+    // The system demonstrations emptied the bracket's limits; a new load
+    // brings the starting ones back.
+    f().Unload();
+    f().Load();
+    f().Show();
     Klicka(f().cmdEx(9));
     EXPECT_TRUE(Kod().startsWith(QStringLiteral("È-2£3@")));
     EXPECT_TRUE(Kod().contains(QStringLiteral("]-2£3@")));

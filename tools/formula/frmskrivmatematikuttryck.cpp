@@ -239,7 +239,11 @@ void frmSkrivMatematikUttryck::Demo(int i) {
     };
     QString kod;
     switch (i) {
-    case 1: kod = QStringLiteral("®5x^3»¤ + ®3ßß é÷â¶÷® ß8÷z¶¶¤ - ® text fungerar också¤¤ - x¿3«^2» "); break;
+    case 1:
+        // The square root in the denominator closes before the fraction
+        // does: a root may not reach past the end of its fraction.
+        kod = QStringLiteral("®5x^3»¤ + ®3ßß é÷â¶÷® ß8÷z¶¤¶ - ® text fungerar också¤¤ - x¿3«^2» ");
+        break;
     case 2: kod = QStringLiteral("®4ß6÷3¶ · ® 64¤¤ = ®42 · 8¤ = ®416¤ = 2ß÷¶ "); break;
     case 3:
         kod = QStringLiteral("a^3»·a^-27» · ((a^2»)^3»)^4» = a^3-27»· a^2·3·4» = a^-24+24» = a^0» = 1 §a ¥ 0 ");
