@@ -18,7 +18,6 @@
 #include "drills/tables/frmadditionsubtraktion.h"
 #include "help/frmvadarzok.h"
 #include "tools/cheatsheets/frmlathundar.h"
-#include "tools/formula/frmskrivmatematikuttryck.h"
 #include "output/frmdiverse.h"
 #include "output/frmfarger.h"
 #include "output/frmredigera.h"
@@ -291,8 +290,7 @@ TEST_P(Fönstersvep, VarjeFönsterMedTexterSomFårPlatsOchKontrollerSomInteTäck
     for (Formulär* f : std::initializer_list<Formulär*>{&Fönster<frmSnabbslumpning>(), &Fönster<frmInnehåll>(),
                                                         &Fönster<frmVäljHuvudräkning>(),
                                                         &Fönster<frmMultiplikationstabellen>(),
-                                                        &Fönster<frmAdditionSubtraktion>(), &Fönster<frmLathundar>(),
-                                                        &Fönster<frmSkrivMatematikUttryck>()}) {
+                                                        &Fönster<frmAdditionSubtraktion>(), &Fönster<frmLathundar>()}) {
         f->Show();
         Svep(*f);
         f->Unload();

@@ -11,7 +11,9 @@
 #include "core/utyta.h"
 #include "output/frmredigera.h"
 #include "output/utskrift.h"
+#include "platform/fonstermatt.h"
 #include "platform/inspelningsyta.h"
+#include "start/frmvaljenhet.h"
 #include "start/registrering.h"
 #include "tools/formula/formelrader.h"
 #include "tools/formula/frmskrivmatematikuttryck.h"
@@ -33,6 +35,9 @@ protected:
     void SetUp() override {
         Fönstertest::SetUp();
         RegistreraStartfönstren();
+        // The program's first window works out the screen metrics.
+        Fönster<frmVäljEnhet>().Load();
+        BeräknaNettomått();
         EkvSys() = Ekvationssystem{};
         f().Load();
         f().Show();
