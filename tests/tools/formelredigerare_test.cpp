@@ -13,6 +13,7 @@
 #include "output/utskrift.h"
 #include "platform/fonstermatt.h"
 #include "platform/inspelningsyta.h"
+#include "platform/teckensnitt.h"
 #include "start/frmvaljenhet.h"
 #include "start/registrering.h"
 #include "tools/formula/formelrader.h"
@@ -64,8 +65,9 @@ TEST_F(Formelredigeraren, FönstretSomDetÖppnas) {
     EXPECT_TRUE(f().cmdIntegral(1).Visible());
     EXPECT_FALSE(f().cmdIntegral(2).Visible());
     EXPECT_FALSE(f().txtKlammerN(3).Visible());
-    EXPECT_EQ(f().cmdSummaTecken(2).Caption(), QString(QChar(83)) + QStringLiteral(" 2"));
-    EXPECT_EQ(f().cmdGrek(8).Caption(), QString(QChar(74)));
+    EXPECT_EQ(f().cmdSummaTecken(2).Caption(), QStringLiteral("Σ 2"));
+    EXPECT_EQ(f().cmdGrek(8).Caption(), TeckenFörTypsnitt(QStringLiteral("Symbol"), QStringLiteral("J")));
+    EXPECT_EQ(f().cmdGrek(1).Caption(), QStringLiteral("α"));
     EXPECT_EQ(Metrik().FönsterBredd, static_cast<Långt>(SkärmBredd()));
     EXPECT_EQ(&Ut(), &f().pctRuta.Bild());
     QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER));

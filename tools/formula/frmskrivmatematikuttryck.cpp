@@ -11,6 +11,7 @@
 #include "platform/dialoger.h"
 #include "platform/fonstermatt.h"
 #include "platform/fonsterram.h"
+#include "platform/teckensnitt.h"
 #include "platform/yta.h"
 #include "tools/formula/formelrader.h"
 #include "typeset/grans.h"
@@ -24,6 +25,9 @@ const QString kArial = QStringLiteral("Arial");
 const QString kSymbol = QStringLiteral("Symbol");
 const QString kTNR = QStringLiteral("Times New Roman");
 const QString kCrLf = QStringLiteral("\r\n");
+
+// A caption in the Symbol face: its character number shown as the sign.
+QString Symboltecken(int kod) { return TeckenFörTypsnitt(QStringLiteral("Symbol"), QString(QChar(kod))); }
 
 // The sign buttons: caption font, caption code, design size in screen
 // scale steps, and the characters appended.
@@ -480,7 +484,7 @@ void frmSkrivMatematikUttryck::Form_Load() {
         const double d = i - 1;
         sätt(txtOvanförIntegral(i), 0.093 + 0.06 * d, 0.583, 0.015, 0.02, kArial, 9 * Sk);
         sätt(cmdIntegral(i), 0.08 + 0.06 * d, 0.583, 0.013, 0.088, kSymbol, 16 * Sk);
-        cmdIntegral(i).SetCaption(QString(QChar(242)) + QLatin1Char(' '));
+        cmdIntegral(i).SetCaption(Symboltecken(242) + QLatin1Char(' '));
         sätt(txtUnderIntegral(i), 0.093 + 0.06 * d, 0.651, 0.027, 0.02, kArial, 9 * Sk);
         sätt(txtKlammerU(i), 0.373 + 0.06 * d, 0.583, 0.015, 0.02, kArial, 9 * Sk);
         sätt(cmdKlammerB(i), 0.36 + 0.06 * d, 0.583, 0.013, 0.088, kArial, 16 * Sk);
@@ -488,7 +492,7 @@ void frmSkrivMatematikUttryck::Form_Load() {
         sätt(txtKlammerN(i), 0.373 + 0.06 * d, 0.651, 0.027, 0.02, kArial, 9 * Sk);
         sätt(txtOvanförSummaTecken(i), 0.263 + 0.044 * d, 0.489, 0.028, 0.02, kArial, 9 * Sk);
         sätt(cmdSummaTecken(i), 0.26 + 0.044 * d, 0.516, 0.035, 0.03, kSymbol, 12 * Sk);
-        cmdSummaTecken(i).SetCaption(QString(QChar(83)) + QLatin1Char(' ') + QString::number(i));
+        cmdSummaTecken(i).SetCaption(Symboltecken(83) + QLatin1Char(' ') + QString::number(i));
         sätt(txtUnderSummaTecken(i), 0.257 + 0.044 * d, 0.546, 0.035, 0.02, kArial, 9 * Sk);
         const bool syns = i == 1;
         for (Kontroll* k : std::initializer_list<Kontroll*>{&txtOvanförIntegral(i), &cmdIntegral(i),
@@ -531,7 +535,7 @@ void frmSkrivMatematikUttryck::Form_Load() {
         txtLimvar(i).SetEnabled(true);
         txtLimvar(i).SetText(i == 1 ? QStringLiteral("x") : QString());
         sätt(lblPil(i), 0.0955 + d, 0.53, 0.025, 0.04, kSymbol, 15 * Sk);
-        lblPil(i).SetCaption(QString(QChar(174)));
+        lblPil(i).SetCaption(Symboltecken(174));
         sätt(txtlimgräns(i), 0.112 + d, 0.54, 0.018, 0.025, kArial, 9 * Sk);
         txtlimgräns(i).SetEnabled(true);
         txtlimgräns(i).SetText(i == 1 ? QStringLiteral("Ø") : QString());
@@ -543,7 +547,7 @@ void frmSkrivMatematikUttryck::Form_Load() {
             const bool symbol = t.typsnitt[0] == u'S';
             sätt(cmdTecken(i), 0, kRadTopp[rad], 0.04, 0.04, symbol ? kSymbol : kTNR, t.storlek * Sk);
             cmdTecken(i).SetLeft((0.08 + 0.04 * (i - kRadStart[rad])) * W);
-            cmdTecken(i).SetCaption(symbol ? QString(QChar(t.kod)) : ChrS(t.kod));
+            cmdTecken(i).SetCaption(symbol ? Symboltecken(t.kod) : ChrS(t.kod));
         }
     struct System {
         Kontroll* k;
@@ -556,7 +560,7 @@ void frmSkrivMatematikUttryck::Form_Load() {
                              {&cmdEkSys4, 237, " 2", 0.48, 0.5, 0.03},   {&cmdEkSys5, 238, " 3", 0.48, 0.53, 0.04}};
     for (const System& s : system) {
         sätt(*s.k, s.l, s.t, 0.04, s.h, kSymbol, 12 * Sk);
-        const QString text = QString(QChar(s.kod)) + QLatin1String(s.rad);
+        const QString text = Symboltecken(s.kod) + QLatin1String(s.rad);
         if (auto* k = dynamic_cast<Knapp*>(s.k)) k->SetCaption(text);
         else static_cast<Etikett*>(s.k)->SetCaption(text);
     }
@@ -565,7 +569,7 @@ void frmSkrivMatematikUttryck::Form_Load() {
         const int f = i <= 12 ? 1 : i <= 24 ? 13 : 25;
         const double t = i <= 12 ? 0.68 : i <= 24 ? 0.72 : 0.76;
         sätt(cmdGrek(i), 0.08 + 0.037 * (i - f), t, 0.037, 0.04, kSymbol, 14 * Sk);
-        cmdGrek(i).SetCaption(QString(QChar(kGrekKod[i - 1])));
+        cmdGrek(i).SetCaption(Symboltecken(kGrekKod[i - 1]));
     }
 
     sätt(lblExportera, 0.63, 0.85, 0.2, 0.03, kArial, 9 * Sk);
