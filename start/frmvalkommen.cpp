@@ -4,6 +4,7 @@
 #include "devtools/output/frmtestaoutput.h"
 #include "tools/cheatsheets/frmlathundar.h"
 #include "tools/coefficients/frmkoefficientservice.h"
+#include "tools/formula/frmskrivmatematikuttryck.h"
 #include "tools/ritverktyg/frmritageometriochdiagram.h"
 
 #include "core/figurskala.h"
@@ -303,7 +304,12 @@ void frmVälkommen::cmdFortsätta1_Click() {
         Unload();
     }
     else if (OptKurvor.Value()) MeddelaSaknadDel(SaknadDel::Grafverktyg);
-    else if (OptUttryck.Value()) MeddelaSaknadDel(SaknadDel::Formelredigerare);
+    else if (OptUttryck.Value()) {
+        frmSkrivMatematikUttryck& uttryck = Fönster<frmSkrivMatematikUttryck>();
+        uttryck.Load();
+        uttryck.Show();
+        Unload();
+    }
     else if (optSnabbval.Value()) {
         if (!FrågaVanligaBeteckningar()) return;
         frmSnabbslumpning& snabb = Fönster<frmSnabbslumpning>();

@@ -1,5 +1,7 @@
 #include "start/registrering.h"
 
+#include "tools/formula/frmskrivmatematikuttryck.h"
+
 #include "drills/drillblad.h"
 #include "output/frmlayout.h"
 #include "output/urvalskoppling.h"
@@ -20,6 +22,8 @@ namespace zok {
 void RegistreraStartfönstren() {
     RegistreraFönster(QStringLiteral("frmVäljEnhet"), []() -> Formulär& { return Fönster<frmVäljEnhet>(); });
     RegistreraFönster(QStringLiteral("frmVälkommen"), []() -> Formulär& { return Fönster<frmVälkommen>(); });
+    RegistreraFönster(QStringLiteral("frmSkrivMatematikUttryck"),
+                      []() -> Formulär& { return Fönster<frmSkrivMatematikUttryck>(); });
     RegistreraFönster(QStringLiteral("frmMoment"), []() -> Formulär& { return Fönster<frmMoment>(); });
     RegistreraFönster(QStringLiteral("frmUppgifter"), []() -> Formulär& { return Fönster<frmUppgifter>(); });
     RegistreraFönster(QStringLiteral("frmInnehåll"), []() -> Formulär& { return Fönster<frmInnehåll>(); });

@@ -218,7 +218,6 @@ TEST_F(Startmeny, VägarnaFrånFortsätt) {
     } vägar[] = {
         {&frmVälkommen::OptUppgifter, std::nullopt},
         {&frmVälkommen::OptKurvor, SaknadDel::Grafverktyg},
-        {&frmVälkommen::OptUttryck, SaknadDel::Formelredigerare},
     };
     for (const auto& väg : vägar) {
         for (const Svar svar : {Svar::Ja, Svar::Nej, Svar::Avbryt}) {
