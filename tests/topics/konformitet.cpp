@@ -335,6 +335,7 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {23, 30, ObalanseradFetstil, "svaret \"(det kan finnas flera),Ò Ósom\""},
         {23, 44, ObalanseradEnhet, "svarsraden slutar \"Ò# \" utan början"},
         {23, 59, MinusNoll, "raden #y = -0^2» - ...# är -x² vid x = 0"},
+        {23, 61, MinusNoll, "punktens rad #f(0) =  -0^3» + ...# är -x³ vid x = 0"},
         {23, 73, ObalanseradFetstil, "svarens \"A/Ò\" och \"x-värdenaÒ\" stänger fetstil som \"ÓSvar: \" öppnar"},
     };
     return lista;

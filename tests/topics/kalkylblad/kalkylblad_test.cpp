@@ -45,10 +45,11 @@ std::map<QString, QString> Bladet(const Rutnät& g) {
     }
     return m;
 }
-QString Cell(const std::map<QString, QString>& b, const char* namn) {
-    const auto it = b.find(QString::fromLatin1(namn));
+QString Cell(const std::map<QString, QString>& b, const QString& namn) {
+    const auto it = b.find(namn);
     return it == b.end() ? QString() : it->second;
 }
+QString Cell(const std::map<QString, QString>& b, const char* namn) { return Cell(b, QString::fromLatin1(namn)); }
 
 // A decimal text ("-12,54", " 29") as an exact value in ten-thousandths;
 // nothing for a text that is no number.
@@ -65,9 +66,9 @@ std::optional<long long> Tiotusendelar(QString t) {
     const long long v = hel.toLongLong() * 10000 + (dec.isEmpty() ? 0 : dec.leftJustified(4, u'0').toLongLong());
     return neg ? -v : v;
 }
-long long V(const std::map<QString, QString>& b, const char* namn) {
+long long V(const std::map<QString, QString>& b, const QString& namn) {
     const auto v = Tiotusendelar(Cell(b, namn));
-    EXPECT_TRUE(v.has_value()) << namn << " «" << Cell(b, namn).toStdString() << "»";
+    EXPECT_TRUE(v.has_value()) << namn.toStdString() << " «" << Cell(b, namn).toStdString() << "»";
     return v.value_or(0);
 }
 // täljare / nämnare rounded half up to d decimals, with a decimal comma and
@@ -195,34 +196,34 @@ TEST_F(Kalkylblad, KopieringOchReferenser) {
         Frö(5, frö);
         auto f = Fånga(Plats(1).Uppgiftstext, "=(B\\d)&(C\\d) ");
         auto b = Bladet(Svar(5));
-        EXPECT_EQ(Cell(b, "D7"), Cell(b, qPrintable(f[1])) + Cell(b, qPrintable(f[2])));
+        EXPECT_EQ(Cell(b, "D7"), Cell(b, f[1]) + Cell(b, f[2]));
         EXPECT_NE(f[1][1], f[2][1]);
         Frö(6, frö);
         f = Fånga(Plats(1).Uppgiftstext, "=(B\\d)&´´ - ´´&(C\\d) ");
         b = Bladet(Svar(6));
-        EXPECT_EQ(Cell(b, "D7"), Cell(b, qPrintable(f[1])) + QStringLiteral(" - ") + Cell(b, qPrintable(f[2])));
+        EXPECT_EQ(Cell(b, "D7"), Cell(b, f[1]) + QStringLiteral(" - ") + Cell(b, f[2]));
         Frö(7, frö);
         f = Fånga(Plats(1).Lösningstext, "=(C\\d)#& ´´        ´´#&(B\\d)Ò");
         b = Bladet(Svar(7));
-        EXPECT_EQ(Cell(b, "D7"), Cell(b, qPrintable(f[1])) + u' ' + Cell(b, qPrintable(f[2])));
+        EXPECT_EQ(Cell(b, "D7"), Cell(b, f[1]) + u' ' + Cell(b, f[2]));
         EXPECT_TRUE(Plats(1).Uppgiftstext.contains(Txt("Ó", Cell(b, "D7"), "Ò")));
     }
     // 9: the five B names moved to D, the range marked.
     const auto f9 = Bladet(Rutnätet(9, false, {})), s9 = Bladet(Rutnätet(9, true, {}));
     for (int r = 2; r <= 6; ++r) {
-        EXPECT_EQ(Cell(s9, qPrintable(Txt("D", r))), Cell(f9, qPrintable(Txt("B", r))));
-        EXPECT_EQ(Cell(s9, qPrintable(Txt("B", r))), QString());
+        EXPECT_EQ(Cell(s9, Txt("D", r)), Cell(f9, Txt("B", r)));
+        EXPECT_EQ(Cell(s9, Txt("B", r)), QString());
     }
     // 11: each copy of D6's =B3 takes the cell two left and three up.
     const auto s11 = Bladet(Rutnätet(11, true, {}));
-    for (int r = 5; r <= 8; ++r) EXPECT_EQ(Cell(s11, qPrintable(Txt("D", r))), Cell(s11, qPrintable(Txt("B", r - 3))));
+    for (int r = 5; r <= 8; ++r) EXPECT_EQ(Cell(s11, Txt("D", r)), Cell(s11, Txt("B", r - 3)));
     // 12: E k shows the cell two left and one up, in the question's own grid.
     for (int k = 3; k <= 7; ++k) {
         const auto& p = Med(12, {Drag(k, 3, 7)});
         const auto fråga = Bladet(Fråga(12)), svar = Bladet(Svar(12));
         EXPECT_EQ(Cell(fråga, "D4"), Cell(fråga, "B3"));
-        const QString namn = Cell(fråga, qPrintable(Txt("C", k - 1)));
-        EXPECT_EQ(Cell(svar, qPrintable(Txt("E", k))), namn);
+        const QString namn = Cell(fråga, Txt("C", k - 1));
+        EXPECT_EQ(Cell(svar, Txt("E", k)), namn);
         EXPECT_EQ(p.Svarstext, Txt(" ", NyRad(), "Det skulle stå ", namn, ". ", NyRad()));
         EXPECT_TRUE(p.Uppgiftstext.contains(Txt("cell E", k, " om")));
     }
@@ -283,9 +284,9 @@ TEST_F(Kalkylblad, TalföljderFortsätterSomFrågansRader) {
     const auto f17 = Bladet(Rutnätet(17, false, {})), s17 = Bladet(Rutnätet(17, true, {}));
     for (const char* k : {"B", "C", "D"}) {
         const auto c = [&](int r) { return QString::fromLatin1(k) + QString::number(r); };
-        const long long d = V(f17, qPrintable(c(5))) - V(f17, qPrintable(c(4)));
-        const long long start = V(f17, qPrintable(c(4)));
-        for (int r = 2; r <= 7; ++r) EXPECT_EQ(V(s17, qPrintable(c(r))), start + (r - 4) * d) << qPrintable(c(r));
+        const long long d = V(f17, c(5)) - V(f17, c(4));
+        const long long start = V(f17, c(4));
+        for (int r = 2; r <= 7; ++r) EXPECT_EQ(V(s17, c(r)), start + (r - 4) * d) << qPrintable(c(r));
     }
     // 18: each row multiplies by the factor of its first step, every term shown
     // to two decimals; the factors 2, -5 and 1,12 read from the question.
@@ -297,13 +298,13 @@ TEST_F(Kalkylblad, TalföljderFortsätterSomFrågansRader) {
         long long täljare, nämnare;   // the factor
     };
     for (const Rad& rad : {Rad{2, 2, 1}, Rad{4, -5, 1}, Rad{6, 112, 100}}) {
-        const long long a = V(f18, qPrintable(Txt("A", rad.r))) / 10000;
+        const long long a = V(f18, Txt("A", rad.r)) / 10000;
         long long t = a, n = 1;
         for (int i = 1; i <= 5; ++i) {
             t *= rad.täljare;
             n *= rad.nämnare;
             const QString cell = Txt(QChar(u'A' + i), rad.r);
-            EXPECT_EQ(Cell(s18, qPrintable(cell)), Avrundad(t, n, 2)) << qPrintable(cell);
+            EXPECT_EQ(Cell(s18, cell), Avrundad(t, n, 2)) << qPrintable(cell);
         }
     }
     // 19: 100·f^m to one decimal; 12 -> 88, 77,4, 68,1, 60, 52,8, 46,4.
@@ -316,15 +317,15 @@ TEST_F(Kalkylblad, TalföljderFortsätterSomFrågansRader) {
         for (int m = 1; m <= 6; ++m) {
             t *= 100 - takt;
             n *= 100;
-            EXPECT_EQ(Cell(s, qPrintable(Txt("B", m + 2))), QString::number(m));
-            EXPECT_EQ(Cell(s, qPrintable(Txt("C", m + 2))), Txt(" ", Avrundad(t, n, 1)));
+            EXPECT_EQ(Cell(s, Txt("B", m + 2)), QString::number(m));
+            EXPECT_EQ(Cell(s, Txt("C", m + 2)), Txt(" ", Avrundad(t, n, 1)));
         }
         const QString faktor = Avrundad(100 - takt, 100, 2, true);
         EXPECT_TRUE(p.Lösningstext.contains(Txt("förändringsfaktorn ", faktor, ". I cell C3 skriver du =C2*", faktor, ".")));
     }
     Med(19, {Drag(6, 3, 7)});
     QStringList tolv;
-    for (int m = 1; m <= 6; ++m) tolv << Cell(Bladet(Svar(19)), qPrintable(Txt("C", m + 2)));
+    for (int m = 1; m <= 6; ++m) tolv << Cell(Bladet(Svar(19)), Txt("C", m + 2));
     EXPECT_EQ(tolv.join(u'|'), QStringLiteral(" 88| 77,4| 68,1| 60| 52,8| 46,4"));
     for (int frö = 1; frö <= 40; ++frö) EXPECT_NE(Frö(19, frö).FigurParameterSvar, QStringLiteral("10"));
 }
@@ -374,7 +375,7 @@ TEST_F(Kalkylblad, TillämpningarnasFormlerRäknasOm) {
     // 28: ((a + b)·h)/2 on each row, shown to the decimals the cell has.
     const auto s28 = Bladet(Rutnätet(28, true, {}));
     for (int r = 2; r <= 4; ++r) {
-        const auto c = [&](char k) { return qPrintable(Txt(QChar(k), r)); };
+        const auto c = [&](char k) { return Txt(QChar(k), r); };
         const long long a = V(s28, c('A')), b = V(s28, c('B')), h = V(s28, c('C'));
         const QString area = Cell(s28, c('D'));
         const int dec = area.contains(u',') ? static_cast<int>(area.size() - area.indexOf(u',') - 1) : 0;
@@ -384,15 +385,15 @@ TEST_F(Kalkylblad, TillämpningarnasFormlerRäknasOm) {
     // 29: Ax² + Bx + C on each row.
     const auto s29 = Bladet(Rutnätet(29, true, {}));
     for (int r = 2; r <= 4; ++r) {
-        const auto c = [&](char k) { return V(s29, qPrintable(Txt(QChar(k), r))) / 10000; };
+        const auto c = [&](char k) { return V(s29, Txt(QChar(k), r)) / 10000; };
         EXPECT_EQ(c('E'), c('A') * c('D') * c('D') + c('B') * c('D') + c('C')) << r;
     }
     // 30: each balance is the one above plus income minus expenses.
     const auto f30 = Bladet(Rutnätet(30, false, {})), s30 = Bladet(Rutnätet(30, true, {}));
     EXPECT_EQ(Cell(f30, "E2"), QStringLiteral("673"));
     for (int r = 3; r <= 4; ++r) {
-        const auto c = [&](char k) { return Tiotusendelar(Cell(s30, qPrintable(Txt(QChar(k), r)))).value_or(0); };
-        EXPECT_EQ(c('E'), Tiotusendelar(Cell(s30, qPrintable(Txt("E", r - 1)))).value_or(-1) + c('C') - c('D')) << r;
+        const auto c = [&](char k) { return Tiotusendelar(Cell(s30, Txt(QChar(k), r))).value_or(0); };
+        EXPECT_EQ(c('E'), Tiotusendelar(Cell(s30, Txt("E", r - 1))).value_or(-1) + c('C') - c('D')) << r;
     }
     EXPECT_EQ(Cell(f30, "E4"), QString());
     EXPECT_EQ(Cell(s30, "E5"), QString());
