@@ -7,7 +7,7 @@
 
 #include "topics/cirkeln/cirkeln.h"
 
-#include "../momentfixtur.h"
+#include "../figurmomentfixtur.h"
 
 #include "core/figurdata.h"
 #include "core/korvarden.h"
@@ -26,23 +26,13 @@ constexpr int kMoment = 30;
 constexpr double kB = 9000;
 constexpr double kPi = std::numbers::pi;
 
-class Cirkeln : public Momentfixtur {
+class Cirkeln : public Figurmomentfixtur {
 protected:
-    InspelningsYta yta;
-    MedUt ut{yta};
-
-    void SetUp() override {
-        Momentfixtur::SetUp();
-        Kör().FigurTextDelare = 350;
-    }
     static Uppgiftsplats& Generera(int typ, const std::vector<double>& drag) { return GenereraMed(kMoment, typ, drag); }
     void Rita(int typ, const char* bild, const QString& data, double x0 = 0, double y0 = 0) {
-        yta.TömLogg();
-        yta.SetCurrentX(x0);
-        yta.SetCurrentY(y0);
-        KörUppgift(kMoment, static_cast<Byte>(typ), 1, false, QString::fromUtf8(bild), data, data,
-                   static_cast<float>(kB));
+        RitaFigur(kMoment, typ, bild, data, x0, y0, kB);
     }
+    // Every line drawn, dashed ones included.
     std::vector<Ritning> Linjer() const {
         std::vector<Ritning> v;
         for (const Ritning& r : yta.Logg())
