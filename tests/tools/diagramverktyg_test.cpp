@@ -322,3 +322,62 @@ TEST_F(Diagramverktygen, HistogrammetsVagrandenRitarIngentingOchOppnarIngenSida)
 
 }  // namespace
 }  // namespace zok::test
+
+namespace zok::test {
+namespace {
+
+TEST_F(Diagramverktygen, StapelOchStolpeVagrarSomHistogrammet) {
+    // Bar chart: a rejected pattern gets back the text the box held when it
+    // got the focus; a comma value is stored with a point.
+    ÖppnaVerktyg(4);
+    auto& s = Fönster<frmRitaStapeldiagram>();
+    dialoger->VäntaMeddelande(kMönsterFel, Svar::OK, kMönsterFelRubrik);
+    Skriv(s.txtM(2), QStringLiteral("9"));
+    Tabb(s.txtM(2));
+    EXPECT_EQ(s.txtM(2).Text(), QStringLiteral("1"));
+    EXPECT_EQ(RitVerktygsVal()[61], QStringLiteral("1"));
+    Skriv(s.txtV(1), QStringLiteral("12,5"));
+    EXPECT_EQ(RitVerktygsVal()[40], QStringLiteral("12.5"));
+    Skriv(s.txtV(2), QStringLiteral("101"));
+    dialoger->VäntaMeddelande(kStaplarUtanför, Svar::OK, kMåttRubrik);
+    Klicka(s.cmdFortsätta);
+    EXPECT_FALSE(sidor().Laddat());
+    Klicka(s.cmdRensa);
+    EXPECT_EQ(RitVerktygsVal()[75], QStringLiteral("100"));
+    EXPECT_TRUE(RitVerktygsVal()[20].isEmpty());
+    dialoger->VäntaMeddelande(kIngetAttRita, Svar::OK, kMåttRubrik);
+    Klicka(s.cmdFörhandsgranska);
+    EXPECT_FALSE(s.lblMåtten.Visible());
+    LaddaUrAllaFönster();
+
+    // Stick diagram: the width 1..10 (2,5 accepted), anything else refused
+    // and the text before put back; a 21st complete row is refused.
+    ÖppnaVerktyg(5);
+    auto& p = Fönster<frmRitaStolpDiagram>();
+    for (const char16_t* fel : {u"0.5", u"10.5", u""}) {
+        dialoger->VäntaMeddelande(kStolpbreddFel, Svar::OK, kStolpbreddFelRubrik);
+        Skriv(p.txtStolpBredd, QString::fromUtf16(fel));
+        Tabb(p.txtStolpBredd);
+        EXPECT_EQ(p.txtStolpBredd.Text(), QStringLiteral("3"));
+        EXPECT_EQ(RitVerktygsVal()[18], QStringLiteral("3"));
+    }
+    Skriv(p.txtStolpBredd, QStringLiteral("2,5"));
+    Tabb(p.txtStolpBredd);
+    EXPECT_EQ(RitVerktygsVal()[18], QStringLiteral("2,5"));
+    // The tab key went on into row 1's text, which emptied it.
+    EXPECT_TRUE(RitVerktygsVal()[21].isEmpty());
+    Skriv(p.txtT(1), QStringLiteral("A"));
+    Skriv(p.txtV(3), QStringLiteral("5"));
+    Skriv(p.txtT(12), QStringLiteral("5"));
+    Skriv(p.txtT(17), QStringLiteral("X"));
+    Skriv(p.txtV(17), QStringLiteral("7"));
+    dialoger->VäntaMeddelande(kFörMångaStolpar, Svar::OK, kMåttRubrik);
+    Klicka(p.cmdFörhandsgranska);
+    EXPECT_FALSE(p.lblMåtten.Visible());
+    Skriv(p.txtV(17), QString());
+    Klicka(p.cmdFörhandsgranska);
+    EXPECT_TRUE(p.lblMåtten.Visible());
+}
+
+}  // namespace
+}  // namespace zok::test
