@@ -381,3 +381,48 @@ TEST_F(Diagramverktygen, StapelOchStolpeVagrarSomHistogrammet) {
 
 }  // namespace
 }  // namespace zok::test
+
+namespace zok::test {
+namespace {
+
+TEST_F(Diagramverktygen, StaplarOchStolparMedSlumpadeGiltigaVardenRitasInomKvadraten) {
+    std::mt19937 slump(9505);
+    for (int n : {4, 5}) {
+        SCOPED_TRACE(n);
+        ÖppnaVerktyg(n);
+        auto* v = dynamic_cast<zok::Diagramverktyg*>(FönsterMedNamn(RitverktygFönster(n)));
+        ASSERT_NE(v, nullptr);
+        auto& texter = n == 4 ? Fönster<frmRitaStapeldiagram>().txtT : Fönster<frmRitaStolpDiagram>().txtT;
+        auto& värden = n == 4 ? Fönster<frmRitaStapeldiagram>().txtV : Fönster<frmRitaStolpDiagram>().txtV;
+        const int rader = n == 4 ? 12 : 20;
+        for (int varv = 0; varv < 30; ++varv) {
+            const int start = static_cast<int>(slump() % 20), slut = start + 5 + static_cast<int>(slump() % 300);
+            v->txtSkalStartY.SetText(QString::number(start));
+            v->txtSkalSlutY.SetText(QString::number(slut));
+            const int antal = 1 + static_cast<int>(slump() % static_cast<unsigned>(rader));
+            for (int i = 1; i <= texter.UBound(); ++i) {
+                const bool med = i <= antal;
+                texter(i).SetText(med ? QStringLiteral("Rad%1").arg(i) : QString());
+                värden(i).SetText(med ? QString::number(start + static_cast<int>(slump() % (slut - start + 1)))
+                                      : QString());
+            }
+            v->txtStorlek.SetText(QString::number(20 + slump() % 150));
+            v->txtHöger.SetText(QString::number(slump() % 40));
+            v->txtUppifrån.SetText(QString::number(slump() % 100));
+            InspelningsYta papper;
+            SättUt(&papper);
+            v->RitaFiguren(3);
+            FörväntaInomKvadraten(papper, VänsterMmTillTwips(v->txtHöger.Text()),
+                                  UppifrånMmTillTwips(v->txtUppifrån.Text()), SidaMmTillTwips(v->txtStorlek.Text()));
+            if (testing::Test::HasFailure()) {
+                ADD_FAILURE() << "varv " << varv;
+                break;
+            }
+        }
+        SättUt(nullptr);
+        LaddaUrAllaFönster();
+    }
+}
+
+}  // namespace
+}  // namespace zok::test
