@@ -62,13 +62,14 @@ void frmRitaStapeldiagram::LaddaVerktyget() {
 
     // Two blocks of six bars: text, value, pattern along each row.
     Etikett* rubriker[2][3] = {{&lblTextUnder1, &lblVärde1, &lblMönster1}, {&lblTextUnder2, &lblVärde2, &lblMönster2}};
-    const double kol[3] = {0, 0.1, 0.16}, bredd[3] = {0.095, 0.055, 0.035};
+    // Both blocks end left of "Rensa alla rutor" (0.47 W), which the last rows reach down to.
+    const double kol[3] = {0, 0.085, 0.14}, bredd[3] = {0.08, 0.05, 0.035};
     for (int b = 0; b < 2; ++b) {
-        const double x0 = 0.05 * W + b * 0.27 * W;
+        const double x0 = 0.05 * W + b * 0.22 * W;
         const QString texter[3] = {QStringLiteral("Text under"), QStringLiteral("Värde"), QStringLiteral("Mönster")};
         for (int c = 0; c < 3; ++c) {
             Etikett& l = *rubriker[b][c];
-            l.Move(x0 + kol[c] * W, 0.585 * H, 0.09 * W, 0.035 * H);
+            l.Move(x0 + kol[c] * W, 0.585 * H, bredd[c] * W + 0.01 * W, 0.035 * H);
             l.SetFont(kArial, Fontstorlek(22) * m.FontFaktor);
             l.SetCaption(texter[c]);
             l.SetForeColor(kBlå);
