@@ -5,6 +5,7 @@
 #include "core/layoutinstallningar.h"
 #include "core/momenttabell.h"
 #include "core/namn.h"
+#include "core/ritverktygsval.h"
 #include "core/taltext.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
@@ -14,6 +15,7 @@
 #include "output/frmlayout.h"
 #include "output/frmredigera.h"
 #include "output/frmsparahamtatabortval.h"
+#include "output/ritverktygsfonster.h"
 #include "output/typat.h"
 #include "output/urvalskoppling.h"
 #include "output/utram.h"
@@ -414,7 +416,56 @@ void frmSidor::cmdSkrivUt_Click() {
     if (!filer.isEmpty()) Dialog().Meddelande(VarianterIFilerText(filer), Knappar::OK, kUtskriftRubrik);
 }
 
+void frmSidor::EndastRitverktyg() {
+    cmdSkrivUt.SetEnabled(true);
+    cmdSkrivUt.SetCaption(QStringLiteral("Skriv ut "));
+    for (Kontroll* k : std::initializer_list<Kontroll*>{&cmdFrågorna, &cmdNästaSida, &cmdFöregåendeSida, &cmdTaBort,
+                                                        &cmdTöm, &cmdUpprepaSlumpningen, &cmdSparaValen,
+                                                        &cmdBytPlatsUppgift, &cmdKomplettera, &cmdRedigera,
+                                                        &txtAntalVarianter})
+        k->SetVisible(false);
+}
+
+void frmSidor::SkrivUtRitverktyg(int k) {
+    Layoutinställningar& l = Layout();
+    // Without a whole factor 1..10 nothing is printed and printing stays
+    // possible, as after the printer dialog's Cancel.
+    const std::optional<Byte> faktor = LäsLinjefaktor(Dialog().Inmatning(kFrågaLinjefaktor, kLinjefaktorRubrik,
+                                                                          QStringLiteral("1")));
+    l.Linjefaktor = 1;
+    if (!faktor) return;
+    auto* verktyg = dynamic_cast<Ritverktygsfönster*>(FönsterEllerMeddelande(RitverktygFönster(k)));
+    if (!verktyg) return;
+    if (!Utskrivare().VäljSkrivare(Widget())) return;
+    std::unique_ptr<QtYta> jobb = Utskrivare().NyttJobb(1);
+    if (!jobb || !jobb->Aktiv()) {
+        Dialog().Pip();
+        Dialog().Meddelande(kSkrivarenStartarInte, Knappar::OK, kUtskriftRubrik);
+        return;
+    }
+    SättUt(jobb.get());
+    m_jobb = std::move(jobb);
+    Utdata().UtPåSkrivare = true;
+    struct Efteråt {
+        frmSidor& f;
+        ~Efteråt() {
+            Layout().Linjefaktor = 1;
+            f.m_jobb->EndDoc();
+            Utdata().UtPåSkrivare = false;
+        }
+    } efteråt{*this};
+    l.Linjefaktor = *faktor;
+    // A window closed since is created again from the entries, hidden.
+    if (!verktyg->Laddat()) verktyg->Load();
+    verktyg->RitaFiguren(3);
+    cmdSkrivUt.SetEnabled(false);
+}
+
 void frmSidor::SkrivUt(Byte FacitTypIn) {
+    if (const std::optional<int> k = RitVerktygAktivt().Flaggad()) {
+        SkrivUtRitverktyg(*k);
+        return;
+    }
     Layoutinställningar& l = Layout();
     Utdata().UtPåSkrivare = true;
     cmdSkrivUt.SetEnabled(false);
@@ -547,6 +598,16 @@ void frmSidor::cmdBacka5_Click() {
     if (kf.KortBeskrivning || kf.DetaljeradBeskrivning) {
         layout.txtAntalKolumnerSvar.SetEnabled(false);
         layout.txtTypstorlekSvar.SetEnabled(false);
+    }
+    if (const std::optional<int> k = RitVerktygAktivt().Flaggad()) {
+        Formulär* verktyg = FönsterEllerMeddelande(RitverktygFönster(*k));
+        if (!verktyg) return;
+        verktyg->Load();
+        verktyg->Show();
+        RitVerktygAktivt()[*k] = false;
+        Unload();
+        Fönster<frmDiverse>().Unload();
+        return;
     }
     if (l.OHBild) {
         Formulär* kurva = FönsterEllerMeddelande(QStringLiteral("frmVäljKurva"));

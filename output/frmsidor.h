@@ -61,6 +61,9 @@ public:
     static double Förhandsskala();
     // Shows the question sheet in the preview and makes the preview live.
     void Frågorna();
+    // The window holds a drawing tool's figure: only printing, back, exit
+    // and help are offered.
+    void EndastRitverktyg();
 
     // Gives the preview picture the display colours TextFärg and
     // BakgrundsFärg (text and background of the one-at-a-time display).
@@ -90,6 +93,8 @@ private:
     void cmdFöregåendeSida_Click();
     void cmdSkrivUt_Click();
     void SkrivArk(const QString& blankett);
+    // Prints the figure of drawing tool k at the line factor asked for.
+    void SkrivUtRitverktyg(int k);
     void cmdKomplettera_Click();
     void cmdSparaValen_Click();
     void cmdUpprepaSlumpningen_Click();
@@ -126,6 +131,10 @@ QString MaxSidorText();
 QString VarianterUtanförText();
 inline const QString kSkrivarenStartarInte = QStringLiteral("Skrivaren kunde inte startas. Ingenting skrevs ut. ");
 inline const QString kUtskriftRubrik = QStringLiteral("Utskrift");
+inline const QString kFrågaLinjefaktor =
+    QStringLiteral("Beroende på typ av skrivare och vad du skall göra med utskriften kan det variera vilken "
+                   "linjebredd som är bäst vid ritandet. ");
+inline const QString kLinjefaktorRubrik = QStringLiteral("ZOK71B  Val av linjetjocklek ");
 // The message after variants printed to files: one row per file.
 QString VarianterIFilerText(const QStringList& filer);
 inline const QString kNySlumpning = QStringLiteral("Grundad på samma val av typuppgifter. ");

@@ -1,6 +1,10 @@
 #include "start/registrering.h"
 
 #include "tools/formula/frmskrivmatematikuttryck.h"
+#include "tools/ritverktyg/frmritageometriochdiagram.h"
+#include "tools/ritverktyg/frmritahistogram.h"
+#include "tools/ritverktyg/frmritastapeldiagram.h"
+#include "tools/ritverktyg/frmritastolpdiagram.h"
 
 #include "drills/drillblad.h"
 #include "output/frmlayout.h"
@@ -31,6 +35,15 @@ void RegistreraStartfönstren() {
                       []() -> Formulär& { return Fönster<frmSnabbslumpning>(); });
     RegistreraFönster(QStringLiteral("frmVäljHuvudräkning"),
                       []() -> Formulär& { return Fönster<frmVäljHuvudräkning>(); });
+    RegistreraFönster(QStringLiteral("frmRitaGeometriochDiagram"),
+                      []() -> Formulär& { return Fönster<frmRitaGeometriochDiagram>(); });
+    RegistreraFönster(QStringLiteral("frmRitaGeometriochDiagram"),
+                      []() -> Formulär& { return Fönster<frmRitaGeometriochDiagram>(); });
+    RegistreraFönster(QStringLiteral("frmRitaHistogram"), []() -> Formulär& { return Fönster<frmRitaHistogram>(); });
+    RegistreraFönster(QStringLiteral("frmRitaStapeldiagram"),
+                      []() -> Formulär& { return Fönster<frmRitaStapeldiagram>(); });
+    RegistreraFönster(QStringLiteral("frmRitaStolpDiagram"),
+                      []() -> Formulär& { return Fönster<frmRitaStolpDiagram>(); });
     RegistreraDrillfönstren();
 
     Urvalskoppling& k = Urvalskopplingen();

@@ -1,0 +1,265 @@
+#include "tools/ritverktyg/diagramverktyg.h"
+
+#include "core/figurskala.h"
+#include "core/layoutinstallningar.h"
+#include "core/ritverktygsval.h"
+#include "core/taltext.h"
+#include "core/utyta.h"
+#include "output/frmsidor.h"
+#include "output/utram.h"
+#include "platform/dialoger.h"
+#include "platform/fonstermatt.h"
+#include "platform/fonsterram.h"
+#include "platform/qtyta.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zok {
+
+namespace {
+const QString kArial = QStringLiteral("Arial");
+
+Enkel Storlek(double n) { return Fontstorlek(n) * Metrik().FontFaktor; }
+}  // namespace
+
+bool GiltigtMönster(const QString& text) {
+    if (text.isEmpty()) return true;
+    return text.front() >= QLatin1Char('0') && text.front() <= QLatin1Char('9') && LäsRittal(text) <= 7;
+}
+
+std::optional<QString> KontrolleraYSkalan(double start, double slut, double minsta, double största) {
+    if (!(start < slut)) return kSkalanBaklänges;
+    if (största > slut || minsta < start) return kStaplarUtanför;
+    return std::nullopt;
+}
+
+Diagramverktyg::Diagramverktyg(const QString& namn, const QString& rubriknamn, int verktyg, Index index)
+    : Ritverktygsfönster(namn), lblRubrik(*this, rubriknamn), m_verktyg(verktyg), m_index(index) {
+    Koppla(txtDiagramRubrik, m_index.Rubrik, false);
+    Koppla(txtXAxelRubrik, m_index.XText, false);
+    Koppla(txtYAxelRubrik, m_index.YText, false);
+    Koppla(txtSkalStartY, m_index.SkalStartY, true);
+    Koppla(txtSkalSlutY, m_index.SkalSlutY, true);
+    Koppla(txtStorlek, m_index.Storlek, false);
+    Koppla(txtUppifrån, m_index.Uppifrån, false);
+    Koppla(txtHöger, m_index.Höger, false);
+    txtStorlek.VidÄndring([this] {
+        RitVerktygsVal()[m_index.Storlek] = txtStorlek.Text();
+        lblMåtten.SetCaption(QStringLiteral("  ") + txtStorlek.Text() + QStringLiteral(" mm vid utskrift"));
+    });
+    optxJa.VidKlick([this] { RitVerktygsVal()[m_index.SkrynklaX] = QStringLiteral("1"); });
+    optXNej.VidKlick([this] { RitVerktygsVal()[m_index.SkrynklaX] = QStringLiteral("0"); });
+    optYJa.VidKlick([this] { RitVerktygsVal()[m_index.SkrynklaY] = QStringLiteral("1"); });
+    optYNej.VidKlick([this] { RitVerktygsVal()[m_index.SkrynklaY] = QStringLiteral("0"); });
+
+    cmdFörhandsgranska.VidKlick([this] { Förhandsgranska(); });
+    cmdFortsätta.VidKlick([this] { Fortsätt(); });
+    cmdBacka.VidKlick([this] { Backa(); });
+    cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });
+    cmdRensa.VidKlick([this] {
+        for (Textruta* t : {&txtDiagramRubrik, &txtXAxelRubrik, &txtYAxelRubrik, &txtSkalStartY, &txtSkalSlutY})
+            t->SetText(QString());
+        RensaVerktyget();
+    });
+    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.6, 0.46, Hjälpavsnitt()); });
+    cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.6, 0.46, QStringLiteral("A"), true); });
+}
+
+void Diagramverktyg::Koppla(Textruta& ruta, int index, bool tal) {
+    ruta.VidFokus([&ruta] { ruta.SetText(QString()); });
+    ruta.VidÄndring([&ruta, index, tal] {
+        RitVerktygsVal()[index] = tal ? KommaTillpunkt(ruta.Text()) : ruta.Text();
+    });
+}
+
+void Diagramverktyg::KrävNolla(Kontrollfält<Textruta>& värden, int k) {
+    if (!värden(k).Text().isEmpty()) return;
+    int sista = 0;
+    for (int j = värden.LBound(); j <= värden.UBound(); ++j)
+        if (!värden(j).Text().isEmpty()) sista = j;
+    if (k >= sista) return;
+    Dialog().Pip();
+    Dialog().Meddelande(kMenarDuNoll, Knappar::OK, kMenarDuNollRubrik);
+    värden(k).SetText(QStringLiteral("0"));
+}
+
+void Diagramverktyg::PlaceraRad(Etikett& l, Kontroll& k, double topp, const QString& text, double boxBredd) {
+    const Skärmmetrik& m = Metrik();
+    const double W = m.FönsterBredd, H = m.FönsterHöjd;
+    l.Move(m_etikettX * W, topp * H, (m_rutaX - m_etikettX - 0.01) * W, 0.035 * H);
+    l.SetFont(kArial, Storlek(24));
+    l.SetCaption(text);
+    l.SetForeColor(kBlå);
+    k.Move(m_rutaX * W, topp * H, boxBredd * W, 0.035 * H);
+    k.SetFont(kArial, Storlek(27));
+}
+
+void Diagramverktyg::PlaceraRad(Etikett& l, Ram& ram, Alternativ& ja, Alternativ& nej, double topp,
+                                const QString& text) {
+    const Skärmmetrik& m = Metrik();
+    const double W = m.FönsterBredd, H = m.FönsterHöjd;
+    PlaceraRad(l, ram, topp, text, 0.15);
+    ram.SetTop(topp * H - 0.008 * H);
+    ram.SetHeight(0.045 * H);
+    ram.SetCaption(QString());
+    ja.Move(0.01 * W, 0.01 * H, 0.06 * W, 0.03 * H);
+    ja.SetCaption(QStringLiteral("Ja"));
+    nej.Move(0.08 * W, 0.01 * H, 0.06 * W, 0.03 * H);
+    nej.SetCaption(QStringLiteral("Nej"));
+}
+
+void Diagramverktyg::Form_Load() {
+    // A chart window is 4 : 3 whatever the screen.
+    Skärmmetrik& m = Metrik();
+    m.Skalfaktor = m.Längdskala / 100.0f;
+    m.FönsterHöjd = CLng(SkärmHöjd() * static_cast<double>(m.Skalfaktor));
+    m.FönsterBredd = CLng(static_cast<double>(m.FönsterHöjd) * 1.33333);
+    const double W = m.FönsterBredd, H = m.FönsterHöjd;
+    Move(FönsterVänster(), FönsterÖverkant(), W, H);
+    SetCaption(Fönstertitel() + QStringLiteral(" ZOKX version 2023-08-22"));
+    BeräknaFontFaktor();
+
+    FormaHuvudrubrik(lblRubrik, Rubriktext(), 0.05, 0.02, 0.4, 0.06);
+    PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.015, kArial);
+    txtInstruktion.Move(0.3 * W, 0.049 * H, 0.3 * W, 0.09 * H);
+    txtInstruktion.SetFont(kArial, Storlek(20));
+    txtInstruktion.SetBackColor(m.LjusgulFärg);
+    txtInstruktion.SetText(QStringLiteral("Klicka på förhandsgranska. Experimentera ") +
+                           QStringLiteral(" en stund så förstår du strax hur allt fungerar. "));
+    txtInstruktion.SetLocked(true);
+    PlaceraKnapp(cmdBacka, QStringLiteral("Till föregående meny"), 0.1, 0.63, 0.15);
+    PlaceraKnapp(cmdAvsluta, QStringLiteral("Avsluta programmet"), 0.1, 0.8, 0.15);
+    PlaceraKnapp(cmdRensa, QStringLiteral("Rensa alla rutor"), 0.8, 0.47, 0.15);
+    PlaceraKnapp(cmdFörhandsgranska, QStringLiteral("Förhandsgranska"), 0.8, 0.635, 0.15);
+    PlaceraKnapp(cmdFortsätta, QStringLiteral("Fortsätta"), 0.8, 0.8, 0.15);
+
+    // The preview: square, its side its height.
+    pctRuta.Move(0.65 * W, 0.2 * H, 0.35 * H, 0.35 * H);
+    pctRuta.SetBackColor(Färg{255, 255, 255});
+    m_sida = CInt(pctRuta.Height());
+    m_vänster = CInt(pctRuta.Left());
+    m_höger = Plus16(m_vänster, m_sida);
+    m_måttlinje = CInt(pctRuta.Top() + pctRuta.Height() + 0.03 * H);
+    pctMåttlinje.Move(m_vänster, pctRuta.Top() + pctRuta.Height() + 0.01 * H, m_sida, 0.04 * H);
+    pctMåttlinje.SetVisible(false);
+    lblMåtten.SetVisible(false);
+
+    auto Block = [&](Etikett& l, Textruta* t, double topp, const QString& text) {
+        l.Move(0.64 * W, topp * H, t ? 0.22 * W : 0.3 * W, 0.035 * H);
+        l.SetFont(kArial, Storlek(t ? 22 : 23));
+        l.SetCaption(text);
+        l.SetForeColor(kBlå);
+        if (t) {
+            t->Move(0.87 * W, topp * H, 0.04 * W, 0.035 * H);
+            t->SetFont(kArial, Storlek(27));
+        }
+    };
+    Block(lblRubrikMåttUtskrift, nullptr, 0.62, QStringLiteral("Mått vid utskrift på A4-papper"));
+    Block(lblBildStorlek, &txtStorlek, 0.66, QStringLiteral("Kvadratiska bildens sidlängd (mm)"));
+    Block(lblUppifrån, &txtUppifrån, 0.7, QStringLiteral("Avstånd från överkant (mm)"));
+    Block(lblHögerflyttning, &txtHöger, 0.74, QStringLiteral("Avstånd från vänsterkant (mm)"));
+
+    const Ritverktygsval& e = RitVerktygsVal();
+    txtStorlek.SetText(e[m_index.Storlek]);
+    txtUppifrån.SetText(e[m_index.Uppifrån]);
+    txtHöger.SetText(e[m_index.Höger]);
+    lblMåtten.SetCaption(QStringLiteral("  ") + e[m_index.Storlek] + QStringLiteral(" mm vid utskrift"));
+    LaddaVerktyget();
+}
+
+bool Diagramverktyg::Godkänn() {
+    if (auto fel = Kontrollera()) {
+        Dialog().Pip();
+        Dialog().Meddelande(*fel, Knappar::OK, kMåttRubrik);
+        return false;
+    }
+    return true;
+}
+
+void Diagramverktyg::Förhandsgranska() {
+    if (!Godkänn()) return;
+    Layout().Linjefaktor = 1;
+    SättUt(&pctRuta.Bild());
+    RitaFiguren(1);
+    RitaMåttlinjen();
+    RitStorlekMm() = static_cast<Enkel>(std::nearbyint(LäsRittal(txtStorlek.Text())));
+    const Skärmmetrik& m = Metrik();
+    lblMåtten.SetFont(kArial, Storlek(20));
+    // Over the middle of the line, so the printed size reads inside it.
+    lblMåtten.Move(m_vänster + m_sida / 5.0, m_måttlinje - 0.015 * m.FönsterHöjd, 0.6 * m_sida,
+                   0.03 * m.FönsterHöjd);
+    lblMåtten.SetCaption(QStringLiteral("  ") + TalTillSträng(RitStorlekMm(), 0) + QStringLiteral(" mm vid utskrift  "));
+    lblMåtten.SetVisible(true);
+}
+
+void Diagramverktyg::RitaMåttlinjen() {
+    // The line with an arrowhead at each end pointing outwards, drawn in the
+    // strip under the preview.
+    const Skärmmetrik& m = Metrik();
+    pctMåttlinje.SetVisible(true);
+    pctMåttlinje.Cls();
+    Yta& y = pctMåttlinje.Bild();
+    y.SetDrawWidth(1);
+    const double yl = m_måttlinje - pctMåttlinje.Top();
+    const double dx = CLng(0.01 * m.FönsterBredd), dy = CLng(0.005 * m.FönsterHöjd);
+    const double x1 = 0, x2 = m_sida - 15;
+    const Färg svart{0, 0, 0};
+    y.Line(x1, yl, x2, yl, svart);
+    for (double t : {-dy, dy}) {
+        y.Line(x1, yl, x1 + dx, yl + t, svart);
+        y.Line(x2, yl, x2 - dx, yl + t, svart);
+    }
+    SättUt(&pctMåttlinje.Bild());
+}
+
+void Diagramverktyg::Fortsätt() {
+    if (!Godkänn()) return;
+    if (auto fel = KontrolleraUtskriftsmått(txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text())) {
+        Dialog().Pip();
+        Dialog().Meddelande(*fel, Knappar::OK, kMåttRubrik);
+        return;
+    }
+    RitVerktygAktivt()[m_verktyg] = true;
+    Layout().FrånRitverktyg = true;
+    frmSidor& sidor = Fönster<frmSidor>();
+    sidor.Load();
+    sidor.Show();
+    sidor.VisningsYta(false);
+    Layout().Linjefaktor = 1;
+    RitaFiguren(2);
+    if (!StannarÖppet()) Unload();
+    sidor.EndastRitverktyg();
+}
+
+void Diagramverktyg::Backa() {
+    Dialog().Pip();
+    if (Dialog().Meddelande(kFrågaBacka, Knappar::OKAvbryt, kFrågaBackaRubrik) == Svar::Avbryt) return;
+    Formulär* väljare = FönsterEllerMeddelande(QStringLiteral("frmRitaGeometriochDiagram"));
+    if (väljare) {
+        väljare->Load();
+        väljare->Show();
+    }
+    Unload();
+    RitVerktygsVal().Töm();
+}
+
+void Diagramverktyg::RitaFiguren(int Plats) {
+    if (Plats == 1 || Plats == 2) Ut().Cls();
+    double bredd = 0, x = 0, y = 0;
+    if (Plats == 2 || Plats == 3) {
+        bredd = SidaMmTillTwips(txtStorlek.Text());
+        x = VänsterMmTillTwips(txtHöger.Text());
+        y = UppifrånMmTillTwips(txtUppifrån.Text());
+    } else {
+        bredd = CInt(pctRuta.Width());
+    }
+    if (Plats == 2 || Plats == 3) {
+        Ut().SetCurrentX(x);
+        Ut().SetCurrentY(y);
+    }
+    RitaDiagram(bredd);
+    if (Plats == 3) Ut().EndDoc();
+}
+
+}  // namespace zok
