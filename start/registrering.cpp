@@ -1,6 +1,8 @@
 #include "start/registrering.h"
 
 #include "tools/formula/frmskrivmatematikuttryck.h"
+#include "tools/graph/frmvaljkurva.h"
+#include "tools/coefficients/frmkoefficientservice.h"
 
 #include "drills/drillblad.h"
 #include "output/frmlayout.h"
@@ -24,6 +26,9 @@ void RegistreraStartfönstren() {
     RegistreraFönster(QStringLiteral("frmVälkommen"), []() -> Formulär& { return Fönster<frmVälkommen>(); });
     RegistreraFönster(QStringLiteral("frmSkrivMatematikUttryck"),
                       []() -> Formulär& { return Fönster<frmSkrivMatematikUttryck>(); });
+    RegistreraFönster(QStringLiteral("frmVäljKurva"), []() -> Formulär& { return Fönster<frmVäljKurva>(); });
+    RegistreraFönster(QStringLiteral("frmKoefficientservice"),
+                      []() -> Formulär& { return Fönster<frmKoefficientservice>(); });
     RegistreraFönster(QStringLiteral("frmMoment"), []() -> Formulär& { return Fönster<frmMoment>(); });
     RegistreraFönster(QStringLiteral("frmUppgifter"), []() -> Formulär& { return Fönster<frmUppgifter>(); });
     RegistreraFönster(QStringLiteral("frmInnehåll"), []() -> Formulär& { return Fönster<frmInnehåll>(); });
