@@ -319,6 +319,33 @@ TEST_F(Grafverktyg, FrånStartmenynEnKurvaTillPapperOchTillbaka) {
     EXPECT_EQ(Grafverktyget().KoeffText[2][1], QStringLiteral("-4"));
 }
 
+TEST_F(Grafverktyg, TomtKoordinatsystemÄrEttLägeSomInteSkriverÖverKurvan1) {
+    KlickaVal(meny().OptKurvor);
+    Klicka(meny().cmdFortsätta1);
+    ASSERT_TRUE(f().Visas());
+    KlickaRad(f().lstKurvor, 0);
+    Skriv(f().txtA(), QStringLiteral("2"));
+    Skriv(f().txtKoeff(2), QStringLiteral("-3"));
+    Skriv(f().txtKoeff(3), QStringLiteral("1"));
+    Klicka(f().cmdTomtKoordinatsystem);
+    const Grafkurvor& g = Grafverktyget();
+    EXPECT_TRUE(g.TomtKoordinatsystem);
+    EXPECT_EQ(f().cmdFortsätta11.Caption(), QStringLiteral("Visa det tomma koordinatsystemet"));
+    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(f().OptKurva(k).Value());
+    EXPECT_EQ(g.Kurvtypnummer[1], 1);
+    EXPECT_EQ(g.Koeff[0][1], 2);
+    EXPECT_EQ(g.Koeff[1][1], -3);
+    // Leaving and opening the window again ends the mode; the curve is as typed.
+    Klicka(f().cmdBacka11);
+    ASSERT_TRUE(meny().Visas());
+    KlickaVal(meny().OptKurvor);
+    Klicka(meny().cmdFortsätta1);
+    EXPECT_FALSE(g.TomtKoordinatsystem);
+    EXPECT_EQ(f().txtKoeff(2).Text(), QStringLiteral("-3"));
+    Klicka(f().cmdVisaMedKoeff);
+    EXPECT_EQ(f().Funktionsrad(), QStringLiteral(" Andragradskurvan   y = 2x^2» - 3x + 1"));
+}
+
 TEST_F(Grafverktyg, KoefficientservicenLämnarÖverEnLinjeOchFårTillbakaTeckenet) {
     // A picture defined earlier: curve 1 a parabola in the empty mode.
     KlickaVal(meny().optKoefficienter);
