@@ -374,6 +374,27 @@ TEST_F(Grafverktyg, KoefficientservicenLämnarÖverEnLinjeOchFårTillbakaTeckene
     Klicka(f().cmdBacka11);
     EXPECT_TRUE(ks.Visas());
     EXPECT_FALSE(f().Laddat());
+    // A refusal after a result hands the earlier result over, unchanged:
+    // task 3 gives 2x² - 4x + 4, task 1 with x1 = x2 is refused. (The window
+    // stayed open beneath; the teacher's first click activates it.)
+    ks.Widget()->activateWindow();
+    LåtHändelsernaKöra();
+    KlickaVal(ks.optEF(3));
+    const char* parabel[] = {"1", "2", "3", "10"};
+    for (int i = 1; i <= 4; ++i) Skriv(ks.txt(i), QString::fromUtf8(parabel[i - 1]));
+    Klicka(ks.cmdVisa);
+    KlickaVal(ks.optEF(1));
+    const char* lika[] = {"1", "2", "1", "6"};
+    for (int i = 1; i <= 4; ++i) Skriv(ks.txt(i), QString::fromUtf8(lika[i - 1]));
+    dialoger->VäntaMeddelande(kLikaXMeddelande, Svar::OK);
+    Klicka(ks.cmdVisa);
+    Klicka(ks.cmdRita);
+    ASSERT_TRUE(f().Visas());
+    EXPECT_EQ(g.Kurvtypnummer[1], 1);
+    EXPECT_EQ(f().txtKoeff(2).Text(), QStringLiteral("-4"));
+    EXPECT_EQ(f().Funktionsrad(), QStringLiteral(" Andragradskurvan   y = 2x^2» - 4x + 4"));
+    Klicka(f().cmdBacka11);
+    ASSERT_TRUE(ks.Visas());
     // Help beside the window.
     Klicka(ks.cmdRita);
     Klicka(f().cmdHjälp);
