@@ -5,6 +5,7 @@
 #include "tools/cheatsheets/frmlathundar.h"
 #include "tools/coefficients/frmkoefficientservice.h"
 #include "tools/formula/frmskrivmatematikuttryck.h"
+#include "tools/graph/frmvaljkurva.h"
 #include "tools/ritverktyg/frmritageometriochdiagram.h"
 
 #include "core/figurskala.h"
@@ -303,7 +304,12 @@ void frmVälkommen::cmdFortsätta1_Click() {
         väljare.Show();
         Unload();
     }
-    else if (OptKurvor.Value()) MeddelaSaknadDel(SaknadDel::Grafverktyg);
+    else if (OptKurvor.Value()) {
+        frmVäljKurva& graf = Fönster<frmVäljKurva>();
+        graf.Load();
+        graf.Show();
+        Unload();
+    }
     else if (OptUttryck.Value()) {
         frmSkrivMatematikUttryck& uttryck = Fönster<frmSkrivMatematikUttryck>();
         uttryck.Load();

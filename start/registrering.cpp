@@ -1,6 +1,8 @@
 #include "start/registrering.h"
 
+#include "tools/coefficients/frmkoefficientservice.h"
 #include "tools/formula/frmskrivmatematikuttryck.h"
+#include "tools/graph/frmvaljkurva.h"
 #include "tools/ritverktyg/frmritageometriochdiagram.h"
 #include "tools/ritverktyg/frmritahistogram.h"
 #include "tools/ritverktyg/frmritastapeldiagram.h"
@@ -28,6 +30,9 @@ void RegistreraStartfönstren() {
     RegistreraFönster(QStringLiteral("frmVälkommen"), []() -> Formulär& { return Fönster<frmVälkommen>(); });
     RegistreraFönster(QStringLiteral("frmSkrivMatematikUttryck"),
                       []() -> Formulär& { return Fönster<frmSkrivMatematikUttryck>(); });
+    RegistreraFönster(QStringLiteral("frmVäljKurva"), []() -> Formulär& { return Fönster<frmVäljKurva>(); });
+    RegistreraFönster(QStringLiteral("frmKoefficientservice"),
+                      []() -> Formulär& { return Fönster<frmKoefficientservice>(); });
     RegistreraFönster(QStringLiteral("frmMoment"), []() -> Formulär& { return Fönster<frmMoment>(); });
     RegistreraFönster(QStringLiteral("frmUppgifter"), []() -> Formulär& { return Fönster<frmUppgifter>(); });
     RegistreraFönster(QStringLiteral("frmInnehåll"), []() -> Formulär& { return Fönster<frmInnehåll>(); });
@@ -35,8 +40,6 @@ void RegistreraStartfönstren() {
                       []() -> Formulär& { return Fönster<frmSnabbslumpning>(); });
     RegistreraFönster(QStringLiteral("frmVäljHuvudräkning"),
                       []() -> Formulär& { return Fönster<frmVäljHuvudräkning>(); });
-    RegistreraFönster(QStringLiteral("frmRitaGeometriochDiagram"),
-                      []() -> Formulär& { return Fönster<frmRitaGeometriochDiagram>(); });
     RegistreraFönster(QStringLiteral("frmRitaGeometriochDiagram"),
                       []() -> Formulär& { return Fönster<frmRitaGeometriochDiagram>(); });
     RegistreraFönster(QStringLiteral("frmRitaHistogram"), []() -> Formulär& { return Fönster<frmRitaHistogram>(); });

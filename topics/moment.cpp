@@ -64,6 +64,7 @@
 #include "topics/tiologaritmer/tiologaritmer.h"
 #include "topics/trigonometri/trigonometri.h"
 #include "topics/variablerimatematiken/variablerimatematiken.h"
+#include "tools/graph/grafbild.h"
 
 namespace zok {
 
@@ -132,6 +133,7 @@ void RegistreraMomentgeneratorer() {
     RegistreraMoment(64, [] { return std::make_unique<frmÖverslag>(); });
     RegistreraMoment(65, [] { return std::make_unique<frmÖvrigaÄmnen>(); });
     RegistreraMoment(66, [] { return std::make_unique<frmFysik>(); });
+    RegistreraMoment(99, [] { return std::make_unique<frmOHBild>(); });
 }
 
 }  // namespace zok

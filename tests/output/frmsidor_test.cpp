@@ -302,12 +302,17 @@ TEST_F(Sidfönster, SparaValenSkriverKodernaOchÖppnarSidofönstren) {
     EXPECT_TRUE(Fönster<frmSparaHämtaTaBortVal>().optSpara.Value());
     Fönster<frmSparaHämtaTaBortVal>().Unload();
 
-    // The picture on paper goes back to the graph tool, which is not here.
+    // The picture on paper goes back to the graph tool, found by name.
     TillSidorna();
     Layout().OHBild = true;
-    dialoger->VäntaMeddelande(EjKlartFönsterText(QStringLiteral("frmVäljKurva")), Svar::OK, kSaknadDelRubrik);
     s().cmdBacka5.Klicka();
-    EXPECT_TRUE(s().Visas());
+    EXPECT_FALSE(s().Laddat());
+    Formulär* graf = FönsterMedNamn(QStringLiteral("frmVäljKurva"));
+    ASSERT_NE(graf, nullptr);
+    EXPECT_TRUE(graf->Visas());
+    auto* visa = KontrollIFönster<Knapp>(graf, QStringLiteral("cmdVisaMedKoeff"));
+    ASSERT_NE(visa, nullptr);
+    EXPECT_TRUE(visa->Enabled());
 }
 
 TEST_F(Sidfönster, HjälpOchAvslut) {

@@ -217,7 +217,6 @@ TEST_F(Startmeny, VägarnaFrånFortsätt) {
         std::optional<SaknadDel> saknas;  // nothing: the topic window
     } vägar[] = {
         {&frmVälkommen::OptUppgifter, std::nullopt},
-        {&frmVälkommen::OptKurvor, SaknadDel::Grafverktyg},
     };
     for (const auto& väg : vägar) {
         for (const Svar svar : {Svar::Ja, Svar::Nej, Svar::Avbryt}) {

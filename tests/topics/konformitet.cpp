@@ -296,6 +296,9 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {59, 1, ObalanseradFetstil | ObalanseradEnhet, "\"ÓSvar: x = c#Ò \" och \"(y = 0,5) #Ò\" över radbrytningar"},
         // 62, 14: the three given values end "# " with no "#" before them.
         {62, 14, ObalanseradEnhet, "frågans tre värden slutar var och en med \"# \" utan början"},
+        // The graph tool's picture: no header, no question or answer, the
+        // same fields in the listings; the figure is the exercise.
+        {99, 1, UtanHuvud | UtanListrad | TomText | SvaretLämnas, "bilden är hela uppgiften"},
         // Variables: 8's sum row "#x + (x + 1) + (x + 2)#  + (x + 3) + (x + 4)# "
         // has three "#"; 12's question "#Nils är a år.# Eva är b år.# " and
         // its check row "#(a) # (... år.]# " one each too many.
@@ -383,6 +386,7 @@ bool ÄrListrad(const QString& text, int nr) {
 
 void KontrolleraHuvud(int moment, int nr, InspelningsYta& yta) {
     const std::string vem = Namn(moment, nr);
+    if (TillåtnaFormer(moment, nr) & UtanHuvud) return;
     Uppgiftsplats& p = Plats(kPlats);
     SättMärken(p);
     SkriptadSlump tom;

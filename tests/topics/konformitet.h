@@ -53,6 +53,9 @@ enum Textform : unsigned {
     // Not a text form: the header-only pass clears the question figure flag
     // and sets the answer figure flag.
     HuvudSätterSvarsfigurflagga = 1u << 18,
+    // Not a text form: the type has no header; every pass writes the same
+    // fixed fields (the graph tool's picture, whose figure is the exercise).
+    UtanHuvud = 1u << 19,
 };
 
 // The first form of the text that is not in tillåtna, described, or nothing.

@@ -10,6 +10,7 @@
 #include "platform/dialoger.h"
 #include "platform/fonstermatt.h"
 #include "platform/fonsterram.h"
+#include "tools/graph/frmvaljkurva.h"
 #include "typeset/radbrytning.h"
 #include "typeset/skrivord.h"
 
@@ -254,8 +255,16 @@ void frmKoefficientservice::cmdVisa_Click() {
 }
 
 void frmKoefficientservice::cmdRita_Click() {
-    // The graph tool takes the result over once it is part of this version.
-    MeddelaSaknadDel(SaknadDel::Grafverktyg);
+    if (!HarResultat) return;
+    // The result as curve 1 of the graph tool; coefficients the type does
+    // not have go over as 0. This window stays loaded beneath it.
+    const int antal = Kurvtyp == 7 ? 2 : Kurvtyp == 1 ? 3 : 4;
+    double k[5] = {0, 0, 0, 0, 0};
+    for (int i = 0; i < antal; ++i) k[i] = Koefficient[i];
+    frmVäljKurva& graf = Fönster<frmVäljKurva>();
+    graf.StartaMedVärdenFrånKoefficientService(Kurvtyp, k[0], k[1], k[2], k[3], k[4]);
+    Kör().BackaVäg = QStringLiteral("ks");
+    graf.SkrivFunktionenMedKoefficienterPåSkärmen(Kurvtyp);
 }
 
 void frmKoefficientservice::SkrivFunktionOchText(const double (&k)[5], const QString& beskrivning) {
