@@ -16,21 +16,7 @@ BENCHMARK(BM_AreaTyper1Till36)->Unit(benchmark::kMicrosecond);
 
 // One figure of exercise typ with figure letter bild and data, at width 9000.
 void RitaFigur(benchmark::State& state, int typ, const char* bild, const char* data) {
-    ÅterställUppgiftsplatser();
-    AvregistreraAllaMoment();
-    RegistreraMomentgeneratorer();
-    Kör().FigurTextDelare = 350;
-    InspelningsYta yta;
-    MedUt ut(yta);
-    const QString d = QString::fromUtf8(data), b = QString::fromUtf8(bild);
-    for (auto _ : state) {
-        yta.TömLogg();
-        yta.SetCurrentX(0);
-        yta.SetCurrentY(0);
-        KörUppgift(28, static_cast<Byte>(typ), 1, false, b, d, d, 9000);
-        benchmark::DoNotOptimize(yta.Logg().data());
-    }
-    AvregistreraAllaMoment();
+    bench::RitaFigurUrData(state, 28, typ, bild, data);
 }
 
 BENCHMARK_CAPTURE(RitaFigur, Nr1F, 1, "f", " .75£ 4.712389")->Unit(benchmark::kMicrosecond);

@@ -17,21 +17,7 @@ void BM_KlockanOchPythagorasAllaTyper(benchmark::State& state) {
 BENCHMARK(BM_KlockanOchPythagorasAllaTyper)->Unit(benchmark::kMicrosecond);
 
 void RitaFigur(benchmark::State& state, int moment, int typ, const char* bild, const char* data) {
-    ÅterställUppgiftsplatser();
-    AvregistreraAllaMoment();
-    RegistreraMomentgeneratorer();
-    Kör().FigurTextDelare = 350;
-    InspelningsYta yta;
-    MedUt ut(yta);
-    const QString d = QString::fromUtf8(data), b = QString::fromUtf8(bild);
-    for (auto _ : state) {
-        yta.TömLogg();
-        yta.SetCurrentX(0);
-        yta.SetCurrentY(0);
-        KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(typ), 1, false, b, d, d, 4500);
-        benchmark::DoNotOptimize(yta.Logg().data());
-    }
-    AvregistreraAllaMoment();
+    bench::RitaFigurUrData(state, moment, typ, bild, data, 4500);
 }
 
 BENCHMARK_CAPTURE(RitaFigur, Analog, 39, 6, "f", "7£25")->Unit(benchmark::kMicrosecond);

@@ -15,21 +15,7 @@ BENCHMARK(BM_LikformighetTyper1Till17)->Unit(benchmark::kMicrosecond);
 
 // One figure of exercise typ with figure letter bild and data, at width 9000.
 void RitaFigur(benchmark::State& state, int typ, const char* bild, const char* data) {
-    ÅterställUppgiftsplatser();
-    AvregistreraAllaMoment();
-    RegistreraMomentgeneratorer();
-    Kör().FigurTextDelare = 350;
-    InspelningsYta yta;
-    MedUt ut(yta);
-    const QString d = QString::fromUtf8(data), b = QString::fromUtf8(bild);
-    for (auto _ : state) {
-        yta.TömLogg();
-        yta.SetCurrentX(0);
-        yta.SetCurrentY(0);
-        KörUppgift(34, static_cast<Byte>(typ), 1, false, b, d, d, 9000);
-        benchmark::DoNotOptimize(yta.Logg().data());
-    }
-    AvregistreraAllaMoment();
+    bench::RitaFigurUrData(state, 34, typ, bild, data);
 }
 
 BENCHMARK_CAPTURE(RitaFigur, Nr12F, 12, "f", "6£8£4£1,5£6££4£30£40££ cm")->Unit(benchmark::kMicrosecond);

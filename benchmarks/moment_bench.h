@@ -70,4 +70,26 @@ inline void RitaFigur(benchmark::State& state, int moment, int typ, const QStrin
     AvregistreraAllaMoment();
 }
 
+// One figure of exercise typ drawn once per iteration on a recording
+// surface at (0, 0) and the given width, from the given figure data (bild
+// the figure letter).
+inline void RitaFigurUrData(benchmark::State& state, int moment, int typ, const char* bild, const char* data,
+                            float bredd = 9000) {
+    ÅterställUppgiftsplatser();
+    AvregistreraAllaMoment();
+    RegistreraMomentgeneratorer();
+    Kör().FigurTextDelare = 350;
+    InspelningsYta yta;
+    MedUt ut(yta);
+    const QString d = QString::fromUtf8(data), b = QString::fromUtf8(bild);
+    for (auto _ : state) {
+        yta.TömLogg();
+        yta.SetCurrentX(0);
+        yta.SetCurrentY(0);
+        KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(typ), 1, false, b, d, d, bredd);
+        benchmark::DoNotOptimize(yta.Logg().data());
+    }
+    AvregistreraAllaMoment();
+}
+
 }  // namespace zok::bench
