@@ -698,7 +698,12 @@ void Textruta::SetLocked(bool låst) {
 
 QWidget* Kryssruta::Skapa(QWidget* förälder) {
     auto* c = new Krysswidget(förälder);
-    QObject::connect(c, &QCheckBox::clicked, Kontext(), [this] { Användarhändelse(m_klick); });
+    QObject::connect(c, &QCheckBox::clicked, Kontext(), [this, c] {
+        // Grayed is a state code gives: the teacher's click leaves it checked,
+        // and later clicks only check and clear.
+        c->setTristate(false);
+        Användarhändelse(m_klick);
+    });
     return c;
 }
 
@@ -719,15 +724,19 @@ void Kryssruta::PassaText() {
     SättVisadStorlek(andel);
 }
 
-int Kryssruta::Value() { return Säkrad<QCheckBox>()->isChecked() ? 1 : 0; }
+int Kryssruta::Value() {
+    const Qt::CheckState s = Säkrad<QCheckBox>()->checkState();
+    return s == Qt::Checked ? 1 : s == Qt::PartiallyChecked ? 2 : 0;
+}
 
 void Kryssruta::SetValue(int värde) {
-    if (värde != 0 && värde != 1) throw OgiltigtArgument(QStringLiteral("Ogiltigt värde för en kryssruta"));
+    if (värde < 0 || värde > 2) throw OgiltigtArgument(QStringLiteral("Ogiltigt värde för en kryssruta"));
     auto* c = Säkrad<QCheckBox>();
-    if ((värde == 1) == c->isChecked()) return;
+    if (värde == Value()) return;
     {
         const QSignalBlocker spärr(c);
-        c->setChecked(värde == 1);
+        c->setCheckState(värde == 2 ? Qt::PartiallyChecked : värde == 1 ? Qt::Checked : Qt::Unchecked);
+        c->setTristate(värde == 2);
     }
     Kodhändelse(m_klick);
 }

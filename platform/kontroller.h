@@ -272,7 +272,8 @@ private:
     Händelse m_ändring;
 };
 
-// A check box: Value 0 (cleared) or 1 (checked).
+// A check box: Value 0 (cleared), 1 (checked) or 2 (grayed, set only by code;
+// a click on a grayed box checks it).
 class Kryssruta : public Kontroll {
 public:
     using Kontroll::Kontroll;
