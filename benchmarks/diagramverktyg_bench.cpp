@@ -6,6 +6,7 @@
 #include "tools/ritverktyg/frmritahistogram.h"
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
+#include "tools/ritverktyg/frmenhetscirkeln.h"
 
 #include <QApplication>
 
@@ -22,13 +23,8 @@ QApplication& Program() {
     return app;
 }
 
-template <class F>
-void Förhandsbild(benchmark::State& state, int verktyg) {
-    Program();
-    zok::RitVerktygsVal().Töm();
-    zok::SkrivRitexempel(verktyg);
-    F& f = zok::Fönster<F>();
-    f.Load();
+// The preview drawing of a loaded tool, timed; the tool unloaded afterwards.
+void TidaFörhandsbild(benchmark::State& state, zok::Ritverktygsfönster& f) {
     zok::InspelningsYta yta;
     zok::SättUt(&yta);
     for (auto _ : state) {
@@ -39,11 +35,47 @@ void Förhandsbild(benchmark::State& state, int verktyg) {
     f.Unload();
 }
 
+template <class F>
+void Förhandsbild(benchmark::State& state, int verktyg) {
+    Program();
+    zok::RitVerktygsVal().Töm();
+    zok::SkrivRitexempel(verktyg);
+    F& f = zok::Fönster<F>();
+    f.Load();
+    TidaFörhandsbild(state, f);
+}
+
 void Histogram(benchmark::State& s) { Förhandsbild<zok::frmRitaHistogram>(s, 3); }
 void Stapeldiagram(benchmark::State& s) { Förhandsbild<zok::frmRitaStapeldiagram>(s, 4); }
 void Stolpdiagram(benchmark::State& s) { Förhandsbild<zok::frmRitaStolpDiagram>(s, 5); }
 BENCHMARK(Histogram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stapeldiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stolpdiagram)->Unit(benchmark::kMillisecond);
+
+// The unit-circle tool's example, and four radii of two full turns each with
+// their arcs, rim labels and both segments.
+void Enhetscirkeln(benchmark::State& state, bool fyraHelaVarv) {
+    Program();
+    zok::frmEnhetscirkeln& f = zok::Fönster<zok::frmEnhetscirkeln>();
+    f.Load();
+    if (fyraHelaVarv) {
+        for (int n = 1; n <= 4; ++n) {
+            zok::frmEnhetscirkeln::Kolumn& k = f.K(n);
+            k.txtGrad.SetText(n % 2 ? QStringLiteral("720") : QStringLiteral("-720"));
+            k.txtBågStart.SetText(QStringLiteral("0,9"));
+            k.optPerPi.SetValue(true);
+            k.chkVåg.SetValue(1);
+            k.chkLod.SetValue(1);
+            k.txtVåg.SetText(QStringLiteral("cos v"));
+            k.txtLod.SetText(QStringLiteral("sin v"));
+        }
+    }
+    TidaFörhandsbild(state, f);
+}
+
+void EnhetscirkelnsExempel(benchmark::State& s) { Enhetscirkeln(s, false); }
+void EnhetscirkelnFyraRadierTvåVarv(benchmark::State& s) { Enhetscirkeln(s, true); }
+BENCHMARK(EnhetscirkelnsExempel)->Unit(benchmark::kMillisecond);
+BENCHMARK(EnhetscirkelnFyraRadierTvåVarv)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -110,15 +110,9 @@ void Diagramverktyg::PlaceraRad(Etikett& l, Ram& ram, Alternativ& ja, Alternativ
 }
 
 void Diagramverktyg::Form_Load() {
-    // A chart window is 4 : 3 whatever the screen.
-    Skärmmetrik& m = Metrik();
-    m.Skalfaktor = m.Längdskala / 100.0f;
-    m.FönsterHöjd = CLng(SkärmHöjd() * static_cast<double>(m.Skalfaktor));
-    m.FönsterBredd = CLng(static_cast<double>(m.FönsterHöjd) * 1.33333);
+    FormaRitverktygsfönster(*this, Fönstertitel());
+    const Skärmmetrik& m = Metrik();
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
-    Move(FönsterVänster(), FönsterÖverkant(), W, H);
-    SetCaption(Fönstertitel() + QStringLiteral(" ZOKX version 2023-08-22"));
-    BeräknaFontFaktor();
 
     FormaHuvudrubrik(lblRubrik, Rubriktext(), 0.05, 0.02, 0.4, 0.06);
     PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.015, kArial);
@@ -168,14 +162,7 @@ void Diagramverktyg::Form_Load() {
     LaddaVerktyget();
 }
 
-bool Diagramverktyg::Godkänn() {
-    if (auto fel = Kontrollera()) {
-        Dialog().Pip();
-        Dialog().Meddelande(*fel, Knappar::OK, kMåttRubrik);
-        return false;
-    }
-    return true;
-}
+bool Diagramverktyg::Godkänn() { return GodkännEllerMeddela(Kontrollera()); }
 
 void Diagramverktyg::Förhandsgranska() {
     if (!Godkänn()) return;
@@ -215,51 +202,74 @@ void Diagramverktyg::RitaMåttlinjen() {
 
 void Diagramverktyg::Fortsätt() {
     if (!Godkänn()) return;
-    if (auto fel = KontrolleraUtskriftsmått(txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text())) {
-        Dialog().Pip();
-        Dialog().Meddelande(*fel, Knappar::OK, kMåttRubrik);
-        return;
+    if (!VisaPåSidfönstret(*this, m_verktyg, txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text())) return;
+    if (!StannarÖppet()) Unload();
+}
+
+void Diagramverktyg::Backa() {
+    if (BackaTillVäljaren(*this)) RitVerktygsVal().Töm();
+}
+
+void Diagramverktyg::RitaFiguren(int Plats) {
+    RitaDiagram(Ritkvadrat(Plats, txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text(), pctRuta.Width()));
+    if (Plats == 3) Ut().EndDoc();
+}
+
+void FormaRitverktygsfönster(Formulär& f, const QString& titel) {
+    Skärmmetrik& m = Metrik();
+    m.Skalfaktor = m.Längdskala / 100.0f;
+    m.FönsterHöjd = CLng(SkärmHöjd() * static_cast<double>(m.Skalfaktor));
+    m.FönsterBredd = CLng(static_cast<double>(m.FönsterHöjd) * 1.33333);
+    f.Move(FönsterVänster(), FönsterÖverkant(), m.FönsterBredd, m.FönsterHöjd);
+    f.SetCaption(titel + QStringLiteral(" ZOKX version 2023-08-22"));
+    BeräknaFontFaktor();
+}
+
+bool GodkännEllerMeddela(const std::optional<QString>& fel) {
+    if (!fel) return true;
+    Dialog().Pip();
+    Dialog().Meddelande(*fel, Knappar::OK, kMåttRubrik);
+    return false;
+}
+
+Heltal Ritkvadrat(int Plats, const QString& sidaMm, const QString& uppifrånMm, const QString& vänsterMm,
+                  double förhandssida) {
+    Yta& ut = Ut();
+    if (Plats == 1 || Plats == 2) ut.Cls();
+    if (Plats != 2 && Plats != 3) {
+        ut.SetCurrentX(0);
+        ut.SetCurrentY(0);
+        return CInt(förhandssida);
     }
-    RitVerktygAktivt()[m_verktyg] = true;
+    ut.SetCurrentX(VänsterMmTillTwips(vänsterMm));
+    ut.SetCurrentY(UppifrånMmTillTwips(uppifrånMm));
+    return SidaMmTillTwips(sidaMm);
+}
+
+bool VisaPåSidfönstret(Ritverktygsfönster& verktyg, int nummer, const QString& sidaMm, const QString& uppifrånMm,
+                       const QString& vänsterMm) {
+    if (!GodkännEllerMeddela(KontrolleraUtskriftsmått(sidaMm, uppifrånMm, vänsterMm))) return false;
+    RitVerktygAktivt()[nummer] = true;
     Layout().FrånRitverktyg = true;
     frmSidor& sidor = Fönster<frmSidor>();
     sidor.Load();
     sidor.Show();
     sidor.VisningsYta(false);
     Layout().Linjefaktor = 1;
-    RitaFiguren(2);
-    if (!StannarÖppet()) Unload();
+    verktyg.RitaFiguren(2);
     sidor.EndastRitverktyg();
+    return true;
 }
 
-void Diagramverktyg::Backa() {
+bool BackaTillVäljaren(Formulär& verktyg) {
     Dialog().Pip();
-    if (Dialog().Meddelande(kFrågaBacka, Knappar::OKAvbryt, kFrågaBackaRubrik) == Svar::Avbryt) return;
-    Formulär* väljare = FönsterEllerMeddelande(QStringLiteral("frmRitaGeometriochDiagram"));
-    if (väljare) {
+    if (Dialog().Meddelande(kFrågaBacka, Knappar::OKAvbryt, kFrågaBackaRubrik) == Svar::Avbryt) return false;
+    if (Formulär* väljare = FönsterEllerMeddelande(QStringLiteral("frmRitaGeometriochDiagram"))) {
         väljare->Load();
         väljare->Show();
     }
-    Unload();
-    RitVerktygsVal().Töm();
-}
-
-void Diagramverktyg::RitaFiguren(int Plats) {
-    if (Plats == 1 || Plats == 2) Ut().Cls();
-    double bredd = 0, x = 0, y = 0;
-    if (Plats == 2 || Plats == 3) {
-        bredd = SidaMmTillTwips(txtStorlek.Text());
-        x = VänsterMmTillTwips(txtHöger.Text());
-        y = UppifrånMmTillTwips(txtUppifrån.Text());
-    } else {
-        bredd = CInt(pctRuta.Width());
-    }
-    if (Plats == 2 || Plats == 3) {
-        Ut().SetCurrentX(x);
-        Ut().SetCurrentY(y);
-    }
-    RitaDiagram(bredd);
-    if (Plats == 3) Ut().EndDoc();
+    verktyg.Unload();
+    return true;
 }
 
 }  // namespace zok

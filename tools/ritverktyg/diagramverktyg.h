@@ -138,4 +138,28 @@ bool GiltigtMönster(const QString& text);
 // value must lie on the scale, which must rise.
 std::optional<QString> KontrolleraYSkalan(double start, double slut, double minsta, double största);
 
+// The paths every drawing tool's window shares.
+// The first steps of a tool's load: the window 4 : 3 whatever the screen
+// (Skalfaktor, FönsterHöjd, FönsterBredd), placed and captioned with the
+// title and the version, then FontFaktor.
+void FormaRitverktygsfönster(Formulär& f, const QString& titel);
+// A refusal, if any, after a beep in a message titled "Stopp!"; true when
+// there is none.
+bool GodkännEllerMeddela(const std::optional<QString>& fel);
+// The square a figure is drawn in: places 1 and 2 clear Ut() first; for
+// places 2 and 3 the side and corner come from the millimetre boxes, for
+// place 1 the side is the preview's and the corner (0, 0). Ut()'s position
+// is set to the corner; the side is returned.
+Heltal Ritkvadrat(int Plats, const QString& sidaMm, const QString& uppifrånMm, const QString& vänsterMm,
+                  double förhandssida);
+// Continue: refuses a printed size off the paper; otherwise flags tool
+// `nummer`, opens the page window, draws the figure on its picture (place 2)
+// and leaves the page window with printing as its only action. False when
+// refused.
+bool VisaPåSidfönstret(Ritverktygsfönster& verktyg, int nummer, const QString& sidaMm, const QString& uppifrånMm,
+                       const QString& vänsterMm);
+// Back: asks "Är det säkert att du vill backa? "; on OK shows the chooser,
+// unloads the tool and gives true.
+bool BackaTillVäljaren(Formulär& verktyg);
+
 }  // namespace zok

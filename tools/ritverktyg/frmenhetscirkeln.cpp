@@ -127,15 +127,9 @@ frmEnhetscirkeln::Kolumn& frmEnhetscirkeln::K(int n) {
 }
 
 void frmEnhetscirkeln::Form_Load() {
-    // A 4 : 3 window whatever the screen.
-    Skärmmetrik& m = Metrik();
-    m.Skalfaktor = m.Längdskala / 100.0f;
-    m.FönsterHöjd = CLng(SkärmHöjd() * static_cast<double>(m.Skalfaktor));
-    m.FönsterBredd = CLng(static_cast<double>(m.FönsterHöjd) * 1.33333);
+    FormaRitverktygsfönster(*this, QStringLiteral("Rita vinklar i enhetscirkeln "));
+    const Skärmmetrik& m = Metrik();
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
-    Move(FönsterVänster(), FönsterÖverkant(), W, H);
-    SetCaption(QStringLiteral("Rita vinklar i enhetscirkeln  ZOKX version 2023-08-22"));
-    BeräknaFontFaktor();
 
     PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.015);
     FormaHuvudrubrik(lblRubrik1, QStringLiteral("Rita (vinklar i) enhetscirkeln "), 0.06, 0.045, 0.7, 0.07);
@@ -308,8 +302,7 @@ void frmEnhetscirkeln::Konvertera(int n, int ruta) {
         // Beyond the limit the other boxes say nothing rather than an old angle.
         a.SetText(QString());
         b.SetText(QString());
-        Dialog().Pip();
-        Dialog().Meddelande(kVinkelFel, Knappar::OK, kMåttRubrik);
+        GodkännEllerMeddela(kVinkelFel);
         return;
     }
     if (ruta == 3) {
@@ -333,14 +326,7 @@ std::optional<QString> frmEnhetscirkeln::Kontrollera() {
     return std::nullopt;
 }
 
-bool frmEnhetscirkeln::Godkänn() {
-    if (auto fel = Kontrollera()) {
-        Dialog().Pip();
-        Dialog().Meddelande(*fel, Knappar::OK, kMåttRubrik);
-        return false;
-    }
-    return true;
-}
+bool frmEnhetscirkeln::Godkänn() { return GodkännEllerMeddela(Kontrollera()); }
 
 void frmEnhetscirkeln::Rensa() {
     txtFigurRubrik.SetText(QString());
@@ -360,48 +346,14 @@ void frmEnhetscirkeln::Rensa() {
 }
 
 void frmEnhetscirkeln::Fortsätt() {
-    if (!Godkänn()) return;
-    if (auto fel = KontrolleraUtskriftsmått(txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text())) {
-        Dialog().Pip();
-        Dialog().Meddelande(*fel, Knappar::OK, kMåttRubrik);
-        return;
-    }
-    RitVerktygAktivt()[kVerktyg] = true;
-    Layout().FrånRitverktyg = true;
-    frmSidor& sidor = Fönster<frmSidor>();
-    sidor.Load();
-    sidor.Show();
-    sidor.VisningsYta(false);
-    Layout().Linjefaktor = 1;
-    RitaFiguren(2);
     // This window stays loaded: the printout is drawn from its boxes.
-    sidor.EndastRitverktyg();
+    if (Godkänn()) VisaPåSidfönstret(*this, kVerktyg, txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text());
 }
 
-void frmEnhetscirkeln::Backa() {
-    Dialog().Pip();
-    if (Dialog().Meddelande(kFrågaBacka, Knappar::OKAvbryt, kFrågaBackaRubrik) == Svar::Avbryt) return;
-    if (Formulär* väljare = FönsterEllerMeddelande(QStringLiteral("frmRitaGeometriochDiagram"))) {
-        väljare->Load();
-        väljare->Show();
-    }
-    Unload();
-}
+void frmEnhetscirkeln::Backa() { BackaTillVäljaren(*this); }
 
 void frmEnhetscirkeln::RitaFiguren(int Plats) {
-    Yta& ut = Ut();
-    if (Plats == 1 || Plats == 2) ut.Cls();
-    Heltal bredd = 0;
-    double x = 0, y = 0;
-    if (Plats == 2 || Plats == 3) {
-        bredd = SidaMmTillTwips(txtStorlek.Text());
-        x = VänsterMmTillTwips(txtHöger.Text());
-        y = UppifrånMmTillTwips(txtUppifrån.Text());
-    } else {
-        bredd = CInt(pctRuta.Width());
-    }
-    ut.SetCurrentX(x);
-    ut.SetCurrentY(y);
+    const Heltal bredd = Ritkvadrat(Plats, txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text(), pctRuta.Width());
     frmUTGeometri& g = UTGeometri();
     g.EnhetsCirkeln(bredd, txtFigurRubrik.Text() + QStringLiteral("  "), 0, 0, 0);
     // A column without a rim option of its own takes the one before it in
@@ -425,7 +377,7 @@ void frmEnhetscirkeln::RitaFiguren(int Plats) {
         if (k.chkVåg.Value() != 0) g.LodSträckaiEnhetscirkeln(bredd, *grader, k.txtVåg.Text());
         if (k.chkLod.Value() != 0) g.VågSträckaiEnhetscirkeln(bredd, *grader, k.txtLod.Text());
     }
-    if (Plats == 3) ut.EndDoc();
+    if (Plats == 3) Ut().EndDoc();
 }
 
 }  // namespace zok
