@@ -121,7 +121,12 @@ TEST_F(Fönsterlager, VärdenSattaAvKodKörSammaHändelseSomLärarensKlick) {
     EXPECT_EQ(p.chk.Value(), 0);
     p.chk.SetValue(1);
     EXPECT_EQ(p.logg, QStringList({QStringLiteral("chk=1")}));
-    EXPECT_THROW(p.chk.SetValue(2), OgiltigtArgument);
+    // Grayed is a third value only code gives; beyond it nothing.
+    p.chk.SetValue(2);
+    EXPECT_EQ(p.chk.Value(), 2);
+    EXPECT_EQ(p.logg.back(), QStringLiteral("chk=2"));
+    EXPECT_THROW(p.chk.SetValue(3), OgiltigtArgument);
+    EXPECT_THROW(p.chk.SetValue(-1), OgiltigtArgument);
 }
 
 TEST_F(Fönsterlager, AlternativenIEnBehållareUteslutervarandraOchKodKanRensaDem) {
