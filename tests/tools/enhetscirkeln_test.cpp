@@ -396,6 +396,39 @@ TEST_F(Enhetscirkeln, ProjektorlagetGerEnBildPa11300TwipsIHornet) {
     EXPECT_FALSE(sidor().Laddat());
 }
 
+TEST_F(Enhetscirkeln, RutnatetsPlatserOchHjalpen) {
+    Öppna();
+    // Row pitch D = 0.042 H and first row A = 0.2 H, in whole twips.
+    const double A = 2304, D = 484, W = 15360;
+    EXPECT_EQ(e().lblRub(1).Top(), A);
+    EXPECT_EQ(e().lblRub(0).Top(), A - D);
+    EXPECT_EQ(e().lblRub(16).Top(), A + 15 * D);
+    EXPECT_EQ(e().lblRub(17).Top(), A - 2 * D);
+    EXPECT_DOUBLE_EQ(e().txtFigurRubrik.Top(), A - 2.1 * D);
+    EXPECT_EQ(e().lblRub(12).Caption(), QStringLiteral("Vid periferin egen markering"));
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        Kolumn& k = e().K(n);
+        const double X = 4608 + (n - 1) * 1229;   // 0.3 W and 0.08 W, whole twips
+        EXPECT_EQ(e().lblRubNr(n).Left(), X);
+        EXPECT_EQ(e().lblRubNr(n).Caption(), QString::number(n));
+        EXPECT_DOUBLE_EQ(k.txtGrad.Left(), X - 0.4 * 0.04 * W);
+        EXPECT_DOUBLE_EQ(k.chkVinkelJa.Left(), X - 0.2 * 0.03 * W);
+        // A row's boxes share one top: the angle rows a fifth of a box higher.
+        EXPECT_DOUBLE_EQ(k.txtPi.Top(), e().K(1).txtPi.Top());
+        EXPECT_DOUBLE_EQ(k.txtPi.Top(), e().lblRub(3).Top() - 0.2 * 0.03 * 11520);
+        EXPECT_DOUBLE_EQ(k.txtLod.Top(), e().lblRub(16).Top());
+        EXPECT_DOUBLE_EQ(k.lblPi.Top(), e().K(1).lblPi.Top());
+        EXPECT_DOUBLE_EQ(k.fraPerif.Top(), e().lblRub(8).Top() - 0.01 * 11520);
+    }
+    // The window opens with the focus on "Hjälp här", never in a box.
+    EXPECT_EQ(e().Widget()->focusWidget(), e().cmdHjälp.Widget());
+    Klicka(e().cmdHjälp);
+    EXPECT_TRUE(Fönster<frmHjälp>().Visas());
+    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("41£"));
+    EXPECT_TRUE(e().Visas());
+}
+
 TEST_F(Enhetscirkeln, SlumpadeGiltigaVardenRitasInomKvadraten) {
     Öppna();
     std::mt19937 slump(98);
