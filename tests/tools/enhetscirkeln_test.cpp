@@ -294,6 +294,9 @@ TEST_F(Enhetscirkeln, VinklarOchBagstarterUtanforGransernaVagras) {
         c.chkLod.SetValue(1);
     }
     Klicka(e().cmdFörhandsgranska);
+    QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER));
+    e().pctRuta.Bildyta().Bild().save(
+        QDir(QStringLiteral(ZOK_ARTEFAKTER)).filePath(QStringLiteral("ritverktyg-4-enhetscirkel-granser.png")));
     FörväntaInomKvadraten(*Rita(3), 563.38, 566.57, 10170);
     for (int n = 1; n <= 4; ++n) e().K(n).txtBågStart.SetText(QStringLiteral("0"));
     FörväntaInomKvadraten(*Rita(3), 563.38, 566.57, 10170);
