@@ -6,6 +6,7 @@
 #include "tools/ritverktyg/frmritahistogram.h"
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
+#include "tools/ritverktyg/frmritacirkeldiagram.h"
 
 #include <QApplication>
 
@@ -22,15 +23,16 @@ QApplication& Program() {
     return app;
 }
 
+// påBildytan: on the preview box's own picture, text and fills drawn.
 template <class F>
-void Förhandsbild(benchmark::State& state, int verktyg) {
+void Förhandsbild(benchmark::State& state, int verktyg, bool påBildytan = false) {
     Program();
     zok::RitVerktygsVal().Töm();
     zok::SkrivRitexempel(verktyg);
     F& f = zok::Fönster<F>();
     f.Load();
     zok::InspelningsYta yta;
-    zok::SättUt(&yta);
+    zok::SättUt(påBildytan ? &f.pctRuta.Bild() : &yta);
     for (auto _ : state) {
         yta.TömLogg();
         f.RitaFiguren(1);
@@ -45,5 +47,9 @@ void Stolpdiagram(benchmark::State& s) { Förhandsbild<zok::frmRitaStolpDiagram>
 BENCHMARK(Histogram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stapeldiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stolpdiagram)->Unit(benchmark::kMillisecond);
+void Cirkeldiagram(benchmark::State& s) { Förhandsbild<zok::frmRitaCirkelDiagram>(s, 8); }
+void CirkeldiagramPaBildytan(benchmark::State& s) { Förhandsbild<zok::frmRitaCirkelDiagram>(s, 8, true); }
+BENCHMARK(Cirkeldiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(CirkeldiagramPaBildytan)->Unit(benchmark::kMillisecond);
 
 }  // namespace
