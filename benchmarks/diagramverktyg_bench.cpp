@@ -1,5 +1,6 @@
 // Each chart tool's preview drawing of its worked example on a recording
 // surface (the window loaded hidden, as the page window's printing does).
+#include "core/korvarden.h"
 #include "core/ritverktygsval.h"
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
@@ -47,8 +48,16 @@ void Stolpdiagram(benchmark::State& s) { Förhandsbild<zok::frmRitaStolpDiagram>
 BENCHMARK(Histogram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stapeldiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stolpdiagram)->Unit(benchmark::kMillisecond);
-void Cirkeldiagram(benchmark::State& s) { Förhandsbild<zok::frmRitaCirkelDiagram>(s, 8); }
-void CirkeldiagramPaBildytan(benchmark::State& s) { Förhandsbild<zok::frmRitaCirkelDiagram>(s, 8, true); }
+// The pie's labels divide the width by the figure text divisor, which the
+// start menu sets.
+void Cirkeldiagram(benchmark::State& s) {
+    zok::Kör().FigurTextDelare = 350;
+    Förhandsbild<zok::frmRitaCirkelDiagram>(s, 8);
+}
+void CirkeldiagramPaBildytan(benchmark::State& s) {
+    zok::Kör().FigurTextDelare = 350;
+    Förhandsbild<zok::frmRitaCirkelDiagram>(s, 8, true);
+}
 BENCHMARK(Cirkeldiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(CirkeldiagramPaBildytan)->Unit(benchmark::kMillisecond);
 

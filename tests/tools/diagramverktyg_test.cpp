@@ -7,6 +7,7 @@
 
 #include "core/ritverktygsval.h"
 #include "core/slump.h"
+#include "help/frmhjalp.h"
 #include "output/frmsidor.h"
 #include "output/utskrift.h"
 #include "platform/inspelningsyta.h"
@@ -259,6 +260,18 @@ TEST_F(Diagramverktygen, HistogrammetsSlumpadeGiltigaVardenRitasInomKvadraten) {
     SättUt(nullptr);
 }
 
+// The tool refuses with the message at the preview and at continue: no
+// size label, no page window, no print flag.
+void FörväntaVägran(SkriptadeDialoger& d, zok::Diagramverktyg& v, int verktyg, const QString& meddelande) {
+    d.VäntaMeddelande(meddelande, Svar::OK, kMåttRubrik);
+    Klicka(v.cmdFörhandsgranska);
+    EXPECT_FALSE(v.lblMåtten.Visible());
+    d.VäntaMeddelande(meddelande, Svar::OK, kMåttRubrik);
+    Klicka(v.cmdFortsätta);
+    EXPECT_FALSE(Fönster<frmSidor>().Laddat());
+    EXPECT_FALSE(RitVerktygAktivt()[verktyg]);
+}
+
 struct Vägran {
     const char* namn;
     const char16_t* ruta;   // the box typed into
@@ -279,13 +292,7 @@ TEST_F(Diagramverktygen, HistogrammetsVagrandenRitarIngentingOchOppnarIngenSida)
         auto* ruta = dynamic_cast<Textruta*>(h().KontrollMedNamn(QString::fromUtf16(f.ruta)));
         ASSERT_NE(ruta, nullptr);
         Skriv(*ruta, QString::fromUtf16(f.text));
-        dialoger->VäntaMeddelande(f.meddelande, Svar::OK, kMåttRubrik);
-        Klicka(h().cmdFörhandsgranska);
-        EXPECT_FALSE(h().lblMåtten.Visible());
-        dialoger->VäntaMeddelande(f.meddelande, Svar::OK, kMåttRubrik);
-        Klicka(h().cmdFortsätta);
-        EXPECT_FALSE(sidor().Laddat());
-        EXPECT_FALSE(RitVerktygAktivt()[3]);
+        FörväntaVägran(*dialoger, h(), 3, f.meddelande);
         LaddaUrAllaFönster();
     }
     // A bar left empty before a filled one becomes 0 (the tab key then
@@ -783,6 +790,14 @@ TEST_F(Diagramverktygen, CirkelverktygetsMonsterOchRensning) {
     EXPECT_EQ(E(121) + E(122) + E(123), QStringLiteral("1004560"));
     Klicka(c().cmdFörhandsgranska);
     EXPECT_TRUE(c().lblMåtten.Visible());
+
+    // Help on this tool: the pie section alone, beside the tool.
+    Klicka(c().cmdHjälp);
+    frmHjälp& hjälp = Fönster<frmHjälp>();
+    ASSERT_TRUE(hjälp.Visas());
+    ASSERT_EQ(hjälp.lstLista.ListCount(), 1);
+    EXPECT_TRUE(hjälp.lstLista.List(0).contains(QStringLiteral("CIRKELDIAGRAM")));
+    EXPECT_TRUE(c().Visas());
 }
 
 TEST_F(Diagramverktygen, CirkelverktygetVagrarVardenSomInteKanRitas) {
@@ -801,13 +816,7 @@ TEST_F(Diagramverktygen, CirkelverktygetVagrarVardenSomInteKanRitas) {
         ÖppnaVerktyg(8);
         for (std::size_t i = 0; i < f.värden.size(); ++i)
             Skriv(c().txtT(static_cast<int>(i) + 1), QString::fromUtf16(f.värden[i]));
-        dialoger->VäntaMeddelande(f.meddelande, Svar::OK, kMåttRubrik);
-        Klicka(c().cmdFörhandsgranska);
-        EXPECT_FALSE(c().lblMåtten.Visible());
-        dialoger->VäntaMeddelande(f.meddelande, Svar::OK, kMåttRubrik);
-        Klicka(c().cmdFortsätta);
-        EXPECT_FALSE(sidor().Laddat());
-        EXPECT_FALSE(RitVerktygAktivt()[8]);
+        FörväntaVägran(*dialoger, c(), 8, f.meddelande);
         LaddaUrAllaFönster();
     }
     // 0, a negative value and an empty box leave their sectors out.
