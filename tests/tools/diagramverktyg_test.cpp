@@ -791,6 +791,12 @@ TEST_F(Diagramverktygen, CirkelverktygetsMonsterOchRensning) {
     Klicka(c().cmdFörhandsgranska);
     EXPECT_TRUE(c().lblMåtten.Visible());
 
+    // The printed size: entering its box empties it, typing writes the entry
+    // and the size label.
+    Skriv(c().txtStorlek, QStringLiteral("120"));
+    EXPECT_EQ(E(121), QStringLiteral("120"));
+    EXPECT_EQ(c().lblMåtten.Caption(), QStringLiteral("  Vid utskrift 120 mm"));
+
     // Help on this tool: the pie section alone, beside the tool.
     Klicka(c().cmdHjälp);
     frmHjälp& hjälp = Fönster<frmHjälp>();
