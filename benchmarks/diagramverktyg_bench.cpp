@@ -1,5 +1,6 @@
 // Each chart tool's preview drawing of its worked example on a recording
 // surface (the window loaded hidden, as the page window's printing does).
+#include "core/korvarden.h"
 #include "core/ritverktygsval.h"
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
@@ -7,6 +8,7 @@
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
 #include "tools/ritverktyg/frmenhetscirkeln.h"
+#include "tools/ritverktyg/frmritacirkeldiagram.h"
 
 #include <QApplication>
 
@@ -24,9 +26,11 @@ QApplication& Program() {
 }
 
 // The preview drawing of a loaded tool, timed; the tool unloaded afterwards.
-void TidaFörhandsbild(benchmark::State& state, zok::Ritverktygsfönster& f) {
+// bild: the preview box's own picture (text and fills drawn) instead of a
+// recording surface.
+void TidaFörhandsbild(benchmark::State& state, zok::Ritverktygsfönster& f, zok::Yta* bild = nullptr) {
     zok::InspelningsYta yta;
-    zok::SättUt(&yta);
+    zok::SättUt(bild ? bild : &yta);
     for (auto _ : state) {
         yta.TömLogg();
         f.RitaFiguren(1);
@@ -36,13 +40,13 @@ void TidaFörhandsbild(benchmark::State& state, zok::Ritverktygsfönster& f) {
 }
 
 template <class F>
-void Förhandsbild(benchmark::State& state, int verktyg) {
+void Förhandsbild(benchmark::State& state, int verktyg, bool påBildytan = false) {
     Program();
     zok::RitVerktygsVal().Töm();
     zok::SkrivRitexempel(verktyg);
     F& f = zok::Fönster<F>();
     f.Load();
-    TidaFörhandsbild(state, f);
+    TidaFörhandsbild(state, f, påBildytan ? &f.pctRuta.Bild() : nullptr);
 }
 
 void Histogram(benchmark::State& s) { Förhandsbild<zok::frmRitaHistogram>(s, 3); }
@@ -51,6 +55,18 @@ void Stolpdiagram(benchmark::State& s) { Förhandsbild<zok::frmRitaStolpDiagram>
 BENCHMARK(Histogram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stapeldiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stolpdiagram)->Unit(benchmark::kMillisecond);
+// The pie's labels divide the width by the figure text divisor, which the
+// start menu sets.
+void Cirkeldiagram(benchmark::State& s) {
+    zok::Kör().FigurTextDelare = 350;
+    Förhandsbild<zok::frmRitaCirkelDiagram>(s, 8);
+}
+void CirkeldiagramPaBildytan(benchmark::State& s) {
+    zok::Kör().FigurTextDelare = 350;
+    Förhandsbild<zok::frmRitaCirkelDiagram>(s, 8, true);
+}
+BENCHMARK(Cirkeldiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(CirkeldiagramPaBildytan)->Unit(benchmark::kMillisecond);
 
 // The unit-circle tool's example, and four radii of two full turns each with
 // their arcs, rim labels and both segments.

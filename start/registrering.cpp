@@ -8,6 +8,7 @@
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
 #include "tools/ritverktyg/frmenhetscirkeln.h"
+#include "tools/ritverktyg/frmritacirkeldiagram.h"
 
 #include "drills/drillblad.h"
 #include "output/frmlayout.h"
@@ -49,6 +50,8 @@ void RegistreraStartfönstren() {
     RegistreraFönster(QStringLiteral("frmRitaStolpDiagram"),
                       []() -> Formulär& { return Fönster<frmRitaStolpDiagram>(); });
     RegistreraFönster(QStringLiteral("frmEnhetscirkeln"), []() -> Formulär& { return Fönster<frmEnhetscirkeln>(); });
+    RegistreraFönster(QStringLiteral("frmRitaCirkelDiagram"),
+                      []() -> Formulär& { return Fönster<frmRitaCirkelDiagram>(); });
     RegistreraDrillfönstren();
 
     Urvalskoppling& k = Urvalskopplingen();

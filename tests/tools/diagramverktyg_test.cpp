@@ -7,6 +7,7 @@
 
 #include "core/ritverktygsval.h"
 #include "core/slump.h"
+#include "help/frmhjalp.h"
 #include "output/frmsidor.h"
 #include "output/utskrift.h"
 #include "platform/inspelningsyta.h"
@@ -16,14 +17,18 @@
 #include "tools/ritverktyg/frmritahistogram.h"
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
+#include "tools/ritverktyg/frmritacirkeldiagram.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QWidget>
 
+#include <cmath>
+#include <deque>
 #include <random>
 
 namespace zok::test {
@@ -36,8 +41,9 @@ void TömRitverktygen() {
     RitStorlekMm() = 0;
 }
 
-// Every line and text of a recording inside the square of side s at (x, y).
-void FörväntaInomKvadraten(const InspelningsYta& yta, double x, double y, double s) {
+// Every line and text of a recording inside the square of side s at (x, y);
+// more than minst of them.
+void FörväntaInomKvadraten(const InspelningsYta& yta, double x, double y, double s, int minst = 20) {
     int ritningar = 0;
     for (const Ritning& r : yta.Logg()) {
         if (r.slag != Ritslag::Linje && r.slag != Ritslag::Text) continue;
@@ -51,7 +57,7 @@ void FörväntaInomKvadraten(const InspelningsYta& yta, double x, double y, doub
             EXPECT_LE(py, y + s + tol) << r.text.toStdString();
         }
     }
-    EXPECT_GT(ritningar, 20);
+    EXPECT_GT(ritningar, minst);
 }
 
 class Diagramverktygen : public Fönstertest {
@@ -254,6 +260,18 @@ TEST_F(Diagramverktygen, HistogrammetsSlumpadeGiltigaVardenRitasInomKvadraten) {
     SättUt(nullptr);
 }
 
+// The tool refuses with the message at the preview and at continue: no
+// size label, no page window, no print flag.
+void FörväntaVägran(SkriptadeDialoger& d, zok::Diagramverktyg& v, int verktyg, const QString& meddelande) {
+    d.VäntaMeddelande(meddelande, Svar::OK, kMåttRubrik);
+    Klicka(v.cmdFörhandsgranska);
+    EXPECT_FALSE(v.lblMåtten.Visible());
+    d.VäntaMeddelande(meddelande, Svar::OK, kMåttRubrik);
+    Klicka(v.cmdFortsätta);
+    EXPECT_FALSE(Fönster<frmSidor>().Laddat());
+    EXPECT_FALSE(RitVerktygAktivt()[verktyg]);
+}
+
 struct Vägran {
     const char* namn;
     const char16_t* ruta;   // the box typed into
@@ -274,13 +292,7 @@ TEST_F(Diagramverktygen, HistogrammetsVagrandenRitarIngentingOchOppnarIngenSida)
         auto* ruta = dynamic_cast<Textruta*>(h().KontrollMedNamn(QString::fromUtf16(f.ruta)));
         ASSERT_NE(ruta, nullptr);
         Skriv(*ruta, QString::fromUtf16(f.text));
-        dialoger->VäntaMeddelande(f.meddelande, Svar::OK, kMåttRubrik);
-        Klicka(h().cmdFörhandsgranska);
-        EXPECT_FALSE(h().lblMåtten.Visible());
-        dialoger->VäntaMeddelande(f.meddelande, Svar::OK, kMåttRubrik);
-        Klicka(h().cmdFortsätta);
-        EXPECT_FALSE(sidor().Laddat());
-        EXPECT_FALSE(RitVerktygAktivt()[3]);
+        FörväntaVägran(*dialoger, h(), 3, f.meddelande);
         LaddaUrAllaFönster();
     }
     // A bar left empty before a filled one becomes 0 (the tab key then
@@ -422,6 +434,456 @@ TEST_F(Diagramverktygen, StaplarOchStolparMedSlumpadeGiltigaVardenRitasInomKvadr
         SättUt(nullptr);
         LaddaUrAllaFönster();
     }
+}
+
+}  // namespace
+}  // namespace zok::test
+
+// ------------------------------------------------------------------ pie tool
+
+namespace zok::test {
+namespace {
+
+// One primitive a PDF surface drew, in paper twips, with its fill and width.
+struct Primitiv {
+    Ritslag slag;
+    double x1, y1, x2, y2, radie;
+    QString text;
+    std::optional<double> start, slut;
+    Fyllning fyllning;
+    int linjebredd;
+};
+
+// A PDF surface that notes what it draws in a list outside itself (the page
+// window drops the printer's surface when the job ends).
+class LoggPdf final : public PdfYta {
+public:
+    LoggPdf(const QString& fil, std::vector<Primitiv>& logg) : PdfYta(fil), m_logg(logg) {}
+
+protected:
+    void RitaText(double x, double y, const QString& text) override {
+        m_logg.push_back({Ritslag::Text, x, y, 0, 0, 0, text, {}, {}, Läge().fyllning, Läge().linjebredd});
+        PdfYta::RitaText(x, y, text);
+    }
+    void RitaLinje(double x1, double y1, double x2, double y2, Färg färg, Linjeform form) override {
+        m_logg.push_back({Ritslag::Linje, x1, y1, x2, y2, 0, {}, {}, {}, Läge().fyllning, Läge().linjebredd});
+        PdfYta::RitaLinje(x1, y1, x2, y2, färg, form);
+    }
+    void RitaCirkel(double x, double y, double radie, Färg färg, std::optional<double> start,
+                    std::optional<double> slut, double aspekt) override {
+        m_logg.push_back({Ritslag::Cirkel, x, y, 0, 0, radie, {}, start, slut, Läge().fyllning, Läge().linjebredd});
+        PdfYta::RitaCirkel(x, y, radie, färg, start, slut, aspekt);
+    }
+
+private:
+    std::vector<Primitiv>& m_logg;
+};
+
+// Every job to a noting PDF file of its own.
+class LoggSkrivare final : public Skrivarval {
+public:
+    explicit LoggSkrivare(QString mapp) : m_mapp(std::move(mapp)) {}
+    bool VäljSkrivare(QWidget*) override { return true; }
+    std::unique_ptr<QtYta> NyttJobb(int) override {
+        filer << QDir(m_mapp).filePath(QStringLiteral("cirkel%1.pdf").arg(filer.size() + 1));
+        loggar.emplace_back();
+        return std::make_unique<LoggPdf>(filer.back(), loggar.back());
+    }
+    QStringList filer;
+    std::deque<std::vector<Primitiv>> loggar;
+
+private:
+    QString m_mapp;
+};
+
+frmRitaCirkelDiagram& c() { return Fönster<frmRitaCirkelDiagram>(); }
+QString E(int i) { return RitVerktygsVal()[i]; }
+constexpr double kGrad = 3.14159265358979 / 180;
+
+// The sectors of a drawing: the circles of the pie's radius, in order.
+std::vector<Ritning> Sektorer(const InspelningsYta& yta, double radie) {
+    std::vector<Ritning> s;
+    for (const Ritning& r : yta.Logg())
+        if (r.slag == Ritslag::Cirkel && r.radie == radie) s.push_back(r);
+    return s;
+}
+
+TEST_F(Diagramverktygen, CirkelverktygetFranValjarenTillSkrivarenOchTillbaka) {
+    LoggSkrivare skrivare(mapp.path());
+    SättUtskrivare(&skrivare);
+    ÖppnaVerktyg(8);
+    ASSERT_TRUE(c().Visas());
+    EXPECT_FALSE(Fönster<frmRitaGeometriochDiagram>().Laddat());
+    EXPECT_EQ(c().Width(), 15360.0);
+    EXPECT_EQ(c().Height(), 11520.0);
+    EXPECT_EQ(c().Caption(), QStringLiteral("Rita ett cirkeldiagram  ZOKX version 2023-08-22"));
+    // The example back in the boxes and switches.
+    EXPECT_EQ(c().txtT(2).Text(), QStringLiteral("22"));
+    EXPECT_EQ(c().txtTSektorn(2).Text(), QStringLiteral("Lisa"));
+    EXPECT_FALSE(c().optVisaSektorvärden(2).Value());
+    EXPECT_TRUE(c().optVisaProcent(2).Value());
+    EXPECT_TRUE(c().optMarkeraBåge(2).Value());
+    EXPECT_EQ(c().txtVinkelText(2).Text(), QStringLiteral("23°"));
+    EXPECT_EQ(c().txtVinkelText(6).Text(), QStringLiteral("x°"));
+    EXPECT_FALSE(c().optGradAnges(6).Value());
+    EXPECT_EQ(c().txtVinkelText(7).Text(), QStringLiteral("0"));
+    EXPECT_EQ(c().txtMönster(7).Text(), QStringLiteral("0"));
+    for (int n = 8; n <= 12; ++n) {
+        EXPECT_TRUE(c().txtT(n).Text().isEmpty() && c().txtMönster(n).Text().isEmpty()) << n;
+        EXPECT_FALSE(c().optVisaSektorvärden(n).Value() || c().optGradAnges(n).Value()) << n;
+    }
+    EXPECT_EQ(c().txtDiagramRubrik.Text(), QStringLiteral("Poäng på provet"));
+    EXPECT_EQ(c().txtStorlek.Text() + c().txtUppifrån.Text() + c().txtHöger.Text(), QStringLiteral("1004560"));
+    EXPECT_FALSE(c().txtXAxelRubrik.Visible());
+
+    Klicka(c().cmdFörhandsgranska);
+    EXPECT_TRUE(c().lblMåtten.Visible());
+    EXPECT_EQ(c().lblMåtten.Caption(), QStringLiteral("  100 mm vid utskrift  "));
+    QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER));
+    const QDir artefakter(QStringLiteral(ZOK_ARTEFAKTER));
+    c().Widget()->grab().toImage().save(artefakter.filePath(QStringLiteral("ritverktyg-8.png")));
+
+    // What continue draws on the page picture, from the open window.
+    std::vector<Primitiv> sidan;
+    {
+        LoggPdf yta(QDir(mapp.path()).filePath(QStringLiteral("sidan.pdf")), sidan);
+        SättUt(&yta);
+        c().RitaFiguren(2);
+        SättUt(nullptr);
+    }
+    const Ritverktygsval före = RitVerktygsVal();
+    Klicka(c().cmdFortsätta);
+    ASSERT_TRUE(sidor().Visas());
+    EXPECT_FALSE(c().Laddat());
+    EXPECT_TRUE(RitVerktygAktivt()[8]);
+    sidor().Widget()->grab().toImage().save(artefakter.filePath(QStringLiteral("ritverktyg-8-sida.png")));
+
+    // Printed from the window made again hidden: the page picture's drawing,
+    // the line widths times the factor.
+    for (const char16_t* faktor : {u"1", u"2"}) {
+        dialoger->VäntaInmatning(kFrågaLinjefaktor, QString::fromUtf16(faktor), kLinjefaktorRubrik);
+        Klicka(sidor().cmdSkrivUt);
+        ASSERT_EQ(skrivare.loggar.size(), faktor[0] == u'1' ? 1U : 2U);
+        const std::vector<Primitiv>& ut = skrivare.loggar.back();
+        ASSERT_EQ(ut.size(), sidan.size());
+        for (std::size_t i = 0; i < ut.size(); ++i) {
+            const Primitiv &a = sidan[i], &b = ut[i];
+            EXPECT_TRUE(a.slag == b.slag && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+                        a.radie == b.radie && a.text == b.text && a.start == b.start && a.slut == b.slut &&
+                        a.fyllning == b.fyllning)
+                << i << " " << b.text.toStdString();
+            if (faktor[0] == u'2') {
+                EXPECT_EQ(b.linjebredd, 2 * skrivare.loggar.front()[i].linjebredd) << i;
+            }
+        }
+        EXPECT_EQ(Layout().Linjefaktor, 1);
+        EXPECT_FALSE(sidor().cmdSkrivUt.Enabled());
+        if (faktor[0] == u'1') {
+            Klicka(sidor().cmdBacka5);
+            Klicka(c().cmdFortsätta);
+        }
+    }
+    QFile::remove(artefakter.filePath(QStringLiteral("ritverktyg-2-cirkel.pdf")));
+    EXPECT_TRUE(QFile::copy(skrivare.filer.front(), artefakter.filePath(QStringLiteral("ritverktyg-2-cirkel.pdf"))));
+
+    // Back: the tool with every entry as before; back again empties them.
+    Klicka(sidor().cmdBacka5);
+    ASSERT_TRUE(c().Visas());
+    for (int i = 1; i <= 150; ++i) EXPECT_EQ(E(i), före[i]) << i;
+    EXPECT_EQ(c().txtStorlek.Text(), QStringLiteral("100"));
+    EXPECT_TRUE(c().optMarkeraBåge(6).Value());
+    dialoger->VäntaMeddelande(kFrågaBacka, Svar::OK, kFrågaBackaRubrik);
+    Klicka(c().cmdBacka);
+    EXPECT_TRUE(Fönster<frmRitaGeometriochDiagram>().Visas());
+    EXPECT_FALSE(c().Laddat());
+    EXPECT_TRUE(E(1).isEmpty() && E(124).isEmpty());
+}
+
+TEST_F(Diagramverktygen, CirkelexempletsSektorerVinklarOchTexter) {
+    ÖppnaVerktyg(8);
+    InspelningsYta papper;
+    SättUt(&papper);
+    c().RitaFiguren(3);
+    // 100 mm: 5650 twips, radius 0.45 of it (2542.5, halves to even).
+    const std::vector<Ritning> s = Sektorer(papper, 2542);
+    ASSERT_EQ(s.size(), 7U);
+    // Boundaries from 91 degrees on, value / 269 of the turn each; the
+    // surface is given them within one turn, negative for a filled slice.
+    const int värden[] = {67, 22, 11, 40, 23, 99, 7};
+    int före = 0;
+    for (std::size_t i = 0; i < 7; ++i) {
+        const double a = 91 + 360.0 * före / 269, b = 91 + 360.0 * (före + värden[i]) / 269;
+        const auto inom = [](double g) { return std::fmod(g, 360.0) * kGrad; };
+        EXPECT_NEAR(*s[i].start, -inom(a), 1e-4) << i;
+        EXPECT_NEAR(*s[i].slut, -inom(b), 1e-4) << i;
+        före += värden[i];
+    }
+    // Myran: from 309,1 degrees across 0 to 441,6.
+    EXPECT_NEAR(-*s[5].start / kGrad, 309.14, 0.01);
+    EXPECT_NEAR(-*s[5].slut / kGrad + 360, 441.64, 0.01);
+    const QStringList t = papper.Texter();
+    for (const char* text : {"Bo", "67", "Lisa", "8,2%", "Fia", "40", "14,9%", "Myran", "36,8%", "23°", "x°", "0",
+                             "Poäng på provet"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(t.contains(QStringLiteral("22")));   // Lisa's value is not shown
+    // Two angles marked with an arc.
+    EXPECT_EQ(Sektorer(papper, 0.12 * 2542).size(), 2U);
+    SättUt(nullptr);
+}
+
+TEST_F(Diagramverktygen, CirkelverktygetsPosterSkrivsOchLasesTillbakaUtanFragor) {
+    ÖppnaVerktyg(8);
+    // A value is stored with a point, a sector text keeps its comma.
+    Skriv(c().txtT(3), QStringLiteral("12,5"));
+    EXPECT_EQ(E(21), QStringLiteral("12.5"));
+    Skriv(c().txtTSektorn(3), QStringLiteral("1,5 kg"));
+    EXPECT_EQ(E(22), QStringLiteral("1,5 kg"));
+    KlickaVal(c().optVisaSektorvärden(3));
+    EXPECT_EQ(E(23), QStringLiteral("1"));
+    {
+        InspelningsYta yta;
+        SättUt(&yta);
+        c().RitaFiguren(1);
+        EXPECT_TRUE(yta.Texter().contains(QStringLiteral("12,5")));
+        EXPECT_TRUE(yta.Texter().contains(QStringLiteral("1,5 kg")));
+        SättUt(nullptr);
+    }
+
+    // On/off entries as the load reads them: rows 8..12 and 1..3.
+    struct Fall {
+        const char16_t* post;
+        bool på;
+    };
+    const Fall fall[] = {{u"2", true},   {u"-1", true}, {u"1abc", true}, {u"0", false},
+                         {u"", false},   {u"abc", false}, {u"0,5", false}, {u" 1", true}};
+    const int rader[] = {8, 9, 10, 11, 12, 1, 2, 3};
+    for (std::size_t i = 0; i < std::size(fall); ++i) {
+        const int b = 10 * (rader[i] - 1);
+        for (int f : {3, 4, 5, 7}) RitVerktygsVal()[b + f] = QString::fromUtf16(fall[i].post);
+        RitVerktygsVal()[b + 6].clear();
+    }
+    // A row holding both an angle text and the degree number is put back as
+    // it is, without a question.
+    RitVerktygsVal()[46] = QStringLiteral("v");
+    RitVerktygsVal()[47] = QStringLiteral("1");
+    c().Unload();
+    c().Load();
+    for (std::size_t i = 0; i < std::size(fall); ++i) {
+        const int n = rader[i], b = 10 * (n - 1);
+        SCOPED_TRACE(n);
+        EXPECT_EQ(c().optVisaSektorvärden(n).Value(), fall[i].på);
+        EXPECT_EQ(c().optVisaProcent(n).Value(), fall[i].på);
+        EXPECT_EQ(c().optMarkeraBåge(n).Value(), fall[i].på);
+        EXPECT_EQ(c().optGradAnges(n).Value(), fall[i].på);
+        // A switch put on writes "1" again; one left off keeps its entry.
+        EXPECT_EQ(E(b + 3), fall[i].på ? QStringLiteral("1") : QString::fromUtf16(fall[i].post));
+    }
+    EXPECT_EQ(c().txtVinkelText(5).Text(), QStringLiteral("v"));
+    EXPECT_TRUE(c().optGradAnges(5).Value());
+    EXPECT_EQ(E(46), QStringLiteral("v"));
+    // A click on that degree switch asks; Cancel puts it off in the entry too.
+    c().Show();
+    dialoger->VäntaMeddelande(kFrågaTaBortTexten, Svar::Avbryt, kFrågaTaBortTextenRubrik);
+    KlickaVal(c().optGradAnges(5));
+    EXPECT_FALSE(c().optGradAnges(5).Value());
+    EXPECT_EQ(E(46) + E(47), QStringLiteral("v0"));
+
+    // An empty store: empty boxes, every switch off.
+    RitVerktygsVal().Töm();
+    c().Unload();
+    c().Load();
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_TRUE(c().txtT(n).Text().isEmpty() && c().txtTSektorn(n).Text().isEmpty() &&
+                    c().txtVinkelText(n).Text().isEmpty() && c().txtMönster(n).Text().isEmpty())
+            << n;
+        EXPECT_FALSE(c().optVisaSektorvärden(n).Value() || c().optVisaProcent(n).Value() ||
+                     c().optMarkeraBåge(n).Value() || c().optGradAnges(n).Value())
+            << n;
+    }
+    EXPECT_TRUE(c().txtDiagramRubrik.Text().isEmpty());
+}
+
+TEST_F(Diagramverktygen, CirkelverktygetsVinkeltextOchGradtalUteslutervarandra) {
+    ÖppnaVerktyg(8);
+    // No angle text: the degree number comes on without a question.
+    KlickaVal(c().optGradAnges(3));
+    EXPECT_TRUE(c().optGradAnges(3).Value());
+    EXPECT_EQ(E(27), QStringLiteral("1"));
+
+    // Row 2 holds "23°": Cancel keeps the text and puts the switch off, OK
+    // removes the text.
+    dialoger->VäntaMeddelande(kFrågaTaBortTexten, Svar::Avbryt, kFrågaTaBortTextenRubrik);
+    KlickaVal(c().optGradAnges(2));
+    EXPECT_FALSE(c().optGradAnges(2).Value());
+    EXPECT_EQ(c().txtVinkelText(2).Text(), QStringLiteral("23°"));
+    EXPECT_EQ(E(16) + E(17), QStringLiteral("23°0"));
+    dialoger->VäntaMeddelande(kFrågaTaBortTexten, Svar::OK, kFrågaTaBortTextenRubrik);
+    KlickaVal(c().optGradAnges(2));
+    EXPECT_TRUE(c().optGradAnges(2).Value());
+    EXPECT_TRUE(c().txtVinkelText(2).Text().isEmpty());
+    EXPECT_EQ(E(16) + E(17), QStringLiteral("1"));
+
+    // With the degree number on, clicking into the angle text asks. Cancel
+    // keeps both and moves the focus to the degree switch, so what the
+    // teacher types next lands nowhere.
+    dialoger->VäntaMeddelande(kFrågaTaBortVinkelmarkering, Svar::Avbryt, kFrågaTaBortVinkelmarkeringRubrik);
+    QWidget* ruta = c().txtVinkelText(2).Widget();
+    QTest::mouseClick(ruta, Qt::LeftButton, Qt::NoModifier, ruta->rect().center());
+    LåtHändelsernaKöra();
+    QWidget* fokus = c().Widget()->focusWidget();
+    ASSERT_NE(fokus, ruta);
+    EXPECT_EQ(fokus, c().optGradAnges(2).Widget());
+    QTest::keyClicks(fokus, QStringLiteral("abc"));
+    LåtHändelsernaKöra();
+    EXPECT_TRUE(c().txtVinkelText(2).Text().isEmpty());
+    EXPECT_EQ(E(16) + E(17), QStringLiteral("1"));
+    EXPECT_TRUE(c().optGradAnges(2).Value());
+    // OK puts the degree number off and the text can be typed.
+    dialoger->VäntaMeddelande(kFrågaTaBortVinkelmarkering, Svar::OK, kFrågaTaBortVinkelmarkeringRubrik);
+    Skriv(c().txtVinkelText(2), QStringLiteral("y°"));
+    EXPECT_FALSE(c().optGradAnges(2).Value());
+    EXPECT_EQ(E(16) + E(17), QStringLiteral("y°0"));
+    // Entering an angle text with the degree number off asks nothing and
+    // empties the box.
+    Skriv(c().txtVinkelText(6), QStringLiteral("z"));
+    EXPECT_EQ(E(56), QStringLiteral("z"));
+}
+
+TEST_F(Diagramverktygen, CirkelverktygetsMonsterOchRensning) {
+    ÖppnaVerktyg(8);
+    // A pattern outside 0..7 is refused on leaving the box; the text it held
+    // comes back.
+    for (const char16_t* fel : {u"8", u"-1", u"x", u"12"}) {
+        dialoger->VäntaMeddelande(kMönsterFel, Svar::OK, kMönsterFelRubrik);
+        Skriv(c().txtMönster(4), QString::fromUtf16(fel));
+        Tabb(c().txtMönster(4));
+        EXPECT_EQ(c().txtMönster(4).Text(), QStringLiteral("2")) << QString::fromUtf16(fel).toStdString();
+        EXPECT_EQ(E(38), QStringLiteral("2"));
+    }
+    Skriv(c().txtMönster(4), QStringLiteral("7"));
+    Tabb(c().txtMönster(4));
+    EXPECT_EQ(E(38), QStringLiteral("7"));
+
+    // The column buttons: the patterns become "1", a switch column goes off.
+    Klicka(c().cmdRensaMönster);
+    Klicka(c().cmdRensaVisaProcent);
+    Klicka(c().cmdRensaVinkelText);
+    for (int n = 1; n <= 12; ++n) {
+        const int b = 10 * (n - 1);
+        EXPECT_EQ(E(b + 8), QStringLiteral("1")) << n;
+        EXPECT_EQ(E(b + 4), QStringLiteral("0")) << n;
+        EXPECT_FALSE(c().optVisaProcent(n).Value()) << n;
+        EXPECT_TRUE(E(b + 6).isEmpty()) << n;
+    }
+    EXPECT_EQ(E(1) + E(3), QStringLiteral("671"));   // the other columns stay
+
+    // Clear all: every row, but the heading and the printed size stay; the
+    // preview then shows the heading alone.
+    Klicka(c().cmdRensaAllt);
+    for (int n = 1; n <= 12; ++n) {
+        const int b = 10 * (n - 1);
+        EXPECT_TRUE(E(b + 1).isEmpty() && E(b + 2).isEmpty() && E(b + 6).isEmpty()) << n;
+        EXPECT_EQ(E(b + 3) + E(b + 4) + E(b + 5) + E(b + 7) + E(b + 8), QStringLiteral("00001")) << n;
+        EXPECT_FALSE(c().optVisaSektorvärden(n).Value() || c().optMarkeraBåge(n).Value()) << n;
+    }
+    EXPECT_EQ(E(124), QStringLiteral("Poäng på provet"));
+    EXPECT_EQ(E(121) + E(122) + E(123), QStringLiteral("1004560"));
+    Klicka(c().cmdFörhandsgranska);
+    EXPECT_TRUE(c().lblMåtten.Visible());
+
+    // The printed size: entering its box empties it, typing writes the entry
+    // and the size label.
+    Skriv(c().txtStorlek, QStringLiteral("120"));
+    EXPECT_EQ(E(121), QStringLiteral("120"));
+    EXPECT_EQ(c().lblMåtten.Caption(), QStringLiteral("  Vid utskrift 120 mm"));
+
+    // Help on this tool: the pie section alone, beside the tool.
+    Klicka(c().cmdHjälp);
+    frmHjälp& hjälp = Fönster<frmHjälp>();
+    ASSERT_TRUE(hjälp.Visas());
+    ASSERT_EQ(hjälp.lstLista.ListCount(), 1);
+    EXPECT_TRUE(hjälp.lstLista.List(0).contains(QStringLiteral("CIRKELDIAGRAM")));
+    EXPECT_TRUE(c().Visas());
+}
+
+TEST_F(Diagramverktygen, CirkelverktygetVagrarVardenSomInteKanRitas) {
+    const struct {
+        const char* namn;
+        std::vector<const char16_t*> värden;   // rows 1.. typed
+        QString meddelande;
+    } fall[] = {
+        {"1e39", {u"1e39"}, SektorvärdeFörStort(1)},
+        {"1e400", {u"5", u"1e400"}, SektorvärdeFörStort(2)},
+        {"-1e39", {u"5", u"6", u"-1e39"}, SektorvärdeFörStort(3)},
+        {"summan", {u"3e38", u"3e38"}, kSektorsummaFörStor},
+    };
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.namn);
+        ÖppnaVerktyg(8);
+        for (std::size_t i = 0; i < f.värden.size(); ++i)
+            Skriv(c().txtT(static_cast<int>(i) + 1), QString::fromUtf16(f.värden[i]));
+        FörväntaVägran(*dialoger, c(), 8, f.meddelande);
+        LaddaUrAllaFönster();
+    }
+    // 0, a negative value and an empty box leave their sectors out.
+    ÖppnaVerktyg(8);
+    Skriv(c().txtT(1), QStringLiteral("0"));
+    Skriv(c().txtT(2), QStringLiteral("-5"));
+    Skriv(c().txtT(3), QString());
+    Klicka(c().cmdFörhandsgranska);
+    InspelningsYta papper;
+    SättUt(&papper);
+    c().RitaFiguren(3);
+    EXPECT_EQ(Sektorer(papper, 2542).size(), 4U);
+    for (const char* namn : {"Bo", "Lisa", "Orvar"}) EXPECT_FALSE(papper.Texter().contains(QString::fromUtf8(namn)));
+    SättUt(nullptr);
+}
+
+TEST_F(Diagramverktygen, CirkeldiagrammetsSlumpadeGiltigaVardenRitasInomKvadraten) {
+    ÖppnaVerktyg(8);
+    std::mt19937 slump(96);
+    auto Av = [&](int på) { return slump() % 3 < static_cast<unsigned>(på) ? QStringLiteral("1") : QStringLiteral("0"); };
+    for (int varv = 0; varv < 40; ++varv) {
+        Ritverktygsval& e = RitVerktygsVal();
+        for (int n = 1; n <= 12; ++n) {
+            const int b = 10 * (n - 1);
+            const unsigned slag = slump() % 6;
+            e[b + 1] = slag == 0 ? QString() : slag == 1 ? QStringLiteral("-3")
+                                            : QString::number(slump() % 100000) + QStringLiteral(".") +
+                                                  QString::number(slump() % 10);
+            e[b + 2] = QStringLiteral("S%1").arg(n);
+            e[b + 3] = Av(2);
+            e[b + 4] = Av(2);
+            e[b + 5] = Av(1);
+            e[b + 6] = slump() % 2 ? QStringLiteral("v%1").arg(n) : QString();
+            e[b + 7] = e[b + 6].isEmpty() ? Av(2) : QStringLiteral("0");
+            e[b + 8] = QString::number(slump() % 8);
+        }
+        e[124] = QStringLiteral("Rubrik %1").arg(varv);
+        const unsigned sida = 20 + slump() % 170;
+        e[121] = QString::number(sida);
+        e[123] = QString::number(slump() % (211 - sida));
+        e[122] = QString::number(slump() % 100);
+        c().Unload();
+        c().Load();
+        InspelningsYta papper;
+        SättUt(&papper);
+        c().RitaFiguren(3);
+        const double x = VänsterMmTillTwips(e[123]), y = UppifrånMmTillTwips(e[122]), s = SidaMmTillTwips(e[121]);
+        FörväntaInomKvadraten(papper, x, y, s, 0);
+        for (const Ritning& r : papper.Logg())
+            if (r.slag == Ritslag::Cirkel) {
+                EXPECT_GE(r.x1 - r.radie, x - 1);
+                EXPECT_LE(r.x1 + r.radie, x + s + 1);
+                EXPECT_GE(r.y1 - r.radie, y - 1);
+                EXPECT_LE(r.y1 + r.radie, y + s + 1);
+            }
+        if (testing::Test::HasFailure()) {
+            ADD_FAILURE() << "varv " << varv;
+            break;
+        }
+    }
+    SättUt(nullptr);
 }
 
 }  // namespace

@@ -84,6 +84,19 @@ void Diagramverktyg::KrävNolla(Kontrollfält<Textruta>& värden, int k) {
     värden(k).SetText(QStringLiteral("0"));
 }
 
+void Diagramverktyg::KopplaMönster(Textruta& ruta, QString& förra) {
+    ruta.VidFokus([&ruta, &förra] {
+        förra = ruta.Text();
+        ruta.SetText(QString());
+    });
+    ruta.VidFokusUt([&ruta, &förra] {
+        if (GiltigtMönster(ruta.Text())) return;
+        ruta.SetText(förra);
+        Dialog().Pip();
+        Dialog().Meddelande(kMönsterFel, Knappar::OK, kMönsterFelRubrik);
+    });
+}
+
 void Diagramverktyg::PlaceraRad(Etikett& l, Kontroll& k, double topp, const QString& text, double boxBredd) {
     const Skärmmetrik& m = Metrik();
     const double W = m.FönsterBredd, H = m.FönsterHöjd;

@@ -103,6 +103,10 @@ protected:
     // A value box left empty before the last filled one: the teacher is
     // asked to write the 0 she means, and the box gets it.
     static void KrävNolla(Kontrollfält<Textruta>& värden, int k);
+    // A fill-pattern box: emptied on getting the focus (its text kept in
+    // förra); left holding anything but a pattern 0..7 it gets förra back
+    // and the teacher is told.
+    static void KopplaMönster(Textruta& ruta, QString& förra);
 
     int m_verktyg;
     Index m_index;

@@ -31,16 +31,7 @@ frmRitaStapeldiagram::frmRitaStapeldiagram()
         txtV(k).VidFokusUt([this, k] {
             if (!txtT(k).Text().isEmpty()) KrävNolla(txtV, k);
         });
-        txtM(k).VidFokus([this, k] {
-            if (!txtM(k).Text().isEmpty()) m_mönster = txtM(k).Text();
-            txtM(k).SetText(QString());
-        });
-        txtM(k).VidFokusUt([this, k] {
-            if (GiltigtMönster(txtM(k).Text())) return;
-            txtM(k).SetText(m_mönster);
-            Dialog().Pip();
-            Dialog().Meddelande(kMönsterFel, Knappar::OK, kMönsterFelRubrik);
-        });
+        KopplaMönster(txtM(k), m_mönster);
     }
 }
 
