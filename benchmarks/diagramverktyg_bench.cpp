@@ -1,9 +1,11 @@
 // Each chart tool's preview drawing of its worked example on a recording
 // surface (the window loaded hidden, as the page window's printing does).
+#include "core/korvarden.h"
 #include "core/ritverktygsval.h"
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
 #include "tools/ritverktyg/frmritahistogram.h"
+#include "tools/ritverktyg/frmritaratblock.h"
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
 
@@ -45,5 +47,12 @@ void Stolpdiagram(benchmark::State& s) { Förhandsbild<zok::frmRitaStolpDiagram>
 BENCHMARK(Histogram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stapeldiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stolpdiagram)->Unit(benchmark::kMillisecond);
+
+// The cuboid tool's worked example.
+void Ratblock(benchmark::State& s) {
+    zok::Kör().FigurTextDelare = 350;   // as the start menu leaves it
+    Förhandsbild<zok::frmRitaRätblock>(s, 1);
+}
+BENCHMARK(Ratblock)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tools/graph/frmvaljkurva.h"
 #include "tools/ritverktyg/frmritageometriochdiagram.h"
 #include "tools/ritverktyg/frmritahistogram.h"
+#include "tools/ritverktyg/frmritaratblock.h"
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
 
@@ -47,6 +48,7 @@ void RegistreraStartfönstren() {
                       []() -> Formulär& { return Fönster<frmRitaStapeldiagram>(); });
     RegistreraFönster(QStringLiteral("frmRitaStolpDiagram"),
                       []() -> Formulär& { return Fönster<frmRitaStolpDiagram>(); });
+    RegistreraFönster(QStringLiteral("frmRitaRätblock"), []() -> Formulär& { return Fönster<frmRitaRätblock>(); });
     RegistreraDrillfönstren();
 
     Urvalskoppling& k = Urvalskopplingen();

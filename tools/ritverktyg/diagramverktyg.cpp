@@ -194,41 +194,49 @@ void Diagramverktyg::Förhandsgranska() {
 }
 
 void Diagramverktyg::RitaMåttlinjen() {
-    // The line with an arrowhead at each end pointing outwards, drawn in the
-    // strip under the preview.
+    RitaMåttpilen(pctMåttlinje, m_måttlinje, m_sida);
+    SättUt(&pctMåttlinje.Bild());
+}
+
+void RitaMåttpilen(Bildruta& remsa, double linjeY, double sida) {
+    // The line with an arrowhead at each end pointing outwards.
     const Skärmmetrik& m = Metrik();
-    pctMåttlinje.SetVisible(true);
-    pctMåttlinje.Cls();
-    Yta& y = pctMåttlinje.Bild();
+    remsa.SetVisible(true);
+    remsa.Cls();
+    Yta& y = remsa.Bild();
     y.SetDrawWidth(1);
-    const double yl = m_måttlinje - pctMåttlinje.Top();
+    const double yl = linjeY - remsa.Top();
     const double dx = CLng(0.01 * m.FönsterBredd), dy = CLng(0.005 * m.FönsterHöjd);
-    const double x1 = 0, x2 = m_sida - 15;
+    const double x1 = 0, x2 = sida - 15;
     const Färg svart{0, 0, 0};
     y.Line(x1, yl, x2, yl, svart);
     for (double t : {-dy, dy}) {
         y.Line(x1, yl, x1 + dx, yl + t, svart);
         y.Line(x2, yl, x2 - dx, yl + t, svart);
     }
-    SättUt(&pctMåttlinje.Bild());
 }
 
 void Diagramverktyg::Fortsätt() {
     if (!Godkänn()) return;
-    if (auto fel = KontrolleraUtskriftsmått(txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text())) {
+    TillSidfönstret(*this, m_verktyg, txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text(), StannarÖppet());
+}
+
+void TillSidfönstret(Ritverktygsfönster& verktyg, int n, const QString& sida, const QString& uppifrån,
+                     const QString& vänster, bool stannar) {
+    if (auto fel = KontrolleraUtskriftsmått(sida, uppifrån, vänster)) {
         Dialog().Pip();
         Dialog().Meddelande(*fel, Knappar::OK, kMåttRubrik);
         return;
     }
-    RitVerktygAktivt()[m_verktyg] = true;
+    RitVerktygAktivt()[n] = true;
     Layout().FrånRitverktyg = true;
     frmSidor& sidor = Fönster<frmSidor>();
     sidor.Load();
     sidor.Show();
     sidor.VisningsYta(false);
     Layout().Linjefaktor = 1;
-    RitaFiguren(2);
-    if (!StannarÖppet()) Unload();
+    verktyg.RitaFiguren(2);
+    if (!stannar) verktyg.Unload();
     sidor.EndastRitverktyg();
 }
 

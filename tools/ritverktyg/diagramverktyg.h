@@ -119,6 +119,19 @@ private:
     Heltal m_sida = 0, m_vänster = 0, m_höger = 0, m_måttlinje = 0;
 };
 
+// The size arrow under a preview, drawn in the strip remsa (made visible and
+// cleared first): a line sida long at the window's height linjeY with an
+// arrowhead at each end.
+void RitaMåttpilen(Bildruta& remsa, double linjeY, double sida);
+
+// Continue of a drawing tool n whose entries passed its checks: a printed
+// size and place (millimetres as typed) off the paper is refused with a
+// message; otherwise the tool is flagged, its figure drawn on the page
+// window's picture at the paper's twips, the tool closed unless it stays
+// open, and the page window left with printing only.
+void TillSidfönstret(Ritverktygsfönster& verktyg, int n, const QString& sida, const QString& uppifrån,
+                     const QString& vänster, bool stannar);
+
 // The refusals shared by the chart tools.
 inline const QString kStaplarUtanför = QStringLiteral("Dina staplar kommer att gå långt utanför diagrammet! ");
 inline const QString kSkalanBaklänges = QStringLiteral("Slutvärdet på Y-skalan måste vara större än startvärdet! ");
