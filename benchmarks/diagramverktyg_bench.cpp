@@ -5,6 +5,7 @@
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
 #include "tools/ritverktyg/frmritahistogram.h"
+#include "tools/ritverktyg/frmritaratblock.h"
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
 #include "tools/ritverktyg/frmenhetscirkeln.h"
@@ -93,5 +94,12 @@ void EnhetscirkelnsExempel(benchmark::State& s) { Enhetscirkeln(s, false); }
 void EnhetscirkelnFyraRadierTvåVarv(benchmark::State& s) { Enhetscirkeln(s, true); }
 BENCHMARK(EnhetscirkelnsExempel)->Unit(benchmark::kMillisecond);
 BENCHMARK(EnhetscirkelnFyraRadierTvåVarv)->Unit(benchmark::kMillisecond);
+
+// The cuboid tool's worked example.
+void Ratblock(benchmark::State& s) {
+    zok::Kör().FigurTextDelare = 350;   // as the start menu leaves it
+    Förhandsbild<zok::frmRitaRätblock>(s, 1);
+}
+BENCHMARK(Ratblock)->Unit(benchmark::kMillisecond);
 
 }  // namespace

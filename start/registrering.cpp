@@ -5,6 +5,7 @@
 #include "tools/graph/frmvaljkurva.h"
 #include "tools/ritverktyg/frmritageometriochdiagram.h"
 #include "tools/ritverktyg/frmritahistogram.h"
+#include "tools/ritverktyg/frmritaratblock.h"
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
 #include "tools/ritverktyg/frmenhetscirkeln.h"
@@ -52,6 +53,7 @@ void RegistreraStartfönstren() {
     RegistreraFönster(QStringLiteral("frmEnhetscirkeln"), []() -> Formulär& { return Fönster<frmEnhetscirkeln>(); });
     RegistreraFönster(QStringLiteral("frmRitaCirkelDiagram"),
                       []() -> Formulär& { return Fönster<frmRitaCirkelDiagram>(); });
+    RegistreraFönster(QStringLiteral("frmRitaRätblock"), []() -> Formulär& { return Fönster<frmRitaRätblock>(); });
     RegistreraDrillfönstren();
 
     Urvalskoppling& k = Urvalskopplingen();

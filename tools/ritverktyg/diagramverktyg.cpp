@@ -194,23 +194,26 @@ void Diagramverktyg::Förhandsgranska() {
 }
 
 void Diagramverktyg::RitaMåttlinjen() {
-    // The line with an arrowhead at each end pointing outwards, drawn in the
-    // strip under the preview.
+    RitaMåttpilen(pctMåttlinje, m_måttlinje, m_sida);
+    SättUt(&pctMåttlinje.Bild());
+}
+
+void RitaMåttpilen(Bildruta& remsa, double linjeY, double sida) {
+    // The line with an arrowhead at each end pointing outwards.
     const Skärmmetrik& m = Metrik();
-    pctMåttlinje.SetVisible(true);
-    pctMåttlinje.Cls();
-    Yta& y = pctMåttlinje.Bild();
+    remsa.SetVisible(true);
+    remsa.Cls();
+    Yta& y = remsa.Bild();
     y.SetDrawWidth(1);
-    const double yl = m_måttlinje - pctMåttlinje.Top();
+    const double yl = linjeY - remsa.Top();
     const double dx = CLng(0.01 * m.FönsterBredd), dy = CLng(0.005 * m.FönsterHöjd);
-    const double x1 = 0, x2 = m_sida - 15;
+    const double x1 = 0, x2 = sida - 15;
     const Färg svart{0, 0, 0};
     y.Line(x1, yl, x2, yl, svart);
     for (double t : {-dy, dy}) {
         y.Line(x1, yl, x1 + dx, yl + t, svart);
         y.Line(x2, yl, x2 - dx, yl + t, svart);
     }
-    SättUt(&pctMåttlinje.Bild());
 }
 
 void Diagramverktyg::Fortsätt() {

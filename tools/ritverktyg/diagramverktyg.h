@@ -123,6 +123,11 @@ private:
     Heltal m_sida = 0, m_vänster = 0, m_höger = 0, m_måttlinje = 0;
 };
 
+// The size arrow under a preview, drawn in the strip remsa (made visible and
+// cleared first): a line sida long at the window's height linjeY with an
+// arrowhead at each end.
+void RitaMåttpilen(Bildruta& remsa, double linjeY, double sida);
+
 // The refusals shared by the chart tools.
 inline const QString kStaplarUtanför = QStringLiteral("Dina staplar kommer att gå långt utanför diagrammet! ");
 inline const QString kSkalanBaklänges = QStringLiteral("Slutvärdet på Y-skalan måste vara större än startvärdet! ");

@@ -1,0 +1,82 @@
+#pragma once
+// The common ground of the drawing-tool tests: the tools' shared state
+// emptied before and after each test, printouts to PDF files of a temporary
+// folder, a tool opened from the start menu through the chooser by mouse,
+// and the check that a printed figure keeps its ink inside its square.
+
+#include "tests/start/fixtur.h"
+#include "tests/support/mus.h"
+
+#include "core/ritverktygsval.h"
+#include "output/frmsidor.h"
+#include "output/utskrift.h"
+#include "platform/inspelningsyta.h"
+#include "start/frmvalkommen.h"
+#include "start/registrering.h"
+#include "tools/ritverktyg/frmritageometriochdiagram.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <utility>
+
+namespace zok::test {
+
+inline void TömRitverktygen() {
+    RitVerktygsVal().Töm();
+    RitVerktygsVal()[0].clear();
+    RitVerktygAktivt().Nollställ();
+    RitStorlekMm() = 0;
+    Rätblocket() = Rätblocksinställningar{};
+}
+
+// Every line and text of a recording inside the square of side s at (x, y);
+// more than minst of them.
+inline void FörväntaInomKvadraten(const InspelningsYta& yta, double x, double y, double s, int minst = 20) {
+    int ritningar = 0;
+    for (const Ritning& r : yta.Logg()) {
+        if (r.slag != Ritslag::Linje && r.slag != Ritslag::Text) continue;
+        ++ritningar;
+        const double tol = 1.0;
+        for (auto [px, py] : {std::pair{r.x1, r.y1}, std::pair{r.slag == Ritslag::Linje ? r.x2 : r.x1,
+                                                               r.slag == Ritslag::Linje ? r.y2 : r.y1}}) {
+            EXPECT_GE(px, x - tol) << r.text.toStdString();
+            EXPECT_LE(px, x + s + tol) << r.text.toStdString();
+            EXPECT_GE(py, y - tol) << r.text.toStdString();
+            EXPECT_LE(py, y + s + tol) << r.text.toStdString();
+        }
+    }
+    EXPECT_GT(ritningar, minst);
+}
+
+class Ritverktygstest : public Fönstertest {
+protected:
+    void SetUp() override {
+        Fönstertest::SetUp();
+        RegistreraStartfönstren();
+        TömRitverktygen();
+        pdf = std::make_unique<PdfSkrivarval>(mapp.path());
+        förra = SättUtskrivare(pdf.get());
+    }
+    void TearDown() override {
+        SättUtskrivare(förra);
+        Fönstertest::TearDown();
+        TömRitverktygen();
+    }
+    static frmSidor& sidor() { return Fönster<frmSidor>(); }
+    // The start menu's drawing option, tool n in the chooser, Fortsätta.
+    static void ÖppnaVerktyg(int n) {
+        frmVälkommen& meny = Fönster<frmVälkommen>();
+        meny.Show();
+        KlickaVal(meny.optRitaDiagramGeometri);
+        Klicka(meny.cmdFortsätta1);
+        frmRitaGeometriochDiagram& v = Fönster<frmRitaGeometriochDiagram>();
+        KlickaVal(v.optVälj(n));
+        Klicka(v.cmdFortsätta);
+    }
+    QTemporaryDir mapp;
+    std::unique_ptr<PdfSkrivarval> pdf;
+    Skrivarval* förra = nullptr;
+};
+
+}  // namespace zok::test
