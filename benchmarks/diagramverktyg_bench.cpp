@@ -4,6 +4,7 @@
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
 #include "tools/ritverktyg/frmritahistogram.h"
+#include "tools/ritverktyg/frmritalinjediagram.h"
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
 
@@ -45,5 +46,9 @@ void Stolpdiagram(benchmark::State& s) { Förhandsbild<zok::frmRitaStolpDiagram>
 BENCHMARK(Histogram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stapeldiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stolpdiagram)->Unit(benchmark::kMillisecond);
+void Linjediagram(benchmark::State& s) { Förhandsbild<zok::frmRitaLinjeDiagram>(s, 6); }
+void Plottningsdiagram(benchmark::State& s) { Förhandsbild<zok::frmRitaLinjeDiagram>(s, 7); }
+BENCHMARK(Linjediagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plottningsdiagram)->Unit(benchmark::kMillisecond);
 
 }  // namespace

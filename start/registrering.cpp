@@ -5,6 +5,7 @@
 #include "tools/graph/frmvaljkurva.h"
 #include "tools/ritverktyg/frmritageometriochdiagram.h"
 #include "tools/ritverktyg/frmritahistogram.h"
+#include "tools/ritverktyg/frmritalinjediagram.h"
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
 
@@ -47,6 +48,8 @@ void RegistreraStartfönstren() {
                       []() -> Formulär& { return Fönster<frmRitaStapeldiagram>(); });
     RegistreraFönster(QStringLiteral("frmRitaStolpDiagram"),
                       []() -> Formulär& { return Fönster<frmRitaStolpDiagram>(); });
+    RegistreraFönster(QStringLiteral("frmRitaLinjeDiagram"),
+                      []() -> Formulär& { return Fönster<frmRitaLinjeDiagram>(); });
     RegistreraDrillfönstren();
 
     Urvalskoppling& k = Urvalskopplingen();
