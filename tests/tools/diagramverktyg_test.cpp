@@ -218,13 +218,7 @@ TEST_F(Diagramverktygen, HistogrammetsVagrandenRitarIngentingOchOppnarIngenSida)
         auto* ruta = dynamic_cast<Textruta*>(h().KontrollMedNamn(QString::fromUtf16(f.ruta)));
         ASSERT_NE(ruta, nullptr);
         Skriv(*ruta, QString::fromUtf16(f.text));
-        dialoger->VäntaMeddelande(f.meddelande, Svar::OK, kMåttRubrik);
-        Klicka(h().cmdFörhandsgranska);
-        EXPECT_FALSE(h().lblMåtten.Visible());
-        dialoger->VäntaMeddelande(f.meddelande, Svar::OK, kMåttRubrik);
-        Klicka(h().cmdFortsätta);
-        EXPECT_FALSE(sidor().Laddat());
-        EXPECT_FALSE(RitVerktygAktivt()[3]);
+        FörväntaVägran(h(), 3, f.meddelande);
         LaddaUrAllaFönster();
     }
     // A bar left empty before a filled one becomes 0 (the tab key then

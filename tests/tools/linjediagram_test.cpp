@@ -353,13 +353,7 @@ TEST_F(Linjediagrammet, VagrandenForeForhandsgranskningOchFortsattning) {
             ASSERT_NE(ruta, nullptr);
             Skriv(*ruta, QString::fromUtf16(text));
         }
-        dialoger->VäntaMeddelande(f.meddelande, Svar::OK, kMåttRubrik);
-        Klicka(l().cmdFörhandsgranska);
-        EXPECT_FALSE(l().lblMåtten.Visible());
-        dialoger->VäntaMeddelande(f.meddelande, Svar::OK, kMåttRubrik);
-        Klicka(l().cmdFortsätta);
-        EXPECT_FALSE(sidor().Laddat());
-        EXPECT_FALSE(RitVerktygAktivt()[6]);
+        FörväntaVägran(l(), 6, f.meddelande);
         LaddaUrAllaFönster();
     }
 

@@ -73,6 +73,17 @@ protected:
         KlickaVal(v.optVälj(n));
         Klicka(v.cmdFortsätta);
     }
+    // Preview and continue of tool v (number n) both refuse with the
+    // message: no size label, no page window, no flag.
+    void FörväntaVägran(Diagramverktyg& v, int n, const QString& meddelande) {
+        dialoger->VäntaMeddelande(meddelande, Svar::OK, kMåttRubrik);
+        Klicka(v.cmdFörhandsgranska);
+        EXPECT_FALSE(v.lblMåtten.Visible());
+        dialoger->VäntaMeddelande(meddelande, Svar::OK, kMåttRubrik);
+        Klicka(v.cmdFortsätta);
+        EXPECT_FALSE(sidor().Laddat());
+        EXPECT_FALSE(RitVerktygAktivt()[n]);
+    }
     QTemporaryDir mapp;
     std::unique_ptr<PdfSkrivarval> pdf;
     Skrivarval* förra = nullptr;
