@@ -6,6 +6,7 @@
 #include "platform/inspelningsyta.h"
 #include "tools/ritverktyg/frmritahistogram.h"
 #include "tools/ritverktyg/frmritaratblock.h"
+#include "tools/ritverktyg/frmritalinjediagram.h"
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
 #include "tools/ritverktyg/frmenhetscirkeln.h"
@@ -101,5 +102,9 @@ void Ratblock(benchmark::State& s) {
     Förhandsbild<zok::frmRitaRätblock>(s, 1);
 }
 BENCHMARK(Ratblock)->Unit(benchmark::kMillisecond);
+void Linjediagram(benchmark::State& s) { Förhandsbild<zok::frmRitaLinjeDiagram>(s, 6); }
+void Plottningsdiagram(benchmark::State& s) { Förhandsbild<zok::frmRitaLinjeDiagram>(s, 7); }
+BENCHMARK(Linjediagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plottningsdiagram)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -165,7 +165,7 @@ void SkrivRitexempel(int verktyg) {
         else
             Skriv(50, {u"43", u"46", nullptr, u"22", u"45", nullptr, nullptr, u"24", u"17", u"20"});
         Skriv(80, {u"Al", u"Bo", nullptr, u"Dan", u"Eli", u"Fia", u"Gry", u"Ida", u"Jan", u"Kaj"});
-        Skriv(40, {linje ? u"Rita ett linjediagram" : u"Rita plottningsdiagram "});
+        Skriv(kLinjeRubrikEtikett, {linje ? u"Rita ett linjediagram" : u"Rita plottningsdiagram "});
         Skriv(71, {u"1", u"1", linje ? u"1" : u"0"});
         break;
     }

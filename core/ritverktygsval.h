@@ -16,6 +16,9 @@
 namespace zok {
 
 inline constexpr int kRitVerktygAntal = 11;
+// The line tool's heading at the top of its window: an entry of its own, so
+// that entry 40 is point 21's x value alone.
+inline constexpr int kLinjeRubrikEtikett = 101;
 
 // The entries: indices 0..150, empty at start, never saved.
 class Ritverktygsval {

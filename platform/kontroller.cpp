@@ -622,6 +622,7 @@ QWidget* Textruta::Skapa(QWidget* förälder) {
     }
     auto* t = new QLineEdit(förälder);
     QObject::connect(t, &QLineEdit::textEdited, Kontext(), [this] { Användarhändelse(m_ändring); });
+    t->installEventFilter(new Musvakt([this] { Användarhändelse(m_klick); }, Kontext()));
     return t;
 }
 

@@ -254,6 +254,8 @@ public:
     bool Locked();
     void SetLocked(bool låst);
     void VidÄndring(Händelse h) { m_ändring = std::move(h); }
+    // Click of a one-row box: a mouse button pressed on it.
+    void VidKlick(Händelse h) { m_klick = std::move(h); }
     // Types the text as the teacher would (replacing what is there).
     void Skriv(const QString& text);
 
@@ -270,6 +272,7 @@ private:
     bool m_flerradig;
     bool m_låst = false;
     Händelse m_ändring;
+    Händelse m_klick;
 };
 
 // A check box: Value 0 (cleared), 1 (checked) or 2 (grayed, set only by code;

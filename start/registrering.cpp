@@ -6,6 +6,7 @@
 #include "tools/ritverktyg/frmritageometriochdiagram.h"
 #include "tools/ritverktyg/frmritahistogram.h"
 #include "tools/ritverktyg/frmritaratblock.h"
+#include "tools/ritverktyg/frmritalinjediagram.h"
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
 #include "tools/ritverktyg/frmenhetscirkeln.h"
@@ -54,6 +55,8 @@ void RegistreraStartfönstren() {
     RegistreraFönster(QStringLiteral("frmRitaCirkelDiagram"),
                       []() -> Formulär& { return Fönster<frmRitaCirkelDiagram>(); });
     RegistreraFönster(QStringLiteral("frmRitaRätblock"), []() -> Formulär& { return Fönster<frmRitaRätblock>(); });
+    RegistreraFönster(QStringLiteral("frmRitaLinjeDiagram"),
+                      []() -> Formulär& { return Fönster<frmRitaLinjeDiagram>(); });
     RegistreraDrillfönstren();
 
     Urvalskoppling& k = Urvalskopplingen();

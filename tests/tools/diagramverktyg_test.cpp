@@ -2,7 +2,7 @@
 // histogram from the chooser through the preview and the page window to the
 // printer and back, the refusals before a preview or a continue, and the
 // ink of printed figures inside their square on the paper.
-#include "tests/tools/ritverktygsfixtur.h"
+#include "tests/tools/ritverktygstest.h"
 
 #include "core/ritverktygsval.h"
 #include "core/slump.h"
@@ -32,11 +32,6 @@
 
 namespace zok::test {
 namespace {
-
-class Diagramverktygen : public Ritverktygstest {
-protected:
-    static frmRitaHistogram& h() { return Fönster<frmRitaHistogram>(); }
-};
 
 TEST_F(Diagramverktygen, VarjeVerktygFranValjarenTillSkrivarenOchTillbaka) {
     QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER));
@@ -208,18 +203,6 @@ TEST_F(Diagramverktygen, HistogrammetsSlumpadeGiltigaVardenRitasInomKvadraten) {
     SättUt(nullptr);
 }
 
-// The tool refuses with the message at the preview and at continue: no
-// size label, no page window, no print flag.
-void FörväntaVägran(SkriptadeDialoger& d, zok::Diagramverktyg& v, int verktyg, const QString& meddelande) {
-    d.VäntaMeddelande(meddelande, Svar::OK, kMåttRubrik);
-    Klicka(v.cmdFörhandsgranska);
-    EXPECT_FALSE(v.lblMåtten.Visible());
-    d.VäntaMeddelande(meddelande, Svar::OK, kMåttRubrik);
-    Klicka(v.cmdFortsätta);
-    EXPECT_FALSE(Fönster<frmSidor>().Laddat());
-    EXPECT_FALSE(RitVerktygAktivt()[verktyg]);
-}
-
 struct Vägran {
     const char* namn;
     const char16_t* ruta;   // the box typed into
@@ -240,7 +223,7 @@ TEST_F(Diagramverktygen, HistogrammetsVagrandenRitarIngentingOchOppnarIngenSida)
         auto* ruta = dynamic_cast<Textruta*>(h().KontrollMedNamn(QString::fromUtf16(f.ruta)));
         ASSERT_NE(ruta, nullptr);
         Skriv(*ruta, QString::fromUtf16(f.text));
-        FörväntaVägran(*dialoger, h(), 3, f.meddelande);
+        FörväntaVägran(h(), 3, f.meddelande);
         LaddaUrAllaFönster();
     }
     // A bar left empty before a filled one becomes 0 (the tab key then
@@ -770,7 +753,7 @@ TEST_F(Diagramverktygen, CirkelverktygetVagrarVardenSomInteKanRitas) {
         ÖppnaVerktyg(8);
         for (std::size_t i = 0; i < f.värden.size(); ++i)
             Skriv(c().txtT(static_cast<int>(i) + 1), QString::fromUtf16(f.värden[i]));
-        FörväntaVägran(*dialoger, c(), 8, f.meddelande);
+        FörväntaVägran(c(), 8, f.meddelande);
         LaddaUrAllaFönster();
     }
     // 0, a negative value and an empty box leave their sectors out.

@@ -46,7 +46,7 @@ Diagramverktyg::Diagramverktyg(const QString& namn, const QString& rubriknamn, i
     Koppla(txtHöger, m_index.Höger, false);
     txtStorlek.VidÄndring([this] {
         RitVerktygsVal()[m_index.Storlek] = txtStorlek.Text();
-        lblMåtten.SetCaption(QStringLiteral("  ") + txtStorlek.Text() + QStringLiteral(" mm vid utskrift"));
+        lblMåtten.SetCaption(Måttrubrik(txtStorlek.Text()));
     });
     optxJa.VidKlick([this] { RitVerktygsVal()[m_index.SkrynklaX] = QStringLiteral("1"); });
     optXNej.VidKlick([this] { RitVerktygsVal()[m_index.SkrynklaX] = QStringLiteral("0"); });
@@ -62,7 +62,7 @@ Diagramverktyg::Diagramverktyg(const QString& namn, const QString& rubriknamn, i
             t->SetText(QString());
         RensaVerktyget();
     });
-    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.6, 0.46, Hjälpavsnitt()); });
+    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.6, 0.46, Hjälplista()); });
     cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.6, 0.46, QStringLiteral("A"), true); });
 }
 
@@ -171,7 +171,7 @@ void Diagramverktyg::Form_Load() {
     txtStorlek.SetText(e[m_index.Storlek]);
     txtUppifrån.SetText(e[m_index.Uppifrån]);
     txtHöger.SetText(e[m_index.Höger]);
-    lblMåtten.SetCaption(QStringLiteral("  ") + e[m_index.Storlek] + QStringLiteral(" mm vid utskrift"));
+    lblMåtten.SetCaption(Måttrubrik(e[m_index.Storlek]));
     LaddaVerktyget();
 }
 

@@ -78,6 +78,13 @@ protected:
     // The tool's own part.
     virtual QString Rubriktext() const = 0;       // heading and caption
     virtual QString Hjälpavsnitt() const = 0;     // "35£"
+    // The sections of "Hjälp här"; nothing keeps the list of the help asked
+    // for last.
+    virtual std::optional<QString> Hjälplista() const { return Hjälpavsnitt(); }
+    // The size label's caption while the side box is typed in.
+    virtual QString Måttrubrik(const QString& mm) const {
+        return QStringLiteral("  ") + mm + QStringLiteral(" mm vid utskrift");
+    }
     // The window's caption before the version.
     virtual QString Fönstertitel() const { return Rubriktext(); }
     virtual QString XAxelEtikett() const = 0;

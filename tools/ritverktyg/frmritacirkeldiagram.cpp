@@ -51,10 +51,6 @@ frmRitaCirkelDiagram::frmRitaCirkelDiagram()
     // at 125..130, which it does not use, and the boxes stay hidden.
     : Diagramverktyg(QStringLiteral("frmRitaCirkelDiagram"), QStringLiteral("lblRubrikRitaLinjediagram"), 8,
                      Index{kRubrik, 125, 126, 127, 128, 129, 130, kStorlek, kUppifrån, kHöger}) {
-    txtStorlek.VidÄndring([this] {
-        RitVerktygsVal()[kStorlek] = txtStorlek.Text();
-        lblMåtten.SetCaption(QStringLiteral("  Vid utskrift ") + txtStorlek.Text() + QStringLiteral(" mm"));
-    });
     for (int n = 1; n <= 12; ++n) {
         const int b = B(n);
         Koppla(txtT(n), b + 1, true);
@@ -230,7 +226,7 @@ void frmRitaCirkelDiagram::LaddaVerktyget() {
         optGradAnges(n).SetValue(Påslagen(e[b + 7]));
     }
     m_återställer = false;
-    lblMåtten.SetCaption(QStringLiteral("  Vid utskrift ") + e[kStorlek] + QStringLiteral(" mm"));
+    lblMåtten.SetCaption(Måttrubrik(e[kStorlek]));
 }
 
 std::optional<QString> frmRitaCirkelDiagram::Kontrollera() {
@@ -280,6 +276,10 @@ void frmRitaCirkelDiagram::RitaDiagram(double BreddIn) {
         sektorer.push_back({CSng(LäsRittal(e[b + 1])), fält.join(QStringLiteral("£"))});
     }
     UtDiagram().CirkelDiagram(BreddIn, e[kRubrik], 90, sektorer);
+}
+
+QString frmRitaCirkelDiagram::Måttrubrik(const QString& mm) const {
+    return QStringLiteral("  Vid utskrift ") + mm + QStringLiteral(" mm");
 }
 
 }  // namespace zok

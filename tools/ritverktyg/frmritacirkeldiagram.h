@@ -56,6 +56,7 @@ public:
 protected:
     QString Rubriktext() const override { return QStringLiteral("Rita ett cirkeldiagram "); }
     QString Hjälpavsnitt() const override { return QStringLiteral("38£"); }
+    QString Måttrubrik(const QString& mm) const override;
     QString XAxelEtikett() const override { return {}; }
     QString YAxelEtikett() const override { return {}; }
     void LaddaVerktyget() override;
