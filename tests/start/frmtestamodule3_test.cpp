@@ -254,6 +254,17 @@ TEST_F(Bänk, EgnaProcedurer) {
     EXPECT_THROW(frmTestaModule3::TredjegradsKoefficienter(0.7F, 0.7F, 0.7F, 1), ZokFel);
 }
 
+TEST_F(Bänk, RitprovenPåFönstretsEgenYta) {
+    b().TestaAvståndTillLinje();
+    b().TestaCirkelbåge();
+    ASSERT_EQ(b().Fönsterutskrifter().size(), 1);
+    const double avstånd = 2e6 / std::sqrt(6000.0 * 6000 + 10000.0 * 10000);
+    EXPECT_NEAR(std::fabs(QString(b().Fönsterutskrifter().front()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()),
+                avstånd, 1e-3);
+    QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER));
+    b().Widget()->grab().save(QStringLiteral(ZOK_ARTEFAKTER "/frmtestamodule3_ritprov.png"));
+}
+
 // The drawing tests and the printing shuffle draw on the window itself: a
 // recording surface handed in shows what and where.
 class BänkRitprov : public Bänk {
