@@ -42,6 +42,8 @@ void frmTestaModule3::Form_Load() {
     Move(0, 0, SkärmBredd(), SkärmHöjd());
     pctFönster.Move(0, 0, SkärmBredd(), SkärmHöjd());
     m_läge = {};
+    m_utskrifter.clear();
+    m_fönsterutskrifter.clear();
     m_post = 0;
     const double S = Metrik().Skärmskala;
     SättUt(&pctBildruta.Bild());
@@ -328,7 +330,7 @@ void frmTestaModule3::TestaAvståndTillLinje() {
     y.SetDrawWidth(3);
     y.PSet(3000, 4000);
     y.Line(1000, 1000, 7000, 11000);
-    y.PrintNyRad();
+    Fönsterrad(QString());
     y.SetCurrentY(0);
     const float avstånd = AvståndTillLinje(3000, 4000, 1000, 1000, 7000, 11000);
     PrintTal(y, avstånd, false);

@@ -257,9 +257,10 @@ TEST_F(Bänk, EgnaProcedurer) {
 TEST_F(Bänk, RitprovenPåFönstretsEgenYta) {
     b().TestaAvståndTillLinje();
     b().TestaCirkelbåge();
-    ASSERT_EQ(b().Fönsterutskrifter().size(), 1);
+    ASSERT_EQ(b().Fönsterutskrifter().size(), 2);
+    EXPECT_EQ(b().Fönsterutskrifter().front(), QString());
     const double avstånd = 2e6 / std::sqrt(6000.0 * 6000 + 10000.0 * 10000);
-    EXPECT_NEAR(std::fabs(QString(b().Fönsterutskrifter().front()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()),
+    EXPECT_NEAR(std::fabs(QString(b().Fönsterutskrifter().back()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()),
                 avstånd, 1e-3);
     QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER));
     b().Widget()->grab().save(QStringLiteral(ZOK_ARTEFAKTER "/frmtestamodule3_ritprov.png"));
