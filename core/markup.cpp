@@ -334,7 +334,7 @@ QString SlumpaOmEkvation(
     const QString& Exponentdel7, std::optional<float> Koeff8, const QString& Bokstav8,
     const QString& Exponentdel8, std::optional<float> Koeff9, const QString& Bokstav9,
     const QString& Exponentdel9, std::optional<float> Koeff10, const QString& Bokstav10,
-    const QString& Exponentdel10) {
+    const QString& Exponentdel10, const std::function<void(const QString&)>& VidGivenOrdning) {
     const std::array<std::optional<float>, 11> koeff{std::nullopt, Koeff1, Koeff2, Koeff3,
                                                      Koeff4,       Koeff5, Koeff6, Koeff7,
                                                      Koeff8,       Koeff9, Koeff10};
@@ -360,6 +360,7 @@ QString SlumpaOmEkvation(
         gamla[k] = {*koeff[k], bokstav[k]->left(1), *exponentdel[k]};
         if (gamla[k].bokstav == QStringLiteral("=")) R = k;
     }
+    if (VidGivenOrdning) VidGivenOrdning(EkvationAv(gamla));
     if (R == 0)
         throw OgiltigtArgument(QStringLiteral("SlumpaOmEkvation: ekvationen saknar likhetstecken"));
 

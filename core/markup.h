@@ -17,6 +17,7 @@
 #include <QStringView>
 
 #include <concepts>
+#include <functional>
 #include <optional>
 
 namespace zok {
@@ -131,6 +132,8 @@ QString Parentesuttryck(float Koeff1, const QString& Bokstav1, float Exp1, const
 // terms in a random order and the "=" at a new position, still equivalent.
 // Triples 4 to 10 count when their coefficient is given. Throws
 // OgiltigtArgument when no triple has "=" or when all ten triples are given.
+// VidGivenOrdning, when given, gets the equation in the order given (letters
+// cut to one character) before the terms are shuffled.
 QString SlumpaOmEkvation(
     float Koeff1, const QString& Bokstav1, const QString& Exponentdel1, float Koeff2,
     const QString& Bokstav2, const QString& Exponentdel2, float Koeff3, const QString& Bokstav3,
@@ -144,7 +147,8 @@ QString SlumpaOmEkvation(
     const QString& Bokstav8 = QString(), const QString& Exponentdel8 = QString(),
     std::optional<float> Koeff9 = std::nullopt, const QString& Bokstav9 = QString(),
     const QString& Exponentdel9 = QString(), std::optional<float> Koeff10 = std::nullopt,
-    const QString& Bokstav10 = QString(), const QString& Exponentdel10 = QString());
+    const QString& Bokstav10 = QString(), const QString& Exponentdel10 = QString(),
+    const std::function<void(const QString&)>& VidGivenOrdning = {});
 
 // The term Koeff/(Divisor·(Exponent+1)) · Variabel^(Exponent+1) of a
 // primitive function, reduced, without sign; a written exponent is followed

@@ -1,6 +1,7 @@
 #include "devtools/bench/frmtestamodule3.h"
 
 #include "core/fel.h"
+#include "core/geometri.h"
 #include "core/markup.h"
 #include "core/slump.h"
 #include "core/polynom.h"
@@ -41,6 +42,8 @@ void frmTestaModule3::Form_Load() {
     Move(0, 0, SkärmBredd(), SkärmHöjd());
     pctFönster.Move(0, 0, SkärmBredd(), SkärmHöjd());
     m_läge = {};
+    m_utskrifter.clear();
+    m_fönsterutskrifter.clear();
     m_post = 0;
     const double S = Metrik().Skärmskala;
     SättUt(&pctBildruta.Bild());
@@ -93,8 +96,15 @@ void frmTestaModule3::Skrivrad(const QString& text) {
     m_utskrifter.append(text);
 }
 
+void frmTestaModule3::Form_Unload() {
+    if (m_fönsteryta && HarUt() && &Ut() == m_fönsteryta) SättUt(nullptr);
+    m_fönsteryta = nullptr;
+}
+
+Yta& frmTestaModule3::Fönstret() { return m_fönsteryta ? *m_fönsteryta : pctFönster.Bild(); }
+
 void frmTestaModule3::Fönsterrad(const QString& text) {
-    pctFönster.Bild().Print(text);
+    Fönstret().Print(text);
     m_fönsterutskrifter.append(text);
 }
 
@@ -155,7 +165,7 @@ QString frmTestaModule3::TredjegradsKoefficienter(float a, float b, float c, flo
 }
 
 void frmTestaModule3::cmdTestaPolynom_Click() {
-    Yta& y = pctFönster.Bild();
+    Yta& y = Fönstret();
     y.SetFontName(QStringLiteral("arial"));
     y.SetFontSize(18);
     QString rad;
@@ -285,7 +295,7 @@ QString frmTestaModule3::PolynomErsatt2(bool KlammerIn, float x, float ko, float
 
 void frmTestaModule3::TestaSlumpaOmEkvation() {
     Randomize();
-    Yta& y = pctFönster.Bild();
+    Yta& y = Fönstret();
     y.SetFontName(QStringLiteral("arial"));
     y.SetFontSize(20);
     const QString tom;
@@ -295,6 +305,43 @@ void frmTestaModule3::TestaSlumpaOmEkvation() {
                                 QString::fromUtf8("³")));
     Fönsterrad(SlumpaOmEkvation(1, QStringLiteral("y"), tom, 0, QStringLiteral("="), tom, 3, QStringLiteral("x"), tom,
                                 -5, tom, tom));
+}
+
+QString frmTestaModule3::SlumpaOmEkvation2(
+    float Koeff1, const QString& Bokstav1, const QString& Exponentdel1, float Koeff2, const QString& Bokstav2,
+    const QString& Exponentdel2, float Koeff3, const QString& Bokstav3, const QString& Exponentdel3,
+    std::optional<float> Koeff4, const QString& Bokstav4, const QString& Exponentdel4, std::optional<float> Koeff5,
+    const QString& Bokstav5, const QString& Exponentdel5, std::optional<float> Koeff6, const QString& Bokstav6,
+    const QString& Exponentdel6, std::optional<float> Koeff7, const QString& Bokstav7, const QString& Exponentdel7,
+    std::optional<float> Koeff8, const QString& Bokstav8, const QString& Exponentdel8, std::optional<float> Koeff9,
+    const QString& Bokstav9, const QString& Exponentdel9, std::optional<float> Koeff10, const QString& Bokstav10,
+    const QString& Exponentdel10) {
+    return SlumpaOmEkvation(Koeff1, Bokstav1, Exponentdel1, Koeff2, Bokstav2, Exponentdel2, Koeff3, Bokstav3,
+                            Exponentdel3, Koeff4, Bokstav4, Exponentdel4, Koeff5, Bokstav5, Exponentdel5, Koeff6,
+                            Bokstav6, Exponentdel6, Koeff7, Bokstav7, Exponentdel7, Koeff8, Bokstav8, Exponentdel8,
+                            Koeff9, Bokstav9, Exponentdel9, Koeff10, Bokstav10, Exponentdel10,
+                            [this](const QString& given) { Fönsterrad(given); });
+}
+
+// --- Drawing tests on the window ---------------------------------------------------
+
+void frmTestaModule3::TestaAvståndTillLinje() {
+    Yta& y = Fönstret();
+    y.SetDrawWidth(3);
+    y.PSet(3000, 4000);
+    y.Line(1000, 1000, 7000, 11000);
+    Fönsterrad(QString());
+    y.SetCurrentY(0);
+    const float avstånd = AvståndTillLinje(3000, 4000, 1000, 1000, 7000, 11000);
+    PrintTal(y, avstånd, false);
+    m_fönsterutskrifter.append(Taltext(avstånd));
+}
+
+void frmTestaModule3::TestaCirkelbåge() {
+    // Red, green and blue drawn in that order.
+    int del[3];
+    for (int& d : del) d = CInt(255.0F * static_cast<float>(Rnd()));
+    Fönstret().Circle(3000, 3000, 2000, RGB(del[0], del[1], del[2]), 0, 4.712389, 0.2);
 }
 
 }  // namespace zok

@@ -104,6 +104,32 @@ public:
                                   float k4 = 0, float k5 = 0);
     // Prints two fixed equations, each rearranged at random, on the window.
     void TestaSlumpaOmEkvation();
+    // The core's SlumpaOmEkvation that first prints the equation as given
+    // (one line on the window) and then shuffles it.
+    QString SlumpaOmEkvation2(
+        float Koeff1, const QString& Bokstav1, const QString& Exponentdel1, float Koeff2,
+        const QString& Bokstav2, const QString& Exponentdel2, float Koeff3, const QString& Bokstav3,
+        const QString& Exponentdel3, std::optional<float> Koeff4 = std::nullopt,
+        const QString& Bokstav4 = QString(), const QString& Exponentdel4 = QString(),
+        std::optional<float> Koeff5 = std::nullopt, const QString& Bokstav5 = QString(),
+        const QString& Exponentdel5 = QString(), std::optional<float> Koeff6 = std::nullopt,
+        const QString& Bokstav6 = QString(), const QString& Exponentdel6 = QString(),
+        std::optional<float> Koeff7 = std::nullopt, const QString& Bokstav7 = QString(),
+        const QString& Exponentdel7 = QString(), std::optional<float> Koeff8 = std::nullopt,
+        const QString& Bokstav8 = QString(), const QString& Exponentdel8 = QString(),
+        std::optional<float> Koeff9 = std::nullopt, const QString& Bokstav9 = QString(),
+        const QString& Exponentdel9 = QString(), std::optional<float> Koeff10 = std::nullopt,
+        const QString& Bokstav10 = QString(), const QString& Exponentdel10 = QString());
+    // Drawing tests on the window: a point, a line through (1000, 1000) and
+    // (7000, 11000) at line width 3 and the point's distance to it printed
+    // at the top; an elliptic arc in a random colour.
+    void TestaAvståndTillLinje();
+    void TestaCirkelbåge();
+
+    // The surface the window draws on itself: a test hands in a surface of
+    // its own (nullptr goes back to pctFönster). It must outlive its use;
+    // unloading the window forgets it.
+    void SättFönsteryta(Yta* yta) { m_fönsteryta = yta; }
 
     // State an entry keeps between clicks (shared by several entries).
     struct Tillstånd {
@@ -115,9 +141,12 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Unload() override;
 
 private:
     friend struct Bänkposter;
+    // The window's own surface (pctFönster unless a test handed one in).
+    Yta& Fönstret();
     // Ut() set to the picture box.
     Yta& Bild();
     void Skrivrad(const QString& text);
@@ -131,6 +160,7 @@ private:
     Tillstånd m_läge;
     Heltal m_post = 0;
     QStringList m_utskrifter, m_fönsterutskrifter;
+    Yta* m_fönsteryta = nullptr;
 };
 
 // The labels of the 67 entries (index 1-67; each begins with two blanks).

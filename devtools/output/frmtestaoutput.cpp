@@ -112,14 +112,24 @@ void frmTestaOutPut::Form_Load() {
     cmdTestaUppgHojd.Move(14760, 0, 2895, 495);
 }
 
+void frmTestaOutPut::Form_Unload() {
+    // Ut() must not be left on a surface the window no longer knows.
+    if (HarUt() && (&Ut() == m_fönsteryta || &Ut() == m_bildyta)) SättUt(nullptr);
+    SättYtor(nullptr, nullptr);
+}
+
+Yta& frmTestaOutPut::Fönstret() { return m_fönsteryta ? *m_fönsteryta : pctFönster.Bild(); }
+
+Yta& frmTestaOutPut::Bildrutan() { return m_bildyta ? *m_bildyta : Picture1.Bild(); }
+
 Yta& frmTestaOutPut::Fönsteryta() {
-    Yta& y = pctFönster.Bild();
+    Yta& y = Fönstret();
     SättUt(&y);
     return y;
 }
 
 void frmTestaOutPut::Skrivrad(const QString& text, bool påRaden) {
-    pctFönster.Bild().Print(text, påRaden);
+    Fönstret().Print(text, påRaden);
     if (m_påRaden && !m_utskrifter.isEmpty())
         m_utskrifter.back() += text;
     else
@@ -128,7 +138,7 @@ void frmTestaOutPut::Skrivrad(const QString& text, bool påRaden) {
 }
 
 void frmTestaOutPut::RensaFönstret() {
-    pctFönster.Bild().Cls();
+    Fönstret().Cls();
     m_utskrifter.clear();
     m_påRaden = false;
 }
@@ -153,7 +163,7 @@ Yta* frmTestaOutPut::Skrivare() {
 
 void frmTestaOutPut::AvslutaSkrivarjobb() {
     if (!m_jobb) return;
-    if (HarUt() && &Ut() == m_jobb.get()) SättUt(&pctFönster.Bild());
+    if (HarUt() && &Ut() == m_jobb.get()) SättUt(&Fönstret());
     m_jobb->EndDoc();
     m_jobb.reset();
 }
@@ -218,7 +228,7 @@ void frmTestaOutPut::cmdTestaText_Click() {
     }
     Picture1.SetWidth(4000);
     Picture1.SetHeight(7000);
-    Yta& b = Picture1.Bild();
+    Yta& b = Bildrutan();
     SättUt(&b);
     b.SetFontName(QStringLiteral("comic sans ms"));
     b.SetFontSize(16);

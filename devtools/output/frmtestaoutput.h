@@ -69,6 +69,14 @@ public:
     // The printer job open across the tests (nullptr when none is open).
     Yta* Skrivarjobb();
 
+    // Surfaces handed in by a test instead of the window's own (fönster,
+    // nullptr: pctFönster) and the picture box's (bild, nullptr: Picture1).
+    // They must outlive their use; unloading the window forgets them.
+    void SättYtor(Yta* fönster, Yta* bild) {
+        m_fönsteryta = fönster;
+        m_bildyta = bild;
+    }
+
     void cmdTestaText_Click();
     void cmdPDFtestare_Click();
     void cmdTestaTextIhopMedRita_Click();
@@ -82,8 +90,12 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Unload() override;
 
 private:
+    // The window's surface and the picture box's (or those handed in).
+    Yta& Fönstret();
+    Yta& Bildrutan();
     // The window's own printing surface made Ut().
     Yta& Fönsteryta();
     // The open printer job made Ut(), started when none is open; nullptr
@@ -100,6 +112,8 @@ private:
     // raised, lowered, root or fraction markup; each row starts at x.
     void SättRaderMedRadavstånd(double x);
 
+    Yta* m_fönsteryta = nullptr;
+    Yta* m_bildyta = nullptr;
     std::unique_ptr<QtYta> m_jobb;
     QStringList m_utskrifter;
     bool m_påRaden = false;

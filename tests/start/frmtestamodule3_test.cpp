@@ -3,9 +3,13 @@
 // "Verkställ" clicked; the bench's own procedures called directly.
 #include "tests/start/fixtur.h"
 
+#include "core/geometri.h"
+#include "core/markup.h"
+#include "core/slump.h"
 #include "core/utyta.h"
 #include "devtools/bench/frmtestamodule3.h"
 #include "platform/fonstermatt.h"
+#include "platform/inspelningsyta.h"
 #include "start/frmvalkommen.h"
 #include "start/registrering.h"
 #include "tests/support/mus.h"
@@ -13,7 +17,10 @@
 #include <QDir>
 #include <QWidget>
 
+#include <array>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 
 namespace zok::test {
 namespace {
@@ -245,6 +252,100 @@ TEST_F(Bänk, EgnaProcedurer) {
     EXPECT_EQ(b().Fönsterutskrifter().back(), QStringLiteral("-0,03506279 0 0,7363186 0,7012559"));
     EXPECT_THROW(frmTestaModule3::TredjegradsKoefficienter(1, 1, 2, 1), ZokFel);
     EXPECT_THROW(frmTestaModule3::TredjegradsKoefficienter(0.7F, 0.7F, 0.7F, 1), ZokFel);
+}
+
+TEST_F(Bänk, RitprovenPåFönstretsEgenYta) {
+    b().TestaAvståndTillLinje();
+    b().TestaCirkelbåge();
+    ASSERT_EQ(b().Fönsterutskrifter().size(), 2);
+    EXPECT_EQ(b().Fönsterutskrifter().front(), QString());
+    const double avstånd = 2e6 / std::sqrt(6000.0 * 6000 + 10000.0 * 10000);
+    EXPECT_NEAR(std::fabs(QString(b().Fönsterutskrifter().back()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()),
+                avstånd, 1e-3);
+    QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER));
+    b().Widget()->grab().save(QStringLiteral(ZOK_ARTEFAKTER "/frmtestamodule3_ritprov.png"));
+}
+
+// The drawing tests and the printing shuffle draw on the window itself: a
+// recording surface handed in shows what and where.
+class BänkRitprov : public Bänk {
+protected:
+    void SetUp() override {
+        Bänk::SetUp();
+        b().SättFönsteryta(&yta);
+    }
+    void TearDown() override {
+        b().SättFönsteryta(nullptr);
+        Bänk::TearDown();
+    }
+    const Ritning* Första(Ritslag slag) const {
+        for (const Ritning& r : yta.Logg())
+            if (r.slag == slag) return &r;
+        return nullptr;
+    }
+    InspelningsYta yta;
+};
+
+TEST_F(BänkRitprov, AvståndTillLinjenOchCirkelbågen) {
+    b().TestaAvståndTillLinje();
+    const Ritning* punkt = Första(Ritslag::Punkt);
+    const Ritning* linje = Första(Ritslag::Linje);
+    const Ritning* text = Första(Ritslag::Text);
+    ASSERT_TRUE(punkt && linje && text);
+    EXPECT_EQ(std::make_pair(punkt->x1, punkt->y1), std::make_pair(3000.0, 4000.0));
+    EXPECT_EQ((std::array{linje->x1, linje->y1, linje->x2, linje->y2}), (std::array{1000.0, 1000.0, 7000.0, 11000.0}));
+    EXPECT_EQ(linje->läge.linjebredd, 3);
+    EXPECT_EQ(yta.DrawWidth(), 3);
+    // Printed at the left edge of the top line, after an empty line that
+    // ended at the end of the drawn line.
+    EXPECT_EQ(std::make_pair(text->x1, text->y1), std::make_pair(0.0, 0.0));
+    // |(2000, 3000) x (6000, 10000)| / |(6000, 10000)|.
+    const double avstånd = 2e6 / std::sqrt(6000.0 * 6000 + 10000.0 * 10000);
+    EXPECT_NEAR(std::fabs(QString(text->text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble()), avstånd, 1e-3)
+        << text->text.toStdString();
+
+    yta.TömLogg();
+    SkriptadSlump slump{0.5, 0.0, 0.999};
+    MedSlump med(slump);
+    b().TestaCirkelbåge();
+    EXPECT_EQ(slump.Kvar(), 0U);
+    const Ritning* båge = Första(Ritslag::Cirkel);
+    ASSERT_TRUE(båge);
+    EXPECT_EQ(std::make_pair(båge->x1, båge->y1), std::make_pair(3000.0, 3000.0));
+    EXPECT_DOUBLE_EQ(båge->radie, 2000);
+    EXPECT_EQ(båge->start, std::optional<double>(0));
+    EXPECT_NEAR(båge->slut.value_or(0), 4.712389, 1e-6);
+    EXPECT_DOUBLE_EQ(båge->aspekt, 0.2);
+    // Red, green, blue in the order drawn, each 255 x the draw rounded.
+    EXPECT_EQ(båge->färg, RGB(128, 0, 255));
+}
+
+TEST_F(BänkRitprov, OmkastadEkvationSkriverDenGivnaFörst) {
+    const QString tom;
+    const auto given = [&] {
+        return b().SlumpaOmEkvation2(1, QStringLiteral("x"), QString::fromUtf8("²"), 2, QStringLiteral("y"),
+                                     QString::fromUtf8("³"), 1, QStringLiteral("x"), tom, 0, QStringLiteral("="), tom,
+                                     5, QStringLiteral("y"), QString::fromUtf8("²"), -8, QStringLiteral("x"),
+                                     QString::fromUtf8("³"));
+    };
+    for (std::uint64_t frö : {1U, 2U, 3U}) {
+        yta.TömLogg();
+        StandardSlump().Frö(frö);
+        const QString omkastad = given();
+        ASSERT_EQ(yta.Texter(), QStringList{QString::fromUtf8("x² + 2y³ + x = 5y² - 8x³")});
+        // The shuffle is the core's own: the same draws give the same text.
+        StandardSlump().Frö(frö);
+        EXPECT_EQ(omkastad, SlumpaOmEkvation(1, QStringLiteral("x"), QString::fromUtf8("²"), 2, QStringLiteral("y"),
+                                             QString::fromUtf8("³"), 1, QStringLiteral("x"), tom, 0,
+                                             QStringLiteral("="), tom, 5, QStringLiteral("y"), QString::fromUtf8("²"),
+                                             -8, QStringLiteral("x"), QString::fromUtf8("³")));
+        EXPECT_NE(omkastad, yta.Texter().front());
+    }
+    // Without a relation the equation is printed and then refused.
+    yta.TömLogg();
+    EXPECT_THROW(b().SlumpaOmEkvation2(1, QStringLiteral("y"), tom, 3, QStringLiteral("x"), tom, -5, tom, tom),
+                 OgiltigtArgument);
+    EXPECT_EQ(yta.Texter(), QStringList{QStringLiteral("y + 3x - 5")});
 }
 
 }  // namespace

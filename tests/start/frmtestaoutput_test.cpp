@@ -7,6 +7,7 @@
 #include "core/utyta.h"
 #include "devtools/output/frmtestaoutput.h"
 #include "output/utskrift.h"
+#include "platform/inspelningsyta.h"
 #include "platform/qtyta.h"
 #include "start/frmvalkommen.h"
 #include "start/registrering.h"
@@ -18,6 +19,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace zok::test {
 namespace {
@@ -203,6 +208,132 @@ TEST_F(TestaOutput, TextprovenOchTalen) {
     EXPECT_TRUE(f().Utskrifter().back().startsWith(QString::fromUtf8("Resultatet blir #1,24·10^-4"))) 
         << f().Utskrifter().back().toStdString();
     EXPECT_TRUE(f().Utskrifter().contains(QStringLiteral("SkrivEttSomKoefficient False")));
+}
+
+// The typesetting samples drawn on recording surfaces handed in for the
+// window and for Picture1.
+class TextprovPåInspelning : public TestaOutput {
+protected:
+    void SetUp() override {
+        TestaOutput::SetUp();
+        f().Show();
+        f().SättYtor(&fönster, &bild);
+    }
+    void TearDown() override {
+        f().SättYtor(nullptr, nullptr);
+        TestaOutput::TearDown();
+    }
+    static std::vector<const Ritning*> Texter(const InspelningsYta& y) {
+        std::vector<const Ritning*> t;
+        for (const Ritning& r : y.Logg())
+            if (r.slag == Ritslag::Text) t.push_back(&r);
+        return t;
+    }
+    // Whether row r of the row table holds raised or root markup (room
+    // above) and lowered markup (room below); a fraction needs both.
+    static std::pair<bool, bool> Rum(int r) {
+        QString rad;
+        for (int w = 1; w <= Radbrytning().AntalOrd(r); ++w) rad += Radbrytning().Rader(r, w);
+        const bool bråk = rad.contains(QChar(0xDF));
+        return {bråk || rad.contains(QLatin1Char('^')) || rad.contains(QChar(0xAE)), bråk || rad.contains(QChar(0xBF))};
+    }
+    // The Y at which each of rows 1-20 starts, and the Y after the last one,
+    // for a text printed from y0 in lines of height h.
+    static std::vector<double> RadernasY(double y0, double h) {
+        const double extra = 0.3 * h;
+        std::vector<double> y{y0 + (Rum(1).first ? extra : 0)};
+        for (int r = 1; r <= 20; ++r)
+            y.push_back(y.back() + h + ((Rum(r).second || (r < 20 && Rum(r + 1).first)) ? extra : 0));
+        return y;
+    }
+    InspelningsYta fönster, bild{4000, 7000};
+};
+
+TEST_F(TextprovPåInspelning, FyraKortaProvPåFönstret) {
+    Klicka(f().cmdTestaText);
+    const auto texter = Texter(fönster);
+    ASSERT_FALSE(texter.empty());
+    // Each sample starts at X 1250 on its own line; raised, lowered and
+    // fraction parts are smaller, but every piece at the full 70 points
+    // stands on its sample's line: no new lines between the rows.
+    const double linjer[] = {1750, 2750, 3750, 4750};
+    std::map<double, std::vector<const Ritning*>> påLinje;
+    for (const Ritning* t : texter) {
+        EXPECT_EQ(t->läge.typsnitt, QStringLiteral("Times New Roman"));
+        EXPECT_LE(t->läge.storlek, 70.0F);
+        if (t->läge.storlek == 70.0F) {
+            EXPECT_TRUE(std::find(std::begin(linjer), std::end(linjer), t->y1) != std::end(linjer))
+                << t->text.toStdString() << " " << t->y1;
+            påLinje[t->y1].push_back(t);
+        }
+    }
+    ASSERT_EQ(påLinje.size(), 4U);
+    for (double y : linjer) {
+        ASSERT_FALSE(påLinje[y].empty()) << y;
+        EXPECT_DOUBLE_EQ(påLinje[y].front()->x1, 1250) << y;
+        EXPECT_TRUE(påLinje[y].front()->text.startsWith(QLatin1Char('H'))) << y;
+    }
+    // The plain sample, broken into rows, runs on along one line.
+    QString sista;
+    double x = 0;
+    for (const Ritning* t : påLinje[4750]) {
+        EXPECT_GT(t->x1, x);
+        x = t->x1;
+        sista += t->text;
+    }
+    EXPECT_EQ(sista.remove(QLatin1Char(' ')), QString::fromUtf8("Hejpådigdu"));
+}
+
+TEST_F(TextprovPåInspelning, LångtProvMedRadavståndRad1Till20) {
+    for (double bredd : {4000.0, 1300.0}) {
+        SCOPED_TRACE(bredd);
+        bild.TömLogg();
+        bild.SättMått(bredd, 7000);
+        Klicka(f().cmdTestaText);
+        EXPECT_EQ(&Ut(), &bild);
+        EXPECT_EQ(bild.BackColor(), QBColor(15));
+        EXPECT_EQ(bild.FontName(), QStringLiteral("comic sans ms"));
+        // Every row starts again at X 100; the row starts lie one line
+        // apart, 0.3 x the height of "H" more where the row holds lowered or
+        // fraction markup or the next one raised, root or fraction markup.
+        // Pieces at the full size stand on their row's line; every row whose
+        // first word is plain shows where the row starts.
+        const auto ren = [](const QString& w) {
+            return !w.isEmpty() && std::all_of(w.begin(), w.end(), [](QChar c) {
+                return (c.isLetterOrNumber() && c != QChar(0xDF)) || QStringLiteral(" .,?!").contains(c);
+            });
+        };
+        const double h = bild.TextHeight(QStringLiteral("H"));
+        const int rader = std::min(Radbrytning().AntalRader(), 20);
+        const auto y = RadernasY(50, h);
+        std::set<int> radstarter;
+        for (const Ritning* t : Texter(bild)) {
+            if (t->läge.storlek != 16.0F) continue;
+            // Nothing of row 21 on is drawn (a rounding of up to half a
+            // twip a row is allowed).
+            EXPECT_LE(t->y1, y[19] + 10) << t->text.toStdString();
+            if (t->x1 != 100) continue;
+            int rad = 0;
+            for (int r = 1; r <= 20 && !rad; ++r)
+                if (std::fabs(t->y1 - y[static_cast<std::size_t>(r - 1)]) <= 0.5 * r) rad = r;
+            EXPECT_NE(rad, 0) << t->text.toStdString() << " " << t->y1;
+            radstarter.insert(rad);
+        }
+        for (int r = 1; r <= rader; ++r)
+            if (ren(Radbrytning().Rader(r, 1))) EXPECT_EQ(radstarter.count(r), 1U) << "rad " << r;
+        EXPECT_GE(radstarter.size(), 8U);
+        int extra = 0;
+        for (int r = 1; r <= 20; ++r)
+            extra += y[static_cast<std::size_t>(r)] - y[static_cast<std::size_t>(r - 1)] > h + 1;
+        EXPECT_GT(extra, 1);
+        if (bredd < 2000) EXPECT_GT(Radbrytning().AntalRader(), 21);
+        // Rows 1-20 end with a new line each, empty rows included, and one
+        // more line follows.
+        EXPECT_NEAR(bild.CurrentY(), y.back() + h, 0.5 * rader);
+        EXPECT_FLOAT_EQ(bild.CurrentX(), 0);
+        // The long sample never reaches the window's surface.
+        for (const Ritning* t : Texter(fönster)) EXPECT_NE(t->läge.typsnitt, QStringLiteral("comic sans ms"));
+    }
 }
 
 TEST_F(TestaOutput, SkrivarjobbetHållsÖppetMellanProven) {
