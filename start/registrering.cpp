@@ -5,8 +5,10 @@
 #include "tools/graph/frmvaljkurva.h"
 #include "tools/ritverktyg/frmritageometriochdiagram.h"
 #include "tools/ritverktyg/frmritahistogram.h"
+#include "tools/ritverktyg/frmritaladagram.h"
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
+#include "tools/ritverktyg/frmstambladsdiagram.h"
 
 #include "drills/drillblad.h"
 #include "output/frmlayout.h"
@@ -47,6 +49,9 @@ void RegistreraStartfönstren() {
                       []() -> Formulär& { return Fönster<frmRitaStapeldiagram>(); });
     RegistreraFönster(QStringLiteral("frmRitaStolpDiagram"),
                       []() -> Formulär& { return Fönster<frmRitaStolpDiagram>(); });
+    RegistreraFönster(QStringLiteral("frmStambladsdiagram"),
+                      []() -> Formulär& { return Fönster<frmStambladsdiagram>(); });
+    RegistreraFönster(QStringLiteral("frmRitaLådagram"), []() -> Formulär& { return Fönster<frmRitaLådagram>(); });
     RegistreraDrillfönstren();
 
     Urvalskoppling& k = Urvalskopplingen();

@@ -168,10 +168,12 @@ void Diagramverktyg::Form_Load() {
     LaddaVerktyget();
 }
 
+QString Diagramverktyg::Vägransrubrik() const { return kMåttRubrik; }
+
 bool Diagramverktyg::Godkänn() {
     if (auto fel = Kontrollera()) {
         Dialog().Pip();
-        Dialog().Meddelande(*fel, Knappar::OK, kMåttRubrik);
+        Dialog().Meddelande(*fel, Knappar::OK, Vägransrubrik());
         return false;
     }
     return true;

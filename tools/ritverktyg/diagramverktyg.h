@@ -86,6 +86,8 @@ protected:
     virtual void LaddaVerktyget() = 0;
     // The refusal of the entries as they stand, or nothing.
     virtual std::optional<QString> Kontrollera() = 0;
+    // The title of that refusal's message ("Stopp!" unless the tool says).
+    virtual QString Vägransrubrik() const;
     // Empties the tool's boxes (the common ones are emptied by the frame).
     virtual void RensaVerktyget() = 0;
     // Draws the figure BreddIn wide from Ut()'s position.
