@@ -3,17 +3,11 @@
 // to the box plot and the page window to the printer; a sweep of every count
 // 1..50 against a halves rule of the test's own; the data sets' five-number
 // summaries; the refusals; and the printout that equals the page picture.
-#include "tests/start/fixtur.h"
-#include "tests/support/mus.h"
+#include "tests/tools/ritverktygstest.h"
 
-#include "core/ritverktygsval.h"
 #include "figures/utdiagram.h"
 #include "output/frmsidor.h"
-#include "output/utskrift.h"
 #include "platform/inspelningsyta.h"
-#include "start/frmvalkommen.h"
-#include "start/registrering.h"
-#include "tools/ritverktyg/frmritageometriochdiagram.h"
 #include "tools/ritverktyg/frmritaladagram.h"
 #include "tools/ritverktyg/frmstambladsdiagram.h"
 
@@ -30,37 +24,11 @@
 namespace zok::test {
 namespace {
 
-class Stambladsverktyget : public Fönstertest {
+class Stambladsverktyget : public Ritverktygstest {
 protected:
-    void SetUp() override {
-        Fönstertest::SetUp();
-        RegistreraStartfönstren();
-        Töm();
-        pdf = std::make_unique<PdfSkrivarval>(mapp.path());
-        förra = SättUtskrivare(pdf.get());
-    }
-    void TearDown() override {
-        SättUtskrivare(förra);
-        Fönstertest::TearDown();
-        Töm();
-    }
-    static void Töm() {
-        RitVerktygsVal().Töm();
-        RitVerktygAktivt().Nollställ();
-        LådagramFrånStamblad() = false;
-    }
     static frmStambladsdiagram& s() { return Fönster<frmStambladsdiagram>(); }
     static frmRitaLådagram& l() { return Fönster<frmRitaLådagram>(); }
     static frmSidor& sidor() { return Fönster<frmSidor>(); }
-    static void ÖppnaVerktyg(int n) {
-        frmVälkommen& meny = Fönster<frmVälkommen>();
-        meny.Show();
-        KlickaVal(meny.optRitaDiagramGeometri);
-        Klicka(meny.cmdFortsätta1);
-        frmRitaGeometriochDiagram& v = Fönster<frmRitaGeometriochDiagram>();
-        KlickaVal(v.optVälj(n));
-        Klicka(v.cmdFortsätta);
-    }
     // Values typed into boxes 1.., the rest emptied.
     static void SättVärden(const QStringList& t) {
         for (int i = 1; i <= kStambladsRutor; ++i) s().Text1(i).SetText(i <= t.size() ? t.at(i - 1) : QString());
@@ -82,9 +50,6 @@ protected:
         Klicka(s().cmdVisaÖvreKv);
         Klicka(s().cmdRitaLadagram);
     }
-    QTemporaryDir mapp;
-    std::unique_ptr<PdfSkrivarval> pdf;
-    Skrivarval* förra = nullptr;
 };
 
 // Every primitive of two drawings but clearing and ending the document.
@@ -364,6 +329,15 @@ TEST_F(Stambladsverktyget, DatasetensFemtalssammanfattningar) {
         KlickaVal(s().optDemo(f.set));
         Klicka(s().cmdTestaDemo);
         EXPECT_EQ(s().txtDiagramRubrik.Text(), QString::fromUtf16(f.rubrik));
+        if (f.set == 3) {
+            // Negative values with two decimals: the longest explanation lines.
+            Klicka(s().cmdSortera);
+            for (Knapp* k : {&s().cmdVisaMedian, &s().cmdNedreKv, &s().cmdVisaÖvreKv}) Klicka(*k);
+            Klicka(s().cmdFörhandsgranska);
+            QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER));
+            s().Widget()->grab().toImage().save(
+                QDir(QStringLiteral(ZOK_ARTEFAKTER)).filePath(QStringLiteral("ritverktyg-3-rantor.png")));
+        }
         TillLådan();
         ASSERT_TRUE(l().Visas());
         EXPECT_EQ(Lådan().join(u';'), QString::fromUtf16(f.femtal));
