@@ -491,6 +491,32 @@ TEST_F(Stambladsverktyget, VardenSomRaknasRitasOchForklarasOlikaVagras) {
     EXPECT_TRUE(s().lblMåtten.Visible());
 }
 
+TEST(Stambladsvarden, EnRutasTalLasesExaktEllerInte) {
+    struct Fall {
+        const char16_t* text;
+        bool tal;
+        long long heltal;
+        int decimaler;
+    };
+    const Fall fall[] = {
+        {u"12,50", true, 1250, 2}, {u" -0.5 ", true, -5, 1}, {u"+3", true, 3, 0},   {u",5", true, 5, 1},
+        {u"5,", true, 5, 0},       {u"-0", true, 0, 0},      {u"", false, 0, 0},    {u"-", false, 0, 0},
+        {u"1,2,3", false, 0, 0},   {u"2x", false, 0, 0},     {u"1e5", false, 0, 0}, {u"1 000", false, 0, 0},
+    };
+    for (const Fall& f : fall) {
+        const std::optional<Decimaltal> t = LäsDecimaltal(QString::fromUtf16(f.text));
+        ASSERT_EQ(t.has_value(), f.tal) << QString::fromUtf16(f.text).toStdString();
+        if (!t) continue;
+        EXPECT_EQ(t->heltal, f.heltal);
+        EXPECT_EQ(t->decimaler, f.decimaler);
+    }
+    // A text longer than any value the tool takes reads as too large, not as overflow.
+    const auto läst = LäsStambladsrutor({QStringLiteral("1"), QStringLiteral("-123456789012345678901234")},
+                                        kIngetAttRita);
+    ASSERT_TRUE(std::holds_alternative<Stambladsvägran>(läst));
+    EXPECT_EQ(std::get<Stambladsvägran>(läst).text, FörStortTalText(2));
+}
+
 // For every count 1..50, seeded values with 0..3 decimals and negatives:
 // the boxes named and coloured, the bold leaves and the five numbers handed
 // over are those of the halves rule (an odd count's median in both halves),
