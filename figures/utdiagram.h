@@ -111,6 +111,12 @@ struct Cirkeltext {
 inline const QString kFörMångaRaderText =
     QStringLiteral("Dina värden ger för många rader i diagrammet. (>14) ");
 inline const QString kFörMångaRaderRubrik = QStringLiteral("Kan tyvärr inte fortsätta");
+// The row of a stem-and-leaf value N, already multiplied by ten once per
+// decimal and made whole: the stems ..., -2, -1, "-0" (the negative values
+// above -1 unit of the stem), 0, 1, 2, ... each get a row. More than
+// kStambladsRader rows are not drawn.
+Långt StambladsRad(Långt N, bool negativ);
+inline constexpr int kStambladsRader = 14;
 
 class frmUtDiagram {
 public:

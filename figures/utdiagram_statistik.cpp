@@ -29,16 +29,14 @@ QString Stamtext(Långt s, int d) {
     return TalTillSträng(v, d - 1, true);
 }
 
-// Row number of a scaled value: the stems ..., -2, -1, "-0" (the negative
-// values above -1 unit of the stem), 0, 1, 2, ... each get a row.
-Långt Radnummer(Långt N, bool negativ) {
-    if (!negativ) return N / 10;
-    return -(std::abs(N) / 10) - 1;
-}
-
 QString RadensStam(Långt rad, int d) { return rad >= 0 ? Stamtext(rad, d) : QStringLiteral("-") + Stamtext(-(rad + 1), d); }
 
 }  // namespace
+
+Långt StambladsRad(Långt N, bool negativ) {
+    if (!negativ) return N / 10;
+    return -(std::abs(N) / 10) - 1;
+}
 
 void frmUtDiagram::Stambladsdiagram(double BreddIn, const QString& RubrikIn, double AntalDecimalerIn,
                                     const std::vector<double>& VärdenIn, std::optional<bool> VisaMIn,
@@ -74,7 +72,7 @@ void frmUtDiagram::Stambladsdiagram(double BreddIn, const QString& RubrikIn, dou
         float t = värden[i];
         for (int j = 0; j < d; ++j) t *= 10;
         const Långt N = CLng(t);
-        const Långt rad = Radnummer(N, värden[i] < 0);
+        const Långt rad = StambladsRad(N, värden[i] < 0);
         poster.push_back({rad, QString::number(std::abs(N) % 10)});
         minst = i == 0 ? rad : std::min(minst, rad);
         störst = i == 0 ? rad : std::max(störst, rad);
@@ -86,7 +84,7 @@ void frmUtDiagram::Stambladsdiagram(double BreddIn, const QString& RubrikIn, dou
     const long rader = static_cast<long>(störst) - minst + 1;
     for (Långt s = minst; s <= störst; ++s) {
         W = std::max(W, ut.TextWidth(RadensStam(s, d)));
-        if (s - minst + 1 > 14) {
+        if (s - minst + 1 > kStambladsRader) {
             if (m_radmeddelande) m_radmeddelande(kFörMångaRaderText, kFörMångaRaderRubrik);
             return;
         }

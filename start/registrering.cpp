@@ -11,6 +11,8 @@
 #include "tools/ritverktyg/frmritastolpdiagram.h"
 #include "tools/ritverktyg/frmenhetscirkeln.h"
 #include "tools/ritverktyg/frmritacirkeldiagram.h"
+#include "tools/ritverktyg/frmritaladagram.h"
+#include "tools/ritverktyg/frmstambladsdiagram.h"
 
 #include "drills/drillblad.h"
 #include "output/frmlayout.h"
@@ -57,6 +59,9 @@ void RegistreraStartfönstren() {
     RegistreraFönster(QStringLiteral("frmRitaRätblock"), []() -> Formulär& { return Fönster<frmRitaRätblock>(); });
     RegistreraFönster(QStringLiteral("frmRitaLinjeDiagram"),
                       []() -> Formulär& { return Fönster<frmRitaLinjeDiagram>(); });
+    RegistreraFönster(QStringLiteral("frmStambladsdiagram"),
+                      []() -> Formulär& { return Fönster<frmStambladsdiagram>(); });
+    RegistreraFönster(QStringLiteral("frmRitaLådagram"), []() -> Formulär& { return Fönster<frmRitaLådagram>(); });
     RegistreraDrillfönstren();
 
     Urvalskoppling& k = Urvalskopplingen();

@@ -47,6 +47,9 @@ TEST_F(Diagramverktygen, VarjeVerktygFranValjarenTillSkrivarenOchTillbaka) {
         // The window is 4 : 3 on this 4 : 3 screen.
         EXPECT_EQ(v->Width(), 15360.0);
         EXPECT_EQ(v->Height(), 11520.0);
+        // The heading is placed in the window's own lengths, left of the instruction box.
+        EXPECT_EQ(v->lblRubrik.Width(), 0.24 * 15360.0);
+        EXPECT_LT(v->lblRubrik.Left() + v->lblRubrik.Width(), v->txtInstruktion.Left());
         EXPECT_FALSE(v->lblMåtten.Visible());
 
         Klicka(v->cmdFörhandsgranska);

@@ -28,6 +28,7 @@ inline void TömRitverktygen() {
     RitVerktygAktivt().Nollställ();
     RitStorlekMm() = 0;
     Rätblocket() = Rätblocksinställningar{};
+    LådagramFrånStamblad() = false;
 }
 
 // Every line and text of a recording inside the square of side s at (x, y);

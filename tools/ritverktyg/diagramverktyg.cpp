@@ -127,7 +127,7 @@ void Diagramverktyg::Form_Load() {
     const Skärmmetrik& m = Metrik();
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
 
-    FormaHuvudrubrik(lblRubrik, Rubriktext(), 0.05, 0.02, 0.4, 0.06);
+    FormaHuvudrubrik(lblRubrik, Rubriktext(), 0.05 * W, 0.02 * H, 0.24 * W, 0.06 * H);
     PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.015, kArial);
     txtInstruktion.Move(0.3 * W, 0.049 * H, 0.3 * W, 0.09 * H);
     txtInstruktion.SetFont(kArial, Storlek(20));
@@ -175,7 +175,13 @@ void Diagramverktyg::Form_Load() {
     LaddaVerktyget();
 }
 
-bool Diagramverktyg::Godkänn() { return GodkännEllerMeddela(Kontrollera()); }
+QString Diagramverktyg::Vägransrubrik() const { return kMåttRubrik; }
+
+// The check runs first: a tool may choose the title while checking.
+bool Diagramverktyg::Godkänn() {
+    const std::optional<QString> fel = Kontrollera();
+    return GodkännEllerMeddela(fel, Vägransrubrik());
+}
 
 void Diagramverktyg::Förhandsgranska() {
     if (!Godkänn()) return;
@@ -241,10 +247,10 @@ void FormaRitverktygsfönster(Formulär& f, const QString& titel) {
     BeräknaFontFaktor();
 }
 
-bool GodkännEllerMeddela(const std::optional<QString>& fel) {
+bool GodkännEllerMeddela(const std::optional<QString>& fel, const QString& rubrik) {
     if (!fel) return true;
     Dialog().Pip();
-    Dialog().Meddelande(*fel, Knappar::OK, kMåttRubrik);
+    Dialog().Meddelande(*fel, Knappar::OK, rubrik);
     return false;
 }
 

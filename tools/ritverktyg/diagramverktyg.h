@@ -9,6 +9,7 @@
 // page window prints from a re-created window).
 
 #include "core/omvandla.h"
+#include "core/ritverktygsval.h"
 #include "output/ritverktygsfonster.h"
 #include "platform/kontroller.h"
 
@@ -93,6 +94,8 @@ protected:
     virtual void LaddaVerktyget() = 0;
     // The refusal of the entries as they stand, or nothing.
     virtual std::optional<QString> Kontrollera() = 0;
+    // The title of that refusal's message ("Stopp!" unless the tool says).
+    virtual QString Vägransrubrik() const;
     // Empties the tool's boxes (the common ones are emptied by the frame).
     virtual void RensaVerktyget() = 0;
     // Draws the figure BreddIn wide from Ut()'s position.
@@ -159,9 +162,9 @@ std::optional<QString> KontrolleraYSkalan(double start, double slut, double mins
 // (Skalfaktor, FönsterHöjd, FönsterBredd), placed and captioned with the
 // title and the version, then FontFaktor.
 void FormaRitverktygsfönster(Formulär& f, const QString& titel);
-// A refusal, if any, after a beep in a message titled "Stopp!"; true when
-// there is none.
-bool GodkännEllerMeddela(const std::optional<QString>& fel);
+// A refusal, if any, after a beep in a message titled rubrik ("Stopp!");
+// true when there is none.
+bool GodkännEllerMeddela(const std::optional<QString>& fel, const QString& rubrik = kMåttRubrik);
 // The square a figure is drawn in: places 1 and 2 clear Ut() first; for
 // places 2 and 3 the side and corner come from the millimetre boxes, for
 // place 1 the side is the preview's and the corner (0, 0). Ut()'s position
