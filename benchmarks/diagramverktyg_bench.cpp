@@ -6,6 +6,7 @@
 #include "tools/ritverktyg/frmritahistogram.h"
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
+#include "tools/ritverktyg/frmritatriangel.h"
 
 #include <QApplication>
 
@@ -45,5 +46,9 @@ void Stolpdiagram(benchmark::State& s) { Förhandsbild<zok::frmRitaStolpDiagram>
 BENCHMARK(Histogram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stapeldiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stolpdiagram)->Unit(benchmark::kMillisecond);
+
+// The triangle tool's preview of its worked example.
+void Triangel(benchmark::State& s) { Förhandsbild<zok::frmRitaTriangel>(s, 2); }
+BENCHMARK(Triangel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

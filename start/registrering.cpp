@@ -7,6 +7,7 @@
 #include "tools/ritverktyg/frmritahistogram.h"
 #include "tools/ritverktyg/frmritastapeldiagram.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
+#include "tools/ritverktyg/frmritatriangel.h"
 
 #include "drills/drillblad.h"
 #include "output/frmlayout.h"
@@ -47,6 +48,7 @@ void RegistreraStartfönstren() {
                       []() -> Formulär& { return Fönster<frmRitaStapeldiagram>(); });
     RegistreraFönster(QStringLiteral("frmRitaStolpDiagram"),
                       []() -> Formulär& { return Fönster<frmRitaStolpDiagram>(); });
+    RegistreraFönster(QStringLiteral("frmRitaTriangel"), []() -> Formulär& { return Fönster<frmRitaTriangel>(); });
     RegistreraDrillfönstren();
 
     Urvalskoppling& k = Urvalskopplingen();

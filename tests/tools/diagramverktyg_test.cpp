@@ -2,8 +2,7 @@
 // histogram from the chooser through the preview and the page window to the
 // printer and back, the refusals before a preview or a continue, and the
 // ink of printed figures inside their square on the paper.
-#include "tests/start/fixtur.h"
-#include "tests/support/mus.h"
+#include "tests/tools/ritverktygsfixtur.h"
 
 #include "core/ritverktygsval.h"
 #include "core/slump.h"
@@ -29,13 +28,6 @@
 namespace zok::test {
 namespace {
 
-void TömRitverktygen() {
-    RitVerktygsVal().Töm();
-    RitVerktygsVal()[0].clear();
-    RitVerktygAktivt().Nollställ();
-    RitStorlekMm() = 0;
-}
-
 // Every line and text of a recording inside the square of side s at (x, y).
 void FörväntaInomKvadraten(const InspelningsYta& yta, double x, double y, double s) {
     int ritningar = 0;
@@ -54,34 +46,9 @@ void FörväntaInomKvadraten(const InspelningsYta& yta, double x, double y, doub
     EXPECT_GT(ritningar, 20);
 }
 
-class Diagramverktygen : public Fönstertest {
+class Diagramverktygen : public Ritverktygstest {
 protected:
-    void SetUp() override {
-        Fönstertest::SetUp();
-        RegistreraStartfönstren();
-        TömRitverktygen();
-        pdf = std::make_unique<PdfSkrivarval>(mapp.path());
-        förra = SättUtskrivare(pdf.get());
-    }
-    void TearDown() override {
-        SättUtskrivare(förra);
-        Fönstertest::TearDown();
-        TömRitverktygen();
-    }
     static frmRitaHistogram& h() { return Fönster<frmRitaHistogram>(); }
-    static frmSidor& sidor() { return Fönster<frmSidor>(); }
-    void ÖppnaVerktyg(int n) {
-        frmVälkommen& meny = Fönster<frmVälkommen>();
-        meny.Show();
-        KlickaVal(meny.optRitaDiagramGeometri);
-        Klicka(meny.cmdFortsätta1);
-        frmRitaGeometriochDiagram& v = Fönster<frmRitaGeometriochDiagram>();
-        KlickaVal(v.optVälj(n));
-        Klicka(v.cmdFortsätta);
-    }
-    QTemporaryDir mapp;
-    std::unique_ptr<PdfSkrivarval> pdf;
-    Skrivarval* förra = nullptr;
 };
 
 TEST_F(Diagramverktygen, VarjeVerktygFranValjarenTillSkrivarenOchTillbaka) {

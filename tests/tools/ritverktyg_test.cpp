@@ -2,8 +2,7 @@
 // the tools find them, the number reader and the millimetre conversions of
 // the printed figures, the refusals of sizes that leave the paper and of
 // line factors, and the chooser driven by mouse from the start menu.
-#include "tests/start/fixtur.h"
-#include "tests/support/mus.h"
+#include "tests/tools/ritverktygsfixtur.h"
 
 #include "output/urvalskoppling.h"
 #include "output/utram.h"
@@ -20,13 +19,6 @@
 
 namespace zok::test {
 namespace {
-
-void TömRitverktygen() {
-    RitVerktygsVal().Töm();
-    RitVerktygsVal()[0].clear();
-    RitVerktygAktivt().Nollställ();
-    RitStorlekMm() = 0;
-}
 
 TEST(Ritexempel, VerktygenFinnerSinaExempel) {
     TömRitverktygen();

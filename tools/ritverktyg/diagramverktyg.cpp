@@ -110,15 +110,9 @@ void Diagramverktyg::PlaceraRad(Etikett& l, Ram& ram, Alternativ& ja, Alternativ
 }
 
 void Diagramverktyg::Form_Load() {
-    // A chart window is 4 : 3 whatever the screen.
-    Skärmmetrik& m = Metrik();
-    m.Skalfaktor = m.Längdskala / 100.0f;
-    m.FönsterHöjd = CLng(SkärmHöjd() * static_cast<double>(m.Skalfaktor));
-    m.FönsterBredd = CLng(static_cast<double>(m.FönsterHöjd) * 1.33333);
+    FormaRitverktygsfönster(*this, Fönstertitel());
+    const Skärmmetrik& m = Metrik();
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
-    Move(FönsterVänster(), FönsterÖverkant(), W, H);
-    SetCaption(Fönstertitel() + QStringLiteral(" ZOKX version 2023-08-22"));
-    BeräknaFontFaktor();
 
     FormaHuvudrubrik(lblRubrik, Rubriktext(), 0.05, 0.02, 0.4, 0.06);
     PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.015, kArial);
@@ -193,55 +187,75 @@ void Diagramverktyg::Förhandsgranska() {
     lblMåtten.SetVisible(true);
 }
 
-void Diagramverktyg::RitaMåttlinjen() {
-    // The line with an arrowhead at each end pointing outwards, drawn in the
-    // strip under the preview.
-    const Skärmmetrik& m = Metrik();
-    pctMåttlinje.SetVisible(true);
-    pctMåttlinje.Cls();
-    Yta& y = pctMåttlinje.Bild();
-    y.SetDrawWidth(1);
-    const double yl = m_måttlinje - pctMåttlinje.Top();
-    const double dx = CLng(0.01 * m.FönsterBredd), dy = CLng(0.005 * m.FönsterHöjd);
-    const double x1 = 0, x2 = m_sida - 15;
-    const Färg svart{0, 0, 0};
-    y.Line(x1, yl, x2, yl, svart);
-    for (double t : {-dy, dy}) {
-        y.Line(x1, yl, x1 + dx, yl + t, svart);
-        y.Line(x2, yl, x2 - dx, yl + t, svart);
-    }
-    SättUt(&pctMåttlinje.Bild());
-}
+void Diagramverktyg::RitaMåttlinjen() { RitaMåttpil(pctMåttlinje, m_sida - 15, m_måttlinje - pctMåttlinje.Top()); }
 
 void Diagramverktyg::Fortsätt() {
     if (!Godkänn()) return;
-    if (auto fel = KontrolleraUtskriftsmått(txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text())) {
-        Dialog().Pip();
-        Dialog().Meddelande(*fel, Knappar::OK, kMåttRubrik);
-        return;
+    if (!GodkändaUtskriftsmått(txtStorlek, txtUppifrån, txtHöger)) return;
+    TillSidfönstret(*this, m_verktyg, StannarÖppet());
+}
+
+void Diagramverktyg::Backa() {
+    if (TillbakaTillVäljaren(*this)) RitVerktygsVal().Töm();
+}
+
+void FormaRitverktygsfönster(Formulär& f, const QString& titel) {
+    Skärmmetrik& m = Metrik();
+    m.Skalfaktor = m.Längdskala / 100.0f;
+    m.FönsterHöjd = CLng(SkärmHöjd() * static_cast<double>(m.Skalfaktor));
+    m.FönsterBredd = CLng(static_cast<double>(m.FönsterHöjd) * 1.33333);
+    f.Move(FönsterVänster(), FönsterÖverkant(), m.FönsterBredd, m.FönsterHöjd);
+    f.SetCaption(titel + QString::fromUtf16(kVersionstillägg));
+    BeräknaFontFaktor();
+}
+
+void RitaMåttpil(Bildruta& remsa, double längd, double y) {
+    // The line with an arrowhead at each end pointing outwards.
+    const Skärmmetrik& m = Metrik();
+    remsa.SetVisible(true);
+    remsa.Cls();
+    Yta& yta = remsa.Bild();
+    yta.SetDrawWidth(1);
+    const double dx = CInt(0.01 * m.FönsterBredd), dy = CInt(0.005 * m.FönsterHöjd);
+    const Färg svart{0, 0, 0};
+    yta.Line(0, y, längd, y, svart);
+    for (double t : {-dy, dy}) {
+        yta.Line(0, y, dx, y + t, svart);
+        yta.Line(längd, y, längd - dx, y + t, svart);
     }
-    RitVerktygAktivt()[m_verktyg] = true;
+    SättUt(&yta);
+}
+
+bool GodkändaUtskriftsmått(Textruta& storlek, Textruta& uppifrån, Textruta& höger) {
+    const auto fel = KontrolleraUtskriftsmått(storlek.Text(), uppifrån.Text(), höger.Text());
+    if (!fel) return true;
+    Dialog().Pip();
+    Dialog().Meddelande(*fel, Knappar::OK, kMåttRubrik);
+    return false;
+}
+
+void TillSidfönstret(Ritverktygsfönster& verktyg, int n, bool stannarÖppet) {
+    RitVerktygAktivt()[n] = true;
     Layout().FrånRitverktyg = true;
     frmSidor& sidor = Fönster<frmSidor>();
     sidor.Load();
     sidor.Show();
     sidor.VisningsYta(false);
     Layout().Linjefaktor = 1;
-    RitaFiguren(2);
-    if (!StannarÖppet()) Unload();
+    verktyg.RitaFiguren(2);
+    if (!stannarÖppet) verktyg.Unload();
     sidor.EndastRitverktyg();
 }
 
-void Diagramverktyg::Backa() {
+bool TillbakaTillVäljaren(Formulär& verktyg) {
     Dialog().Pip();
-    if (Dialog().Meddelande(kFrågaBacka, Knappar::OKAvbryt, kFrågaBackaRubrik) == Svar::Avbryt) return;
-    Formulär* väljare = FönsterEllerMeddelande(QStringLiteral("frmRitaGeometriochDiagram"));
-    if (väljare) {
+    if (Dialog().Meddelande(kFrågaBacka, Knappar::OKAvbryt, kFrågaBackaRubrik) == Svar::Avbryt) return false;
+    if (Formulär* väljare = FönsterEllerMeddelande(QStringLiteral("frmRitaGeometriochDiagram"))) {
         väljare->Load();
         väljare->Show();
     }
-    Unload();
-    RitVerktygsVal().Töm();
+    verktyg.Unload();
+    return true;
 }
 
 void Diagramverktyg::RitaFiguren(int Plats) {

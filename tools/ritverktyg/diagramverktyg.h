@@ -131,6 +131,24 @@ inline const QString kMenarDuNollRubrik = QStringLiteral("Förtydliga dig! ");
 inline const QString kMönsterFel = QStringLiteral("Endast talen 0...7 duger som mönstertal! ");
 inline const QString kMönsterFelRubrik = QStringLiteral("Beklagar - Oacceptabelt värde!");
 
+// What every drawing tool window shares with the chart frame.
+// The 4 : 3 window of a drawing tool: Skalfaktor, FönsterHöjd from the
+// screen height, FönsterBredd = FönsterHöjd x 1.33333, the window placed and
+// captioned (the title and the version), then FontFaktor.
+void FormaRitverktygsfönster(Formulär& f, const QString& titel);
+// The double-headed dimension arrow from x 0 to längd at the height y of the
+// strip under a preview; Ut() is the strip afterwards.
+void RitaMåttpil(Bildruta& remsa, double längd, double y);
+// The printed size and place of the boxes, or the message (false).
+bool GodkändaUtskriftsmått(Textruta& storlek, Textruta& uppifrån, Textruta& höger);
+// Continue: tool n flagged, the page window opened with printing as its only
+// action, the figure drawn on its picture, and the tool closed unless it
+// stays open behind the page window.
+void TillSidfönstret(Ritverktygsfönster& verktyg, int n, bool stannarÖppet);
+// Back to the chooser after the question; false on Cancel. The tool window
+// is unloaded.
+bool TillbakaTillVäljaren(Formulär& verktyg);
+
 // A fill pattern 0..7 typed with a digit first; an empty box is pattern 0.
 bool GiltigtMönster(const QString& text);
 
