@@ -1,5 +1,6 @@
 // Each chart tool's preview drawing of its worked example on a recording
 // surface (the window loaded hidden, as the page window's printing does).
+#include "core/korvarden.h"
 #include "core/ritverktygsval.h"
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
@@ -47,8 +48,12 @@ BENCHMARK(Histogram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stapeldiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stolpdiagram)->Unit(benchmark::kMillisecond);
 
-// The triangle tool's preview of its worked example.
-void Triangel(benchmark::State& s) { Förhandsbild<zok::frmRitaTriangel>(s, 2); }
+// The triangle tool's preview of its worked example; its labels are sized
+// by the figure text divisor the start menu sets.
+void Triangel(benchmark::State& s) {
+    zok::Kör().FigurTextDelare = 350;
+    Förhandsbild<zok::frmRitaTriangel>(s, 2);
+}
 BENCHMARK(Triangel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
