@@ -259,21 +259,22 @@ bool TillbakaTillVäljaren(Formulär& verktyg) {
 }
 
 void Diagramverktyg::RitaFiguren(int Plats) {
-    if (Plats == 1 || Plats == 2) Ut().Cls();
-    double bredd = 0, x = 0, y = 0;
-    if (Plats == 2 || Plats == 3) {
-        bredd = SidaMmTillTwips(txtStorlek.Text());
-        x = VänsterMmTillTwips(txtHöger.Text());
-        y = UppifrånMmTillTwips(txtUppifrån.Text());
-    } else {
-        bredd = CInt(pctRuta.Width());
-    }
-    if (Plats == 2 || Plats == 3) {
-        Ut().SetCurrentX(x);
-        Ut().SetCurrentY(y);
-    }
-    RitaDiagram(bredd);
+    RitaDiagram(Ritruta(Plats, pctRuta, txtStorlek, txtUppifrån, txtHöger));
     if (Plats == 3) Ut().EndDoc();
+}
+
+Heltal Ritruta(int Plats, Bildruta& förhandsruta, Textruta& storlek, Textruta& uppifrån, Textruta& höger) {
+    Yta& ut = Ut();
+    if (Plats == 1 || Plats == 2) ut.Cls();
+    if (Plats == 1) {
+        ut.SetCurrentX(0);
+        ut.SetCurrentY(0);
+        return CInt(förhandsruta.Width());
+    }
+    const Heltal sida = SidaMmTillTwips(storlek.Text());
+    ut.SetCurrentX(VänsterMmTillTwips(höger.Text()));
+    ut.SetCurrentY(UppifrånMmTillTwips(uppifrån.Text()));
+    return sida;
 }
 
 }  // namespace zok

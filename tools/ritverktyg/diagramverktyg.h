@@ -139,6 +139,11 @@ void FormaRitverktygsfönster(Formulär& f, const QString& titel);
 // The double-headed dimension arrow from x 0 to längd at the height y of the
 // strip under a preview; Ut() is the strip afterwards.
 void RitaMåttpil(Bildruta& remsa, double längd, double y);
+// The square a drawing tool draws in for a place: 1 the preview box from its
+// corner, 2 and 3 the printed size and place of the boxes. Ut() is cleared
+// for 1 and 2 and its position set to the square's corner; the result is
+// the square's side in twips.
+Heltal Ritruta(int Plats, Bildruta& förhandsruta, Textruta& storlek, Textruta& uppifrån, Textruta& höger);
 // The printed size and place of the boxes, or the message (false).
 bool GodkändaUtskriftsmått(Textruta& storlek, Textruta& uppifrån, Textruta& höger);
 // Continue: tool n flagged, the page window opened with printing as its only

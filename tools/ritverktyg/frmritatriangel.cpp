@@ -318,18 +318,7 @@ void frmRitaTriangel::Form_Load() {
 }
 
 void frmRitaTriangel::RitaFiguren(int Plats) {
-    Yta& ut = Ut();
-    if (Plats == 1 || Plats == 2) ut.Cls();
-    float x = 0, y = 0;
-    if (Plats == 2 || Plats == 3) {
-        m_figurBredd = SidaMmTillTwips(txtStorlek.Text());
-        x = VänsterMmTillTwips(txtHöger.Text());
-        y = UppifrånMmTillTwips(txtUppifrån.Text());
-    } else {
-        m_figurBredd = CInt(pctRuta.Width());
-    }
-    ut.SetCurrentX(x);
-    ut.SetCurrentY(y);
+    m_figurBredd = Ritruta(Plats, pctRuta, txtStorlek, txtUppifrån, txtHöger);
 
     Ritverktygsval& e = RitVerktygsVal();
     for (int n = 0; n < 3; ++n) e[kSida + n] = KommaTillpunkt(e[kSida + n]);
@@ -352,7 +341,7 @@ void frmRitaTriangel::RitaFiguren(int Plats) {
                           Post(kFot), Post(kFot + 1), Post(kFot + 2),
                           Post(kHöjdtext), Post(kHöjdtext + 1), Post(kHöjdtext + 2),
                           QString(), QString(), Post(kRubrik));
-    if (Plats == 3) ut.EndDoc();
+    if (Plats == 3) Ut().EndDoc();
 }
 
 void frmRitaTriangel::Förhandsgranska() {
