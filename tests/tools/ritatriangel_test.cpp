@@ -9,6 +9,7 @@
 #include "core/taltext.h"
 #include "output/frmsidor.h"
 #include "output/utskrift.h"
+#include "platform/fonsterram.h"
 #include "platform/inspelningsyta.h"
 #include "platform/qtyta.h"
 #include "start/frmvalkommen.h"
@@ -227,9 +228,22 @@ TEST_F(Triangelverktyget, FranValjarenOverSidanTillSkrivarenOchTillbaka) {
     QProcess::execute(QStringLiteral("pdfunite"), {exempel, andra, ut});
     EXPECT_TRUE(QFileInfo::exists(ut));
 
-    // Back with Cancel stays; with OK the chooser, the entries as they were.
     Klicka(sidor().cmdBacka5);
     ASSERT_TRUE(t().Visas());
+    // Help beside the tool: its own section, then all; exit answered No stays.
+    Klicka(t().cmdHjälp);
+    EXPECT_TRUE(Fönster<frmHjälp>().Visas());
+    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("32£"));
+    Klicka(t().cmdAllHjälp);
+    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("A"));
+    EXPECT_TRUE(t().Visas());
+    Fönster<frmHjälp>().Unload();
+    dialoger->VäntaMeddelande(kFrågaAvsluta, Svar::Nej);
+    Klicka(t().cmdAvsluta);
+    EXPECT_TRUE(t().Visas());
+    EXPECT_EQ(avslut, 0);
+
+    // Back with Cancel stays; with OK the chooser, the entries as they were.
     dialoger->VäntaMeddelande(kFrågaBacka, Svar::Avbryt, kFrågaBackaRubrik);
     Klicka(t().cmdBacka);
     EXPECT_TRUE(t().Visas());
