@@ -161,6 +161,7 @@ TEST_F(Triangelverktyget, FranValjarenOverSidanTillSkrivarenOchTillbaka) {
     EXPECT_GT(Bläckpunkter(t()), 200);
     EXPECT_TRUE(t().lblMåtten.Visible());
     EXPECT_EQ(t().lblMåtten.Caption(), QStringLiteral("  110 mm vid utskrift  "));
+    EXPECT_EQ(t().lblMåtten.VisadTypstorlek(), t().lblMåtten.FontSize());   // shown whole over the arrow
     EXPECT_EQ(RitStorlekMm(), 110.0F);
     EXPECT_EQ(RitVerktygsVal()[3], QStringLiteral("5.5"));
     t().Widget()->grab().toImage().save(artefakter.filePath(QStringLiteral("ritverktyg-triangel.png")));

@@ -114,7 +114,7 @@ void Diagramverktyg::Form_Load() {
     const Skärmmetrik& m = Metrik();
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
 
-    FormaHuvudrubrik(lblRubrik, Rubriktext(), 0.05, 0.02, 0.4, 0.06);
+    FormaHuvudrubrik(lblRubrik, Rubriktext(), 0.05 * W, 0.02 * H, 0.4 * W, 0.06 * H);
     PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.015, kArial);
     txtInstruktion.Move(0.3 * W, 0.049 * H, 0.3 * W, 0.09 * H);
     txtInstruktion.SetFont(kArial, Storlek(20));

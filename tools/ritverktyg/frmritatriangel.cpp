@@ -222,10 +222,12 @@ void frmRitaTriangel::Form_Load() {
     m_rutaVänster = CInt(pctRuta.Left());
     m_rutaHöger = CInt(pctRuta.Height() + pctRuta.Left());
     m_måttlinjeY = CInt(pctRuta.Height() + pctRuta.Top() + 0.03 * H);
-    pctMåttlinje.Move(m_rutaVänster, pctRuta.Top() + pctRuta.Height() + 0.01 * H, m_figurBredd, 0.04 * H);
+    // The strip reaches past the size label shown over the arrow's middle.
+    pctMåttlinje.Move(m_rutaVänster, pctRuta.Top() + pctRuta.Height() + 0.01 * H, m_figurBredd, 0.05 * H);
     pctMåttlinje.SetVisible(false);
 
-    FormaHuvudrubrik(lblRubrikRitaTriangel, QStringLiteral("Rita triangel med höjder "), 0.04, 0.05, 0.7, 0.07);
+    FormaHuvudrubrik(lblRubrikRitaTriangel, QStringLiteral("Rita triangel med höjder "), 0.04 * W, 0.05 * H, 0.7 * W,
+                     0.07 * H);
     auto Etikett_ = [&](Etikett& l, const QString& text, double x, double y, double b, double h, double storlek) {
         l.Move(x * W, y * H, b * W, h * H);
         l.SetFont(kArial, Fs(storlek));
@@ -356,6 +358,8 @@ void frmRitaTriangel::Förhandsgranska() {
     lblMåtten.Move(m_rutaVänster + 0.25 * (m_rutaHöger - m_rutaVänster), m_måttlinjeY - 0.01 * m.FönsterHöjd,
                    pctRuta.Width() / 2, 0.03 * m.FönsterHöjd);
     lblMåtten.SetCaption(QStringLiteral("  ") + TalTillSträng(RitStorlekMm(), 0) + QStringLiteral(" mm vid utskrift  "));
+    // On the strip's white, breaking the arrow where it stands.
+    lblMåtten.SetBackColor(Färg{255, 255, 255});
     lblMåtten.SetVisible(true);
 }
 
