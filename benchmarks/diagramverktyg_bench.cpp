@@ -11,6 +11,7 @@
 #include "tools/ritverktyg/frmritastolpdiagram.h"
 #include "tools/ritverktyg/frmenhetscirkeln.h"
 #include "tools/ritverktyg/frmritacirkeldiagram.h"
+#include "tools/ritverktyg/frmritatriangel.h"
 
 #include <QApplication>
 
@@ -106,5 +107,13 @@ void Linjediagram(benchmark::State& s) { Förhandsbild<zok::frmRitaLinjeDiagram>
 void Plottningsdiagram(benchmark::State& s) { Förhandsbild<zok::frmRitaLinjeDiagram>(s, 7); }
 BENCHMARK(Linjediagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Plottningsdiagram)->Unit(benchmark::kMillisecond);
+
+// The triangle tool's preview of its worked example; its labels are sized
+// by the figure text divisor the start menu sets.
+void Triangel(benchmark::State& s) {
+    zok::Kör().FigurTextDelare = 350;
+    Förhandsbild<zok::frmRitaTriangel>(s, 2);
+}
+BENCHMARK(Triangel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

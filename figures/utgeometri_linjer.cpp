@@ -7,6 +7,7 @@
 #include "core/geometri.h"
 #include "core/utyta.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zok {
@@ -59,8 +60,17 @@ struct Fot {
 // The foot of the height from A on the line through P1 and P2: the base
 // line through P1 meets the line of the height's slope through A; a run
 // under 5 twips counts as 0.01 and a level base gives the height the slope
-// 999.
+// 999. Those readings of an upright or level base hold only where the other
+// way is at least 500 twips (a slope of at most 1 %): a shorter base, such
+// as the few twips of a sliver triangle's short side, has its foot projected
+// exactly, where the readings would throw it off the page.
 Fot Höjdfot(float xA, float yA, float x1, float y1, float x2, float y2) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    if (std::min(std::fabs(dx), std::fabs(dy)) < 5 && std::max(std::fabs(dx), std::fabs(dy)) < 500) {
+        const double nn = dx * dx + dy * dy;
+        const double t = nn > 0 ? ((xA - x1) * dx + (yA - y1) * dy) / nn : 0;
+        return {static_cast<float>(x1 + t * dx), static_cast<float>(y1 + t * dy)};
+    }
     const float nämnare = std::fabs(x2 - x1) < 5 ? 0.01f : x2 - x1;
     const float kB = (y2 - y1) / nämnare;
     float kH = std::fabs(y2 - y1) < 5 ? 999.0f : (x1 - x2) / (y2 - y1);

@@ -13,6 +13,7 @@
 #include "tools/ritverktyg/frmritacirkeldiagram.h"
 #include "tools/ritverktyg/frmritaladagram.h"
 #include "tools/ritverktyg/frmstambladsdiagram.h"
+#include "tools/ritverktyg/frmritatriangel.h"
 
 #include "drills/drillblad.h"
 #include "output/frmlayout.h"
@@ -62,6 +63,7 @@ void RegistreraStartfönstren() {
     RegistreraFönster(QStringLiteral("frmStambladsdiagram"),
                       []() -> Formulär& { return Fönster<frmStambladsdiagram>(); });
     RegistreraFönster(QStringLiteral("frmRitaLådagram"), []() -> Formulär& { return Fönster<frmRitaLådagram>(); });
+    RegistreraFönster(QStringLiteral("frmRitaTriangel"), []() -> Formulär& { return Fönster<frmRitaTriangel>(); });
     RegistreraDrillfönstren();
 
     Urvalskoppling& k = Urvalskopplingen();

@@ -127,6 +127,31 @@ TEST_F(Figurer, HöjdUtanförBasenFörlängerBasen) {
     EXPECT_NEAR(l[29].x2, 6000, 15);
 }
 
+TEST_F(Figurer, HöjdMotEnKortBasFårSinFotPåBasensLinje) {
+    // Bases a few twips long, neither level nor upright: the level and
+    // upright readings would throw the foot far off the page.
+    struct Bas {
+        double x1, y1, x2, y2;
+    };
+    for (const Bas& b : {Bas{3000, 3000, 3002, 3004}, Bas{3000, 3000, 3009, 3004}, Bas{3000, 3000, 2996, 3003}}) {
+        Börja(0, 0);
+        G().Höjd(9000, 8000, 1000, b.x2, b.y2, b.x1, b.y1, false, {}, QStringLiteral("h"));
+        // The exact foot, on the base's line, and the height's middle text
+        // between it and the apex.
+        const double dx = b.x2 - b.x1, dy = b.y2 - b.y1;
+        const double t = ((8000 - b.x1) * dx + (1000 - b.y1) * dy) / (dx * dx + dy * dy);
+        const Pkt fot{b.x1 + t * dx, b.y1 + t * dy};
+        const auto h = TexterMed(QStringLiteral("h"));
+        ASSERT_EQ(h.size(), 1u);
+        EXPECT_NEAR(Mitt(h[0]).x, (fot.x + 8000) / 2, 1);
+        EXPECT_NEAR(Mitt(h[0]).y, (fot.y + 1000) / 2, 1);
+        for (const Ritning& l : Av(Ritslag::Linje)) {
+            EXPECT_LT(std::hypot(l.x1 - 5500, l.y1 - 2000), 5000);
+            EXPECT_LT(std::hypot(l.x2 - 5500, l.y2 - 2000), 5000);
+        }
+    }
+}
+
 TEST_F(Figurer, TriangelTreFyraFem) {
     Börja(0, 0);
     G().Triangel(9000, 3, 4, 5, 0);
