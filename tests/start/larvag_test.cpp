@@ -5,6 +5,7 @@
 // from the start menu, going back from the layout window and forward again.
 // No handler is called and no list index is set from code.
 #include "tests/start/fixtur.h"
+#include "tests/start/startvag.h"
 #include "tests/support/mus.h"
 
 #include "core/slump.h"
@@ -88,15 +89,9 @@ private:
 
 TEST_F(Lärarvägen, FrånEnhetTillPapperOchTillbakaMedEttSparatVal) {
     // The working drive and the start menu.
-    frmVäljEnhet& enhet = Fönster<frmVäljEnhet>();
-    enhet.Show();
-    LåtHändelsernaKöra();
-    Klicka(enhet.cmdFortsätta);
+    TillMomentfönstret(*dialoger);
+    if (HasFatalFailure()) return;
     frmVälkommen& meny = Fönster<frmVälkommen>();
-    ASSERT_TRUE(meny.Visas());
-    KlickaVal(meny.OptUppgifter);
-    dialoger->VäntaMeddelande(kFrågaVanligaBeteckningar, Svar::Ja);
-    Klicka(meny.cmdFortsätta1);
 
     // The topic by a click on its row.
     frmMoment& moment = Fönster<frmMoment>();
