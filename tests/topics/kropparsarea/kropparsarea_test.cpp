@@ -169,23 +169,10 @@ TEST_F(KropparsArea, BläckInomRutanOchLägetÅterställt) {
             const Uppgiftsplats& p = GenereraMedFrö(kMoment, typ, frö * 11 + typ);
             for (const char* bild : {"f", "s"}) {
                 SCOPED_TRACE(testing::Message() << typ << bild << " frö " << frö);
-                yta.SetDrawWidth(3);
-                yta.SetFontName(QStringLiteral("Courier"));
-                yta.SetFontBold(true);
-                yta.SetFontTransparent(false);
+                SättFrämmandeRitläge();
                 Rita(typ, bild, bild[0] == 'f' ? p.FigurParameter : p.FigurParameterSvar, x0, y0);
-                EXPECT_FLOAT_EQ(yta.CurrentX(), x0);
-                EXPECT_FLOAT_EQ(yta.CurrentY(), y0);
-                EXPECT_EQ(yta.DrawWidth(), 3);
-                EXPECT_EQ(yta.FontName(), QStringLiteral("Courier"));
-                EXPECT_TRUE(yta.FontBold());
-                EXPECT_FALSE(yta.FontTransparent());
-                const auto inne = [&](double x, double y) {
-                    return x >= x0 - 1 && x <= x0 + kB + 1 && y >= y0 - 1 && y <= y0 + kB + 1;
-                };
-                for (const Ritning& r : yta.Logg())
-                    if (r.slag == Ritslag::Linje)
-                        EXPECT_TRUE(inne(r.x1, r.y1) && inne(r.x2, r.y2)) << r.x1 << "," << r.y1 << " " << r.x2 << "," << r.y2;
+                FörväntaRitlägetTillbaka(x0, y0);
+                FörväntaBläckInom(x0, y0, kB, BaraLinjer);
             }
         }
 }
