@@ -248,12 +248,7 @@ TEST_F(Diagramverktygen, HistogrammetsVagrandenRitarIngentingOchOppnarIngenSida)
     Tabb(h().txtM(3));
     EXPECT_EQ(RitVerktygsVal()[29], QStringLiteral("07"));
     // A side that leaves the paper is refused before the page window opens.
-    Skriv(h().txtStorlek, QStringLiteral("580"));
-    dialoger->VäntaMeddelande(*KontrolleraUtskriftsmått(QStringLiteral("580"), QStringLiteral("40"),
-                                                        QStringLiteral("55")),
-                              Svar::OK, kMåttRubrik);
-    Klicka(h().cmdFortsätta);
-    EXPECT_FALSE(sidor().Laddat());
+    FörväntaSidanUtanförPappret(h().txtStorlek, h().txtUppifrån, h().txtHöger, h().cmdFortsätta);
 
     // Clearing empties only the cleared boxes' entries.
     Klicka(h().cmdRensa);

@@ -3,8 +3,7 @@
 // conversions, the limits of angles and arc starts, the rim label of each
 // drawing, clearing, the projector preset, and the ink of printed figures
 // inside their square on the paper.
-#include "tests/start/fixtur.h"
-#include "tests/support/mus.h"
+#include "tests/tools/ritverktygsfixtur.h"
 
 #include "core/ritverktygsval.h"
 #include "output/frmsidor.h"
@@ -32,13 +31,12 @@ namespace {
 using Kolumn = frmEnhetscirkeln::Kolumn;
 
 frmEnhetscirkeln& e() { return Fönster<frmEnhetscirkeln>(); }
-frmSidor& sidor() { return Fönster<frmSidor>(); }
 
 // Everything drawn in a recording lies inside the square of side s at
 // (x, y): line ends, circles with their radius, texts with their width and
 // height in the recording's fixed metrics (size x 10 twips a character,
 // size x 23 twips high).
-void FörväntaInomKvadraten(const InspelningsYta& yta, double x, double y, double s) {
+void FörväntaAlltInomKvadraten(const InspelningsYta& yta, double x, double y, double s) {
     const double tol = 1.0;
     int ritningar = 0;
     const auto Inom = [&](double x1, double y1, double x2, double y2, const Ritning& r) {
@@ -76,29 +74,10 @@ std::unique_ptr<InspelningsYta> Rita(int plats) {
     return yta;
 }
 
-class Enhetscirkeln : public Fönstertest {
+class Enhetscirkeln : public Ritverktygstest {
 protected:
-    void SetUp() override {
-        Fönstertest::SetUp();
-        RegistreraStartfönstren();
-        RitVerktygsVal().Töm();
-        RitVerktygAktivt().Nollställ();
-        pdf = std::make_unique<PdfSkrivarval>(mapp.path());
-        förra = SättUtskrivare(pdf.get());
-    }
-    void TearDown() override {
-        SättUtskrivare(förra);
-        Fönstertest::TearDown();
-        RitVerktygAktivt().Nollställ();
-    }
     void Öppna() {
-        frmVälkommen& meny = Fönster<frmVälkommen>();
-        meny.Show();
-        KlickaVal(meny.optRitaDiagramGeometri);
-        Klicka(meny.cmdFortsätta1);
-        frmRitaGeometriochDiagram& v = Fönster<frmRitaGeometriochDiagram>();
-        KlickaVal(v.optVälj(11));
-        Klicka(v.cmdFortsätta);
+        ÖppnaVerktyg(11);
         ASSERT_TRUE(e().Visas());
     }
     // Types into a box and leaves it by clicking the heading box, so the
@@ -107,9 +86,6 @@ protected:
         Skriv(ruta, text);
         Klicka(e().txtFigurRubrik);
     }
-    QTemporaryDir mapp;
-    std::unique_ptr<PdfSkrivarval> pdf;
-    Skrivarval* förra = nullptr;
 };
 
 TEST_F(Enhetscirkeln, FranValjarenGenomSidfonstretTillSkrivarenOchTillbaka) {
@@ -164,7 +140,7 @@ TEST_F(Enhetscirkeln, FranValjarenGenomSidfonstretTillSkrivarenOchTillbaka) {
         EXPECT_EQ(a.text, b.text) << i;
     }
     // 180 mm from 10 mm left and 10 mm down: 10170 twips at (563.38, 566.57).
-    FörväntaInomKvadraten(*papper, 563.38, 566.57, 10170);
+    FörväntaAlltInomKvadraten(*papper, 563.38, 566.57, 10170);
 
     dialoger->VäntaInmatning(kFrågaLinjefaktor, QStringLiteral("1"), kLinjefaktorRubrik);
     Klicka(sidor().cmdSkrivUt);
@@ -297,13 +273,13 @@ TEST_F(Enhetscirkeln, VinklarOchBagstarterUtanforGransernaVagras) {
     QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER));
     e().pctRuta.Bildyta().Bild().save(
         QDir(QStringLiteral(ZOK_ARTEFAKTER)).filePath(QStringLiteral("ritverktyg-4-enhetscirkel-granser.png")));
-    FörväntaInomKvadraten(*Rita(3), 563.38, 566.57, 10170);
+    FörväntaAlltInomKvadraten(*Rita(3), 563.38, 566.57, 10170);
     for (int n = 1; n <= 4; ++n) e().K(n).txtBågStart.SetText(QStringLiteral("0"));
-    FörväntaInomKvadraten(*Rita(3), 563.38, 566.57, 10170);
+    FörväntaAlltInomKvadraten(*Rita(3), 563.38, 566.57, 10170);
     // A printout never draws beyond the limits, whatever was typed since.
     k.txtGrad.SetText(QStringLiteral("1e9"));
     e().K(1).txtBågStart.SetText(QStringLiteral("5"));
-    FörväntaInomKvadraten(*Rita(3), 563.38, 566.57, 10170);
+    FörväntaAlltInomKvadraten(*Rita(3), 563.38, 566.57, 10170);
 }
 
 TEST_F(Enhetscirkeln, RandkodenGallerEnRitningIsanderOchRensaBehallerPi) {
@@ -388,15 +364,10 @@ TEST_F(Enhetscirkeln, ProjektorlagetGerEnBildPa11300TwipsIHornet) {
     EXPECT_EQ(cirkel->x1, 5650);
     EXPECT_EQ(cirkel->y1, 5650);
     EXPECT_EQ(cirkel->radie, 4916);
-    FörväntaInomKvadraten(*sida, 0, 0, 11300);
+    FörväntaAlltInomKvadraten(*sida, 0, 0, 11300);
     // A size off the paper is refused before the page window opens.
     Klicka(sidor().cmdBacka5);
-    Skriv(e().txtStorlek, QStringLiteral("580"));
-    dialoger->VäntaMeddelande(*KontrolleraUtskriftsmått(QStringLiteral("580"), QStringLiteral("0"),
-                                                        QStringLiteral("0")),
-                              Svar::OK, kMåttRubrik);
-    Klicka(e().cmdFortsätta);
-    EXPECT_FALSE(sidor().Laddat());
+    FörväntaSidanUtanförPappret(e().txtStorlek, e().txtUppifrån, e().txtHöger, e().cmdFortsätta);
 }
 
 TEST_F(Enhetscirkeln, RutnatetsPlatserOchHjalpen) {
@@ -456,7 +427,7 @@ TEST_F(Enhetscirkeln, SlumpadeGiltigaVardenRitasInomKvadraten) {
         e().txtHöger.SetText(QString::number(slump() % 40));
         e().txtUppifrån.SetText(QString::number(slump() % 100));
         ASSERT_FALSE(e().Kontrollera().has_value());
-        FörväntaInomKvadraten(*Rita(3), VänsterMmTillTwips(e().txtHöger.Text()),
+        FörväntaAlltInomKvadraten(*Rita(3), VänsterMmTillTwips(e().txtHöger.Text()),
                               UppifrånMmTillTwips(e().txtUppifrån.Text()), SidaMmTillTwips(e().txtStorlek.Text()));
         if (testing::Test::HasFailure()) {
             ADD_FAILURE() << "varv " << varv;

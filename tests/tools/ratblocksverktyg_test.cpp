@@ -405,12 +405,7 @@ TEST_F(Ratblocksverktyget, VagrandenRitarIngentingOchOppnarIngenSida) {
     RitVerktygsVal()[Vinkel(5, 1)].clear();
 
     // A size off the paper is refused before the page window opens.
-    Skriv(r().txtStorlek, QStringLiteral("580"));
-    dialoger->VäntaMeddelande(*KontrolleraUtskriftsmått(QStringLiteral("580"), QStringLiteral("25"),
-                                                        QStringLiteral("25")),
-                              Svar::OK, kMåttRubrik);
-    Klicka(r().cmdFortsätta);
-    EXPECT_FALSE(sidor().Laddat());
+    FörväntaSidanUtanförPappret(r().txtStorlek, r().txtmmUppifrån, r().txtHöger, r().cmdFortsätta);
 
     // Clearing empties the boxes and every entry of the tool, puts the view
     // back and keeps the size; the preview then asks for the height.

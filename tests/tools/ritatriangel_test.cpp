@@ -291,12 +291,7 @@ TEST_F(Triangelverktyget, SidorSomIngenTriangelGerVagrasForeForhandsvisningOchFo
         EXPECT_GT(Bläckpunkter(t()), 50);
     }
     // A size off the paper is refused before the page window opens.
-    Skriv(t().txtStorlek, QStringLiteral("580"));
-    dialoger->VäntaMeddelande(*KontrolleraUtskriftsmått(QStringLiteral("580"), QStringLiteral("25"),
-                                                        QStringLiteral("45")),
-                              Svar::OK, kMåttRubrik);
-    Klicka(t().cmdFortsätta);
-    EXPECT_FALSE(sidor().Laddat());
+    FörväntaSidanUtanförPappret(t().txtStorlek, t().txtUppifrån, t().txtHöger, t().cmdFortsätta);
 }
 
 TEST(Triangelkontroll, DecideradPaDeSkrivnaDecimalerna) {

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace zok::test {
@@ -74,6 +75,16 @@ protected:
         frmRitaGeometriochDiagram& v = Fönster<frmRitaGeometriochDiagram>();
         KlickaVal(v.optVälj(n));
         Klicka(v.cmdFortsätta);
+    }
+    // A printed side of 580 mm leaves the paper: continue refuses it with
+    // the size check's message and no page window opens.
+    void FörväntaSidanUtanförPappret(Textruta& storlek, Textruta& uppifrån, Textruta& vänster, Knapp& fortsätt) {
+        Skriv(storlek, QStringLiteral("580"));
+        const std::optional<QString> fel = KontrolleraUtskriftsmått(storlek.Text(), uppifrån.Text(), vänster.Text());
+        ASSERT_TRUE(fel.has_value());
+        dialoger->VäntaMeddelande(*fel, Svar::OK, kMåttRubrik);
+        Klicka(fortsätt);
+        EXPECT_FALSE(sidor().Laddat());
     }
     QTemporaryDir mapp;
     std::unique_ptr<PdfSkrivarval> pdf;
