@@ -178,16 +178,9 @@ TEST_F(Väljaren, VägenInValetOchTillbaka) {
     EXPECT_TRUE(v().cmdFortsätta.Enabled());
     EXPECT_EQ(v().ValtVerktyg(), 11);
 
-    // A tool whose window is not in this version: said so, nothing changes.
-    RitVerktygsVal()[5] = QStringLiteral("skrivet tidigare");
-    for (int i = 1; i <= kRitVerktygAntal; ++i) {
-        if (FönsterMedNamn(RitverktygFönster(i))) continue;
-        KlickaVal(v().optVälj(i));
-        dialoger->VäntaMeddelande(EjKlartFönsterText(RitverktygFönster(i)), Svar::OK, kSaknadDelRubrik);
-        Klicka(v().cmdFortsätta);
-        EXPECT_TRUE(v().Visas()) << i;
-        EXPECT_EQ(RitVerktygsVal()[5], QStringLiteral("skrivet tidigare")) << i;
-    }
+    // Every tool of the chooser has a window to open.
+    for (int i = 1; i <= kRitVerktygAntal; ++i)
+        EXPECT_NE(FönsterMedNamn(RitverktygFönster(i)), nullptr) << RitverktygFönster(i).toStdString();
 
     // Help beside the chooser, which stays.
     Klicka(v().cmdHjälp);
