@@ -35,7 +35,7 @@ protected:
         yta.TömLogg();
         yta.SetCurrentX(x0);
         yta.SetCurrentY(y0);
-        KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(typ), 1, false, QString::fromLatin1(bild), data, data,
+        KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(typ), 1, false, QString::fromUtf8(bild), data, data,
                    static_cast<float>(W));
     }
     // Pen and font set to values no figure leaves behind, so that

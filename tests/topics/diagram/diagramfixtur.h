@@ -3,7 +3,7 @@
 // figure on the recording surface and reading the chart back.
 
 #include "../konformitet.h"
-#include "../momentfixtur.h"
+#include "../figurmomentfixtur.h"
 
 #include "core/dispatcher.h"
 #include "core/korvarden.h"
@@ -28,25 +28,12 @@ inline const QChar kPund(0xA3);
 
 inline QString U(const char* s) { return QString::fromUtf8(s); }
 
-class Diagram : public Momentfixtur {
+class Diagram : public Figurmomentfixtur {
 protected:
-    void SetUp() override {
-        Momentfixtur::SetUp();
-        Kör().FigurTextDelare = 350;   // as the start menu leaves it
-    }
-    void TearDown() override {
-        ÅterställKörvärden();
-        Momentfixtur::TearDown();
-    }
-    InspelningsYta yta;
-    MedUt ut{yta};
     Uppgiftsplats& Generera(int typ, const std::vector<double>& drag) { return GenereraMed(kMoment, typ, drag); }
     Uppgiftsplats& MedFrö(int typ, int frö) { return GenereraMedFrö(kMoment, typ, frö); }
     void Rita(int typ, const char* bild, const QString& data, float bredd = 4500, double x0 = 0, double y0 = 0) {
-        yta.TömLogg();
-        yta.SetCurrentX(x0);
-        yta.SetCurrentY(y0);
-        KörUppgift(kMoment, static_cast<Byte>(typ), 1, false, U(bild), data, data, bredd);
+        RitaFigur(kMoment, typ, bild, data, x0, y0, bredd);
     }
     std::vector<Ritning> Rutor() const {
         std::vector<Ritning> v;

@@ -3,7 +3,7 @@
 // numbers of the question, the worked cases, the routing of figure requests
 // and the clock figures on the recording surface.
 
-#include "../momentfixtur.h"
+#include "../figurmomentfixtur.h"
 
 #include "topics/klockan/klockan.h"
 
@@ -67,17 +67,12 @@ TEST(KlockansLäsningar, TestetsEgenTabell) {
     EXPECT_EQ(Läsning(11, 45, true), QString::fromUtf8("kvart i tolv"));
 }
 
-class Klockan : public Momentfixtur {
+class Klockan : public Figurmomentfixtur {
 protected:
-    InspelningsYta yta;
-    MedUt ut{yta};
     Uppgiftsplats& Generera(int typ, const std::vector<double>& drag) { return GenereraMed(kMoment, typ, drag); }
     Uppgiftsplats& MedFrö(int typ, int frö) { return GenereraMedFrö(kMoment, typ, frö); }
     void Rita(int typ, const char* bild, const QString& data, float bredd = 4500, double x0 = 0, double y0 = 0) {
-        yta.TömLogg();
-        yta.SetCurrentX(x0);
-        yta.SetCurrentY(y0);
-        KörUppgift(kMoment, static_cast<Byte>(typ), 1, false, QString::fromUtf8(bild), data, data, bredd);
+        RitaFigur(kMoment, typ, bild, data, x0, y0, bredd);
     }
 };
 

@@ -3,7 +3,7 @@
 // sides shown, the word problems recomputed, the worked cases, the routing
 // and the triangles on the recording surface.
 
-#include "../momentfixtur.h"
+#include "../figurmomentfixtur.h"
 
 #include "topics/pythagoras/pythagoras.h"
 
@@ -37,25 +37,12 @@ long long Hundradelar(const QString& s) {
     return d[0].toLongLong() * 100 + dec.toLongLong();
 }
 
-class Pythagoras : public Momentfixtur {
+class Pythagoras : public Figurmomentfixtur {
 protected:
-    void SetUp() override {
-        Momentfixtur::SetUp();
-        Kör().FigurTextDelare = 350;   // as the start menu leaves it
-    }
-    void TearDown() override {
-        Momentfixtur::TearDown();
-        ÅterställKörvärden();
-    }
-    InspelningsYta yta;
-    MedUt ut{yta};
     Uppgiftsplats& Generera(int typ, const std::vector<double>& drag) { return GenereraMed(kMoment, typ, drag); }
     Uppgiftsplats& MedFrö(int typ, int frö) { return GenereraMedFrö(kMoment, typ, frö); }
     void Rita(int typ, const char* bild, const QString& data, float bredd = 4500, double x0 = 0, double y0 = 0) {
-        yta.TömLogg();
-        yta.SetCurrentX(x0);
-        yta.SetCurrentY(y0);
-        KörUppgift(kMoment, static_cast<Byte>(typ), 1, false, QString::fromUtf8(bild), data, data, bredd);
+        RitaFigur(kMoment, typ, bild, data, x0, y0, bredd);
     }
 };
 
