@@ -8,7 +8,7 @@
 #include "topics/area/area.h"
 #include "topics/enheterblandade/rutpolygon.h"
 
-#include "../momentfixtur.h"
+#include "../figurmomentfixtur.h"
 
 #include "../../figures/geometrigranskning.h"
 
@@ -29,14 +29,11 @@ namespace {
 
 constexpr int kMoment = 28;
 
-class Rutpolygoner : public Momentfixtur {
+class Rutpolygoner : public Figurmomentfixtur {
 protected:
-    InspelningsYta yta;
-    MedUt ut{yta};
 
     void SetUp() override {
-        Momentfixtur::SetUp();
-        Kör().FigurTextDelare = 350;   // as the start menu leaves it
+        Figurmomentfixtur::SetUp();   // as the start menu leaves it
     }
 };
 

@@ -5,7 +5,7 @@
 
 #include "topics/area/area.h"
 
-#include "../momentfixtur.h"
+#include "../figurmomentfixtur.h"
 
 #include "../../figures/geometrigranskning.h"
 
@@ -22,15 +22,9 @@ namespace {
 
 constexpr int kMoment = 28;
 
-class Area : public Momentfixtur {
+class Area : public Figurmomentfixtur {
 protected:
-    InspelningsYta yta;
-    MedUt ut{yta};
 
-    void SetUp() override {
-        Momentfixtur::SetUp();
-        Kör().FigurTextDelare = 350;   // as the start menu leaves it
-    }
     static Uppgiftsplats& Generera(int typ, const std::vector<double>& drag) { return GenereraMed(kMoment, typ, drag); }
     void Börja(double x0, double y0) {
         yta.TömLogg();

@@ -3,7 +3,7 @@
 // the dispatcher from a fixed corner, and the lines and upright dashed
 // heights read back.
 
-#include "../momentfixtur.h"
+#include "../figurmomentfixtur.h"
 
 #include "core/korvarden.h"
 #include "core/utyta.h"
@@ -17,16 +17,10 @@
 
 namespace zok::test::area_figur {
 
-class Areafigurtest : public Momentfixtur {
+class Areafigurtest : public Figurmomentfixtur {
 protected:
-    InspelningsYta yta;
-    MedUt ut{yta};
     static constexpr double X0 = 500, Y0 = 700;
 
-    void SetUp() override {
-        Momentfixtur::SetUp();
-        Kör().FigurTextDelare = 350;   // as the start menu leaves it
-    }
     // Draws figure bild of exercise typ of topic 28 from (X0, Y0) at width W.
     void Rita(int typ, const char* bild, const QString& data, float W) {
         yta.TömLogg();

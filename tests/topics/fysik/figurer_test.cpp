@@ -3,6 +3,7 @@
 // two force arrows measured against the scale.
 
 #include "fysik_fixtur.h"
+#include "../figurmomentfixtur.h"
 
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
@@ -19,16 +20,11 @@
 namespace zok::test::fysik {
 namespace {
 
-class FysikFigur : public Momentfixtur {
+class FysikFigur : public Figurmomentfixtur {
 protected:
-    InspelningsYta yta;
-    MedUt ut{yta};
 
     void Rita(int typ, const char* bild, const QString& data, float bredd, double x0, double y0) {
-        yta.TömLogg();
-        yta.SetCurrentX(x0);
-        yta.SetCurrentY(y0);
-        KörUppgift(kMoment, static_cast<Byte>(typ), 1, false, QString::fromUtf8(bild), data, data, bredd);
+        RitaFigur(kMoment, typ, bild, data, x0, y0, bredd);
     }
     // The first primitive with ink outside the square.
     std::optional<std::string> UtanförRutan(double x0, double y0, double W) const {

@@ -6,7 +6,7 @@
 
 #include "topics/koordinatsystem/koordinatsystem.h"
 
-#include "../momentfixtur.h"
+#include "../figurmomentfixtur.h"
 
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
@@ -82,11 +82,9 @@ Punktbild LäsPunkter(const Logg& logg, double x0, double y0, double b);
 // twip); the y axis's name, which stands just above the top edge, aside.
 void InomKvadraten(const Logg& logg, double x0, double y0, double b);
 
-class Koordinat : public Momentfixtur {
+class Koordinat : public Figurmomentfixtur {
 protected:
     static constexpr int kMoment = 40;
-    InspelningsYta yta;
-    MedUt ut{yta};
 
     Uppgiftsplats& Generera(int typ, const std::vector<double>& drag) { return GenereraMed(kMoment, typ, drag); }
     Uppgiftsplats& GenereraMedFrö(int typ, int frö) { return Momentfixtur::GenereraMedFrö(kMoment, typ, frö); }

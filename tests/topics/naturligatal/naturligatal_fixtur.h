@@ -7,7 +7,7 @@
 
 #include "topics/naturligatal/naturligatal.h"
 
-#include "../momentfixtur.h"
+#include "../figurmomentfixtur.h"
 
 #include "core/dispatcher.h"
 #include "core/figurskala.h"
@@ -48,10 +48,8 @@ struct Streck {
 
 inline double Hundradel(double v) { return std::round(v * 100) / 100; }
 
-class NaturligaTalTest : public Momentfixtur {
+class NaturligaTalTest : public Figurmomentfixtur {
 protected:
-    InspelningsYta yta;
-    MedUt ut{yta};
 
     static constexpr int kMoment = 52;
 
@@ -60,10 +58,7 @@ protected:
 
     // Draws a figure of exercise typ with the letter bild at (x0, y0).
     void Rita(int typ, const char* bild, const QString& data, float bredd = 9000, double x0 = 0, double y0 = 0) {
-        yta.TömLogg();
-        yta.SetCurrentX(x0);
-        yta.SetCurrentY(y0);
-        KörUppgift(kMoment, static_cast<Byte>(typ), 1, false, QString::fromUtf8(bild), data, data, bredd);
+        RitaFigur(kMoment, typ, bild, data, x0, y0, bredd);
     }
 
     // Every line, point and text recorded (fixed metrics: characters x size

@@ -2,7 +2,7 @@
 // slot's height and weight, each BMI class line on y = k·x + m, the ten
 // labels and the scale numbers inside the square.
 
-#include "../momentfixtur.h"
+#include "../figurmomentfixtur.h"
 
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
@@ -15,10 +15,8 @@ namespace {
 constexpr int kMoment = 65;
 constexpr double W = 9000;
 
-class BmiFigur : public Momentfixtur {
+class BmiFigur : public Figurmomentfixtur {
 protected:
-    InspelningsYta yta;
-    MedUt ut{yta};
 
     std::vector<Ritning> Rita(int typ, const char* bild) {
         yta.TömLogg();

@@ -5,7 +5,7 @@
 
 #include "topics/procent/procent.h"
 
-#include "../momentfixtur.h"
+#include "../figurmomentfixtur.h"
 
 #include "core/dispatcher.h"
 #include "core/layoutinstallningar.h"
@@ -28,10 +28,8 @@
 
 namespace zok::test {
 
-class Procent : public Momentfixtur {
+class Procent : public Figurmomentfixtur {
 protected:
-    InspelningsYta yta;
-    MedUt ut{yta};
 
     // Generates exercise typ of topic 47 into slot 1 with exactly the given draws.
     Uppgiftsplats& Generera(int typ, std::initializer_list<double> drag) { return GenereraMed(47, typ, drag); }

@@ -3,7 +3,7 @@
 // wheel's hatched sectors add up to the winning angle, the trees have their
 // branches, and every figure keeps its ink inside its square.
 
-#include "../momentfixtur.h"
+#include "../figurmomentfixtur.h"
 #include "sannolikhet_hjalp.h"
 
 #include "core/dispatcher.h"
@@ -28,18 +28,8 @@ constexpr float kW = 4200;   // 7 squares of 600
 
 using Rutor = std::set<std::pair<int, int>>;
 
-class SannolikhetFigurer : public Momentfixtur {
+class SannolikhetFigurer : public Figurmomentfixtur {
 protected:
-    InspelningsYta yta;
-    MedUt ut{yta};
-    void SetUp() override {
-        Momentfixtur::SetUp();
-        Kör().FigurTextDelare = 350;
-    }
-    void TearDown() override {
-        ÅterställKörvärden();
-        Momentfixtur::TearDown();
-    }
     void Rita(int typ, const char* bild, const QString& data, float W = kW) {
         yta.TömLogg();
         yta.SetCurrentX(0);

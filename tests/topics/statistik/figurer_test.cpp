@@ -2,7 +2,7 @@
 // answers recomputed from the question or the figure string, the worked
 // cases, and the figures' ink on the recording surface.
 
-#include "../momentfixtur.h"
+#include "../figurmomentfixtur.h"
 
 #include "topics/statistik/statistik.h"
 
@@ -37,10 +37,8 @@ QString Avrundad(long long p, long long q, int d, bool nollor) {
     return dec.isEmpty() ? s : s + "," + dec;
 }
 
-class StatistikFigurer : public Momentfixtur {
+class StatistikFigurer : public Figurmomentfixtur {
 protected:
-    InspelningsYta yta;
-    MedUt ut{yta};
     Uppgiftsplats& Frö(int typ, int frö) { return GenereraMedFrö(kMoment, typ, frö); }
     // Draws and checks that every line and text lies inside the W x W square.
     void RitaInomRutan(int typ, const char* bild, const QString& data, float W = 4500) {

@@ -4,7 +4,7 @@
 // symmetry lines meet its corners, and the parabola halves stay inside the
 // sheet and mirror each other.
 
-#include "../momentfixtur.h"
+#include "../figurmomentfixtur.h"
 
 #include "topics/symmetri/symmetri.h"
 
@@ -23,10 +23,8 @@ namespace {
 constexpr int kMoment = 27;
 constexpr double W = 4800;
 
-class Symmetri : public Momentfixtur {
+class Symmetri : public Figurmomentfixtur {
 protected:
-    InspelningsYta yta;
-    MedUt ut{yta};
     std::vector<Ritning> Rita(int typ, const char* bild, const QString& data) {
         yta.TömLogg();
         yta.SetCurrentX(0);

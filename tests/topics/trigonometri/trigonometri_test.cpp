@@ -4,7 +4,7 @@
 // ten), trigonometric values only within half a unit of their last digit.
 
 #include "../konformitet.h"
-#include "../momentfixtur.h"
+#include "../figurmomentfixtur.h"
 
 #include "topics/trigonometri/trigonometri.h"
 
@@ -76,18 +76,8 @@ void InomSista(const QString& text, double x, const char* vad) {
                                                                              << " mot " << x;
 }
 
-class Trigonometri : public Momentfixtur {
+class Trigonometri : public Figurmomentfixtur {
 protected:
-    void SetUp() override {
-        Momentfixtur::SetUp();
-        Kör().FigurTextDelare = 350;
-    }
-    void TearDown() override {
-        Momentfixtur::TearDown();
-        ÅterställKörvärden();
-    }
-    InspelningsYta yta;
-    MedUt ut{yta};
     Uppgiftsplats& Generera(int typ, const std::vector<double>& drag) { return GenereraMed(kMoment, typ, drag); }
     Uppgiftsplats& MedFrö(int typ, int frö) { return GenereraMedFrö(kMoment, typ, frö); }
     void Rita(int typ, const char* bild, const QString& data, float bredd = 4500) {
