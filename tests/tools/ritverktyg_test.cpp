@@ -4,6 +4,7 @@
 // line factors, and the chooser driven by mouse from the start menu.
 #include "tests/tools/ritverktygstest.h"
 
+#include "help/frmhjalp.h"
 #include "output/urvalskoppling.h"
 #include "output/utram.h"
 #include "start/frmvaljenhet.h"
@@ -203,5 +204,45 @@ TEST_F(Väljaren, VägenInValetOchTillbaka) {
     EXPECT_TRUE(v().Visas());
 }
 
+
+// Every tool's "Hjälp här" opens its own help sections beside it, "All
+// hjälp" every section, and "Avsluta programmet" answered No leaves the tool
+// open while Yes ends the program.
+TEST_F(Väljaren, VarjeVerktygsHjalpOchAvslut) {
+    const char* const egen[kRitVerktygAntal + 1] = {"",    "31£", "32£", "35£", "33£", "34£",
+                                                    "36£", "37£", "38£", "39£", "40£", "41£"};
+    for (int i = 1; i <= kRitVerktygAntal; ++i) {
+        SCOPED_TRACE(i);
+        FrånStartmenyn();
+        KlickaVal(v().optVälj(i));
+        Klicka(v().cmdFortsätta);
+        Formulär* verktyg = FönsterMedNamn(RitverktygFönster(i));
+        ASSERT_NE(verktyg, nullptr);
+        ASSERT_TRUE(verktyg->Visas());
+        auto* hjälp = dynamic_cast<Knapp*>(verktyg->KontrollMedNamn(QStringLiteral("cmdHjälp")));
+        auto* allHjälp = dynamic_cast<Knapp*>(verktyg->KontrollMedNamn(QStringLiteral("cmdAllHjälp")));
+        auto* avsluta = dynamic_cast<Knapp*>(verktyg->KontrollMedNamn(QStringLiteral("cmdAvsluta")));
+        ASSERT_TRUE(hjälp && allHjälp && avsluta);
+
+        Klicka(*hjälp);
+        EXPECT_TRUE(Fönster<frmHjälp>().Visas());
+        EXPECT_EQ(HjälpAvsnitt(), QString::fromUtf8(egen[i]));
+        EXPECT_TRUE(verktyg->Visas());
+        Klicka(*allHjälp);
+        EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("A"));
+        Fönster<frmHjälp>().Unload();
+
+        dialoger->VäntaMeddelande(kFrågaAvsluta, Svar::Nej);
+        Klicka(*avsluta);
+        EXPECT_TRUE(verktyg->Visas());
+        EXPECT_EQ(avslut, 0);
+        dialoger->VäntaMeddelande(kFrågaAvsluta, Svar::Ja);
+        Klicka(*avsluta);
+        EXPECT_EQ(avslut, 1);
+        avslut = 0;
+        LaddaUrAllaFönster();
+        TömRitverktygen();
+    }
+}
 }  // namespace
 }  // namespace zok::test
