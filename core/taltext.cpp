@@ -3,7 +3,7 @@
 #include "core/fel.h"
 #include "core/formelkod.h"
 #include "core/win1252.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <charconv>
 #include <cmath>

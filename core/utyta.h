@@ -3,7 +3,7 @@
 // a measuring picture, a preview box), whether it is the printer, and which
 // sheet is being drawn.
 
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <QString>
 

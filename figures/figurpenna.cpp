@@ -1,7 +1,7 @@
 #include "figures/figurpenna.h"
 
 #include "core/utyta.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 namespace zok {
 

@@ -9,7 +9,7 @@
 #include "core/taltext.h"
 #include "core/utyta.h"
 #include "core/win1252.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "typeset/skrivord.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "core/taltext.h"
 #include "core/utyta.h"
 #include "figures/utdiagram_intern.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "typeset/ordlangd.h"
 #include "typeset/radbrytning.h"
 

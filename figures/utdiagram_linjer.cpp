@@ -9,7 +9,7 @@
 #include "core/taltext.h"
 #include "core/utyta.h"
 #include "figures/utdiagram_intern.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "figures/utdiagram_intern.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "core/formelkod.h"
 #include "core/txt.h"
 #include "core/utyta.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "typeset/skrivord.h"
 
 #include <algorithm>

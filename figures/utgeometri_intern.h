@@ -4,7 +4,7 @@
 #include "core/fel.h"
 #include "core/korvarden.h"
 #include "core/omvandla.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <QString>
 

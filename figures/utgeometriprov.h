@@ -5,7 +5,7 @@
 // cleared or not, as the button does. The window's sample width is
 // UTGeometri().FigurBredd, which some buttons set.
 
-#include "platform/yta.h"
+#include "core/yta.h"
 
 namespace zok {
 

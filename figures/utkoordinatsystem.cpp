@@ -6,7 +6,7 @@
 #include "core/layoutinstallningar.h"
 #include "core/taltext.h"
 #include "core/utyta.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "typeset/ordlangd.h"
 #include "typeset/skrivord.h"
 

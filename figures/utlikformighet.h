@@ -7,7 +7,7 @@
 // window of its own (the developer bench is start/frmutlikformighet.h).
 
 #include "core/omvandla.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <QString>
 

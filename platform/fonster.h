@@ -25,7 +25,7 @@
 // set from a handler) runs inside the code that set the value, and an error
 // goes back to it.
 
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <QPointer>
 #include <QString>

@@ -7,7 +7,7 @@
 // twips (a screen dot is 15 twips).
 
 #include "core/omvandla.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <QString>
 

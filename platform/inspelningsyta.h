@@ -6,7 +6,7 @@
 //   width  = number of characters x font size x 10 twips
 //   height = font size x 23 twips
 
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <QStringList>
 

@@ -37,7 +37,7 @@
 
 #include "core/fel.h"
 #include "platform/fonster.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <QFont>
 #include <QRect>

@@ -4,7 +4,7 @@
 // world transform scales them to the device's dots. Text metrics come from
 // a 1440-dpi reference and are the same on every device.
 
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <QImage>
 #include <QList>

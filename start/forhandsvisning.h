@@ -18,7 +18,7 @@
 #include "core/omvandla.h"
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "typeset/grans.h"
 #include "typeset/radbrytning.h"
 #include "typeset/skrivord.h"

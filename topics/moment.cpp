@@ -14,7 +14,7 @@
 #include "topics/diagram/diagram.h"
 #include "topics/ekvationerandragraden/ekvationerandragraden.h"
 #include "topics/ekvationerexponential/ekvationerexponential.h"
-#include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden.h"
 #include "topics/ekvationerhogregrad/ekvationerhogregrad.h"
 #include "topics/ekvationermednamnare/ekvationermednamnare.h"
 #include "topics/ekvationmedrottecken/ekvationmedrottecken.h"

@@ -3,7 +3,7 @@
 #include "core/falt.h"
 #include "core/formelkod.h"
 #include "core/utyta.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "typeset/ordstruktur.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "core/formelkod.h"
 #include "core/utyta.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "typeset/nivaer.h"
 #include "typeset/ordlangd.h"
 

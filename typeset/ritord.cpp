@@ -7,7 +7,7 @@
 
 #include "core/formelkod.h"
 #include "platform/skarm.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "typeset/grans.h"
 #include "typeset/tecken.h"
 

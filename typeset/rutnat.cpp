@@ -2,7 +2,7 @@
 
 #include "core/omvandla.h"
 #include "core/utyta.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 namespace zok {
 

@@ -6,7 +6,7 @@
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "platform/dialoger.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "typeset/grans.h"
 #include "typeset/radbrytning.h"
 #include "typeset/skrivord.h"

@@ -3,7 +3,7 @@
 #include "core/formelkod.h"
 #include "core/txt.h"
 #include "core/utyta.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "typeset/grans.h"
 #include "typeset/nivaer.h"
 #include "typeset/tecken.h"

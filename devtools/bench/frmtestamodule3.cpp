@@ -9,7 +9,7 @@
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "platform/fonstermatt.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@
 #include "core/utyta.h"
 #include "core/win1252.h"
 #include "platform/fonstermatt.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "typeset/radbrytning.h"
 #include "typeset/skrivord.h"
 

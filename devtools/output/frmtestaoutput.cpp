@@ -10,7 +10,7 @@
 #include "output/utskrift.h"
 #include "platform/fonstermatt.h"
 #include "platform/qtyta.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "typeset/radbrytning.h"
 #include "typeset/skrivord.h"
 

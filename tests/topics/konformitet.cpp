@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -27,6 +30,33 @@ namespace zok::test {
 namespace {
 
 constexpr int kPlats = 1;
+
+// With ZOK_KONFORMITET_AVTRYCK set to a folder, the sweep writes every
+// generated text and every recorded figure primitive of a topic into
+// <folder>/moment-NN.txt, so two builds can be compared exercise by exercise
+// (a refactoring must leave every file the same).
+std::unique_ptr<std::ofstream>& Avtryck() {
+    static std::unique_ptr<std::ofstream> fil;
+    return fil;
+}
+
+void SkrivAvtryck(const std::string& rad) {
+    if (auto& f = Avtryck()) *f << rad << '\n';
+}
+
+std::string Tal(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+void SkrivAvtryck(const std::vector<Ritning>& logg) {
+    if (!Avtryck()) return;
+    for (const Ritning& r : logg)
+        SkrivAvtryck("  " + std::to_string(static_cast<int>(r.slag)) + " " + Tal(r.x1) + " " + Tal(r.y1) + " " +
+                     Tal(r.x2) + " " + Tal(r.y2) + " " + Tal(r.radie) + " " + r.text.toStdString() + " " +
+                     std::to_string(r.läge.linjebredd) + " " + Tal(r.läge.storlek));
+}
 
 // Forms that a type writes on purpose, with the reason. Every entry is one
 // exercise type; nothing is allowed for a whole topic.
@@ -506,6 +536,8 @@ void KontrolleraFigur(int moment, int nr, const char* bild, const QString& param
         return;
     }
     Kör().FigurTextDelare = delare;
+    SkrivAvtryck(vem + " figur " + bild);
+    SkrivAvtryck(yta.Logg());
     std::vector<Ritning> bläck = yta.Logg();
     if (TillåtnaFormer(moment, nr) & FigurtextUtanför)
         std::erase_if(bläck, [](const Ritning& r) { return r.slag == Ritslag::Text; });
@@ -530,6 +562,7 @@ void KontrolleraGenerering(int moment, int nr, int frö, InspelningsYta& yta) {
         return;
     }
     EXPECT_TRUE(yta.Logg().empty()) << vem << ": genereringen ritade";
+    SkrivAvtryck(vem + "\n" + S(p.Uppgiftstext) + "\n" + S(p.Lösningstext) + "\n" + S(p.Svarstext));
     const unsigned tillåtna = TillåtnaFormer(moment, nr);
     KontrolleraText(vem, "Uppgiftstext", p.Uppgiftstext, Märke("text"), tillåtna);
     KontrolleraText(vem, "Lösningstext", p.Lösningstext, Märke("lösning"), tillåtna, (tillåtna & TomLösning) != 0);
@@ -656,6 +689,11 @@ void KontrolleraUppgiftstyp(int moment, int nr, int frön) {
 }
 
 void KontrolleraMoment(int moment, int frön) {
+    if (const char* mapp = std::getenv("ZOK_KONFORMITET_AVTRYCK")) {
+        char namn[32];
+        std::snprintf(namn, sizeof namn, "/moment-%02d.txt", moment);
+        Avtryck() = std::make_unique<std::ofstream>(std::string(mapp) + namn);
+    }
     std::vector<int> nummer;
     for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr) nummer.push_back(nr);
     const Momentgenerator* g = Momentgeneratorn(moment);
@@ -665,6 +703,7 @@ void KontrolleraMoment(int moment, int frön) {
     // those are is checked on its own (OdirigeradeNummer).
     for (int nr : nummer)
         if (!g || g->Rutter().Hitta(nr)) KontrolleraUppgiftstyp(moment, nr, frön);
+    Avtryck().reset();
 }
 
 }  // namespace zok::test

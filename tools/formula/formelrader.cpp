@@ -3,7 +3,7 @@
 #include "core/formelkontroll.h"
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "typeset/grans.h"
 #include "typeset/skrivord.h"
 

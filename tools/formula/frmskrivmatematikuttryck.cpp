@@ -12,7 +12,7 @@
 #include "platform/fonstermatt.h"
 #include "platform/fonsterram.h"
 #include "platform/teckensnitt.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "tools/formula/formelrader.h"
 #include "typeset/grans.h"
 

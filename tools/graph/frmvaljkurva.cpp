@@ -14,7 +14,7 @@
 #include "platform/dialoger.h"
 #include "platform/fonstermatt.h"
 #include "platform/fonsterram.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "tools/graph/grafbild.h"
 #include "typeset/radbrytning.h"
 #include "typeset/sidskrivare.h"

@@ -11,7 +11,7 @@
 #include "platform/dialoger.h"
 #include "platform/fonstermatt.h"
 #include "platform/fonsterram.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 #include "tools/ritverktyg/diagramverktyg.h"
 
 #include <algorithm>

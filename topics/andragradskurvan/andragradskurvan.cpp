@@ -2,7 +2,7 @@
 #include "topics/andragradskurvan/andragradskurvan_intern.h"
 
 #include "core/utyta.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 namespace zok {
 

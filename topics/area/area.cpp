@@ -5,7 +5,7 @@
 #include "core/korvarden.h"
 #include "core/utyta.h"
 #include "figures/utgeometri.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <array>
 

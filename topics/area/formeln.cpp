@@ -13,7 +13,7 @@
 #include "core/utyta.h"
 #include "figures/utgeometri.h"
 #include "figures/utkoordinatsystem.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <initializer_list>
 #include <utility>

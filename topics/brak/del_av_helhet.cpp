@@ -13,7 +13,7 @@
 #include "core/txt.h"
 #include "core/utyta.h"
 #include "figures/utgeometri.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <array>
 

@@ -9,7 +9,7 @@
 #include "core/figurskala.h"
 #include "core/txt.h"
 #include "core/utyta.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <array>
 #include <cmath>

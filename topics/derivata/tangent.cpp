@@ -15,7 +15,7 @@
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "figures/utkoordinatsystem.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 #include "topics/integraler/integraler_intern.h"
 
 #include "core/utyta.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "core/utyta.h"
 #include "figures/figurpenna.h"
 #include "figures/utkoordinatsystem.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <QString>
 

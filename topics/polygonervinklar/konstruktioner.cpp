@@ -8,7 +8,7 @@
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "figures/utgeometri.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 namespace zok {
 

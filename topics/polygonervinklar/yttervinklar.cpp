@@ -12,7 +12,7 @@
 #include "core/utyta.h"
 #include "core/win1252.h"
 #include "figures/utgeometri.h"
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include <QPointF>
 

@@ -1,8 +1,8 @@
 // The variable over a denominator: v/n = q in whole numbers (20) and in
 // tenths (21), and k·v/n = t (22).
 
-#include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
-#include "topics/ekvationerförstagraden/ekvationerforstagraden_intern.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden_intern.h"
 
 #include "core/delbarhet.h"
 

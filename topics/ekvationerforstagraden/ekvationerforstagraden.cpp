@@ -1,4 +1,4 @@
-#include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden.h"
 
 #include "topics/enheterblandade/enheterblandade.h"
 

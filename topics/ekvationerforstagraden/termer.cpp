@@ -1,8 +1,8 @@
 // One x-term and two constants (15-17) and two terms of each kind (18, 19):
 // sort the terms, simplify, divide by the coefficient.
 
-#include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
-#include "topics/ekvationerförstagraden/ekvationerforstagraden_intern.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden_intern.h"
 
 #include "core/delbarhet.h"
 #include "core/uppgiftsplatser.h"

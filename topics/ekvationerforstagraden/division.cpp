@@ -1,8 +1,8 @@
 // Dividing every term of an equation by the same positive number (12) and
 // a·x = c solved by dividing by the coefficient (13 whole numbers, 14 tenths).
 
-#include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
-#include "topics/ekvationerförstagraden/ekvationerforstagraden_intern.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden_intern.h"
 
 namespace zok {
 

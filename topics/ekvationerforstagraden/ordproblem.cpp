@@ -1,8 +1,8 @@
 // Word problems solved with one linear equation: the sides (31) and the
 // angles (32) of a triangle, and the ages in a family of four (33).
 
-#include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
-#include "topics/ekvationerförstagraden/ekvationerforstagraden_intern.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden_intern.h"
 
 #include "core/taltillord.h"
 

@@ -3,8 +3,8 @@
 // parts shuffled across the relation; the worked solution sorts them back,
 // simplifies and divides.
 
-#include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
-#include "topics/ekvationerförstagraden/ekvationerforstagraden_intern.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden_intern.h"
 
 #include "core/delbarhet.h"
 

@@ -2,7 +2,7 @@
 // word problems of the mixed-units topic under headers of this window (34,
 // 35), and a header with a description and nothing more (36).
 
-#include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden.h"
 
 #include "topics/enheterblandade/lopare.h"
 

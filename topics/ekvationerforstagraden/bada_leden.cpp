@@ -1,8 +1,8 @@
 // x-terms on both sides (10, 11): a·v and (a - 1)·v with one known term on
 // each side, so that moving two terms leaves the variable alone on the left.
 
-#include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
-#include "topics/ekvationerförstagraden/ekvationerforstagraden_intern.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden_intern.h"
 
 namespace zok {
 

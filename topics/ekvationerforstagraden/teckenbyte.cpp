@@ -1,8 +1,8 @@
 // Changing every sign of an equation (23, 24) and the variable on both
 // sides with the coefficients k and k + 1, which leaves -x alone (25).
 
-#include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
-#include "topics/ekvationerförstagraden/ekvationerforstagraden_intern.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden_intern.h"
 
 namespace zok {
 

@@ -1,8 +1,8 @@
 // What a solution is (1), checking a proposed number (2) and the inspection
 // method (3).
 
-#include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
-#include "topics/ekvationerförstagraden/ekvationerforstagraden_intern.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden_intern.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // What the tests of topic 9 share: generating with chosen draws or a seed,
 // and the single solution of a linear equation read exactly from a text.
 
-#include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden.h"
 
 #include "../ekvationerandragraden/andragrad_fixtur.h"
 

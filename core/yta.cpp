@@ -1,4 +1,4 @@
-#include "platform/yta.h"
+#include "core/yta.h"
 
 #include "core/fel.h"
 #include "core/omvandla.h"

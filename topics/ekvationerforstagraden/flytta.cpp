@@ -1,8 +1,8 @@
 // Moving a known term (4-6) and an x-term (7-9) to the other side with a
 // change of sign.
 
-#include "topics/ekvationerförstagraden/ekvationerforstagraden.h"
-#include "topics/ekvationerförstagraden/ekvationerforstagraden_intern.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden.h"
+#include "topics/ekvationerforstagraden/ekvationerforstagraden_intern.h"
 
 #include <QStringList>
 
