@@ -36,6 +36,14 @@ bool ÄrRelationstecken(const QString& s) {
     return false;
 }
 
+// The size of a term's coefficient as the term shows it. A coefficient that
+// shows as 1 (a single worked out as 0,99999994 included) writes no digit
+// before its letters, and "1" when the term has none.
+QString Koefficientdel(const QString& visad, bool harBokstäver) {
+    if (visad != u"1") return visad;
+    return harBokstäver ? QString() : visad;
+}
+
 }  // namespace
 
 TextEllerTal::TextEllerTal(float v) : m_text(Taltext(v)) {}
@@ -136,8 +144,8 @@ QString Term(bool Först, double Koeff, const TextEllerTal& Bokstav1, const Text
         s = QStringLiteral(" + ");
 
     const double belopp = std::fabs(Koeff);
-    if (belopp != 1) return s + Taltext(Avrundat(belopp, decimaler)) + bokstäver;
-    return s + (bokstäver.isEmpty() ? QStringLiteral("1") : bokstäver);
+    const QString visad = belopp == 1 ? QStringLiteral("1") : Taltext(Avrundat(belopp, decimaler));
+    return s + Koefficientdel(visad, !bokstäver.isEmpty()) + bokstäver;
 }
 
 QString Potens(const QString& Variabel, double Exponent, bool SkrivUpp1, bool Skriv1vid0) {
@@ -231,10 +239,8 @@ QString EkvationAv(const Tripplar& t) {
             if (k != 1 && !relation[k - 1]) s += QStringLiteral(" + ");
         }
         const float belopp = std::fabs(c);
-        if (belopp != 1)
-            s += Taltext(AvrundaGällande(belopp, 6));
-        else if (tr.bokstav.isEmpty())
-            s += QStringLiteral("1");
+        const QString visad = belopp == 1 ? QStringLiteral("1") : Taltext(AvrundaGällande(belopp, 6));
+        s += Koefficientdel(visad, !tr.bokstav.isEmpty());
         s += tr.bokstav;
         s += tr.exponentdel;
     }
@@ -291,11 +297,7 @@ struct Bokstavsdel {
 // alone) and the letters with their exponents.
 QString Parentesterm(float koeff, const std::array<Bokstavsdel, 3>& delar) {
     QString s;
-    const float belopp = std::fabs(koeff);
-    if (belopp != 1)
-        s += Taltext(belopp);
-    else if (delar[0].bokstav == QChar(u' '))
-        s += QStringLiteral("1");
+    s += Koefficientdel(Taltext(std::fabs(koeff)), delar[0].bokstav != QChar(u' '));
     for (const Bokstavsdel& d : delar) {
         if (d.exponent == 0) continue;
         s += d.bokstav;

@@ -172,6 +172,26 @@ TEST(Markup, Parentesuttryck) {
                   "(-2,5ab^0,5»c^3» + 0)");
 }
 
+// A coefficient worked out in single precision near 1 (0,04 · 25 may come
+// out as 0,99999994) shows as 1: the term writes its letters alone, as for
+// an exact 1, and a term without letters the digit.
+TEST(Markup, KoefficientSomVisasSomEtt) {
+    const float under = std::nextafter(1.0f, 0.0f), över = std::nextafter(1.0f, 2.0f);
+    const QString lika = QStringLiteral("=");
+    EXPECT_MARKUP(Ekvation(0.04f, "x", "^3»", -under, "x", ""), "0,04x^3» - x");
+    EXPECT_MARKUP(Ekvation(över, "x", "^2»", -under, "", "", 0, lika, "", under, "y", ""), "x^2» - 1 = y");
+    EXPECT_MARKUP(Ekvation(-0.9999999f, "x", "", 2.9999998f, "", ""), "-x + 3");
+    EXPECT_MARKUP(Term(false, -under, "x", "1"), " - x");
+    EXPECT_MARKUP(Term(true, 0.996, "a", "2", "", "", "", "", "", "", 2), "a^2»");  // 1,00 at two decimals
+    EXPECT_MARKUP(Term(true, 0.994, "a", "2", "", "", "", "", "", "", 2), "0,99a^2»");
+    EXPECT_MARKUP(Term(false, över, "x", "0"), " + 1");
+    // The bracket writes a single with its own seven figures: 1,0000001
+    // shows as 1, 0,99999994 as 0,9999999.
+    EXPECT_MARKUP(Parentesuttryck(över, "k", 1, "", 0, "", 0, -över, "z", 1, "", 0, "", 0), "(k - z)");
+    EXPECT_MARKUP(Parentesuttryck(-över, "", 0, "", 0, "", 0, 1, "y", 1, "", 0, "", 0), "(-1 + y)");
+    EXPECT_MARKUP(Parentesuttryck(under, "k", 1, "", 0, "", 0, 1, "z", 1, "", 0, "", 0), "(0,9999999k + z)");
+}
+
 TEST(Markup, PrimitivTerm) {
     EXPECT_MARKUP(PrimitivTerm(3, 1, "x", 2), "x^3» ");
     EXPECT_MARKUP(PrimitivTerm(1, 1, "x", 2), "ß1÷3¶ x^3» ");

@@ -92,6 +92,10 @@ TEST(Polynom, AndragradsRötter) {
     EXPECT_EQ(AndragradsRötter(1, 0, 1), S("Inga reella rötter"));
     EXPECT_EQ(AndragradsRötter(1, 0, -2), S("1,4142135623731£-1,4142135623731"));
     EXPECT_EQ(AndragradsRötter(2, 3, 1), S("-0,5£-1"));
+    // A double root: the discriminant is exactly 0, a real root given twice.
+    EXPECT_EQ(AndragradsRötter(1, -2, 1), S("1£1"));
+    EXPECT_EQ(AndragradsRötter(4, 4, 1), S("-0,5£-0,5"));
+    EXPECT_EQ(AndragradsRötter(-3, 0, 0), S("0£0"));
 }
 
 TEST(Polynom, PqFormeln) {

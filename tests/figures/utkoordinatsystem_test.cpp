@@ -167,6 +167,11 @@ TEST(SkalSteg, ExempelOchGränser) {
         {0, 100, 12, 10}, {0, 1, 12, 0.1f}, {-2.5, 7.3, 12, 1}, {6, 16, 16, 0.5}, {-25, -1, 16, 2},
         {150, 210, 12, 5}, {40, 130, 12, 10}, {7.3, -2.5, 12, 1},  // reversed: the same step
         {3, 3, 12, 0}, {0, 0, 12, 0}, {-6, 6, 0, 0},
+        // The mantissa's bounds belong to the step above: 2,5 gives 5 (a
+        // range of 10 in 4 steps), 1,5 gives 2 and 7,5 gives 10; just
+        // below them 2, 1 and 5.
+        {0, 10, 4, 5}, {0, 6, 4, 2}, {0, 30, 4, 10}, {0, 9.96, 4, 2}, {0, 5.96, 4, 1},
+        {0, 29.96, 4, 5},
     };
     for (const Fall& f : fall) EXPECT_FLOAT_EQ(SkalSteg(f.lo, f.hi, f.n), static_cast<float>(f.steg))
         << f.lo << ".." << f.hi << " in " << f.n;

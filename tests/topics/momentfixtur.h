@@ -70,6 +70,28 @@ inline QStringList Fånga(const QString& text, const char* mönster) {
 
 inline long long H(const QString& s) { return s.toLongLong(); }
 
+// The exact fraction t / n (both positive) rounded half up to g significant
+// figures and written as the number texts write it: a decimal comma, the
+// zeros that belong to the figures kept (31,25 to 3 is "31,3", 2,5 to 3
+// "2,50", 8850 to 2 "8900").
+inline QString KvotGällande(long long t, long long n, int g) {
+    const auto p10 = [](int k) {
+        long long r = 1;
+        for (int i = 0; i < k; ++i) r *= 10;
+        return r;
+    };
+    // e with 10^(g-1) <= t/n * 10^e < 10^g.
+    int e = 0;
+    while (t < p10(g - 1) * n) { t *= 10; ++e; }
+    while (t >= p10(g) * n) { n *= 10; --e; }
+    long long q = (2 * t + n) / (2 * n);
+    if (q == p10(g)) { q /= 10; --e; }
+    QString siffror = QString::number(q);
+    if (e <= 0) return siffror + QString(-e, QLatin1Char('0'));
+    while (siffror.size() <= e) siffror.prepend(QLatin1Char('0'));
+    return siffror.left(siffror.size() - e) + QLatin1Char(',') + siffror.right(e);
+}
+
 // The draws that make SlumpaSiffror(n) give the order önskad ("3142"),
 // found by trying every combination of positions.
 inline std::vector<double> DragFörOrdning(const QString& önskad) {

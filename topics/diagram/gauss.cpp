@@ -120,11 +120,14 @@ void frmDiagram::Nr22(Byte& Nr, bool Kort) {
         int percentil;
         const char* ordning;
     };
+    // Each sum adds the rounded shares the figure shows: 84,0 and 97,6, where
+    // the curve's true shares are 84,1 % and 97,7 %; the percentile is the
+    // same whole number either way.
     static const Rad kRader[] = {
         {"två standardavvikelser under medelvärdet. ", "0,1 + 2,1 = 2,2 ", 2, "andra"},
         {"en standardavvikelse under medelvärdet. ", "0,1 + 2,1 + 13,6 = 15,8 ", 16, "sextonde"},
-        {"en standardavvikelse över medelvärdet. ", "0,1 + 2,1 + 13,6 + 34,1 + 34,1 = 84,1 ", 84, "åttiofjärde"},
-        {"två standardavvikelser över medelvärdet. ", "0,1 + 2,1 + 13,6 + 34,1 + 34,1 + 13,6 = 97,7  ", 98,
+        {"en standardavvikelse över medelvärdet. ", "0,1 + 2,1 + 13,6 + 34,1 + 34,1 = 84,0 ", 84, "åttiofjärde"},
+        {"två standardavvikelser över medelvärdet. ", "0,1 + 2,1 + 13,6 + 34,1 + 34,1 + 13,6 = 97,6  ", 98,
          "nittioåttonde"},
     };
     const Rad& r = kRader[SH(1, 4) - 1];

@@ -111,9 +111,11 @@ void frmEkvationerHögreGrad::Nr16(Byte& Nr, bool Kort) {
     const int u = SH(11, 35);
     // A time shorter than the half-life, or more than two half-lives.
     const int t = SH(1, 2) == 1 ? SH(0.3 * u, 0.6 * u) : SH(2 * u + 1, 5 * u);
-    // Every later step works with a rounded to four figures, as the rows show it.
+    // The rows show a to four figures; the activity comes from the exact
+    // factor 0,5^(t/u), since a rounded a raised to t drifts by a unit of
+    // the answer's second figure.
     const auto a = static_cast<float>(AvrundaGällande(std::pow(0.5, 1.0 / u), 4));
-    const double S = std::pow(static_cast<double>(a), t) * S0;
+    const double S = std::pow(0.5, static_cast<double>(t) / u) * S0;
     const QString V = TalTillSträng(AvrundaGällande(S, 2), 0, false);
     const QString as = TalTillSträng(a, 4, true);
     const QString svar = Txt("ÓSvar:Ò Strålningen är ungefär #Ó", V, " Bq#Ò ", NyRad());

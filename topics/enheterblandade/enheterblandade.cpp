@@ -170,20 +170,23 @@ void frmEnheterBlandade::Nr3(Byte& Nr, bool Kort) {
 
 namespace {
 
-// x to n significant digits, and the single value that text stands for.
-QString G(float x, int n) { return TillGällande(x, n); }
-float V(float x, int n) { return static_cast<float>(AvrundaGällande(x, n)); }
+// x to n significant digits, and the value that text stands for. The values
+// are doubles worked out from the numbers shown: a product or quotient of
+// short decimals keeps its exact digits in a double's 15-figure text, so a
+// half such as 8,85 rounds up, where a single's 8,8499999 would round down.
+QString G(double x, int n) { return TillGällande(x, n); }
+double V(double x, int n) { return AvrundaGällande(x, n); }
 
 }  // namespace
 
 void frmEnheterBlandade::Nr4(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kHuvudNr4)) return;
-    const float th = static_cast<float>(SH(41, 59, 50)) / 100.0f;
-    const float vkmh = static_cast<float>(SH(11, 17));
-    const float skm = vkmh * th;
-    const float sm = skm * 1000.0f;
-    const float ts = th * 3600.0f;
-    const float vms = V(vkmh / 3.6f, 3);
+    const double th = SH(41, 59, 50) / 100.0;
+    const double vkmh = SH(11, 17);
+    const double skm = vkmh * th;
+    const double sm = skm * 1000.0;
+    const double ts = th * 3600.0;
+    const double vms = V(vkmh / 3.6, 3);
     const int variant = SH(1, 6);
 
     QString fråga = Txt(
@@ -192,16 +195,16 @@ void frmEnheterBlandade::Nr4(Byte& Nr, bool Kort) {
         "Det kallas i fysiken för likformig rörelse. ", NyRad(), "ÓUppgift:Ò ", NyRad(),
         "En luftkuddefarkost svävar fram i likformig rörelse. ");
     QString lösning, svar;
+    // Every answer is rounded from the last value its rows show, so the
+    // pupil's own rounding of that row gives the same answer.
     switch (variant) {
     case 1: {
         fråga += Txt("Hur många sekunder tar det för den att färdas #", G(sm, 2), " m#  med hastigheten #",
                      G(vkmh, 2), " km/h ?# ");
-        const float a = V(vkmh, 2) * 1000.0f / 3600.0f;
-        const float b = V(sm, 2) / V(a, 4);
-        // The answer row and the short answer both give the time the
-        // question's numbers give (b), not the time the distance was made from.
-        svar = Txt("ÓSvar:Ò Det tar ungefär #Ó", G(b, 2), " sekunderÒ. # ", NyRad());
-        lösning = Txt(G(vkmh, 2), " km/h  innebär att farkosten hinner #", CLng(vkmh * 1000.0f),
+        const double a = V(vkmh, 2) * 1000.0 / 3600.0;
+        const double b = V(sm, 2) / V(a, 4);
+        svar = Txt("ÓSvar:Ò Det tar ungefär #Ó", G(V(b, 4), 2), " sekunderÒ. # ", NyRad());
+        lösning = Txt(G(vkmh, 2), " km/h  innebär att farkosten hinner #", CLng(vkmh * 1000.0),
                       " meter# på 3600 sekunder. ", NyRad(), "Det motsvarar ungefär #", G(a, 4), " m/s.# ", NyRad(),
                       "#", G(sm, 2), " / ", G(a, 4), " Ã ", G(b, 4), "# ", NyRad(), NyRad(), svar);
         break;
@@ -209,9 +212,9 @@ void frmEnheterBlandade::Nr4(Byte& Nr, bool Kort) {
     case 2: {
         fråga += Txt("Hur lång tid i timmar tar det för den att färdas #", G(sm, 2), " m#  med hastigheten #",
                      G(vms, 2), " m/s ?# ");
-        const float b = V(sm, 2) / V(vms, 2);
-        const float c = V(b, 3) / 3600.0f;
-        // As in variant 1: the short answer is the answer row's c.
+        const double b = V(sm, 2) / V(vms, 2);
+        // The hours from the seconds the rows show.
+        const double c = V(b, 4) / 3600.0;
         svar = Txt("ÓSvar:Ò Det tar ungefär #Ó", G(c, 2), " timmarÒ. # ", NyRad());
         lösning = Txt("Tiden i sekunder är #", G(sm, 2), " / ", G(vms, 2), "# dvs ungefär ", G(b, 4), ". ",
                       NyRad(), "Tid i timmar #", G(b, 4), " / 3600# ", NyRad(), svar);
@@ -220,10 +223,10 @@ void frmEnheterBlandade::Nr4(Byte& Nr, bool Kort) {
     case 3: {
         fråga += Txt("Beräkna hastigheten i meter per sekund för farkosten om den färdas #", G(skm, 2), " km# på ",
                      G(th, 2), " timmar. ");
-        const float k = V(skm, 2) / V(th, 2);
-        const float m = k * 1000.0f;
-        const float w = m / 3600.0f;
-        const float u = V(w, 4);
+        const double k = V(skm, 2) / V(th, 2);
+        const double m = V(k, 4) * 1000.0;
+        const double w = V(m, 4) / 3600.0;
+        const double u = V(w, 4);
         svar = Txt("ÓSvar:Ò Hastigheten är ungefär #Ó", G(u, 2), " m/sÒ. # ", NyRad());
         lösning = Txt("Hastigheten i km/h är #", G(skm, 2), " / ", G(th, 2), "# dvs ungefär #", G(k, 4), ".# ",
                       NyRad(), G(k, 4), " km/h motsvarar ", G(m, 4), " meter på 3600 sekunder. ", NyRad(), "#",
@@ -233,9 +236,9 @@ void frmEnheterBlandade::Nr4(Byte& Nr, bool Kort) {
     case 4: {
         fråga += Txt("Beräkna hastigheten i km per timme för farkosten om den färdas #", G(sm, 2), " m# på ",
                      G(ts, 2), " sekunder. ");
-        const float r = V(sm, 2) / V(ts, 2);
-        const float q = r * 3600.0f;
-        const float z = r * 3.6f;
+        const double r = V(sm, 2) / V(ts, 2);
+        const double q = V(r, 4) * 3600.0;
+        const double z = V(q, 4) / 1000.0;
         svar = Txt("ÓSvar:Ò Hastigheten är ungefär #Ó", G(z, 2), " km/hÒ. # ", NyRad());
         lösning = Txt("Hastigheten i m/s är #", G(sm, 2), " / ", G(ts, 2), "# dvs ungefär ", G(r, 4), ". ",
                       NyRad(), "#", G(r, 4), "·", "3600", " Ã ", G(q, 4), "# ", NyRad(), G(r, 4),
@@ -245,8 +248,8 @@ void frmEnheterBlandade::Nr4(Byte& Nr, bool Kort) {
     case 5: {
         fråga += Txt("Hur långt i km hinner farkosten om den färdas ", G(ts, 2), " sekunder med hastigheten  #",
                      G(vms, 2), " m/s?# ");
-        const float p = V(vms, 2) * V(ts, 2);
-        svar = Txt("ÓSvar:Ò Farkosten hinner ungefär #Ó", G(p / 1000.0f, 2), " kmÒ# ", NyRad());
+        const double p = V(vms, 2) * V(ts, 2);
+        svar = Txt("ÓSvar:Ò Farkosten hinner ungefär #Ó", G(V(p, 3) / 1000.0, 2), " kmÒ# ", NyRad());
         lösning = Txt("Med hastigheten #", G(vms, 2), " m/s# hinner farkosten ", G(ts, 2), " · ", G(vms, 2),
                       " meter  på ", G(ts, 2), " sekunder ", NyRad(), "Produkten blir ", G(p, 3), " ", NyRad(),
                       svar);
@@ -255,12 +258,13 @@ void frmEnheterBlandade::Nr4(Byte& Nr, bool Kort) {
     default: {
         fråga += Txt("Hur många meter hinner farkosten om den färdas ", G(th, 2), " timmar med hastighetenen  ",
                      G(vkmh, 2), " km/h? ");
-        const float e = V(th, 2) * V(vkmh, 2);
-        svar = Txt("ÓSvar:Ò Farkosten hinner ungefär #Ó", G(e * 1000.0f, 2), " mÒ# ", NyRad());
-        lösning = Txt("Med hastigheten ", G(vkmh, 2), " km/h hinner farkosten ", G(vkmh * 1000.0f, 3),
-                      " meter  på ", G(3600.0f, 2), " sekunder ", NyRad(), "s = v · t ger ", NyRad(), G(vkmh, 2),
-                      " · ", G(th, 2), " = ", G(e, 3), NyRad(), G(e, 3), " km = ", G(e * 1000.0f, 3), " m ",
-                      NyRad(), "ÓSvar:Ò Farkosten hinner ungefär #Ó", G(e * 1000.0f, 2), " mÒ# ", NyRad(), NyRad());
+        const double e = V(th, 2) * V(vkmh, 2);
+        const QString meter = G(V(e, 3) * 1000.0, 2);
+        svar = Txt("ÓSvar:Ò Farkosten hinner ungefär #Ó", meter, " mÒ# ", NyRad());
+        lösning = Txt("Med hastigheten ", G(vkmh, 2), " km/h hinner farkosten ", G(vkmh * 1000.0, 3),
+                      " meter  på ", G(3600.0, 2), " sekunder ", NyRad(), "s = v · t ger ", NyRad(), G(vkmh, 2),
+                      " · ", G(th, 2), " = ", G(e, 3), NyRad(), G(e, 3), " km = ", G(V(e, 3) * 1000.0, 3), " m ",
+                      NyRad(), "ÓSvar:Ò Farkosten hinner ungefär #Ó", meter, " mÒ# ", NyRad(), NyRad());
         break;
     }
     }

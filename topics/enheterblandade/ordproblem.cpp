@@ -82,10 +82,12 @@ void frmEnheterBlandade::Nr8(Byte& Nr, bool Kort) {
     const int l = 4 * f, b = 2 * f;
     const Långt V = Långt{8} * f * f * f;
     const float m = ρ * F(V);
-    const float c = (L * 1000.0f) / (m / 1000.0f);
-    // The whole part of the exact quotient: limit (5s + 50)·10 kg over a stone
-    // of ρ·V/10000 kg.
-    const Långt k = (Långt{5} * steg + 50) * 100000 / (ρtiondelar * V);
+    // The quotient limit (5s + 50)·10 kg over a stone of ρ·V/10000 kg, from
+    // the whole numbers: its whole part, and its tenths rounded half up
+    // (600/19,2 = 31,25 is written 31,3).
+    const long long täljare = (5LL * steg + 50) * 100000, nämnare = static_cast<long long>(ρtiondelar) * V;
+    const Långt k = TillLångt(täljare / nämnare);
+    const QString c = SättDecimalkomma(Heltalstext((20 * täljare + nämnare) / (2 * nämnare)), 1, true);
 
     const QString fråga = Txt(
         N, " skall köpa stenar till sin trädgård. Stenarna är formade som rätblock med ", "#längden ", l,
@@ -93,7 +95,7 @@ void frmEnheterBlandade::Nr8(Byte& Nr, bool Kort) {
         Taltext(ρ), " g/cm³.# ", N, "s släpkärra är märkt maxlast ", D(L, 2), " ton. ", NyRad(),
         "Hur många stenar får hon lägga som mest på sin släpkärra? ", NyRad(), "En elev redovisade detta så här: ",
         NyRad(), "# #", NyRad(), l, "·", b, "·", f, " = ", V, " ", NyRad(), Taltext(ρ), "·", V, " = ", D(m, 0), " ",
-        NyRad(), D(L * 1000.0f, 0), "/", D(m / 1000.0f, 4), " Ã ", DN(c, 1), NyRad(), "Ó", k, "Ò ", NyRad(), "# #",
+        NyRad(), D(L * 1000.0f, 0), "/", D(m / 1000.0f, 4), " Ã ", c, NyRad(), "Ó", k, "Ò ", NyRad(), "# #",
         NyRad(),
         "Svaret är rätt. Lägg till lämpliga förklaringar så det blir lättare att förstå hur eleven tänkt. ",
         NyRad());
@@ -101,7 +103,7 @@ void frmEnheterBlandade::Nr8(Byte& Nr, bool Kort) {
         Txt("En stens volym i cm³ ", NyRad(), l, "·", b, "·", f, " = ", V, " ", NyRad(), "En stens vikt i gram ",
             NyRad(), Taltext(ρ), "·", V, " = ", D(m, 0), " ", NyRad(), D(m, 0), " g = ", D(m / 1000.0f, 3), " kg ",
             NyRad(), D(L, 3), " ton = ", D(L * 1000.0f, 3), " kg ", NyRad(), "Antal stenar ", NyRad(),
-            D(L * 1000.0f, 3), "/", D(m / 1000.0f, 3), " Ã ", DN(c, 1), NyRad(),
+            D(L * 1000.0f, 3), "/", D(m / 1000.0f, 3), " Ã ", c, NyRad(),
             "ÓSvar:Ò Hon får inte lägga fler än Ó", k, "Ò stenar ", NyRad(), "# #", NyRad());
     SkrivUppgift(Nr, fråga, lösning, lösning, 4, 18);
 }

@@ -16,6 +16,7 @@
 #include "topics/pythagoras/pythagoras.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace zok {
 
@@ -109,8 +110,14 @@ void SkrivSida(Byte Nr, int typ) {
                      " som förkortas bort i högra ledet.) ", NyRad(), "#", L, " · ", f, " ", β, "° = ", G, "# ",
                      NyRad(), "#", L, " = ß", G, "÷ ", f, " ", β, "°¶# ", NyRad(), "#", L, " Ã ß", G, "÷", T, "¶# ",
                      NyRad());
-        // Every answer here is the quotient of the last row.
-        A = TillGällande(Läs(G) / Läs(T), 3);
+        // The hypotenuses are the quotient of the last row. The leg of type
+        // 11 is the shown side over the tangent of the shown angle itself:
+        // over the four-figure tangent, 19,42 / 1,036 = 18,745 would give
+        // 18,7 where 19,42 / tan 46° = 18,754 gives 18,8. The tangent is
+        // taken of the angle in double, so that tan 45° is 1 to the last
+        // figure and 14,85 / tan 45° rounds half up to 14,9.
+        const double tanβ = std::tan(β * std::numbers::pi / 180.0);
+        A = TillGällande(Läs(G) / (typ == 11 ? tanβ : Läs(T)), 3);
     }
     const QString svar = typ <= 10   ? Txt("ÓSvar:Ò ", sida, " är #Óungefär ", A, enhet, " Ò# ")
                          : typ == 11 ? Txt("ÓSvar:Ò ", sida, " är ungefär #Ó", A, enhet, " Ò# ")

@@ -305,6 +305,28 @@ TEST_F(Avrundning, VarjeSvarStämmerMedOberoendeAvrundning) {
         }
 }
 
+// What no answer check sees: type 1 never draws a number halfway between
+// two tens or hundreds (a check that rounds half up agrees with 150 ≈ 200
+// too), so its halfway cases stay type 2's. Tens 11..94 never a multiple of
+// 5, hundreds 101..949 never a multiple of 50.
+TEST_F(Avrundning, Typ1DrarAldrigMittEmellan) {
+    int tiotal = 0, hundratal = 0;
+    for (int frö = 1; frö <= kFrön; ++frö) {
+        const Uppgiftsplats& p = GenereraMedFrö(1, frö);
+        const QStringList q = Fånga(p.Uppgiftstext, "^Avrunda talet (\\d+) till (tiotal|hundratal)\\. ");
+        const long long x = H(q[1]);
+        if (q[2] == U("tiotal")) {
+            ++tiotal;
+            EXPECT_TRUE(x >= 11 && x <= 94 && x % 5 != 0) << frö << ": " << x;
+        } else {
+            ++hundratal;
+            EXPECT_TRUE(x >= 101 && x <= 949 && x % 50 != 0) << frö << ": " << x;
+        }
+    }
+    EXPECT_GT(tiotal, kFrön / 4);
+    EXPECT_GT(hundratal, kFrön / 4);
+}
+
 TEST_F(Överslag, VarjeÖverslagStämmer) {
     for (int nr = 2; nr <= 5; ++nr)
         for (int frö = 1; frö <= kFrön; ++frö) {

@@ -28,6 +28,25 @@ const char* const kTalord[] = {"noll", "ett", "två", "tre", "fyra", "fem", "sex
 // Per cent rounded half up, from the exact fraction a / b.
 int ProcentHalvtUpp(int a, int b) { return (200 * a + b) / (2 * b); }
 
+// Every written sum or difference of decimals with one decimal ("0,1 + 2,1 =
+// 2,2", "100 - 15,8 = 84,2") equals the value after its "=", in tenths.
+void RadernaGårIhop(const QString& text, int frö) {
+    static const QRegularExpression rad(
+        QStringLiteral("(\\d+(?:,\\d)?(?: [+-] \\d+(?:,\\d)?)+) = (\\d+(?:,\\d)?)"));
+    const auto tiondelar = [](const QString& t) {
+        const QStringList d = t.split(u',');
+        return d[0].toInt() * 10 + (d.size() > 1 ? d[1].toInt() : 0);
+    };
+    for (auto m = rad.globalMatch(text); m.hasNext();) {
+        const QRegularExpressionMatch r = m.next();
+        const QStringList led = r.captured(1).split(u' ');
+        int summa = tiondelar(led[0]);
+        for (qsizetype i = 1; i + 1 < led.size(); i += 2)
+            summa += (led[i] == u"+" ? 1 : -1) * tiondelar(led[i + 1]);
+        EXPECT_EQ(summa, tiondelar(r.captured(2))) << frö << ": " << r.captured(0).toStdString();
+    }
+}
+
 std::vector<int> Heltalen(const QStringList& f) {
     std::vector<int> v;
     for (const QString& s : f) v.push_back(s.toInt());
@@ -361,10 +380,11 @@ TEST_F(Diagram, GaussFemkampMedel61Avvikelse11) {
 }
 
 TEST_F(Diagram, GaussPercentilerOchProcent) {
-    // 22: the sum row in tenths, the percentile its rounding.
+    // 22: the sum row in tenths, recomputed from its own terms, the
+    // percentile its rounding.
     const std::map<int, const char*> ordning = {{2, "andra"}, {16, "sextonde"}, {84, "åttiofjärde"},
                                                 {98, "nittioåttonde"}};
-    for (int frö = 1; frö <= 30; ++frö) {
+    for (int frö = 1; frö <= 100; ++frö) {
         const Uppgiftsplats& p = MedFrö(22, frö);
         const QStringList c = Fånga(p.Lösningstext, "^([\\d, +]+) = (\\d+),(\\d) ");
         int tiondelar = 0;
@@ -372,10 +392,11 @@ TEST_F(Diagram, GaussPercentilerOchProcent) {
             const QStringList d = term.trimmed().split(u',');
             tiondelar += d[0].toInt() * 10 + d[1].toInt();
         }
-        // The rounded shares of the texts add up to within a tenth of the
-        // written sum (84,1 and 97,7 are the exact shares; the terms give 84,0, 97,6).
+        // The written sum is the sum of the written terms (not the curve's
+        // true 84,1 or 97,7).
         const int summa = static_cast<int>(H(c[2]) * 10 + H(c[3]));
-        EXPECT_LE(std::abs(tiondelar - summa), 1);
+        EXPECT_EQ(tiondelar, summa) << frö << ": " << p.Lösningstext.toStdString();
+        RadernaGårIhop(p.Lösningstext, frö);
         const int pr = (summa + 5) / 10;
         EXPECT_TRUE(p.Lösningstext.contains(Txt("Ungefär ", pr, " procent"))) << p.Lösningstext.toStdString();
         EXPECT_TRUE(p.Svarstext.contains(Txt("Ó", ordning.at(pr), " percentilenÒ")));
@@ -385,6 +406,7 @@ TEST_F(Diagram, GaussPercentilerOchProcent) {
     // from the shares 0,1 2,1 13,6 34,1 on each side.
     for (int frö = 1; frö <= 120; ++frö) {
         const Uppgiftsplats& p = MedFrö(23, frö);
+        RadernaGårIhop(p.Lösningstext, frö);
         const QStringList f = p.FigurParameter.split(kPund);
         EXPECT_EQ(p.FigurParameterSvar, p.FigurParameter);
         const int m10 = f[0].toInt(), s10 = f[1].toInt();

@@ -41,8 +41,9 @@ long long TvåGällande(long double v) {
 
 // 14: K = K₀(1 + r/100)^n to the cent, row 5 K/K₀ to five decimals, row 7
 // exactly 1 + r/100 to four decimals, rows 8 and 9 the same rate.
-// 15: the answer is 0,5^(1/T) to four figures. 16: the answer is S₀·a^t to
-// two figures, with the a of row 7 itself 0,5^(1/u) to four figures.
+// 15: the answer is 0,5^(1/T) to four figures. 16: the answer is
+// S₀·0,5^(t/u) to two figures (from the exact factor, not from the shown a),
+// with the a of row 7 0,5^(1/u) to four figures.
 TEST_F(Tillväxt, SvarenOmräknade) {
     for (int frö = 1; frö <= 300; ++frö) {
         const std::string vem = "frö " + std::to_string(frö);
@@ -88,7 +89,17 @@ TEST_F(Tillväxt, SvarenOmräknade) {
         EXPECT_EQ(H(ws[2]), S0);
         EXPECT_EQ(H(ws[4]), t);
         EXPECT_EQ(ws[6], ws[5]);
-        EXPECT_EQ(H(ws[6]), TvåGällande(std::pow(a16, static_cast<long double>(t)) * S0)) << vem;
+        EXPECT_EQ(H(ws[6]), TvåGällande(std::pow(0.5L, static_cast<long double>(t) / uh) * S0)) << vem;
+    }
+}
+
+// Seeds whose answer the rounded a moved a unit in the second figure
+// (9300·0,9727^81 gives 990 where 9300·0,5^(81/25) = 984,3 gives 980).
+TEST_F(Tillväxt, AktivitetenUrExaktaFaktorn) {
+    for (const auto& [frö, svar] : {std::pair{35, 980}, {49, 680}, {68, 270}, {87, 420}}) {
+        const Uppgiftsplats& w = MedFrö(16, frö);
+        EXPECT_TRUE(w.Svarstext.contains(Txt("#Ó", svar, " Bq#Ò"))) << frö << " " << w.Svarstext.toStdString();
+        EXPECT_TRUE(w.Lösningstext.contains(Txt("#S Ã ", svar, "#"))) << frö;
     }
 }
 

@@ -7,6 +7,8 @@
 #include "core/taltillord.h"
 
 #include <map>
+#include <numeric>
+#include <string>
 
 namespace zok::test {
 namespace {
@@ -46,38 +48,115 @@ TEST_F(Enhetsfixtur, SvarskontrollEnklaTyper) {
     }
 }
 
-// s = v·t: each variant recomputed from the rounded data of its question,
-// in the order the worked solution rounds.
-TEST_F(Enhetsfixtur, SvarskontrollSvävaren) {
-    const auto G = [](double v, int n) { return Tal(Gällande(v, n)); };
-    for (int frö = 1; frö <= kFrön; ++frö) {
+// s = v·t, exactly: every number of the rows and the answer read back
+// as an exact decimal, each rounding redone half up on the exact quotient or
+// product of the numbers shown before it (no tolerance: 8,85 rounds to 8,9).
+TEST_F(Enhetsfixtur, SvävarenExaktUrVisadeTal) {
+    struct Kvot {
+        long long t, n;
+    };
+    const auto D = [](const QString& s) {
+        Kvot k{0, 1};
+        const QStringList d = s.split(QLatin1Char(','));
+        k.t = d[0].toLongLong();
+        if (d.size() > 1)
+            for (QChar c : d[1]) {
+                k.t = k.t * 10 + c.digitValue();
+                k.n *= 10;
+            }
+        return k;
+    };
+    const auto mul = [](Kvot a, Kvot b) {
+        Kvot k{a.t * b.t, a.n * b.n};
+        const long long g = std::gcd(k.t, k.n);
+        return Kvot{k.t / g, k.n / g};
+    };
+    const auto div = [&](Kvot a, Kvot b) { return mul(a, Kvot{b.n, b.t}); };
+    const auto G = [](Kvot k, int g) { return KvotGällande(k.t, k.n, g); };
+    const auto svar = [](const Uppgiftsplats& p, const char* enhet) {
+        return Fånga(p.Svarstext, (std::string("ungefär #Ó([\\d,]+) ") + enhet).c_str())[1];
+    };
+    for (int frö = 1; frö <= 100; ++frö) {
         auto& p = GenereraMedFrö(17, 4, frö);
         const QString& f = p.Uppgiftstext;
-        const QString svar = Fånga(Svar(p), "(?:#Ó|Ó)([\\d,]+) ")[1];
-        double x = 0;
+        const QString& l = p.Lösningstext;
+        const std::string vem = "frö " + std::to_string(frö) + "\n" + f.toStdString() + "\n" + l.toStdString();
         if (f.contains(U("Hur många sekunder"))) {
             const auto c = Fånga(f, "färdas #([\\d,]+) m#  med hastigheten #([\\d,]+) km/h");
-            x = Tal(c[1]) / G(Tal(c[2]) * 1000 / 3600, 4);
+            const auto r = Fånga(l, "ungefär #([\\d,]+) m/s\\.# .*#([\\d,]+) / ([\\d,]+) Ã ([\\d,]+)# ");
+            EXPECT_EQ(r[1], G(div(mul(D(c[2]), {1000, 1}), {3600, 1}), 4)) << vem;
+            EXPECT_EQ(r[2], c[1]);
+            EXPECT_EQ(r[3], r[1]);
+            EXPECT_EQ(r[4], G(div(D(c[1]), D(r[1])), 4)) << vem;
+            EXPECT_EQ(svar(p, "sekunder"), G(D(r[4]), 2)) << vem;
         } else if (f.contains(U("tid i timmar"))) {
             const auto c = Fånga(f, "färdas #([\\d,]+) m#  med hastigheten #([\\d,]+) m/s");
-            x = G(Tal(c[1]) / Tal(c[2]), 3) / 3600;
+            const auto r = Fånga(l, "dvs ungefär ([\\d,]+)\\. .*Tid i timmar #([\\d,]+) / 3600# ");
+            EXPECT_EQ(r[1], G(div(D(c[1]), D(c[2])), 4)) << vem;
+            EXPECT_EQ(r[2], r[1]);
+            EXPECT_EQ(svar(p, "timmar"), G(div(D(r[1]), {3600, 1}), 2)) << vem;
         } else if (f.contains(U("meter per sekund"))) {
             const auto c = Fånga(f, "färdas #([\\d,]+) km# på ([\\d,]+) timmar");
-            x = G(Tal(c[1]) / Tal(c[2]) * 1000 / 3600, 4);
+            const auto r = Fånga(l, "dvs ungefär #([\\d,]+)\\.# .*\\n([\\d,]+) km/h motsvarar ([\\d,]+) meter .*"
+                                    "#([\\d,]+) / 3600 Ã ([\\d,]+)# ");
+            EXPECT_EQ(r[1], G(div(D(c[1]), D(c[2])), 4)) << vem;
+            EXPECT_EQ(r[2], r[1]);
+            EXPECT_EQ(r[3], G(mul(D(r[1]), {1000, 1}), 4)) << vem;
+            EXPECT_EQ(r[4], r[3]);
+            EXPECT_EQ(r[5], G(div(D(r[3]), {3600, 1}), 4)) << vem;
+            EXPECT_EQ(svar(p, "m/s"), G(D(r[5]), 2)) << vem;
         } else if (f.contains(U("km per timme"))) {
             const auto c = Fånga(f, "färdas #([\\d,]+) m# på ([\\d,]+) sekunder");
-            x = Tal(c[1]) / Tal(c[2]) * 3.6;
+            const auto r = Fånga(l, "dvs ungefär ([\\d,]+)\\. .*#([\\d,]+)·3600 Ã ([\\d,]+)# ");
+            EXPECT_EQ(r[1], G(div(D(c[1]), D(c[2])), 4)) << vem;
+            EXPECT_EQ(r[2], r[1]);
+            EXPECT_EQ(r[3], G(mul(D(r[1]), {3600, 1}), 4)) << vem;
+            EXPECT_EQ(svar(p, "km/h"), G(div(D(r[3]), {1000, 1}), 2)) << vem;
         } else if (f.contains(U("i km hinner"))) {
             const auto c = Fånga(f, "färdas ([\\d,]+) sekunder med hastigheten  #([\\d,]+) m/s");
-            x = Tal(c[1]) * Tal(c[2]) / 1000;
+            const auto r = Fånga(l, "Produkten blir ([\\d,]+) ");
+            EXPECT_EQ(r[1], G(mul(D(c[1]), D(c[2])), 3)) << vem;
+            EXPECT_EQ(svar(p, "km"), G(div(D(r[1]), {1000, 1}), 2)) << vem;
         } else {
             const auto c = Fånga(f, "färdas ([\\d,]+) timmar med hastighetenen  ([\\d,]+) km/h");
-            x = Tal(c[1]) * Tal(c[2]) * 1000;
+            const auto r = Fånga(l, "\\n([\\d,]+) · ([\\d,]+) = ([\\d,]+) ?\\n([\\d,]+) km = ([\\d,]+) m ");
+            EXPECT_EQ(r[1], c[2]);
+            EXPECT_EQ(r[2], c[1]);
+            EXPECT_EQ(r[3], G(mul(D(c[1]), D(c[2])), 3)) << vem;
+            EXPECT_EQ(r[4], r[3]);
+            EXPECT_EQ(r[5], G(mul(D(r[3]), {1000, 1}), 3)) << vem;
+            EXPECT_EQ(svar(p, "m"), G(D(r[5]), 2)) << vem;
         }
-        // On an exact half the single-precision value may lie just below it.
-        const QString väntat = Gällande(x, 2), nedåt = Gällande(x * (1 - 1e-9), 2);
-        EXPECT_TRUE(Tal(svar) == Tal(väntat) || Tal(svar) == Tal(nedåt)) << f.toStdString() << "\n" << p.Lösningstext.toStdString();
-        EXPECT_TRUE(p.Lösningstext.contains(Svar(p).trimmed())) << p.Lösningstext.toStdString();
+        EXPECT_TRUE(l.contains(Svar(p).trimmed())) << vem;
+    }
+    // Seed 75: 15 · 0,59 = 8,85 km = 8850 m, about 8900 m (a single gave
+    // 8849,9995 and 8800). Seed 45: 8700 m at 4,2 m/s is 2071 s, 0,58 h.
+    EXPECT_TRUE(GenereraMedFrö(17, 4, 75).Lösningstext.contains(U("15 · 0,59 = 8,85")));
+    EXPECT_EQ(svar(Plats(1), "m"), U("8900"));
+    const auto& t = GenereraMedFrö(17, 4, 45);
+    EXPECT_TRUE(t.Uppgiftstext.contains(U("färdas #8700 m#  med hastigheten #4,2 m/s"))) << t.Uppgiftstext.toStdString();
+    EXPECT_EQ(svar(t, "timmar"), U("0,58"));
+}
+
+// The stone quotient of 17:8 (run by topic 39 as its 44) to tenths, half up
+// on the exact quotient of the numbers its row shows: seed 29 writes
+// 600/19,2 = 31,25 as 31,3, not the single's 31,2.
+TEST_F(Enhetsfixtur, StenkvotenExakt) {
+    for (int moment : {17, 39}) {
+        for (int frö = 1; frö <= 100; ++frö) {
+            auto& p = GenereraMedFrö(moment, moment == 17 ? 8 : 44, frö);
+            const auto r = Fånga(p.Uppgiftstext, "\\n(\\d+)/(\\d+)(?:,(\\d{1,4}))? Ã (\\d+),(\\d) ?\\n");
+            long long nämnare = H(r[2]), skala = 1;
+            for (QChar c : r[3]) {
+                nämnare = nämnare * 10 + c.digitValue();
+                skala *= 10;
+            }
+            const long long täljare = H(r[1]) * skala;   // L / m = täljare / nämnare
+            EXPECT_EQ(H(r[4]) * 10 + H(r[5]), (20 * täljare + nämnare) / (2 * nämnare)) << frö << " " << p.Uppgiftstext.toStdString();
+            EXPECT_TRUE(p.Lösningstext.contains(Txt(" Ã ", r[4], ",", r[5]))) << frö;
+        }
+        const auto& p = GenereraMedFrö(moment, moment == 17 ? 8 : 44, 29);
+        EXPECT_TRUE(p.Uppgiftstext.contains(U("600/19,2 Ã 31,3"))) << p.Uppgiftstext.toStdString();
     }
 }
 

@@ -95,6 +95,11 @@ TEST_F(FunktionerSkiss, NollställenOchExtrempunkter) {
             const auto d = [](Bråktal b) { return static_cast<double>(b.t) / static_cast<double>(b.n); };
             const double a3 = d(c[3]), a2 = d(c[2]), a1 = d(c[1]);
             EXPECT_EQ(c[0].t, 0) << vem;
+            // A coefficient of 1 or -1 (worked out in single precision) is
+            // written without its digit: "- x", never "- 1x".
+            static const QRegularExpression ettX(QStringLiteral("(?<![\\d,])1x"));
+            EXPECT_FALSE(u.Uppgiftstext.contains(ettX)) << vem << " " << u.Uppgiftstext.toStdString();
+            EXPECT_FALSE(u.Lösningstext.contains(ettX)) << vem << " " << u.Lösningstext.toStdString();
             const auto f = [&](double t) { return ((a3 * t + a2) * t + a1) * t; };
             // The zeros: x (a3 x² + a2 x + a1) = 0.
             std::vector<double> nollor{0};

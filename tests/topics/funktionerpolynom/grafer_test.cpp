@@ -11,6 +11,7 @@
 #include "core/figurdata.h"
 #include "core/slump.h"
 #include "core/utyta.h"
+#include "figures/utkoordinatsystem.h"
 #include "platform/inspelningsyta.h"
 
 #include <QRegularExpression>
@@ -431,6 +432,63 @@ TEST_F(Graftyper, FigurerDrarIngaSlumptal) {
         StandardSlump().Frö(77);
         EXPECT_EQ(Rnd(), efter) << typ;
     }
+}
+
+// The drawn cubic, constant term included, passes through (x, f(x)) at every
+// grid line inside the square: the reading (22, 33), range (80) and
+// derivative (91) figures, each read against the window its figure method
+// asks for, with the polyline interpolated at the grid line's twip.
+TEST_F(Graftyper, KubiskKurvaGenomGrafensPunkter) {
+    InspelningsYta yta;
+    MedUt ut(yta);
+    constexpr double X0 = 300, Y0 = 700, b = 9000;
+    struct Fall {
+        int typ;
+        char bild;
+        int första;      // the field of the x³ coefficient; the other three follow
+        bool egetFönster;  // window in fields 5..8 (80), else -6..6
+    };
+    int medKonstant = 0;
+    for (const Fall& fall : {Fall{22, 'f', 1, false}, Fall{33, 'f', 1, false}, Fall{80, 's', 1, true},
+                             Fall{91, 's', 5, false}}) {
+        for (int frö = 1; frö <= 25; ++frö) {
+            const Uppgiftsplats& u = GenereraMedFrö(fall.typ, frö);
+            const QString data = fall.bild == 'f' ? u.FigurParameter : u.FigurParameterSvar;
+            const Figurdata d(data);
+            const double a = d.Tal(fall.första), b2 = d.Tal(fall.första + 1), c = d.Tal(fall.första + 2),
+                         e = d.Tal(fall.första + 3);
+            if (e != 0) ++medKonstant;
+            const auto f = [&](double x) { return ((a * x + b2) * x + c) * x + e; };
+            yta.TömLogg();
+            yta.SetCurrentX(X0);
+            yta.SetCurrentY(Y0);
+            Generator<frmFunktionerPolynom>().KörFrånFormuläret(fall.typ, 1, false, QString(QLatin1Char(fall.bild)),
+                                                                 data, data, b);
+            yta.SetCurrentX(X0);
+            yta.SetCurrentY(Y0);
+            const KoordinatFönster w =
+                fall.egetFönster ? BeräknaKoordinatFönster(yta, b, 12, d.Tal(5), d.Tal(6), d.Tal(7), d.Tal(8))
+                                 : BeräknaKoordinatFönster(yta, b, 12, -6, 6, -6, 6);
+            ASSERT_FALSE(w.Tomt);
+            const std::string vem = "typ " + std::to_string(fall.typ) + " frö " + std::to_string(frö) + " " +
+                                    data.toStdString();
+            for (int i = 0; i <= w.StegX; ++i) {
+                const double x = w.xv + i * static_cast<double>(w.sx), y = f(x);
+                const double marg = 0.05 * (w.yö - w.yn);
+                if (y <= w.yn + marg || y >= w.yö - marg) continue;
+                const double px = w.X(x), py = w.Y(y);
+                bool träff = false;
+                for (const Ritning& r : yta.Logg()) {
+                    if (r.slag != Ritslag::Linje || r.form != Linjeform::Linje || r.x1 == r.x2) continue;
+                    if (px < std::min(r.x1, r.x2) || px > std::max(r.x1, r.x2)) continue;
+                    const double ly = r.y1 + (r.y2 - r.y1) * (px - r.x1) / (r.x2 - r.x1);
+                    if (std::fabs(ly - py) <= 15) träff = true;
+                }
+                EXPECT_TRUE(träff) << vem << " x " << x << " f(x) " << y;
+            }
+        }
+    }
+    EXPECT_GT(medKonstant, 20);   // the constant term is there to be drawn
 }
 
 }  // namespace

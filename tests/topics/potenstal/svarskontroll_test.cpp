@@ -189,5 +189,24 @@ TEST_F(PotenstalSvar, RegelnsSvarBekräftas) {
         }
 }
 
+// What no answer check sees: the draws of the quotient types 16 and 17 keep
+// the answer's exponent at least 2 (the denominator's at most m - 2), the
+// base 2..9 without 8 and neither exponent equal to the base; the answer
+// m - n agrees with any exponents, so only the drawn numbers show it.
+TEST_F(PotenstalSvar, KvotensExponentMinstTvå) {
+    for (int typ : {16, 17})
+        for (int frö = 1; frö <= kFrön; ++frö) {
+            const Uppgiftsplats& p = GenereraMedFrö(typ, frö);
+            const QStringList q = Fånga(p.Uppgiftstext, "#(\\d+)\\^(\\d+)» / (\\d+)\\^(\\d+)»#");
+            const long long b = Tal(q[1]), m = Tal(q[2]), n = Tal(q[4]);
+            const std::string vem = "typ " + std::to_string(typ) + " frö " + std::to_string(frö);
+            EXPECT_EQ(Tal(q[3]), b) << vem;
+            EXPECT_TRUE(b >= 2 && b <= 9 && b != 8) << vem << ": " << b;
+            EXPECT_TRUE(typ == 16 ? m >= 5 && m <= 7 : m >= 6 && m <= 15) << vem << ": " << m;
+            EXPECT_TRUE(n >= 2 && m - n >= 2) << vem << ": " << m << " " << n;
+            EXPECT_TRUE(m != b && n != b) << vem;
+        }
+}
+
 }  // namespace
 }  // namespace zok::test

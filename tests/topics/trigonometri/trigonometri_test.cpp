@@ -45,27 +45,10 @@ Dec LäsDec(const QString& s) {
     return d;
 }
 
-// The exact fraction t / n rounded half up to g significant digits, as text.
-QString Gällande(long long t, long long n, int g) {
-    // Find e with 10^(g-1) <= t/n * 10^e < 10^g.
-    int e = 0;
-    long long T = t, N = n;
-    const auto p10 = [](int k) {
-        long long r = 1;
-        for (int i = 0; i < k; ++i) r *= 10;
-        return r;
-    };
-    while (T < p10(g - 1) * N) { T *= 10; ++e; }
-    while (T >= p10(g) * N) { N *= 10; --e; }
-    long long q = (2 * T + N) / (2 * N);   // g digits, half up
-    if (q == p10(g)) { q /= 10; --e; }
-    QString siffror = QString::number(static_cast<long long>(q));
-    if (e <= 0) {
-        for (int i = 0; i < -e; ++i) siffror += QLatin1Char('0');
-        return siffror;
-    }
-    while (siffror.size() <= e) siffror.prepend(QLatin1Char('0'));
-    return siffror.left(siffror.size() - e) + QLatin1Char(',') + siffror.right(e);
+// An irrational x (no half to meet) to three significant figures.
+double TreGällande(double x) {
+    const double steg = std::pow(10.0, std::floor(std::log10(x)) - 2);
+    return std::floor(x / steg + 0.5) * steg;
 }
 
 // A shown value lies within half a unit of its last digit of x (and the
@@ -179,7 +162,7 @@ TEST_F(Trigonometri, KvotenAvVisadeSidor) {
             InomSista(m[2], LäsDec(f[iN]).v(), "nämnare");
             const long long t = static_cast<long long>(T.m) * N.skala, n = static_cast<long long>(N.m) * T.skala;
             if (typ == 6)
-                EXPECT_EQ(m[3], Gällande(t, n, 3)) << p.Lösningstext.toStdString();
+                EXPECT_EQ(m[3], KvotGällande(t, n, 3)) << p.Lösningstext.toStdString();
             else
                 EXPECT_EQ(LäsDec(m[3]).m, static_cast<long long>((2 * t * 1000 + n) / (2 * n)))
                     << p.Lösningstext.toStdString();
@@ -231,10 +214,33 @@ TEST_F(Trigonometri, SidorFrånVinkel) {
             const double t = typ <= 11 ? std::tan(β * kGrad) : typ == 12 ? std::sin(β * kGrad) : std::cos(β * kGrad);
             InomSista(r[2], t, "T");
             InomSista(r[1], typ == 10 ? P : Q, "G");
+            if (typ == 11) {
+                // The shown leg over tan β itself, not over the rounded T;
+                // over tan 45° = 1 exactly, a half rounds up.
+                if (β == 45) {
+                    EXPECT_EQ(A, KvotGällande(G.m, G.skala, 3)) << frö;
+                } else {
+                    EXPECT_NEAR(LäsDec(A).v(), TreGällande(G.v() / std::tan(β * kGrad)), 1e-9)
+                        << frö << " " << q.Lösningstext.toStdString();
+                }
+                continue;
+            }
             const long long a = static_cast<long long>(G.m) * (typ == 10 ? T.m : T.skala);
             const long long b = static_cast<long long>(G.skala) * (typ == 10 ? T.skala : T.m);
-            EXPECT_EQ(A, Gällande(a, b, 3)) << q.Lösningstext.toStdString();
+            EXPECT_EQ(A, KvotGällande(a, b, 3)) << q.Lösningstext.toStdString();
         }
+}
+
+// Type 11 seeds whose answer over the four-figure tangent was a unit off in
+// its third figure (19,42 / tan 46° = 18,754 answered 18,7).
+TEST_F(Trigonometri, NärliggandeKatetUrVinkelnsTangens) {
+    for (int frö : {22, 50, 80}) {
+        const auto& q = MedFrö(11, frö);
+        const auto r = Fånga(q.Lösningstext, "#tan (\\d+)° = ß([\\d,]+)÷");
+        const double x = LäsDec(r[2]).v() / std::tan(r[1].toInt() * kGrad);
+        const QString A = Fånga(q.Svarstext, "ungefär #Ó([\\d,]+) ")[1];
+        EXPECT_NEAR(LäsDec(A).v(), TreGällande(x), 1e-9) << frö << " " << x;
+    }
 }
 
 // 15-17: the whole-degree inverse of the shown quotient is the answer.
@@ -312,7 +318,7 @@ TEST_F(Trigonometri, Areor) {
             InomSista(r[3], std::sin(f[3].toInt() * kGrad), "sin");
             const QString A = Fånga(q.Svarstext, "ungefär #Ó ([\\d,]+) ")[1];
             const long long t = static_cast<long long>(a.m) * b.m * s.m;
-            EXPECT_EQ(A, Gällande(t, static_cast<long long>(2) * a.skala * b.skala * s.skala, 3));
+            EXPECT_EQ(A, KvotGällande(t, static_cast<long long>(2) * a.skala * b.skala * s.skala, 3));
         }
         {
             const auto& q = MedFrö(23, frö);
