@@ -203,7 +203,7 @@ static_assert(std::size(kInnehåll) == 64);
 }  // namespace
 
 QString VadÄrZokAnteckning() {
-    return QStringLiteral("  Ej uppdaterad sedan 17-01-10 - Ersätts nästan helt av hjälpen i programmet. ");
+    return QStringLiteral("  Ej uppdaterad sedan 17-01-10 - Ersätts nästan helt av hjälpen i programmet (även på nätet). ");
 }
 
 QString VadÄrZokText() {

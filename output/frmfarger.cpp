@@ -42,7 +42,7 @@ Färg Namnfärg(int n) {
 
 frmFärger::frmFärger() : Formulär(QStringLiteral("frmFärger")) {
     cmdÄndra.VidKlick([this] { cmdÄndra_Click(); });
-    cmdHjälp.VidKlick([] { ÖppnaHjälp(Fönster<frmLayout>(), 0.0548, 0.002, QStringLiteral("11£4£5£")); });
+    cmdHjälp.VidKlick([] { ÖppnaHjälp(Fönster<frmLayout>(), 0.0548, 0.002, QStringLiteral("20£21£")); });
     cmdAllHjälp.VidKlick([] { ÖppnaHjälp(Fönster<frmLayout>(), 0.0548, 0.002, QStringLiteral("A")); });
     cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });
 }

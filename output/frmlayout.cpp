@@ -493,7 +493,7 @@ void frmLayout::cmdHjälp_Click(bool allt) {
     if (allt)
         ÖppnaHjälp(*this, 0.0548, 0.002, QStringLiteral("A"), true);
     else
-        ÖppnaHjälp(*this, 0.0548, 0.002, QStringLiteral("4£5£20£21£24£40£"));
+        ÖppnaHjälp(*this, 0.0548, 0.002, QStringLiteral("4£5£20£21£24£"));
 }
 
 void frmLayout::cmdBacka4_Click() {

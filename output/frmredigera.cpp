@@ -58,7 +58,7 @@ QString Teckenförklaring() {
     const QStringList rader = {
         QStringLiteral("  Ändra tills du blivit van bara ´´vanlig text´´. "),
         QStringLiteral(" Som du märker är det en hel del konstiga tecken, som jag i programmet gett speciella funktioner. "),
-        QStringLiteral(" Några av dem kan du nog ge dig på att hantera också men vid bråk kraschar programmet vid felanvändning. "),
+        QStringLiteral(" Några av dem kan du nog ge dig på att hantera också. Används de fel, till exempel ett bråk utan bråkstreck eller slut, ritas texten fel, men inget går sönder: förhandsgranska. "),
         QStringLiteral(" För dig som är nyfiken förklarar jag här några ofta återkommande tecken: "),
         QStringLiteral(" Lodräta strecken = Ny rad (kan endast raderas)"),
         Txt(" ", FetPå, " = Fetstil börjar (ALT224) "),

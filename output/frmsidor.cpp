@@ -83,7 +83,7 @@ QString VarianterIFilerText(const QStringList& filer) {
 }
 
 frmSidor::frmSidor() : Formulär(QStringLiteral("frmSidor")) {
-    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.03, 0.465, QStringLiteral("5£6£7£9£10£12£")); });
+    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.03, 0.465, QStringLiteral("5£6£7£9£10£11£")); });
     cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.03, 0.465, QStringLiteral("A"), true); });
     cmdAvsluta5.VidKlick([] { FrågaOmAvslut(); });
     cmdBacka5.VidKlick([this] { cmdBacka5_Click(); });

@@ -168,7 +168,7 @@ frmLärarhjälp::frmLärarhjälp() : Formulär(QStringLiteral("frmLärarhjälp")
     cmdValtKlart.VidKlick([this] { cmdValtKlart_Click(); });
     cmdBacka.VidKlick([this] { cmdBacka_Click(); });
     cmdAvslut.VidKlick([] { FrågaOmAvslut(); });
-    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.38, 0.23, QStringLiteral("21£24£25£40£")); });
+    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.38, 0.23, QStringLiteral("21£24£25£")); });
     cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.38, 0.23, QStringLiteral("A"), true); });
 }
 

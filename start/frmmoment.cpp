@@ -275,8 +275,8 @@ void frmMoment::Sättet(const QString& fras, bool väljSjälv) {
 
 void frmMoment::cmdHjälp_Click() {
     std::optional<QString> avsnitt;
-    if (OptVäljSjälv.Value()) avsnitt = QStringLiteral("2£3£8£24£40£");
-    else if (optAutomatiskt.Value()) avsnitt = QStringLiteral("17£41£");
+    if (OptVäljSjälv.Value()) avsnitt = QStringLiteral("2£3£8£24£42£");
+    else if (optAutomatiskt.Value()) avsnitt = QStringLiteral("17£");
     else if (OptUrval.Value()) avsnitt = QStringLiteral("16£18£21£22£24£");
     else if (optSnabbFrågor.Value()) avsnitt = QStringLiteral("23£");
     ÖppnaHjälp(*this, 0.405, 0, avsnitt);

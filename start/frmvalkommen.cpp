@@ -359,11 +359,11 @@ void frmVälkommen::Ämnesvägen() {
 void frmVälkommen::cmdHjälp_Click() {
     std::optional<QString> avsnitt;
     if (OptUppgifter.Value()) avsnitt = QStringLiteral("1£2£15£19£20£42£");
-    else if (OptHämtaTidigareVal.Value()) avsnitt = QStringLiteral("8£");
+    else if (OptHämtaTidigareVal.Value()) avsnitt = QStringLiteral("6£8£");
     else if (optKoefficienter.Value()) avsnitt = QStringLiteral("26£27£28£30£");
     else if (OptKurvor.Value()) avsnitt = QStringLiteral("29£28£");
     else if (optSnabbval.Value()) avsnitt = QStringLiteral("17£13£");
-    else if (OptInnehåll.Value()) avsnitt = QStringLiteral("3£");
+    else if (OptInnehåll.Value()) avsnitt = QStringLiteral("8£");
     else if (optRitaDiagramGeometri.Value()) avsnitt = QStringLiteral("31£32£33£34£35£36£37£38£39£40£");
     ÖppnaHjälp(*this, 0.405, 0, avsnitt);
 }

@@ -2,6 +2,7 @@
 
 #include "core/layoutinstallningar.h"
 #include "drills/diagnosis/diagnosblad.h"
+#include "help/frmhjalp.h"
 #include "output/frmlayout.h"
 #include "output/utram.h"
 #include "platform/fonstermatt.h"
@@ -24,6 +25,8 @@ frmDiamant::frmDiamant() : Formulär(QStringLiteral("frmDiamant")) {
     cmdFortsätt.VidKlick([this] { cmdFortsätt_Click(); });
     cmdBacka.VidKlick([this] { cmdBacka_Click(); });
     cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });
+    // "Hjälp här" has no section of its own here; "All hjälp" lists them all.
+    cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("A"), true); });
     // The two help buttons have no help of their own.
 }
 

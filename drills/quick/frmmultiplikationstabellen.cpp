@@ -27,7 +27,7 @@ frmMultiplikationstabellen::frmMultiplikationstabellen() : Formulär(QStringLite
     cmdFortsätt.VidKlick([this] { cmdFortsätt_Click(); });
     cmdBacka.VidKlick([this] { TillbakaTillHuvudräkningsmenyn(*this); });
     cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });
-    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("16£40£")); });
+    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("16£42£")); });
     cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("A"), true); });
 }
 

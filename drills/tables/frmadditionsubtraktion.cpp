@@ -70,7 +70,7 @@ frmAdditionSubtraktion::frmAdditionSubtraktion() : Formulär(QStringLiteral("frm
     cmdFortsätta.VidKlick([this] { cmdFortsätta_Click(); });
     cmdBacka.VidKlick([this] { TillbakaTillHuvudräkningsmenyn(*this); });
     cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });
-    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("41£")); });
+    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("42£")); });
     cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("A"), true); });
 }
 

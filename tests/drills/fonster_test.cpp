@@ -129,7 +129,7 @@ TEST_F(Drillfönster, SnabbaFrånMenynRefuseringarBladetOchTillbaka) {
     // Help beside the window, which stays.
     Klicka(s.cmdHjälp);
     EXPECT_TRUE(Fönster<frmHjälp>().Visas());
-    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("16£40£"));
+    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("16£42£"));
     EXPECT_NEAR(Fönster<frmHjälp>().Left(), s.Left() + 0.405 * Metrik().FönsterBredd, 1);
     Klicka(s.cmdAllHjälp);
     EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("A"));
@@ -267,7 +267,7 @@ TEST_F(Drillfönster, TabellövningFrånMenynRefuseringarOchBladet) {
     EXPECT_FALSE(t.lblProdukten.Visible());
     EXPECT_TRUE(t.Label1.Visible());
     Klicka(t.cmdHjälp);
-    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("41£"));
+    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("42£"));
     Fönster<frmHjälp>().Unload();
 
     int väntadePip = 0;
@@ -413,10 +413,17 @@ TEST_F(Drillfönster, DiagnosbladFrånMenynTillLayoutOchTillbaka) {
     EXPECT_FALSE(d.cmdFortsätt.Enabled());
     LåtHändelsernaKöra();
     Bild(d.Widget()->grab().toImage(), QStringLiteral("drill_diagnos_fonster.png"));
-    // The help buttons do nothing.
+    // "Hjälp här" does nothing; "All hjälp" lists every section beside the
+    // window, which stays.
     Klicka(d.cmdHjälp);
-    Klicka(d.cmdAllHjälp);
     EXPECT_FALSE(Fönster<frmHjälp>().Laddat());
+    Klicka(d.cmdAllHjälp);
+    EXPECT_TRUE(Fönster<frmHjälp>().Visas());
+    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("A"));
+    EXPECT_EQ(Fönster<frmHjälp>().lstLista.ListCount(), 44);
+    EXPECT_NEAR(Fönster<frmHjälp>().Left(), d.Left() + 0.405 * Metrik().FönsterBredd, 1);
+    EXPECT_TRUE(d.Visas());
+    Fönster<frmHjälp>().Unload();
 
     Klicka(d.cmdAG8);
     EXPECT_TRUE(d.cmdFortsätt.Enabled());

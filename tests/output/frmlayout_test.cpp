@@ -480,7 +480,7 @@ TEST_F(Layoutfönster, HjälpOchAvslut) {
     f().cmdHjälp.Klicka();
     frmHjälp& h = Fönster<frmHjälp>();
     EXPECT_TRUE(h.Visas());
-    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("4£5£20£21£24£40£"));
+    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("4£5£20£21£24£"));
     EXPECT_DOUBLE_EQ(h.Left(), f().Left() + 0.0548 * Metrik().FönsterBredd);
     EXPECT_DOUBLE_EQ(h.Width(), 0.395 * Metrik().FönsterBredd);
     f().cmdAllHjälp.Klicka();

@@ -319,7 +319,7 @@ TEST_F(Sidfönster, HjälpOchAvslut) {
     FalskaPlatser(1);
     TillSidorna();
     s().cmdHjälp.Klicka();
-    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("5£6£7£9£10£12£"));
+    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("5£6£7£9£10£11£"));
     EXPECT_DOUBLE_EQ(Fönster<frmHjälp>().Top(), s().Top() + 0.465 * Metrik().FönsterHöjd);
     s().cmdAllHjälp.Klicka();
     EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("A"));

@@ -211,7 +211,7 @@ TEST_F(Hjälp, TexternaStämmerFörDettaProgram) {
         {11, {QStringLiteral("PDF"), QStringLiteral("ÓSkriv utÒ"), QStringLiteral("utskriftsdialogen"),
               QFileInfo(JobbFil(QStringLiteral("prov.pdf"), 2)).fileName(),
               QFileInfo(JobbFil(QStringLiteral("prov.pdf"), 3)).fileName()}},
-        {10, {QStringLiteral("OBSERVERA"), QStringLiteral("inget går sönder")}},
+        {10, {QStringLiteral("OBSERVERA"), QStringLiteral("Inget går sönder")}},
         {20, {QStringLiteral("bryter rader och sidor")}},
         {25, {QStringLiteral("Jag vill snabbt nå viss(a) uppgift(er) i ZOK "), QStringLiteral("startmenyn")}},
     };
@@ -337,8 +337,8 @@ TEST_F(Hjälp, SvepÖverAllaHjälpknappar) {
         std::vector<int> rader;
         int visat;
     } sätt[] = {
-        {&frmMoment::OptVäljSjälv, {2, 3, 8, 24, 40}, 2},
-        {&frmMoment::optAutomatiskt, {17, 41}, 17},
+        {&frmMoment::OptVäljSjälv, {2, 3, 8, 24, 42}, 2},
+        {&frmMoment::optAutomatiskt, {17}, 17},
         {&frmMoment::OptUrval, {16, 18, 21, 22, 24}, 16},
         {&frmMoment::optSnabbFrågor, {23}, 23},
     };
@@ -362,14 +362,14 @@ TEST_F(Hjälp, SvepÖverAllaHjälpknappar) {
         int visat;
     } val[] = {
         {&frmVälkommen::OptUppgifter, {1, 2, 15, 19, 20, 42}, 1},
-        {&frmVälkommen::OptHämtaTidigareVal, {8}, 8},
+        {&frmVälkommen::OptHämtaTidigareVal, {6, 8}, 6},
         {&frmVälkommen::optKoefficienter, {26, 27, 28, 30}, 26},
         {&frmVälkommen::OptKurvor, {28, 29}, 29},
         {&frmVälkommen::OptUttryck, {}, kFörraBegäran},
         {&frmVälkommen::optRitaDiagramGeometri, {31, 32, 33, 34, 35, 36, 37, 38, 39, 40}, 31},
         {&frmVälkommen::optSnabbval, {13, 17}, 17},
         {&frmVälkommen::OptLathundar, {}, kFörraBegäran},
-        {&frmVälkommen::OptInnehåll, {3}, 3},
+        {&frmVälkommen::OptInnehåll, {8}, 8},
         {&frmVälkommen::optDemouppgifter, {}, kFörraBegäran},
     };
     for (const auto& v : val) {
@@ -395,7 +395,7 @@ TEST_F(Hjälp, SvepÖverAllaHjälpknappar) {
         {&Fönster<frmVäljHuvudräkning>(), &Fönster<frmVäljHuvudräkning>().cmdHjälp,
          &Fönster<frmVäljHuvudräkning>().cmdAllHjälp, {42}, 42},
         {&Fönster<frmLärarhjälp>(), &Fönster<frmLärarhjälp>().cmdHjälp, &Fönster<frmLärarhjälp>().cmdAllHjälp,
-         {21, 24, 25, 40}, 21},
+         {21, 24, 25}, 21},
     };
     for (const auto& f : fönster) {
         SCOPED_TRACE(f.fönster->Namn().toStdString());
@@ -411,15 +411,15 @@ TEST_F(Hjälp, SvepÖverAllaHjälpknappar) {
     // The output path.
     VäljProcent({2, 9, 4, 13});
     frmLayout& layout = ÖppnaLayout();
-    Tryck(layout.cmdHjälp, layout.cmdAllHjälp, {4, 5, 20, 21, 24, 40}, 4);
+    Tryck(layout.cmdHjälp, layout.cmdAllHjälp, {4, 5, 20, 21, 24}, 4);
     frmFärger& färger = Fönster<frmFärger>();
     färger.Show();
-    Tryck(färger.cmdHjälp, färger.cmdAllHjälp, {4, 5, 11}, 11);
+    Tryck(färger.cmdHjälp, färger.cmdAllHjälp, {20, 21}, 20);
     färger.Unload();
     Klicka(layout.cmdFortsätta4);
     frmSidor& sidor = Fönster<frmSidor>();
     ASSERT_TRUE(sidor.Visas());
-    Tryck(sidor.cmdHjälp, sidor.cmdAllHjälp, {5, 6, 7, 9, 10, 12}, 5);
+    Tryck(sidor.cmdHjälp, sidor.cmdAllHjälp, {5, 6, 7, 9, 10, 11}, 5);
     frmSparaHämtaTaBortVal& spara = Fönster<frmSparaHämtaTaBortVal>();
     spara.Show();
     Tryck(spara.cmdHjälp, spara.cmdAllHjälp, {6, 9, 10}, 6);
@@ -447,7 +447,7 @@ TEST_F(Hjälp, ListornaFörKommandeFönster) {
         {"31£32£33£34£35£36£37£38£39£40£", {31, 32, 33, 34, 35, 36, 37, 38, 39, 40}, 31},
         {"31£", {31}, 31}, {"32£", {32}, 32}, {"33£", {33}, 33}, {"34£", {34}, 34}, {"35£", {35}, 35},
         {"36£", {36}, 36}, {"37£", {37}, 37}, {"38£", {38}, 38}, {"39£", {39}, 39}, {"40£", {40}, 40},
-        {"41£", {41}, 41}, {"16£40£", {16, 40}, 16}, {"43£", {43}, 43},
+        {"41£", {41}, 41}, {"16£42£", {16, 42}, 16}, {"43£", {43}, 43},
     };
     for (const auto& f : fall) {
         SCOPED_TRACE(f.lista);

@@ -275,8 +275,8 @@ TEST_F(Momentfönster, HjälpEfterSättet) {
         Alternativ frmMoment::*sätt;
         const char* avsnitt;
     } fall[] = {
-        {&frmMoment::OptVäljSjälv, "2£3£8£24£40£"},
-        {&frmMoment::optAutomatiskt, "17£41£"},
+        {&frmMoment::OptVäljSjälv, "2£3£8£24£42£"},
+        {&frmMoment::optAutomatiskt, "17£"},
         {&frmMoment::OptUrval, "16£18£21£22£24£"},
         {&frmMoment::optSnabbFrågor, "23£"},
     };

@@ -118,7 +118,7 @@ TEST_F(Presentation, StartmenynGerDenHelaSkärmenMedanKontrollernaFårDeMindreM�
         }
     }
     EXPECT_EQ(f.lblRubrik.Caption(),
-              QStringLiteral("  Ej uppdaterad sedan 17-01-10 - Ersätts nästan helt av hjälpen i programmet. "));
+              QStringLiteral("  Ej uppdaterad sedan 17-01-10 - Ersätts nästan helt av hjälpen i programmet (även på nätet). "));
     EXPECT_EQ(f.lblRubrik.FontName(), QStringLiteral("Arial"));
     EXPECT_NEAR(f.lblRubrik.FontSize(), static_cast<double>(Fontstorlek(22)) * 1.0, 1e-6);
     EXPECT_EQ(f.lblRubrik.ForeColor(), RGB(0, 0, 255));

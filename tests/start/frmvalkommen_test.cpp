@@ -292,11 +292,11 @@ TEST_F(Startmeny, HjälpenVisarAvsnittenFörDetValdaAlternativet) {
         const char* avsnitt;
     } fall[] = {
         {&frmVälkommen::OptUppgifter, "1£2£15£19£20£42£"},
-        {&frmVälkommen::OptHämtaTidigareVal, "8£"},
+        {&frmVälkommen::OptHämtaTidigareVal, "6£8£"},
         {&frmVälkommen::optKoefficienter, "26£27£28£30£"},
         {&frmVälkommen::OptKurvor, "29£28£"},
         {&frmVälkommen::optSnabbval, "17£13£"},
-        {&frmVälkommen::OptInnehåll, "3£"},
+        {&frmVälkommen::OptInnehåll, "8£"},
         {&frmVälkommen::optRitaDiagramGeometri, "31£32£33£34£35£36£37£38£39£40£"},
         {&frmVälkommen::OptUttryck, "31£32£33£34£35£36£37£38£39£40£"},  // keeps the previous request
         {&frmVälkommen::OptLathundar, "31£32£33£34£35£36£37£38£39£40£"},

@@ -135,12 +135,18 @@ TEST_F(Lathundarna, Ramen) {
     for (int r = 1; r <= 10; ++r)
         for (int k = 1; k <= 5; ++k) EXPECT_TRUE(Ruta(k, r).isEmpty());
     EXPECT_TRUE(f().Op(7).Value());
-    // Hidden boxes stay hidden, help does nothing.
+    // Hidden boxes stay hidden; "Hjälp här" does nothing, "All hjälp" lists
+    // every section.
     for (int r : {1, 4, 6, 8}) EXPECT_FALSE(f().T(4, r).Visible() || f().R(5, r).Visible());
     EXPECT_TRUE(f().T(4, 2).Visible() && !f().T(5, 3).Visible());
     Klicka(f().cmdHjälp);
-    Klicka(f().cmdAllHjälp);
     EXPECT_FALSE(Fönster<frmHjälp>().Visas());
+    Klicka(f().cmdAllHjälp);
+    EXPECT_TRUE(Fönster<frmHjälp>().Visas());
+    EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("A"));
+    EXPECT_EQ(Fönster<frmHjälp>().lstLista.ListCount(), 44);
+    EXPECT_TRUE(f().Visas());
+    Fönster<frmHjälp>().Unload();
     EXPECT_EQ(f().Caption(), QStringLiteral("Lathundar  ZOKX version 2023-08-22"));
     EXPECT_EQ(f().R(2, 2).Caption(), QStringLiteral(" Svenska  mil"));
     EXPECT_TRUE(f().Demotext2.Text().startsWith(QStringLiteral("\r\nVälkommen till \r\nLATHUNDARNA ")));

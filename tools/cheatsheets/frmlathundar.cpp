@@ -5,6 +5,7 @@
 #include "core/omvandla.h"
 #include "core/taltext.h"
 #include "core/txt.h"
+#include "help/frmhjalp.h"
 #include "output/utram.h"
 #include "platform/dialoger.h"
 #include "platform/fonstermatt.h"
@@ -33,6 +34,8 @@ frmLathundar::frmLathundar() : Formulär(QStringLiteral("frmLathundar")) {
     });
     cmdBacka.VidKlick([this] { cmdBacka_Click(); });
     cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });
+    // "Hjälp här" has no section of its own here; "All hjälp" lists them all.
+    cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("A"), true); });
     // The two help buttons are shown and do nothing.
 }
 
