@@ -163,11 +163,19 @@ TEST_P(VarjeRuta, VägrarFientligaVärdenMedVerktygetsEgetBesked) {
             auto* t = dynamic_cast<Textruta*>(k);
             if (!Skrivbar(t)) continue;
             const QString& namn = t->Namn();
-            const qsizetype p = namn.indexOf(QLatin1Char('('));
-            if (p > 0) {
-                const int i = namn.mid(p + 1).chopped(1).toInt();
+            // A box of a numbered row ("txtS(5)", "txtGrad2") between the first
+            // and the last of its kind.
+            qsizetype p = namn.indexOf(QLatin1Char('('));
+            const bool fält = p > 0;
+            if (!fält) {
+                p = namn.size();
+                while (p > 0 && namn.at(p - 1).isDigit()) --p;
+            }
+            if (p > 0 && p < namn.size()) {
+                const int i = namn.mid(p + (fält ? 1 : 0)).remove(QLatin1Char(')')).toInt();
                 const auto finns = [&](int j) {
-                    return f->KontrollMedNamn(namn.left(p + 1) + QString::number(j) + QLatin1Char(')')) != nullptr;
+                    return f->KontrollMedNamn(namn.left(fält ? p + 1 : p) + QString::number(j) +
+                                              (fält ? QStringLiteral(")") : QString())) != nullptr;
                 };
                 if (finns(i - 1) && finns(i + 1)) continue;
             }
