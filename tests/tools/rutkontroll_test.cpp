@@ -11,8 +11,6 @@
 #include "start/frmvalkommen.h"
 #include "tools/formula/frmskrivmatematikuttryck.h"
 #include "tools/ritverktyg/frmritacirkeldiagram.h"
-#include "tools/ritverktyg/frmritahistogram.h"
-#include "tools/ritverktyg/frmritastolpdiagram.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
