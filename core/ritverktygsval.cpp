@@ -188,9 +188,31 @@ void SkrivRitexempel(int verktyg) {
 
 double LäsRittal(const QString& text) { return LäsTal(KommaTillpunkt(text)); }
 
+std::optional<double> RittalInom(const QString& text, double minst, double störst) {
+    double v = 0;
+    try {
+        v = LäsRittal(text);
+    } catch (const Överflöde&) {
+        return std::nullopt;
+    }
+    if (!(v >= minst && v <= störst)) return std::nullopt;
+    return v;
+}
+
+QString TalrutansGränser(const QString& ruta, double minst, double störst) {
+    return QStringLiteral("Rutan \"") + ruta.trimmed() + QStringLiteral("\" tar bara tal från ") + Taltext(minst) +
+           QStringLiteral(" till ") + Taltext(störst) + QStringLiteral("! ");
+}
+
 Heltal SidaMmTillTwips(const QString& mm) { return CInt(RundadeMm(mm) * 56.4975); }
 Enkel VänsterMmTillTwips(const QString& mm) { return CSng(RundadeMm(mm) * 56.338); }
 Enkel UppifrånMmTillTwips(const QString& mm) { return CSng(RundadeMm(mm) * 56.657); }
+
+namespace {
+const QString kPapperetFel = QStringLiteral("Bilden måste få plats på ett A4-papper: sidlängden större än 0 mm, avstånden minst 0 mm, "
+                          "sidlängd + avstånd från vänsterkant högst 210 mm och sidlängd + avstånd från överkant "
+                          "högst 297 mm. ");
+}
 
 std::optional<QString> KontrolleraUtskriftsmått(const QString& sida, const QString& uppifrån,
                                                 const QString& vänster) {
@@ -202,9 +224,12 @@ std::optional<QString> KontrolleraUtskriftsmått(const QString& sida, const QStr
         godtas = false;  // a number beyond every range
     }
     if (godtas) return std::nullopt;
-    return QStringLiteral("Bilden måste få plats på ett A4-papper: sidlängden större än 0 mm, avstånden minst 0 mm, "
-                          "sidlängd + avstånd från vänsterkant högst 210 mm och sidlängd + avstånd från överkant "
-                          "högst 297 mm. ");
+    return kPapperetFel;
+}
+
+std::optional<QString> KontrolleraFörhandsstorlek(const QString& sida) {
+    if (RittalInom(sida)) return std::nullopt;
+    return kPapperetFel;
 }
 
 std::optional<Byte> LäsLinjefaktor(const std::optional<QString>& svar) {

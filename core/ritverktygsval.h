@@ -76,6 +76,18 @@ extern const std::array<const char16_t*, 25> kStambladsexempel;
 // decimal mark, read up to the first other character; no number reads as 0.
 double LäsRittal(const QString& text);
 
+// The number boxes of the tools hold numbers of at most this size, either
+// sign: every figure draws them, and their texts stay readable.
+inline constexpr double kStörstaRittal = 1000000;
+// The number in a tool's box when it lies within minst..störst, read as
+// LäsRittal reads it; nothing for any other number, also one beyond the
+// range of doubles.
+std::optional<double> RittalInom(const QString& text, double minst = -kStörstaRittal,
+                                 double störst = kStörstaRittal);
+// The refusal of a number box: the box's caption and the numbers it takes.
+QString TalrutansGränser(const QString& ruta, double minst = -kStörstaRittal, double störst = kStörstaRittal);
+inline const QString kTalrutaRubrik = QStringLiteral("Beklagar - Oacceptabelt värde!");
+
 // Millimetres typed in a box to twips on the page and the paper: each is
 // first rounded to whole millimetres (halves to even).
 Heltal SidaMmTillTwips(const QString& mm);        // x 56.4975
@@ -88,6 +100,10 @@ Enkel UppifrånMmTillTwips(const QString& mm);     // x 56.657
 std::optional<QString> KontrolleraUtskriftsmått(const QString& sida, const QString& uppifrån,
                                                 const QString& vänster);
 inline const QString kMåttRubrik = QStringLiteral("Stopp!");
+// The size box at a preview: the refusal of the paper check when the box
+// holds no size a picture can be labelled with (a number beyond
+// kStörstaRittal, either sign); nothing for any other text.
+std::optional<QString> KontrolleraFörhandsstorlek(const QString& sida);
 
 // The line factor answered in the print question: a whole number 1..10, or
 // nothing (Cancel, empty, 0 or anything else prints nothing).

@@ -5,6 +5,7 @@
 #include "core/win1252.h"
 #include "core/yta.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -270,6 +271,50 @@ QString Punkttext(double v) { return Q(AllmänText(v, 15, 15, Stil::PunktUtanNol
 QString TaltextMedPunkt(float v) { return Q(AllmänText(v, 7, 7, Stil::Punkt)); }
 QString TaltextMedPunkt(double v) { return Q(AllmänText(v, 15, 15, Stil::Punkt)); }
 
+namespace {
+// Whether a number text of LäsTal ("-", digits, ".", "e" and exponent) with a
+// non-zero digit is below 1 in size: its leading digit's power of ten, the
+// exponent included, is negative. The exponent is held within a bound far
+// beyond every double, so a text of any length is judged.
+bool UnderEtt(const std::string& s) {
+    const std::size_t e = s.find('e');
+    const std::string_view mantissa = std::string_view(s).substr(0, e);
+    long long ordning = 0;
+    bool förePunkt = true, hittad = false;
+    for (const char c : mantissa) {
+        if (c == '.') {
+            förePunkt = false;
+        } else if (c < '0' || c > '9') {
+            continue;   // the sign
+        } else if (förePunkt) {
+            if (hittad || c != '0') {
+                hittad = true;
+                ++ordning;
+            }
+        } else {
+            if (hittad) break;
+            --ordning;
+            if (c != '0') {
+                hittad = true;
+                break;
+            }
+        }
+    }
+    if (!hittad) return true;
+    if (ordning > 0) --ordning;  // n whole digits: the leading one is 10^(n-1)
+    constexpr long long kGräns = 1'000'000'000;
+    long long exponent = 0;
+    bool negativ = false;
+    if (e != std::string::npos) {
+        for (const char c : std::string_view(s).substr(e + 1)) {
+            if (c == '-') negativ = true;
+            else if (c >= '0' && c <= '9') exponent = std::min(kGräns, exponent * 10 + (c - '0'));
+        }
+    }
+    return ordning + (negativ ? -exponent : exponent) < 0;
+}
+}  // namespace
+
 double LäsTal(const QString& text) {
     std::string s;
     bool tecken = false, siffror = false, punkt = false;
@@ -306,7 +351,6 @@ double LäsTal(const QString& text) {
     }
     if (!siffror) return 0;
     // Exponent.
-    bool negativExponent = false;
     {
         const char16_t c = nästa();
         if (c == u'E' || c == u'e' || c == u'D' || c == u'd') {
@@ -315,10 +359,7 @@ double LäsTal(const QString& text) {
             std::string ex = "e";
             char16_t t = nästa();
             if (t == u'+' || t == u'-') {
-                if (t == u'-') {
-                    ex.push_back('-');
-                    negativExponent = true;
-                }
+                if (t == u'-') ex.push_back('-');
                 ++i;
                 t = nästa();
             }
@@ -332,14 +373,14 @@ double LäsTal(const QString& text) {
             if (någon)
                 s += ex;
             else
-                i = start, negativExponent = false;
+                i = start;
         }
     }
     double v = 0;
     const auto [p, fel] = std::from_chars(s.data(), s.data() + s.size(), v);
     (void)p;
     if (fel == std::errc::result_out_of_range) {
-        if (negativExponent) return 0;
+        if (UnderEtt(s)) return 0;  // too small for a double: zero
         throw Överflöde();
     }
     return v + 0.0;   // no negative zero

@@ -57,7 +57,8 @@ QString TaltextMedPunkt(I v) { return Heltalstext(v); }
 // cannot continue it: blanks, tabs and line feeds are skipped anywhere, then
 // an optional sign, digits, one decimal point, an exponent (E or D). A text
 // without a number reads as 0. Only the point is a decimal separator
-// ("2,5" reads as 2). A value beyond the double range throws Överflöde.
+// ("2,5" reads as 2). A value beyond the double range throws Överflöde; one
+// too small for it reads as 0, with an exponent or without.
 double LäsTal(const QString& text);
 
 // Prints a number on a surface the way a number is printed there: a blank

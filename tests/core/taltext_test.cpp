@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <locale>
 #include <sstream>
 
@@ -142,7 +143,16 @@ TEST(Taltext, LäsTalLäserTaletFörstITexten) {
         {"2D2", 200},   {" -1.5E+20", -1.5e20}, {"1e-400", 0},
     };
     for (const Fall& f : fall) EXPECT_DOUBLE_EQ(LäsTal(U(f.text)), f.v) << f.text;
-    EXPECT_THROW(LäsTal(U("1e400")), Överflöde);
+    // Beyond the double range: too small reads as 0 whether the digits or
+    // the exponent make it so; too large overflows.
+    const QString nollor(330, QLatin1Char('0'));
+    for (const QString& t : {QStringLiteral("0.") + nollor + QStringLiteral("1"), QStringLiteral("-0.") + nollor + QStringLiteral("1"),
+                             QStringLiteral(".") + nollor + QStringLiteral("1e+5"), QStringLiteral("1e-99999999999999999999")})
+        EXPECT_EQ(LäsTal(t), 0.0) << t.size();
+    EXPECT_FALSE(std::signbit(LäsTal(QStringLiteral("-0.") + nollor + QStringLiteral("1"))));
+    for (const QString& t : {QStringLiteral("1e400"), QStringLiteral("-1e309"), QString(10000, QLatin1Char('9')),
+                             QStringLiteral("0.") + nollor + QStringLiteral("1e700"), QStringLiteral("1") + nollor + QStringLiteral("e-20")})
+        EXPECT_THROW(LäsTal(t), Överflöde) << t.size();
     // What the conversions write, the reader reads back.
     for (double v : {0.5, -0.5, 2.0, 1.0 / 3, -1234.25, 1.5e-7})
         EXPECT_DOUBLE_EQ(LäsTal(Punkttext(v)), LäsTal(TaltextMedPunkt(v))) << v;

@@ -154,10 +154,10 @@ TEST_F(Diagramverktygen, UtskriftenHamnarPaMillimetrarnaOchLinjefaktornGarIBredd
         ASSERT_FALSE(papper.Logg().empty());
         EXPECT_EQ(papper.Logg().back().slag, Ritslag::Avsluta);
         if (n == 5) {
-            // 18 rows with text and value, row 21 among them, drawn in order.
+            // 17 rows with text and value drawn in order; row 21 is not drawn.
             const QStringList t = papper.Texter();
-            // Row 21's text, cut to the spacing of 18 sticks.
-            EXPECT_FALSE(t.filter(QRegularExpression(QStringLiteral("^Pb?$"))).isEmpty());
+            EXPECT_TRUE(t.filter(QRegularExpression(QStringLiteral("^Pb?$"))).isEmpty());
+            EXPECT_FALSE(t.filter(QRegularExpression(QStringLiteral("^Fe?$"))).isEmpty());
             EXPECT_TRUE(t.contains(QStringLiteral("D")));    // the value 0 is a stick of height 0
             EXPECT_FALSE(t.contains(QStringLiteral("C")));   // no value: left out
         }
@@ -257,6 +257,10 @@ TEST_F(Diagramverktygen, HistogrammetsVagrandenRitarIngentingOchOppnarIngenSida)
     EXPECT_EQ(RitVerktygsVal()[48], QStringLiteral("40"));
     EXPECT_EQ(RitVerktygsVal()[62], QStringLiteral("1"));
     EXPECT_TRUE(h().lblRubKlass(1).Caption().isEmpty());
+    // The emptied scale is refused before the missing bars.
+    dialoger->VäntaMeddelande(kSkalanBaklänges, Svar::OK, kMåttRubrik);
+    Klicka(h().cmdFörhandsgranska);
+    Skriv(h().txtSkalSlutY, QStringLiteral("10"));
     dialoger->VäntaMeddelande(kIngetAttRita, Svar::OK, kMåttRubrik);
     Klicka(h().cmdFörhandsgranska);
 }
@@ -292,10 +296,10 @@ TEST_F(Diagramverktygen, StapelOchStolpeVagrarSomHistogrammet) {
     LaddaUrAllaFönster();
 
     // Stick diagram: the width 1..10 (2,5 accepted), anything else refused
-    // and the text before put back; a 21st complete row is refused.
+    // and the text before put back; a 21st complete row is kept, not drawn.
     ÖppnaVerktyg(5);
     auto& p = Fönster<frmRitaStolpDiagram>();
-    for (const char16_t* fel : {u"0.5", u"10.5", u""}) {
+    for (const char16_t* fel : {u"0.5", u"10.5", u"", u"1e309", u"-1e309"}) {
         dialoger->VäntaMeddelande(kStolpbreddFel, Svar::OK, kStolpbreddFelRubrik);
         Skriv(p.txtStolpBredd, QString::fromUtf16(fel));
         Tabb(p.txtStolpBredd);
@@ -312,12 +316,31 @@ TEST_F(Diagramverktygen, StapelOchStolpeVagrarSomHistogrammet) {
     Skriv(p.txtT(12), QStringLiteral("5"));
     Skriv(p.txtT(17), QStringLiteral("X"));
     Skriv(p.txtV(17), QStringLiteral("7"));
-    dialoger->VäntaMeddelande(kFörMångaStolpar, Svar::OK, kMåttRubrik);
-    Klicka(p.cmdFörhandsgranska);
-    EXPECT_FALSE(p.lblMåtten.Visible());
-    Skriv(p.txtV(17), QString());
+    // A stick beyond the scale would leave the figure's square.
+    Skriv(p.txtV(2), QStringLiteral("101"));
+    FörväntaVägran(p, 5, kStaplarUtanför);
+    Skriv(p.txtV(2), QStringLiteral("100"));
     Klicka(p.cmdFörhandsgranska);
     EXPECT_TRUE(p.lblMåtten.Visible());
+    EXPECT_EQ(RitVerktygsVal()[41], QStringLiteral("Pb"));
+}
+
+TEST_F(Diagramverktygen, HistogrammetsSkalkontrollerTarStörstaStapelnMotDubblaSlutvärdet) {
+    // The example's bars above 20 made 40 at most: with an end of 20 they
+    // pass (2 x 20 = 40), a bar of 41 does not.
+    ÖppnaVerktyg(3);
+    Skriv(h().txtSkalSlutY, QStringLiteral("20"));
+    for (int i : {4, 5, 6, 9}) Skriv(h().txtS(i), QStringLiteral("40"));
+    Skriv(h().txtS(7), QStringLiteral("41"));
+    FörväntaVägran(h(), 3, kStaplarUtanför);
+    // Start equal to the end as well: the bars' message comes first, alone.
+    Skriv(h().txtSkalStartY, QStringLiteral("20"));
+    FörväntaVägran(h(), 3, kStaplarUtanför);
+    Skriv(h().txtS(7), QStringLiteral("40"));
+    FörväntaVägran(h(), 3, kSkalanBaklänges);
+    Skriv(h().txtSkalStartY, QStringLiteral("0"));
+    Klicka(h().cmdFörhandsgranska);
+    EXPECT_TRUE(h().lblMåtten.Visible());
 }
 
 }  // namespace

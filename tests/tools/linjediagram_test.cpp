@@ -339,12 +339,20 @@ TEST_F(Linjediagrammet, VagrandenForeForhandsgranskningOchFortsattning) {
         {"X-skalan baklänges", 6, {{u"txtSkalStartX", u"60"}}, kXSkalanBaklänges},
         {"y långt över skalan", 6, {{u"txtY(1)", u"1000"}}, PunktUtanför(1)},
         {"x utanför skalan", 6, {{u"txtX(12)", u"61"}}, PunktUtanför(12)},
-        {"inget ändligt tal", 6, {{u"txtY(2)", u"1e39"}}, kFörStortTal},
         {"kategori över skalan", 7, {{u"txtY(4)", u"61"}}, PunktUtanför(4)},
         {"ingen punkt med text", 7, {{u"txtT(1)", u""}, {u"txtT(2)", u""}, {u"txtT(4)", u""}, {u"txtT(5)", u""},
                                      {u"txtT(8)", u""}, {u"txtT(9)", u""}, {u"txtT(10)", u""}},
          kIngetAttRita},
     };
+    // A number beyond a box's range is refused on leaving the box, the
+    // number before put back; the preview then draws.
+    ÖppnaVerktyg(6);
+    dialoger->VäntaMeddelande(TalrutansGränser(QStringLiteral("y")), Svar::OK, kTalrutaRubrik);
+    Skriv(l().txtY(2), QStringLiteral("1e39"));
+    Klicka(l().cmdFörhandsgranska);
+    EXPECT_EQ(RitVerktygsVal()[kLinjeY + 2], QStringLiteral("46"));
+    EXPECT_TRUE(l().lblMåtten.Visible());
+    LaddaUrAllaFönster();
     for (const Linjevägran& f : fall) {
         SCOPED_TRACE(f.namn);
         ÖppnaVerktyg(f.verktyg);

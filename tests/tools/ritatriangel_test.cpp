@@ -268,7 +268,6 @@ TEST_F(Triangelverktyget, SidorSomIngenTriangelGerVagrasForeForhandsvisningOchFo
         // 0,1 + 0,6 in single precision is above 0,7: flat all the same.
         {"platt med decimaler", u"0,1", u"0,6", u"0,7"},
         {"längsta i mitten", u"2", u"5,25", u"3,25"},
-        {"bortom enkel precision", u"1e39", u"1e39", u"1e39"},
     };
     Öppna();
     for (const Fall& f : vägras) {
@@ -290,6 +289,14 @@ TEST_F(Triangelverktyget, SidorSomIngenTriangelGerVagrasForeForhandsvisningOchFo
         Klicka(t().cmdFörhandsgranska);
         EXPECT_GT(Bläckpunkter(t()), 50);
     }
+    // A side beyond the box's range is refused on leaving the box, the side
+    // before put back; the preview then draws.
+    dialoger->VäntaMeddelande(TalrutansGränser(QStringLiteral("Längd på sidorna")), Svar::OK, kTalrutaRubrik);
+    Skriv(t().txtSidlängd1, QStringLiteral("1e39"));
+    Klicka(t().cmdFörhandsgranska);
+    EXPECT_EQ(t().txtSidlängd1.Text(), QStringLiteral("0,1"));
+    EXPECT_EQ(LäsRittal(RitVerktygsVal()[2]), 0.1);
+    EXPECT_GT(Bläckpunkter(t()), 50);
     // A size off the paper is refused before the page window opens.
     FörväntaSidanUtanförPappret(t().txtStorlek, t().txtUppifrån, t().txtHöger, t().cmdFortsätta);
 }

@@ -96,6 +96,19 @@ TEST(Ritmått, TalMillimeterOchLinjefaktor) {
     const struct { const char* text; double tal; } tal[] = {
         {"2,5", 2.5}, {"2.5", 2.5}, {" 1 2,5 mm", 12.5}, {"", 0}, {"abc", 0}, {"-3,25x", -3.25}, {"7,5,1", 7.5}};
     for (const auto& c : tal) EXPECT_EQ(LäsRittal(QString::fromUtf8(c.text)), c.tal) << c.text;
+    // A number box's range: the bounds included, everything beyond (also
+    // beyond the doubles) no number of the box.
+    const struct { const char* text; double minst, störst; std::optional<double> tal; } inom[] = {
+        {"1000000", -kStörstaRittal, kStörstaRittal, 1000000}, {"-1e6", -kStörstaRittal, kStörstaRittal, -1000000},
+        {"1000000,5", -kStörstaRittal, kStörstaRittal, std::nullopt}, {"1e309", -kStörstaRittal, kStörstaRittal, std::nullopt},
+        {"-1e309", -kStörstaRittal, kStörstaRittal, std::nullopt}, {"2147483647", -kStörstaRittal, kStörstaRittal, std::nullopt},
+        {"nan", -kStörstaRittal, kStörstaRittal, 0}, {"", 1, 10, std::nullopt}, {"2,5", 1, 10, 2.5}, {"10.5", 1, 10, std::nullopt}};
+    for (const auto& c : inom) EXPECT_EQ(RittalInom(QString::fromUtf8(c.text), c.minst, c.störst), c.tal) << c.text;
+    EXPECT_EQ(TalrutansGränser(QStringLiteral(" Värde "), -0.5, 1000000),
+              QStringLiteral("Rutan \"Värde\" tar bara tal från -0,5 till 1000000! "));
+    // The preview's size box: refused only when no picture can be labelled with it.
+    for (const char* s : {"", "0", "-5", "580", "1000000"}) EXPECT_FALSE(KontrolleraFörhandsstorlek(QString::fromUtf8(s))) << s;
+    for (const char* s : {"1000001", "1e39", "1e309", "-2147483649"}) EXPECT_TRUE(KontrolleraFörhandsstorlek(QString::fromUtf8(s))) << s;
 
     EXPECT_EQ(SidaMmTillTwips(QStringLiteral("100")), 5650);
     EXPECT_EQ(SidaMmTillTwips(QStringLiteral("12,5")), 678);  // 12 mm, halves to even

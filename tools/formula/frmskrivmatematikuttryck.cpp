@@ -60,6 +60,15 @@ const double kTwipsPerMm = 56.5;
 // An A4 sheet in millimetres; type sizes the preview and printer can draw.
 const double kA4Bredd = 210, kA4Höjd = 297;
 const double kMinsta = 4, kStörsta = 100;
+
+// A number typed in a box, or nothing for one beyond the range of numbers.
+std::optional<double> LästTal(const QString& text) {
+    try {
+        return LäsTal(text);
+    } catch (const Överflöde&) {
+        return std::nullopt;
+    }
+}
 }  // namespace
 
 QString frmSkrivMatematikUttryck::Tecknet(int i) {
@@ -302,8 +311,8 @@ void frmSkrivMatematikUttryck::Gränskopior() {
 }
 
 std::optional<double> frmSkrivMatematikUttryck::Typstorlek() {
-    const double s = LäsTal(txtTeckenStorlek.Text());
-    if (s >= kMinsta && s <= kStörsta) return s;
+    const std::optional<double> s = LästTal(txtTeckenStorlek.Text());
+    if (s && *s >= kMinsta && *s <= kStörsta) return *s;
     Dialog().Pip();
     Dialog().Meddelande(QStringLiteral("Skriv en teckenstorlek från %1 till %2.").arg(kMinsta).arg(kStörsta),
                         Knappar::OK, kKanInteFortsätta);
@@ -354,7 +363,8 @@ void frmSkrivMatematikUttryck::Skriv() {
     if (Dialog().Meddelande(QStringLiteral("Har du valt teckenstorlek och placering vid utskrift ?  "),
                             Knappar::OKAvbryt, QStringLiteral("Bara lite påminnelse ")) != Svar::OK)
         return;
-    const double vänster = LäsTal(txtAvståndVänsterkant.Text()), topp = LäsTal(txtAvståndÖverkant.Text());
+    const double vänster = LästTal(txtAvståndVänsterkant.Text()).value_or(-1),
+                 topp = LästTal(txtAvståndÖverkant.Text()).value_or(-1);
     if (!(vänster >= 0 && vänster < kA4Bredd && topp >= 0 && topp < kA4Höjd)) {
         Dialog().Pip();
         Dialog().Meddelande(QStringLiteral("Placeringen ska ligga på A4-papperet: högst %1 mm från vänsterkant "

@@ -25,13 +25,18 @@ Enkel Storlek(double n) { return Fontstorlek(n) * Metrik().FontFaktor; }
 
 bool GiltigtMönster(const QString& text) {
     if (text.isEmpty()) return true;
-    return text.front() >= QLatin1Char('0') && text.front() <= QLatin1Char('9') && LäsRittal(text) <= 7;
+    return text.front() >= QLatin1Char('0') && text.front() <= QLatin1Char('9') && RittalInom(text, 0, 7);
 }
 
 std::optional<QString> KontrolleraYSkalan(double start, double slut, double minsta, double största) {
     if (!(start < slut)) return kSkalanBaklänges;
     if (största > slut || minsta < start) return kStaplarUtanför;
-    return std::nullopt;
+    return KontrolleraSkallängd(start, slut);
+}
+
+std::optional<QString> KontrolleraSkallängd(double start, double slut) {
+    if (slut - start >= 1e-5 * std::max(std::fabs(start), std::fabs(slut))) return std::nullopt;
+    return kSkalanFörKort;
 }
 
 Diagramverktyg::Diagramverktyg(const QString& namn, const QString& rubriknamn, int verktyg, Index index)
@@ -39,11 +44,14 @@ Diagramverktyg::Diagramverktyg(const QString& namn, const QString& rubriknamn, i
     Koppla(txtDiagramRubrik, m_index.Rubrik, false);
     Koppla(txtXAxelRubrik, m_index.XText, false);
     Koppla(txtYAxelRubrik, m_index.YText, false);
-    Koppla(txtSkalStartY, m_index.SkalStartY, true);
-    Koppla(txtSkalSlutY, m_index.SkalSlutY, true);
-    Koppla(txtStorlek, m_index.Storlek, false);
-    Koppla(txtUppifrån, m_index.Uppifrån, false);
-    Koppla(txtHöger, m_index.Höger, false);
+    KopplaTal(txtSkalStartY, m_index.SkalStartY, QStringLiteral("Startvärde på Y-skalan"));
+    KopplaTal(txtSkalSlutY, m_index.SkalSlutY, QStringLiteral("Slutvärde på Y-skalan"));
+    KopplaTal(txtStorlek, m_index.Storlek, QStringLiteral("Kvadratiska bildens sidlängd (mm)"), -kStörstaRittal,
+              kStörstaRittal, {}, false);
+    KopplaTal(txtUppifrån, m_index.Uppifrån, QStringLiteral("Avstånd från överkant (mm)"), -kStörstaRittal,
+              kStörstaRittal, {}, false);
+    KopplaTal(txtHöger, m_index.Höger, QStringLiteral("Avstånd från vänsterkant (mm)"), -kStörstaRittal,
+              kStörstaRittal, {}, false);
     txtStorlek.VidÄndring([this] {
         RitVerktygsVal()[m_index.Storlek] = txtStorlek.Text();
         lblMåtten.SetCaption(Måttrubrik(txtStorlek.Text()));
@@ -71,6 +79,40 @@ void Diagramverktyg::Koppla(Textruta& ruta, int index, bool tal) {
     ruta.VidÄndring([&ruta, index, tal] {
         RitVerktygsVal()[index] = tal ? KommaTillpunkt(ruta.Text()) : ruta.Text();
     });
+}
+
+void Talrutor::Koppla(Textruta& ruta, int index, const QString& rubrik, double minst, double störst,
+                      std::function<void()> lämnad, bool somPunkt) {
+    m_rutor.push_back(std::make_unique<Talruta>(Talruta{&ruta, index, rubrik, minst, störst, QString()}));
+    Talruta& t = *m_rutor.back();
+    ruta.VidFokus([&t] {
+        t.förra = t.ruta->Text();
+        t.ruta->SetText(QString());
+    });
+    ruta.VidÄndring([&t, somPunkt] {
+        RitVerktygsVal()[t.index] = somPunkt ? KommaTillpunkt(t.ruta->Text()) : t.ruta->Text();
+    });
+    ruta.VidFokusUt([&t, lämnad = std::move(lämnad)] {
+        if (!RittalInom(t.ruta->Text(), t.minst, t.störst)) {
+            t.ruta->SetText(t.förra);
+            Dialog().Pip();
+            Dialog().Meddelande(TalrutansGränser(t.rubrik, t.minst, t.störst), Knappar::OK, kTalrutaRubrik);
+            return;
+        }
+        if (lämnad) lämnad();
+    });
+}
+
+std::optional<QString> Talrutor::Kontrollera() const {
+    for (const auto& t : m_rutor)
+        if (!RittalInom(RitVerktygsVal()[t->index], t->minst, t->störst))
+            return TalrutansGränser(t->rubrik, t->minst, t->störst);
+    return std::nullopt;
+}
+
+void Diagramverktyg::KopplaTal(Textruta& ruta, int index, const QString& rubrik, double minst, double störst,
+                               std::function<void()> lämnad, bool somPunkt) {
+    m_talrutor.Koppla(ruta, index, rubrik, minst, störst, std::move(lämnad), somPunkt);
 }
 
 void Diagramverktyg::KrävNolla(Kontrollfält<Textruta>& värden, int k) {
@@ -179,11 +221,13 @@ QString Diagramverktyg::Vägransrubrik() const { return kMåttRubrik; }
 
 // The check runs first: a tool may choose the title while checking.
 bool Diagramverktyg::Godkänn() {
+    if (const std::optional<QString> fel = m_talrutor.Kontrollera()) return GodkännEllerMeddela(fel, kTalrutaRubrik);
     const std::optional<QString> fel = Kontrollera();
     return GodkännEllerMeddela(fel, Vägransrubrik());
 }
 
 void Diagramverktyg::Förhandsgranska() {
+    if (!GodkännEllerMeddela(KontrolleraFörhandsstorlek(txtStorlek.Text()))) return;
     if (!Godkänn()) return;
     Layout().Linjefaktor = 1;
     SättUt(&pctRuta.Bild());

@@ -15,9 +15,35 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace zok {
+
+// The number boxes of a tool window. A box joined here writes its entry at
+// every change (the comma turned into a point when somPunkt), is emptied on
+// getting the focus with its text kept, and left holding a number outside
+// minst..störst (see RittalInom) gets that text back while the teacher is
+// told the box's caption and range; otherwise `lämnad` runs. Kontrollera
+// gives the same refusal for the first entry out of its range.
+class Talrutor {
+public:
+    void Koppla(Textruta& ruta, int index, const QString& rubrik, double minst = -kStörstaRittal,
+                double störst = kStörstaRittal, std::function<void()> lämnad = {}, bool somPunkt = true);
+    std::optional<QString> Kontrollera() const;
+
+private:
+    struct Talruta {
+        Textruta* ruta;
+        int index;
+        QString rubrik;
+        double minst, störst;
+        QString förra;
+    };
+    std::vector<std::unique_ptr<Talruta>> m_rutor;
+};
 
 class Diagramverktyg : public Ritverktygsfönster {
 public:
@@ -110,6 +136,11 @@ protected:
     void PlaceraRad(Etikett& l, Kontroll& k, double topp, const QString& text, double boxBredd = 0.2);
     void PlaceraRad(Etikett& l, Ram& ram, Alternativ& ja, Alternativ& nej, double topp, const QString& text);
 
+    // A number box (Talrutor::Koppla); preview and continue refuse an entry
+    // out of its range before the tool's own checks.
+    void KopplaTal(Textruta& ruta, int index, const QString& rubrik, double minst = -kStörstaRittal,
+                   double störst = kStörstaRittal, std::function<void()> lämnad = {}, bool somPunkt = true);
+
     // A value box left empty before the last filled one: the teacher is
     // asked to write the 0 she means, and the box gets it.
     static void KrävNolla(Kontrollfält<Textruta>& värden, int k);
@@ -130,6 +161,7 @@ private:
     bool Godkänn();
     void RitaMåttlinjen();
 
+    Talrutor m_talrutor;
     Heltal m_sida = 0, m_vänster = 0, m_höger = 0, m_måttlinje = 0;
 };
 
@@ -151,11 +183,20 @@ inline const QString kMönsterFel = QStringLiteral("Endast talen 0...7 duger som
 inline const QString kMönsterFelRubrik = QStringLiteral("Beklagar - Oacceptabelt värde!");
 
 // A fill pattern 0..7 typed with a digit first; an empty box is pattern 0.
+// Text beyond the number does not count ("3x" is 3).
 bool GiltigtMönster(const QString& text);
 
-// The Y-scale check of every chart tool: the refusal, or nothing. Every
-// value must lie on the scale, which must rise.
+// The Y-scale check of the bar and stick charts: the refusal, or nothing.
+// Every value must lie on the scale, which must rise and be long enough for
+// its numbers (KontrolleraSkallängd).
 std::optional<QString> KontrolleraYSkalan(double start, double slut, double minsta, double största);
+// A rising scale from start to slut the figures can divide: they work in
+// single precision, so its length must be at least a hundred-thousandth of
+// its larger end. The refusal, or nothing.
+std::optional<QString> KontrolleraSkallängd(double start, double slut);
+inline const QString kSkalanFörKort =
+    QStringLiteral("Skalan är för kort för sina tal: skillnaden mellan slut- och startvärdet måste vara minst "
+                   "en hundratusendel av det största av dem! ");
 
 // The paths every drawing tool's window shares.
 // The first steps of a tool's load: the window 4 : 3 whatever the screen

@@ -27,14 +27,14 @@ QString Klass(double a, double b, int k) {
 frmRitaHistogram::frmRitaHistogram()
     : Diagramverktyg(QStringLiteral("frmRitaHistogram"), QStringLiteral("lblRubrikRitaHistogram"), 3,
                      Index{2, 60, 61, 62, 8, 9, 10, 47, 48, 49}) {
-    Koppla(txtStartXSkalan, kStartX, true);
-    Koppla(txtKlassBredd, kKlassBredd, true);
-    txtStartXSkalan.VidFokusUt([this] { SkrivKlasserna(); });
-    txtKlassBredd.VidFokusUt([this] { SkrivKlasserna(); });
+    KopplaTal(txtStartXSkalan, kStartX, QStringLiteral("Startvärde på x-skalan"), -kStörstaRittal, kStörstaRittal,
+              [this] { SkrivKlasserna(); });
+    KopplaTal(txtKlassBredd, kKlassBredd, QStringLiteral("Klassbredd"), -kStörstaRittal, kStörstaRittal,
+              [this] { SkrivKlasserna(); });
     for (int i = 1; i <= 12; ++i) {
-        Koppla(txtS(i), kStapel + i, false);
+        KopplaTal(txtS(i), kStapel + i, QStringLiteral("Stapelvärde"), -kStörstaRittal, kStörstaRittal,
+                  [this, i] { LämnaStapel(i); }, false);
         Koppla(txtM(i), kMönster + i, false);
-        txtS(i).VidFokusUt([this, i] { LämnaStapel(i); });
         txtM(i).VidFokusUt([this, i] { LämnaMönster(i); });
     }
 }
@@ -123,21 +123,32 @@ void frmRitaHistogram::LämnaMönster(int i) {
 
 std::optional<QString> frmRitaHistogram::Kontrollera() {
     const Ritverktygsval& e = RitVerktygsVal();
+    // The largest bar from -1000 (an empty one counts as 0) against twice the
+    // scale's end, then the scale's direction.
     double störst = -1000, minst = 1e300;
-    bool någon = false;
+    int antal = 0;
     for (int i = 1; i <= 12; ++i) {
         const QString& v = e[kStapel + i];
         const double tal = LäsRittal(v);
         störst = std::max(störst, tal);
         if (!v.isEmpty()) {
-            någon = true;
+            ++antal;
             minst = std::min(minst, tal);
         }
-        if (!GiltigtMönster(e[kMönster + i])) return kMönsterFel;
     }
-    if (!någon) return kIngetAttRita;
-    if (!(LäsRittal(e[kKlassBredd]) > 0)) return kKlassbreddFel;
-    return KontrolleraYSkalan(LäsRittal(e[m_index.SkalStartY]), LäsRittal(e[m_index.SkalSlutY]), minst, störst);
+    const double start = LäsRittal(e[m_index.SkalStartY]), slut = LäsRittal(e[m_index.SkalSlutY]);
+    if (2 * slut < störst) return kStaplarUtanför;
+    if (!(start < slut)) return kSkalanBaklänges;
+    // Beyond those: what the figure cannot draw inside its square.
+    for (int i = 1; i <= 12; ++i)
+        if (!GiltigtMönster(e[kMönster + i])) return kMönsterFel;
+    if (antal == 0) return kIngetAttRita;
+    if (minst < start) return kStaplarUtanför;   // a bar down through the x axis
+    if (const auto fel = KontrolleraSkallängd(start, slut)) return fel;
+    const double a = LäsRittal(e[kStartX]), b = LäsRittal(e[kKlassBredd]);
+    if (!(b > 0)) return kKlassbreddFel;
+    if (KontrolleraSkallängd(a, a + antal * b)) return kKlassbreddFörLiten;
+    return std::nullopt;
 }
 
 void frmRitaHistogram::RensaVerktyget() {

@@ -38,5 +38,7 @@ private:
 };
 
 inline const QString kKlassbreddFel = QStringLiteral("Klassbredden måste vara större än noll! ");
+inline const QString kKlassbreddFörLiten =
+    QStringLiteral("Klassbredden är för liten mot startvärdet på x-skalan: staplarna skulle inte synas! ");
 
 }  // namespace zok

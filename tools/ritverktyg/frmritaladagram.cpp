@@ -10,7 +10,6 @@
 #include "platform/fonsterram.h"
 #include "tools/ritverktyg/frmstambladsdiagram.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace zok {
@@ -98,14 +97,17 @@ std::optional<QString> frmRitaLådagram::Kontrollera() {
     // The boxes as they stand, for the preview and for continue alike.
     std::array<double, 5> v{};
     Textruta* rutor[] = {&txtLägsta, &txtNedre, &txtMedian, &txtÖvre, &txtHögsta};
+    Etikett* rubriker[] = {&lblLägsta, &lblNedreKvartil, &lblMedian, &lblÖvreKvartil, &lblHögstavärde};
     for (int i = 0; i < 5; ++i) {
-        v[static_cast<std::size_t>(i)] = LäsRittal(rutor[i]->Text());
-        if (!(std::fabs(v[static_cast<std::size_t>(i)]) <= FLT_MAX)) return kLådtalFörStort;
+        const std::optional<double> tal = RittalInom(rutor[i]->Text());
+        if (!tal) return TalrutansGränser(rubriker[i]->Caption());
+        v[static_cast<std::size_t>(i)] = *tal;
     }
     // Equal neighbours occur in real data; the scale needs a range.
     for (std::size_t i = 0; i + 1 < v.size(); ++i)
         if (v[i + 1] < v[i]) return kIntePåVäg;
     if (!(v[4] > v[0])) return kIntePåVäg;
+    if (const auto fel = KontrolleraSkallängd(v[0], v[4])) return fel;
     for (std::size_t i = 0; i < v.size(); ++i) m_värden[i] = CSng(v[i]);
     return std::nullopt;
 }

@@ -13,7 +13,6 @@
 
 namespace zok {
 
-inline const QString kLådtalFörStort = QStringLiteral("Ett av talen är för stort för diagrammet. ");
 inline const QString kIntePåVäg = QStringLiteral("Talen måste vara i växande ordning nedåt !  ");
 inline const QString kIntePåVägRubrik = QStringLiteral("Suttit vid datorn för länge?");
 inline const QString kBackaLådaRubrik = QStringLiteral("Jag bara kollar");

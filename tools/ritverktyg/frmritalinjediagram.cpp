@@ -74,11 +74,11 @@ frmRitaLinjeDiagram::frmRitaLinjeDiagram()
     // The heading box empties when it is clicked, not when it gets the focus.
     txtDiagramRubrik.VidFokus({});
     txtDiagramRubrik.VidKlick([this] { txtDiagramRubrik.SetText(QString()); });
-    Koppla(txtSkalStartX, kStartX, true);
-    Koppla(txtSkalSlutX, kSlutX, true);
+    KopplaTal(txtSkalStartX, kStartX, QStringLiteral("Startvärde på X-skalan"));
+    KopplaTal(txtSkalSlutX, kSlutX, QStringLiteral("Slutvärde på X-skalan"));
     for (int i = 1; i <= 21; ++i) {
-        Koppla(txtX(i), kLinjeX + i, true);
-        Koppla(txtY(i), kLinjeY + i, true);
+        KopplaTal(txtX(i), kLinjeX + i, QStringLiteral("x"));
+        KopplaTal(txtY(i), kLinjeY + i, QStringLiteral("y"));
         Koppla(txtT(i), kLinjeText + i, false);
     }
     auto Par = [](Alternativ& ja, Alternativ& nej, int index) {

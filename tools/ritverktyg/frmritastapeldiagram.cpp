@@ -26,11 +26,10 @@ frmRitaStapeldiagram::frmRitaStapeldiagram()
     m_rutaX = 0.34;
     for (int k = 1; k <= 12; ++k) {
         Koppla(txtT(k), kText + k, false);
-        Koppla(txtV(k), kVärde + k, true);
-        Koppla(txtM(k), kMönster + k, false);
-        txtV(k).VidFokusUt([this, k] {
+        KopplaTal(txtV(k), kVärde + k, QStringLiteral("Värde"), -kStörstaRittal, kStörstaRittal, [this, k] {
             if (!txtT(k).Text().isEmpty()) KrävNolla(txtV, k);
         });
+        Koppla(txtM(k), kMönster + k, false);
         KopplaMönster(txtM(k), m_mönster);
     }
 }

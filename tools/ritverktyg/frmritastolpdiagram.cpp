@@ -18,11 +18,12 @@ const QString kArial = QStringLiteral("Arial");
 // Row i keeps its text at 20 + i and its value at 50 + i; the width at 18.
 constexpr int kText = 20, kVärde = 50, kBredd = 18;
 
-// The rows with both a text and a value, in row order.
+// The rows drawn: those of rows 1..20 with both a text and a value, in row
+// order (row 21 is kept but never drawn).
 std::vector<Stolpdata> HelaRader() {
     const Ritverktygsval& e = RitVerktygsVal();
     std::vector<Stolpdata> rader;
-    for (int i = 1; i <= 21; ++i)
+    for (int i = 1; i <= 20; ++i)
         if (!e[kText + i].isEmpty() && !e[kVärde + i].isEmpty()) rader.push_back({e[kText + i], e[kVärde + i]});
     return rader;
 }
@@ -33,7 +34,7 @@ frmRitaStolpDiagram::frmRitaStolpDiagram()
                      Index{10, 11, 12, 13, 14, 15, 16, 75, 76, 77}) {
     for (int i = 1; i <= 21; ++i) {
         Koppla(txtT(i), kText + i, false);
-        Koppla(txtV(i), kVärde + i, true);
+        KopplaTal(txtV(i), kVärde + i, QStringLiteral("Värde"));
     }
     txtStolpBredd.VidÄndring([this] { RitVerktygsVal()[kBredd] = txtStolpBredd.Text(); });
     txtStolpBredd.VidFokus([this] {
@@ -41,8 +42,7 @@ frmRitaStolpDiagram::frmRitaStolpDiagram()
         txtStolpBredd.SetText(QString());
     });
     txtStolpBredd.VidFokusUt([this] {
-        const double b = LäsRittal(txtStolpBredd.Text());
-        if (!txtStolpBredd.Text().isEmpty() && b >= 1 && b <= 10) return;
+        if (!txtStolpBredd.Text().isEmpty() && RittalInom(txtStolpBredd.Text(), 1, 10)) return;
         Dialog().Meddelande(kStolpbreddFel, Knappar::OK, kStolpbreddFelRubrik);
         txtStolpBredd.SetText(m_bredd);
     });
@@ -100,7 +100,6 @@ void frmRitaStolpDiagram::LaddaVerktyget() {
 std::optional<QString> frmRitaStolpDiagram::Kontrollera() {
     const std::vector<Stolpdata> rader = HelaRader();
     if (rader.empty()) return kIngetAttRita;
-    if (rader.size() > 20) return kFörMångaStolpar;
     double störst = -1e300, minst = 1e300;
     for (const Stolpdata& r : rader) {
         störst = std::max(störst, LäsRittal(r.Värde));
@@ -119,10 +118,9 @@ void frmRitaStolpDiagram::RensaVerktyget() {
 
 void frmRitaStolpDiagram::RitaDiagram(double BreddIn) {
     const Ritverktygsval& e = RitVerktygsVal();
-    std::vector<Stolpdata> rader = HelaRader();
-    if (rader.size() > 20) rader.resize(20);
+    const std::vector<Stolpdata> rader = HelaRader();
     // The width as the box holds it, within 1..10 (the box's check keeps it so).
-    const double bredd = std::clamp(std::nearbyint(LäsRittal(e[kBredd])), 1.0, 10.0);
+    const double bredd = std::clamp(std::nearbyint(RittalInom(e[kBredd]).value_or(1)), 1.0, 10.0);
     UtDiagram().Stolpdiagram(BreddIn, e[m_index.Rubrik], e[m_index.XText], e[m_index.YText],
                              LäsRittal(e[m_index.SkrynklaX]) != 0, LäsRittal(e[m_index.SkrynklaY]) != 0,
                              LäsRittal(e[m_index.SkalStartY]), LäsRittal(e[m_index.SkalSlutY]), bredd, rader);

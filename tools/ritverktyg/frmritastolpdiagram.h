@@ -36,6 +36,5 @@ private:
 
 inline const QString kStolpbreddFel = QStringLiteral("Bara tal 1..10 kan godtas står det ju! ");
 inline const QString kStolpbreddFelRubrik = QStringLiteral("Tappat skärpan? ");
-inline const QString kFörMångaStolpar = QStringLiteral("Högst 20 stolpar kan ritas: ta bort en rad. ");
 
 }  // namespace zok

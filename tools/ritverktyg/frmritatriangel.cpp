@@ -126,10 +126,9 @@ double Vridning(const QString& text) {
 }
 
 frmRitaTriangel::frmRitaTriangel() : Ritverktygsfönster(QStringLiteral("frmRitaTriangel")) {
-    Koppla(txtSidlängd1, kSida);
-    Koppla(txtSidLängd2, kSida + 1);
-    Koppla(txtSidLängd3, kSida + 2);
-    Koppla(txtRotera, kRotera);
+    m_talrutor.Koppla(txtSidlängd1, kSida, QStringLiteral("Längd på sidorna"), -kStörstaRittal, kStörstaRittal, {}, false);
+    m_talrutor.Koppla(txtSidLängd2, kSida + 1, QStringLiteral("Längd på sidorna"), -kStörstaRittal, kStörstaRittal, {}, false);
+    m_talrutor.Koppla(txtSidLängd3, kSida + 2, QStringLiteral("Längd på sidorna"), -kStörstaRittal, kStörstaRittal, {}, false);
     Textruta* rutor[][3] = {
         {&txtHörnBeteckning1, &txtHörnBeteckning2, &txtHörnBeteckning3},
         {&txtSidbeteckning1, &txtSidBeteckning2, &txtSidBeteckning3},
@@ -143,17 +142,20 @@ frmRitaTriangel::frmRitaTriangel() : Ritverktygsfönster(QStringLiteral("frmRita
     };
     for (int r = 0; r < 2; ++r)
         for (int n = 0; n < 3; ++n) Koppla(*höjdrutor[r][n], kFot + 3 * r + n);
-    Koppla(txtStorlek, kStorlek);
-    Koppla(txtUppifrån, kUppifrån);
-    Koppla(txtHöger, kHöger);
+    m_talrutor.Koppla(txtStorlek, kStorlek, QStringLiteral("Kvadratiska bildens sidlängd (mm)"), -kStörstaRittal,
+                      kStörstaRittal, {}, false);
+    m_talrutor.Koppla(txtUppifrån, kUppifrån, QStringLiteral("Avstånd från överkant (mm)"), -kStörstaRittal,
+                      kStörstaRittal, {}, false);
+    m_talrutor.Koppla(txtHöger, kHöger, QStringLiteral("Avstånd från vänsterkant (mm)"), -kStörstaRittal,
+                      kStörstaRittal, {}, false);
     Koppla(txtRubrik, kRubrik, false);
     txtStorlek.VidÄndring([this] {
         RitVerktygsVal()[kStorlek] = txtStorlek.Text();
         lblMåtten.SetCaption(QStringLiteral("  ") + txtStorlek.Text() + QStringLiteral(" mm vid utskrift  "));
     });
-    txtRotera.VidFokusUt([this] {
+    m_talrutor.Koppla(txtRotera, kRotera, QStringLiteral("Rotera figuren"), -kStörstaRittal, kStörstaRittal, [this] {
         if (txtRotera.Text().isEmpty()) txtRotera.SetText(QStringLiteral("0"));
-    });
+    }, false);
 
     // Each option sits alone in its frame: a click turns it on for good; the
     // remove options turn their three off and then themselves.
@@ -347,6 +349,8 @@ void frmRitaTriangel::RitaFiguren(int Plats) {
 }
 
 void frmRitaTriangel::Förhandsgranska() {
+    if (!GodkännEllerMeddela(KontrolleraFörhandsstorlek(txtStorlek.Text()))) return;
+    if (!GodkännEllerMeddela(m_talrutor.Kontrollera(), kTalrutaRubrik)) return;
     Layout().Linjefaktor = 1;
     SättUt(&pctRuta.Bild());
     RitaFiguren(1);
@@ -367,6 +371,7 @@ void frmRitaTriangel::Förhandsgranska() {
 void frmRitaTriangel::Fortsätt() {
     // Sides that make no triangle, or a picture off the paper, stop here:
     // the page window would otherwise offer an empty page for printing.
+    if (!GodkännEllerMeddela(m_talrutor.Kontrollera(), kTalrutaRubrik)) return;
     const Ritverktygsval& e = RitVerktygsVal();
     if (!ÄrTriangel(e[kSida], e[kSida + 1], e[kSida + 2])) {
         Dialog().Pip();

@@ -14,6 +14,7 @@
 
 #include "core/omvandla.h"
 #include "output/ritverktygsfonster.h"
+#include "tools/ritverktyg/diagramverktyg.h"
 #include "platform/kontroller.h"
 
 #include <QString>
@@ -120,6 +121,7 @@ private:
     void TaBort(Alternativ* (&alternativ)[3], int förstaIndex, Alternativ& bort);
 
     Heltal m_figurBredd = 0, m_rutaVänster = 0, m_rutaHöger = 0, m_måttlinjeY = 0;
+    Talrutor m_talrutor;
 };
 
 // Whether three typed side lengths (decimal comma or point) make a triangle:
