@@ -532,7 +532,7 @@ std::optional<Hjälpavsnittstext> AndraHalvanFörsta(int q) {
     case 34:
         return Avsnitt(u"VISA / RITA STOLPDIAGRAM ÖVER DINA ÖNSKADE DATA", {
             u"",
-            u"Verktyget ritar ett stolpdiagram med högst 20 stolpar, för när det behövs många staplar och texten under varje stapel (stolpe) behöver högst två tecken. Fönstret har 21 rader, men högst 20 av dem kan vara ifyllda på en gång.",
+            u"Verktyget ritar ett stolpdiagram med högst 20 stolpar, för när det behövs många staplar och texten under varje stapel (stolpe) behöver högst två tecken. Fönstret har 21 rader, men bara de 20 första ritas.",
             u"",
             u"Till exempel:",
             u"Andelen flickor och pojkar i procent i skolans klasser.",

@@ -474,10 +474,10 @@ TEST_F(Hjälpsanning, TalenIHjälpenÄrProgrammets) {
     int rader = 0;
     while (stolp.KontrollMedNamn(QStringLiteral("txtT(%1)").arg(rader + 1))) ++rader;
     EXPECT_EQ(Tal(34, QStringLiteral("Fönstret har (\\d+) rader")), rader);
-    // One row more than the figure takes: the check refuses a full last row.
+    // One row more than the figure takes: the last row is kept but not drawn.
     const int stolpar = Tal(34, QStringLiteral("högst (\\d+) stolpar"));
     EXPECT_EQ(stolpar, rader - 1);
-    EXPECT_TRUE(kFörMångaStolpar.contains(QStringLiteral("Högst %1 stolpar").arg(stolpar)));
+    EXPECT_EQ(Tal(34, QStringLiteral("bara de (\\d+) första ritas")), stolpar);
     LaddaUrAllaFönster();
     TömBortkastade();
 
