@@ -1056,6 +1056,7 @@ void Bildruta::SäkraYta() {
     if (m_yta) {
         // A picture that shows a page smaller goes on doing so at a new size.
         ny->SättSkala(m_yta->Skala());
+        ny->SomPapper(m_yta->Papper());
         if (HarUt() && &Ut() == m_yta.get()) SättUt(ny.get());
         // Kept: a surface handed out must stay valid for the whole run.
         m_tidigare.push_back(std::move(m_yta));
