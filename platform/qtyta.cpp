@@ -179,7 +179,8 @@ void QtYta::Skraffera(const QPainterPath& form) {
     QPen penna(Qfärg(l.fyllfärg));
     // On paper no heavier than half the outline's width (at least a dot), so
     // the hatch stays lighter than the lines around it, as on the screen.
-    penna.setWidthF(std::min(kSkraffbredd, std::max(1, l.linjebredd / 2) * TwipsPerPunkt()));
+    penna.setWidthF(m_papper ? std::min(kSkraffbredd, std::max(1, l.linjebredd / 2) * TwipsPerPunkt())
+                             : kSkraffbredd);
     penna.setCapStyle(Qt::FlatCap);
     m_målare.setPen(penna);
     m_målare.setBrush(Qt::NoBrush);
