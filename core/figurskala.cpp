@@ -3,6 +3,7 @@
 #include "core/fel.h"
 #include "core/layoutinstallningar.h"
 #include "core/utyta.h"
+#include "platform/skarm.h"
 
 namespace zok {
 
@@ -19,10 +20,14 @@ Byte Textstorlek(double Bredd, double Storlek) {
     return v;
 }
 
+bool LinjerPåPapper() {
+    return Utdata().UtPåSkrivare || (HarUt() && Ut().TwipsPerPunkt() == kPapperTwipsPerPunkt);
+}
+
 Byte Linjebredd(double Bredd, double Tjocklek) {
     const Byte t = CByte(Tjocklek);
     Byte w = t;
-    if (Utdata().UtPåSkrivare) w = CByte(static_cast<double>(Skala(Bredd) * static_cast<float>(t)));
+    if (LinjerPåPapper()) w = CByte(static_cast<double>(Skala(Bredd) * static_cast<float>(t)));
     if (w == 0) w = 1;
     return TillByte(static_cast<int>(Layout().Linjefaktor) * w);
 }

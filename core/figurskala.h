@@ -11,8 +11,13 @@ namespace zok {
 
 // Type size in points of the design size Storlek in a figure of width Bredd.
 Byte Textstorlek(double Bredd, double Storlek);
+// Whether the current surface draws lines as paper does: the printer, and
+// any surface whose DrawWidth dots are paper dots (a PDF file, the page
+// window's preview of the paper). The figures' line widths are scaled to
+// the figure's width on it.
+bool LinjerPåPapper();
 // Line width of the design thickness Tjocklek in a figure of width Bredd on
-// the current surface (scaled on the printer only), times Linjefaktor.
+// the current surface (scaled on paper only), times Linjefaktor.
 Byte Linjebredd(double Bredd, double Tjocklek);
 // The font size of a window control for a design size, before the window's
 // font factor: Storlek / 4 + 2 up to 16, then 0.75 per step above 16.

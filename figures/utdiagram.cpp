@@ -5,7 +5,6 @@
 #include "core/falt.h"
 #include "core/fel.h"
 #include "core/figurskala.h"
-#include "core/layoutinstallningar.h"
 #include "core/taltext.h"
 #include "core/utyta.h"
 #include "core/win1252.h"
@@ -32,8 +31,6 @@ Heltal Diagrambredd(double BreddIn) {
     const Heltal B = CInt(BreddIn);
     return B == 0 ? Heltal{4500} : B;
 }
-
-double Linjefaktor() { return Layout().Linjefaktor; }
 
 // Whether the scale line for the value v is one of the bold, numbered ones:
 // the whole number nearest to v / steg is a multiple of the steps per bold
@@ -566,10 +563,9 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
     L.IngenXAxelskala = IngenXAxelskalaIn;
     const Heltal B = L.Bredd;
     const Ram r{static_cast<double>(L.X0), static_cast<double>(L.Y0), static_cast<double>(B)};
-    const double lf = Linjefaktor();
 
     ut.SetFontName(QStringLiteral("times new roman"));
-    RitaAxlar(ut, r, L.Skrynklax, L.Skrynklay, SkalaByte(3, lf));
+    RitaAxlar(ut, r, L.Skrynklax, L.Skrynklay, Linjebredd(B, 3));
 
     // The y scale.
     const Skalval sy = LäsSkala(L.Skalstarty, L.Skalsluty);
@@ -586,7 +582,7 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
         const float v = static_cast<float>(i) * L.Skalsteglängdy + L.Nyskalstarty;
         const double y = L.yStartPix - static_cast<double>(i) * L.ySkalsteglängdpix;
         const bool fet = ÄrFetLinje(v, L.Skalsteglängdy, L.Boldy);
-        ut.SetDrawWidth(SkalaByte(fet && !IngaFetaIn ? 2 : 1, lf));
+        ut.SetDrawWidth(Linjebredd(B, fet && !IngaFetaIn ? 2 : 1));
         ut.Line(r.X(0.13), y, r.X(HorisontellaLinjerIn ? 0.95 : 0.15), y);
         ut.SetFontSize(20.0 * B / 9000);
         if (fet && !IngenYTextIn) {
@@ -611,7 +607,7 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
             const float v = static_cast<float>(i) * L.Skalsteglängdx + L.Nyskalstartx;
             const double x = L.XStartPix + static_cast<double>(i) * L.xskalsteglängdpix;
             const bool fet = ÄrFetLinje(v, L.Skalsteglängdx, L.Boldx);
-            ut.SetDrawWidth(SkalaByte(fet && !IngaFetaIn ? 2 : 1, lf));
+            ut.SetDrawWidth(Linjebredd(B, fet && !IngaFetaIn ? 2 : 1));
             ut.Line(x, r.Y(VertikalaLinjerIn ? 0.07 : 0.85), x, r.Y(0.87));
             ut.SetFontSize(20.0 * B / 9000);
             if (fet && !IngenXTextIn) {
@@ -680,7 +676,7 @@ Heltal YFörVärde(const Diagramläge& L, float v) {
 // the axes drew a bold line.
 void SkallinjensBredd(Yta& ut, const Diagramläge& L, int h) {
     const float v = L.Nyskalstarty + static_cast<float>(h) * L.Skalsteglängdy;
-    ut.SetDrawWidth(SkalaByte(ÄrFetLinje(v, L.Skalsteglängdy, L.Boldy) ? 2 : 1, Linjefaktor()));
+    ut.SetDrawWidth(Linjebredd(L.Bredd, ÄrFetLinje(v, L.Skalsteglängdy, L.Boldy) ? 2 : 1));
 }
 }  // namespace
 
@@ -725,7 +721,6 @@ void frmUtDiagram::Histogram(double BreddIn, const QString& RubrikIn, const QStr
                              const std::vector<Klassdata>& StaplarIn) {
     Yta& ut = Ut();
     const Heltal B = Diagrambredd(BreddIn);
-    const double lf = Linjefaktor();
 
     struct Klass {
         float frekvens;
@@ -754,7 +749,7 @@ void frmUtDiagram::Histogram(double BreddIn, const QString& RubrikIn, const QStr
     const auto vänster = [&](int i) { return static_cast<double>(a + static_cast<float>(i - 1) * w); };
 
     std::vector<float> topp;
-    ut.SetDrawWidth(SkalaByte(2, lf));
+    ut.SetDrawWidth(Linjebredd(B, 2));
     for (int i = 1; i <= n; ++i) {
         const Klass& k = klasser[static_cast<std::size_t>(i - 1)];
         topp.push_back(static_cast<float>(L.yStartPix) -
@@ -784,7 +779,6 @@ void frmUtDiagram::Stapeldiagram(double BreddIn, const QString& RubrikIn, const 
                                  const std::vector<Stapeldata>& StaplarIn) {
     Yta& ut = Ut();
     const Heltal B = Diagrambredd(BreddIn);
-    const double lf = Linjefaktor();
 
     struct Stapel {
         QString text;
@@ -804,7 +798,7 @@ void frmUtDiagram::Stapeldiagram(double BreddIn, const QString& RubrikIn, const 
     const double w = ram->w, X = ram->X, fot = ram->fot;
 
     std::vector<Heltal> topp;
-    ut.SetDrawWidth(SkalaByte(2, lf));
+    ut.SetDrawWidth(Linjebredd(B, 2));
     for (int i = 1; i <= n; ++i) {
         const Stapel& s = staplar[static_cast<std::size_t>(i - 1)];
         topp.push_back(YFörVärde(L, s.värde));
@@ -822,7 +816,7 @@ void frmUtDiagram::Stapeldiagram(double BreddIn, const QString& RubrikIn, const 
 
     // Scale lines beside and above the bars, never across one; none beyond
     // the x axis's arrowhead.
-    ut.SetDrawWidth(SkalaByte(1, lf));
+    ut.SetDrawWidth(Linjebredd(B, 1));
     for (int h = 0; h <= L.AntalSkalStegy; ++h) {
         SkallinjensBredd(ut, L, h);
         const double y = L.yStartPix - static_cast<double>(h) * L.ySkalsteglängdpix;
@@ -841,7 +835,6 @@ void frmUtDiagram::Stolpdiagram(double BreddIn, const QString& RubrikIn, const Q
                                 const std::vector<Stolpdata>& StolparIn) {
     Yta& ut = Ut();
     const Heltal B = Diagrambredd(BreddIn);
-    const double lf = Linjefaktor();
     const float s = 3.0f * static_cast<float>(CByte(StolpBreddIn) - 1) / 100;
 
     struct Stolpe {
@@ -861,7 +854,7 @@ void frmUtDiagram::Stolpdiagram(double BreddIn, const QString& RubrikIn, const Q
     const double w = ram->w, X = ram->X, fot = ram->fot;
     const auto mitt = [&](int i) { return X + (i - 0.5) * w; };
 
-    ut.SetDrawWidth(SkalaByte(2, lf));
+    ut.SetDrawWidth(Linjebredd(B, 2));
     ut.SetFillStyle(Fyllning::Hel);
     for (int i = 1; i <= n; ++i)
         ut.Line(mitt(i) - s * w, fot, mitt(i) + s * w, YFörVärde(L, stolpar[static_cast<std::size_t>(i - 1)].värde),
@@ -873,7 +866,7 @@ void frmUtDiagram::Stolpdiagram(double BreddIn, const QString& RubrikIn, const Q
         SkrivVid(ut, mitt(i) - ut.TextWidth(text) / 2, L.yStartPix + (SkrynklaYIn ? 0.06 : 0.01) * B, text);
     }
 
-    ut.SetDrawWidth(SkalaByte(1, lf));
+    ut.SetDrawWidth(Linjebredd(B, 1));
     for (int h = 0; h <= L.AntalSkalStegy; ++h) {
         SkallinjensBredd(ut, L, h);
         const double y = L.yStartPix - static_cast<double>(h) * L.ySkalsteglängdpix;
@@ -898,9 +891,8 @@ void frmUtDiagram::DiagramAxlarFunkar(double BreddIn, const QString& RubrikIn,
     const Heltal B = Diagrambredd(BreddIn);
     const Ram r{static_cast<double>(CInt(ut.CurrentX())), static_cast<double>(CInt(ut.CurrentY())),
                 static_cast<double>(B)};
-    const double lf = Linjefaktor();
     ut.SetFontName(QStringLiteral("times new roman"));
-    RitaAxlar(ut, r, SkrynklaXIn, SkrynklaYIn, SkalaByte(3, lf));
+    RitaAxlar(ut, r, SkrynklaXIn, SkrynklaYIn, Linjebredd(B, 3));
 
     // Steps of a given scale; none without a positive step and an end beyond the start.
     const auto antalSteg = [](float start, float slut, float steg) -> Heltal {
@@ -926,7 +918,7 @@ void frmUtDiagram::DiagramAxlarFunkar(double BreddIn, const QString& RubrikIn,
         for (int i = 0; i <= Ny; ++i) {
             const double y = start - static_cast<double>(i) * avstånd;
             const bool fet = i % m == 0;
-            ut.SetDrawWidth(SkalaByte(fet ? 2 : 1, lf));
+            ut.SetDrawWidth(Linjebredd(B, fet ? 2 : 1));
             ut.Line(r.X(0.13), y, r.X(HorisontellaLinjerIn ? 0.95 : 0.15), y);
             if (fet && !(SkrynklaYIn && i == 0)) {
                 ut.SetFontSize(20.0 * B / 9000);
@@ -946,7 +938,7 @@ void frmUtDiagram::DiagramAxlarFunkar(double BreddIn, const QString& RubrikIn,
         for (int i = 0; i <= Nx; ++i) {
             const double x = start + static_cast<double>(i) * avstånd;
             const bool fet = i % m == 0;
-            ut.SetDrawWidth(SkalaByte(fet ? 2 : 1, lf));
+            ut.SetDrawWidth(Linjebredd(B, fet ? 2 : 1));
             ut.Line(x, r.Y(VertikalaLinjerIn ? 0.07 : 0.85), x, r.Y(0.87));
             if (fet && !(SkrynklaXIn && i == 0)) {
                 ut.SetFontSize(20.0 * B / 9000);

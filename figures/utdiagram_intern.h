@@ -21,8 +21,6 @@ inline const QChar kSkiljetecken(u'£');
 double Kvot(double täljare, double nämnare);
 // The width of a chart: 0 means 4500.
 Heltal Diagrambredd(double BreddIn);
-// The line factor of the layout.
-double Linjefaktor();
 // The longest beginning of a text that is at most w wide (the whole text
 // when it fits; empty when not even its first character does).
 QString Beskuren(const Yta& ut, const QString& text, double w);

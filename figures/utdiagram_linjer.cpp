@@ -90,8 +90,8 @@ void frmUtDiagram::Linjediagram(double BreddIn, const QString& RubrikIn, const Q
     }
     const Heltal w = CInt(static_cast<double>(L.xdiffpix) / n);
     const Heltal d = CInt(0.008 * B);
-    const Byte tjock = SkalaByte(2, Linjefaktor());
-    const Byte tunn = SkalaByte(1, Linjefaktor());
+    const Byte tjock = Linjebredd(B, 2);
+    const Byte tunn = Linjebredd(B, 1);
 
     // The crosses' centres, in drawing order.
     std::vector<std::pair<double, double>> mitt;

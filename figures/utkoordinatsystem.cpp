@@ -435,7 +435,7 @@ void frmUtKoordinatsystem::Koordinatsystem(double BreddIn, double AntalStegÖnsk
         BeräknaKoordinatFönster(ut, BreddIn, AntalStegÖnskatIn, MinXIn, MaxXIn, MinYIn, MaxYIn);
     if (f.Tomt) return;
     const double b = f.b, s = b / 9000;
-    const bool skrivare = Utdata().UtPåSkrivare;
+    const bool skrivare = LinjerPåPapper();
 
     ut.SetDrawWidth(Linjebredd(b, 1));
     RitaRutnät(ut, f);
@@ -462,7 +462,10 @@ void frmUtKoordinatsystem::Koordinatsystem(double BreddIn, double AntalStegÖnsk
     });
     ut.SetDrawWidth(1);
 
-    const double tickbredd = (4 * s >= 2 ? std::nearbyint(4 * s) : 2) * (skrivare ? 2 : 1);
+    // The x marks are a little heavier than the axes on the screen; on paper
+    // they are scaled and widened as the axes are, so they stay so.
+    const double tick = 4 * s >= 2 ? std::nearbyint(4 * s) : 2;
+    const double tickbredd = skrivare ? 2.0 * Linjebredd(b, tick) : tick;
     SkalaX(ut, f, {4, 4, tickbredd, 16 * s, 1.2});
     SkalaY(ut, f, {4, 4, static_cast<double>(Linjebredd(b, 2)), std::nullopt, 1.2});
 
@@ -477,7 +480,7 @@ void frmUtKoordinatsystem::Koordinatsystem3(double BreddIn, double AntalStegÖns
         BeräknaKoordinatFönster(ut, BreddIn, AntalStegÖnskatIn, MinXIn, MaxXIn, MinYIn, MaxYIn);
     if (f.Tomt) return;
     const double W = f.b, s = W / 9000;
-    const double axelbredd = (4 * s >= 2 ? 4 * s : 2) * (Utdata().UtPåSkrivare ? 2 : 1);
+    const double axelbredd = (4 * s >= 2 ? 4 * s : 2) * (LinjerPåPapper() ? 2 : 1);
 
     ut.SetDrawWidth(1);
     RitaRutnät(ut, f);
@@ -518,7 +521,7 @@ void frmUtKoordinatsystem::Koordinatsystem2(double BreddIn, double AntalRutorIn)
     const double s = r.b / 9000.0, u = r.u;
     const double Cx = r.Cx, Cy = r.Cy;
 
-    ut.SetDrawWidth((4 * s >= 2 ? 4 * s : 2) * (Utdata().UtPåSkrivare ? 2 : 1));
+    ut.SetDrawWidth((4 * s >= 2 ? 4 * s : 2) * (LinjerPåPapper() ? 2 : 1));
     ut.Line(r.xL, Cy, r.xR, Cy);
     ut.Line(Cx, r.yT, Cx, r.yB);
     ut.Line(Cx, r.yT, Cx + 0.2 * u, r.yT + 0.6 * u);
@@ -672,7 +675,7 @@ void frmUtKoordinatsystem::FunktionsKurva4(const QString& SortIn, double BreddIn
             const double x = m * r.N / 200.0 - h;
             auto y = Kurvy(sort, k, x, pass, true);
             const int tecken = Poltecken(sort, k.B, x);
-            ut.SetDrawWidth(Utdata().UtPåSkrivare ? (4 * s >= 2 ? 4 * s : 2) : 1);
+            ut.SetDrawWidth(LinjerPåPapper() ? (4 * s >= 2 ? 4 * s : 2) : 1);
             if (y) y = std::clamp(*y, -h, h);
             const double px = r.Cx + r.u * x;
             const double py = y ? r.Cy - r.u * *y : 0;
@@ -1050,7 +1053,7 @@ void frmUtKoordinatsystem::LinjeRB(double BreddIn, double AntalRutorVågIn, doub
     const Byte tjock = CByte(TjockIn);
     const Heltal d = CInt(tjock * static_cast<double>(bl.s));
     int bredd = d >= 2 ? d : 2;
-    if (Utdata().UtPåSkrivare) bredd *= 3;
+    if (LinjerPåPapper()) bredd *= 3;
     if (tjock == 1) bredd = 1;
     ut.SetDrawWidth(bredd);
     ut.Line(bl.X0 + CSng(LinjeStartXIn) * bl.w, bl.Y0 + CSng(LinjeStartYIn) * bl.h,

@@ -203,6 +203,8 @@ void frmSidor::VisningsYta(bool uppflyttad) {
     // prints (same rows, columns, pages and figures) and only the picture's
     // dots are fewer.
     y.SättSkala(Förhandsskala());
+    // Lines as on paper too: the figures' widths in paper dots.
+    y.SomPapper(true);
     // A new size is a new surface: the display colours go with it.
     y.SetForeColor(m_textfärg);
     y.SetBackColor(m_bakfärg);

@@ -96,6 +96,7 @@ void Formulär::Load() {
     TillämpaGeometri();
     Utforma();
     Form_Load();
+    KopplaEtiketter();
 }
 
 void Formulär::Unload() {

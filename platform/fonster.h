@@ -104,6 +104,8 @@ private:
     void Registrera(Kontroll* k) { m_kontroller.push_back(k); }
     void Säkra() { if (!m_laddat) Load(); }
     void TillämpaGeometri();
+    // Names each box after the label that names it (platform/etikettpar.h).
+    void KopplaEtiketter();
     void StängdAvAnvändaren();
 
     QString m_namn;

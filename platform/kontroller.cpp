@@ -1,6 +1,7 @@
 #include "platform/kontroller.h"
 
 #include "core/utyta.h"
+#include "platform/etikettpar.h"
 #include "platform/qtyta.h"
 #include "platform/textpassning.h"
 #include "platform/teckensnitt.h"
@@ -403,7 +404,12 @@ public:
     }
     static constexpr int kMarginal = 2;
     QString Text() const { return m_text->text(); }
-    void SättText(const QString& text) { m_text->setText(text); }
+    // The caption is drawn by the label, and it is the button's name for a
+    // screen reader (the button itself has no text).
+    void SättText(const QString& text) {
+        m_text->setText(text);
+        setAccessibleName(text);
+    }
     // The caption keeps to the free part of the button, in the font given.
     void Passa(const QRect& fri, const QFont& typsnitt) {
         m_lager->setContentsMargins(kMarginal + std::max(0, fri.left()), kMarginal + std::max(0, fri.top()),
@@ -435,7 +441,11 @@ public:
         m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     QString Text() const { return m_text->text(); }
-    void SättText(const QString& text) { m_text->setText(text); }
+    // As a button's: the caption is the control's accessible name.
+    void SättText(const QString& text) {
+        m_text->setText(text);
+        this->setAccessibleName(text);
+    }
     // The place of the caption within the free part fri: right of the box.
     QRect Textplats(const QRect& fri) const {
         constexpr bool kryss = std::is_same_v<Bas, QCheckBox>;
@@ -558,6 +568,7 @@ void Etikett::SetCaption(const QString& text) {
     auto* l = Säkrad<QLabel>();
     const bool förut = HarSynligText();
     l->setText(TillVisning(text));
+    DöpRutorEfterEtikett(l, l->text());
     PassaText();
     // Labels beside it give way to its text, or no longer need to.
     if (förut != HarSynligText()) PassaGrannar(Rekt());
@@ -1045,6 +1056,7 @@ void Bildruta::SäkraYta() {
     if (m_yta) {
         // A picture that shows a page smaller goes on doing so at a new size.
         ny->SättSkala(m_yta->Skala());
+        ny->SomPapper(m_yta->Papper());
         if (HarUt() && &Ut() == m_yta.get()) SättUt(ny.get());
         // Kept: a surface handed out must stay valid for the whole run.
         m_tidigare.push_back(std::move(m_yta));

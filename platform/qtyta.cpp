@@ -27,7 +27,8 @@ constexpr double kTwipsPerTum = 1440.0;
 constexpr double kMeterPerTum = 0.0254;
 constexpr double kVarv = 2.0 * std::numbers::pi;
 // Hatch lines: 120 twips apart and 15 twips wide (8 dots apart and one dot
-// wide on the screen), the same length on every device.
+// wide on the screen), the same length on every device; on paper thinner
+// where the figure's lines are thin (Skraffera).
 constexpr double kSkraffavstånd = 120.0;
 constexpr double kSkraffbredd = 15.0;
 
@@ -131,7 +132,9 @@ QPen QtYta::Penna(Färg färg) const {
     const Ritläge& l = Läge();
     if (l.linjestil == Linjestil::Osynlig) return QPen(Qt::NoPen);
     QPen p(Qfärg(färg));
-    p.setWidthF(l.linjebredd * TwipsPerPunkt());
+    // No line thinner than a dot of the device (a paper dot in the preview
+    // picture is less than a screen dot).
+    p.setWidthF(std::max(l.linjebredd * TwipsPerPunkt(), kTwipsPerTum / (m_dpi * m_skala)));
     p.setCapStyle(Qt::RoundCap);
     p.setJoinStyle(Qt::RoundJoin);
     // The broken styles only apply to one-dot pens; the dash lengths are in
@@ -174,7 +177,10 @@ void QtYta::Skraffera(const QPainterPath& form) {
     m_målare.setClipPath(form, Qt::IntersectClip);
     m_målare.setRenderHint(QPainter::Antialiasing, false);
     QPen penna(Qfärg(l.fyllfärg));
-    penna.setWidthF(kSkraffbredd);
+    // On paper no heavier than half the outline's width (at least a dot), so
+    // the hatch stays lighter than the lines around it, as on the screen.
+    penna.setWidthF(m_papper ? std::min(kSkraffbredd, std::max(1, l.linjebredd / 2) * TwipsPerPunkt())
+                             : kSkraffbredd);
     penna.setCapStyle(Qt::FlatCap);
     m_målare.setPen(penna);
     m_målare.setBrush(Qt::NoBrush);
@@ -434,8 +440,11 @@ void QtYta::RitaPunkt(double x, double y, Färg färg) {
     const double punkt = TwipsPerPunkt();
     const int bredd = Läge().linjebredd;
     if (bredd <= 1) {
+        // At least one dot of the device: a paper dot is smaller than a dot
+        // of the preview picture.
+        const double minst = std::max(punkt, kTwipsPerTum / (m_dpi * m_skala));
         m_målare.setRenderHint(QPainter::Antialiasing, false);
-        m_målare.fillRect(QRectF(x, y, punkt, punkt), Qfärg(färg));
+        m_målare.fillRect(QRectF(x, y, minst, minst), Qfärg(färg));
         return;
     }
     const double d = bredd * punkt;
@@ -514,6 +523,7 @@ PdfYta::PdfYta(const QString& filnamn, const QString& titel)
     m_skrivare->setPageLayout(A4UtanMarginaler());
     m_skrivare->setCreator(QStringLiteral("ZOK"));
     if (!titel.isEmpty()) m_skrivare->setTitle(titel);
+    SättPapper(true);
     SamlaText();
     Börja(m_skrivare.get());
 }
@@ -534,6 +544,7 @@ SkrivarYta::SkrivarYta(QPrinter& skrivare)
             skrivare.resolution()),
       m_skrivare(skrivare) {
     m_skrivare.setFullPage(true);
+    SättPapper(true);
     SamlaText();
     Börja(&m_skrivare);
 }

@@ -5,6 +5,7 @@
 // a 1440-dpi reference and are the same on every device.
 
 #include "core/yta.h"
+#include "platform/skarm.h"
 
 #include <QImage>
 #include <QList>
@@ -27,7 +28,14 @@ public:
 
     double ScaleWidth() const override { return m_bredd / m_skala; }
     double ScaleHeight() const override { return m_höjd / m_skala; }
-    double TwipsPerPunkt() const override { return 1440.0 / (m_dpi * m_skala); }
+    // On paper (a printer, a PDF file, a picture that shows the paper as it
+    // prints) a dot of DrawWidth is a 600-dpi dot, whatever the device's
+    // resolution, so a line is as wide on every paper and in the preview of
+    // it; on the screen it is a dot of the device.
+    double TwipsPerPunkt() const override {
+        return m_papper ? kPapperTwipsPerPunkt : 1440.0 / (m_dpi * m_skala);
+    }
+    bool Papper() const { return m_papper; }
     // The device's dots per inch.
     double Dpi() const { return m_dpi; }
     // Twips of the device per twip drawn (1 unless a picture shows a page
@@ -47,6 +55,7 @@ protected:
     bool Börja(QPaintDevice* enhet);
     void Sluta();
     void SättSkalan(double skala);
+    void SättPapper(bool papper) { m_papper = papper; }
     QPainter& Målare() { return m_målare; }
     // Texts printed one after the other on one line in one font and colour
     // are drawn as one text (a PDF or a printer gets fewer, longer text
@@ -88,6 +97,7 @@ private:
     QPainter m_målare;
     double m_bredd, m_höjd, m_dpi;
     double m_skala = 1;
+    bool m_papper = false;
     // The font last set on the painter.
     QString m_typsnitt;
     double m_storlek = 0;
@@ -119,6 +129,9 @@ public:
     // paper's own twips and metrics, exactly as it prints, and the picture
     // shows it smaller. Nothing drawn before changes.
     void SättSkala(double skala) { SättSkalan(skala); }
+    // Makes the picture show lines as the paper does (its DrawWidth dots are
+    // paper dots): the page window's preview of the printout.
+    void SomPapper(bool papper) { SättPapper(papper); }
 
 protected:
     void NySida() override;

@@ -39,6 +39,9 @@ public:
 
 // Screen dots are 15 twips.
 inline constexpr double kSkärmTwipsPerPunkt = 15.0;
+// Line widths on paper are in 600-dpi dots of 2.4 twips, whatever the
+// printer; a surface with dots of that size draws lines as paper does.
+inline constexpr double kPapperTwipsPerPunkt = 1440.0 / 600.0;
 
 // The primary screen of the running QGuiApplication (read through its
 // properties, so this layer needs no Gui), or 1920 x 1080 without one.

@@ -30,15 +30,23 @@ bool KörSäkert(const std::function<void()>& handling) {
 
 ZokProgram::ZokProgram(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("ZOK"));
-    // Qt's own dialogs (printing, standard buttons) in Swedish, whatever the
-    // desktop's language. Numbers never go through the locale, so only the
-    // translations are Swedish.
-    auto* översättning = new QTranslator(this);
-    if (översättning->load(QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("qt"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(översättning);
-    else
-        delete översättning;
+    InstalleraSvenskaDialoger(*this);
+}
+
+void InstalleraSvenskaDialoger(QCoreApplication& program) {
+    // Qt's own dialogs (printing, files, standard buttons) in Swedish,
+    // whatever the desktop's language. Numbers never go through the locale,
+    // so only the translations are Swedish. Qt's catalogue first, then the
+    // program's own, which holds what Qt's lacks and is asked first.
+    const auto installera = [&program](const QString& namn, const QString& mapp) {
+        auto* översättning = new QTranslator(&program);
+        if (översättning->load(QLocale(QLocale::Swedish, QLocale::Sweden), namn, QStringLiteral("_"), mapp))
+            program.installTranslator(översättning);
+        else
+            delete översättning;
+    };
+    installera(QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installera(QStringLiteral("zok"), QStringLiteral(":/oversattning"));
 }
 
 bool ÄrQtPåSvenska() {

@@ -20,6 +20,10 @@ public:
 // as a message. Returns false when the action failed.
 bool KörSäkert(const std::function<void()>& handling);
 
+// Installs the Swedish translations of Qt's own dialogs: Qt's catalogue and
+// the program's own, which is asked first (ZokProgram does it at start).
+void InstalleraSvenskaDialoger(QCoreApplication& program);
+
 // Whether Qt's own dialogs speak Swedish (its translations were found).
 bool ÄrQtPåSvenska();
 // The message shown for an error with the given description.

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue
   poppler-utils
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-l10n-tools
   clang libclang-rt-dev
 )
 

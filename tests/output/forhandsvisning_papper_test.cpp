@@ -169,7 +169,7 @@ protected:
             logg = dynamic_cast<Ritlogg*>(&Ut());
         } else {
             // A twin of the window's picture that notes what it draws: the
-            // same dots, size, scale and colours.
+            // same dots, size, scale, paper lines and colours.
             BildYta& bild = Fönster<frmSidor>().pctSida.Bildyta();
             EXPECT_EQ(&Ut(), static_cast<Yta*>(&bild));
             if (!förhandsbild || förhandsbild->Enhetsbredd() != bild.Enhetsbredd() ||
@@ -177,6 +177,7 @@ protected:
                 förhandsbild = std::make_unique<Loggyta<BildYta>>(bild.Enhetsbredd(), bild.Enhetshöjd(), bild.Dpi(),
                                                                    bild.BackColor());
             förhandsbild->SättSkala(bild.Skala());
+            förhandsbild->SomPapper(bild.Papper());
             förhandsbild->SetForeColor(bild.ForeColor());
             förhandsbild->SetBackColor(bild.BackColor());
             förhandsskala = bild.Skala();

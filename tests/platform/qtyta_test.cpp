@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -305,6 +306,44 @@ TEST(BildYtaSkala, SidansTwipsVisasMindreMedSammaMått) {
     EXPECT_LT(qGray(y.BildRef().pixel(50, 100)), 128);
     EXPECT_EQ(qGray(y.BildRef().pixel(50, 50)), 255);
     EXPECT_THROW(y.SättSkala(0), ZokFel);
+}
+
+// On paper a dot of DrawWidth is a 600-dpi dot whatever the device: a PDF
+// file, a printer at 1200 dpi and the picture that shows the paper have the
+// same line widths; a screen picture keeps its own dots.
+TEST(QtYtaPapper, LinjebreddIPappersPunkterPåVarjeEnhet) {
+    QTemporaryDir mapp;
+    ASSERT_TRUE(mapp.isValid());
+    PdfYta pdf(mapp.filePath(QStringLiteral("p.pdf")));
+    QPrinter skrivare(QPrinter::HighResolution);
+    skrivare.setOutputFormat(QPrinter::PdfFormat);
+    skrivare.setOutputFileName(mapp.filePath(QStringLiteral("s.pdf")));
+    skrivare.setResolution(1200);
+    SkrivarYta utskrift(skrivare);
+    BildYta förhandsbild(3000, 3000);
+    förhandsbild.SättSkala(0.5);
+    förhandsbild.SomPapper(true);
+    for (const QtYta* y : std::initializer_list<const QtYta*>{&pdf, &utskrift, &förhandsbild}) {
+        EXPECT_TRUE(y->Papper());
+        EXPECT_DOUBLE_EQ(y->TwipsPerPunkt(), 2.4);
+    }
+    BildYta skärm(3000, 3000);
+    EXPECT_FALSE(skärm.Papper());
+    EXPECT_DOUBLE_EQ(skärm.TwipsPerPunkt(), 15);
+
+    // A line 12 paper dots wide (28.8 twips) in the preview at half size:
+    // 28.8 / 15 x 0.5 is about one screen dot; a 60-dot line about five.
+    förhandsbild.SetDrawWidth(60);
+    förhandsbild.Line(0, 3000, 6000, 3000);
+    int mörka = 0;
+    for (int rad = 80; rad < 120; ++rad) mörka += qGray(förhandsbild.BildRef().pixel(100, rad)) < 128;
+    EXPECT_NEAR(mörka, 5, 1);
+    // A one-dot line is thinner than a screen dot, and still shows as one.
+    förhandsbild.SetDrawWidth(1);
+    förhandsbild.Line(0, 1500, 6000, 1500);
+    mörka = 0;
+    for (int rad = 40; rad < 60; ++rad) mörka += qGray(förhandsbild.BildRef().pixel(100, rad)) < 128;
+    EXPECT_EQ(mörka, 1);
 }
 
 TEST(QtYtaMått, TextmåttÄrSammaPåAllaEnheter) {

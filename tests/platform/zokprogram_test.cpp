@@ -53,4 +53,8 @@ TEST(ZokProgram, KörSäkertFångarAndraFel) {
 TEST(ZokProgram, QtsEgnaDialogerPåSvenska) {
     EXPECT_TRUE(ÄrQtPåSvenska());
     EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Skriv ut"));
+    // The program's own catalogue, asked before Qt's: texts Qt's lacks.
+    EXPECT_EQ(QCoreApplication::translate("QPrintWidget", "&Name:"), QStringLiteral("&Namn:"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Collate"), QStringLiteral("Sortera"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Avbryt"));
 }

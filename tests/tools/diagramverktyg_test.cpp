@@ -6,6 +6,7 @@
 
 #include "core/ritverktygsval.h"
 #include "core/slump.h"
+#include "core/utyta.h"
 #include "help/frmhjalp.h"
 #include "output/frmsidor.h"
 #include "output/utskrift.h"
@@ -176,6 +177,54 @@ TEST_F(Diagramverktygen, UtskriftenHamnarPaMillimetrarnaOchLinjefaktornGarIBredd
             if (a.slag == Ritslag::Linje) EXPECT_EQ(2 * a.läge.linjebredd, b.läge.linjebredd) << i;
         }
         SättUt(nullptr);
+        LaddaUrAllaFönster();
+    }
+}
+
+// The histogram's and the bar chart's examples printed at the PDF's 600 dpi
+// keep the proportions of their lines on the screen: the axes (the widest
+// lines on the screen) are the widest on paper too, no hairline beside the
+// grid, and no pair of lines turns its order of width round.
+TEST_F(Diagramverktygen, UtskriftensLinjerHarSammaProportionerSomPaSkarmen) {
+    const auto bredder = [](const InspelningsYta& y) {
+        std::vector<double> b;
+        for (const Ritning& r : y.Logg())
+            if (r.slag == Ritslag::Linje) b.push_back(r.läge.linjebredd * y.TwipsPerPunkt());
+        return b;
+    };
+    for (int n : {3, 4}) {
+        SCOPED_TRACE(n);
+        ÖppnaVerktyg(n);
+        auto* v = dynamic_cast<zok::Diagramverktyg*>(FönsterMedNamn(RitverktygFönster(n)));
+        ASSERT_NE(v, nullptr);
+        Layout().Linjefaktor = 1;
+        InspelningsYta skärm;
+        {
+            MedUt ut(skärm, false);
+            v->RitaFiguren(3);
+        }
+        InspelningsYta papper(11906, 16838, 1440.0 / 600.0);
+        {
+            MedUt ut(papper, true);
+            v->RitaFiguren(3);
+        }
+        const std::vector<double> s = bredder(skärm), p = bredder(papper);
+        ASSERT_EQ(s.size(), p.size());
+        ASSERT_FALSE(s.empty());
+        const double axel = *std::max_element(s.begin(), s.end());
+        double axelPåPapper = 0, övrigaPåPapper = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            double& störst = s[i] == axel ? axelPåPapper : övrigaPåPapper;
+            störst = std::max(störst, p[i]);
+            for (std::size_t j = 0; j < s.size(); ++j) {
+                if (s[i] > s[j]) {
+                    ASSERT_GE(p[i], p[j]) << i << " " << j;
+                }
+            }
+        }
+        EXPECT_GT(axelPåPapper, övrigaPåPapper);
+        // Not a hairline: the example is 100 mm wide, 3 x 5650 / 2250 dots.
+        EXPECT_GE(axelPåPapper, 7 * 2.4);
         LaddaUrAllaFönster();
     }
 }

@@ -24,7 +24,8 @@ namespace zok::test {
 namespace {
 
 // Every job drawn on an image the size, scale and colours of the page
-// picture, so the printout can be compared with it dot by dot.
+// picture (its paper lines too), so the printout can be compared with it
+// dot by dot.
 class Bildskrivare final : public Skrivarval {
 public:
     explicit Bildskrivare(BildYta& sida) : m_sida(sida) {}
@@ -33,6 +34,7 @@ public:
         auto y = std::make_unique<BildYta>(m_sida.Enhetsbredd(), m_sida.Enhetshöjd(), m_sida.Dpi(),
                                            m_sida.BackColor());
         y->SättSkala(m_sida.Skala());
+        y->SomPapper(m_sida.Papper());
         y->SetForeColor(m_sida.ForeColor());
         y->SetBackColor(m_sida.BackColor());
         senaste = y.get();

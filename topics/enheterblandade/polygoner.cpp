@@ -11,6 +11,7 @@
 #include "topics/enheterblandade/rutpolygon.h"
 
 #include "core/figurdata.h"
+#include "core/figurskala.h"
 #include "core/slumptal.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
@@ -37,7 +38,7 @@ void Spegla(P& p, int spegling, long xc, long yc) {
 
 void Linje(const P& a, const P& b) { Ut().Line(a.x, a.y, b.x, b.y); }
 
-int Konturbredd() { return Utdata().UtPåSkrivare ? 10 : 2; }
+int Konturbredd() { return LinjerPåPapper() ? 10 : 2; }
 
 // --- Grid count ---------------------------------------------------------
 

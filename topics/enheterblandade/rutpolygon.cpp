@@ -1,5 +1,6 @@
 #include "topics/enheterblandade/rutpolygon.h"
 
+#include "core/figurskala.h"
 #include "core/generator.h"
 #include "core/omvandla.h"
 #include "core/slumptal.h"
@@ -164,7 +165,7 @@ void RitaRutpolygon(Rutnivå nivå, int n, int orientering, float BreddIn, bool 
     for (long k = 0; k <= n; ++k) ut.Line(X0 + k * c, Y0, X0 + k * c, Y1);
 
     const Rutlinjer p = Rutpolygonlinjer(nivå, X0, Y0, S, c, Xc, Yc, orientering);
-    ut.SetDrawWidth(Utdata().UtPåSkrivare ? 10 : 2);
+    ut.SetDrawWidth(LinjerPåPapper() ? 10 : 2);
     for (const Rutsträcka& s : p.kontur) ut.Line(s.x1, s.y1, s.x2, s.y2);
     if (svar) {
         const double tjocklek = ut.DrawWidth();

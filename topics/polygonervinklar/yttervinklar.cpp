@@ -5,6 +5,7 @@
 #include "topics/polygonervinklar/polygonervinklar.h"
 
 #include "core/figurdata.h"
+#include "core/figurskala.h"
 #include "core/korvarden.h"
 #include "core/slumptal.h"
 #include "core/txt.h"
@@ -190,7 +191,7 @@ void RitaLPolygon(const QString& Parameter, float BreddIn, bool allaSidor) {
     Yta& ut = Ut();
     const SparatLäge sparat;
     const auto h = LPolygonensHörn(ut.CurrentX(), ut.CurrentY(), BreddIn, läge, spegling);
-    ut.SetDrawWidth(Utdata().UtPåSkrivare ? 10 : 2);
+    ut.SetDrawWidth(LinjerPåPapper() ? 10 : 2);
     for (std::size_t k = 0; k < h.size(); ++k) {
         const QPointF& a = h.at(k);
         const QPointF& b = h.at((k + 1) % h.size());
