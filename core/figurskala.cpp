@@ -3,7 +3,6 @@
 #include "core/fel.h"
 #include "core/layoutinstallningar.h"
 #include "core/utyta.h"
-#include "platform/skarm.h"
 
 namespace zok {
 

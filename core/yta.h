@@ -48,6 +48,12 @@ struct Ritläge {
     bool fet = false;
 };
 
+// Screen dots are 15 twips.
+inline constexpr double kSkärmTwipsPerPunkt = 15.0;
+// Line widths on paper are in 600-dpi dots of 2.4 twips, whatever the
+// printer; a surface with dots of that size draws lines as paper does.
+inline constexpr double kPapperTwipsPerPunkt = 1440.0 / 600.0;
+
 class Yta {
 public:
     virtual ~Yta() = default;

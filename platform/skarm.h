@@ -5,6 +5,8 @@
 // tools, tests) the screen is a fixed 1920 x 1080 dots and the only drive
 // is the home folder. Tests install their own sources.
 
+#include "core/yta.h"
+
 #include <QString>
 
 #include <vector>
@@ -37,11 +39,8 @@ public:
     virtual QString AktuellEnhet() const = 0;
 };
 
-// Screen dots are 15 twips.
-inline constexpr double kSkärmTwipsPerPunkt = 15.0;
-// Line widths on paper are in 600-dpi dots of 2.4 twips, whatever the
-// printer; a surface with dots of that size draws lines as paper does.
-inline constexpr double kPapperTwipsPerPunkt = 1440.0 / 600.0;
+// The sizes of screen and paper dots (kSkärmTwipsPerPunkt,
+// kPapperTwipsPerPunkt) belong to the drawing surface, core/yta.h.
 
 // The primary screen of the running QGuiApplication (read through its
 // properties, so this layer needs no Gui), or 1920 x 1080 without one.
