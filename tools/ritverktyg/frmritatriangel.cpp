@@ -126,6 +126,9 @@ double Vridning(const QString& text) {
 }
 
 frmRitaTriangel::frmRitaTriangel() : Ritverktygsfönster(QStringLiteral("frmRitaTriangel")) {
+    // Declared in the tab order, which starts at a control that is no entry
+    // box (the boxes empty themselves on getting the focus).
+    SättTabbordningSomDeklarerad();
     Koppla(txtSidlängd1, kSida);
     Koppla(txtSidLängd2, kSida + 1);
     Koppla(txtSidLängd3, kSida + 2);
