@@ -463,7 +463,9 @@ void frmSkrivMatematikUttryck::Form_Load() {
     lblRubrik2.SetCaption(QStringLiteral("Testa först olika Demon och Förhandsgranska"));
     lblRubrik2.SetForeColor(Färg{128, 0, 128});
 
-    sätt(txtKontrollera, 0.05, 0.12, 0.73, 0.08, kArial, H / 1100);
+    // The instructions end where the label of the code row begins, so the
+    // label is not hidden under them.
+    sätt(txtKontrollera, 0.05, 0.12, 0.73, 0.055, kArial, H / 1100);
     txtKontrollera.SetBackColor(m.LjusgulFärg);
     // The instructions are to read, not to write in.
     txtKontrollera.SetLocked(true);
