@@ -513,6 +513,10 @@ TEST_F(Tangenter, TabFöljerFönstretsOrdning) {
         EXPECT_EQ(Tabba(*f, static_cast<int>(c.ordning.size())).join(u' ').toStdString(),
                   c.ordning.join(u' ').toStdString());
     }
+    // Shift+Tab goes back: from the drive list to the exit button.
+    auto& enhet = *static_cast<frmVäljEnhet*>(Öppna(QStringLiteral("frmVäljEnhet")));
+    QTest::keyClick(enhet.Widget()->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(enhet.Widget()->focusWidget(), enhet.cmdAvsluta.Widget());
     Förbered();
 }
 
@@ -544,8 +548,9 @@ TEST_F(Tangenter, EscOchEnter) {
     QTest::keyClick(diverse.txt1.Widget(), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(Valda().AntalValda, 3);
 
-    // Help and the abilities close with Esc.
-    for (const QString& namn : {QStringLiteral("frmHjälp"), QStringLiteral("frmFormagorna")}) {
+    // Help, the abilities and the answer-sheet choice close with Esc.
+    for (const QString& namn :
+         {QStringLiteral("frmHjälp"), QStringLiteral("frmFormagorna"), QStringLiteral("frmFacitalternativ")}) {
         SCOPED_TRACE(namn.toStdString());
         Formulär* d = Öppna(namn);
         ASSERT_TRUE(d->Visas());
