@@ -4,12 +4,10 @@
 #include "platform/kontroller.h"
 #include "platform/teckensnitt.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -59,11 +57,6 @@ protected:
     // Keys the control with the focus did not use come here.
     void keyPressEvent(QKeyEvent* händelse) override {
         if (m_form && händelse->modifiers() == Qt::NoModifier && m_form->Tangent(händelse->key())) {
-            händelse->accept();
-            return;
-        }
-        if (m_form && (händelse->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-            händelse->key() == Qt::Key_Enter && m_form->Tangent(Qt::Key_Return)) {
             händelse->accept();
             return;
         }
@@ -261,25 +254,24 @@ bool Formulär::Tangent(int tangent) {
     const auto Användbar = [](Knapp* k) {
         return k && k->m_widget && k->m_widget->isVisible() && k->m_widget->isEnabled();
     };
-    if (tangent == Qt::Key_Escape) {
-        if (Användbar(m_avbryt)) {
-            m_avbryt->Klicka();
-            return true;
-        }
-        if (m_stängsMedEsc && m_fönster) {
-            m_fönster->close();
-            return true;
-        }
-        return false;
+    if (tangent != Qt::Key_Escape) return false;
+    if (Användbar(m_avbryt)) {
+        m_avbryt->Klicka();
+        return true;
     }
-    if (tangent == Qt::Key_Return && Användbar(m_standard)) {
-        const QWidget* fokus = QApplication::focusWidget();
-        if (qobject_cast<const QLineEdit*>(fokus) && fokus->window() == m_fönster) {
-            m_standard->Klicka();
-            return true;
-        }
+    if (m_stängsMedEsc && m_fönster) {
+        m_fönster->close();
+        return true;
     }
     return false;
+}
+
+bool Formulär::KlickaStandardknapp() {
+    if (!m_standard || !m_standard->m_widget || !m_standard->m_widget->isVisible() ||
+        !m_standard->m_widget->isEnabled())
+        return false;
+    m_standard->Klicka();
+    return true;
 }
 
 QString Formulär::Caption() { Säkra(); return m_rubrik; }

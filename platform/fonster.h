@@ -111,6 +111,8 @@ public:
     void SättStängsMedEsc(bool ja) { m_stängsMedEsc = ja; }
     // Enter in a one-row text box clicks this button (nullptr: none).
     void SättStandardknapp(Knapp* k) { m_standard = k; }
+    // Clicks the default button when there is one, shown and enabled.
+    bool KlickaStandardknapp();
 
 protected:
     // Design values of the controls that the load handler does not set:

@@ -643,6 +643,8 @@ QWidget* Textruta::Skapa(QWidget* förälder) {
     }
     auto* t = new QLineEdit(förälder);
     QObject::connect(t, &QLineEdit::textEdited, Kontext(), [this] { Användarhändelse(m_ändring); });
+    // Enter does what the window's default button does.
+    QObject::connect(t, &QLineEdit::returnPressed, Kontext(), [this] { Form().KlickaStandardknapp(); });
     t->installEventFilter(new Musvakt([this] { Användarhändelse(m_klick); }, Kontext()));
     return t;
 }
