@@ -497,6 +497,11 @@ TEST_F(Tangenter, TabFöljerFönstretsOrdning) {
                      QStringLiteral("txtUppifrån"), QStringLiteral("txtHöger"), QStringLiteral("cmdRensaAllt")} +
              Rad(QStringLiteral("txtT"), 1, 12) + Rad(QStringLiteral("txtTSektorn"), 1, 3)},
         {QStringLiteral("frmRitaStapeldiagram"), stapel},
+        {QStringLiteral("frmRitaTriangel"),
+         {QStringLiteral("cmdAvsluta"), QStringLiteral("cmdBacka"), QStringLiteral("cmdFortsätta"),
+          QStringLiteral("cmdFörhandsgranska"), QStringLiteral("txtStorlek"), QStringLiteral("txtUppifrån"),
+          QStringLiteral("txtHöger"), QStringLiteral("optHöjd1"), QStringLiteral("optHöjd2"), QStringLiteral("optHöjd3"),
+          QStringLiteral("txtVinkelBeteckning1")}},
         {QStringLiteral("frmStambladsdiagram"), {QStringLiteral("cmdAllHjälp")}},
         {QStringLiteral("frmEnhetscirkeln"), {QStringLiteral("cmdHjälp")}},
         // No order of its own: by rows from the top, each from the left.
