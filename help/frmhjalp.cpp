@@ -37,6 +37,7 @@ std::optional<int> Post(const QString& text) {
 }  // namespace
 
 frmHjälp::frmHjälp() : Formulär(QStringLiteral("frmHjälp")) {
+    SättStängsMedEsc(true);
     lstLista.VidKlick([this] { lstLista_Click(); });
 }
 

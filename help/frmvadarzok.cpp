@@ -372,6 +372,8 @@ frmVadArZOK::frmVadArZOK() : Formulär(QStringLiteral("frmVadArZOK")) {
     cmdInnehall.VidKlick([this] { Visa(InnehållText); });
     cmdBacka.VidKlick([this] { cmdBacka_Click(); });
     cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });
+    SättTabbordning({&txtVadarzok, &cmdBacka, &cmdAvsluta, &cmdVisaHurHjalpaMig, &cmdHjalpaEleverna, &cmdVadArZok,
+                     &cmdInnehall});
 }
 
 void frmVadArZOK::Utforma() {
@@ -390,6 +392,8 @@ void frmVadArZOK::Form_Load() {
     lblRubrik.SetCaption(VadÄrZokAnteckning());
 
     txtVadarzok.Move(0.10 * FB, 0.15 * FH, 0.65 * FB, 0.75 * FH);
+    // The chapters are to read (and copy from), not to write in.
+    txtVadarzok.SetLocked(true);
 
     PlaceraKnapp(cmdAvsluta, QStringLiteral("Avsluta programmet"), 0.05, 0.80, 0.15);
     PlaceraKnapp(cmdBacka, QStringLiteral("Till föregående meny"), 0.15, 0.80, 0.15);

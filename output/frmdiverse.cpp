@@ -106,7 +106,7 @@ void frmDiverse::Form_Load() {
     const double SB = SkärmBredd(), SH = SkärmHöjd();
     Move(0.45 * SB, SH / 3, SB / 3, 0.38 * SH);
     const double W = Width(), H = Height();
-    const double typ = SB / 15360;
+    const double typ = Typfaktor(SB, SH);
     const QString arial = QStringLiteral("Arial"), times = QStringLiteral("Times New Roman");
 
     lblNummerNu.Move(0.06 * W, 0.16 * H, 0.7 * W, 0.65 * H);
@@ -150,6 +150,9 @@ void frmDiverse::Form_Load() {
 void frmDiverse::VisaFlytta() {
     Load();
     SetCaption(QStringLiteral("Byt plats på en uppgift "));
+    // Esc cancels; Enter in a number box moves the exercise.
+    SättAvbrytknapp(&cmdAvbrytBytNummer);
+    SättStandardknapp(&cmdOKBytNummer);
     for (Kontroll* k : std::initializer_list<Kontroll*>{&lblNummerNu, &txtNummerNu, &lblNyttNummer, &txtNyttNummer,
                                                         &cmdOKBytNummer, &cmdAvbrytBytNummer})
         k->SetVisible(true);
@@ -159,6 +162,8 @@ void frmDiverse::VisaFlytta() {
 void frmDiverse::VisaTaBort() {
     Load();
     SetCaption(QStringLiteral("Ta bort uppgift / uppgifter"));
+    SättAvbrytknapp(&cmdAvbrytTaBort);
+    SättStandardknapp(&cmdTaBortUppgift);
     for (Kontroll* k : std::initializer_list<Kontroll*>{&lbl3, &lbl4, &lbl5, &txt1, &cmdTaBortUppgift,
                                                         &cmdAvbrytTaBort})
         k->SetVisible(true);

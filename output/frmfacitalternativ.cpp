@@ -12,6 +12,9 @@
 namespace zok {
 
 frmFacitalternativ::frmFacitalternativ() : Formulär(QStringLiteral("frmFacitalternativ")) {
+    SättTabbordningSomDeklarerad();
+    // Esc leaves the choice without printing, as the close box does.
+    SättStängsMedEsc(true);
     cmdFortsätt.VidKlick([this] { cmdFortsätt_Click(); });
 }
 

@@ -88,6 +88,9 @@ QString Teckenförklaring() {
 // ---------------------------------------------------------------- frmRedigeraNummer
 
 frmRedigeraNummer::frmRedigeraNummer() : Formulär(QStringLiteral("frmRedigeraNummer")) {
+    // Esc cancels; Enter in the number box continues.
+    SättAvbrytknapp(&cmdAvbryt);
+    SättStandardknapp(&cmdFortsätt);
     cmdFortsätt.VidKlick([this] { cmdFortsätt_Click(); });
     cmdAvbryt.VidKlick([this] { Unload(); });
 }

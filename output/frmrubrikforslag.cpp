@@ -10,7 +10,7 @@ void frmRubrikförslag::Form_Load() {
     const double SB = SkärmBredd(), SH = SkärmHöjd();
     Move(SB / 3, SH / 3, SB / 3, SH / 3);
     const double W = Width(), H = Height();
-    const double typ = 16 * SB / 15360;
+    const double typ = 16 * Typfaktor(SB, SH);
     const QString times = QStringLiteral("Times New Roman");
     lblHuvudrubrik.Move(0.05 * W, 0.05 * H, 0.9 * W, 0.25 * H);
     lblHuvudrubrik.SetCaption(QStringLiteral("Huvudrubrik: "));

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -47,6 +48,19 @@ protected:
     void closeEvent(QCloseEvent* händelse) override {
         händelse->accept();
         if (m_form) m_form->StängdAvAnvändaren();
+    }
+    // Tab and Backtab, from whichever control has the focus.
+    bool focusNextPrevChild(bool framåt) override {
+        if (m_form && m_form->Tabba(framåt)) return true;
+        return QWidget::focusNextPrevChild(framåt);
+    }
+    // Keys the control with the focus did not use come here.
+    void keyPressEvent(QKeyEvent* händelse) override {
+        if (m_form && händelse->modifiers() == Qt::NoModifier && m_form->Tangent(händelse->key())) {
+            händelse->accept();
+            return;
+        }
+        QWidget::keyPressEvent(händelse);
     }
 
 private:
@@ -122,6 +136,9 @@ void Formulär::StängdAvAnvändaren() {
 void Formulär::Show() {
     Säkra();
     const bool varDold = !m_fönster->isVisible();
+    // Unless the load gave the focus to a control, the first in the tab
+    // order has it when the window shows.
+    FörstaFokus();
     m_fönster->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) m_fönster->raise();
     if (varDold) Form_Activate();
@@ -165,6 +182,97 @@ void Formulär::TillämpaGeometri() {
     // Captions at the window's edges fit the window as it is now.
     for (Kontroll* k : m_kontroller)
         if (!k->Behållare() && k->m_widget) k->PassaText();
+}
+
+std::vector<Kontroll*> Formulär::Tabbordning() const {
+    const auto TarFokus = [](const Kontroll* k) {
+        return k->m_widget && (k->m_widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    };
+    std::vector<Kontroll*> ordning;
+    for (Kontroll* k : m_tabbordning)
+        if (TarFokus(k) && std::find(ordning.begin(), ordning.end(), k) == ordning.end()) ordning.push_back(k);
+    // The others by their place in the window, row by row: a control whose
+    // top lies above the middle of a row's first control belongs to its row.
+    struct Plats {
+        Kontroll* k;
+        QRectF rekt;
+    };
+    std::vector<Plats> övriga;
+    for (Kontroll* k : m_kontroller) {
+        if (!TarFokus(k) || std::find(ordning.begin(), ordning.end(), k) != ordning.end()) continue;
+        if (m_somDeklarerad) {
+            ordning.push_back(k);
+            continue;
+        }
+        QRectF r = k->Rekt();
+        for (const Kontroll* b = k->Behållare(); b; b = b->Behållare()) r.translate(b->m_vänster, b->m_topp);
+        övriga.push_back({k, r});
+    }
+    std::stable_sort(övriga.begin(), övriga.end(),
+                     [](const Plats& a, const Plats& b) { return a.rekt.top() < b.rekt.top(); });
+    for (std::size_t i = 0; i < övriga.size();) {
+        const double gräns = övriga[i].rekt.top() + std::max(15.0, övriga[i].rekt.height() / 2);
+        std::size_t slut = i + 1;
+        while (slut < övriga.size() && övriga[slut].rekt.top() < gräns) ++slut;
+        std::stable_sort(övriga.begin() + static_cast<std::ptrdiff_t>(i),
+                         övriga.begin() + static_cast<std::ptrdiff_t>(slut),
+                         [](const Plats& a, const Plats& b) { return a.rekt.left() < b.rekt.left(); });
+        for (std::size_t j = i; j < slut; ++j) ordning.push_back(övriga[j].k);
+        i = slut;
+    }
+    return ordning;
+}
+
+std::vector<QWidget*> Formulär::Fokusbara() const {
+    std::vector<QWidget*> w;
+    for (Kontroll* k : Tabbordning())
+        if (k->m_widget->isVisibleTo(m_fönster) && k->m_widget->isEnabledTo(m_fönster)) w.push_back(k->m_widget);
+    return w;
+}
+
+void Formulär::FörstaFokus() {
+    if (!m_fönster || m_fönster->focusWidget()) return;
+    const std::vector<QWidget*> w = Fokusbara();
+    if (!w.empty()) w.front()->setFocus(Qt::OtherFocusReason);
+}
+
+bool Formulär::Tabba(bool framåt) {
+    if (!m_fönster) return false;
+    const std::vector<QWidget*> w = Fokusbara();
+    if (w.empty()) return false;
+    const QWidget* fokus = m_fönster->focusWidget();
+    const auto n = static_cast<std::ptrdiff_t>(w.size());
+    std::ptrdiff_t i = -1;
+    for (std::ptrdiff_t j = 0; j < n && i < 0; ++j)
+        if (fokus && (w[static_cast<std::size_t>(j)] == fokus || w[static_cast<std::size_t>(j)]->isAncestorOf(fokus)))
+            i = j;
+    const std::ptrdiff_t nästa = i < 0 ? (framåt ? 0 : n - 1) : ((framåt ? i + 1 : i - 1) % n + n) % n;
+    w[static_cast<std::size_t>(nästa)]->setFocus(framåt ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool Formulär::Tangent(int tangent) {
+    const auto Användbar = [](Knapp* k) {
+        return k && k->m_widget && k->m_widget->isVisible() && k->m_widget->isEnabled();
+    };
+    if (tangent != Qt::Key_Escape) return false;
+    if (Användbar(m_avbryt)) {
+        m_avbryt->Klicka();
+        return true;
+    }
+    if (m_stängsMedEsc && m_fönster) {
+        m_fönster->close();
+        return true;
+    }
+    return false;
+}
+
+bool Formulär::KlickaStandardknapp() {
+    if (!m_standard || !m_standard->m_widget || !m_standard->m_widget->isVisible() ||
+        !m_standard->m_widget->isEnabled())
+        return false;
+    m_standard->Klicka();
+    return true;
 }
 
 QString Formulär::Caption() { Säkra(); return m_rubrik; }

@@ -20,6 +20,14 @@
 // set (so they can be checked against the fractions they were computed from)
 // and placed on the screen rounded to whole dots.
 //
+// Keys: Tab moves through the controls that take the focus in the window's
+// tab order: the controls the window lists (SättTabbordning) first, in that
+// order, then the others from top left to bottom right, row by row (or as
+// declared, for a window declared in its tab order). A dialog
+// names its cancel button (Esc clicks it) or is closed by Esc as by its close
+// box; a window may name a default button, which Enter in a one-row text box
+// clicks.
+//
 // A handler the teacher sets off (a click, an edit) runs inside KörSäkert: an
 // error ends at that event with a message. A handler set off by code (a value
 // set from a handler) runs inside the code that set the value, and an error
@@ -38,6 +46,7 @@ class QWidget;
 namespace zok {
 
 class Kontroll;
+class Knapp;
 class Fönsterwidget;
 
 class Formulär {
@@ -87,6 +96,24 @@ public:
     // Every window instance of the run, in the order they were created.
     static const std::vector<Formulär*>& Alla();
 
+    // --- Keys ---
+    // The controls first in the tab order, in this order (the rest follow
+    // from top left to bottom right). Kept across loads.
+    void SättTabbordning(std::vector<Kontroll*> först) { m_tabbordning = std::move(först); }
+    // The rest follow in the order they were declared instead (a window whose
+    // controls are declared in its tab order).
+    void SättTabbordningSomDeklarerad() { m_somDeklarerad = true; }
+    // The controls that take the focus, in the order Tab visits them.
+    std::vector<Kontroll*> Tabbordning() const;
+    // Esc clicks this button (nullptr: none).
+    void SättAvbrytknapp(Knapp* k) { m_avbryt = k; }
+    // Esc closes the window as its close box does.
+    void SättStängsMedEsc(bool ja) { m_stängsMedEsc = ja; }
+    // Enter in a one-row text box clicks this button (nullptr: none).
+    void SättStandardknapp(Knapp* k) { m_standard = k; }
+    // Clicks the default button when there is one, shown and enabled.
+    bool KlickaStandardknapp();
+
 protected:
     // Design values of the controls that the load handler does not set:
     // containers, captions, colours, visibility. Runs on every load, before
@@ -106,7 +133,14 @@ private:
     void TillämpaGeometri();
     // Names each box after the label that names it (platform/etikettpar.h).
     void KopplaEtiketter();
+    // The widgets Tab visits now (shown and enabled), in order.
+    std::vector<QWidget*> Fokusbara() const;
+    void FörstaFokus();
+    // Moves the focus to the next (or previous) control; false when none takes it.
+    bool Tabba(bool framåt);
     void StängdAvAnvändaren();
+    // A key the window's controls left alone; true when it was used.
+    bool Tangent(int tangent);
 
     QString m_namn;
     std::vector<Kontroll*> m_kontroller;
@@ -116,6 +150,11 @@ private:
     QString m_rubrik;
     QString m_typsnitt;
     Kontroll* m_fokus = nullptr;
+    std::vector<Kontroll*> m_tabbordning;
+    Knapp* m_avbryt = nullptr;
+    Knapp* m_standard = nullptr;
+    bool m_stängsMedEsc = false;
+    bool m_somDeklarerad = false;
 };
 
 // The one instance of window class F, created on first use and kept for the

@@ -2,6 +2,8 @@
 
 #include "platform/skarm.h"
 
+#include <algorithm>
+
 namespace zok {
 
 namespace {
@@ -21,7 +23,12 @@ void BeräknaFönstermått() {
     m.FönsterBredd = CLng(static_cast<double>(m.Skalfaktor * CSng(SkärmBredd())));
 }
 
-void BeräknaFontFaktor() { g_metrik.FontFaktor = CSng(g_metrik.FönsterBredd / 15360.0); }
+// The design screen was 15360 x 11520 twips (4:3). Type sizes follow the
+// dimension that grew least, so a caption that fitted its control there fits
+// it alike on a wide screen and on a narrow one.
+double Typfaktor(double bredd, double höjd) { return std::min(bredd / 15360.0, höjd / 11520.0); }
+
+void BeräknaFontFaktor() { g_metrik.FontFaktor = CSng(Typfaktor(g_metrik.FönsterBredd, g_metrik.FönsterHöjd)); }
 
 void BeräknaFontLiten() { g_metrik.FontLiten = CSng(g_metrik.FönsterHöjd / 1400.0); }
 
@@ -38,6 +45,7 @@ void BeräknaNettomått() {
     m.SkärmBreddNetto = CLng(SkärmBredd() * 0.93);
     m.SkärmHöjdNetto = CLng(SkärmHöjd() * 0.93);
     m.Skärmskala = CSng(SkärmBredd() * 0.93 / 15320.0);
+    m.Typskala = CSng(std::min(m.Skärmskala, CSng(SkärmHöjd() * 0.93 / 11490.0)));
 }
 
 double FönsterVänster() { return g_metrik.Högerflytt / 100.0 * SkärmBredd(); }

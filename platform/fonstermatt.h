@@ -27,12 +27,19 @@ struct Skärmmetrik {
     Enkel FontMellan = 0;        // FönsterHöjd / 1150
     Enkel FontStor = 0;          // FönsterHöjd / 650
     Enkel FontStandard = 0;      // equal to FontMellan
-    Enkel FontFaktor = 0;        // FönsterBredd / 15360
+    // The factor of design type sizes: the smaller of FönsterBredd / 15360
+    // and FönsterHöjd / 11520, so a caption keeps one proportion to its
+    // control (widths follow the width, heights the height) on every screen.
+    Enkel FontFaktor = 0;
     // Screen width and height x 0.93, rounded. Wide: a 16-bit value would
     // overflow on screens wider than 35233 twips (2349 dots).
     Långt SkärmBreddNetto = 0;
     Långt SkärmHöjdNetto = 0;
     Enkel Skärmskala = 0;        // screen width x 0.93 / 15320
+    // The type-size counterpart of Skärmskala: the smaller of it and screen
+    // height x 0.93 / 11490, for windows that scale design sizes by the
+    // screen rather than by FontFaktor.
+    Enkel Typskala = 0;
     // The pale yellow of text boxes and pictures; the start menu sets it
     // again on every load.
     Färg LjusgulFärg{254, 254, 200};
@@ -46,13 +53,16 @@ double SkärmHöjd();
 
 // Skalfaktor from Längdskala, then FönsterHöjd and FönsterBredd.
 void BeräknaFönstermått();
-// FontFaktor = FönsterBredd / 15360.
+// FontFaktor: the smaller of FönsterBredd / 15360 and FönsterHöjd / 11520.
 void BeräknaFontFaktor();
+// The factor of design type sizes for an area bredd x höjd twips laid out
+// as a share of a 15360 x 11520 screen: the smaller of the two ratios.
+double Typfaktor(double bredd, double höjd);
 // FontLiten, FontStor, FontMellan and FontStandard from FönsterHöjd (no rounding).
 void BeräknaTypstorlekar();
 // FontLiten alone (the start menu recomputes only this one).
 void BeräknaFontLiten();
-// SkärmBreddNetto, SkärmHöjdNetto and Skärmskala from the screen.
+// SkärmBreddNetto, SkärmHöjdNetto, Skärmskala and Typskala from the screen.
 void BeräknaNettomått();
 
 // The left and top edge of a main window: Högerflytt and Nedåtflytt percent

@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -164,9 +165,16 @@ void Kontroll::TillämpaGeometri() {
     // Each edge is rounded to a dot, so controls that touch in twips touch
     // on the screen without overlapping.
     const int x = TwipsTillPunkter(m_vänster), y = TwipsTillPunkter(m_topp);
-    const int b = TwipsTillPunkter(m_vänster + m_bredd) - x;
-    const int h = m_höjd < 0 ? m_widget->sizeHint().height() : TwipsTillPunkter(m_topp + m_höjd) - y;
-    m_widget->setGeometry(x, y, std::max(0, b), std::max(0, h));
+    int h = m_höjd < 0 ? m_widget->sizeHint().height() : TwipsTillPunkter(m_topp + m_höjd) - y;
+    int b = TwipsTillPunkter(m_vänster + m_bredd) - x, topp = y;
+    h = AnpassadHöjd(h);
+    const QSize minst = MinstaStorlek();
+    if (h < minst.height()) {
+        topp -= (minst.height() - h) / 2;
+        h = minst.height();
+    }
+    b = std::max(b, minst.width());
+    m_widget->setGeometry(x, topp, std::max(0, b), std::max(0, h));
     const QRectF förra = m_senastPlacerad;
     m_senastPlacerad = Rekt();
     PassaText();
@@ -184,7 +192,7 @@ void Kontroll::TillämpaTypsnitt() {
     if (!m_widget) return;
     m_widget->setFont(Typsnitt());
     m_visadAndel = 1.0;
-    if (m_höjd < 0)
+    if (m_höjd < 0 || HöjdFöljerTypsnittet())
         TillämpaGeometri();
     else
         PassaText();
@@ -446,6 +454,15 @@ public:
         m_text->setText(text);
         this->setAccessibleName(text);
     }
+    // The size of the box (or circle) the style draws.
+    QSize Ruta() const {
+        constexpr bool kryss = std::is_same_v<Bas, QCheckBox>;
+        const QStyle* s = this->style();
+        return kryss ? QSize(s->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this),
+                             s->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this))
+                     : QSize(s->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this),
+                             s->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this));
+    }
     // The place of the caption within the free part fri: right of the box.
     QRect Textplats(const QRect& fri) const {
         constexpr bool kryss = std::is_same_v<Bas, QCheckBox>;
@@ -468,6 +485,8 @@ public:
         m_text->setGeometry(Textplats(fri));
         m_text->setFont(typsnitt);
         m_band = QRect(0, fri.top(), this->width(), fri.height());
+        // A control grown to show its box whole shows it in the middle.
+        if (m_band.height() < Ruta().height()) m_band = this->rect();
         this->update();
     }
 
@@ -627,12 +646,16 @@ QWidget* Textruta::Skapa(QWidget* förälder) {
         auto* t = new Flerradsruta(förälder);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Tab moves on to the next control, as in every other box.
+        t->setTabChangesFocus(true);
         // Code sets the text with the signals blocked, so this is the teacher.
         QObject::connect(t, &QPlainTextEdit::textChanged, Kontext(), [this] { Användarhändelse(m_ändring); });
         return t;
     }
     auto* t = new QLineEdit(förälder);
     QObject::connect(t, &QLineEdit::textEdited, Kontext(), [this] { Användarhändelse(m_ändring); });
+    // Enter does what the window's default button does.
+    QObject::connect(t, &QLineEdit::returnPressed, Kontext(), [this] { Form().KlickaStandardknapp(); });
     t->installEventFilter(new Musvakt([this] { Användarhändelse(m_klick); }, Kontext()));
     return t;
 }
@@ -700,9 +723,12 @@ bool Textruta::Locked() {
 void Textruta::SetLocked(bool låst) {
     Säkra();
     m_låst = låst;
-    if (m_flerradig)
-        static_cast<QPlainTextEdit*>(W())->setReadOnly(låst);
-    else
+    if (m_flerradig) {
+        auto* t = static_cast<QPlainTextEdit*>(W());
+        t->setReadOnly(låst);
+        // A locked text can still be selected and copied, by mouse or keys.
+        if (låst) t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    } else
         static_cast<QLineEdit*>(W())->setReadOnly(låst);
 }
 
@@ -734,6 +760,11 @@ void Kryssruta::PassaText() {
     const double andel = Andel(fri);
     c->Passa(fri, Typsnitt(andel));
     SättVisadStorlek(andel);
+}
+
+QSize Kryssruta::MinstaStorlek() const {
+    const auto* c = static_cast<const Krysswidget*>(W());
+    return c ? c->Ruta() : QSize();
 }
 
 int Kryssruta::Value() {
@@ -784,6 +815,11 @@ void Alternativ::PassaText() {
     const double andel = Andel(fri);
     a->Passa(fri, Typsnitt(andel));
     SättVisadStorlek(andel);
+}
+
+QSize Alternativ::MinstaStorlek() const {
+    const auto* a = static_cast<const Alternativwidget*>(W());
+    return a ? a->Ruta() : QSize();
 }
 
 bool Alternativ::Value() { return Säkrad<QRadioButton>()->isChecked(); }
@@ -855,8 +891,21 @@ void Listruta::RadBytt() {
 
 void Listruta::AddItem(const QString& rad) {
     auto* l = Säkrad<QListWidget>();
-    const QSignalBlocker spärr(l);
-    l->addItem(rad);
+    {
+        const QSignalBlocker spärr(l);
+        l->addItem(rad);
+    }
+    // The first row tells the height of a row.
+    if (l->count() == 1) PlaceraOm();
+}
+
+int Listruta::AnpassadHöjd(int höjd) const {
+    const auto* l = static_cast<const QListWidget*>(W());
+    if (!l) return höjd;
+    const int rad = l->count() > 0 ? l->sizeHintForRow(0) : QFontMetrics(l->font()).height();
+    const int ram = 2 * l->frameWidth();
+    if (rad <= 0 || höjd <= ram + rad) return höjd;
+    return ram + (höjd - ram) / rad * rad;
 }
 
 void Listruta::RemoveItem(int index) {

@@ -41,6 +41,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <concepts>
@@ -138,6 +139,17 @@ protected:
     virtual void PassaText() {}
     // Whether the control has a caption that other labels give way to.
     virtual bool HarSynligText() const { return false; }
+    // The least size in dots the widget needs to be seen whole (a check
+    // box's box): a control set smaller grows to it about its middle row,
+    // keeping its left edge.
+    virtual QSize MinstaStorlek() const { return {}; }
+    // The height in dots the widget takes when set höjd dots high (a list
+    // shows whole rows only).
+    virtual int AnpassadHöjd(int höjd) const { return höjd; }
+    // Whether that height depends on the font.
+    virtual bool HöjdFöljerTypsnittet() const { return false; }
+    // Places the widget again (its rows or font changed).
+    void PlaceraOm() { TillämpaGeometri(); }
     // The free part of the control in dots, relative to the control itself.
     // Where a control reaches over it, the part kept is the one in which
     // andel (the share of the type size at which the caption fits a part)
@@ -251,6 +263,8 @@ public:
     Textruta(Formulär& form, QString namn, Kontroll* behållare = nullptr, bool flerradig = false);
     QString Text();
     void SetText(const QString& text);
+    // A locked box shows its text, which the teacher can select and copy
+    // but not change.
     bool Locked();
     void SetLocked(bool låst);
     void VidÄndring(Händelse h) { m_ändring = std::move(h); }
@@ -291,6 +305,7 @@ public:
 protected:
     QWidget* Skapa(QWidget* förälder) override;
     void PassaText() override;
+    QSize MinstaStorlek() const override;
 
 private:
     Händelse m_klick;
@@ -312,6 +327,7 @@ public:
 protected:
     QWidget* Skapa(QWidget* förälder) override;
     void PassaText() override;
+    QSize MinstaStorlek() const override;
 
 private:
     void Välj();
@@ -319,7 +335,9 @@ private:
     Händelse m_klick;
 };
 
-// A list of rows; ListIndex -1 when no row is selected. The Click handler
+// A list of rows, as high as the whole rows that fit the height set (the
+// space a part row would take stays free below it); ListIndex -1 when no
+// row is selected. The Click handler
 // runs when the selected row changes (mouse, keys or code) and when the
 // teacher clicks the row that is already selected.
 class Listruta : public Kontroll {
@@ -343,6 +361,8 @@ protected:
     QWidget* Skapa(QWidget* förälder) override;
     void Nollställ() override { m_topp = 0; }
     void Visad() override;
+    int AnpassadHöjd(int höjd) const override;
+    bool HöjdFöljerTypsnittet() const override { return true; }
 
 private:
     void RadBytt();

@@ -62,7 +62,7 @@ const std::array<Förmåga, 7>& Förmågorna() {
 
 }  // namespace
 
-frmFormagorna::frmFormagorna() : Formulär(QStringLiteral("frmFormagorna")) {}
+frmFormagorna::frmFormagorna() : Formulär(QStringLiteral("frmFormagorna")) { SättStängsMedEsc(true); }
 
 void frmFormagorna::Utforma() {
     SetCaption(QStringLiteral("Förmågorna"));

@@ -45,7 +45,9 @@ void frmTestaModule3::Form_Load() {
     m_utskrifter.clear();
     m_fönsterutskrifter.clear();
     m_post = 0;
-    const double S = Metrik().Skärmskala;
+    // The layout keeps its proportions and stays inside the window on a
+    // screen wider than 4 : 3.
+    const double S = Metrik().Typskala;
     SättUt(&pctBildruta.Bild());
     lstListan.SetFont(QStringLiteral("Arial"), 10 * S);
     lstListan.Move(100 * S, 1000 * S, 3800 * S, 10900 * S);

@@ -76,7 +76,8 @@ TEST_F(Presentation, StartmenynGerDenHelaSkärmenMedanKontrollernaFårDeMindreM�
     EXPECT_FLOAT_EQ(m.Skalfaktor, 0.8f);
     EXPECT_EQ(m.FönsterHöjd, 8640);
     EXPECT_EQ(m.FönsterBredd, 15360);
-    EXPECT_FLOAT_EQ(m.FontFaktor, 1.0f);
+    // Type sizes follow the height on a screen wider than 4 : 3.
+    EXPECT_FLOAT_EQ(m.FontFaktor, 0.75f);
     // The menu is gone, not hidden: a way back loads it anew.
     EXPECT_FALSE(meny().Laddat());
 
@@ -120,7 +121,7 @@ TEST_F(Presentation, StartmenynGerDenHelaSkärmenMedanKontrollernaFårDeMindreM�
     EXPECT_EQ(f.lblRubrik.Caption(),
               QStringLiteral("  Ej uppdaterad sedan 17-01-10 - Ersätts nästan helt av hjälpen i programmet (även på nätet). "));
     EXPECT_EQ(f.lblRubrik.FontName(), QStringLiteral("Arial"));
-    EXPECT_NEAR(f.lblRubrik.FontSize(), static_cast<double>(Fontstorlek(22)) * 1.0, 1e-6);
+    EXPECT_NEAR(f.lblRubrik.FontSize(), static_cast<double>(Fontstorlek(22)) * 0.75, 1e-6);
     EXPECT_EQ(f.lblRubrik.ForeColor(), RGB(0, 0, 255));
     EXPECT_EQ(f.txtVadarzok.FontName(), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(f.txtVadarzok.FontSize(), 12);
@@ -303,12 +304,10 @@ TEST_F(Presentation, KapitelknapparnaVisarVarsittKapitelFrånBörjan) {
     TillSlutet();
     Spara(QStringLiteral("presentation_innehall_slut.png"));
 
-    // What the teacher types is shown only until a chapter button is pressed.
-    Skriv(f.txtVadarzok, QStringLiteral("Egen text"));
-    EXPECT_EQ(f.txtVadarzok.Text(), QStringLiteral("Egen text"));
-    EXPECT_EQ(f.InnehållText, InnehållZokText());
-    Klicka(f.cmdInnehall);
+    // The chapters are to read: typing changes nothing.
+    QTest::keyClicks(f.txtVadarzok.Widget(), QStringLiteral("Egen text"));
     EXPECT_EQ(f.txtVadarzok.Text(), InnehållZokText());
+    EXPECT_TRUE(f.txtVadarzok.Locked());
 }
 
 TEST_F(Presentation, TillbakaLaddarStartmenynPåNyttMedKörningenÅterställd) {

@@ -18,12 +18,13 @@ TEST_F(VäljEnhet, MåttenFörTvåSkärmar) {
         Långt FB, FH;
         double FontFaktor, FontLiten, FontMellan, FontStor;
         Långt nettoBredd, nettoHöjd;
-        double skärmskala;
+        double skärmskala, typskala;
     } fall[] = {
-        {15360, 11520, 15360, 11520, 1, 8.2286, 10.0174, 17.7231, 14285, 10714, 0.93243},
-        {28800, 16200, 28800, 16200, 1.875, 11.5714, 14.0870, 24.9231, 26784, 15066, 1.74830},
-        // Wider than a 16-bit value holds.
-        {57600, 21600, 57600, 21600, 3.75, 15.4286, 18.7826, 33.2308, 53568, 20088, 3.49661},
+        {15360, 11520, 15360, 11520, 1, 8.2286, 10.0174, 17.7231, 14285, 10714, 0.93243, 0.93243},
+        {28800, 16200, 28800, 16200, 1.40625, 11.5714, 14.0870, 24.9231, 26784, 15066, 1.74830, 1.31123},
+        // Wider than a 16-bit value holds. On screens wider than 4 : 3 type
+        // sizes follow the height, as the controls' heights do.
+        {57600, 21600, 57600, 21600, 1.875, 15.4286, 18.7826, 33.2308, 53568, 20088, 3.49661, 1.74830},
     };
     for (const auto& f : fall) {
         SCOPED_TRACE(f.bredd);
@@ -44,6 +45,7 @@ TEST_F(VäljEnhet, MåttenFörTvåSkärmar) {
         EXPECT_EQ(m.SkärmBreddNetto, f.nettoBredd);
         EXPECT_EQ(m.SkärmHöjdNetto, f.nettoHöjd);
         EXPECT_NEAR(m.Skärmskala, f.skärmskala, 1e-5);
+        EXPECT_NEAR(m.Typskala, f.typskala, 1e-5);
     }
 }
 

@@ -127,7 +127,8 @@ TEST_F(Startmeny, GeometrinFöljerBråkdelarnaAvFönstermåtten) {
     skärm.bredd = 28800;
     skärm.höjd = 16200;
     frmVälkommen& m = meny();
-    const double FB = 28800, FH = 16200, FF = 1.875;
+    // Type sizes follow the height, which grew least from the 4 : 3 design.
+    const double FB = 28800, FH = 16200, FF = 16200 / 11520.0;
     EXPECT_EQ(m.Caption(), QStringLiteral("Välkommen ZOKX version 2023-08-22"));
     EXPECT_EQ(m.Left(), 0);
     EXPECT_EQ(m.Top(), 0);

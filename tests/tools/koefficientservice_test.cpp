@@ -6,6 +6,7 @@
 #include "tests/support/mus.h"
 
 #include "core/korvarden.h"
+#include "platform/qtyta.h"
 #include "help/frmhjalp.h"
 #include "output/urvalskoppling.h"
 #include "platform/fonsterram.h"
@@ -15,6 +16,7 @@
 #include "tools/coefficients/frmkoefficientservice.h"
 
 #include <QDir>
+#include <QImage>
 #include <QWidget>
 
 namespace zok::test {
@@ -106,6 +108,37 @@ TEST_F(Koefficientservice, VägenInEnLinjeEnVägranOchTillbaka) {
     EXPECT_FALSE(f().Laddat());
     EXPECT_EQ(Kör().BackaVäg, QStringLiteral("k"));
     EXPECT_EQ(frmKoefficientservice::Värde[4], 5);
+}
+
+// "Visa " with a box of the task empty or holding no number: the task's
+// own request in a message, and the picture stays as it was.
+TEST_F(Koefficientservice, TommaEllerOläsligaRutorVägrasUtanAttNågotRitas) {
+    const struct {
+        bool funktion;
+        int n;
+        std::vector<const char*> värden;
+        QString begäran;
+    } fall[] = {
+        {true, 1, {}, QStringLiteral("Ange de önskade värdena på  x1, y1, x2 och y2 ")},
+        {true, 5, {"1", "2", "3", "", "5", "6"},
+         QStringLiteral("Ange de önskade värdena på  x1, y1, x2, y2, x3 och y3 ")},
+        {true, 2, {"1", "tre", "2"}, QStringLiteral("Ange de önskade värdena på  x1, y1 och k ")},
+        {false, 1, {"2", " "}, QStringLiteral("Ange de önskade värdena på  x1 och x2 ")},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.begäran.toStdString());
+        KlickaVal(c.funktion ? f().optFunktion : f().optEkvation);
+        KlickaVal(f().optEF(c.n));
+        for (int i = 1; i <= 6; ++i)
+            if (f().txt(i).Enabled()) Skriv(f().txt(i), i <= static_cast<int>(c.värden.size())
+                                                            ? QString::fromUtf8(c.värden[static_cast<std::size_t>(i - 1)])
+                                                            : QString());
+        const QImage före = f().pctYta.Bildyta().BildRef().copy();
+        dialoger->VäntaMeddelande(c.begäran, Svar::OK, kKanInteFortsätta);
+        Klicka(f().cmdVisa);
+        EXPECT_EQ(f().pctYta.Bildyta().BildRef(), före);
+        EXPECT_FALSE(f().cmdRita.Enabled());
+    }
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ QString LathundInstruktion() {
 }
 
 frmLathundar::frmLathundar() : Formulär(QStringLiteral("frmLathundar")) {
+    // The order starts at the back button, so no option is chosen at opening.
+    SättTabbordning({&cmdBacka});
     cmdVisa.VidKlick([this] { cmdVisa_Click(); });
     cmdRadera.VidKlick([this] {
         for (int r = 1; r <= kLathundRader; ++r)

@@ -14,6 +14,8 @@
 #include "typeset/radbrytning.h"
 #include "typeset/skrivord.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +72,13 @@ double Läs(const QString& text) {
     } catch (const ZokFel&) {
         return 0;
     }
+}
+
+// Whether the entry begins with a number (after blanks, an optional sign,
+// digits with a decimal point or comma): an empty box or a word does not.
+bool Läsbar(const QString& text) {
+    static const QRegularExpression kTal(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)"));
+    return kTal.match(text).hasMatch();
 }
 
 }  // namespace
@@ -226,6 +235,15 @@ void frmKoefficientservice::cmdVisa_Click() {
     if (m_aktivRuta != 0) LämnaRuta(m_aktivRuta);
     const int n = ValdUppgift();
     if (n == 0) return;
+    if (!optFunktion.Value() && !(optEkvation.Value() && n <= 4)) return;
+    // Every box the task uses must hold a number: an empty or unreadable box
+    // is refused with the task's own request, and nothing is drawn.
+    const Uppgiftstext& u = optFunktion.Value() ? kFunktioner[n - 1] : kEkvationer[n - 1];
+    for (int i = 1; i <= 6; ++i)
+        if (txt(i).Enabled() && !Läsbar(txt(i).Text())) {
+            Dialog().Meddelande(S(u.uppmaning), Knappar::OK, kKanInteFortsätta);
+            return;
+        }
     if (optEkvation.Value()) {
         if (n > 4) return;
         for (int i = 1; i <= n + 1; ++i) Värde[i - 1] = Läs(txt(i).Text());

@@ -82,6 +82,36 @@ QString frmSkrivMatematikUttryck::Grekiska(int i) {
 }
 
 frmSkrivMatematikUttryck::frmSkrivMatematikUttryck() : Formulär(QStringLiteral("frmSkrivMatematikUttryck")) {
+    // The tab order: the exit and back buttons, the instructions, the code row and its structure buttons,
+    // then the signs, systems, limits, integrals, sums and Greek letters; the demonstrations last.
+    SättTabbordning({&cmdAvsluta, &cmdBacka, &txtKontrollera, &Text1, &cmdSuddaSenaste, &cmdSuddaKoden,
+                     &txtRotDim, &Command13, &Command5, &Command14, &Command6, &Command15, &Command7,
+                     &Command8, &Command17, &cmdBytRad, &txtDemoText4, &txtTeckenStorlek, &cmdGranska,
+                     &pctRuta, &cmdTecken(1), &cmdTecken(2), &cmdTecken(3), &cmdTecken(4),
+                     &cmdTecken(5), &cmdTecken(7), &cmdTecken(8), &cmdTecken(6), &cmdTecken(9),
+                     &cmdTecken(10), &cmdTecken(11), &cmdTecken(12), &cmdTecken(13), &cmdTecken(14),
+                     &cmdTecken(15), &cmdTecken(16), &cmdTecken(17), &cmdTecken(18), &cmdTecken(19),
+                     &cmdTecken(20), &cmdTecken(21), &cmdTecken(22), &cmdTecken(23), &cmdTecken(24),
+                     &cmdTecken(25), &cmdTecken(26), &cmdTecken(27), &cmdEkSys1, &cmdEkSys2, &cmdEkSys3,
+                     &cmdEkSys4, &cmdEkSys5, &txtAvståndÖverkant, &txtAvståndVänsterkant, &cmdlim(1),
+                     &txtLimvar(1), &txtlimgräns(1), &cmdlim(2), &cmdlim(3), &txtLimvar(2),
+                     &txtlimgräns(2), &txtLimvar(3), &txtlimgräns(3), &txtOvanförIntegral(1),
+                     &cmdIntegral(1), &txtUnderIntegral(1), &cmdIntegral(2), &cmdIntegral(3),
+                     &txtOvanförIntegral(2), &txtOvanförIntegral(3), &txtUnderIntegral(2),
+                     &txtUnderIntegral(3), &cmdSummaTecken(1), &cmdSummaTecken(2), &cmdSummaTecken(3),
+                     &txtOvanförSummaTecken(1), &txtOvanförSummaTecken(2), &txtOvanförSummaTecken(3),
+                     &txtUnderSummaTecken(1), &txtUnderSummaTecken(2), &txtUnderSummaTecken(3),
+                     &cmdGrek(1), &cmdGrek(2), &cmdGrek(3), &cmdGrek(4), &cmdGrek(5), &cmdGrek(6),
+                     &cmdGrek(7), &cmdGrek(8), &cmdGrek(9), &cmdGrek(10), &cmdGrek(11), &cmdGrek(12),
+                     &cmdGrek(13), &cmdGrek(14), &cmdGrek(15), &cmdGrek(16), &cmdGrek(17), &cmdGrek(18),
+                     &cmdGrek(19), &cmdGrek(20), &cmdGrek(21), &cmdGrek(22), &cmdGrek(23), &cmdGrek(24),
+                     &cmdGrek(25), &cmdGrek(26), &cmdGrek(27), &cmdGrek(28), &cmdGrek(29), &cmdGrek(30),
+                     &cmdGrek(31), &cmdGrek(32), &cmdRotenUr, &cmdHjälp, &cmdAllHjälp, &cmdRensa,
+                     &cmdExportera, &cmdEx(1), &cmdKlammerA, &cmdKlammerB(1), &cmdKlammerB(2),
+                     &cmdKlammerB(3), &txtKlammerU(1), &txtKlammerU(2), &txtKlammerU(3),
+                     &txtKlammerN(1), &txtKlammerN(2), &txtKlammerN(3), &cmdEx(2), &cmdEx(10),
+                     &cmdEx(3), &cmdEx(4), &cmdEx(5), &cmdEx(6), &cmdEx(7), &cmdEx(8), &cmdEx(9),
+                     &cmdEx(12), &cmdEx(11), &cmdPrinter});
     cmdRotenUr.VidKlick([this] {
         // The index is one character: the first one typed.
         const QString index = txtRotDim.Text();
@@ -417,7 +447,9 @@ void frmSkrivMatematikUttryck::Form_Load() {
     Skärmmetrik& m = Metrik();
     m.FönsterHöjd = CLng(SkärmHöjd());
     m.FönsterBredd = CLng(SkärmBredd());
-    const double W = m.FönsterBredd, H = m.FönsterHöjd, Sk = m.Skärmskala;
+    // Design type sizes follow the screen by Typskala, so on a wide screen
+    // they grow with the height that the controls grow with.
+    const double W = m.FönsterBredd, H = m.FönsterHöjd, Sk = m.Typskala;
     SetCaption(Fönsterrubrik(QStringLiteral("Skriv Matematikuttryck m.m.")));
     Move(0, 0, W, H);
 
@@ -441,8 +473,12 @@ void frmSkrivMatematikUttryck::Form_Load() {
     lblRubrik2.SetCaption(QStringLiteral("Testa först olika Demon och Förhandsgranska"));
     lblRubrik2.SetForeColor(Färg{128, 0, 128});
 
-    sätt(txtKontrollera, 0.05, 0.12, 0.73, 0.08, kArial, H / 1100);
+    // The instructions end where the label of the code row begins, so the
+    // label is not hidden under them.
+    sätt(txtKontrollera, 0.05, 0.12, 0.73, 0.055, kArial, H / 1100);
     txtKontrollera.SetBackColor(m.LjusgulFärg);
+    // The instructions are to read, not to write in.
+    txtKontrollera.SetLocked(true);
     txtKontrollera.SetText(
         QStringLiteral("Skriv med tangentbordet på vita raden närmast under till höger och använd när du behöver "
                        "´´tangenterna´´ till vänster. ") +
@@ -527,6 +563,7 @@ void frmSkrivMatematikUttryck::Form_Load() {
     pctRuta.SetFontName(kArial);
     sätt(txtDemoText4, 0.55, 0.31, 0.42, 0.165, kArial, H / 1100);
     txtDemoText4.SetBackColor(m.LjusgulFärg);
+    txtDemoText4.SetLocked(true);
     txtDemoText4.SetText(kCrLf + QStringLiteral("Förhandsgranska ofta när du skriver. ") + kCrLf + kCrLf +
                          QStringLiteral("Ekvationer i ekvationssystem lagras när du förhandsgranskar dem. ") + kCrLf +
                          kCrLf + QStringLiteral("De finns kvar i minnet tills du rensar med knappen nederst.  "));

@@ -41,6 +41,9 @@ std::optional<QString> KontrolleraSkallängd(double start, double slut) {
 
 Diagramverktyg::Diagramverktyg(const QString& namn, const QString& rubriknamn, int verktyg, Index index)
     : Ritverktygsfönster(namn), lblRubrik(*this, rubriknamn), m_verktyg(verktyg), m_index(index) {
+    // The order starts at a button, never at an entry box (the boxes empty
+    // themselves on getting the focus); the rest from top left.
+    SättTabbordning({&cmdHjälp});
     Koppla(txtDiagramRubrik, m_index.Rubrik, false);
     Koppla(txtXAxelRubrik, m_index.XText, false);
     Koppla(txtYAxelRubrik, m_index.YText, false);

@@ -76,6 +76,9 @@ frmEnhetscirkeln::Kolumn::Kolumn(Formulär& f, int n)
       chkLod(f, Nr("chkLod", n)), txtLod(f, Nr("txtLod", n)) {}
 
 frmEnhetscirkeln::frmEnhetscirkeln() : Ritverktygsfönster(QStringLiteral("frmEnhetscirkeln")) {
+    // Declared in the tab order, which starts at a control that is no entry
+    // box (the boxes empty themselves on getting the focus).
+    SättTabbordningSomDeklarerad();
     for (int n = 1; n <= 4; ++n) {
         m_kolumn[static_cast<std::size_t>(n - 1)] = std::make_unique<Kolumn>(*this, n);
         Kolumn& k = K(n);

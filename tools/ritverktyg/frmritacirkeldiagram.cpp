@@ -51,6 +51,25 @@ frmRitaCirkelDiagram::frmRitaCirkelDiagram()
     // at 125..130, which it does not use, and the boxes stay hidden.
     : Diagramverktyg(QStringLiteral("frmRitaCirkelDiagram"), QStringLiteral("lblRubrikRitaLinjediagram"), 8,
                      Index{kRubrik, 125, 126, 127, 128, 129, 130, kStorlek, kUppifrån, kHöger}) {
+    // Exit first, then the buttons and picture entries, the columns each
+    // from sector 1 to 12, their clear buttons, the heading and help.
+    std::vector<Kontroll*> ordning{&cmdAvsluta, &cmdBacka,    &cmdFortsätta, &cmdFörhandsgranska, &pctRuta,
+                                   &txtStorlek, &txtUppifrån, &txtHöger,     &cmdRensaAllt};
+    const auto Kolumn = [&](auto& fält) {
+        for (int n = 1; n <= 12; ++n) ordning.push_back(&fält(n));
+    };
+    Kolumn(txtT);
+    Kolumn(txtTSektorn);
+    Kolumn(optVisaSektorvärden);
+    Kolumn(optVisaProcent);
+    Kolumn(optMarkeraBåge);
+    Kolumn(txtVinkelText);
+    Kolumn(optGradAnges);
+    Kolumn(txtMönster);
+    ordning.insert(ordning.end(), {&cmdRensaSektorvärden, &cmdRensaVisaProcent, &cmdRensMarkeraMedBåge,
+                                   &cmdRensaGrader, &cmdRensaVinkelText, &cmdRensaSektorText, &cmdRensaMönster,
+                                   &txtDiagramRubrik, &txtInstruktion, &cmdHjälp, &cmdAllHjälp});
+    SättTabbordning(std::move(ordning));
     for (int n = 1; n <= 12; ++n) {
         const int b = B(n);
         Koppla(txtT(n), b + 1, true);

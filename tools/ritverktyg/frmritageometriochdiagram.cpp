@@ -20,6 +20,8 @@ void SättRuta(Formulär* f, const QString& namn, const QString& text) {
 }  // namespace
 
 frmRitaGeometriochDiagram::frmRitaGeometriochDiagram() : Formulär(QStringLiteral("frmRitaGeometriochDiagram")) {
+    // Exit, back, continue and the options: no option is marked at opening.
+    SättTabbordningSomDeklarerad();
     optVälj.VidKlick([this](int) {
         if (ValtVerktyg() != 0) cmdFortsätta.SetEnabled(true);
     });

@@ -71,6 +71,8 @@ QString PunktUtanför(int i) {
 frmRitaLinjeDiagram::frmRitaLinjeDiagram()
     : Diagramverktyg(QStringLiteral("frmRitaLinjeDiagram"), QStringLiteral("lblRubrikRitaLinjediagram"), 6,
                      Index{kRubrik, 3, 4, kSkrynklaX, kSkrynklaY, kStartY, kSlutY, 15, 16, 17}) {
+    // The heading box first: it has the focus when the window shows.
+    SättTabbordning({&txtDiagramRubrik});
     // The heading box empties when it is clicked, not when it gets the focus.
     txtDiagramRubrik.VidFokus({});
     txtDiagramRubrik.VidKlick([this] { txtDiagramRubrik.SetText(QString()); });

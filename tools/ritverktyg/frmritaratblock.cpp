@@ -141,6 +141,9 @@ std::optional<QString> KontrolleraRätblocket() {
 }
 
 frmRitaRätblock::frmRitaRätblock() : Ritverktygsfönster(QStringLiteral("frmRitaRätblock")) {
+    // Declared in the tab order, which starts at a control that is no entry
+    // box (the boxes empty themselves on getting the focus).
+    SättTabbordningSomDeklarerad();
     using namespace ratblock;
     // Every box but the instruction empties itself when it gets the focus.
     for (Kontroll* k : Kontroller()) {

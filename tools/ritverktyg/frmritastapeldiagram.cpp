@@ -22,6 +22,10 @@ constexpr int kText = 19, kVärde = 39, kMönster = 59;
 frmRitaStapeldiagram::frmRitaStapeldiagram()
     : Diagramverktyg(QStringLiteral("frmRitaStapeldiagram"), QStringLiteral("lblRubrikRitaStapeldiagram"), 4,
                      Index{10, 11, 12, 13, 14, 15, 16, 75, 76, 77}) {
+    // The bar grid runs along each row, text, value, pattern, bar 1 to 12.
+    std::vector<Kontroll*> ordning{&cmdHjälp};
+    for (int k = 1; k <= 12; ++k) ordning.insert(ordning.end(), {&txtT(k), &txtV(k), &txtM(k)});
+    SättTabbordning(std::move(ordning));
     m_etikettX = 0.11;
     m_rutaX = 0.34;
     for (int k = 1; k <= 12; ++k) {

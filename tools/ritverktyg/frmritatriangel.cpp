@@ -126,6 +126,9 @@ double Vridning(const QString& text) {
 }
 
 frmRitaTriangel::frmRitaTriangel() : Ritverktygsfönster(QStringLiteral("frmRitaTriangel")) {
+    // Declared in the tab order, which starts at a control that is no entry
+    // box (the boxes empty themselves on getting the focus).
+    SättTabbordningSomDeklarerad();
     m_talrutor.Koppla(txtSidlängd1, kSida, QStringLiteral("Längd på sidorna"), -kStörstaRittal, kStörstaRittal, {}, false);
     m_talrutor.Koppla(txtSidLängd2, kSida + 1, QStringLiteral("Längd på sidorna"), -kStörstaRittal, kStörstaRittal, {}, false);
     m_talrutor.Koppla(txtSidLängd3, kSida + 2, QStringLiteral("Längd på sidorna"), -kStörstaRittal, kStörstaRittal, {}, false);

@@ -59,6 +59,7 @@ void DöljAxelraderna(Diagramverktyg& v) {
 frmStambladsdiagram::frmStambladsdiagram()
     : Diagramverktyg(QStringLiteral("frmStambladsdiagram"), QStringLiteral("lblRubrikStambladsdiagram"), 9,
                      Index{kRubrik, 131, 132, 133, 134, 135, 136, kStorlek, kUppifrån, kHöger}) {
+    SättTabbordning({&cmdAllHjälp});
     for (int i = 1; i <= kStambladsRutor; ++i)
         Text1(i).VidÄndring([this, i] {
             RitVerktygsVal()[i] = Text1(i).Text();
