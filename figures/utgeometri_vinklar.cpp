@@ -96,9 +96,11 @@ void frmUTGeometri::Vinkel(double BreddIn, double VinkelIn, double RoteraIn, boo
         Centrera(ut, FälttextIn, fx, fy);
         ut.Print(FälttextIn);
     }
-    Etikett(ut, ÖvreBetIn, cx, cy, aP, L, 0.8);
-    Etikett(ut, SpetsBetIn, cx, cy, aQ, rQ, 0.7);
-    Etikett(ut, UndreBetIn, cx, cy, aR, L, 0.8);
+    // The rays' ends and the vertex lie near the square's edges: their
+    // labels are held inside it.
+    EtikettIRutan(ut, ÖvreBetIn, cx, cy, aP, L, 0.8, X0, Y0, W);
+    EtikettIRutan(ut, SpetsBetIn, cx, cy, aQ, rQ, 0.7, X0, Y0, W);
+    EtikettIRutan(ut, UndreBetIn, cx, cy, aR, L, 0.8, X0, Y0, W);
     // The arc has written the angle's text already.
     if (RätVinkelHakeIn) MarkeraRätVinkel(W, Q.x, Q.y, P.x, P.y, R.x, R.y, true, BågeIn ? QString() : VinkelTextIn);
     ut.SetCurrentX(X0);
