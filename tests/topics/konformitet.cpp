@@ -384,9 +384,8 @@ struct Kodtecken {
     const char* varför;
 };
 QString TillåtnaKodtecken(int moment, int nr) {
-    static const Kodtecken lista[] = {
-        {0, 0, "", ""},
-    };
+    // None today: every type closes the constructs it opens.
+    static const std::vector<Kodtecken> lista = {};
     QString t;
     for (const Kodtecken& k : lista)
         if (k.moment == moment && k.nr == nr) t += QString::fromUtf8(k.tecken);
