@@ -146,7 +146,8 @@ void frmUTGeometri::VertikalVinkel(double BreddIn, double VinkelIn, double Roter
             MarkeraVinkelMot(W, p[b.från].x, p[b.från].y, cx, cy, p[b.till].x, p[b.till].y, b.mitt + Grader(T),
                              b.text, 0);
     const QString* bet[] = {&PunktBet1In, &PunktBet2In, &PunktBet3In, &PunktBet4In};
-    for (std::size_t i = 0; i < 4; ++i) Etikett(ut, *bet[i], cx, cy, a[i], L, 0.8);
+    // The lines' ends lie near the square's edges: their names are held inside it.
+    for (std::size_t i = 0; i < 4; ++i) EtikettIRutan(ut, *bet[i], cx, cy, a[i], L, 0.8, X0, Y0, W);
     if (!MittPunktBetIn.isEmpty()) {
         ut.SetCurrentX(cx + 0.1 * ut.TextWidth(MittPunktBetIn));
         ut.SetCurrentY(cy + 0.1 * ut.TextHeight(MittPunktBetIn));
