@@ -361,7 +361,6 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {50, 15, FigurtextUtanför, "rutbladets nedersta siffror är högre än sin ruta"},
         {50, 16, FigurtextUtanför, "rutbladets nedersta siffror är högre än sin ruta"},
         {50, 17, FigurtextUtanför, "rutbladets nedersta siffror är högre än sin ruta"},
-        {66, 31, FigurtextUtanför, "svarsfigurens täckande blanksteg når under rutan"},
     };
     return lista;
 }
@@ -615,6 +614,10 @@ void KontrolleraBlad(int moment, int nr, const char* blankett, InspelningsYta& y
         }
         std::vector<Ritning> bläck(yta.Logg().begin() + static_cast<std::ptrdiff_t>(f.från),
                                    yta.Logg().begin() + static_cast<std::ptrdiff_t>(f.till));
+        // Blanks in transparent type put no ink on the paper.
+        std::erase_if(bläck, [](const Ritning& r) {
+            return r.slag == Ritslag::Text && r.läge.genomskinligText && r.text.trimmed().isEmpty();
+        });
         if (tillåtna & FigurtextUtanför)
             std::erase_if(bläck, [](const Ritning& r) { return r.slag == Ritslag::Text; });
         // Ink may reach a hundredth of the width beyond the square (the
