@@ -45,17 +45,9 @@ inline void SkrivOpak(Yta& ut, const QString& text) {
 
 // A label centred on the line from (cx, cy) through the point at direction a
 // (radians, y up) and distance r, k of its own width and height beyond that
-// point; an empty text prints nothing.
-inline void Etikett(Yta& ut, const QString& text, double cx, double cy, double a, double r, double k) {
-    if (text.isEmpty()) return;
-    const double w = ut.TextWidth(text), h = ut.TextHeight(text);
-    ut.SetCurrentX(cx + (r + k * w) * std::cos(a) - 0.5 * w);
-    ut.SetCurrentY(cy - (r + k * h) * std::sin(a) - 0.5 * h);
-    ut.Print(text);
-}
-
-// The same, held inside the square of side W at (x0, y0): a label that would
-// stand beyond an edge is moved in until it ends at that edge.
+// point, held inside the square of side W at (x0, y0): a label that would
+// stand beyond an edge is moved in until it ends at that edge. An empty text
+// prints nothing.
 inline void EtikettIRutan(Yta& ut, const QString& text, double cx, double cy, double a, double r, double k,
                           double x0, double y0, double W) {
     if (text.isEmpty()) return;

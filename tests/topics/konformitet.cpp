@@ -356,7 +356,6 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {62, 1, FigurIKolumnen, "vinkelbågen vid högra hörnet når in i indraget"},
         {62, 5, FigurIKolumnen, "vinkelbågen vid högra hörnet når in i indraget"},
         // Figure texts that stand above or below the square.
-        {29, 19, FigurtextUtanför, "hörnens bokstäver står ovanför rutan vid branta trianglar"},
         {50, 14, FigurtextUtanför, "rutbladets nedersta siffror är högre än sin ruta"},
         {50, 15, FigurtextUtanför, "rutbladets nedersta siffror är högre än sin ruta"},
         {50, 16, FigurtextUtanför, "rutbladets nedersta siffror är högre än sin ruta"},
