@@ -8,6 +8,12 @@ Körvärden g_värden;
 
 Körvärden& Kör() { return g_värden; }
 
+void StartvärdenKörvärden() {
+    Körvärden ny;
+    ny.BackaVäg = g_värden.BackaVäg;
+    g_värden = ny;
+}
+
 void ÅterställKörvärden() { g_värden = Körvärden{}; }
 
 }  // namespace zok

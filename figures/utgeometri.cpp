@@ -162,27 +162,41 @@ void frmUTGeometri::RutnätKvadrat(double BreddIn, double AntalVågrättIn, doub
         ut.Line(X1, y, X2, y);
     }
 
-    ut.SetFontSize(30.0 * W / 9000);
+    const double storlek = 30.0 * W / 9000;
+    ut.SetFontSize(storlek);
+    // The texts beside the grid have its margin of a tenth of the side: one
+    // that is wider is set smaller until it fits, so that it stays inside
+    // the figure's square.
+    const auto IMarginalen = [&](const QString& text) {
+        const double rum = 0.09 * W;
+        ut.SetFontSize(storlek);
+        for (int steg = 0; steg < 8 && ut.TextWidth(text) > rum && ut.FontSize() > 1.0f; ++steg)
+            ut.SetFontSize(static_cast<double>(ut.FontSize()) * 0.97 * rum / ut.TextWidth(text));
+    };
     if (!TextUppeIn.isEmpty()) {
         ut.SetCurrentX(X1 + cw * LägeUppeIn - ut.TextWidth(TextUppeIn) / 2);
         ut.SetCurrentY(Y1 - 1.1 * ut.TextHeight(TextUppeIn));
         ut.Print(TextUppeIn);
     }
     if (!TextHögerIn.isEmpty()) {
+        IMarginalen(TextHögerIn);
         ut.SetCurrentX(X2 + 0.005 * W);
         ut.SetCurrentY(Y1 + ch * LägeHögerIn - ut.TextHeight(TextHögerIn) / 2);
         ut.Print(TextHögerIn);
     }
     if (!TextNereIn.isEmpty()) {
+        ut.SetFontSize(storlek);
         ut.SetCurrentX(X1 + cw * LägeNereIn - ut.TextWidth(TextNereIn) / 2);
         ut.SetCurrentY(Y2 + 0.005 * ut.TextHeight(TextNereIn));
         ut.Print(TextNereIn);
     }
     if (!TextVänsterIn.isEmpty()) {
+        IMarginalen(TextVänsterIn);
         ut.SetCurrentX(X1 - 0.005 * W - ut.TextWidth(TextVänsterIn));
         ut.SetCurrentY(Y1 + ch * LägeVänsterIn - ut.TextHeight(TextVänsterIn) / 2);
         ut.Print(TextVänsterIn);
     }
+    ut.SetFontSize(storlek);
 
     const auto rektangel = [&](bool ram, double x1In, double y1In, double x2In, double y2In,
                                double skuggaIn) {

@@ -84,9 +84,18 @@ void frmUTGeometri::Cirkel(double BreddIn, std::optional<QString> RubrikIn, std:
         ut.SetFontBold(false);
     }
     if (RandTextIn) {
+        // Up to the left of the rim's point at 135 degrees, clear of the
+        // outline: the opaque text would otherwise blank out the rim it
+        // names. Where the square's left edge holds the text further right,
+        // it is lifted until its lower edge is clear of the circle.
         const auto p = c.Rand(135);
-        ut.SetCurrentY(p.y - ut.TextHeight(*RandTextIn));
-        ut.SetCurrentX(std::max(p.x - 0.3 * ut.TextWidth(*RandTextIn), c.x0 + 0.01 * c.B));
+        const double w = ut.TextWidth(*RandTextIn), h = ut.TextHeight(*RandTextIn);
+        const double x = std::max(p.x - w, c.x0 + 0.01 * c.B);
+        double y = p.y - h;
+        const double dx = std::min<double>(x + w, c.Zx) - c.Zx;   // the text's point nearest the centre
+        if (std::abs(dx) < c.R) y = std::min(y, c.Zy - std::sqrt(double(c.R) * c.R - dx * dx) - 0.01 * c.B - h);
+        ut.SetCurrentY(std::max(y, static_cast<double>(c.y0)));
+        ut.SetCurrentX(x);
         SkrivOpak(ut, *RandTextIn);
     }
     if (MedelPunktsTextIn) {

@@ -176,7 +176,7 @@ void frmUTGeometri::Parallellogram(
 
     Kontur(f);
     const QString* hörn[] = {&HörnBet1In, &HörnBet2In, &HörnBet3In, &HörnBet4In};
-    for (std::size_t k = 0; k < 4; ++k) Etikett(f.ut, *hörn[k], f.cx, f.cy, f.a[k], f.r[k], 0.7);
+    for (std::size_t k = 0; k < 4; ++k) EtikettIRutan(f.ut, *hörn[k], f.cx, f.cy, f.a[k], f.r[k], 0.7, f.X0, f.Y0, f.W);
     static const int bas[4][2] = {{4, 3}, {3, 4}, {1, 4}, {3, 2}};
     Höjder(*this, f, {HöjdFrån1In, Höjdfrån2In, Höjdfrån3In, Höjdfrån4In},
            {&HöjdBet1In, &HöjdBet2In, &HöjdBet3In, &HöjdBet4In},

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zok::geometri_intern {
@@ -44,12 +45,17 @@ inline void SkrivOpak(Yta& ut, const QString& text) {
 
 // A label centred on the line from (cx, cy) through the point at direction a
 // (radians, y up) and distance r, k of its own width and height beyond that
-// point; an empty text prints nothing.
-inline void Etikett(Yta& ut, const QString& text, double cx, double cy, double a, double r, double k) {
+// point, held inside the square of side W at (x0, y0): a label that would
+// stand beyond an edge is moved in until it ends at that edge. An empty text
+// prints nothing.
+inline void EtikettIRutan(Yta& ut, const QString& text, double cx, double cy, double a, double r, double k,
+                          double x0, double y0, double W) {
     if (text.isEmpty()) return;
     const double w = ut.TextWidth(text), h = ut.TextHeight(text);
-    ut.SetCurrentX(cx + (r + k * w) * std::cos(a) - 0.5 * w);
-    ut.SetCurrentY(cy - (r + k * h) * std::sin(a) - 0.5 * h);
+    const double x = cx + (r + k * w) * std::cos(a) - 0.5 * w;
+    const double y = cy - (r + k * h) * std::sin(a) - 0.5 * h;
+    ut.SetCurrentX(std::max(x0, std::min(x, x0 + W - w)));
+    ut.SetCurrentY(std::max(y0, std::min(y, y0 + W - h)));
     ut.Print(text);
 }
 

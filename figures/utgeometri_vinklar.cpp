@@ -96,9 +96,11 @@ void frmUTGeometri::Vinkel(double BreddIn, double VinkelIn, double RoteraIn, boo
         Centrera(ut, FälttextIn, fx, fy);
         ut.Print(FälttextIn);
     }
-    Etikett(ut, ÖvreBetIn, cx, cy, aP, L, 0.8);
-    Etikett(ut, SpetsBetIn, cx, cy, aQ, rQ, 0.7);
-    Etikett(ut, UndreBetIn, cx, cy, aR, L, 0.8);
+    // The rays' ends and the vertex lie near the square's edges: their
+    // labels are held inside it.
+    EtikettIRutan(ut, ÖvreBetIn, cx, cy, aP, L, 0.8, X0, Y0, W);
+    EtikettIRutan(ut, SpetsBetIn, cx, cy, aQ, rQ, 0.7, X0, Y0, W);
+    EtikettIRutan(ut, UndreBetIn, cx, cy, aR, L, 0.8, X0, Y0, W);
     // The arc has written the angle's text already.
     if (RätVinkelHakeIn) MarkeraRätVinkel(W, Q.x, Q.y, P.x, P.y, R.x, R.y, true, BågeIn ? QString() : VinkelTextIn);
     ut.SetCurrentX(X0);
@@ -144,7 +146,8 @@ void frmUTGeometri::VertikalVinkel(double BreddIn, double VinkelIn, double Roter
             MarkeraVinkelMot(W, p[b.från].x, p[b.från].y, cx, cy, p[b.till].x, p[b.till].y, b.mitt + Grader(T),
                              b.text, 0);
     const QString* bet[] = {&PunktBet1In, &PunktBet2In, &PunktBet3In, &PunktBet4In};
-    for (std::size_t i = 0; i < 4; ++i) Etikett(ut, *bet[i], cx, cy, a[i], L, 0.8);
+    // The lines' ends lie near the square's edges: their names are held inside it.
+    for (std::size_t i = 0; i < 4; ++i) EtikettIRutan(ut, *bet[i], cx, cy, a[i], L, 0.8, X0, Y0, W);
     if (!MittPunktBetIn.isEmpty()) {
         ut.SetCurrentX(cx + 0.1 * ut.TextWidth(MittPunktBetIn));
         ut.SetCurrentY(cy + 0.1 * ut.TextHeight(MittPunktBetIn));

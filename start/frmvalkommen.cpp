@@ -73,13 +73,7 @@ void ÅterställKörningen() {
     s.BildStorlekMm = 150;
     s.BildMmHöger = 25;
     s.BildMmNedåt = 25;
-    Körvärden& k = Kör();
-    k.FigurTextDelare = 350;
-    k.KonFaktor = 1;
-    k.KurvaXMin = -6;
-    k.KurvaXMax = 6;
-    k.KurvaYMin = -6;
-    k.KurvaYMax = 6;
+    StartvärdenKörvärden();
 
     Metrik().LjusgulFärg = RGB(254, 254, 200);
 }

@@ -85,9 +85,15 @@ void Radtabell::DelaText(const QString& Sträng, Långt RadLängd) {
                 AvslutaEnhet();
             else
                 iEnhet = true;
-        } else if (iEnhet) {
+        } else if (iEnhet && c != fk::Radbrytning) {
             väntande.append(c);
         } else if (c == fk::Radbrytning) {
+            // A line feed inside a unit ends the unit's part on this row; the
+            // rest of the unit goes on at the start of the new row.
+            if (iEnhet && !väntande.isEmpty()) {
+                AvslutaEnhet();
+                iEnhet = true;
+            }
             ++rad;
             ord = 1;
             använd = 0;

@@ -8,7 +8,10 @@
 // line feed starts a new row but does not end the word before it, which runs
 // on into the new row (texts write a blank before every line feed); "#" ...
 // "#" is one unit placed whole, measured as markup with Ordlängd, and a "#"
-// in the middle of a pending word closes that word as a unit. Plain words
+// in the middle of a pending word closes that word as a unit. A line feed
+// inside a unit starts a new row too: the unit's part before it is placed
+// as a unit of its own and the rest goes on as a unit on the new row (the
+// line feed is never part of a word). Plain words
 // are measured as plain text on Ut() and cut into pieces when wider than a
 // row. The blank between words is measured on Ut() in the text's font.
 

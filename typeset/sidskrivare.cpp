@@ -1,6 +1,7 @@
 #include "typeset/sidskrivare.h"
 
 #include "core/dispatcher.h"
+#include "core/fel.h"
 #include "core/layoutinstallningar.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
@@ -10,6 +11,8 @@
 #include "typeset/grans.h"
 #include "typeset/radbrytning.h"
 #include "typeset/skrivord.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -147,6 +150,7 @@ private:
     double Radstart() const;
     void Radläge();
     void Sidslut();
+    void Figurfel();
 
     Yta& m_ut;
     Sidläge& m_sidor;
@@ -177,6 +181,9 @@ private:
     float m_brutenStorlek = 0;
     bool m_brutenFet = false;
     Långt m_brutenLängd = 0;
+
+    // One row per figure of the page that could not be drawn.
+    QStringList m_figurfel;
 };
 
 Sida::Sida(long sidnummer, double skala, bool påSkrivare)
@@ -226,9 +233,13 @@ void Sida::Skriv() {
     const int sista = Valda().AntalValda;
     for (int i = första; i <= sista; ++i) {
         const Utfall u = Uppgift(i, första);
-        if (u == Utfall::Avbruten) return;
+        if (u == Utfall::Avbruten) {
+            Figurfel();
+            return;
+        }
         if (u == Utfall::SidanFull) break;
     }
+    Figurfel();
     Sidslut();
 }
 
@@ -541,7 +552,10 @@ void Sida::Figur(int i) {
         m_ut.SetCurrentY(static_cast<double>(m_ut.CurrentY()) + 0.3 * HöjdH());
         if (m_fråga) m_figurTopp = CInt(m_ut.CurrentY());
     }
-    {
+    // A figure that fails costs its own exercise's figure, not the sheet:
+    // the square stays empty, the text follows under it as usual and the
+    // teacher is told at the end of the page.
+    try {
         SparadeLayoutflaggor flaggor;
         SparatYtläge yta(m_ut);
         if (m_fråga)
@@ -550,6 +564,10 @@ void Sida::Figur(int i) {
         else
             Figurer().RitaFigur(plats.Uppgiftsmoment, plats.Uppgiftsnummer, static_cast<Byte>(i),
                                 QStringLiteral("s"), QString(), plats.FigurParameterSvar, bredd);
+    } catch (const ZokFel& e) {
+        m_figurfel << Txt("Uppgift nr ", i, ": ", e.Text());
+    } catch (const std::exception& e) {
+        m_figurfel << Txt("Uppgift nr ", i, ": ", QString::fromUtf8(e.what()));
     }
     m_figurRitad = true;
     const Heltal sida = Minus16(m_kolumnbredd, Gånger16(2, s.Indrag));
@@ -621,6 +639,15 @@ void Sida::Rader() {
         }
         Radläge();
     }
+}
+
+void Sida::Figurfel() {
+    if (m_figurfel.isEmpty()) return;
+    Dialog().Pip();
+    const QString rad = QStringLiteral("\r\n");
+    Dialog().Meddelande(Txt("Figuren till följande uppgifter kunde inte ritas och saknas på sidan: ", rad,
+                            m_figurfel.join(rad)),
+                        Knappar::OK, QStringLiteral("En eller flera figurer kunde inte ritas"));
 }
 
 void Sida::Sidslut() {

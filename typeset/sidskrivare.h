@@ -79,7 +79,10 @@ void ÅterställSidor();
 // question sheet, "s" answer sheet; "F" and "S" are taken as these) on Ut()
 // at the scale SkalaIn (1 on paper). PåPrinterIn tells that Ut() is paper:
 // the page is then not cleared first and no message is shown for too wide
-// or too long texts. The column count of the sheet must be 1 to 9.
+// or too long texts. A figure that throws is left out: its exercise keeps
+// its place and text, and at the end of the page (on paper too) a message
+// names the exercises whose figures could not be drawn. The column count of
+// the sheet must be 1 to 9.
 void SkrivEnSida(long SidNummerIn, double SkalaIn, bool PåPrinterIn);
 
 // The text an answer sheet shows for slot i. On paper the answer-sheet

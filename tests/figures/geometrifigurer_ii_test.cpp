@@ -533,6 +533,22 @@ TEST_F(FigurerII, CirkelnOchDessDelar) {
     EXPECT_TRUE(Av(Ritslag::Linje).empty());
     EXPECT_DOUBLE_EQ(TexterMed(QStringLiteral("En mycket lång text vid randen"))[0].x1, 1090);
 
+    // The rim's name stands clear of the rim it names (the opaque text would
+    // blank it out), in the square, at the page's width and at a wide one.
+    for (const double W : {2700.0, 9000.0}) {
+        Börja(1000, 2000);
+        G().Cirkel(W, std::nullopt, QStringLiteral(" cirkelns rand "), true, QStringLiteral(" medelpunkt "));
+        const auto t = TexterMed(QStringLiteral(" cirkelns rand "));
+        ASSERT_EQ(t.size(), 1u);
+        const double zx = 1000 + W / 2, zy = 2000 + W / 2, r = std::round(0.87 * W / 2);
+        const double storlek = t[0].läge.storlek;
+        const double x1 = t[0].x1, x2 = x1 + 15 * storlek * 10, y1 = t[0].y1, y2 = y1 + storlek * 23;
+        const double dx = std::max({x1 - zx, 0.0, zx - x2}), dy = std::max({y1 - zy, 0.0, zy - y2});
+        EXPECT_GT(std::hypot(dx, dy), r) << W;
+        EXPECT_GE(x1, 1000) << W;
+        EXPECT_GE(y1, 2000) << W;
+    }
+
     Börja(0, 0);
     G().Diameter(9000, 0, QStringLiteral("d"));
     const auto d = Av(Ritslag::Linje);

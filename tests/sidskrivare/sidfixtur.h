@@ -3,6 +3,7 @@
 // arithmetic easy: a character is size x 10 twips wide, every text
 // size x 23 high, so at 12 points TextHeight is 276 and at 10 points 230.
 
+#include "core/fel.h"
 #include "core/layoutinstallningar.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
@@ -29,7 +30,8 @@ struct Figuranrop {
 };
 
 // Records every figure call with the surface position it starts from; with
-// stök set it leaves the surface changed the way a careless figure would.
+// stök set it leaves the surface changed the way a careless figure would;
+// the figure of slot kastarFör draws a line and then throws.
 class Figurlogg final : public Figurritare {
 public:
     void RitaFigur(Byte Moment, Byte Nummer, Byte Plats, const QString& Figur, const QString& ParameterF,
@@ -46,9 +48,15 @@ public:
             ut.SetFontTransparent(false);
             ut.Line(0, 0, 99, 14000);
         }
+        if (Plats == kastarFör) {
+            ut.SetFontBold(true);
+            ut.Line(ut.CurrentX(), ut.CurrentY(), ut.CurrentX() + 100, ut.CurrentY());
+            throw DivisionMedNoll();
+        }
     }
     std::vector<Figuranrop> anrop;
     bool stök = false;
+    int kastarFör = 0;
 };
 
 struct Etikett {

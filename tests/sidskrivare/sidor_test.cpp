@@ -406,6 +406,48 @@ TEST_F(Sidskrivning, FigurenLämnarIngetEfterSigTillTexten) {
     EXPECT_EQ(a[0].färg, RGB(0, 0, 0));
 }
 
+TEST_F(Sidskrivning, EnFigurSomFallerKostarBaraSinUppgift) {
+    // The figure of exercise 2 throws: on paper and in the preview, on both
+    // sheets, every exercise is placed as if the figure had been drawn, the
+    // page goes on with its state as it was, and the teacher is told which
+    // exercise lost its figure.
+    const QString titel = QStringLiteral("En eller flera figurer kunde inte ritas");
+    const QString text = QStringLiteral(
+        "Figuren till följande uppgifter kunde inte ritas och saknas på sidan: \r\nUppgift nr 2: Division med noll");
+    figurer.kastarFör = 2;
+    for (const char* blankett : {"f", "s"}) {
+        for (const bool påSkrivare : {true, false}) {
+            SCOPED_TRACE(testing::Message() << blankett << (påSkrivare ? " på papper" : " på skärmen"));
+            Fyll(3);
+            for (int i = 1; i <= 3; ++i) Plats(i).HarFigur = Plats(i).HarSvarsfigur = true;
+            Utdata().Blankett = QString::fromUtf8(blankett);
+            ut.TömLogg();
+            figurer.anrop.clear();
+            SkriptadeDialoger d;
+            d.VäntaMeddelande(text, Svar::OK, titel);
+            SkrivEnSida(1, 1, påSkrivare);
+            d.KontrolleraFörbrukade();
+            EXPECT_EQ(d.AntalPip(), 1);
+            EXPECT_EQ(figurer.anrop.size(), 3u);
+            EXPECT_TRUE(Sidor().AllaUppgifterSkrivna);
+            const auto e = Etiketter();
+            ASSERT_EQ(e.size(), 3u);
+            const QString ord = QString::fromUtf8(*blankett == 'f' ? "Fråga" : "Lösning");
+            std::vector<double> underEtiketten;
+            for (int i = 1; i <= 3; ++i) {
+                const Ritning* r = Text(Txt(ord, i));
+                ASSERT_NE(r, nullptr) << i;
+                underEtiketten.push_back(r->y1 - e[static_cast<std::size_t>(i - 1)].y);
+                EXPECT_FALSE(r->läge.fet) << i;
+            }
+            // Each text under its square, the square's side and more below its label.
+            EXPECT_GT(underEtiketten[0], 2700);
+            EXPECT_NEAR(underEtiketten[1], underEtiketten[0], 1);
+            EXPECT_NEAR(underEtiketten[2], underEtiketten[0], 1);
+        }
+    }
+}
+
 TEST_F(Sidskrivning, FigurensLayoutkopieringÄndrarInteSidan) {
     // The real dispatcher copies the layout window's options (a squared test
     // sheet) into the layout flags at every figure; topic 0 has no generator.

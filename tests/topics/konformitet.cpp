@@ -9,7 +9,10 @@
 #include "core/slump.h"
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
+#include "core/formelkod.h"
+#include "core/layoutinstallningar.h"
 #include "platform/inspelningsyta.h"
+#include "typeset/sidskrivare.h"
 
 #include "qt_utskrift.h"
 
@@ -21,8 +24,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace zok::test {
@@ -154,7 +159,8 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {29, 48, SvaretLämnas | UtanListrad, "figurprov"},
         {29, 49, SvaretLämnas | UtanListrad, "figurprov"},
         {29, 50, SvaretLämnas | UtanListrad, "figurprov"},
-        {29, 51, SvaretLämnas | UtanListrad | FigurtextUtanför, "figurprov; fälttexten kan hamna utanför rutan"},
+        {29, 51, SvaretLämnas | UtanListrad | FigurtextUtanför | FigurMedMarginal,
+         "figurprov; fälttexten kan hamna utanför rutan, den slumpvis vridna vinkelns strålar i marginalen"},
         {29, 52, SvaretLämnas | UtanListrad, "figurprov"},
         {29, 53, SvaretLämnas | UtanListrad | TomText | TomLösning, "figurprov utan texter"},
         {29, 54, SvaretLämnas | UtanListrad | TomText | TomLösning, "figurprov utan texter"},
@@ -169,9 +175,6 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {66, 9, ObalanseradFetstil, "lösningen slutar med ett extra \"Ò\""},
         {66, 10, ObalanseradFetstil | ObalanseradEnhet, "frågan slutar med \"?Ò\", lösningen börjar med \"Ò\" och har \"(= cm³).#\""},
         {66, 19, ObalanseradEnhet, "\"3,6 km/h.)# \" och \"km/h.#Ò# \" i lösningen"},
-        {66, 24, LösFormelkod, "index \"s¿o»\" stängs med exponentens tecken"},
-        {66, 25, LösFormelkod, "index \"s¿o»\" stängs med exponentens tecken"},
-        {66, 26, LösFormelkod, "index \"s¿o»\" stängs med exponentens tecken"},
         {66, 27, PunktMellanSiffror, "\"9.82 m/s²\" och \"9.80665 m/s²\" i slutkommentaren"},
         {53, 5, ObalanseradFetstil, "frågan slutar med \"Ò\" utan \"Ó\""},
         {53, 6, ObalanseradFetstil, "frågan slutar med \"Ò\" utan \"Ó\""},
@@ -189,10 +192,8 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {57, 23, ObalanseradEnhet, "lösningsraden \"#(...»# = ...)# \""},
         {57, 29, LösFormelkod, "form 3: talet följs av \"# # \" före radbrytningen"},
         // Exponential equations: 11's answer row "#Óx = ß...¶# ( Ã 2,066Ò)#"
-        // has three "#"; 13's half-life rows write S¿o» and C^23« (the index
-        // closed by the exponent's mark and the exponent by the index's).
+        // has three "#".
         {13, 11, ObalanseradEnhet, "svarsraden \"¶# ( Ã ...Ò)#\" har tre \"#\""},
-        {13, 13, LösFormelkod, "\"S¿t»\", \"S¿o»\" och \"C^23«\" stängs med det andra tecknet"},
         // Complex numbers: 5's short answer sets "i® a¤" outside a unit.
         {60, 5, LösFormelkod, "svaret \"±i® a¤\" utan enhetstecken"},
         // Numbers: the sums end "Summan är Ó0,8Ò#", and the exact sums of 29
@@ -370,6 +371,25 @@ const std::vector<Avsiktlig>& AvsiktligaFormer() {
         {23, 59, MinusNoll, "raden #y = -0^2» - ...# är -x² vid x = 0"},
         {23, 61, MinusNoll, "punktens rad #f(0) =  -0^3» + ...# är -x³ vid x = 0"},
         {23, 73, ObalanseradFetstil, "svarens \"A/Ò\" och \"x-värdenaÒ\" stänger fetstil som \"ÓSvar: \" öppnar"},
+        // Figures that reach into their column's indent beside the square,
+        // as the types place them.
+        {10, 39, FigurIKolumnen, "bågen i svarsfiguren når in i indraget till vänster"},
+        {28, 14, FigurIKolumnen, "svarsfigurens båge når in i indraget till höger"},
+        {28, 15, FigurIKolumnen, "figurens båge når in i indraget till höger"},
+        {29, 23, FigurIKolumnen, "bågen i svarsfiguren når in i indraget till vänster"},
+        {29, 53, FigurIKolumnen, "figurprov: yttervinkelns båge når in i indraget till vänster"},
+        {34, 12, FigurIKolumnen, "trianglarnas vinkelbågar når in i indragen"},
+        {34, 13, FigurIKolumnen, "trianglarnas vinkelbågar når in i indragen"},
+        {34, 14, FigurIKolumnen, "trianglarnas vinkelbågar når in i indragen"},
+        {34, 16, FigurIKolumnen, "trianglarnas vinkelbågar når in i indragen"},
+        {52, 47, FigurIKolumnen, "svarsfigurens siffror i högra kanten når in i indraget"},
+        {62, 1, FigurIKolumnen, "vinkelbågen vid högra hörnet når in i indraget"},
+        {62, 5, FigurIKolumnen, "vinkelbågen vid högra hörnet når in i indraget"},
+        // Figure texts that stand above or below the square.
+        {50, 14, FigurtextUtanför, "rutbladets nedersta siffror är högre än sin ruta"},
+        {50, 15, FigurtextUtanför, "rutbladets nedersta siffror är högre än sin ruta"},
+        {50, 16, FigurtextUtanför, "rutbladets nedersta siffror är högre än sin ruta"},
+        {50, 17, FigurtextUtanför, "rutbladets nedersta siffror är högre än sin ruta"},
     };
     return lista;
 }
@@ -379,6 +399,22 @@ unsigned TillåtnaFormer(int moment, int nr) {
     for (const Avsiktlig& a : AvsiktligaFormer())
         if (a.moment == moment && a.nr == nr) f |= a.former;
     return f;
+}
+
+// Markup codes a type prints as the characters they are, with the reason:
+// one entry per exercise type.
+struct Kodtecken {
+    int moment, nr;
+    const char* tecken;
+    const char* varför;
+};
+QString TillåtnaKodtecken(int moment, int nr) {
+    // None today: every type closes the constructs it opens.
+    static const std::vector<Kodtecken> lista = {};
+    QString t;
+    for (const Kodtecken& k : lista)
+        if (k.moment == moment && k.nr == nr) t += QString::fromUtf8(k.tecken);
+    return t;
 }
 
 std::string S(const QString& t) { return t.toStdString(); }
@@ -516,37 +552,120 @@ void KontrolleraText(const std::string& vem, const char* fält, const QString& t
         ADD_FAILURE() << vem << ": " << fält << ": " << *fel << " i «" << S(text) << "»";
 }
 
-void KontrolleraFigur(int moment, int nr, const char* bild, const QString& parameter, InspelningsYta& yta,
-                      const std::string& vem) {
-    const Uppgiftsplats före = Plats(kPlats);
-    constexpr double x0 = 1350, y0 = 2500, bredd = 2700;
-    yta.SetCurrentX(x0);
-    yta.SetCurrentY(y0);
-    yta.TömLogg();
-    // The text size of the charts is the width over the divisor the start
-    // menu sets.
-    const auto delare = Kör().FigurTextDelare;
-    Kör().FigurTextDelare = 350;
-    try {
-        KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(nr), kPlats, false, QString::fromUtf8(bild),
-                   parameter, parameter, static_cast<float>(bredd));
-    } catch (const std::exception& e) {
-        Kör().FigurTextDelare = delare;
-        ADD_FAILURE() << vem << ": figuren \"" << bild << "\" kastade " << e.what();
-        return;
+// The figure drawer of the sweep's sheets: the dispatcher, noting where each
+// figure's square lies, which primitives the figure drew and what it threw.
+struct Figurruta {
+    QString bild;
+    double x0 = 0, y0 = 0, bredd = 0;
+    std::size_t från = 0, till = 0;
+    std::optional<std::string> fel;
+};
+
+class Figurvakt final : public Figurritare {
+public:
+    explicit Figurvakt(const InspelningsYta& yta) : m_yta(yta) {}
+    void RitaFigur(Byte Moment, Byte Nummer, Byte Plats, const QString& Figur, const QString& ParameterF,
+                   const QString& ParameterS, float Bredd) override {
+        Figurruta r{Figur, static_cast<double>(Ut().CurrentX()), static_cast<double>(Ut().CurrentY()),
+                    static_cast<double>(Bredd), m_yta.Logg().size()};
+        try {
+            KörUppgift(Moment, Nummer, Plats, false, Figur, ParameterF, ParameterS, Bredd);
+        } catch (const std::exception& e) {
+            r.fel = e.what();
+        }
+        r.till = m_yta.Logg().size();
+        rutor.push_back(std::move(r));
     }
-    Kör().FigurTextDelare = delare;
-    SkrivAvtryck(vem + " figur " + bild);
+    std::vector<Figurruta> rutor;
+
+private:
+    const InspelningsYta& m_yta;
+};
+
+// The codes of the markup (core/formelkod.h) that must never reach the paper
+// as characters. The evaluation bracket "]" is drawn as itself.
+bool ÄrFormelkod(QChar c) {
+    using namespace fk;
+    static const QChar tabell[] = {
+        FetPå, FetAv, BråkStart, BråkStreck, BråkSlut, ExpStart, ExpSlut, IndexStart, IndexSlut, RotStart, RotSlut,
+        Vinkel, KlammerÖvre, KlammerUndre, Klammer3Topp, Klammer3Mitt, Klammer3Botten, StorVänsterParentes,
+        StorHögerParentes, SmalBlank, Pi, UngefärLika, MindreÄnEllerLika, StörreÄnEllerLika, InteLika, Identiskt,
+        Likformig, Kongruent, Prim, DubbelPrim, StorDelta, Promille, Oändligt, PilUppHöger, PilHöger, PilNedHöger,
+        Alfa, Beta, Gamma, Delta, Epsilon, Zeta, Eta, Theta, Jota, Kappa, Lambda, My, Ny, Xi, Omikron, Rho, Sigma,
+        Tau, Ypsilon, Fi, Chi, Psi, Omega, StorGamma, StorTheta, StorLambda, StorXi, StorPi, StorFi, StorPsi,
+        StorOmega, LimH, LimDeltaX, LimTabell, Integral, Summa, UndreGränsSlut, ÖvreGränsSlut, Enhet, Radbrytning};
+    static const QString koder(tabell, std::size(tabell));
+    return koder.contains(c);
+}
+
+// The fonts whose characters stand for signs: a code's character number is
+// the sign's place there (the Greek letters, the arrows).
+bool ÄrTeckenfont(const QString& typsnitt) {
+    return typsnitt.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ||
+           typsnitt.compare(QLatin1String("Wingdings"), Qt::CaseInsensitive) == 0;
+}
+
+// One sheet ("f" or "s") of the chosen slot on paper, with the figures the
+// page writer has the dispatcher draw: no drawn text holds a markup code the
+// type does not print on purpose, and every figure keeps its ink in its
+// square (or in its column, where the type's placement needs it), throws
+// nothing and leaves the slot as it was.
+void KontrolleraBlad(int moment, int nr, const char* blankett, InspelningsYta& yta, const std::string& vem) {
+    const std::string blad = vem + " (" + (*blankett == 'f' ? "frågebladet" : "facit") + ")";
+    const Uppgiftsplats före = Plats(kPlats);
+    Figurvakt vakt(yta);
+    Figurritare* förra = SättFigurritare(&vakt);
+    yta.TömLogg();
+    try {
+        SkrivAllaSidor(QString::fromLatin1(blankett), 1, true);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << blad << ": kastade " << e.what();
+    }
+    SättFigurritare(förra);
+    Utdata() = Utläge{};
+    SkrivAvtryck(blad);
     SkrivAvtryck(yta.Logg());
-    std::vector<Ritning> bläck = yta.Logg();
-    if (TillåtnaFormer(moment, nr) & FigurtextUtanför)
-        std::erase_if(bläck, [](const Ritning& r) { return r.slag == Ritslag::Text; });
-    if (auto fel = FigurbläckFel(bläck, x0, y0, bredd))
-        ADD_FAILURE() << vem << ": figuren \"" << bild << "\": " << *fel;
+
+    const unsigned tillåtna = TillåtnaFormer(moment, nr);
+    const QString tecken = TillåtnaKodtecken(moment, nr);
+    for (const Ritning& r : yta.Logg()) {
+        if (r.slag != Ritslag::Text || ÄrTeckenfont(r.läge.typsnitt)) continue;
+        const auto kod = std::find_if(r.text.begin(), r.text.end(),
+                                      [&](QChar c) { return ÄrFormelkod(c) && !tecken.contains(c); });
+        if (kod != r.text.end()) {
+            ADD_FAILURE() << blad << ": formelkoden «" << S(QString(*kod)) << "» skrivs ut i «" << S(r.text) << "»";
+            break;
+        }
+    }
+    for (const Figurruta& f : vakt.rutor) {
+        const std::string bild = "figuren \"" + S(f.bild) + "\"";
+        if (f.fel) {
+            ADD_FAILURE() << blad << ": " << bild << " kastade " << *f.fel;
+            continue;
+        }
+        std::vector<Ritning> bläck(yta.Logg().begin() + static_cast<std::ptrdiff_t>(f.från),
+                                   yta.Logg().begin() + static_cast<std::ptrdiff_t>(f.till));
+        // Blanks in transparent type put no ink on the paper.
+        std::erase_if(bläck, [](const Ritning& r) {
+            return r.slag == Ritslag::Text && r.läge.genomskinligText && r.text.trimmed().isEmpty();
+        });
+        if (tillåtna & FigurtextUtanför)
+            std::erase_if(bläck, [](const Ritning& r) { return r.slag == Ritslag::Text; });
+        // Ink may reach a hundredth of the width beyond the square (the
+        // arrow tips of the coordinate axes stand 0.8 % above it, in the
+        // gap over the figure); the column reaches the indent beyond the
+        // square on either side.
+        const double tolerans = 0.01 * f.bredd;
+        const double kant = ((tillåtna & FigurIKolumnen) ? Sidor().Indrag : 0.0) + tolerans;
+        const Figurgräns ruta{f.x0 - kant, f.y0 - tolerans, f.x0 + f.bredd + kant, f.y0 + f.bredd + tolerans};
+        const auto fel = (tillåtna & FigurMedMarginal) ? FigurbläckFel(bläck, f.x0, f.y0, f.bredd)
+                                                       : FigurbläckFel(bläck, ruta);
+        if (fel) ADD_FAILURE() << blad << ": " << bild << ": " << *fel;
+    }
     const Uppgiftsplats& efter = Plats(kPlats);
     EXPECT_TRUE(efter.Uppgiftstext == före.Uppgiftstext && efter.Lösningstext == före.Lösningstext &&
-                efter.FigurParameter == före.FigurParameter)
-        << vem << ": figuren \"" << bild << "\" ändrade platsen (dirigerad till uppgiftsmetoden?)";
+                efter.FigurParameter == före.FigurParameter && efter.FigurParameterSvar == före.FigurParameterSvar)
+        << blad << ": figuren ändrade platsen (dirigerad till uppgiftsmetoden?)";
 }
 
 void KontrolleraGenerering(int moment, int nr, int frö, InspelningsYta& yta) {
@@ -572,14 +691,15 @@ void KontrolleraGenerering(int moment, int nr, int frö, InspelningsYta& yta) {
 
     const Momentgenerator* g = Momentgeneratorn(moment);
     const Rutt* rutt = g ? g->Rutter().Hitta(nr) : nullptr;
-    if (p.HarFigur) {
-        EXPECT_TRUE(rutt && rutt->fråga) << vem << ": frågefigur utan figurmetod";
-        if (rutt && rutt->fråga) KontrolleraFigur(moment, nr, "f", p.FigurParameter, yta, vem);
-    }
-    if (p.HarSvarsfigur) {
-        EXPECT_TRUE(rutt && rutt->svar) << vem << ": svarsfigur utan figurmetod";
-        if (rutt && rutt->svar) KontrolleraFigur(moment, nr, "s", p.FigurParameterSvar, yta, vem);
-    }
+    if (p.HarFigur) EXPECT_TRUE(rutt && rutt->fråga) << vem << ": frågefigur utan figurmetod";
+    if (p.HarSvarsfigur) EXPECT_TRUE(rutt && rutt->svar) << vem << ": svarsfigur utan figurmetod";
+    // Both sheets of the exercise alone, as the page writer prints them.
+    p.Uppgiftsmoment = static_cast<Byte>(moment);
+    p.Uppgiftsnummer = static_cast<Byte>(nr);
+    Valda().AntalValda = kPlats;
+    KontrolleraBlad(moment, nr, "f", yta, vem);
+    KontrolleraBlad(moment, nr, "s", yta, vem);
+    Valda().AntalValda = 0;
 }
 
 }  // namespace
@@ -623,7 +743,11 @@ std::optional<std::string> TextformFel(const QString& text, unsigned tillåtna) 
 std::optional<std::string> FigurbläckFel(const std::vector<Ritning>& logg, double x0, double y0, double bredd) {
     // Labels may stand a little outside the square.
     const double marg = std::max(0.15 * bredd, 300.0);
-    const double vänster = x0 - marg, höger = x0 + bredd + marg, topp = y0 - marg, botten = y0 + bredd + marg;
+    return FigurbläckFel(logg, Figurgräns{x0 - marg, y0 - marg, x0 + bredd + marg, y0 + bredd + marg});
+}
+
+std::optional<std::string> FigurbläckFel(const std::vector<Ritning>& logg, const Figurgräns& gräns) {
+    const auto [vänster, topp, höger, botten] = gräns;
     for (std::size_t k = 0; k < logg.size(); ++k) {
         const Ritning& r = logg[k];
         const std::string vad = "primitiv " + std::to_string(k) + (r.text.isEmpty() ? "" : " «" + S(r.text) + "»");

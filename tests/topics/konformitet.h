@@ -3,8 +3,10 @@
 // a header-only pass changes only the four header fields; the two
 // contents-listing modes write the listing line and draw nothing; a full
 // generation throws nothing, fills question, solution and short answer with
-// well-formed markup, and every announced figure has its routing and draws
-// without touching the slot.
+// well-formed markup, and every announced figure has its routing; both
+// sheets of the exercise, printed by the page writer with their figures,
+// draw no markup code as a character, and every figure draws inside its
+// square without touching the slot.
 
 #include <QString>
 
@@ -56,6 +58,12 @@ enum Textform : unsigned {
     // Not a text form: the type has no header; every pass writes the same
     // fixed fields (the graph tool's picture, whose figure is the exercise).
     UtanHuvud = 1u << 19,
+    // Not a text form: the figure reaches into its column's indent beside
+    // its square, as the type places it.
+    FigurIKolumnen = 1u << 20,
+    // Not a text form: the figure may reach the margin of 15 % around its
+    // square (a figure test bench that turns its angle at random).
+    FigurMedMarginal = 1u << 21,
 };
 
 // The first form of the text that is not in tillåtna, described, or nothing.
@@ -65,6 +73,12 @@ std::optional<std::string> TextformFel(const QString& text, unsigned tillåtna =
 // given width that has a coordinate that is not finite or ink outside the
 // square and its margin (labels may stand a little outside), or nothing.
 std::optional<std::string> FigurbläckFel(const std::vector<Ritning>& logg, double x0, double y0, double bredd);
+
+// The same within the given edges, with no margin.
+struct Figurgräns {
+    double vänster, topp, höger, botten;
+};
+std::optional<std::string> FigurbläckFel(const std::vector<Ritning>& logg, const Figurgräns& gräns);
 
 // Checks exercise number nr of topic moment over the given number of seeds;
 // faults are reported as non-fatal test failures.

@@ -7,6 +7,7 @@
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "topics/moment.h"
+#include "typeset/sidskrivare.h"
 
 #include <QStringList>
 
@@ -38,11 +39,16 @@ protected:
         AvregistreraAllaMoment();
         RegistreraMomentgeneratorer();
         FyllMomenttabell();
-        Kör().FigurTextDelare = 350;   // as the start menu leaves it; the triangles' labels read it
+        // The run values as at program start: the figures must draw
+        // without the start menu.
+        ÅterställKörvärden();
+        ÅterställSidor();
     }
     void TearDown() override {
         AvregistreraAllaMoment();
         ÅterställKörvärden();
+        ÅterställSidor();
+        Valda().AntalValda = 0;
     }
 };
 
@@ -100,6 +106,8 @@ public:
         m_rutter.Lägg({7, Metod(this, &Trasig::Nr7)});
         m_rutter.Lägg({8, Metod(this, &Trasig::Nr6), Figur(this, &Trasig::Nr8F)});
         m_rutter.Lägg({9, Metod(this, &Trasig::Nr6), Figur(this, &Trasig::Nr9F)});
+        m_rutter.Lägg({10, Metod(this, &Trasig::Nr10)});
+        m_rutter.Lägg({11, Metod(this, &Trasig::Nr11), {}, Figur(this, &Trasig::Nr11S)});
     }
     static constexpr Uppgiftshuvud kHuvud{.version = 1, .rubrik = "Trasig", .sökmärken = SökFast("3C2")};
     static constexpr Uppgiftshuvud kMedFigur{.version = 1, .rubrik = "Figur", .harFigur = true};
@@ -153,6 +161,24 @@ public:
     // A figure that draws far below its square, and one with a NaN coordinate.
     void Nr8F(Byte, const QString&, float b) { Ut().Line(Ut().CurrentX(), Ut().CurrentY() + 3 * b, 0, 0); }
     void Nr9F(Byte, const QString&, float) { Ut().Circle(Ut().CurrentX(), std::nan(""), 100); }
+    // An index closed by the exponent's mark: the typesetter prints "¿" and
+    // "»" as they are.
+    void Nr10(Byte& Nr, bool Kort) {
+        if (!Huvud(Nr, Kort, kHuvud)) return;
+        Fyll(Nr, QStringLiteral("ok"));
+        Plats(Nr).Lösningstext = QString::fromUtf8("Sträckan #s¿o» (m)#");
+    }
+    // An answer figure whose label starts a little left of its square.
+    static constexpr Uppgiftshuvud kMedSvarsfigur{.version = 1, .rubrik = "Svarsfigur", .harSvarsfigur = true};
+    void Nr11(Byte& Nr, bool Kort) {
+        if (!Huvud(Nr, Kort, kMedSvarsfigur)) return;
+        Fyll(Nr, QStringLiteral("ok"));
+    }
+    void Nr11S(Byte, const QString&, float b) {
+        Ut().Line(Ut().CurrentX(), Ut().CurrentY() + b / 2, Ut().CurrentX() + b, Ut().CurrentY() + b / 2);
+        Ut().SetCurrentX(Ut().CurrentX() - 40);
+        Ut().Print(QStringLiteral("y"));
+    }
 
 private:
     static void Fyll(Byte Nr, const QString& svar) {
@@ -191,9 +217,12 @@ TEST(KonformitetensKontroller, FångarTrasigaUppgiftstyper) {
     for (const Fall f : {Fall{1, "Svarstext: en konstruktion"}, {2, "moment 90 uppgift 2"},
                          {3, "frågefigur utan figurmetod"}, {4, "figuren \"f\" kastade"},
                          {5, "Svarstext skrevs inte"}, {7, "Lösningstext: ett ensamt \"-0\""},
-                         {8, "bläck utanför figurens ruta"}, {9, "inte är ändlig"}}) {
+                         {8, "bläck utanför figurens ruta"}, {9, "inte är ändlig"},
+                         {10, "formelkoden «¿» skrivs ut"},
+                         {11, "facit): figuren \"s\": primitiv 1 «y» har bläck utanför figurens ruta"}}) {
         const auto fel = FelFörTrasig(f.nr);
-        EXPECT_TRUE(NågotInnehåller(fel, f.väntat)) << "uppgift " << f.nr << " borde ge «" << f.väntat << "»";
+        EXPECT_TRUE(NågotInnehåller(fel, f.väntat)) << "uppgift " << f.nr << " borde ge «" << f.väntat << "»"
+                                                     << (fel.empty() ? std::string() : ", först kom: " + fel.front());
     }
 }
 

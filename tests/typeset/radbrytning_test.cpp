@@ -74,6 +74,11 @@ TEST_F(Radbrytningar, OrdOchRader) {
              Fall{"abcdefg", 300, L({"ab", "cd", "ef", "g"})},
              // a unit left open at the end of the text is closed there
              Fall{"a #b c", 1000, L({"a| b c"})},
+             // a line feed inside a unit starts a new row: the unit goes on
+             // there, and the line feed is in no word
+             Fall{"#a = b \nc = d# e", 2000, L({"a = b ", "c = d| e"})},
+             Fall{"#x^2» \n \n", 2000, L({"x^2» ", " "})},
+             Fall{"a #\nb# c", 2000, L({"a", "b| c"})},
          }) {
         EXPECT_EQ(Dela(f.text, f.radlängd), f.rader) << f.text;
         EXPECT_FALSE(Radbrytning().UttryckFörBrett) << f.text;

@@ -133,8 +133,10 @@ void frmAlgebraNegExp::Nr15(Byte& Nr, bool Kort) {
     const int r2 = e[2] - e[4];
     const auto del = [](const QString& L, int x) { return x == 1 ? L : Upphöjt(L, x); };
 
-    const QString fråga = Txt("Dividera ", Bråk(Txt(del(L1, e[1]), del(L2, e[2])), Txt(del(L1, e[3]), del(L2, e[4]))),
-                              " ", NyRad(), " ", NyRad());
+    // The fraction is a unit of its own: as a plain word it would be
+    // measured by its characters and cut in pieces on a narrow row.
+    const QString fråga = Txt("Dividera #", Bråk(Txt(del(L1, e[1]), del(L2, e[2])), Txt(del(L1, e[3]), del(L2, e[4]))),
+                              "# ", NyRad(), " ", NyRad());
     QString kedja = Txt("#", Bråk(del(L1, e[1]), del(L1, e[3])), " · ", Bråk(del(L2, e[2]), del(L2, e[4])));
     if (e[1] == 1 || e[2] == 1 || e[3] == 1 || e[4] == 1)
         kedja +=

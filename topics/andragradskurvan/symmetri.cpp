@@ -41,15 +41,18 @@ void frmAndragradsKurvan::Nr4(Byte& Nr, bool Kort) {
         c = a * p;
         v = a * M * M + b * M + c;
     } while (g == 1 ? !(v > -6) : !(v < 6));
+    // The figure's grid fills its square to the lower edge: a blank row
+    // (a unit of one blank) keeps the text under it from touching it.
+    const QString mellanrum = Txt("# # ", NyRad());
     const QString fråga =
-        Txt("Läs av läget för punkterna där grafen skär x-axeln (nollställena). ", NyRad(),
+        Txt(mellanrum, "Läs av läget för punkterna där grafen skär x-axeln (nollställena). ", NyRad(),
             "Dra en lodrät linje från grafens vändpunkt till x-axeln. ", NyRad(),
             "Läs av läget för punkten där din lodräta linje skär x-axeln. ", NyRad(),
             "Hur ligger den senaste punkten jämfört med nollställena? ", NyRad(), NyRad());
     const QString A = Txt("Nollställena är Ó", Talpar(x1, 0), "Ò och Ó", Talpar(x2, 0), "Ò. ", NyRad(),
                           "Lodräta linjen skär i Ó", Talpar(m, 0), "Ò. ", NyRad(),
                           "Den senare punkten ligger Ómitt emellan nollställenaÒ. ", NyRad());
-    const QString lösning = Txt(A, "(Alla parabler är symmetriska. Den dragna linjen kallas ÓsymmetrilinjeÒ. ",
+    const QString lösning = Txt(mellanrum, A, "(Alla parabler är symmetriska. Den dragna linjen kallas ÓsymmetrilinjeÒ. ",
                                 NyRad(),
                                 "Varje punkt på symmetrilinjen har lika långt till grafen vinkelrätt åt båda sidorna.) ",
                                 NyRad());

@@ -10,6 +10,7 @@
 #include "topics/funktionerpolynom/funktionerpolynom.h"
 #include "topics/funktionerpolynom/funktionerpolynom_intern.h"
 
+#include "core/layoutinstallningar.h"
 #include "core/markup.h"
 #include "core/polynom.h"
 #include "core/slumptal.h"
@@ -102,6 +103,19 @@ FemLinjer DraFemLinjer() {
 // E(a, b): "ax + b" as the equation writer gives it.
 QString E(float a, float b) { return Ekvation(a, kX, kTomt, b, kTomt, kTomt); }
 
+// Doubles the layout's line factor while it lives: the figures' lines drawn
+// meanwhile come out twice as heavy.
+class Tjockarelinjer {
+public:
+    Tjockarelinjer() : m_faktor(Layout().Linjefaktor) { Layout().Linjefaktor = TillByte(2 * m_faktor); }
+    ~Tjockarelinjer() { Layout().Linjefaktor = m_faktor; }
+    Tjockarelinjer(const Tjockarelinjer&) = delete;
+    Tjockarelinjer& operator=(const Tjockarelinjer&) = delete;
+
+private:
+    Byte m_faktor;
+};
+
 // The five-line figure: the lines, the letters of the horizontal and the
 // vertical line at their first free place, and the letters of the sloped
 // lines where Etikettplats puts them.
@@ -111,11 +125,16 @@ void RitaFemLinjer(const QString& Parameter, float Bredd) {
     const double c = f.Tal(1), d = f.Tal(2), k = f.Tal(3), m = f.Tal(4), k2 = f.Tal(5), m2 = f.Tal(6);
     frmUtKoordinatsystem& ks = UtKoordinatsystem();
     ks.Koordinatsystem(Bredd);
-    ks.FunktionsKurva(QStringLiteral("L"), Bredd, 0, c);
-    ks.FunktionsKurva(QStringLiteral("l"), Bredd, d, 0);
-    ks.FunktionsKurva(QStringLiteral("L"), Bredd, k, m);
-    ks.FunktionsKurva(QStringLiteral("L"), Bredd, k2, m2);
-    ks.FunktionsKurva(QStringLiteral("L"), Bredd, -k, m);
+    {
+        // The five lines with twice the pen of a curve: the horizontal and
+        // the vertical one lie on grid lines and must stand out from them.
+        Tjockarelinjer tjockare;
+        ks.FunktionsKurva(QStringLiteral("L"), Bredd, 0, c);
+        ks.FunktionsKurva(QStringLiteral("l"), Bredd, d, 0);
+        ks.FunktionsKurva(QStringLiteral("L"), Bredd, k, m);
+        ks.FunktionsKurva(QStringLiteral("L"), Bredd, k2, m2);
+        ks.FunktionsKurva(QStringLiteral("L"), Bredd, -k, m);
+    }
     // The first admissible place of each letter, so that every drawing of
     // the slot shows the same figure and no random number is used.
     double xa = 3;

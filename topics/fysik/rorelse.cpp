@@ -363,15 +363,15 @@ void frmFysik::Nr24(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr24)) return;
     const QString n = NyRad();
     const QString fråga =
-        Txt("Ett fordon har åkt #s¿o» (m)# med hastigheten #v m/s.# ", n,
-            "Fortsätter fordonet med samma hastighet i t sekunder till har det åkt sträckan #s¿o» + v·t (m).# ", n,
+        Txt("Ett fordon har åkt #s¿o« (m)# med hastigheten #v m/s.# ", n,
+            "Fortsätter fordonet med samma hastighet i t sekunder till har det åkt sträckan #s¿o« + v·t (m).# ", n,
             "Har fordonet i stället accelererat under dessa t sekunder med accelerationen #a m/s^2» # tillkommer också "
             "sträckan #ßa·t²÷2¶ (m).#",
             n, "ÓUppgiftÒ: ", n,
-            "Hur blir formeln för beräkning av sträckan (s) en bil kört om den efter att ha kört s¿o» meter "
+            "Hur blir formeln för beräkning av sträckan (s) en bil kört om den efter att ha kört s¿o« meter "
             "accelererat med accelerationen #a m/s^2»# under #t sekunder.?# ",
             n);
-    const QString svar = Txt("ÓSvar:Ò ", n, "Formeln blir: ", n, "s = s¿o» + v·t + ", "#ßa·t²÷2¶# ", n);
+    const QString svar = Txt("ÓSvar:Ò ", n, "Formeln blir: ", n, "s = s¿o« + v·t + ", "#ßa·t²÷2¶# ", n);
     Skriv(Nr, fråga, svar + n, svar);
 }
 
@@ -414,7 +414,7 @@ void frmFysik::Nr25(Byte& Nr, bool Kort) {
                               "Den kommer fram till en plan nedförsbacke, där den accelererar med accelerationen #",
                               r.a, " m/s²# under ", t, " sekunder till ett stopp. ", n,
                               "Hur lång sträcka rullar kulan totalt innan det tar stopp? ", n);
-    const QString svar = Txt("Formel:  s = s¿o» + v·t + ", "#ßa·t²÷2¶# ", " ", n, "#", r.s0, " + ", r.v, " · ", t,
+    const QString svar = Txt("Formel:  s = s¿o« + v·t + ", "#ßa·t²÷2¶# ", " ", n, "#", r.s0, " + ", r.v, " · ", t,
                              " + ", r.a, " · ", t, " · ", t, " / 2 # ", n, Rak(r.s), " ", n,
                              "ÓSvar:Ò Kulan rullar cirka Ó", Gt(r.s, 2), " meter.Ò ", n);
     Skriv(Nr, fråga, svar + n, svar);
@@ -443,7 +443,7 @@ void frmFysik::Nr26(Byte& Nr, bool Kort) {
             t, " sekunder till ett stopp. ", n, "Vagnen rullade totalt ", s, " meter. ", n,
             "Beräkna vagnens hastighet på den horisontella ytan? ", n);
     const QString svar =
-        Txt("Antag att hastigheten var x m/s ", n, "Formel:  s = s¿o» + v·t + ", "#ßa·t²÷2¶# ", " ", n, "#", s, " = ",
+        Txt("Antag att hastigheten var x m/s ", n, "Formel:  s = s¿o« + v·t + ", "#ßa·t²÷2¶# ", " ", n, "#", s, " = ",
             r.s0, " + x · ", t, " + ", r.a, " · ", t, " · ", t, " / 2 # ", n, "#", s, " - ", r.s0, " - ", r.a, " · ", t,
             " · ", t, " / 2 = ", t, "x # ", n, "#", s, " - ", r.s0, " - ", Rak(w), " = ", t, "x # ", n, "#", Rak(d),
             " = ", t, "x # ", n, "#", "x  = ", Rak(x), "# ", n, "ÓSvar:Ò hastigheten var ungefär Ó", Gt(r.v, 1),

@@ -62,6 +62,12 @@ void Etikettfont(float Bredd, double delare) {
     Ut().SetFontSize(Bredd / delare);
 }
 
+void Blanka(const Penna& penna, float Bredd, double p, double q, int antal) {
+    QString blanka(antal, QLatin1Char(' '));
+    while (blanka.size() > 1 && Ut().TextWidth(blanka) > (1 - p) * Bredd) blanka.chop(1);
+    penna.Skriv(Bredd, p, q, blanka);
+}
+
 void Fyror(const Penna& penna, float Bredd) {
     Etikettfont(Bredd, 370);
     penna.Skriv(Bredd, 0.7, 0.87, QStringLiteral("4"));

@@ -50,6 +50,10 @@ using Penna = Figurpenna;
 // The font of the labels: Arial at Bredd / delare points, opaque.
 void Etikettfont(float Bredd, double delare);
 
+// Up to antal blanks in the opaque label font at (p, q), as many as fit
+// before the square's right edge: they cover what lies under them there.
+void Blanka(const Penna& penna, float Bredd, double p, double q, int antal);
+
 // The scale labels "4" under the x axis and beside the y axis of the
 // window -1..6, opaque, the text transparent again afterwards.
 void Fyror(const Penna& penna, float Bredd);

@@ -176,7 +176,7 @@ void frmIntegraler::Nr14F(Byte, const QString&, float Bredd) {
     Etikettfont(Bredd, 300);
     F.penna.Skriv(Bredd, 0.347, 0.75, QStringLiteral("h"));
     F.penna.Skriv(Bredd, 0.46, 0.08, QStringLiteral("y=f(x)"));
-    F.penna.Skriv(Bredd, 0.903, 0.82, QStringLiteral("     "));
+    Blanka(F.penna, Bredd, 0.903, 0.82, 5);
     Ut().SetFontTransparent(true);
     F.Pekare();
     F.penna.Återställ();
@@ -200,7 +200,7 @@ void frmIntegraler::Nr16F(Byte, const QString&, float Bredd) {
     F.penna.Skriv(Bredd, 0.25, 0.45, QStringLiteral("A(x)"));
     F.penna.Skriv(Bredd, 0.28, 0.62, QStringLiteral("A(x+h)"));
     F.penna.Skriv(Bredd, 0.46, 0.08, QStringLiteral("y=f(x)"));
-    F.penna.Skriv(Bredd, 0.903, 0.82, QStringLiteral("     "));
+    Blanka(F.penna, Bredd, 0.903, 0.82, 5);
     Ut().SetFontTransparent(true);
     F.Pekare();
     F.penna.Återställ();

@@ -144,10 +144,13 @@ void frmppm::Nr5(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr5)) return;
     const Andel a = DraAndel();
     const Enhetspar& e = EnhetNr(a.k);
-    // The small unit of k = 4 holds parentheses of its own: square brackets round it.
+    // The small unit of k = 4 holds parentheses of its own: square brackets
+    // round it. The closing bracket is the evaluation bracket's code, whose
+    // limits run to the end of the unit: bold is switched off before it, or
+    // the switch would be printed as its limit.
     const bool hakar = a.k == 4;
     const QString svar = Txt("ÓSvar:Ò #Ó", Del(a.Del(), 6), " ", e.stor, "# #", hakar ? "[" : "(", " = ", a.Del(), " ",
-                             Liten(e), hakar ? "]" : ")", "Ò# ", LF());
+                             Liten(e), hakar ? "Ò]# " : ")Ò# ", LF());
     SkrivUppgift(Nr, Txt("Beräkna #", a.d, " ppm# av #", a.f, " ", e.stor, ".# "),
                  Txt("#", a.d, " ppm = ", Del(a.d, 6), "#", LF(), "#", Del(a.d, 6), " · ", a.f, " = ", Del(a.Del(), 6),
                      "#", NyRad(), svar),

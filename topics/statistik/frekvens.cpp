@@ -146,7 +146,9 @@ void frmStatistik::Nr21s(Byte, const QString& Parameter, float BreddIn) {
     const char* klasser[] = {"9A", "9B", "9C", "9D"};
     for (int k = 0; k < 4; ++k) cell(2 + k, 1, QString::fromUtf8(klasser[k]), 30);
     cell(6, 1, QStringLiteral("Frek."), 28);
-    cell(7, 1, QStringLiteral("Rel. frek."), 28);
+    // The last column is a quarter of the table wide: its heading at the
+    // other headings' size would run past the table and the figure's square.
+    cell(7, 1, QStringLiteral("Rel. frek."), 22);
     cell(1, 5, QStringLiteral("Summa"), 26);
     for (int kol = 1; kol <= 6; ++kol)
         for (int rad = 2; rad <= 4; ++rad) {

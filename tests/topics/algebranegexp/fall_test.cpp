@@ -260,7 +260,7 @@ TEST_F(AlgebraNegExp, KvotAvTvåProdukter) {
     // -2, -3 over -2, -3 (pattern 9): both differences 0, steps 5 and 6, answer 1.
     const Uppgiftsplats& p = Generera(15, {Drag(1, 1, 2), Drag(97, 97, 100), Drag(2, 1, 9), Drag(3, 1, 9),
                                            Drag(2, 1, 9), Drag(3, 1, 9), Drag(9, 1, 9)});
-    EXPECT_EQ(p.Uppgiftstext, Txt("Dividera ßa^-2»b^-3»÷a^-2»b^-3»¶ ", N(), " ", N()));
+    EXPECT_EQ(p.Uppgiftstext, Txt("Dividera #ßa^-2»b^-3»÷a^-2»b^-3»¶# ", N(), " ", N()));
     EXPECT_EQ(p.Svarstext, "#ÓSvar: 1Ò# ");
     EXPECT_EQ(p.Lösningstext,
               Txt("(Uttrycket kan erhållas från t.ex. multiplikationen ", N(),
@@ -278,7 +278,7 @@ TEST_F(AlgebraNegExp, KvotAvTvåProdukter) {
     // e1 = 1: the question shows the letter alone and step 1 writes it out.
     const Uppgiftsplats& r = Generera(15, {Drag(1, 1, 2), Drag(99, 97, 100), Drag(1, 1, 9), Drag(4, 1, 9),
                                            Drag(6, 1, 9), Drag(2, 1, 9), Drag(1, 1, 9)});
-    EXPECT_EQ(r.Uppgiftstext, Txt("Dividera ßcd^4»÷c^-6»d^-2»¶ ", N(), " ", N()));
+    EXPECT_EQ(r.Uppgiftstext, Txt("Dividera #ßcd^4»÷c^-6»d^-2»¶# ", N(), " ", N()));
     EXPECT_EQ(Rad(r.Lösningstext, 1),
               "#ßc÷c^-6»¶ · ßd^4»÷d^-2»¶ = ##ßc^1»÷c^-6»¶ · ßd^4»÷d^-2»¶ = ##c^1-(-6)» · "
               "d^4-(-2)» = ##c^1+6» · d^4+2» = ##c^7» · d^6» )# ");

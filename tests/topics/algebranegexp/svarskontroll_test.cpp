@@ -93,11 +93,11 @@ const std::map<int, Läsning>& Läsningar() {
             return g;
         };
         l[14] = [](const Uppgiftsplats& p) {
-            return FrågaSvarOchKedja(Fångat(p.Uppgiftstext, "^Dividera (ß.*¶) "), p.Svarstext,
+            return FrågaSvarOchKedja(Fångat(p.Uppgiftstext, "^Dividera #?(ß.*¶)#? "), p.Svarstext,
                                      {Rad(p.Lösningstext, 0)});
         };
         l[15] = [](const Uppgiftsplats& p) {
-            return FrågaSvarOchKedja(Fångat(p.Uppgiftstext, "^Dividera (ß.*¶) "), p.Svarstext,
+            return FrågaSvarOchKedja(Fångat(p.Uppgiftstext, "^Dividera #?(ß.*¶)#? "), p.Svarstext,
                                      {Rad(p.Lösningstext, 1)});
         };
         return l;

@@ -372,7 +372,7 @@ TEST_F(Bråk, FigurernaHållerSigIRutan) {
             ASSERT_EQ(FigurbläckFel(yta.Logg(), x0, y0, W), std::nullopt) << data << vilken;
         }
     }
-    Kör().FigurTextDelare = 0;
+    ÅterställKörvärden();
 }
 
 }  // namespace

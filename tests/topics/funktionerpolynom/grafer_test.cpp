@@ -9,6 +9,7 @@
 
 #include "core/dispatcher.h"
 #include "core/figurdata.h"
+#include "core/layoutinstallningar.h"
 #include "core/slump.h"
 #include "core/utyta.h"
 #include "figures/utkoordinatsystem.h"
@@ -260,6 +261,42 @@ TEST_F(Graftyper, FemLinjersBokstäverPåSinaLinjer) {
                               0.45)
                         << vem << " " << a->first.toStdString() << b->first.toStdString();
         }
+    }
+}
+
+// 12 and 13: the horizontal line f(x) = c and the vertical line x = d lie
+// on grid lines; they are drawn heavier than the grid, on paper and on the
+// screen, so they stand out from it, and the layout's line factor is as it
+// was after the figure.
+TEST_F(Graftyper, FemLinjerTjockareÄnRutnätet) {
+    const Uppgiftsplats& u = GenereraMedFrö(12, 1);
+    const Figurdata d(u.FigurParameter);
+    const double c = d.Tal(1), dd = d.Tal(2);
+    for (const bool påPapper : {false, true}) {
+        InspelningsYta yta;
+        MedUt ut(yta, påPapper);
+        constexpr double X0 = 500, Y0 = 700, b = 2700;
+        yta.SetCurrentX(X0);
+        yta.SetCurrentY(Y0);
+        Generator<frmFunktionerPolynom>().KörFrånFormuläret(12, 1, false, QStringLiteral("f"), u.FigurParameter,
+                                                             u.FigurParameter, b);
+        EXPECT_EQ(Layout().Linjefaktor, 1);
+        // The window -6..6 in 12 steps: the grid lines are a twelfth apart.
+        const double ruta = b / 12, yc = Y0 + b / 2 - c * ruta, xd = X0 + b / 2 + dd * ruta;
+        int rutnät = 0, vågrät = 0, lodrät = 0;
+        for (const Ritning& r : yta.Logg()) {
+            if (r.slag != Ritslag::Linje) continue;
+            if (r.y1 == r.y2 && std::abs(r.y1 - yc) < 1 && r.x2 - r.x1 > b / 2) vågrät = std::max(vågrät, r.läge.linjebredd);
+            if (r.x1 == r.x2 && std::abs(r.x1 - xd) < 1 && std::abs(r.y2 - r.y1) > b / 2)
+                lodrät = std::max(lodrät, r.läge.linjebredd);
+            // a grid line that no line of the exercise lies on
+            const double rad = Y0 + (c == 5 ? 11 : 1) * ruta;
+            if (r.y1 == r.y2 && std::abs(r.y1 - rad) < 1) rutnät = std::max(rutnät, r.läge.linjebredd);
+        }
+        SCOPED_TRACE(påPapper ? "på papper" : "på skärmen");
+        ASSERT_GT(rutnät, 0);
+        EXPECT_GE(vågrät, 2 * rutnät + 1);
+        EXPECT_GE(lodrät, 2 * rutnät + 1);
     }
 }
 

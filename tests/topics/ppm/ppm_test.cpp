@@ -49,7 +49,7 @@ TEST_F(PpmTest, OmvandlingarOchAndelarRäknasOmExakt) {
         const auto& p5 = GenereraMedFrö(kPpm, 5, frö);
         const auto c5 = Fånga(p5.Uppgiftstext, "^Beräkna #(\\d+) ppm# av #(\\d+) (\\w+)\\.# $");
         const long long d5 = H(c5[1]), f5 = H(c5[2]);
-        const auto s5 = Fånga(p5.Svarstext, "^ÓSvar:Ò #Ó([\\d,]+) (\\w+)# #([\\[(]) = (\\d+) (.+)([\\])])Ò# \\n$");
+        const auto s5 = Fånga(p5.Svarstext, "^ÓSvar:Ò #Ó([\\d,]+) (\\w+)# #([\\[(]) = (\\d+) (.+)(Ò\\]|\\)Ò)# \\n$");
         EXPECT_EQ(Enheter(s5[1], 6), d5 * f5);
         EXPECT_EQ(H(s5[4]), d5 * f5);
         EXPECT_EQ(s5[5], liten.at(c5[3]));
@@ -77,7 +77,9 @@ TEST_F(PpmTest, RäknadeExempel) {
     EXPECT_EQ(p6.Lösningstext, Txt("(´´Delen dividerad med hela´´) \n#0,00006 / 5 = 0,000012# \n#0,000012 = 12 ppm #",
                                    NyRad(), "ÓSvar:Ò #Ó12 ppmÒ#\n"));
     const auto& p5 = GenereraMed(kPpm, 5, {Drag(4, 1, 5), Drag(3, 2, 19), Drag(2, 2, 19)});
-    EXPECT_EQ(p5.Svarstext, Txt("ÓSvar:Ò #Ó0,000006 liter# #[ = 6 ", kMy, "l (mikroliter)]Ò# \n"));
+    // Bold ends before the closing bracket: after it, the switch would be
+    // printed as the evaluation bracket's limit.
+    EXPECT_EQ(p5.Svarstext, Txt("ÓSvar:Ò #Ó0,000006 liter# #[ = 6 ", kMy, "l (mikroliter)Ò]# \n"));
     const auto& p2 = GenereraMed(kPpm, 2, {Drag(3, 2, 9)});
     EXPECT_TRUE(p2.Lösningstext.endsWith(Txt("(Tre ppm betyder tre milliondelar. ", NyRad(), "´´Flytta kommat sex steg´´.) ")));
     const auto& p1 = GenereraMed(kPpm, 1, {Drag(1, 1, 2)});

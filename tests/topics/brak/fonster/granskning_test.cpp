@@ -132,7 +132,7 @@ void Granskningsblad(const QString& namn, std::vector<Ruta> (*Lista)(), bool kva
     const QString png = mapp + QLatin1Char('/') + namn + QStringLiteral(".png");
     ASSERT_TRUE(blad.save(png));
     std::cout << "Bråk: " << QFileInfo(png).absoluteFilePath().toStdString() << '\n';
-    Kör().FigurTextDelare = 0;
+    ÅterställKörvärden();
     AvregistreraAllaMoment();
 }
 
