@@ -18,7 +18,10 @@
 //
 // Lengths are twips; a screen dot is 15 twips. Positions are kept exactly as
 // set (so they can be checked against the fractions they were computed from)
-// and placed on the screen rounded to whole dots.
+// and placed on the screen rounded to whole dots. A window's Left and Top
+// place its frame (title bar and borders included) and Width and Height
+// size its inner area; the window goes on the screen's available area
+// whole, moved as far as it must, keeping its size.
 //
 // A handler the teacher sets off (a click, an edit) runs inside KörSäkert: an
 // error ends at that event with a message. A handler set off by code (a value
@@ -104,6 +107,9 @@ private:
     void Registrera(Kontroll* k) { m_kontroller.push_back(k); }
     void Säkra() { if (!m_laddat) Load(); }
     void TillämpaGeometri();
+    // Puts the screen window where Left and Top ask, moved as far as it
+    // must for its whole frame to lie on the screen.
+    void Placera();
     void StängdAvAnvändaren();
 
     QString m_namn;

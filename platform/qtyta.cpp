@@ -497,6 +497,32 @@ BildYta::~BildYta() { Sluta(); }
 
 void BildYta::NySida() { Rensa(); }
 
+void BildYta::RitaText(double x, double y, const QString& text) {
+    QtYta::RitaText(x, y, text);
+    Ändrad();
+}
+
+void BildYta::RitaLinje(double x1, double y1, double x2, double y2, Färg färg, Linjeform form) {
+    QtYta::RitaLinje(x1, y1, x2, y2, färg, form);
+    Ändrad();
+}
+
+void BildYta::RitaCirkel(double x, double y, double radie, Färg färg, std::optional<double> start,
+                         std::optional<double> slut, double aspekt) {
+    QtYta::RitaCirkel(x, y, radie, färg, start, slut, aspekt);
+    Ändrad();
+}
+
+void BildYta::RitaPunkt(double x, double y, Färg färg) {
+    QtYta::RitaPunkt(x, y, färg);
+    Ändrad();
+}
+
+void BildYta::Rensa() {
+    QtYta::Rensa();
+    Ändrad();
+}
+
 // ---------------------------------------------------------------------------
 
 namespace {

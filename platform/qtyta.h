@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPointF>
 
+#include <functional>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -119,13 +121,26 @@ public:
     // paper's own twips and metrics, exactly as it prints, and the picture
     // shows it smaller. Nothing drawn before changes.
     void SättSkala(double skala) { SättSkalan(skala); }
+    // Called after every drawing call that may have changed the image (a
+    // picture on the screen shows it again); nullptr: nobody is told.
+    void VidÄndring(std::function<void()> h) { m_vidÄndring = std::move(h); }
 
 protected:
+    void RitaText(double x, double y, const QString& text) override;
+    void RitaLinje(double x1, double y1, double x2, double y2, Färg färg, Linjeform form) override;
+    void RitaCirkel(double x, double y, double radie, Färg färg, std::optional<double> start,
+                    std::optional<double> slut, double aspekt) override;
+    void RitaPunkt(double x, double y, Färg färg) override;
+    void Rensa() override;
     void NySida() override;
     void Avsluta() override {}
 
 private:
+    void Ändrad() {
+        if (m_vidÄndring) m_vidÄndring();
+    }
     QImage m_bild;
+    std::function<void()> m_vidÄndring;
 };
 
 // A PDF file of A4 pages at 600 dpi without margins; coordinates start at
