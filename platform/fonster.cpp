@@ -74,9 +74,12 @@ protected:
     bool event(QEvent* händelse) override {
         const bool svar = QWidget::event(händelse);
         // The frame is known once the window manager has put it round the
-        // shown window: a window placed before that is placed again.
+        // shown window (by its first painting at the latest): a window
+        // placed before that is placed again.
         const QEvent::Type typ = händelse->type();
-        if (m_form && windowHandle() && (typ == QEvent::Show || typ == QEvent::Move || typ == QEvent::Resize)) {
+        if (m_form && windowHandle() &&
+            (typ == QEvent::Show || typ == QEvent::Move || typ == QEvent::Resize || typ == QEvent::Paint ||
+             typ == QEvent::WindowActivate)) {
             const QMargins m = windowHandle()->frameMargins();
             if (!m.isNull() && m != Ramkanter()) {
                 Ramkanter() = m;

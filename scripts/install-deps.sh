@@ -11,6 +11,7 @@ packages=(
   poppler-utils
   qt6-translations-l10n
   clang libclang-rt-dev
+  xvfb openbox xdotool x11-utils imagemagick
 )
 
 missing=()
