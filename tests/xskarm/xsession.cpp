@@ -6,6 +6,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace zok::xtest {
 
 namespace {
@@ -14,6 +17,12 @@ constexpr int kSkärmBredd = 1280, kSkärmHöjd = 1024;
 
 QRect RektFrån(const QStringList& f, int i) {
     return {f.value(i).toInt(), f.value(i + 1).toInt(), f.value(i + 2).toInt(), f.value(i + 3).toInt()};
+}
+
+// A process started here ends with the test program, also when the test
+// program is killed (a timeout).
+void EndasMedTestet(QProcess& p) {
+    p.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 void Avsluta(QProcess& p) {
@@ -92,6 +101,7 @@ bool Session::Starta() {
                            QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kSkärmBredd).arg(kSkärmHöjd),
                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
+    EndasMedTestet(m_server);
     m_server.start();
     if (!m_server.waitForStarted(10000)) return false;
     QByteArray nummer;
@@ -116,6 +126,7 @@ bool Session::Starta() {
     m_fönsterhanterare.setArguments(wmArgument);
     m_fönsterhanterare.setStandardOutputFile(m_katalog + QStringLiteral("/openbox.log"));
     m_fönsterhanterare.setStandardErrorFile(m_katalog + QStringLiteral("/openbox.log"));
+    EndasMedTestet(m_fönsterhanterare);
     m_fönsterhanterare.start();
     if (!m_fönsterhanterare.waitForStarted(10000)) return false;
     // The window manager runs when it has named its check window.
@@ -135,6 +146,7 @@ bool Session::Starta() {
     m_program.setProgram(QStringLiteral(ZOK_PROGRAMFIL));
     m_program.setStandardOutputFile(m_katalog + QStringLiteral("/zok.log"));
     m_program.setStandardErrorFile(m_katalog + QStringLiteral("/zok.log"));
+    EndasMedTestet(m_program);
     m_program.start();
     return m_program.waitForStarted(10000);
 }

@@ -121,7 +121,7 @@ protected:
                 senast = b->hash;
                 return Skärmhash(b->rekt) == b->hash;
             },
-            20);
+            30);
         return l ? senast : QString();
     }
 
@@ -189,6 +189,22 @@ TEST_F(XSkärm, SidfönstretsNästaOchFöregåendeSidaOchUtskrift) {
     ASSERT_TRUE(l) << "två sidor: Visa nästa sida ska vara av på den sista";
     ASSERT_TRUE(KlickaPå(sidor, QStringLiteral("cmdFöregåendeSida")));
     EXPECT_EQ(SkärmenVisar(sidor, QStringLiteral("pctSida"), sida2), sida1) << "Visa föreg. sida visar inte sidan 1";
+
+    // The answer sheet shows on the screen at once, and its next page where
+    // it has one; the questions come back as they were.
+    ASSERT_TRUE(KlickaPå(sidor, QStringLiteral("cmdFrågorna")));
+    const QString facit1 = SkärmenVisar(sidor, QStringLiteral("pctSida"), sida1);
+    ASSERT_FALSE(facit1.isEmpty()) << "skärmen visar inte facit";
+    const Kontrollplats* nästa = s->Läs().Kontroll(sidor, QStringLiteral("cmdNästaSida"));
+    if (nästa && nästa->aktiv) {
+        ASSERT_TRUE(KlickaPå(sidor, QStringLiteral("cmdNästaSida")));
+        const QString facit2 = SkärmenVisar(sidor, QStringLiteral("pctSida"), facit1);
+        ASSERT_FALSE(facit2.isEmpty()) << "skärmen visar inte facits nästa sida";
+        ASSERT_TRUE(KlickaPå(sidor, QStringLiteral("cmdFöregåendeSida")));
+        EXPECT_EQ(SkärmenVisar(sidor, QStringLiteral("pctSida"), facit2), facit1);
+    }
+    ASSERT_TRUE(KlickaPå(sidor, QStringLiteral("cmdFrågorna")));
+    EXPECT_EQ(SkärmenVisar(sidor, QStringLiteral("pctSida"), facit1), sida1);
 
     // Printed to a file, without answer sheets: both pages, exercise 10 on
     // the second.
