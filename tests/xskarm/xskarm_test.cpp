@@ -85,18 +85,29 @@ protected:
     // Scrolls the list with the mouse wheel until a row beginning with the
     // text is in view, and clicks it.
     bool KlickaRad(const QString& fönster, const QString& lista, const QRegularExpression& början) {
+        const auto Raden = [&](const Läge& l) -> std::optional<QRect> {
+            for (const Rad& r : l.Rader(fönster, lista))
+                if (början.match(r.text).hasMatch()) return r.rekt;
+            return std::nullopt;
+        };
         for (int varv = 0; varv < 80; ++varv) {
-            const Läge l = s->Läs();
-            for (const Rad& r : l.Rader(fönster, lista)) {
-                if (början.match(r.text).hasMatch()) {
-                    s->Klicka(Mitt(r.rekt));
-                    return true;
-                }
+            // The rows in view once the list has stood still.
+            std::optional<QRect> förra;
+            const auto l = s->VäntaPå(
+                [&](const Läge& l) {
+                    const auto rad = Raden(l);
+                    const bool stilla = förra.has_value() && rad == förra;
+                    förra = rad.value_or(QRect());
+                    return stilla && rad.has_value();
+                },
+                0.5);
+            if (l) {
+                s->Klicka(Mitt(*Raden(*l)));
+                return true;
             }
-            const Kontrollplats* k = l.Kontroll(fönster, lista);
+            const Kontrollplats* k = s->Läs().Kontroll(fönster, lista);
             if (!k) break;
             s->Rulla(Mitt(k->rekt), true);
-            s->VäntaPå([](const Läge&) { return false; }, 0.2);
         }
         ADD_FAILURE() << "ingen rad " << början.pattern().toStdString() << " i " << lista.toStdString();
         return false;
