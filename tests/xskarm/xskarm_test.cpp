@@ -4,6 +4,7 @@
 #include "platform/testkrok.h"
 #include "tests/xskarm/xsession.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTime>
 #include <QProcess>
@@ -113,6 +114,13 @@ protected:
         return false;
     }
 
+    // Keeps a picture of the whole screen for a person to look at.
+    void SparaSkärmen(const QString& namn) {
+        const QString mapp = QStringLiteral(ZOK_ARTEFAKTER "/xskarm");
+        QDir().mkpath(mapp);
+        s->Skärmbild().save(mapp + QLatin1Char('/') + namn + QStringLiteral(".png"));
+    }
+
     // The hash of the screen's dots in the rectangle, read from the server.
     QString Skärmhash(const QRect& r) {
         const QImage bild = s->Skärmbild();
@@ -193,6 +201,7 @@ TEST_F(XSkärm, SidfönstretsNästaOchFöregåendeSidaOchUtskrift) {
     ASSERT_TRUE(KlickaPå(sidor, QStringLiteral("cmdNästaSida")));
     const QString sida2 = SkärmenVisar(sidor, QStringLiteral("pctSida"), sida1);
     ASSERT_FALSE(sida2.isEmpty()) << "skärmen visar inte sidan 2 efter Visa nästa sida";
+    SparaSkärmen(QStringLiteral("sidfonstret_sida2"));
     auto l = s->VäntaPå([&](const Läge& l) {
         const Kontrollplats* nästa = l.Kontroll(sidor, QStringLiteral("cmdNästaSida"));
         return nästa && !nästa->aktiv;
@@ -284,6 +293,7 @@ TEST_F(XSkärm, RitverktygensRutorOchBakåtknappar) {
         EXPECT_TRUE(s->VäntaPå([&](const Läge& l) { return Text(l, rätblock, ruta) == QLatin1String("7"); }, 10))
             << ruta.toStdString() << " fick inte det som skrevs: " << Text(s->Läs(), rätblock, ruta).toStdString();
     }
+    SparaSkärmen(QStringLiteral("ratblock"));
     ASSERT_TRUE(KlickaPå(rätblock, QStringLiteral("cmdBacka")));
     // Going back forgets the entries: the tool asks first.
     ASSERT_TRUE(SvaraDialog({QStringLiteral("OK")}));
@@ -337,6 +347,7 @@ TEST_F(XSkärm, HjälpfönstretsRubrikradPåSkärmenOchStängsMedStängknappen) 
                                      << ram.height() << " ligger utanför skärmen";
     ASSERT_GE(ram.top(), 0) << "rubrikraden är ovanför skärmen";
 
+    SparaSkärmen(QStringLiteral("hjalpfonstret"));
     // Openbox puts the close button last in the title bar, at its right end.
     const QRect inre = s->Läs().Fönster(hjälp)->inre;
     const int rubrikhöjd = inre.top() - ram.top();
@@ -358,6 +369,7 @@ TEST_F(XSkärm, ÖverslagsmenynOchTillbaka) {
         return l.Visas(u) && Text(l, u, QStringLiteral("lblMoment")).startsWith(QLatin1String("Nr 64 "));
     });
     ASSERT_TRUE(l) << "övningsfönstret för moment 64 visas inte";
+    SparaSkärmen(QStringLiteral("overslag"));
     EXPECT_TRUE(Text(*l, u, QStringLiteral("lblAntalUppgifter")).contains(QLatin1String("Totalt 5 uppgifter")));
     EXPECT_FALSE(l->Visas(meny));
     ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdBacka3")));
