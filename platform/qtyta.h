@@ -67,8 +67,12 @@ protected:
     void Avsluta() override;
     double MätBredd(const QString& text) const override;
     double MätHöjd(const QString& text) const override;
+    // Runs when a drawing call on an open device has ended (the image may
+    // have changed).
+    virtual void EfterRitning() {}
 
 private:
+    struct Ritning;
     QPen Penna(Färg färg) const;
     // Solid fill or none; hatches are drawn by Skraffera.
     QBrush Pensel() const;
@@ -126,19 +130,13 @@ public:
     void VidÄndring(std::function<void()> h) { m_vidÄndring = std::move(h); }
 
 protected:
-    void RitaText(double x, double y, const QString& text) override;
-    void RitaLinje(double x1, double y1, double x2, double y2, Färg färg, Linjeform form) override;
-    void RitaCirkel(double x, double y, double radie, Färg färg, std::optional<double> start,
-                    std::optional<double> slut, double aspekt) override;
-    void RitaPunkt(double x, double y, Färg färg) override;
-    void Rensa() override;
     void NySida() override;
     void Avsluta() override {}
-
-private:
-    void Ändrad() {
+    void EfterRitning() override {
         if (m_vidÄndring) m_vidÄndring();
     }
+
+private:
     QImage m_bild;
     std::function<void()> m_vidÄndring;
 };
