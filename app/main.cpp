@@ -5,6 +5,7 @@
 #include "platform/dialoger.h"
 #include "platform/fonster.h"
 #include "platform/qtdialoger.h"
+#include "platform/testkrok.h"
 #include "platform/zokprogram.h"
 #include "start/frmvaljenhet.h"
 #include "start/registrering.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     zok::RegistreraStartfönstren();
     zok::FyllMomenttabell();
     zok::Randomize();
+    // End-to-end tests read where the windows and controls are.
+    zok::StartaTestkrokOmBegärd();
 
     // Every run begins at the working-drive window.
     bool startad = false;

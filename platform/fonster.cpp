@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -33,6 +35,31 @@ std::function<void()>& Programslut() {
     return slut;
 }
 
+// The frame the window manager puts around a window (title bar and
+// borders), as last seen on a shown window; none until one has been seen.
+QMargins& Ramkanter() {
+    static QMargins kanter;
+    return kanter;
+}
+
+// Where the inner area of a window of the given size goes when its frame
+// is to have its top left corner at hörn: the whole frame is moved onto the
+// screen's available area (the title bar first, when the frame is larger).
+QRect PåSkärmen(QPoint hörn, QSize inre) {
+    const QMargins m = Ramkanter();
+    QRect ram(hörn, inre.grownBy(m));
+    const QScreen* skärm = QGuiApplication::screenAt(hörn);
+    if (!skärm) skärm = QGuiApplication::primaryScreen();
+    if (skärm) {
+        const QRect yta = skärm->availableGeometry();
+        if (ram.right() > yta.right()) ram.moveRight(yta.right());
+        if (ram.bottom() > yta.bottom()) ram.moveBottom(yta.bottom());
+        if (ram.left() < yta.left()) ram.moveLeft(yta.left());
+        if (ram.top() < yta.top()) ram.moveTop(yta.top());
+    }
+    return {ram.topLeft() + QPoint(m.left(), m.top()), inre};
+}
+
 }  // namespace
 
 // The screen window of a loaded window. Closing it with the close box
@@ -45,6 +72,24 @@ public:
     void Lösgör() { m_form = nullptr; }
 
 protected:
+    bool event(QEvent* händelse) override {
+        const bool svar = QWidget::event(händelse);
+        // The frame is known once the window manager has put it round the
+        // shown window (by its first painting at the latest): a window
+        // placed before that is placed again.
+        const QEvent::Type typ = händelse->type();
+        if (m_form && windowHandle() &&
+            (typ == QEvent::Show || typ == QEvent::Move || typ == QEvent::Resize || typ == QEvent::Paint ||
+             typ == QEvent::WindowActivate)) {
+            const QMargins m = windowHandle()->frameMargins();
+            if (!m.isNull() && m != Ramkanter()) {
+                Ramkanter() = m;
+                m_form->Placera();
+            }
+        }
+        return svar;
+    }
+
     void closeEvent(QCloseEvent* händelse) override {
         händelse->accept();
         if (m_form) m_form->StängdAvAnvändaren();
@@ -107,6 +152,11 @@ void Formulär::Load() {
         }
         k->Bygg(förälder);
     }
+    // Labels lie beneath every other kind of control, in the order they were
+    // declared among themselves: where a label reaches over a box or a
+    // button, the control shows and takes the click.
+    for (auto it = m_kontroller.rbegin(); it != m_kontroller.rend(); ++it)
+        if (dynamic_cast<Etikett*>(*it)) (*it)->m_widget->lower();
     TillämpaGeometri();
     Utforma();
     Form_Load();
@@ -175,10 +225,17 @@ void Formulär::Move(double vänster, double topp, double bredd, double höjd) {
     TillämpaGeometri();
 }
 
+void Formulär::Placera() {
+    if (!m_fönster) return;
+    // Left and Top place the frame; Width and Height are the inner area's.
+    m_fönster->setGeometry(
+        PåSkärmen(QPoint(TwipsTillPunkter(m_vänster), TwipsTillPunkter(m_topp)),
+                  QSize(std::max(1, TwipsTillPunkter(m_bredd)), std::max(1, TwipsTillPunkter(m_höjd)))));
+}
+
 void Formulär::TillämpaGeometri() {
     if (!m_fönster) return;
-    m_fönster->setGeometry(TwipsTillPunkter(m_vänster), TwipsTillPunkter(m_topp),
-                           std::max(1, TwipsTillPunkter(m_bredd)), std::max(1, TwipsTillPunkter(m_höjd)));
+    Placera();
     // Captions at the window's edges fit the window as it is now.
     for (Kontroll* k : m_kontroller)
         if (!k->Behållare() && k->m_widget) k->PassaText();

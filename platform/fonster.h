@@ -18,7 +18,10 @@
 //
 // Lengths are twips; a screen dot is 15 twips. Positions are kept exactly as
 // set (so they can be checked against the fractions they were computed from)
-// and placed on the screen rounded to whole dots.
+// and placed on the screen rounded to whole dots. A window's Left and Top
+// place its frame (title bar and borders included) and Width and Height
+// size its inner area; the window goes on the screen's available area
+// whole, moved as far as it must, keeping its size.
 //
 // Keys: Tab moves through the controls that take the focus in the window's
 // tab order: the controls the window lists (SättTabbordning) first, in that
@@ -138,6 +141,9 @@ private:
     void FörstaFokus();
     // Moves the focus to the next (or previous) control; false when none takes it.
     bool Tabba(bool framåt);
+    // Puts the screen window where Left and Top ask, moved as far as it
+    // must for its whole frame to lie on the screen.
+    void Placera();
     void StängdAvAnvändaren();
     // A key the window's controls left alone; true when it was used.
     bool Tangent(int tangent);

@@ -1073,6 +1073,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        m_ruta.m_uppdateringBegärd = false;
         QPainter p(this);
         if (m_ruta.m_yta) p.drawImage(0, 0, m_ruta.m_yta->BildRef());
     }
@@ -1085,6 +1086,7 @@ Bildruta::Bildruta(Formulär& form, QString namn, Kontroll* behållare)
     : Kontroll(form, std::move(namn), behållare) {}
 
 Bildruta::~Bildruta() {
+    if (m_yta) m_yta->VidÄndring(nullptr);
     if (HarUt()) {
         Yta* ut = &Ut();
         if (ut == m_yta.get()) SättUt(nullptr);
@@ -1093,7 +1095,19 @@ Bildruta::~Bildruta() {
     }
 }
 
-QWidget* Bildruta::Skapa(QWidget* förälder) { return new Bildwidget(*this, förälder); }
+QWidget* Bildruta::Skapa(QWidget* förälder) {
+    m_uppdateringBegärd = false;
+    return new Bildwidget(*this, förälder);
+}
+
+void Bildruta::Ritad() {
+    // Whatever draws on the surface (also through a pointer kept from
+    // earlier, such as Ut()), the picture on the screen follows: one repaint
+    // is asked for until it has run.
+    if (m_uppdateringBegärd || !W()) return;
+    m_uppdateringBegärd = true;
+    W()->update();
+}
 
 void Bildruta::SäkraYta() {
     const double bredd = std::max(15.0, Width());
@@ -1102,7 +1116,9 @@ void Bildruta::SäkraYta() {
     Färg bakgrund = Bakgrund() ? *Bakgrund() : Färg{255, 255, 255};
     auto ny = std::make_unique<BildYta>(bredd, höjd, 96.0, bakgrund);
     ny->SetBackColor(bakgrund);
+    ny->VidÄndring([this] { Ritad(); });
     if (m_yta) {
+        m_yta->VidÄndring(nullptr);
         // A picture that shows a page smaller goes on doing so at a new size.
         ny->SättSkala(m_yta->Skala());
         ny->SomPapper(m_yta->Papper());

@@ -421,6 +421,8 @@ protected:
 private:
     friend class Bildwidget;
     void SäkraYta();
+    void Ritad();
+    bool m_uppdateringBegärd = false;
     std::unique_ptr<BildYta> m_yta;
     std::vector<std::unique_ptr<BildYta>> m_tidigare;
 };

@@ -232,6 +232,12 @@ void QtYta::SättTextfärg(Färg färg) {
     m_målare.setPen(Qfärg(färg));
 }
 
+// Tells the surface, as a drawing call ends, that it has drawn.
+struct QtYta::Ritning {
+    QtYta& yta;
+    ~Ritning() { yta.EfterRitning(); }
+};
+
 void QtYta::RitaTextNu(double x, double y, const QString& text, const Ritläge& l) {
     SättTypsnitt(l);
     SättTextfärg(l.förgrund);
@@ -324,6 +330,7 @@ bool QtYta::RitaGlyfer(const QString& text, const std::vector<std::pair<qsizetyp
 
 void QtYta::RitaText(double x, double y, const QString& text) {
     if (!m_målare.isActive()) return;
+    const Ritning ritning{*this};
     const Ritläge& l = Läge();
     if (!m_samla) {
         RitaTextNu(x, y, text, l);
@@ -347,6 +354,7 @@ void QtYta::RitaText(double x, double y, const QString& text) {
 
 void QtYta::RitaLinje(double x1, double y1, double x2, double y2, Färg färg, Linjeform form) {
     if (!m_målare.isActive()) return;
+    const Ritning ritning{*this};
     TömText();
     // Straight lines and boxes stay crisp on the dot grid; slanted lines are
     // smoothed.
@@ -382,6 +390,7 @@ void QtYta::RitaLinje(double x1, double y1, double x2, double y2, Färg färg, L
 void QtYta::RitaCirkel(double x, double y, double radie, Färg färg, std::optional<double> start,
                        std::optional<double> slut, double aspekt) {
     if (!m_målare.isActive()) return;
+    const Ritning ritning{*this};
     TömText();
     aspekt = std::fabs(aspekt);
     double rx = radie, ry = radie;
@@ -436,6 +445,7 @@ void QtYta::RitaCirkel(double x, double y, double radie, Färg färg, std::optio
 
 void QtYta::RitaPunkt(double x, double y, Färg färg) {
     if (!m_målare.isActive()) return;
+    const Ritning ritning{*this};
     TömText();
     const double punkt = TwipsPerPunkt();
     const int bredd = Läge().linjebredd;
@@ -456,6 +466,7 @@ void QtYta::RitaPunkt(double x, double y, Färg färg) {
 
 void QtYta::Rensa() {
     if (!m_målare.isActive()) return;
+    const Ritning ritning{*this};
     TömText();
     m_målare.save();
     m_målare.resetTransform();

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPointF>
 
+#include <functional>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -74,8 +76,12 @@ protected:
     void Avsluta() override;
     double MätBredd(const QString& text) const override;
     double MätHöjd(const QString& text) const override;
+    // Runs when a drawing call on an open device has ended (the image may
+    // have changed).
+    virtual void EfterRitning() {}
 
 private:
+    struct Ritning;
     QPen Penna(Färg färg) const;
     // Solid fill or none; hatches are drawn by Skraffera.
     QBrush Pensel() const;
@@ -132,13 +138,20 @@ public:
     // Makes the picture show lines as the paper does (its DrawWidth dots are
     // paper dots): the page window's preview of the printout.
     void SomPapper(bool papper) { SättPapper(papper); }
+    // Called after every drawing call that may have changed the image (a
+    // picture on the screen shows it again); nullptr: nobody is told.
+    void VidÄndring(std::function<void()> h) { m_vidÄndring = std::move(h); }
 
 protected:
     void NySida() override;
     void Avsluta() override {}
+    void EfterRitning() override {
+        if (m_vidÄndring) m_vidÄndring();
+    }
 
 private:
     QImage m_bild;
+    std::function<void()> m_vidÄndring;
 };
 
 // A PDF file of A4 pages at 600 dpi without margins; coordinates start at

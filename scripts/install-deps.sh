@@ -11,6 +11,7 @@ packages=(
   poppler-utils
   qt6-translations-l10n qt6-l10n-tools
   clang libclang-rt-dev
+  xvfb openbox xdotool x11-utils imagemagick
 )
 
 missing=()

@@ -347,6 +347,7 @@ void frmMoment::cmdFortsätta2_Click() {
             return;
         }
         FyllUppgiftslistan(t);
+        Fönster<frmUppgifter>().FrånHuvudräkning = false;
         Fönster<frmUppgifter>().Show();
         Unload();
     } else if (OptUrval.Value()) {

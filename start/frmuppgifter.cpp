@@ -13,6 +13,7 @@
 #include "start/frmformagorna.h"
 #include "start/frmmoment.h"
 #include "start/frminnehall.h"
+#include "start/frmvaljhuvudrakning.h"
 #include "core/korvarden.h"
 #include "start/layoutvag.h"
 #include "start/ram.h"
@@ -113,6 +114,7 @@ frmUppgifter::frmUppgifter() : Formulär(QStringLiteral("frmUppgifter")) {
 }
 
 void frmUppgifter::Form_Load() {
+    FrånHuvudräkning = false;
     LjusgrönFärg = RGB(240, 255, 240);
     TillämpaRam(*this, QStringLiteral("Välj uppgifter "));
     const Skärmmetrik& m = Metrik();
@@ -393,6 +395,14 @@ void frmUppgifter::cmdTöm_Click() {
 }
 
 void frmUppgifter::cmdBacka3_Click() {
+    if (FrånHuvudräkning) {
+        Urvalet().UppgiftslistaTopIndex = Radposition(lstUppgifter.TopIndex());
+        frmVäljHuvudräkning& meny = Fönster<frmVäljHuvudräkning>();
+        meny.Load();
+        meny.Show();
+        Unload();
+        return;
+    }
     frmMoment& moment = Fönster<frmMoment>();
     moment.Load();
     moment.txt2.SetText(QString());

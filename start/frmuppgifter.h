@@ -88,6 +88,9 @@ public:
     Färg LjusgrönFärg{};
     // No freshly previewed exercise waits to be accepted.
     bool IngenVisadUppgift = true;
+    // Opened by the mental-arithmetic menu (the estimation topic): the back
+    // button goes back to that menu instead of the topic window.
+    bool FrånHuvudräkning = false;
     // The number of exercises wished of the previewed type (the number box).
     Långt ÖnskatAntal = 0;
 

@@ -7,6 +7,8 @@
 #include "platform/dialoger.h"
 #include "platform/fonstermatt.h"
 #include "start/frmmoment.h"
+#include "start/frmuppgifter.h"
+#include "typeset/sidskrivare.h"
 #include "start/ram.h"
 
 namespace zok {
@@ -14,10 +16,6 @@ namespace zok {
 namespace {
 const QString kArial = QStringLiteral("Arial");
 }  // namespace
-
-QString SaknadÖvningText() {
-    return QStringLiteral("Menyn med överslagsberäkningar finns inte i den här versionen av ZOK ännu.");
-}
 
 frmVäljHuvudräkning::frmVäljHuvudräkning() : Formulär(QStringLiteral("frmVäljHuvudräkning")) {
     cmdFortsätt.VidKlick([this] { cmdFortsätt_Click(); });
@@ -80,9 +78,17 @@ void frmVäljHuvudräkning::cmdFortsätt_Click() {
         Unload();
         return;
     }
-    // The estimation menu is not in this version: the way says so and the
-    // teacher stays in the menu.
-    if (op3.Value()) Dialog().Meddelande(SaknadÖvningText(), Knappar::OK, kSaknadDelRubrik);
+    if (op3.Value()) {
+        // The estimation exercises: the exercise window of the estimation
+        // topic, as the topic window opens it for choosing oneself; its back
+        // button comes back here.
+        Sidor().AktuelltMoment = kÖverslagsmoment;
+        FyllUppgiftslistan(kÖverslagsmoment);
+        frmUppgifter& uppgifter = Fönster<frmUppgifter>();
+        uppgifter.FrånHuvudräkning = true;
+        uppgifter.Show();
+        Unload();
+    }
 }
 
 void frmVäljHuvudräkning::cmdBacka_Click() {

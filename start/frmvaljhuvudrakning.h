@@ -1,10 +1,12 @@
 #pragma once
 // The menu of topic 35, mental arithmetic without a calculator: table
-// drills, sheets of 16 quick questions, or the estimation exercises. The
+// drills, sheets of 16 quick questions, or the estimation exercises (the
+// exercise window of topic 64, whose back button comes back here). The
 // topic window opens it for the choose-yourself way; the drills' back
 // buttons come back to it. Its "Diamantdiagnoser" button opens the
 // diagnosis sheets.
 
+#include "core/omvandla.h"
 #include "platform/fonster.h"
 #include "platform/kontroller.h"
 
@@ -37,7 +39,7 @@ private:
     void cmdBacka_Click();
 };
 
-// The estimation menu, the third way, is not in this version yet.
-QString SaknadÖvningText();
+// The estimation topic, which the third way opens.
+inline constexpr Byte kÖverslagsmoment = 64;
 
 }  // namespace zok

@@ -6,7 +6,9 @@
 #include "platform/kontroller.h"
 #include "platform/qtyta.h"
 #include "platform/zokprogram.h"
+#include "tests/support/mus.h"
 
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 
@@ -234,6 +236,81 @@ TEST_F(Fönsterlager, UtPekarAldrigPåEnBortkastadYtaNärFönstretStängs) {
     EXPECT_DOUBLE_EQ(större.Skala(), 0.5);
     EXPECT_DOUBLE_EQ(större.ScaleWidth(), 9000);
     EXPECT_DOUBLE_EQ(större.Enhetsbredd(), 4500);
+}
+
+// A label declared after a box and a button, lying over both: the box and
+// the button lie above it and take the clicks at their middles.
+class frmÖverlägg : public Formulär {
+public:
+    frmÖverlägg() : Formulär(QStringLiteral("frmÖverlägg")) {}
+    Textruta txt{*this, QStringLiteral("txt")};
+    Knapp cmd{*this, QStringLiteral("cmd")};
+    Etikett lblRubrik{*this, QStringLiteral("lblRubrik")};
+    Etikett lblUnder{*this, QStringLiteral("lblUnder")};
+
+protected:
+    void Form_Load() override {
+        Move(0, 0, 6000, 4000);
+        txt.Move(300, 300, 1500, 300);
+        cmd.Move(300, 900, 1500, 450);
+        lblRubrik.Move(0, 0, 3000, 2000);
+        lblRubrik.SetCaption(QStringLiteral("Rubrik"));
+        lblRubrik.SetBackColor(RGB(200, 200, 255));
+        lblUnder.Move(1500, 0, 1500, 2000);
+    }
+};
+
+TEST_F(Fönsterlager, EnEtikettÖverEnKontrollTarInteDessKlick) {
+    frmÖverlägg& f = Fönster<frmÖverlägg>();
+    f.Show();
+    QWidget* fönster = f.Widget();
+    for (Kontroll* k : std::initializer_list<Kontroll*>{&f.txt, &f.cmd}) {
+        const QWidget* w = k->Widget();
+        const QWidget* träff = fönster->childAt(w->geometry().center());
+        EXPECT_TRUE(träff == w || w->isAncestorOf(träff)) << k->Namn().toStdString();
+    }
+    // Labels among themselves keep their order.
+    EXPECT_EQ(fönster->childAt(f.lblUnder.Widget()->geometry().center()), f.lblUnder.Widget());
+    f.Unload();
+}
+
+TEST_F(Fönsterlager, FönstretHamnarHeltPåSkärmenMedSinStorlek) {
+    frmProv& p = f();
+    const QRect yta = p.Widget()->screen()->availableGeometry();
+    p.Move(-3000, -3000, 6000, 4500);
+    p.Show();
+    EXPECT_DOUBLE_EQ(p.Left(), -3000);
+    EXPECT_EQ(p.Widget()->frameGeometry().topLeft(), yta.topLeft());
+    EXPECT_EQ(p.Widget()->size(), QSize(400, 300));
+    p.Move(PunkterTillTwips(yta.right()), PunkterTillTwips(yta.bottom()), 6000, 4500);
+    EXPECT_TRUE(yta.contains(p.Widget()->frameGeometry()));
+    EXPECT_EQ(p.Widget()->frameGeometry().bottomRight(), yta.bottomRight());
+    p.Unload();
+}
+
+// Whatever draws on a picture's surface, also through a pointer kept from
+// earlier, the picture on the screen is painted again.
+TEST_F(Fönsterlager, EnBildSomRitasGenomUtMålasOmPåSkärmen) {
+    frmProv& p = f();
+    p.Show();
+    SättUt(&p.pct.Bild());
+    LåtHändelsernaKöra();
+    struct Målningar : QObject {
+        int antal = 0;
+        bool eventFilter(QObject*, QEvent* h) override {
+            if (h->type() == QEvent::Paint) ++antal;
+            return false;
+        }
+    } målningar;
+    p.pct.Widget()->installEventFilter(&målningar);
+    for (int varv = 1; varv <= 2; ++varv) {
+        målningar.antal = 0;
+        Ut().Line(0, 0, 1000, 1000 * varv);
+        LåtHändelsernaKöra();
+        EXPECT_GE(målningar.antal, 1) << varv;
+    }
+    p.pct.Widget()->removeEventFilter(&målningar);
+    p.Unload();
 }
 
 }  // namespace

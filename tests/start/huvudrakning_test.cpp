@@ -1,9 +1,12 @@
 // The mental-arithmetic menu of topic 35: opened by the topic window, its
-// three ways (whose windows come with the drills and say so), and back.
+// three ways (the two drills and the estimation topic's exercise window),
+// and back.
 #include "tests/start/urvalsfixtur.h"
 
+#include "core/momenttabell.h"
 #include "drills/quick/frmmultiplikationstabellen.h"
 #include "drills/tables/frmadditionsubtraktion.h"
+#include "start/frmuppgifter.h"
 #include "start/frmvaljhuvudrakning.h"
 #include "start/registrering.h"
 #include "output/urvalskoppling.h"
@@ -43,12 +46,27 @@ TEST_F(Huvudräkning, MenynFrånMomentfönstretOchTillbaka) {
 
     h.cmdFortsätt.Klicka();   // no way chosen: nothing
     EXPECT_TRUE(h.Visas());
-    // The estimation menu is not in this version: the teacher stays.
+    // The estimation way: the exercise window of topic 64 with its five
+    // types, in front of the topic window; its back button comes back here.
     KlickaVal(h.op3);
-    dialoger->VäntaMeddelande(SaknadÖvningText(), Svar::OK, kSaknadDelRubrik);
     Klicka(h.cmdFortsätt);
-    EXPECT_TRUE(h.Visas());
-    EXPECT_EQ(SaknadÖvningText(), QStringLiteral("Menyn med överslagsberäkningar finns inte i den här versionen av ZOK ännu."));
+    frmUppgifter& u = Fönster<frmUppgifter>();
+    ASSERT_TRUE(u.Visas());
+    EXPECT_FALSE(h.Laddat());
+    EXPECT_TRUE(m.Visas());
+    EXPECT_EQ(u.lblMoment.Caption(), QStringLiteral("Nr 64 ") + Moment().Momentnamn(64));
+    EXPECT_EQ(u.lblAntalUppgifter.Caption(), QStringLiteral("Totalt 5 uppgifter "));
+    // A type of the topic previews and is accepted like any other.
+    ASSERT_TRUE(KlickaRad(u.lstUppgifter, QStringLiteral("1")));
+    Klicka(u.cmdAcceptera);
+    ASSERT_EQ(Valda().AntalValda, 1);
+    EXPECT_EQ(Valda().ValtMoment(1), 64);
+    Klicka(u.cmdBacka3);
+    EXPECT_FALSE(u.Laddat());
+    ASSERT_TRUE(h.Visas());
+    EXPECT_FALSE(h.Op1.Value() || h.Op2.Value() || h.op3.Value());
+    EXPECT_TRUE(m.Visas());
+    Valda().AntalValda = 0;
     // The two drills open and the menu closes; their back buttons bring it
     // back with no way chosen.
     const struct {

@@ -1,0 +1,153 @@
+#include "platform/testkrok.h"
+
+#include "platform/fonster.h"
+#include "platform/kontroller.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <set>
+
+namespace zok {
+
+namespace {
+
+QString Fält(QString text) {
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.left(300);
+}
+
+QString Rekt(const QRect& r) {
+    return QStringLiteral("%1\t%2\t%3\t%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QRect Globalt(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
+
+QString Text(const QWidget* w) {
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    return {};
+}
+
+// The caption as the program set it (buttons and options paint their own),
+// else the widget's text.
+QString Rubrik(Kontroll* k, const QWidget* w) {
+    if (auto* b = dynamic_cast<Knapp*>(k)) return b->Caption();
+    if (auto* a = dynamic_cast<Alternativ*>(k)) return a->Caption();
+    if (auto* c = dynamic_cast<Kryssruta*>(k)) return c->Caption();
+    return Text(w);
+}
+
+QString Värde(const QWidget* w) {
+    if (auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable())
+        return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (auto* l = qobject_cast<const QListWidget*>(w)) return QString::number(l->currentRow());
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return QString::number(c->currentIndex());
+    return QStringLiteral("-");
+}
+
+void Rader(QStringList& ut, const QString& huvud, const QListWidget* lista) {
+    const QRect vy = lista->viewport()->rect();
+    for (int i = 0; i < lista->count(); ++i) {
+        const QRect r = lista->visualItemRect(lista->item(i));
+        if (!vy.contains(r.center())) continue;
+        ut << huvud + QStringLiteral("\t%1\t").arg(i) +
+                  Rekt(QRect(lista->viewport()->mapToGlobal(r.topLeft()), r.size())) + QLatin1Char('\t') +
+                  Fält(lista->item(i)->text());
+    }
+}
+
+// The part of a picture that is on the screen, two dots in from its edges,
+// and what the picture paints there.
+void Bild(QStringList& ut, const QString& huvud, QWidget* w) {
+    QRect synlig = w->visibleRegion().boundingRect().adjusted(2, 2, -2, -2);
+    const QRect global = Globalt(w);
+    if (const QScreen* s = w->screen()) synlig &= s->geometry().translated(-global.topLeft());
+    if (synlig.isEmpty()) return;
+    const QImage bild = w->grab(synlig).toImage();
+    ut << huvud + QLatin1Char('\t') + Rekt(synlig.translated(global.topLeft())) + QLatin1Char('\t') +
+              TestkrokHash(bild);
+}
+
+void Skriv(const QString& fil) {
+    QStringList ut;
+    std::set<const QWidget*> egna;
+    for (Formulär* f : Formulär::Alla()) {
+        if (!f->Laddat()) continue;
+        QWidget* fönster = f->Widget();
+        egna.insert(fönster);
+        const bool visas = fönster->isVisible();
+        ut << QStringLiteral("F\t%1\t%2\t").arg(f->Namn()).arg(visas ? 1 : 0) + Rekt(fönster->frameGeometry()) +
+                  QLatin1Char('\t') + Rekt(fönster->geometry()) + QLatin1Char('\t') + Fält(fönster->windowTitle()) +
+                  QLatin1Char('\t') +
+                  (visas ? QStringLiteral("0x") + QString::number(fönster->winId(), 16) : QStringLiteral("-"));
+        if (!visas) continue;
+        for (Kontroll* k : f->Kontroller()) {
+            QWidget* w = k->Widget();
+            if (!w || !w->isVisible()) continue;
+            const QString huvud = f->Namn() + QLatin1Char('\t') + k->Namn();
+            ut << QStringLiteral("K\t") + huvud + QStringLiteral("\t%1\t").arg(w->isEnabled() ? 1 : 0) + Värde(w) +
+                      QLatin1Char('\t') + Rekt(Globalt(w)) + QLatin1Char('\t') + Fält(Rubrik(k, w));
+            if (auto* l = qobject_cast<QListWidget*>(w)) Rader(ut, QStringLiteral("R\t") + huvud, l);
+            if (dynamic_cast<Bildruta*>(k)) Bild(ut, QStringLiteral("P\t") + huvud, w);
+        }
+    }
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+        if (!t->isVisible() || egna.count(t) || !t->isWindow()) continue;
+        const QString titel = Fält(t->windowTitle());
+        ut << QStringLiteral("D\t") + titel + QLatin1Char('\t') + Rekt(t->frameGeometry());
+        for (QWidget* w : t->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            const char* slag = qobject_cast<QAbstractButton*>(w) ? "knapp"
+                               : qobject_cast<QLineEdit*>(w)     ? "ruta"
+                               : qobject_cast<QComboBox*>(w)     ? "lista"
+                               : qobject_cast<QLabel*>(w)        ? "text"
+                                                                 : nullptr;
+            if (!slag) continue;
+            ut << QStringLiteral("DK\t") + titel + QLatin1Char('\t') + QLatin1String(slag) +
+                      QStringLiteral("\t%1\t").arg(w->isEnabled() ? 1 : 0) + Rekt(Globalt(w)) + QLatin1Char('\t') +
+                      Fält(Text(w));
+        }
+    }
+    QSaveFile f(fil);
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write((ut.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    f.commit();
+}
+
+}  // namespace
+
+QString TestkrokHash(const QImage& bild) {
+    const QImage rgb = bild.convertToFormat(QImage::Format_RGB888);
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (int y = 0; y < rgb.height(); ++y)
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3));
+    return QString::fromLatin1(h.result().toHex());
+}
+
+void StartaTestkrokOmBegärd() {
+    const QString fil = qEnvironmentVariable("ZOK_TESTKROK");
+    if (fil.isEmpty() || !QCoreApplication::instance()) return;
+    auto* klocka = new QTimer(QCoreApplication::instance());
+    QObject::connect(klocka, &QTimer::timeout, klocka, [fil] { Skriv(fil); });
+    klocka->start(100);
+}
+
+}  // namespace zok

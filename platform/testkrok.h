@@ -1,0 +1,41 @@
+#pragma once
+// A window for end-to-end tests that drive the program from outside, with
+// real mouse and key events on a real display: with the environment
+// variable ZOK_TESTKROK set to a file name, the program writes into that
+// file, a few times a second, where its windows and controls are on the
+// screen and what they show, so the test can click at the controls' places.
+// Without the variable nothing happens.
+//
+// The file is replaced whole each time (never seen half written). One
+// record a line, fields separated by tabs (tabs and row breaks in texts are
+// written as blanks); positions are global screen dots:
+//
+//   F  window  shown(0/1)  frame x y w h  inner x y w h  title  X window
+//      id (0x..., "-" when not shown)
+//   K  window  control  enabled(0/1)  value  x y w h  text
+//   R  window  control  row  x y w h  text          (a list's rows in view)
+//   P  window  control  x y w h  hash               (a picture: the part on
+//      the screen, inset by two dots, and a hash of what the picture paints
+//      there)
+//   D  title  frame x y w h                        (another shown window: a
+//      message, a dialog)
+//   DK title  kind  enabled(0/1)  x y w h  text     (its buttons, boxes and
+//      lists)
+//
+// value: 1/0 for check boxes and option buttons, the row for lists, "-"
+// otherwise. The hash of a picture is the same function that the tests
+// apply to the screen's dots (TestkrokHash).
+
+#include <QImage>
+#include <QString>
+
+namespace zok {
+
+// Starts writing when ZOK_TESTKROK is set (needs the application object).
+void StartaTestkrokOmBegärd();
+
+// The hash of the dots of an image: red, green and blue of every dot, row
+// by row (alpha left out), as hex.
+QString TestkrokHash(const QImage& bild);
+
+}  // namespace zok

@@ -1,0 +1,241 @@
+#include "tests/xskarm/xsession.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace zok::xtest {
+
+namespace {
+
+constexpr int kSkärmBredd = 1280, kSkärmHöjd = 1024;
+
+QRect RektFrån(const QStringList& f, int i) {
+    return {f.value(i).toInt(), f.value(i + 1).toInt(), f.value(i + 2).toInt(), f.value(i + 3).toInt()};
+}
+
+// A process started here ends with the test program, also when the test
+// program is killed (a timeout).
+void EndasMedTestet(QProcess& p) {
+    p.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+void Avsluta(QProcess& p) {
+    if (p.state() == QProcess::NotRunning) return;
+    p.terminate();
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+}
+
+}  // namespace
+
+QPoint Mitt(const QRect& r) { return r.center(); }
+
+QPoint Markering(const QRect& r) { return {r.left() + 7, r.top() + r.height() / 2}; }
+
+const Fönsterplats* Läge::Fönster(const QString& namn) const {
+    for (const auto& f : fönster)
+        if (f.namn == namn) return &f;
+    return nullptr;
+}
+
+bool Läge::Visas(const QString& namn) const {
+    const Fönsterplats* f = Fönster(namn);
+    return f && f->visas;
+}
+
+const Kontrollplats* Läge::Kontroll(const QString& f, const QString& namn) const {
+    for (const auto& k : kontroller)
+        if (k.fönster == f && k.namn == namn) return &k;
+    return nullptr;
+}
+
+const Bildplats* Läge::Bild(const QString& f, const QString& namn) const {
+    for (const auto& b : bilder)
+        if (b.fönster == f && b.namn == namn) return &b;
+    return nullptr;
+}
+
+std::vector<Rad> Läge::Rader(const QString& f, const QString& lista) const {
+    std::vector<Rad> ut;
+    for (const auto& r : rader)
+        if (r.fönster == f && r.lista == lista) ut.push_back(r);
+    return ut;
+}
+
+const Dialogdel* Läge::Dialogknapp(const QStringList& texter) const {
+    for (const auto& d : dialogdelar) {
+        QString t = d.text;
+        t.remove(QLatin1Char('&'));
+        if (d.slag == QLatin1String("knapp") && d.aktiv && texter.contains(t.trimmed())) return &d;
+    }
+    return nullptr;
+}
+
+Session::Session() {
+    m_startad = Starta();
+    EXPECT_TRUE(m_startad) << "X-servern, fönsterhanteraren eller programmet startade inte";
+}
+
+Session::~Session() {
+    Avsluta(m_program);
+    Avsluta(m_fönsterhanterare);
+    Avsluta(m_server);
+}
+
+bool Session::Starta() {
+    if (!m_tmp.isValid()) return false;
+    m_katalog = m_tmp.path();
+    m_krok = m_katalog + QStringLiteral("/krok.txt");
+
+    // Xvfb chooses a free display itself and writes its number.
+    m_server.setProgram(QStringLiteral("Xvfb"));
+    m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                           QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kSkärmBredd).arg(kSkärmHöjd),
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_server.setProcessChannelMode(QProcess::SeparateChannels);
+    EndasMedTestet(m_server);
+    m_server.start();
+    if (!m_server.waitForStarted(10000)) return false;
+    QByteArray nummer;
+    const QDeadlineTimer serverTid(20000);
+    while (!nummer.contains('\n') && !serverTid.hasExpired() && m_server.state() == QProcess::Running) {
+        m_server.waitForReadyRead(200);
+        nummer += m_server.readAllStandardOutput();
+    }
+    if (!nummer.contains('\n')) return false;
+    m_display = QStringLiteral(":") + QString::fromLatin1(nummer.trimmed());
+
+    QProcessEnvironment miljö = QProcessEnvironment::systemEnvironment();
+    miljö.insert(QStringLiteral("DISPLAY"), m_display);
+    miljö.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    m_fönsterhanterare.setProcessEnvironment(miljö);
+    m_fönsterhanterare.setProgram(QStringLiteral("openbox"));
+    // The system's configuration, not the user's: the close button where
+    // the tests look for it.
+    QStringList wmArgument{QStringLiteral("--sm-disable")};
+    const QString systemRc = QStringLiteral("/etc/xdg/openbox/rc.xml");
+    if (QFile::exists(systemRc)) wmArgument << QStringLiteral("--config-file") << systemRc;
+    m_fönsterhanterare.setArguments(wmArgument);
+    m_fönsterhanterare.setStandardOutputFile(m_katalog + QStringLiteral("/openbox.log"));
+    m_fönsterhanterare.setStandardErrorFile(m_katalog + QStringLiteral("/openbox.log"));
+    EndasMedTestet(m_fönsterhanterare);
+    m_fönsterhanterare.start();
+    if (!m_fönsterhanterare.waitForStarted(10000)) return false;
+    // The window manager runs when it has named its check window.
+    const QDeadlineTimer wmTid(20000);
+    while (!Kör(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains(QLatin1String("window id"))) {
+        if (wmTid.hasExpired()) return false;
+        QThread::msleep(100);
+    }
+
+    // Its home is the session's folder: what it writes stays there.
+    miljö.insert(QStringLiteral("HOME"), m_katalog);
+    miljö.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    miljö.insert(QStringLiteral("ZOK_TESTKROK"), m_krok);
+    m_program.setProcessEnvironment(miljö);
+    m_program.setWorkingDirectory(m_katalog);
+    m_program.setProgram(QStringLiteral(ZOK_PROGRAMFIL));
+    m_program.setStandardOutputFile(m_katalog + QStringLiteral("/zok.log"));
+    m_program.setStandardErrorFile(m_katalog + QStringLiteral("/zok.log"));
+    EndasMedTestet(m_program);
+    m_program.start();
+    return m_program.waitForStarted(10000);
+}
+
+QString Session::Kör(const QString& program, const QStringList& argument) const {
+    QProcess p;
+    QProcessEnvironment miljö = QProcessEnvironment::systemEnvironment();
+    miljö.insert(QStringLiteral("DISPLAY"), m_display);
+    p.setProcessEnvironment(miljö);
+    p.start(program, argument);
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        ADD_FAILURE() << program.toStdString() << " blev inte klart";
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+Läge Session::Läs() const {
+    Läge l;
+    QFile f(m_krok);
+    if (!f.open(QIODevice::ReadOnly)) return l;
+    const QStringList rader = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& rad : rader) {
+        const QStringList d = rad.split(QLatin1Char('\t'));
+        const QString& slag = d.value(0);
+        if (slag == QLatin1String("F"))
+            l.fönster.push_back(
+                {d.value(1), d.value(11), d.value(12), d.value(2) == QLatin1String("1"), RektFrån(d, 3), RektFrån(d, 7)});
+        else if (slag == QLatin1String("K"))
+            l.kontroller.push_back({d.value(1), d.value(2), d.value(4), d.value(9), d.value(3) == QLatin1String("1"),
+                                    RektFrån(d, 5)});
+        else if (slag == QLatin1String("R"))
+            l.rader.push_back({d.value(1), d.value(2), d.value(8), d.value(3).toInt(), RektFrån(d, 4)});
+        else if (slag == QLatin1String("P"))
+            l.bilder.push_back({d.value(1), d.value(2), d.value(7), RektFrån(d, 3)});
+        else if (slag == QLatin1String("D"))
+            l.dialoger.push_back(d.value(1));
+        else if (slag == QLatin1String("DK"))
+            l.dialogdelar.push_back({d.value(1), d.value(2), d.value(8), d.value(3) == QLatin1String("1"), RektFrån(d, 4)});
+    }
+    return l;
+}
+
+std::optional<Läge> Session::VäntaPå(const std::function<bool(const Läge&)>& villkor, double sekunder) const {
+    const QDeadlineTimer tid(static_cast<qint64>(sekunder * 1000));
+    for (;;) {
+        Läge l = Läs();
+        if (villkor(l)) return l;
+        if (tid.hasExpired()) return std::nullopt;
+        QThread::msleep(100);
+    }
+}
+
+void Session::Klicka(QPoint p) const {
+    Kör(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()),
+                                    QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Session::Rulla(QPoint p, bool nedåt) const {
+    Kör(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()),
+                                    QString::number(p.y()), QStringLiteral("click"),
+                                    nedåt ? QStringLiteral("5") : QStringLiteral("4")});
+}
+
+void Session::Tangent(const QString& tangent) const {
+    Kör(QStringLiteral("xdotool"), {QStringLiteral("key"), tangent});
+}
+
+void Session::Skriv(const QString& text) const {
+    Kör(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), text});
+}
+
+QImage Session::Skärmbild() const {
+    QProcess p;
+    QProcessEnvironment miljö = QProcessEnvironment::systemEnvironment();
+    miljö.insert(QStringLiteral("DISPLAY"), m_display);
+    p.setProcessEnvironment(miljö);
+    p.start(QStringLiteral("import"),
+            {QStringLiteral("-silent"), QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("ppm:-")});
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    QImage bild;
+    bild.loadFromData(p.readAllStandardOutput(), "PPM");
+    return bild;
+}
+
+}  // namespace zok::xtest
