@@ -66,47 +66,16 @@ public:
     Skärmmått Mått() const override { return {punkter.width() * 15.0, punkter.height() * 15.0}; }
 };
 
-// Controls a label lies over in the window's design, which the label
-// handling of the window layer is to let through; listed as "window.control"
-// until that handling is in place, then this list goes.
-const std::set<QString>& VäntarPåEtiketter() {
-    static const std::set<QString> väntar = {
-        QStringLiteral("frmRitaRätblock.txtBas"),          QStringLiteral("frmRitaRätblock.txtHöjd"),
-        QStringLiteral("frmRitaRätblock.txtDjup"),         QStringLiteral("frmRitaRätblock.txtStorlek"),
-        QStringLiteral("frmRitaRätblock.txtmmUppifrån"),   QStringLiteral("frmRitaRätblock.txtHöger"),
-        QStringLiteral("frmRitaRätblock.cmdBacka"),        QStringLiteral("frmRitaRätblock.txtInstruktion"),
-        QStringLiteral("frmRitaTriangel.cmdBacka"),        QStringLiteral("frmRitaTriangel.optHöjd1"),
-        QStringLiteral("frmRitaTriangel.optHöjd3"),
-    };
-    return väntar;
-}
-
-// Windows whose frame reaches off the screen (placed by their inner area,
-// so the frame sticks out; the drawing tools 4 : 3 by the height, wider
-// than a 5 : 4 screen) until the window placement keeps the whole frame on
-// the screen; the list goes with that change.
-const std::set<QString>& VäntarPåPlacering() {
-    static const std::set<QString> väntar = {
-        QStringLiteral("frmVäljEnhet"),          QStringLiteral("frmVälkommen"),
-        QStringLiteral("frmVadArZOK"),           QStringLiteral("frmMoment"),
-        QStringLiteral("frmUppgifter"),          QStringLiteral("frmSnabbslumpning"),
-        QStringLiteral("frmInnehåll"),           QStringLiteral("frmLärarhjälp"),
-        QStringLiteral("frmVäljHuvudräkning"),   QStringLiteral("frmMultiplikationstabellen"),
-        QStringLiteral("frmAdditionSubtraktion"), QStringLiteral("frmDiamant"),
-        QStringLiteral("frmLathundar"),          QStringLiteral("frmKoefficientservice"),
-        QStringLiteral("frmVäljKurva"),          QStringLiteral("frmSkrivMatematikUttryck"),
-        QStringLiteral("frmRitaGeometriochDiagram"), QStringLiteral("frmLayout"),
-        QStringLiteral("frmSidor"),              QStringLiteral("frmRedigera"),
-        QStringLiteral("frmSparaHämtaTaBortVal"), QStringLiteral("frmFärger"),
-        QStringLiteral("frmVisningPåSkärmen"),   QStringLiteral("frmTestaOutPut"),
-        QStringLiteral("frmTestaModule3"),       QStringLiteral("frmRitaRätblock"),
-        QStringLiteral("frmRitaTriangel"),       QStringLiteral("frmRitaHistogram"),
-        QStringLiteral("frmRitaStapeldiagram"),  QStringLiteral("frmRitaStolpDiagram"),
-        QStringLiteral("frmRitaLinjeDiagram"),   QStringLiteral("frmRitaCirkelDiagram"),
-        QStringLiteral("frmStambladsdiagram"),   QStringLiteral("frmRitaLådagram"),
-        QStringLiteral("frmEnhetscirkeln"),
-    };
-    return väntar;
+// Whether the frame f of a window lies on the screen s: wholly, or, for a
+// window whose inner area is itself as wide (high) as the screen, from the
+// screen's left (top) edge, title bar and left border on the screen; only the
+// far borders can then reach beyond it.
+bool RamenPåSkärmen(const QRect& f, const QRect& inre, const QRect& s) {
+    const bool breddOk = (f.left() >= s.left() && f.right() <= s.right()) ||
+                         (inre.width() >= s.width() && f.left() == s.left());
+    const bool höjdOk = (f.top() >= s.top() && f.bottom() <= s.bottom()) ||
+                        (inre.height() + (inre.top() - f.top()) > s.height() && f.top() == s.top());
+    return breddOk && höjdOk;
 }
 
 // How a window is reached, from a fresh start of the program.
@@ -341,7 +310,7 @@ protected:
                                                .arg(provskärm.punkter.height())
                                                .arg(vem)));
         const QRect skärmen(QPoint(0, 0), provskärm.punkter);
-        if (!skärmen.contains(fönster->frameGeometry()) && !VäntarPåPlacering().count(vem))
+        if (!RamenPåSkärmen(fönster->frameGeometry(), fönster->geometry(), skärmen))
             fel << vem + QStringLiteral(": ramen utanför skärmen (%1, %2, %3 x %4)")
                              .arg(fönster->frameGeometry().x())
                              .arg(fönster->frameGeometry().y())
@@ -352,7 +321,7 @@ protected:
             if (!w || !w->isVisibleTo(fönster) || !w->isEnabledTo(fönster) || !TarInmatning(k)) continue;
             const QString namn = f.Namn() + QLatin1Char('.') + k->Namn();
             QWidget* träff = fönster->childAt(w->mapTo(fönster, Mitten(w)));
-            if (träff != w && !w->isAncestorOf(träff) && !VäntarPåEtiketter().count(namn)) {
+            if (träff != w && !w->isAncestorOf(träff)) {
                 Kontroll* över = träff ? Ägare(f, träff) : nullptr;
                 fel << vem + QStringLiteral(": mitten av ") + k->Namn() + QStringLiteral(" når ") +
                            (över ? över->Namn() : träff ? QString::fromLatin1(träff->metaObject()->className())
