@@ -73,11 +73,14 @@ public:
 
 protected:
     bool event(QEvent* händelse) override {
+        // A deferred delete deletes this widget inside QWidget::event:
+        // nothing of it may be read afterwards.
+        const QEvent::Type typ = händelse->type();
+        if (typ == QEvent::DeferredDelete) return QWidget::event(händelse);
         const bool svar = QWidget::event(händelse);
         // The frame is known once the window manager has put it round the
         // shown window (by its first painting at the latest): a window
         // placed before that is placed again.
-        const QEvent::Type typ = händelse->type();
         if (m_form && windowHandle() &&
             (typ == QEvent::Show || typ == QEvent::Move || typ == QEvent::Resize || typ == QEvent::Paint ||
              typ == QEvent::WindowActivate)) {
