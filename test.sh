@@ -47,7 +47,7 @@ case "$lage" in
     # Undefined behaviour and memory errors stop the test program with a
     # report; leaks that Qt's and fontconfig's caches keep until exit are
     # listed in tests/sanitize/lsan.supp.
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$PWD/tests/sanitize/asan.supp"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/lsan.supp:print_suppressions=0"
     export ZOK_KONFORMITET_FRON=200

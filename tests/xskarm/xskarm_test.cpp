@@ -106,7 +106,8 @@ protected:
                 s->Klicka(Mitt(*Raden(*l)));
                 return true;
             }
-            const Kontrollplats* k = s->Läs().Kontroll(fönster, lista);
+            const Läge nu = s->Läs();
+            const Kontrollplats* k = nu.Kontroll(fönster, lista);
             if (!k) break;
             s->Rulla(Mitt(k->rekt), true);
         }
@@ -215,7 +216,8 @@ TEST_F(XSkärm, SidfönstretsNästaOchFöregåendeSidaOchUtskrift) {
     ASSERT_TRUE(KlickaPå(sidor, QStringLiteral("cmdFrågorna")));
     const QString facit1 = SkärmenVisar(sidor, QStringLiteral("pctSida"), sida1);
     ASSERT_FALSE(facit1.isEmpty()) << "skärmen visar inte facit";
-    const Kontrollplats* nästa = s->Läs().Kontroll(sidor, QStringLiteral("cmdNästaSida"));
+    const Läge nu = s->Läs();
+    const Kontrollplats* nästa = nu.Kontroll(sidor, QStringLiteral("cmdNästaSida"));
     if (nästa && nästa->aktiv) {
         ASSERT_TRUE(KlickaPå(sidor, QStringLiteral("cmdNästaSida")));
         const QString facit2 = SkärmenVisar(sidor, QStringLiteral("pctSida"), facit1);
