@@ -46,7 +46,8 @@ case "$lage" in
     cmake --build build-sanitize --parallel "$(nproc)"
     # Undefined behaviour and memory errors stop the test program with a
     # report; leaks that Qt's and fontconfig's caches keep until exit are
-    # listed in tests/sanitize/lsan.supp.
+    # listed in tests/sanitize/lsan.supp, and faults of system libraries
+    # that the program on a real X server runs into in tests/sanitize/asan.supp.
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$PWD/tests/sanitize/asan.supp"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/lsan.supp:print_suppressions=0"
