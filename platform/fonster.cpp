@@ -244,6 +244,11 @@ void Formulär::TillämpaGeometri() {
         if (!k->Behållare() && k->m_widget) k->PassaText();
 }
 
+// A key may click the button: it is there, shown and enabled.
+bool Formulär::Tryckbar(const Knapp* k) {
+    return k && k->m_widget && k->m_widget->isVisible() && k->m_widget->isEnabled();
+}
+
 std::vector<Kontroll*> Formulär::Tabbordning() const {
     const auto TarFokus = [](const Kontroll* k) {
         return k->m_widget && (k->m_widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
@@ -312,11 +317,8 @@ bool Formulär::Tabba(bool framåt) {
 }
 
 bool Formulär::Tangent(int tangent) {
-    const auto Användbar = [](Knapp* k) {
-        return k && k->m_widget && k->m_widget->isVisible() && k->m_widget->isEnabled();
-    };
     if (tangent != Qt::Key_Escape) return false;
-    if (Användbar(m_avbryt)) {
+    if (Tryckbar(m_avbryt)) {
         m_avbryt->Klicka();
         return true;
     }
@@ -328,9 +330,7 @@ bool Formulär::Tangent(int tangent) {
 }
 
 bool Formulär::KlickaStandardknapp() {
-    if (!m_standard || !m_standard->m_widget || !m_standard->m_widget->isVisible() ||
-        !m_standard->m_widget->isEnabled())
-        return false;
+    if (!Tryckbar(m_standard)) return false;
     m_standard->Klicka();
     return true;
 }

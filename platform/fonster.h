@@ -147,6 +147,7 @@ private:
     void StängdAvAnvändaren();
     // A key the window's controls left alone; true when it was used.
     bool Tangent(int tangent);
+    static bool Tryckbar(const Knapp* k);
 
     QString m_namn;
     std::vector<Kontroll*> m_kontroller;

@@ -30,6 +30,13 @@ QString Fält(QString text) {
     return text.left(300);
 }
 
+// Whether the keys go to the control now: it or a part of it has the focus
+// of the active window.
+bool HarFokus(const QWidget* w) {
+    const QWidget* f = QApplication::focusWidget();
+    return f && (f == w || w->isAncestorOf(f));
+}
+
 QString Rekt(const QRect& r) {
     return QStringLiteral("%1\t%2\t%3\t%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
@@ -104,7 +111,8 @@ void Skriv(const QString& fil) {
             if (!w || !w->isVisible()) continue;
             const QString huvud = f->Namn() + QLatin1Char('\t') + k->Namn();
             ut << QStringLiteral("K\t") + huvud + QStringLiteral("\t%1\t").arg(w->isEnabled() ? 1 : 0) + Värde(w) +
-                      QLatin1Char('\t') + Rekt(Globalt(w)) + QLatin1Char('\t') + Fält(Rubrik(k, w));
+                      QLatin1Char('\t') + Rekt(Globalt(w)) + QLatin1Char('\t') + Fält(Rubrik(k, w)) +
+                      QStringLiteral("\t%1").arg(HarFokus(w) ? 1 : 0);
             if (auto* l = qobject_cast<QListWidget*>(w)) Rader(ut, QStringLiteral("R\t") + huvud, l);
             if (dynamic_cast<Bildruta*>(k)) Bild(ut, QStringLiteral("P\t") + huvud, w);
         }

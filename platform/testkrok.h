@@ -12,7 +12,7 @@
 //
 //   F  window  shown(0/1)  frame x y w h  inner x y w h  title  X window
 //      id (0x..., "-" when not shown)
-//   K  window  control  enabled(0/1)  value  x y w h  text
+//   K  window  control  enabled(0/1)  value  x y w h  text  focus(0/1)
 //   R  window  control  row  x y w h  text          (a list's rows in view)
 //   P  window  control  x y w h  hash               (a picture: the part on
 //      the screen, inset by two dots, and a hash of what the picture paints

@@ -57,6 +57,12 @@ const Kontrollplats* Läge::Kontroll(const QString& f, const QString& namn) cons
     return nullptr;
 }
 
+QString Läge::Fokus(const QString& f) const {
+    for (const auto& k : kontroller)
+        if (k.fönster == f && k.fokus) return k.namn;
+    return QString();
+}
+
 const Bildplats* Läge::Bild(const QString& f, const QString& namn) const {
     for (const auto& b : bilder)
         if (b.fönster == f && b.namn == namn) return &b;
@@ -179,7 +185,7 @@ Läge Session::Läs() const {
                 {d.value(1), d.value(11), d.value(12), d.value(2) == QLatin1String("1"), RektFrån(d, 3), RektFrån(d, 7)});
         else if (slag == QLatin1String("K"))
             l.kontroller.push_back({d.value(1), d.value(2), d.value(4), d.value(9), d.value(3) == QLatin1String("1"),
-                                    RektFrån(d, 5)});
+                                    RektFrån(d, 5), d.value(10) == QLatin1String("1")});
         else if (slag == QLatin1String("R"))
             l.rader.push_back({d.value(1), d.value(2), d.value(8), d.value(3).toInt(), RektFrån(d, 4)});
         else if (slag == QLatin1String("P"))

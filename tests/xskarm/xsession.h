@@ -24,6 +24,7 @@ struct Kontrollplats {
     QString fönster, namn, värde, text;
     bool aktiv = false;
     QRect rekt;
+    bool fokus = false;   // the keys go to it
 };
 struct Rad {
     QString fönster, lista, text;
@@ -56,6 +57,8 @@ struct Läge {
     const Fönsterplats* Fönster(const QString& namn) const;
     bool Visas(const QString& namn) const;
     const Kontrollplats* Kontroll(const QString& fönster, const QString& namn) const;
+    // The control of the window that has the focus, or "".
+    QString Fokus(const QString& fönster) const;
     const Bildplats* Bild(const QString& fönster, const QString& namn) const;
     std::vector<Rad> Rader(const QString& fönster, const QString& lista) const;
     // A button of a shown message or dialog whose text (without '&')

@@ -314,6 +314,26 @@ TEST_F(XSkärm, RitverktygensRutorOchBakåtknappar) {
 // The help window opened from the start menu, at the menu's top: its whole
 // frame, title bar included, is on the screen as the server has it, and
 // the close button in the title bar closes it.
+// Tab and Shift+Tab pressed on the server move the focus through the
+// working-drive window's own order, round to its start and back.
+TEST_F(XSkärm, TabbordningenMedTangenterPåSkärmen) {
+    const QString enhet = QStringLiteral("frmVäljEnhet");
+    ASSERT_TRUE(VäntaFönster(enhet));
+    // The window has the focus on its drive list once it is shown.
+    ASSERT_TRUE(s->VäntaPå([&](const Läge& l) { return l.Fokus(enhet) == QLatin1String("Drive1"); }, 30))
+        << "fokus: " << s->Läs().Fokus(enhet).toStdString();
+    const auto Tryck = [&](const QString& tangent, const QString& väntad) {
+        s->Tangent(tangent);
+        EXPECT_TRUE(s->VäntaPå([&](const Läge& l) { return l.Fokus(enhet) == väntad; }, 10))
+            << tangent.toStdString() << " gav fokus till " << s->Läs().Fokus(enhet).toStdString() << ", inte "
+            << väntad.toStdString();
+    };
+    for (const QString& nästa : {QStringLiteral("cmdFortsätta"), QStringLiteral("txtEjGy11"),
+                                 QStringLiteral("cmdAvsluta"), QStringLiteral("Drive1")})
+        Tryck(QStringLiteral("Tab"), nästa);
+    Tryck(QStringLiteral("shift+Tab"), QStringLiteral("cmdAvsluta"));
+}
+
 TEST_F(XSkärm, HjälpfönstretsRubrikradPåSkärmenOchStängsMedStängknappen) {
     ASSERT_TRUE(KlickaPå(QStringLiteral("frmVäljEnhet"), QStringLiteral("cmdFortsätta")));
     ASSERT_TRUE(KlickaPå(QStringLiteral("frmVälkommen"), QStringLiteral("cmdHjälp")));
