@@ -13,8 +13,6 @@ namespace zok::xtest {
 
 namespace {
 
-constexpr int kSkärmBredd = 1280, kSkärmHöjd = 1024;
-
 QRect RektFrån(const QStringList& f, int i) {
     return {f.value(i).toInt(), f.value(i + 1).toInt(), f.value(i + 2).toInt(), f.value(i + 3).toInt()};
 }
@@ -85,7 +83,7 @@ const Dialogdel* Läge::Dialogknapp(const QStringList& texter) const {
     return nullptr;
 }
 
-Session::Session() {
+Session::Session(QSize skärm) : m_skärm(skärm) {
     m_startad = Starta();
     EXPECT_TRUE(m_startad) << "X-servern, fönsterhanteraren eller programmet startade inte";
 }
@@ -104,7 +102,7 @@ bool Session::Starta() {
     // Xvfb chooses a free display itself and writes its number.
     m_server.setProgram(QStringLiteral("Xvfb"));
     m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                           QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kSkärmBredd).arg(kSkärmHöjd),
+                           QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(m_skärm.width()).arg(m_skärm.height()),
                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
     EndasMedTestet(m_server);

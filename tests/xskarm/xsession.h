@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -68,9 +69,9 @@ struct Läge {
 
 class Session {
 public:
-    // Starts the server, the window manager and the program; a failure is
-    // a test failure (Startad() false).
-    Session();
+    // Starts the server (a screen of the given size), the window manager
+    // and the program; a failure is a test failure (Startad() false).
+    explicit Session(QSize skärm = QSize(1280, 1024));
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -96,6 +97,7 @@ public:
 
 private:
     bool Starta();
+    QSize m_skärm;
     QTemporaryDir m_tmp;
     QString m_katalog, m_krok, m_display;
     QProcess m_server, m_fönsterhanterare, m_program;
