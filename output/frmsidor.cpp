@@ -195,7 +195,7 @@ void frmSidor::VisningsYta(bool uppflyttad) {
     const double skärmskala = static_cast<double>(Metrik().Skärmskala);
     pctSida.SetLeft(0);
     pctSida.SetWidth(skärmskala >= 1 ? 11400 : 10300);
-    pctSida.SetTop(uppflyttad ? -2000 * skärmskala : 0);
+    pctSida.SetTop(-Uppflyttning(uppflyttad));
     pctSida.SetHeight(16400);
     BildYta& y = pctSida.Bildyta();
     // The picture shows the paper's page smaller: its surface takes the
@@ -209,6 +209,23 @@ void frmSidor::VisningsYta(bool uppflyttad) {
     y.SetForeColor(m_textfärg);
     y.SetBackColor(m_bakfärg);
     SättUt(&y);
+}
+
+double frmSidor::Uppflyttning(bool uppflyttad) {
+    if (!uppflyttad) return 0;
+    // The page goes up 2000 twips a screen scale, but never so far that the
+    // picture on it leaves the window: at the preview's scale the picture
+    // lies higher on a large screen than that step assumes.
+    const Sidläge& s = Sidor();
+    const double skala = Förhandsskala();
+    const double topp = (static_cast<double>(s.BildMmNedåt) - 3) * 57 * skala;
+    const double botten = topp + static_cast<double>(s.BildStorlekMm) * 57 * skala;
+    constexpr double kMarginal = 120;
+    double upp = 2000 * static_cast<double>(Metrik().Skärmskala);
+    upp = std::max(upp, botten + kMarginal - static_cast<double>(Metrik().FönsterHöjd));
+    // Where the picture is taller than the window its top stays in view.
+    upp = std::min(upp, topp - kMarginal);
+    return std::max(0.0, upp);
 }
 
 double frmSidor::Förhandsskala() {

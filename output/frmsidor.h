@@ -72,6 +72,9 @@ public:
     // Makes the preview picture the output surface at its preview size,
     // pushed up for the picture on paper when uppflyttad.
     void VisningsYta(bool uppflyttad);
+    // How far (twips) the preview is pushed up: for the picture on paper as
+    // far as keeps the whole picture in the window.
+    static double Uppflyttning(bool uppflyttad);
 
     // The question sheet is the one shown.
     bool VisarFrågor = true;

@@ -1,6 +1,7 @@
 #include "platform/kontroller.h"
 
 #include "core/utyta.h"
+#include "platform/altkoder.h"
 #include "platform/etikettpar.h"
 #include "platform/qtyta.h"
 #include "platform/textpassning.h"
@@ -650,6 +651,7 @@ QWidget* Textruta::Skapa(QWidget* förälder) {
         t->setTabChangesFocus(true);
         // Code sets the text with the signals blocked, so this is the teacher.
         QObject::connect(t, &QPlainTextEdit::textChanged, Kontext(), [this] { Användarhändelse(m_ändring); });
+        GeAltkoder(t);
         return t;
     }
     auto* t = new QLineEdit(förälder);
@@ -657,6 +659,7 @@ QWidget* Textruta::Skapa(QWidget* förälder) {
     // Enter does what the window's default button does.
     QObject::connect(t, &QLineEdit::returnPressed, Kontext(), [this] { Form().KlickaStandardknapp(); });
     t->installEventFilter(new Musvakt([this] { Användarhändelse(m_klick); }, Kontext()));
+    GeAltkoder(t);
     return t;
 }
 
@@ -1000,9 +1003,11 @@ QWidget* Kombinationsruta::Skapa(QWidget* förälder) {
     QObject::connect(c, &QComboBox::currentIndexChanged, Kontext(), [this](int rad) {
         if (rad >= 0) Användarhändelse(m_klick);
     });
-    if (m_redigerbar)
+    if (m_redigerbar) {
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, Kontext(),
                          [this] { Användarhändelse(m_ändring); });
+        GeAltkoder(c->lineEdit());
+    }
     return c;
 }
 

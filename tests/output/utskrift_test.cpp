@@ -245,7 +245,10 @@ TEST_F(Utskrift, BildPåPapperGerEnSidaUtanFråga) {
     EXPECT_EQ(s.cmdFrågorna.Caption(), QStringLiteral("Visa kurvan"));
     EXPECT_FALSE(s.cmdNästaSida.Visible());
     EXPECT_FALSE(s.cmdSparaValen.Visible());
-    EXPECT_DOUBLE_EQ(s.pctSida.Top(), -2000 * static_cast<double>(Metrik().Skärmskala));
+    // Pushed up, but the picture's top (25 mm down the paper, less 3 mm)
+    // stays in the window.
+    EXPECT_LT(s.pctSida.Top(), 0.0);
+    EXPECT_LE(-s.pctSida.Top(), 22 * 57 * frmSidor::Förhandsskala());
     s.cmdSkrivUt.Klicka();
     ASSERT_EQ(skrivare->Filer().size(), 1);
     EXPECT_EQ(PdfSidor(skrivare->Filer()[0]), 1);

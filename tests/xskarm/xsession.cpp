@@ -222,7 +222,7 @@ void Session::Tangent(const QString& tangent) const {
 }
 
 void Session::Skriv(const QString& text) const {
-    Kör(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), text});
+    Kör(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("--"), text});
 }
 
 QImage Session::Skärmbild() const {
