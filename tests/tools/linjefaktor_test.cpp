@@ -8,12 +8,15 @@
 #include "output/frmsidor.h"
 #include "output/utskrift.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <optional>
+#include <stdexcept>
 
 namespace zok::test {
 namespace {
@@ -71,6 +74,13 @@ TEST_F(Linjefaktorn, SkriverUtVägrarEllerAvstår) {
             }
             ASSERT_EQ(pdf->Filer().size(), filer + 1);
             bläck.push_back(Bläck(pdf->Filer().back()));
+            if (n == 3) {   // the histogram at each factor, for a person to look at
+                QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER));
+                const QString kopia = QDir(QStringLiteral(ZOK_ARTEFAKTER))
+                                          .filePath(QStringLiteral("linjefaktor-%1.pdf").arg(c.svar->trimmed()));
+                QFile::remove(kopia);
+                QFile::copy(pdf->Filer().back(), kopia);
+            }
             EXPECT_GT(bläck.back(), 0);
             EXPECT_FALSE(sidor().cmdSkrivUt.Enabled());
             // Printing again takes the way through the tool.
@@ -84,6 +94,41 @@ TEST_F(Linjefaktorn, SkriverUtVägrarEllerAvstår) {
         EXPECT_LT(bläck[1], bläck[2]);
         LaddaUrAllaFönster();
     }
+}
+
+// Every tool's example, as it opens, printed at the largest factor and at
+// 20: a page with ink each time, and no failure on the way.
+TEST_F(Linjefaktorn, VarjeVerktygSkriverMedStoraFaktorer) {
+    for (int n = 1; n <= kRitVerktygAntal; ++n) {
+        SCOPED_TRACE(n);
+        LaddaUrAllaFönster();
+        TömBortkastade();
+        TömRitverktygen();
+        ÖppnaVerktyg(n);
+        Formulär* v = FönsterMedNamn(RitverktygFönster(n));
+        ASSERT_NE(v, nullptr);
+        ASSERT_TRUE(v->Visas());
+        const auto KnappMedNamn = [v](const char* namn) -> Knapp& {
+            auto* k = dynamic_cast<Knapp*>(v->KontrollMedNamn(QString::fromUtf8(namn)));
+            if (!k) throw std::runtime_error(namn);
+            return *k;
+        };
+        Klicka(KnappMedNamn(n == 1 ? "cmdVisaAktuell" : "cmdFörhandsgranska"));
+        for (const char* faktor : {"255", "20"}) {
+            SCOPED_TRACE(faktor);
+            Klicka(KnappMedNamn("cmdFortsätta"));
+            ASSERT_TRUE(sidor().Visas());
+            const qsizetype filer = pdf->Filer().size();
+            dialoger->VäntaInmatning(kFrågaLinjefaktor, QString::fromUtf8(faktor), kLinjefaktorRubrik);
+            Klicka(sidor().cmdSkrivUt);
+            ASSERT_EQ(pdf->Filer().size(), filer + 1);
+            EXPECT_GT(Bläck(pdf->Filer().back()), 0);
+            EXPECT_EQ(Layout().Linjefaktor, 1);
+            Klicka(sidor().cmdBacka5);
+            ASSERT_TRUE(v->Visas());
+        }
+    }
+    LaddaUrAllaFönster();
 }
 
 }  // namespace
