@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test headless.
+# Installs what building and testing ZOK needs and is missing (the program's
+# packages and the test tools), builds and runs every test headless.
 #
 #   ./test.sh                  the tests in ./build
 #   ./test.sh --sanitize       the tests built with AddressSanitizer and
@@ -29,7 +30,7 @@ case "${1:-}" in
     ;;
 esac
 
-scripts/install-deps.sh
+scripts/install-deps.sh --test
 export QT_QPA_PLATFORM=offscreen
 
 case "$lage" in

@@ -4,6 +4,8 @@
 #include "core/layoutinstallningar.h"
 #include "core/utyta.h"
 
+#include <algorithm>
+
 namespace zok {
 
 namespace {
@@ -28,7 +30,9 @@ Byte Linjebredd(double Bredd, double Tjocklek) {
     Byte w = t;
     if (LinjerPåPapper()) w = CByte(static_cast<double>(Skala(Bredd) * static_cast<float>(t)));
     if (w == 0) w = 1;
-    return TillByte(static_cast<int>(Layout().Linjefaktor) * w);
+    // A large line factor (up to 255 from the print question) draws the
+    // widest line a width holds rather than failing the figure.
+    return static_cast<Byte>(std::min(static_cast<int>(Layout().Linjefaktor) * w, 255));
 }
 
 Enkel Fontstorlek(double Storlek) {

@@ -17,7 +17,8 @@ Byte Textstorlek(double Bredd, double Storlek);
 // the figure's width on it.
 bool LinjerPåPapper();
 // Line width of the design thickness Tjocklek in a figure of width Bredd on
-// the current surface (scaled on paper only), times Linjefaktor.
+// the current surface (scaled on paper only), times Linjefaktor, at most
+// 255.
 Byte Linjebredd(double Bredd, double Tjocklek);
 // The font size of a window control for a design size, before the window's
 // font factor: Storlek / 4 + 2 up to 16, then 0.75 per step above 16.

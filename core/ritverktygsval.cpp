@@ -3,6 +3,8 @@
 #include "core/fel.h"
 #include "core/taltext.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <initializer_list>
 
@@ -233,14 +235,17 @@ std::optional<QString> KontrolleraFörhandsstorlek(const QString& sida) {
 }
 
 std::optional<Byte> LäsLinjefaktor(const std::optional<QString>& svar) {
-    if (!svar) return std::nullopt;
+    if (!svar || svar->trimmed().isEmpty()) return Byte{0};
+    // The answer is a number and nothing else: "2 mm" or "1.5,2" is no factor.
+    static const QRegularExpression kTal(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));
+    if (!kTal.match(*svar).hasMatch()) return std::nullopt;
     double f = 0;
     try {
         f = LäsRittal(*svar);
     } catch (const Överflöde&) {
         return std::nullopt;
     }
-    if (!(f >= 1 && f <= 10) || std::floor(f) != f) return std::nullopt;
+    if (!(f >= 0 && f <= 255) || std::floor(f) != f) return std::nullopt;
     return static_cast<Byte>(f);
 }
 

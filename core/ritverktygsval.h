@@ -105,8 +105,9 @@ inline const QString kMåttRubrik = QStringLiteral("Stopp!");
 // kStörstaRittal, either sign); nothing for any other text.
 std::optional<QString> KontrolleraFörhandsstorlek(const QString& sida);
 
-// The line factor answered in the print question: a whole number 1..10, or
-// nothing (Cancel, empty, 0 or anything else prints nothing).
+// The line factor answered in the print question, a whole number 0..255
+// with blanks around it: 0 also for Cancel and an empty answer (both print
+// nothing), nothing for any other answer (refused with a message).
 std::optional<Byte> LäsLinjefaktor(const std::optional<QString>& svar);
 
 }  // namespace zok

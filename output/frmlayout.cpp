@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdlib>
 #include <vector>
 
 namespace zok {
@@ -371,8 +372,12 @@ std::optional<QString> Fältfel(const QString& fältnamn, const QString& text, L
     const QString kvar = QStringLiteral("Det gamla värdet står kvar. ");
     const QString rutan = Txt("Rutan ´´", fältnamn, "´´ ");
     if (text.trimmed().isEmpty()) return rutan + Txt(kFårInteVaraTom.toLower(), ". ", kvar);
-    if (!HarTal(text)) return rutan + Txt("ska ha ett tal, inte ´´", text.trimmed(), "´´. ", kvar);
-    if (v < minst || v > störst) return rutan + Txt("kan inte ha värdet ", v, ". ", utanför, ". ", kvar);
+    if (!HarTal(text)) return rutan + Txt("ska ha ett tal, inte ´´", SkrivetIFält(text), "´´. ", kvar);
+    // A value held at the reading's bound was never typed: the message names
+    // what was.
+    if (v < minst || v > störst)
+        return rutan + Txt("kan inte ha värdet ", std::abs(v) >= kFältgräns ? SkrivetIFält(text) : Txt(v), ". ", utanför,
+                           ". ", kvar);
     return std::nullopt;
 }
 

@@ -447,12 +447,18 @@ void frmSidor::EndastRitverktyg() {
 
 void frmSidor::SkrivUtRitverktyg(int k) {
     Layoutinställningar& l = Layout();
-    // Without a whole factor 1..10 nothing is printed and printing stays
-    // possible, as after the printer dialog's Cancel.
+    // Cancel, an empty answer and 0 print nothing; an answer that is no
+    // whole number 0..255 is refused with a message. Either way printing
+    // stays possible, as after the printer dialog's Cancel.
     const std::optional<Byte> faktor = LäsLinjefaktor(Dialog().Inmatning(kFrågaLinjefaktor, kLinjefaktorRubrik,
                                                                           QStringLiteral("1")));
     l.Linjefaktor = 1;
-    if (!faktor) return;
+    if (!faktor) {
+        Dialog().Pip();
+        Dialog().Meddelande(kLinjefaktorFel, Knappar::OK, kLinjefaktorRubrik);
+        return;
+    }
+    if (*faktor == 0) return;
     auto* verktyg = dynamic_cast<Ritverktygsfönster*>(FönsterEllerMeddelande(RitverktygFönster(k)));
     if (!verktyg) return;
     if (!Utskrivare().VäljSkrivare(Widget())) return;

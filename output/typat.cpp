@@ -7,7 +7,7 @@
 namespace zok {
 
 Långt FältetsTal(const QString& text) {
-    constexpr double gräns = 1000000;
+    constexpr double gräns = kFältgräns;
     double v = 0;
     try {
         v = LäsTal(text);
@@ -15,6 +15,12 @@ Långt FältetsTal(const QString& text) {
         v = text.trimmed().startsWith(QLatin1Char('-')) ? -gräns : gräns;
     }
     return CLng(std::clamp(v, -gräns, gräns));
+}
+
+QString SkrivetIFält(const QString& text) {
+    constexpr qsizetype kLängst = 20;
+    const QString t = text.trimmed();
+    return t.size() <= kLängst ? t : t.left(kLängst) + QChar(0x2026);
 }
 
 bool HarTal(const QString& text) {

@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
 # Configures and builds ZOK in ./build with Ninja: everything, or only the
 # targets named (scripts/build.sh zok builds the program alone).
+#
+#   scripts/build.sh [--utan-tester] [TARGET...]
+#
+# --utan-tester configures a new ./build without the tests and benchmarks,
+# so that the program builds without the test packages (./run.sh). Without
+# it a ./build configured so is configured again with them (./test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tester=ON
+if [ "${1:-}" = "--utan-tester" ]; then
+  tester=OFF
+  shift
+fi
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZOK_BUILD_TESTS="$tester" -DZOK_BUILD_BENCHMARKS="$tester"
+elif [ "$tester" = ON ] && grep -q '^ZOK_BUILD_TESTS:BOOL=OFF$' build/CMakeCache.txt; then
+  cmake -S . -B build -DZOK_BUILD_TESTS=ON -DZOK_BUILD_BENCHMARKS=ON
 fi
 if [ $# -gt 0 ]; then
   cmake --build build --parallel "$(nproc)" --target "$@"

@@ -373,6 +373,7 @@ void frmSnabbslumpning::cmdSlumpaUppgifterna_Click() {
     }
     // A negative number asks for nothing, like an empty box.
     const Långt önskat = TypatHeltal(txtÖnskatAntal.Text());
+    const Heltal förra = AntalAttSlumpa;
     AntalAttSlumpa = önskat < 0 ? Heltal{0} : TillHeltal(std::min<Långt>(önskat, 32767));
     if (AntalAttSlumpa == 0) {
         Dialog().Meddelande(QStringLiteral("Hur många uppgifter vill du ha? "), Knappar::OK, kKanInteFortsättaUtrop);
@@ -385,14 +386,20 @@ void frmSnabbslumpning::cmdSlumpaUppgifterna_Click() {
         txtÖnskatAntal.SetText(QStringLiteral("100"));
         return;
     }
-    Valda().AntalValda = TillByte(AntalAttSlumpa);
     const Svar svar = Dialog().Meddelande(QStringLiteral("Skall även ordningen mellan de slumpade uppgifterna slumpas? "),
                                           Knappar::JaNejAvbryt);
+    // Cancel draws nothing: the selection, the wished number that "Fortsätt"
+    // goes by and the draw button stay as they were.
+    if (svar == Svar::Avbryt) {
+        AntalAttSlumpa = förra;
+        return;
+    }
     if (svar == Svar::Nej)
         RakDragordning();
     else
         BlandaDragordning();
-    if (svar != Svar::Avbryt) cmdSlumpaUppgifterna.SetEnabled(false);
+    cmdSlumpaUppgifterna.SetEnabled(false);
+    Valda().AntalValda = TillByte(AntalAttSlumpa);
 
     LämnaInnehållsläget();
     int s = 0;

@@ -54,8 +54,11 @@ TEST_F(FigurskalaLinjer, SkärmenBryrSigInteOmBredden) {
             EXPECT_EQ(Linjebredd(bredd, 0), faktor);
         }
     }
+    // A large factor from the print question: the widest width, not a failure.
     Layout().Linjefaktor = 100;
-    EXPECT_THROW(Linjebredd(9000, 3), Överflöde);
+    EXPECT_EQ(Linjebredd(9000, 3), 255);
+    Layout().Linjefaktor = 255;
+    EXPECT_EQ(Linjebredd(9000, 1), 255);
 }
 
 TEST(Figurskala, FontstorlekSkalaByteOchInterpolera) {

@@ -182,9 +182,9 @@ TEST_F(Layoutfönster, StorleksfältenLäsesSomTalOchVägrarDetSomInteGår) {
         {&frmLayout::txtTypStorlekFrågor, "41", 2, 40, "40",
          Rutan(2, "kan inte ha värdet 41. Typstorleken kan vara från 1 till 40. ")},
         {&frmLayout::txtTypstorlekSvar, "99999999999999999999999999", 3, 11, "11",
-         Rutan(3, "kan inte ha värdet 1000000. Typstorleken kan vara från 1 till 40. ")},
+         Rutan(3, "kan inte ha värdet 99999999999999999999…. Typstorleken kan vara från 1 till 40. ")},
         {&frmLayout::txtTypstorlekSvar, "-1e400", 3, 11, "11",
-         Rutan(3, "kan inte ha värdet -1000000. Typstorleken kan vara från 1 till 40. ")},
+         Rutan(3, "kan inte ha värdet -1e400. Typstorleken kan vara från 1 till 40. ")},
     };
     f().Load();
     Layout().Huvudrubrik = QStringLiteral("Huvud");
@@ -215,7 +215,7 @@ TEST_F(Layoutfönster, TilläggsraderTypsnittOchRubriker) {
     const std::pair<const char*, const char*> felaktiga[] = {
         {"-1", "kan inte ha värdet -1. Tillägget kan vara från 0 till 25 rader. "},
         {"26", "kan inte ha värdet 26. Tillägget kan vara från 0 till 25 rader. "},
-        {"1e30", "kan inte ha värdet 1000000. Tillägget kan vara från 0 till 25 rader. "},
+        {"1e30", "kan inte ha värdet 1e30. Tillägget kan vara från 0 till 25 rader. "},
         {"två", "ska ha ett tal, inte ´´två´´. "},
     };
     for (const auto& [text, fel] : felaktiga) {

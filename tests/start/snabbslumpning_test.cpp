@@ -3,6 +3,7 @@
 // draw in straight or random order, and "Fortsätt" with the memory that
 // brings the choices back.
 #include "tests/start/urvalsfixtur.h"
+#include "tests/support/mus.h"
 
 #include "core/layoutinstallningar.h"
 #include "start/frmvalkommen.h"
@@ -242,11 +243,9 @@ TEST_F(Snabbslumpning, DragningenIRakOchSlumpadOrdning) {
         Svar svar;
         std::vector<double> blandning;   // the values of the shuffle
         std::vector<int> ordning;        // match indexes of slots 1..7
-        bool knappAktiv;
     } fall[] = {
-        {Svar::Nej, {}, {1, 2, 3, 1, 2, 3, 1}, false},
-        {Svar::Ja, {0.9, 0.0, 0.0}, {3, 1, 2, 3, 1, 2, 3}, false},
-        {Svar::Avbryt, {0.4, 0.6, 0.0}, {2, 3, 1, 2, 3, 1, 2}, true},
+        {Svar::Nej, {}, {1, 2, 3, 1, 2, 3, 1}},
+        {Svar::Ja, {0.9, 0.0, 0.0}, {3, 1, 2, 3, 1, 2, 3}},
     };
     for (const auto& f : fall) {
         SCOPED_TRACE(static_cast<int>(f.svar));
@@ -274,7 +273,7 @@ TEST_F(Snabbslumpning, DragningenIRakOchSlumpadOrdning) {
             EXPECT_EQ(Plats(i).Uppgiftsnummer, nummer);
             EXPECT_TRUE(Plats(i).Uppgiftstext.startsWith(Txt(QStringLiteral("Fråga "), moment, QStringLiteral(":"), nummer)));
         }
-        EXPECT_EQ(s.cmdSlumpaUppgifterna.Enabled(), f.knappAktiv);
+        EXPECT_FALSE(s.cmdSlumpaUppgifterna.Enabled());
     }
 
     // Two matches: the order stays the search's, even after Yes.
@@ -290,6 +289,41 @@ TEST_F(Snabbslumpning, DragningenIRakOchSlumpadOrdning) {
     EXPECT_EQ(Valda().ValtNummer(1), 5);
     EXPECT_EQ(Valda().ValtNummer(2), 12);
     EXPECT_EQ(Valda().ValtNummer(3), 5);
+}
+
+TEST_F(Snabbslumpning, AvbrytIOrdningsfråganSlumparIngenting) {
+    // By mouse and keys: Cancel draws nothing and leaves the draw button;
+    // "Fortsätt" still has nothing to go on with.
+    frmSnabbslumpning& s = Öppna();
+    KlickaVal(s.chkNivå(3));
+    KlickaVal(s.chkTyp(2));
+    Skriv(s.txtSvårTill, QStringLiteral("5"));
+    KlickaVal(s.Moment(2));
+    KlickaVal(s.Moment(14));
+    Klicka(s.cmdSökMatchande);
+    ASSERT_EQ(s.AntalMatchande, 3);
+    Skriv(s.txtÖnskatAntal, QStringLiteral("4"));
+    const QString kOrdning = QStringLiteral("Skall även ordningen mellan de slumpade uppgifterna slumpas? ");
+    for (int gång = 1; gång <= 2; ++gång) {
+        SCOPED_TRACE(gång);
+        dialoger->VäntaMeddelande(kOrdning, Svar::Avbryt);
+        Klicka(s.cmdSlumpaUppgifterna);
+        EXPECT_EQ(Valda().AntalValda, 0);
+        EXPECT_EQ(Provmoment::fullaAnrop, 0);
+        EXPECT_TRUE(Plats(1).Uppgiftstext.isEmpty());
+        EXPECT_TRUE(s.cmdSlumpaUppgifterna.Enabled());
+        EXPECT_EQ(s.AntalAttSlumpa, 0);
+    }
+    dialoger->VäntaMeddelande(QStringLiteral("Jag har ingen lust att fortsätta. "), Svar::OK,
+                              QStringLiteral("Du har inte valt några uppgifter ännu! "));
+    Klicka(s.cmdFortsätta);
+    EXPECT_TRUE(s.Visas());
+    // The same click answered No draws the four.
+    dialoger->VäntaMeddelande(kOrdning, Svar::Nej);
+    Klicka(s.cmdSlumpaUppgifterna);
+    EXPECT_EQ(Valda().AntalValda, 4);
+    EXPECT_EQ(Provmoment::fullaAnrop, 4);
+    EXPECT_FALSE(s.cmdSlumpaUppgifterna.Enabled());
 }
 
 TEST_F(Snabbslumpning, DragningenVägrarUtanMatchningOchFelAntal) {

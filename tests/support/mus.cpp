@@ -1,7 +1,9 @@
 #include "tests/support/mus.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -75,6 +77,16 @@ void Skriv(Textruta& ruta, const QString& text) {
         QTest::keyClick(w, Qt::Key_Delete);
     else
         QTest::keyClicks(w, text);
+    LåtHändelsernaKöra();
+}
+
+void KlistraIn(Textruta& ruta, const QString& text) {
+    QWidget* w = Redo(ruta);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    LåtHändelsernaKöra();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
     LåtHändelsernaKöra();
 }
 

@@ -24,6 +24,9 @@ bool KlickaRad(Listruta& lista, const QString& början);
 // The text box gets the focus by a click, everything in it is selected and
 // the text typed over it key by key.
 void Skriv(Textruta& ruta, const QString& text);
+// As Skriv, but the text is pasted with Ctrl+V from the clipboard: for a
+// text too long to type key by key.
+void KlistraIn(Textruta& ruta, const QString& text);
 // A press of the tab key in the window that has the focus (leaves a field).
 void Tabb(Kontroll& k);
 // Lets posted events and deferred deletions run.

@@ -73,9 +73,8 @@ TEST_F(Diagramverktygen, VarjeVerktygFranValjarenTillSkrivarenOchTillbaka) {
         EXPECT_TRUE(sidor().cmdBacka5.Visible());
         if (n == 3) sidor().Widget()->grab().toImage().save(artefakter.filePath(QStringLiteral("ritverktyg-sida.png")));
 
-        // Cancel, 0 and a factor beyond 10 print nothing; printing stays possible.
-        for (std::optional<QString> svar : {std::optional<QString>{}, std::optional<QString>{QStringLiteral("0")},
-                                            std::optional<QString>{QStringLiteral("300")}}) {
+        // Cancel and 0 print nothing; printing stays possible.
+        for (std::optional<QString> svar : {std::optional<QString>{}, std::optional<QString>{QStringLiteral("0")}}) {
             dialoger->VäntaInmatning(kFrågaLinjefaktor, svar, kLinjefaktorRubrik);
             Klicka(sidor().cmdSkrivUt);
             EXPECT_EQ(pdf->Filer().size(), utskrifter.size());

@@ -1,11 +1,12 @@
 // The coefficient service window driven by mouse and keys: the way in from
 // the start menu and back, a line through two points, a refusal of equal x
-// values with no side effect, an equation from its roots, and the look of
-// the window.
+// values with no side effect, an equation from its roots, the look of the
+// window, and numbers beyond the double range refused in every box.
 #include "tests/start/fixtur.h"
 #include "tests/support/mus.h"
 
 #include "core/korvarden.h"
+#include "core/txt.h"
 #include "platform/qtyta.h"
 #include "help/frmhjalp.h"
 #include "output/urvalskoppling.h"
@@ -14,6 +15,7 @@
 #include "start/frmvalkommen.h"
 #include "start/registrering.h"
 #include "tools/coefficients/frmkoefficientservice.h"
+#include "tools/graph/frmvaljkurva.h"
 
 #include <QDir>
 #include <QImage>
@@ -139,6 +141,74 @@ TEST_F(Koefficientservice, TommaEllerOläsligaRutorVägrasUtanAttNågotRitas) {
         EXPECT_EQ(f().pctYta.Bildyta().BildRef(), före);
         EXPECT_FALSE(f().cmdRita.Enabled());
     }
+}
+
+// A number beyond the double range in any box a task reads: the service's
+// own message for coefficients too large, the picture as it was and no
+// curve for the graph tool. The same boxes with ordinary numbers give a
+// result, and in the function kind a curve.
+TEST_F(Koefficientservice, TalUtanförDoubleVägrasIVarjeRuta) {
+    const struct {
+        bool funktion;
+        int n;
+        std::vector<const char*> värden;   // a valid task; "" for a box it fills itself
+    } uppgifter[] = {
+        {true, 1, {"1", "2", "3", "4"}},  {true, 2, {"1", "2", "3"}},
+        {true, 3, {"1", "2", "3", "4"}},  {true, 4, {"1", "2", "3"}},
+        {true, 5, {"1", "2", "3", "4", "5", "7"}},
+        {true, 6, {"1", "2", "3", "", "5"}},   // the y2 box always shows y1
+        {true, 7, {"1", "2", "3", "4"}},  {true, 8, {"1", "2", "3", "4"}},
+        {false, 1, {"1", "2"}},           {false, 2, {"1", "2", "3"}},
+        {false, 3, {"1", "2", "3", "4"}}, {false, 4, {"1", "2", "3", "4", "5"}},
+    };
+    QString ettor;
+    for (int i = 0; i < 400; ++i) ettor += QStringLiteral("1 ");
+    const QString för[] = {QStringLiteral("1e309"), QStringLiteral("-1e309"), QString(10000, QLatin1Char('9')), ettor};
+    const QString kFörStora = QStringLiteral("Koefficienterna blir för stora");
+    const auto VäljUppgift = [&](bool funktion, int n) {
+        KlickaVal(funktion ? f().optEkvation : f().optFunktion);   // the other kind first: a fresh choice
+        KlickaVal(funktion ? f().optFunktion : f().optEkvation);
+        KlickaVal(f().optEF(n));
+    };
+    int rutor = 0;
+    for (const auto& u : uppgifter) {
+        SCOPED_TRACE(Txt(u.funktion ? "funktion " : "ekvation ", u.n).toStdString());
+        VäljUppgift(u.funktion, u.n);
+        for (std::size_t i = 0; i < u.värden.size(); ++i)
+            if (*u.värden[i]) Skriv(f().txt(static_cast<int>(i) + 1), QString::fromUtf8(u.värden[i]));
+        for (std::size_t i = 0; i < u.värden.size(); ++i) {
+            if (!*u.värden[i]) continue;
+            Textruta& ruta = f().txt(static_cast<int>(i) + 1);
+            ASSERT_TRUE(ruta.Enabled());
+            ++rutor;
+            for (const QString& tal : för) {
+                SCOPED_TRACE(Txt("ruta ", static_cast<int>(i) + 1, " ", tal.left(12)).toStdString());
+                VäljUppgift(u.funktion, u.n);
+                if (tal.size() > 100) KlistraIn(ruta, tal);
+                else Skriv(ruta, tal);
+                ASSERT_EQ(ruta.Text(), tal);
+                const QImage före = f().pctYta.Bildyta().BildRef().copy();
+                dialoger->VäntaMeddelande(kFörStora, Svar::OK);
+                Klicka(f().cmdVisa);
+                EXPECT_EQ(f().pctYta.Bildyta().BildRef(), före);
+                EXPECT_FALSE(f().cmdRita.Enabled());
+                EXPECT_FALSE(Fönster<frmVäljKurva>().Laddat());
+            }
+            Skriv(ruta, QString::fromUtf8(u.värden[i]));
+        }
+        // The ordinary numbers again: a result, and a curve handed on.
+        const QImage före = f().pctYta.Bildyta().BildRef().copy();
+        Klicka(f().cmdVisa);
+        EXPECT_NE(f().pctYta.Bildyta().BildRef(), före);
+        if (u.funktion) {
+            ASSERT_TRUE(f().cmdRita.Enabled());
+            Klicka(f().cmdRita);
+            EXPECT_TRUE(Fönster<frmVäljKurva>().Visas());
+            Fönster<frmVäljKurva>().Unload();
+            f().Show();
+        }
+    }
+    EXPECT_EQ(rutor, 46);   // 47 boxes, one of them never typed in
 }
 
 }  // namespace

@@ -132,9 +132,10 @@ TEST(Ritmått, TalMillimeterOchLinjefaktor) {
 
     const struct { std::optional<QString> svar; std::optional<int> faktor; } linjer[] = {
         {QStringLiteral("1"), 1}, {QStringLiteral("2"), 2}, {QStringLiteral(" 10 "), 10},
-        {QStringLiteral("0"), std::nullopt}, {QString(), std::nullopt}, {std::nullopt, std::nullopt},
-        {QStringLiteral("300"), std::nullopt}, {QStringLiteral("-1"), std::nullopt},
-        {QStringLiteral("11"), std::nullopt}, {QStringLiteral("2,5"), std::nullopt}};
+        {QStringLiteral("11"), 11}, {QStringLiteral("255"), 255}, {QStringLiteral("+7"), 7},
+        {QStringLiteral("0"), 0}, {QString(), 0}, {std::nullopt, 0},
+        {QStringLiteral("256"), std::nullopt}, {QStringLiteral("300"), std::nullopt}, {QStringLiteral("-1"), std::nullopt},
+        {QStringLiteral("2,5"), std::nullopt}, {QStringLiteral("1e309"), std::nullopt}, {QStringLiteral("5x"), std::nullopt}};
     for (const auto& c : linjer) {
         const std::optional<Byte> f = LäsLinjefaktor(c.svar);
         EXPECT_EQ(f ? std::optional<int>(*f) : std::nullopt, c.faktor) << c.svar.value_or(QStringLiteral("<avbryt>")).toStdString();

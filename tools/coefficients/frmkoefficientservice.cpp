@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zok {
 
@@ -65,12 +66,14 @@ const Uppgiftstext kEkvationer[4] = {
 QString S(const char16_t* t) { return QString::fromUtf16(t); }
 
 // A typed entry as a number: commas as points, the leading number, 0 for
-// none; a number beyond the double range reads as 0 too.
+// none. A number beyond the double range is an infinity of its sign, never
+// a 0 that a computation would take for an entry.
 double Läs(const QString& text) {
     try {
         return LäsTal(KommaTillpunkt(text));
-    } catch (const ZokFel&) {
-        return 0;
+    } catch (const Överflöde&) {
+        const double oändligt = std::numeric_limits<double>::infinity();
+        return text.trimmed().startsWith(QLatin1Char('-')) ? -oändligt : oändligt;
     }
 }
 
@@ -92,7 +95,7 @@ frmKoefficientservice::frmKoefficientservice() : Formulär(QStringLiteral("frmKo
             m_aktivRuta = i;
             txt(i).SetText(QString());
             if (i == 4 && optFunktion.Value() && optEF(6).Value()) {
-                txt(4).SetText(Koefficienttext(Värde[1]));
+                txt(4).SetText(Y1Text());
                 Dialog().Pip();
             }
         });
@@ -212,11 +215,16 @@ void frmKoefficientservice::VäljUppgift(int n) {
 void frmKoefficientservice::LämnaRuta(int i) {
     Värde[i - 1] = Läs(txt(i).Text());
     if (!optFunktion.Value() || !optEF(6).Value()) return;
-    if (i == 2) txt(4).SetText(Koefficienttext(Värde[1]));
+    if (i == 2) txt(4).SetText(Y1Text());
     if (i == 4) {
-        txt(4).SetText(Koefficienttext(Värde[1]));
+        txt(4).SetText(Y1Text());
         Dialog().Pip();
     }
+}
+
+QString frmKoefficientservice::Y1Text() {
+    // A y1 beyond the double range has no number text: the entry as typed.
+    return std::isfinite(Värde[1]) ? Koefficienttext(Värde[1]) : txt(2).Text();
 }
 
 void frmKoefficientservice::Vägra() {
@@ -242,6 +250,13 @@ void frmKoefficientservice::cmdVisa_Click() {
     for (int i = 1; i <= 6; ++i)
         if (txt(i).Enabled() && !Läsbar(txt(i).Text())) {
             Dialog().Meddelande(S(u.uppmaning), Knappar::OK, kKanInteFortsätta);
+            return;
+        }
+    // A number beyond the double range can give no coefficients: refused as
+    // coefficients that grow too large are, before anything is computed.
+    for (int i = 1; i <= 6; ++i)
+        if (txt(i).Enabled() && !std::isfinite(Läs(txt(i).Text()))) {
+            Dialog().Meddelande(Felmeddelande(Koefficientfel::Utanför), Knappar::OK);
             return;
         }
     if (optEkvation.Value()) {

@@ -49,6 +49,8 @@ private:
     void VäljArt(bool funktion);
     void VäljUppgift(int n);
     void LämnaRuta(int i);
+    // The y1 box's number as task 6 shows it in the y2 box.
+    QString Y1Text();
     void cmdVisa_Click();
     void cmdRita_Click();
     void SkrivFunktionOchText(const double (&k)[5], const QString& beskrivning);
