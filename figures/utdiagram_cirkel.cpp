@@ -283,7 +283,8 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
     if (!val.isEmpty() && val != QStringLiteral("0")) {
         QString medel;
         if (val == QStringLiteral("1")) medel = QString::fromUtf8("µ ");
-        else if (val == QStringLiteral("2")) medel = TeckenPå(GrekiskIn, 2) + QString::fromUtf8("¯");
+        // The letter with a bar over it (the combining macron): v̄.
+        else if (val == QStringLiteral("2")) medel = TeckenPå(GrekiskIn, 2) + QChar(0x0304);
         ut.SetFontSize(22 * s);
         struct Etikett {
             int sigma;

@@ -699,7 +699,7 @@ std::optional<Hjälpavsnittstext> AndraHalvanAndra(int q) {
             u"Variera ÓVinkelbågestart på x-axelnÒ för att hålla isär bågarna för flera radier.",
             u"Prova ÓVinkelbeteckning vid origoÒ och ÓMarkering mitt på radienÒ.",
             u"",
-            u"Punkten där en radie möter cirkeln får en beteckning på ett av sex sätt: 1 egen text (då går det inte att klicka på val 3 till 6), 2 ett enda mellanslag för ingen text, 3 vinkeln i grader, 4 i radianer, 5 i radianer med pi, 6 punktens koordinater (cosinus och sinus).",
+            u"Punkten där en radie möter cirkeln får en beteckning på ett av sex sätt: 1 egen text (ett klick på val 3 till 6 tömmer den egna texten, och ett klick i rutan för egen text tar bort markeringen i val 3 till 6), 2 ett enda mellanslag för ingen text, 3 vinkeln i grader, 4 i radianer, 5 i radianer med pi, 6 punktens koordinater (cosinus och sinus).",
             u"Streckade linjer kan dras från punkten till axlarna, och upp till fyra radier ritas på en gång.",
             u"",
             u"ZOK ritar figuren på papper för kopiering till eleverna, eller i vald storlek, på millimetern när, till ett annat dokument som till exempel ett prov.",

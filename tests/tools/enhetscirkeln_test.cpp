@@ -6,6 +6,7 @@
 #include "tests/tools/ritverktygsfixtur.h"
 
 #include "core/ritverktygsval.h"
+#include "help/frmhjalp.h"
 #include "output/frmsidor.h"
 #include "output/utskrift.h"
 #include "platform/inspelningsyta.h"
@@ -99,7 +100,7 @@ TEST_F(Enhetscirkeln, FranValjarenGenomSidfonstretTillSkrivarenOchTillbaka) {
     EXPECT_EQ(e().K(1).txtBågStart.Text(), QStringLiteral("0,15"));
     EXPECT_EQ(e().K(1).chkLod.Value(), 2);
     EXPECT_TRUE(e().K(1).optPerTalpar.Value());
-    EXPECT_EQ(e().K(3).txtRad.Text(), QStringLiteral("-1,75"));
+    EXPECT_EQ(e().K(3).txtRad.Text(), QStringLiteral("-5,50"));
     EXPECT_EQ(e().K(3).txtBågStart.Text(), QStringLiteral("0.3"));
     EXPECT_FALSE(e().K(3).optPerTalpar.Value());
     EXPECT_TRUE(e().K(2).txtGrad.Text().isEmpty());
@@ -212,6 +213,55 @@ TEST_F(Enhetscirkeln, VinkelrutornaOmvandlasNarManLamnarDem) {
             if (t != ruta) EXPECT_TRUE(t->Text().isEmpty());
         }
     }
+}
+
+// A fresh window's angle boxes say the same angle: where a column shows its
+// radians and pi boxes, they hold its degrees times pi / 180 to two
+// decimals and degrees / 180 to three (-315 degrees: -5,4978 and -1,75).
+TEST_F(Enhetscirkeln, DeFärskaVinkelrutornaStämmerMedVarandra) {
+    Öppna();
+    int visade = 0;
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        Kolumn& k = e().K(n);
+        if (k.txtRad.Text().isEmpty() && k.txtPi.Text().isEmpty()) continue;
+        ++visade;
+        const double grader = k.txtGrad.Text().toDouble();
+        const auto Text = [](double v, int d) { return QString::number(v, 'f', d).replace(QLatin1Char('.'), QLatin1Char(',')); };
+        EXPECT_EQ(k.txtRad.Text(), Text(grader * 3.14159265358979 / 180, 2));
+        EXPECT_EQ(k.txtPi.Text(), Text(grader / 180, 3));
+    }
+    EXPECT_EQ(visade, 1);   // column 3
+    EXPECT_EQ(e().K(3).txtGrad.Text(), QStringLiteral("-315"));
+}
+
+// The own rim text and the four rim options as the help's section 41 tells
+// them: each option stays clickable; a click on one empties the own text,
+// and a click in the own-text box clears the options.
+TEST_F(Enhetscirkeln, EgenRandtextOchRandvalenSomHjalpenBeskriverDem) {
+    Öppna();
+    Kolumn& k = e().K(3);
+    for (Alternativ* val : {&k.OptPerGra, &k.optPerRad, &k.optPerPi, &k.optPerTalpar}) {
+        SCOPED_TRACE(val->Widget()->objectName().toStdString());
+        KlickaVal(*val);
+        ASSERT_TRUE(val->Value());
+        Skriv(k.txtPerEgen, QStringLiteral("P"));
+        EXPECT_EQ(k.txtPerEgen.Text(), QStringLiteral("P"));
+        for (Alternativ* o : {&k.OptPerGra, &k.optPerRad, &k.optPerPi, &k.optPerTalpar}) EXPECT_FALSE(o->Value());
+        KlickaVal(*val);
+        EXPECT_TRUE(val->Value());
+        EXPECT_TRUE(k.txtPerEgen.Text().isEmpty());
+    }
+    Klicka(e().cmdHjälp);
+    frmHjälp& hjälp = Fönster<frmHjälp>();
+    ASSERT_TRUE(hjälp.Visas());
+    ASSERT_TRUE(KlickaRad(hjälp.lstLista, QStringLiteral("41 ")));
+    const QString text = hjälp.txtTextruta.Text().simplified();
+    EXPECT_FALSE(text.contains(QStringLiteral("går det inte att klicka"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "1 egen text (ett klick på val 3 till 6 tömmer den egna texten, och ett klick i rutan för egen text tar "
+        "bort markeringen i val 3 till 6)")))
+        << text.toStdString();
 }
 
 TEST_F(Enhetscirkeln, GradTillPiAvrundarDenSkrivnaDecimalenExakt) {

@@ -252,7 +252,8 @@ void frmEnhetscirkeln::Form_Load() {
     PlaceraKnapp(cmdAvsluta, QStringLiteral("Avsluta programmet"), 0.11, 0.8, 0.15);
 
     // The example every load starts from: column 1 at 133 degrees, column 3
-    // at -315 degrees; each arc box is ticked before its start is written.
+    // at -315 degrees, its radians and pi boxes written by the conversion
+    // (-5,50 and -1,750); each arc box is ticked before its start is written.
     struct Start {
         const char16_t *grad, *rad;
         int vinkel;
@@ -266,7 +267,7 @@ void frmEnhetscirkeln::Form_Load() {
     static const Start kStart[] = {
         {u"133", u"", 1, u"0,15", u"z", u"radie", true, 1, u"cos z", 2, u"sin z"},
         {u"", u"", 0, u"", u"", u"", false, 0, u"", 0, u""},
-        {u"-315", u"-1,75", 1, u"0.3", u"", u"", false, 0, u"", 0, u""},
+        {u"-315", u"", 1, u"0.3", u"", u"", false, 0, u"", 0, u""},
         {u"", u"", 0, u"", u"", u"", false, 0, u"", 0, u""},
     };
     for (int n = 1; n <= 4; ++n) {
@@ -287,6 +288,7 @@ void frmEnhetscirkeln::Form_Load() {
         k.chkLod.SetValue(s.lod);
         k.txtLod.SetText(QString::fromUtf16(s.txtLod));
     }
+    Konvertera(3, 1);
     txtStorlek.SetText(QStringLiteral("180"));
     txtUppifrån.SetText(QStringLiteral("10"));
     txtHöger.SetText(QStringLiteral("10"));

@@ -23,6 +23,8 @@ using diagram::Diagramhuvud;
 namespace {
 
 const QChar kPund(0xA3);
+// The mean's bar over the letter before it (v̄, the combining macron).
+const QChar kStreck(0x0304);
 
 // A whole number of halves as a number text: 37 -> "18,5", 36 -> "18".
 QString Halvor(int h) {
@@ -77,12 +79,12 @@ void frmDiagram::Nr20(Byte& Nr, bool Kort) {
     const QString sigma = Txt("á (utläses ´´sigma´´) och står för ÓstandardavvikelseÒ.", NyRad());
     const QString svar =
         grekisk ? Txt("µ (från grekiska alfabetet) Óutläses ´´my´´Ò och används ofta för att beteckna ÓmedelvärdetÒ. ",
-                      "(Om mätvärdena t.ex. kallas ", L, " skrivs medelvärdet ibland i stället  ¯", L, ".)", NyRad(),
+                      "(Om mätvärdena t.ex. kallas ", L, " skrivs medelvärdet ibland i stället  ", L, kStreck, ".)", NyRad(),
                       sigma, "µ", kRader[t - 1], NyRad())
-                : Txt("När mätvärdena kallas ", "v", " betyder skrivsättet ¯", "v", " ÓmedelvärdetÒ av mätvärdena.",
+                : Txt("När mätvärdena kallas ", "v", " betyder skrivsättet ", "v", kStreck, " ÓmedelvärdetÒ av mätvärdena.",
                       "(I stället används ibland bokstaven µ (´´my´´ från grekiska alfabetet) för att beteckna "
                       "medelvärdet.) ",
-                      NyRad(), sigma, "¯", "v", kRader[t - 1], NyRad());
+                      NyRad(), sigma, "v", kStreck, kRader[t - 1], NyRad());
     SkrivUppgift(Nr, fråga, svar, svar, 0, 17);
 }
 

@@ -113,7 +113,8 @@ void frmEkvationerHögreGrad::Nr16(Byte& Nr, bool Kort) {
     const int t = SH(1, 2) == 1 ? SH(0.3 * u, 0.6 * u) : SH(2 * u + 1, 5 * u);
     // The rows show a to four figures; the activity comes from the exact
     // factor 0,5^(t/u), since a rounded a raised to t drifts by a unit of
-    // the answer's second figure.
+    // the answer's second figure. The row before the answer therefore
+    // shows that exact factor, so the answer follows from it.
     const auto a = static_cast<float>(AvrundaGällande(std::pow(0.5, 1.0 / u), 4));
     const double S = std::pow(0.5, static_cast<double>(t) / u) * S0;
     const QString V = TalTillSträng(AvrundaGällande(S, 2), 0, false);
@@ -129,8 +130,8 @@ void frmEkvationerHögreGrad::Nr16(Byte& Nr, bool Kort) {
         Txt("Strålning avtar exponentiellt ", NyRad(), "#S = S¿0«·a^t»# ", NyRad(), "där S står för strålning. ",
             "Först beräknas konstanten a. ", NyRad(), "#0,5·S¿0« = S¿0«·a^", u, "»# ", NyRad(), "#0,5 = a^", u, "»# ",
             NyRad(), "#a = 0,5^1/", u, "»# ", NyRad(), "a Ã ", as, NyRad(), "Formeln vid denna halveringstid ",
-            NyRad(), "#S Ã S¿0«·", as, "^t»# ", NyRad(), "Strålning efter ", t, enhet, " ", NyRad(), "#S Ã ", S0, "·",
-            as, "^", t, "»# ", NyRad(), "#S Ã ", V, "#", NyRad(), svar),
+            NyRad(), "#S Ã S¿0«·", as, "^t»# ", NyRad(), "Strålning efter ", t, enhet, " ", NyRad(), "#S = ", S0, "·0,5^",
+            t, "/", u, "»# ", NyRad(), "#S Ã ", V, "#", NyRad(), svar),
         svar, 0, 75);
 }
 

@@ -489,9 +489,14 @@ void frmFysik::Nr27(Byte& Nr, bool Kort) {
 
 namespace {
 // The hovercraft of types 28 and 29 and the six answer rows they share.
+// The acceleration a = F / m, the time t = v / a = v·m / F and the distance
+// s = a·t·t / 2 = v·v·m / (2F) are never rounded on the way: the rows show
+// them rounded, every answer comes from the unrounded values. Each is one
+// quotient of the drawn whole numbers, so an exact half such as 67,5 m
+// stays a half (a chain of single-precision steps gives 67,4999924).
 struct Svävare {
     int F, m, v;
-    double a3;   // the acceleration the rows show, three figures
+    double a, t, s;
 };
 Svävare DragSvävare() {
     Svävare s{};
@@ -501,7 +506,9 @@ Svävare DragSvävare() {
     while (s.m == 30);
     do s.v = SH(7, 13);
     while (s.v == 10);
-    s.a3 = G(static_cast<double>(s.F) / s.m, 3);
+    s.a = static_cast<double>(s.F) / s.m;
+    s.t = static_cast<double>(s.v) * s.m / s.F;
+    s.s = static_cast<double>(s.v) * s.v * s.m / (2.0 * s.F);
     return s;
 }
 QString SvävarFråga(const Svävare& s, const char* öppning) {
@@ -513,8 +520,8 @@ QString SvävarFråga(const Svävare& s, const char* öppning) {
 QString SvävarRader(const Svävare& s, const char* rad5, const QString& tid) {
     const QString n = NyRad();
     return Txt("Accelerationen beräknas med kraftekvationen #F = a·m.# ", n, "Den kan skrivas #a = F/m.# ", n,
-               "#a = ", Gt(s.F, 2), " / ", Gt(s.m, 2), "# ", n, "Accelerationen blir #ungefär ", Gt(s.a3, 3),
-               " m/s². # ", n, rad5, s.v, " m/s fås med divisionen v/a : ", n, "#", Gt(s.v, 2), " / ", Gt(s.a3, 3),
+               "#a = ", Gt(s.F, 2), " / ", Gt(s.m, 2), "# ", n, "Accelerationen blir #ungefär ", Gt(s.a, 3),
+               " m/s². # ", n, rad5, s.v, " m/s fås med divisionen v/a : ", n, "#", Gt(s.v, 2), " / ", Gt(s.a, 3),
                " Ã ", tid, "# ", n);
 }
 }  // namespace
@@ -531,7 +538,7 @@ constexpr Uppgiftshuvud kNr28{
 void frmFysik::Nr28(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr28)) return;
     const Svävare s = DragSvävare();
-    const QString tid = Gt(s.v / s.a3, 2);
+    const QString tid = Gt(s.t, 2);
     const QString svar = Txt(SvävarRader(s, "Antal sekunder för att komma upp i ", tid), "ÓSvar:Ò Det tar ungefär #",
                              tid, " sekunder.# ", NyRad());
     Skriv(Nr, SvävarFråga(s, " Hur lång tid tar det innan den når hastigheten #"), svar + NyRad(), svar);
@@ -548,12 +555,11 @@ constexpr Uppgiftshuvud kNr29{
 void frmFysik::Nr29(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr29)) return;
     const Svävare s = DragSvävare();
-    const double t3 = G(s.v / s.a3, 3);
-    const QString sträcka = Gt(s.a3 * t3 * t3 / 2, 2);
+    const QString t3 = Gt(s.t, 3), sträcka = Gt(s.s, 2);
     const QString n = NyRad();
-    const QString svar = Txt(SvävarRader(s, "Tiden för att komma upp i ", Gt(t3, 3)),
+    const QString svar = Txt(SvävarRader(s, "Tiden för att komma upp i ", t3),
                              "Vid acceleration från stillastående gäller formeln #s = ßa·t²÷2¶# ", n, "#s Ã (",
-                             Gt(s.a3, 3), " · ", Gt(t3, 3), " · ", Gt(t3, 3), ") / 2 # ", n, "#s Ã ", sträcka, "# ", n,
+                             Gt(s.a, 3), " · ", t3, " · ", t3, ") / 2 # ", n, "#s Ã ", sträcka, "# ", n,
                              "ÓSvar:Ò Vid hastigheten #", s.v, " m/s # har den hunnit ungefär #", sträcka,
                              " meter. # ", n);
     Skriv(Nr, SvävarFråga(s, "Hur långt har den hunnit när den nått hastigheten #"), svar + n, svar);

@@ -9,6 +9,8 @@
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -53,7 +55,14 @@ void frmStatistik::Nr19(Byte& Nr, bool Kort) {
     const bool exakt = summa % 7 == 0;
     const int medel = (2 * summa + 7) / 14;   // tenths, halves up
     const QString R = sek(t[o[6]] - t[o[0]]);
-    const QString A = Txt("ÓA/ ", namn[o[3]], "Ò har mediantiden. ", NyRad());
+    // Every runner whose time equals the median time has it, in the sorted
+    // order: "Vito", "Vito och Ken", "Vito, Ken och Ali".
+    QStringList medianen;
+    for (std::size_t k : o)
+        if (t[k] == t[o[3]]) medianen << namn[k];
+    const QString sista = medianen.takeLast();
+    const QString vilka = medianen.isEmpty() ? sista : Txt(medianen.join(QStringLiteral(", ")), " och ", sista);
+    const QString A = Txt("ÓA/ ", vilka, "Ò har mediantiden. ", NyRad());
     const QString B = Txt("ÓB/Ò  Variationsbredden är Ó", R, " sekunder Ò ", NyRad());
     const QString C = Txt("ÓC/ ÒMedelresultatet är ", exakt ? "" : "ungefär ", "Ó", tid(medel), "Ò ", NyRad());
     QString lösning = Txt("Tiderna räknas om till sekunder för ", namn[0], " ", NyRad(), m1, " · 60 + ", S1, " = ",

@@ -345,7 +345,7 @@ TEST_F(Diagram, GaussNamnSymbolerOchAvstånd) {
         const char* rader[] = {" - 2á", " - á", " + á", " + 2á"};
         const int plats = static_cast<int>(s.mid(2).indexOf(u'1'));   // 1, 2 above; or below the mean
         const int t = plats == 3 ? (s[7] == u'1' ? 1 : 2) : (plats == 2 ? 3 : 4);
-        EXPECT_TRUE(p.Svarstext.contains(Txt(grekisk ? "µ" : "¯v", rader[t - 1], " betyder"))) << s.toStdString();
+        EXPECT_TRUE(p.Svarstext.contains(Txt(grekisk ? U("µ") : U("v\u0304"), rader[t - 1], " betyder"))) << s.toStdString();
     }
     for (int frö = 1; frö <= 60; ++frö) {
         const Uppgiftsplats& p = MedFrö(21, frö);

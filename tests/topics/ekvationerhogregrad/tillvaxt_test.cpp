@@ -6,7 +6,10 @@
 
 #include "../algebrautanexponenter/algebra_fixtur.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace zok::test {
@@ -35,6 +38,34 @@ long double D(const QString& t) {
 long long TvåGällande(long double v) {
     const long double steg = std::pow(10.0L, std::floor(std::log10(v)) - 1);
     return std::llround(std::nearbyint(v / steg) * steg);
+}
+
+// A right-hand side of numbers joined by "·", each perhaps raised to an
+// exponent "p»" or "p/q»", evaluated; nullopt for anything else.
+std::optional<long double> Produkt(const QString& uttryck) {
+    static const QRegularExpression faktor(QString::fromUtf8("^(\\d+(?:,\\d+)?)(?:\\^(\\d+)(?:/(\\d+))?»)?$"));
+    long double v = 1;
+    for (const QString& f : uttryck.split(QChar(u'·'))) {
+        const QRegularExpressionMatch m = faktor.match(f.trimmed());
+        if (!m.hasMatch()) return std::nullopt;
+        long double tal = D(m.captured(1));
+        if (m.hasCaptured(2)) {
+            const long double q = m.hasCaptured(3) ? H(m.captured(3)) : 1;
+            tal = std::pow(tal, H(m.captured(2)) / q);
+        }
+        v *= tal;
+    }
+    return v;
+}
+
+// Half a unit of the last digit a number text shows: of its last decimal,
+// or of its last non-zero digit for a whole number ("980": 5).
+long double HalvEnhet(const QString& tal) {
+    const qsizetype komma = tal.indexOf(QChar(u','));
+    if (komma >= 0) return 0.5L * std::pow(10.0L, -static_cast<long double>(tal.size() - komma - 1));
+    qsizetype nollor = 0;
+    while (nollor + 1 < tal.size() && tal[tal.size() - 1 - nollor] == QChar(u'0')) ++nollor;
+    return 0.5L * std::pow(10.0L, static_cast<long double>(nollor));
 }
 
 }  // namespace
@@ -80,14 +111,14 @@ TEST_F(Tillväxt, SvarenOmräknade) {
         const long long S0 = H(f[1]), t = H(f[2]), uh = H(f[3]);
         EXPECT_TRUE(S0 >= 4100 && S0 <= 9500 && S0 % 100 == 0 && S0 % 1000 != 0) << S0;
         EXPECT_TRUE((t < uh && 10 * t >= 3 * uh - 5 && 10 * t <= 6 * uh + 5) || (t > 2 * uh && t <= 5 * uh)) << vem;
-        const QStringList ws = Fånga(w.Lösningstext, "a Ã (0,\\d{4}) \\n[\\s\\S]*#S Ã (\\d+)·(0,\\d{4})\\^(\\d+)»# [\\s\\S]*"
+        const QStringList ws = Fånga(w.Lösningstext, "a Ã (0,\\d{4}) \\n[\\s\\S]*#S = (\\d+)·0,5\\^(\\d+)/(\\d+)»# [\\s\\S]*"
                                                      "#S Ã (\\d+)# [\\s\\S]*ungefär #Ó(\\d+) Bq#Ò");
         ASSERT_EQ(ws.size(), 7) << w.Lösningstext.toStdString();
         const long double a16 = D(ws[1]);
         EXPECT_NEAR(static_cast<double>(a16), std::pow(0.5, 1.0 / static_cast<double>(uh)), 0.00005 + 1e-9) << vem;
-        EXPECT_EQ(ws[3], ws[1]);
         EXPECT_EQ(H(ws[2]), S0);
-        EXPECT_EQ(H(ws[4]), t);
+        EXPECT_EQ(H(ws[3]), t);
+        EXPECT_EQ(H(ws[4]), uh);
         EXPECT_EQ(ws[6], ws[5]);
         EXPECT_EQ(H(ws[6]), TvåGällande(std::pow(0.5L, static_cast<long double>(t) / uh) * S0)) << vem;
     }
@@ -100,6 +131,32 @@ TEST_F(Tillväxt, AktivitetenUrExaktaFaktorn) {
         const Uppgiftsplats& w = MedFrö(16, frö);
         EXPECT_TRUE(w.Svarstext.contains(Txt("#Ó", svar, " Bq#Ò"))) << frö << " " << w.Svarstext.toStdString();
         EXPECT_TRUE(w.Lösningstext.contains(Txt("#S Ã ", svar, "#"))) << frö;
+    }
+}
+
+// 16: a row "x Ã number" follows from the row above it, "x = ..." or
+// "x Ã ...", evaluated and compared at the number's last shown digit.
+TEST_F(Tillväxt, VarjeUngefärRadFöljerAvRadenOvanför) {
+    static const QRegularExpression ungefär(QString::fromUtf8("^(\\w+) Ã (\\d+(?:,\\d+)?)$"));
+    static const QRegularExpression likhet(QString::fromUtf8("^(\\w+) [=Ã] (.+)$"));
+    for (int frö = 1; frö <= 100; ++frö) {
+        const Uppgiftsplats& w = MedFrö(16, frö);
+        const QStringList rader = UtanMärken(w.Lösningstext).split(QChar(u'\n'));
+        int prövade = 0;
+        for (qsizetype i = 1; i < rader.size(); ++i) {
+            const QRegularExpressionMatch m = ungefär.match(rader[i].trimmed());
+            if (!m.hasMatch()) continue;
+            const std::string vem = "frö " + std::to_string(frö) + ": " + rader[i - 1].toStdString() + " / " +
+                                    rader[i].toStdString();
+            const QRegularExpressionMatch ovan = likhet.match(rader[i - 1].trimmed());
+            ASSERT_TRUE(ovan.hasMatch() && ovan.captured(1) == m.captured(1)) << vem;
+            const std::optional<long double> värde = Produkt(ovan.captured(2));
+            ASSERT_TRUE(värde) << vem;
+            EXPECT_LE(std::fabs(static_cast<double>(*värde - D(m.captured(2)))), static_cast<double>(HalvEnhet(m.captured(2))))
+                << vem;
+            ++prövade;
+        }
+        EXPECT_EQ(prövade, 2) << "frö " << frö << "\n" << w.Lösningstext.toStdString();   // a and S
     }
 }
 
@@ -123,7 +180,7 @@ TEST_F(Tillväxt, FallOchListrubriker) {
     auto& w = Med(16, {Drag(5, 1, 5), Drag(62, 41, 95), Drag(12, 11, 35), Drag(2, 1, 2), Drag(30, 25, 60)});
     EXPECT_TRUE(w.Uppgiftstext.contains(S("#6200 Bq. #  Hur stark är strålningen 30 år senare, om preparatet har halveringstiden #12 år?# ")))
         << w.Uppgiftstext.toStdString();
-    for (const char* rad : {"a Ã 0,9439 \n", "#S Ã 6200·0,9439^30»# ", "#S Ã 1100# \n"})
+    for (const char* rad : {"a Ã 0,9439 \n", "#S Ã S¿0«·0,9439^t»# ", "#S = 6200·0,5^30/12»# ", "#S Ã 1100# \n"})
         EXPECT_TRUE(w.Lösningstext.contains(S(rad))) << rad << "\n" << w.Lösningstext.toStdString();
     EXPECT_EQ(w.Svarstext, S("ÓSvar:Ò Strålningen är ungefär #Ó1100 Bq#Ò  \n"));
     // The extremes: 4100, u 11, t 55 and 9500, u 15, t 4.

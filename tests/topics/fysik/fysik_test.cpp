@@ -291,14 +291,21 @@ const std::map<int, Kontroll>& Kontroller() {
          [](const Uppgiftsplats& p) {
              const Q m = Tal(p.Uppgiftstext, M("väger ", " kg")), v = Tal(p.Uppgiftstext, M("hastigheten #")),
                      F = Tal(p.Uppgiftstext, M("kraften #"));
-             Lika(Str(p.Svarstext, M("ungefär #", " sek")), G(v / RundaSiff(F / m, 3), 2), p);
+             // t = v / a with a = F / m unrounded: v·m / F; the division row
+             // shows a and t rounded.
+             Lika(Str(p.Svarstext, M("ungefär #", " sek")), G(v * m / F, 2), p);
+             Lika(Str(p.Lösningstext, M("#[0-9,]+ / ", " Ã ")), G(F / m, 3), p);
+             Lika(Str(p.Lösningstext, M(" / [0-9,]+ Ã ", "# ")), G(v * m / F, 2), p);
          }},
         {29,
          [](const Uppgiftsplats& p) {
              const Q m = Tal(p.Uppgiftstext, M("väger ", " kg")), v = Tal(p.Uppgiftstext, M("hastigheten #")),
                      F = Tal(p.Uppgiftstext, M("kraften #"));
-             const Q a = RundaSiff(F / m, 3), t = RundaSiff(v / a, 3);
+             const Q a = F / m, t = v / a;
              Lika(Str(p.Svarstext, M("ungefär #", " meter")), G(a * t * t / Q(2), 2), p);
+             Lika(Str(p.Lösningstext, M("s Ã \\(", " · ")), G(a, 3), p);
+             Lika(Str(p.Lösningstext, M("s Ã \\([0-9,]+ · ", " · ")), G(t, 3), p);
+             Lika(Str(p.Lösningstext, M(" / [0-9,]+ Ã ", "# ")), G(t, 3), p);
          }},
     };
     return k;
@@ -339,8 +346,10 @@ int KontrolleraRader(const QString& text, int typ) {
     return rader;
 }
 
+// Types 28 and 29 divide by the unrounded acceleration, so their division
+// row shows rounded values of an exact quotient (checked with the answers).
 TEST_F(Fysik, VarjeRäkneradGerSittResultat) {
-    for (int typ : {10, 17, 19, 20, 23, 28, 29}) {
+    for (int typ : {10, 17, 19, 20, 23}) {
         int rader = 0;
         for (int frö = 1; frö <= kFrön; ++frö) {
             const Uppgiftsplats& p = GenereraMedFrö(kMoment, typ, frö);

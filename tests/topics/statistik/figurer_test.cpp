@@ -177,7 +177,7 @@ TEST_F(StatistikFigurer, KlassmedelFrånFigursträngen) {
 
 TEST_F(StatistikFigurer, LöpartidernaRäknasOm) {
     const QRegularExpression rad(QString::fromUtf8("#(\\w+) (\\d+)\\.(\\d\\d),(\\d)# "));
-    for (int frö = 1; frö <= 200; ++frö) {
+    for (int frö = 1; frö <= 300; ++frö) {
         const auto& p = Frö(19, frö);
         std::vector<std::pair<long long, QString>> tider;
         for (auto it = rad.globalMatch(p.Uppgiftstext); it.hasNext();) {
@@ -195,7 +195,14 @@ TEST_F(StatistikFigurer, LöpartidernaRäknasOm) {
         const long long medel = (2 * summa + 7) / 14;
         const QString tid = Txt(medel / 600, ".", QString::number(medel % 600 / 10).rightJustified(2, QChar('0')),
                                 ",", medel % 10);
-        EXPECT_TRUE(p.Svarstext.contains(Txt("ÓA/ ", sorterade[3].second, "Ò har")));
+        // Every runner with the median time is named, and no one else.
+        std::set<QString> medianen, nämnda;
+        for (const auto& t : tider)
+            if (t.first == sorterade[3].first) medianen.insert(t.second);
+        const QStringList a = Fånga(p.Svarstext, "ÓA/ ([^Ò]+)Ò har mediantiden");
+        ASSERT_EQ(a.size(), 2) << p.Svarstext.toStdString();
+        for (const QString& n : a[1].split(QRegularExpression(QStringLiteral(", | och ")))) nämnda.insert(n);
+        EXPECT_EQ(nämnda, medianen) << "frö " << frö << ": " << a[1].toStdString();
         EXPECT_TRUE(p.Svarstext.contains(Txt("Variationsbredden är Ó", Avrundad(sorterade[6].first - sorterade[0].first, 10, 1, true))));
         EXPECT_TRUE(p.Svarstext.contains(Txt("Medelresultatet är ", summa % 7 ? "ungefär " : "", "Ó", tid, "Ò ")))
             << p.Svarstext.toStdString();
