@@ -583,6 +583,9 @@ void frmLayout::cmdFortsätta4_Click() {
     l.Huvudrubrik = TxtHuvudrubrik.Text();
     l.Underrubrik = txtUnderRubrik.Text();
     sidor.Load();
+    // Loaded earlier (for the colours, or open behind editing), the page
+    // window takes the mode of this continue.
+    sidor.TaLäget();
     sidor.Show();
 
     // 7: a contents listing

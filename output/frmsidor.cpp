@@ -135,9 +135,9 @@ void frmSidor::Form_Load() {
     Rad(cmdBacka5, 2, QStringLiteral("Till föregående meny"));
     Rad(cmdSparaValen, 3, QStringLiteral("Spara dina val på fil "));
     Rad(cmdUpprepaSlumpningen, 4, QStringLiteral("Ny liknande slumpning "));
-    Rad(cmdFrågorna, 5, l.OHBild ? QStringLiteral("Visa kurvan") : QStringLiteral("Visa facit"));
-    Rad(cmdNästaSida, 6, l.EnITaget ? QStringLiteral("Visa nästa uppgift") : QStringLiteral("Visa nästa sida"));
-    Rad(cmdFöregåendeSida, 7, l.EnITaget ? QStringLiteral("Visa föreg. uppgift") : QStringLiteral("Visa föreg. sida"));
+    Rad(cmdFrågorna, 5, QString());
+    Rad(cmdNästaSida, 6, QString());
+    Rad(cmdFöregåendeSida, 7, QString());
     Rad(cmdRedigera, 8, QStringLiteral("Redigera texten på en uppgift"));
     Rad(cmdBytPlatsUppgift, 9, QStringLiteral("Byt plats på uppgift"));
     Rad(cmdKomplettera, 10, QStringLiteral("Komplettera med fler uppgifter"));
@@ -154,22 +154,34 @@ void frmSidor::Form_Load() {
     cmdSparaValen.SetVisible(!(l.OHBild || l.FrånVäljKurva || l.FrånInnehåll || l.FrånDrill()));
     cmdUpprepaSlumpningen.SetVisible(!(l.FrånVäljKurva || l.FrånDrill()));
     cmdNästaSida.SetEnabled(false);
-    cmdNästaSida.SetVisible(!l.OHBild);
     cmdFöregåendeSida.SetEnabled(false);
-    cmdFöregåendeSida.SetVisible(!l.OHBild);
     cmdBytPlatsUppgift.SetVisible(!l.OHBild);
     cmdKomplettera.SetVisible(!(l.OHBild || l.FrånInnehåll));
     cmdTaBort.SetEnabled(false);
     cmdTaBort.SetVisible(!l.OHBild);
     cmdSkrivUt.SetEnabled(false);
 
-    // 3, 4
+    // 3, 4, 5
     Layout().AktuellSida = 1;
     Sidor().FörstaUppgiftPåSida[1] = 1;
-    VisarFrågor = true;
     cmdFrågorna.SetEnabled(true);
+    TaLäget();
 
-    // 5: the layout window's mode (reading it creates that window hidden)
+    // The display colours chosen earlier in the run hold for a new window too.
+    TillämpaVisningsfärger();
+}
+
+void frmSidor::TaLäget() {
+    const Layoutinställningar& l = Layout();
+    cmdFrågorna.SetCaption(l.OHBild ? QStringLiteral("Visa kurvan") : QStringLiteral("Visa facit"));
+    VisarFrågor = true;
+    cmdNästaSida.SetCaption(l.EnITaget ? QStringLiteral("Visa nästa uppgift") : QStringLiteral("Visa nästa sida"));
+    cmdFöregåendeSida.SetCaption(l.EnITaget ? QStringLiteral("Visa föreg. uppgift")
+                                            : QStringLiteral("Visa föreg. sida"));
+    cmdNästaSida.SetVisible(!l.OHBild);
+    cmdFöregåendeSida.SetVisible(!l.OHBild);
+
+    // The layout window's mode (reading it creates that window hidden)
     frmLayout& layout = Fönster<frmLayout>();
     LayoutValVidStart = layout.OptKolumner.Value()    ? 1
                         : layout.OptEnITaget.Value()  ? 2
@@ -177,9 +189,6 @@ void frmSidor::Form_Load() {
                         : layout.OptRandig.Value()    ? 4
                         : layout.OptOmönstrat.Value() ? 5
                                                       : 0;
-
-    // The display colours chosen earlier in the run hold for a new window too.
-    TillämpaVisningsfärger();
 }
 
 void frmSidor::TillämpaVisningsfärger() {

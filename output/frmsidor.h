@@ -76,10 +76,17 @@ public:
     // far as keeps the whole picture in the window.
     static double Uppflyttning(bool uppflyttad);
 
+    // Takes the layout mode in force: the page buttons' captions, the
+    // question sheet as the sheet shown, and the mode the back command
+    // selects again. The load takes it, and so does every continue from the
+    // layout window, since the window may have been loaded earlier in
+    // another mode (for the display colours, or left open behind editing).
+    void TaLäget();
+
     // The question sheet is the one shown.
     bool VisarFrågor = true;
-    // The mode selected in the layout window when this window loaded (1 to
-    // 5, 0 for none); the back command selects it again.
+    // The mode selected in the layout window when this window took the mode
+    // (1 to 5, 0 for none); the back command selects it again.
     Byte LayoutValVidStart = 0;
 
 protected:

@@ -8,13 +8,16 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QStyleHints>
 #include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace zok {
 
@@ -60,6 +63,13 @@ QRect PåSkärmen(QPoint hörn, QSize inre) {
     return {ram.topLeft() + QPoint(m.left(), m.top()), inre};
 }
 
+// The time stamp of the last mouse button pressed or let go, as the
+// window system gave it.
+std::optional<ulong>& SenasteKlick() {
+    static std::optional<ulong> tid;
+    return tid;
+}
+
 }  // namespace
 
 // The screen window of a loaded window. Closing it with the close box
@@ -70,6 +80,21 @@ public:
         setAttribute(Qt::WA_QuitOnClose, true);
     }
     void Lösgör() { m_form = nullptr; }
+
+    // A window shown by a click belongs to the teacher only once that click
+    // is over: the rest of it (its release, the second click of a double
+    // click, a click already on its way to the window that was there) comes
+    // within the double-click time of it and is not the teacher's answer to
+    // this window.
+    void ÖppnadAvKlick(std::optional<ulong> tid) { m_öppnadAvKlick = tid; }
+    bool HörTillÖppningen(ulong tid) {
+        if (!m_öppnadAvKlick) return false;
+        const ulong öppnad = *m_öppnadAvKlick;
+        const auto gräns = static_cast<ulong>(std::max(0, QGuiApplication::styleHints()->mouseDoubleClickInterval()));
+        if (tid >= öppnad && tid - öppnad < gräns) return true;
+        m_öppnadAvKlick.reset();
+        return false;
+    }
 
 protected:
     bool event(QEvent* händelse) override {
@@ -113,7 +138,43 @@ protected:
 
 private:
     Formulär* m_form;
+    std::optional<ulong> m_öppnadAvKlick;
 };
+
+namespace {
+
+// Sees every mouse button of the program before its control does: notes
+// when it was, and keeps from a window what belongs to the click that
+// opened it.
+class Klickvakt final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* händelse) override {
+        const QEvent::Type typ = händelse->type();
+        if (typ != QEvent::MouseButtonPress && typ != QEvent::MouseButtonRelease &&
+            typ != QEvent::MouseButtonDblClick)
+            return QObject::eventFilter(objekt, händelse);
+        const ulong tid = static_cast<QMouseEvent*>(händelse)->timestamp();
+        if (auto* w = qobject_cast<QWidget*>(objekt)) {
+            auto* fönster = dynamic_cast<Fönsterwidget*>(w->window());
+            if (fönster && fönster->HörTillÖppningen(tid)) return true;
+        }
+        SenasteKlick() = tid;
+        return QObject::eventFilter(objekt, händelse);
+    }
+};
+
+void InstalleraKlickvakt() {
+    static QPointer<Klickvakt> vakt;
+    QCoreApplication* program = QCoreApplication::instance();
+    if (vakt || !program) return;
+    vakt = new Klickvakt(program);
+    program->installEventFilter(vakt);
+}
+
+}  // namespace
 
 int TwipsTillPunkter(double twips) {
     const double p = std::nearbyint(twips / 15.0);
@@ -144,6 +205,7 @@ void Formulär::Load() {
     m_rubrik = m_namn;
     m_typsnitt = QStringLiteral("MS Sans Serif");
     m_fokus = nullptr;
+    InstalleraKlickvakt();
     m_fönster = new Fönsterwidget(*this);
     m_fönster->setWindowTitle(m_rubrik);
     for (Kontroll* k : m_kontroller) {
@@ -192,6 +254,7 @@ void Formulär::Show() {
     // Unless the load gave the focus to a control, the first in the tab
     // order has it when the window shows.
     FörstaFokus();
+    if (varDold) m_fönster->ÖppnadAvKlick(SenasteKlick());
     m_fönster->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) m_fönster->raise();
     if (varDold) Form_Activate();

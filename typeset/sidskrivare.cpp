@@ -210,6 +210,11 @@ void Sida::Skriv() {
 
     if (!m_påSkrivare) m_ut.Cls();
     m_ut.SetDrawWidth(1);
+    // Every page starts from the same surface, whichever page was drawn
+    // before it: a question test sheet leaves the text opaque after an
+    // exercise with a figure, and the teacher's-space caption printed
+    // opaque would cover the row above it.
+    m_ut.SetFontTransparent(true);
     m_x1 = CInt(Skalad(1200));
     m_x2 = CInt(Skalad(10200));
     m_y1 = CInt(Skalad(2200));

@@ -207,6 +207,10 @@ std::optional<Läge> Session::VäntaPå(const std::function<bool(const Läge&)>&
 }
 
 void Session::Klicka(QPoint p) const {
+    constexpr qint64 kMellanKlick = 600;
+    if (m_senasteKlick.isValid() && m_senasteKlick.elapsed() < kMellanKlick)
+        QThread::msleep(static_cast<unsigned long>(kMellanKlick - m_senasteKlick.elapsed()));
+    m_senasteKlick.start();
     Kör(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()),
                                     QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
 }

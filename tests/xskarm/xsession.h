@@ -6,6 +6,7 @@
 // the screen shows is read back from the server with import. Everything
 // started is ended when the session goes.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -85,7 +86,9 @@ public:
     // nothing when the time ran out.
     std::optional<Läge> VäntaPå(const std::function<bool(const Läge&)>& villkor, double sekunder = 60) const;
 
-    // The teacher's mouse and keys, as XTest events on the server.
+    // The teacher's mouse and keys, as XTest events on the server. Two
+    // clicks are further apart than the double-click time, as a person's
+    // separate clicks are.
     void Klicka(QPoint punkt) const;
     void Rulla(QPoint punkt, bool nedåt) const;
     void Tangent(const QString& tangent) const;   // xdotool key names: "Return", "ctrl+a"
@@ -102,6 +105,7 @@ private:
     QString m_katalog, m_krok, m_display;
     QProcess m_server, m_fönsterhanterare, m_program;
     bool m_startad = false;
+    mutable QElapsedTimer m_senasteKlick;
 };
 
 // The middle of a rectangle; the mark of an option button or check box.

@@ -142,6 +142,9 @@ void frmRitaLådagram::RitaDiagram(double BreddIn) {
                          s[5], s[6], s[7]);
 }
 
+// Back leaves the window as the other tools' back does, off the screen, but
+// loaded: its ticks, sides and last preview are there when it is chosen
+// again.
 void frmRitaLådagram::Backa() {
     if (Dialog().Meddelande(kFrågaBacka, Knappar::OKAvbryt, kBackaLådaRubrik) == Svar::Avbryt) return;
     if (LådagramFrånStamblad()) {
@@ -150,13 +153,14 @@ void frmRitaLådagram::Backa() {
             f->Show();
         }
         LådagramFrånStamblad() = false;
-        return;
+    } else {
+        if (Formulär* f = FönsterEllerMeddelande(QStringLiteral("frmRitaGeometriochDiagram"))) {
+            f->Load();
+            f->Show();
+        }
+        Layout().FrånRitverktyg = false;
     }
-    if (Formulär* f = FönsterEllerMeddelande(QStringLiteral("frmRitaGeometriochDiagram"))) {
-        f->Load();
-        f->Show();
-    }
-    Layout().FrånRitverktyg = false;
+    Hide();
 }
 
 }  // namespace zok
