@@ -29,8 +29,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace zok::test {
 namespace {
@@ -125,9 +127,13 @@ protected:
 // the window the teacher is in afterwards, and the page shown is the first,
 // without the removed exercises.
 TEST_F(Hjälpsanning2, TaBortStannarISkrivutmenynPåSidaEtt) {
-    VäljProcent({2, 9, 4, 13});
+    std::vector<int> typer;
+    for (int t = 1; t <= 30; ++t) typer.push_back(t);
+    VäljProcent(typer);
     frmSidor& sidor = Fortsätt(ÖppnaLayout());
-    Klicka(sidor.cmdNästaSida.Visible() && sidor.cmdNästaSida.Enabled() ? sidor.cmdNästaSida : sidor.cmdFrågorna);
+    // On page 2 when removing.
+    Klicka(sidor.cmdNästaSida);
+    ASSERT_EQ(Layout().AktuellSida, 2);
     Klicka(sidor.cmdTaBort);
     frmDiverse& panel = Fönster<frmDiverse>();
     ASSERT_TRUE(panel.Visas());
@@ -138,9 +144,10 @@ TEST_F(Hjälpsanning2, TaBortStannarISkrivutmenynPåSidaEtt) {
     EXPECT_TRUE(sidor.Visas());
     EXPECT_FALSE(Fönster<frmLayout>().Visas());
     EXPECT_EQ(Layout().AktuellSida, 1);
-    ASSERT_EQ(Valda().AntalValda, 2);
-    EXPECT_EQ(Valda().ValtNummer(1), 2);
-    EXPECT_EQ(Valda().ValtNummer(2), 4);
+    ASSERT_EQ(Valda().AntalValda, 28);
+    EXPECT_EQ(Valda().ValtNummer(1), 1);
+    EXPECT_EQ(Valda().ValtNummer(2), 3);
+    EXPECT_EQ(Valda().ValtNummer(3), 5);
 
     const QString steget = Stycket(9, QStringLiteral("Ta bort uppgift(er)"));
     const QString efter = steget.mid(steget.lastIndexOf(QStringLiteral("Ta bort")));
