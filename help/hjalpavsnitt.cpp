@@ -6,14 +6,17 @@ namespace zok {
 
 namespace {
 
-// A section's text: a row break first, so the first row is empty, then one
-// row per paragraph; an empty string is an empty row between two groups.
-// Emphasis is marked Ó ... Ò inside one row. Headings keep their blanks as
-// they stand: they are what the list rows show.
+// A section's text: its rows joined by row breaks. Every section's first row
+// is empty, so the text is one row break followed by the paragraphs, one row
+// each; an empty string is an empty row between two groups. Emphasis is
+// marked Ó ... Ò inside one row. Headings keep their blanks as they stand:
+// they are what the list rows show.
 Hjälpavsnittstext Avsnitt(const char16_t* rubrik, std::initializer_list<const char16_t*> rader) {
     Hjälpavsnittstext a{QString::fromUtf16(rubrik), {}};
+    bool först = true;
     for (const char16_t* rad : rader) {
-        a.text += QStringLiteral("\r\n");
+        if (!först) a.text += QStringLiteral("\r\n");
+        först = false;
         a.text += QString::fromUtf16(rad);
     }
     return a;
@@ -28,7 +31,8 @@ std::optional<Hjälpavsnittstext> FörstaHalvan(int q) {
             u"Många som provar ZOK upptäcker aldrig allt som programmet kan göra. Därför har hjälpen byggts ut mycket och delats in i 44 avsnitt.",
             u"Läs gärna igenom alla avsnitten innan du börjar använda programmet. Det tar nära en timme, men avsnitten är fulla av tips om undervisningen och av steg-för-steg-beskrivningar som börjar med ÓGÖR SÅ HÄR:Ò.",
             u"",
-            u"Inne i programmet når du alla avsnitten från varje meny med knappen ÓAll hjälpÒ. Varje meny har också knappen ÓHjälp härÒ med det viktigaste för just den menyn. Diamantdiagnosernas och lathundarnas menyer har inget eget avsnitt, och där gör ÓHjälp härÒ ingenting.",
+            u"Inne i programmet når du alla avsnitten med knappen ÓAll hjälpÒ, och knappen ÓHjälp härÒ visar det viktigaste för just den meny du är i. Knapparna finns i alla menyer utom i det första fönstret, där du väljer enhet; de små rutor som öppnas bredvid en meny (till exempel facitvalet) har inga egna.",
+            u"I startmenyn visar ÓHjälp härÒ avsnitten om det val som är markerat; med ÓLathundar och TabellerÒ markerat visar den det här avsnittet. Diamantdiagnosernas och lathundarnas menyer har inget eget avsnitt, och där gör ÓHjälp härÒ ingenting.",
             u"  ",
         });
     case 2:
@@ -138,7 +142,7 @@ std::optional<Hjälpavsnittstext> FörstaHalvan(int q) {
             u"BÄTTRE ÖVERBLICK:",
             u"Uppgiftmenyn visar bara ungefär 15 uppgifter åt gången. För att få överblick väljer du ÓUtskrift av ZOK:s innehållÒ i startmenyn, ÓFortsättÒ (till Innehållsmenyn) och ett moment.",
             u"ÓKort + Mer detaljerad beskrivningÒ lägger till detaljerna bakom varje slumpning (till exempel endast positiva lösningar, endast heltal, reella rötter, syftet med uppgiften).",
-            u"ÓFortsättaÒ leder till layoutmenyn, där en lämplig layout redan är ifylld, och ÓFortsättÒ där till Skrivutmenyn, som visar allt som momentet erbjuder på en eller två sidor. ÓSkriv utÒ lägger det på papper.",
+            u"ÓFortsättaÒ leder till layoutmenyn, där en lämplig layout redan är ifylld, och ÓFortsättÒ där till Skrivutmenyn, som visar allt som momentet erbjuder, en rad för varje uppgift. Den korta beskrivningen ryms oftast på en eller två sidor; den detaljerade blir längre för de stora momenten (för moment 23 med 95 uppgifter fem sidor). ÓSkriv utÒ lägger det på papper.",
             u"",
             u"VÄLJA UT UPPGIFTER:",
             u"* Välj i menyerna så som det beskrivs i avsnitt 3.",
@@ -152,7 +156,7 @@ std::optional<Hjälpavsnittstext> FörstaHalvan(int q) {
             u"Du kan ändra ett val som du just har gjort eller har hämtat.",
             u"",
             u"TA BORT EN UPPGIFT:",
-            u"ÓTa bort uppgift(er)Ò i Skrivutmenyn. Skriv uppgiftens nummer i dialogrutan (flera nummer skiljs åt med kommatecken) och klicka på ÓTa bortÒ (tillbaka till layoutmenyn).",
+            u"ÓTa bort uppgift(er)Ò i Skrivutmenyn. Skriv uppgiftens nummer i dialogrutan (flera nummer skiljs åt med kommatecken) och klicka på ÓTa bortÒ. Du stannar i Skrivutmenyn, som visar valet utan de borttagna uppgifterna från sida 1.",
             u"",
             u"BYT PLATS PÅ EN UPPGIFT:",
             u"ÓByt plats på uppgiftÒ. Fyll i uppgiftens plats och den nya plats du vill ha och klicka på ÓFlytta uppgiftenÒ.",
@@ -207,7 +211,7 @@ std::optional<Hjälpavsnittstext> FörstaHalvan(int q) {
             u"",
             u"Som en grov vägledning motsvarar 4 det tidigare betyget G och 7 VG. Elever som klarar de flesta uppgifterna med svårighetsgrad 3 verkar nå betyget E i det nuvarande systemet.",
             u"",
-            u"En uppgift som förekommer på flera stadier har bedömts utifrån erfarenhet vid ett skolår eller en kurs. Nivån över får ett steg lägre svårighetsgrad, nivån två steg under två steg högre, och så vidare.",
+            u"En uppgift som förekommer på flera stadier har fått en svårighetsgrad för varje skolår eller kurs för sig, bedömd utifrån erfarenhet just där. Graderna följer ingen fast regel mellan nivåerna: moment 9 uppgift 10 har till exempel 7 i åk6, 4 i åk9 och 5 i kurs 1a. Uppgiftmenyn visar graderna när du klickar på uppgiften.",
             u"Bedömningen på flera nivåer är till för snabbslumpningen (avsnitt 15).",
         });
     case 14:
@@ -232,9 +236,9 @@ std::optional<Hjälpavsnittstext> FörstaHalvan(int q) {
             u"** I Ó2 MiniräknareÒ om miniräknare är tillåten eller inte.",
             u"*** I Ó3 SvårighetÒ svårighetsgraden (avsnitt 13).",
             u"**** I Ó4 Klicka på önskade /Klicka bort ej önskade momentÒ ett, flera eller alla moment, och i Ó5 Uppgiftstyp(er)Ò en, flera eller alla av direkt svar, huvudräkning, enheter, terminologi och matematisk förmåga.",
-            u"ÓSök matchande uppgifterÒ går igenom alla uppgifter, behåller träffarna i momentordning från A till Ö och visar hur många de är.",
+            u"ÓSök matchande uppgifterÒ går igenom alla uppgifter, behåller träffarna i momentens nummerordning (moment 1 först, moment 66 sist) och visar hur många de är.",
             u"Skriv hur många uppgifter du vill ha. Fler än antalet träffar ger ytterligare varianter av de funna uppgifterna.",
-            u"ÓSlumpa uppgifternaÒ. Programmet frågar om även ordningen mellan uppgifterna ska slumpas. Med ÓNejÒ kommer algebrauppgifterna först och överslagsuppgifterna sist.",
+            u"ÓSlumpa uppgifternaÒ. Programmet frågar om även ordningen mellan uppgifterna ska slumpas. Med ÓNejÒ kommer uppgifterna i sökningens ordning, moment för moment från det lägsta numret till det högsta.",
             u"ÓFortsättÒ (till layoutmenyn) och välj utskrift (avsnitt 4).",
             u"",
             u"Det hela tar mindre än en minut.",
@@ -291,16 +295,16 @@ std::optional<Hjälpavsnittstext> FörstaHalvan(int q) {
             u"Layoutmenyn har fem alternativ i rutan ÓVälj metod vid visning / utskriftÒ till vänster, fyra av dem för papper.",
             u"",
             u"En ÓHuvudrubrikÒ går att få på nästan varje utskrift och föreslås ofta utifrån den väg du tog till layoutmenyn. Programmet minskar typstorleken vid behov så att även en lång rubrik ryms på en rad, och gör likadant med ÓUnderrubrikÒ. En knapp lägger in en rad för namn och klass som underrubrik.",
-            u"Typsnittet Times New Roman föreslås första gången. Alternativen är Arial och Comic Sans MS. Valet gäller rubrikerna och all text i uppgifterna.",
+            u"Typsnittet Times New Roman föreslås första gången. Alternativen är Arial och Comic Sans MS. Valet gäller all text i uppgifterna. Huvudrubriken, underrubriken och sidnumret skrivs alltid med Comic Sans MS.",
             u"",
             u"Med ÓUppgifterna efter varandra i kolumner enligt val här till vänsterÒ föreslår programmet fungerande värden för kolumner och typstorlek (ingen ruta får vara tom). Du förhandsgranskar genom att gå mellan layoutmenyn och Skrivutmenyn.",
             u"Skrivutmenyn bryter rader och sidor precis som på papperet: det du ser på skärmen är det som kommer på papperet, med samma uppgifter på samma sida och i samma kolumn.",
             u"",
-            u"Med ett av provbladen, ÓUppgifterna på rutigt provbladÒ, ÓUppgifterna på linjerat provbladÒ eller ÓUppgifterna på omönstrat provbladÒ, kan bara huvudrubrik och underrubrik väljas, och platsen för lösningarna till höger beräknas för varje uppgift.",
+            u"Med ett av provbladen, ÓUppgifterna på rutigt provbladÒ, ÓUppgifterna på linjerat provbladÒ eller ÓUppgifterna på omönstrat provbladÒ, står uppgifterna under varandra till vänster, och platsen för lösningarna till höger beräknas för varje uppgift. Programmet föreslår typstorlek 10 på provbladet och 3 kolumner med typstorlek 9 i facit. Typstorlekarna, typsnittet och facits antal kolumner kan du ändra, men välj inte en mycket större typstorlek än förslaget: då går texten in i rutorna.",
             u"",
             u"VARNING: Växlar du mellan menyer eller alternativ kan typsnittet ändras eller en rubrik försvinna. Kontrollera därför före den sista utskriften.",
             u"",
-            u"Väljer du ÓVisa en uppgift i taget på projektorduk eller direkt på tavlanÒ blir ÓÄndra färger vid din visning på duken / tavlan Ò tillgänglig. Den erbjuder färgpar från svart på vitt till vitt på svart. Visningen börjar svart på vitt, och programmet går tillbaka till svart på vitt efter varje visning.",
+            u"Väljer du ÓVisa en uppgift i taget på projektorduk eller direkt på tavlanÒ blir ÓÄndra färger vid din visning på duken / tavlan Ò tillgänglig. Den erbjuder färgpar från svart på vitt till vitt på svart. Visningen börjar svart på vitt. De färger du väljer gäller sedan tills du går tillbaka till startmenyn, och under tiden visar Skrivutmenyn även vanliga blad i de färgerna.",
             u"Mer om att använda projektor finns i avsnitt 21 till 39.",
         });
     case 21:
@@ -381,7 +385,7 @@ std::optional<Hjälpavsnittstext> AndraHalvanFörsta(int q) {
     case 25:
         return Avsnitt(u"SNABBHJÄLP VID AKUTA FRÅGOR I KLASSRUMMET", {
             u"",
-            u"När en fråga dyker upp under en lektion tar det tid att hitta en lämplig uppgift bland de ungefär 1600. Startmenyn har därför valet ÓJag vill snabbt nå viss(a) uppgift(er) i ZOK Ò, som leder direkt till en lista med ett tiotal rubriker och under dem uppgifter som har bedömts vara användbara då och då.",
+            u"När en fråga dyker upp under en lektion tar det tid att hitta en lämplig uppgift bland de nära 1800. Startmenyn har därför valet ÓJag vill snabbt nå viss(a) uppgift(er) i ZOK Ò, som leder direkt till en lista med ett tiotal rubriker och under dem uppgifter som har bedömts vara användbara då och då.",
             u"",
             u"GÖR SÅ HÄR (ett exempel som hittar uppgiften med fyra slumpade punkter att läsa av i ett koordinatsystem):",
             u"Klicka på ÓJag vill snabbt nå viss(a) uppgift(er) i ZOK Ò i startmenyn. Listan öppnas direkt.",

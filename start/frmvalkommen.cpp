@@ -359,6 +359,14 @@ void frmVälkommen::cmdHjälp_Click() {
     else if (optSnabbval.Value()) avsnitt = QStringLiteral("17£13£");
     else if (OptInnehåll.Value()) avsnitt = QStringLiteral("8£");
     else if (optRitaDiagramGeometri.Value()) avsnitt = QStringLiteral("31£32£33£34£35£36£37£38£39£40£");
+    // The three paths that have no list of their own would show the list
+    // asked for last, at the start of a run none, and so an empty help
+    // window: the formula editor's section, the quick-reach section, and
+    // for the cheat sheets the section on the help, which says they have
+    // none of their own.
+    else if (OptUttryck.Value()) avsnitt = QStringLiteral("43£");
+    else if (optDemouppgifter.Value()) avsnitt = QStringLiteral("25£");
+    else if (OptLathundar.Value()) avsnitt = QStringLiteral("1£");
     ÖppnaHjälp(*this, 0.405, 0, avsnitt);
 }
 

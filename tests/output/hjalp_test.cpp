@@ -365,12 +365,12 @@ TEST_F(Hjälp, SvepÖverAllaHjälpknappar) {
         {&frmVälkommen::OptHämtaTidigareVal, {6, 8}, 6},
         {&frmVälkommen::optKoefficienter, {26, 27, 28, 30}, 26},
         {&frmVälkommen::OptKurvor, {28, 29}, 29},
-        {&frmVälkommen::OptUttryck, {}, kFörraBegäran},
+        {&frmVälkommen::OptUttryck, {43}, 43},
         {&frmVälkommen::optRitaDiagramGeometri, {31, 32, 33, 34, 35, 36, 37, 38, 39, 40}, 31},
         {&frmVälkommen::optSnabbval, {13, 17}, 17},
-        {&frmVälkommen::OptLathundar, {}, kFörraBegäran},
+        {&frmVälkommen::OptLathundar, {1}, 1},
         {&frmVälkommen::OptInnehåll, {8}, 8},
-        {&frmVälkommen::optDemouppgifter, {}, kFörraBegäran},
+        {&frmVälkommen::optDemouppgifter, {25}, 25},
     };
     for (const auto& v : val) {
         SCOPED_TRACE((meny.*v.val).Namn().toStdString());

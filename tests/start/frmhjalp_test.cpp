@@ -78,7 +78,8 @@ TEST_F(Hjälpfönster, AllaAvsnittBehållerTextenOchEnTomListaVisarDetSenastBygg
 TEST_F(Hjälpfönster, EnValdRadVisarRubrikradenFöreTexten) {
     Läs(QStringLiteral("2£"));
     EXPECT_TRUE(h().txtTextruta.Text().contains(QStringLiteral("´´Fortsätt´´ (till Momentmenyn).")));
-    EXPECT_TRUE(h().txtTextruta.Text().startsWith(QStringLiteral("\r\n\r\n")));
+    // One row break, then the first paragraph.
+    EXPECT_TRUE(h().txtTextruta.Text().startsWith(QStringLiteral("\r\nUppgifterna i ZOK")));
     Läs(QStringLiteral("5£10£"));
     h().Show();
     KlickaRad(h().lstLista, 1);

@@ -299,8 +299,8 @@ TEST_F(Startmeny, HjälpenVisarAvsnittenFörDetValdaAlternativet) {
         {&frmVälkommen::optSnabbval, "17£13£"},
         {&frmVälkommen::OptInnehåll, "8£"},
         {&frmVälkommen::optRitaDiagramGeometri, "31£32£33£34£35£36£37£38£39£40£"},
-        {&frmVälkommen::OptUttryck, "31£32£33£34£35£36£37£38£39£40£"},  // keeps the previous request
-        {&frmVälkommen::OptLathundar, "31£32£33£34£35£36£37£38£39£40£"},
+        {&frmVälkommen::OptUttryck, "43£"},
+        {&frmVälkommen::OptLathundar, "1£"},
     };
     meny().Show();
     for (const auto& f : fall) {

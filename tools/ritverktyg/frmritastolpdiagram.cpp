@@ -56,6 +56,14 @@ void frmRitaStolpDiagram::LaddaVerktyget() {
     PlaceraRad(lblYAxelRubrik, txtYAxelRubrik, 0.26, YAxelEtikett());
     PlaceraRad(lblSkrynklaX, frmSkrynklax, optxJa, optXNej, 0.31,
                QStringLiteral("Skall x-axelns start \"skrynklas\"?"));
+    // This tool's own touches on the common frame: the x options at design
+    // size 20 in the window's font, the print-size heading at 24 and the
+    // instruction's two parts each led by a blank.
+    optxJa.SetFontSize(Fontstorlek(20) * m.FontFaktor);
+    optXNej.SetFontSize(Fontstorlek(20) * m.FontFaktor);
+    lblRubrikMåttUtskrift.SetFontSize(Fontstorlek(24) * m.FontFaktor);
+    txtInstruktion.SetText(QStringLiteral(" Klicka på förhandsgranska. Experimentera ") +
+                           QStringLiteral(" en stund så förstår du strax hur allt fungerar. "));
     PlaceraRad(lblSkrynklaY, fraSkrynklaY, optYJa, optYNej, 0.36,
                QStringLiteral("Skall Y-axelns start \"skrynklas\"?"));
     PlaceraRad(lblSkalstartY, txtSkalStartY, 0.41, QStringLiteral("Startvärde på Y-skalan"), 0.08);

@@ -15,8 +15,9 @@ namespace zok::koordinatsystem {
 inline constexpr QChar kSkiljare = fk::Fältskiljare;
 
 // The header of a decimal number-line type (7 to 24): tags of type "C", no
-// calculator, question and answer figures, and no line of its own in the
-// contents printout.
+// calculator, question and answer figures. In the contents printout it
+// lists its number and title like the other types of the topic, so the
+// printout has a line for every type instead of an empty box.
 constexpr Uppgiftshuvud Linjehuvud(Långt version, const char* rubrik, const char* nivåer, int svårighet,
                                    const char* beskrivning) {
     return {.version = version,
@@ -24,8 +25,7 @@ constexpr Uppgiftshuvud Linjehuvud(Långt version, const char* rubrik, const cha
             .sökmärken = Sök(nivåer, svårighet, "C"),
             .beskrivning = beskrivning,
             .harFigur = true,
-            .harSvarsfigur = true,
-            .listform = {Listform::Slag::Utelämnad}};
+            .harSvarsfigur = true};
 }
 
 // The worked solution of a type whose answer is its answer figure: one

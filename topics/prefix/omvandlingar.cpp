@@ -73,9 +73,9 @@ void SkrivOmvandling(Byte Nr, const Omvandling& o) {
     for (; kw < 0; ++kw) w *= 10;
     const QString förklaring =
         v.inledning ? Txt(v.inledning, TalTillText(static_cast<double>(tal)), v.ord, v.till) : QString::fromUtf8(v.förklaring);
-    // The question ends with one blank before its row break, two after a
-    // unit with a blank of its own (" dl ").
-    const QString fråga = Txt("Omvandla ", Dec(tal, k, o.frågedecimaler), v.från, " till", v.till, NyRad());
+    // The question ends with a blank of its own before the row break (whose
+    // own blank follows), one more after a unit with a trailing blank (" dl ").
+    const QString fråga = Txt("Omvandla ", Dec(tal, k, o.frågedecimaler), v.från, " till", v.till, " ", NyRad());
     const QString omvandling = Txt(Dec(tal, k, v.decimalerV), v.från, " = Ó", Dec(w, kw, v.decimalerW),
                                    o.blankFöreEnhet ? " " : "", v.till);
     const QString rad = o.helEnhet   ? Txt("#", omvandling, "Ò# ")

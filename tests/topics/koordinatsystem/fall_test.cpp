@@ -274,9 +274,9 @@ TEST_F(Koordinat, InnehållsförteckningensTvåFormer) {
         EXPECT_EQ(p.Uppgiftstext, QString::fromUtf8("#7. Läs av tal mellan 1-30 på tallinje # "));
         EXPECT_FALSE(p.HarFigur || p.HarSvarsfigur);
 
+        // The decimal number lines list their number and title as well.
         KörUppgift(40, 12, 8, false);
-        EXPECT_EQ(Plats(8).Uppgiftsrubrik, QStringLiteral("  "));
-        EXPECT_EQ(Plats(8).Uppgiftstext, QString());
+        EXPECT_EQ(Plats(8).Uppgiftstext, QString::fromUtf8("#8. Markera pos. tiondelar på tallinje (5-indeln.)# "));
         EXPECT_FALSE(Plats(8).HarFigur || Plats(8).HarSvarsfigur);
 
         // The fraction types list a typeset title of their own and keep it.
@@ -288,7 +288,10 @@ TEST_F(Koordinat, InnehållsförteckningensTvåFormer) {
 
         Flaggor().DetaljeradBeskrivning = true;
         KörUppgift(40, 20, 10, false);
-        EXPECT_EQ(Plats(10).Uppgiftstext, NyRad());
+        EXPECT_EQ(Plats(10).Uppgiftstext,
+                  Txt("#10. Markera neg. hundradelar  (100-indeln.)# ", NyRad(),
+                      "Två negativa tal med två decimaler skall markeras på tallinje indelad i hundradelar. ", " ",
+                      NyRad()));
         KörUppgift(40, 26, 11, false);
         EXPECT_EQ(Plats(11).Uppgiftstext,
                   Txt("#11. Avläs koordinater# ", NyRad(), "Träning på att läsa av punkters koordinater.  ", NyRad()));
