@@ -132,6 +132,9 @@ Ordroller Teckenroller(QStringView ord) {
         } else if (c == fk::LimTabell) {
             ++limTabell;
             roller[i] = roll(limTabell > HögstaLimTabell);
+        } else if (c == fk::Insättning && !fk::ÄrInsättningsklammer(ord, i)) {
+            // A plain closing bracket: it and what follows are text.
+            continue;
         } else if (c == fk::Integral || c == fk::Insättning) {
             roller[i] = Teckenroll::Kod;
             // The limits are plain text.

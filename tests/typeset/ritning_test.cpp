@@ -512,12 +512,23 @@ TEST_F(Ritpass, InsättningsklammerOchKlammerIText) {
     EXPECT_TRUE(Gränser().KlammergränsÖver[0].isEmpty());
     EXPECT_TRUE(Gränser().KlammergränsUnder[0].isEmpty());
 
-    // A bracket in prose is a bracket with empty limits.
-    Skriv("bokstavsordning.]");
-    t = Texter();
-    ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t.back().text, QStringLiteral("]"));
-    EXPECT_FLOAT_EQ(ut.FontSize(), 12);
+    // A bracket without its limits is a plain bracket: it and what follows
+    // it are text at the word's size, in prose and mid-formula alike.
+    for (const char* vanlig : {"bokstavsordning.]", "[(-2)·(-4)]·(-3)", "h(x)=0].", "[a]+[b]"}) {
+        Skriv(vanlig);
+        t = Texter();
+        ASSERT_EQ(t.size(), 1u) << vanlig;
+        EXPECT_EQ(t[0].text, U(vanlig));
+        EXPECT_FLOAT_EQ(t[0].läge.storlek, 12) << vanlig;
+        EXPECT_FLOAT_EQ(ut.FontSize(), 12) << vanlig;
+    }
+
+    // A plain bracket before an evaluation bracket leaves it its limits.
+    Skriv("[(a)]·b]1£2@");
+    texter.clear();
+    for (const auto& r : Texter()) texter << r.text;
+    ASSERT_GE(texter.size(), 4);
+    EXPECT_EQ(texter.mid(0, 4), QStringList({U("[(a)]·b"), "]", "2", "1"}));
 
     // What follows the limits is drawn after the bracket, none of it lost.
     Skriv("a]b£c@d");
