@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -243,4 +244,55 @@ TEST(PapperKrockar, ProvbladetsTextOchLinjerKorsarInteVarandra) {
         }
     }
     EXPECT_GT(texter, 50);
+}
+
+// Topic 53 exercise 26 on paper: every bracket "]" of the worked solution's
+// three ways is followed on its own line, at its own size, by the "·" and
+// the factor after it ("[(-2) · (-4)] · (-3)").
+TEST(PapperKrockar, KlammerMittIFormelnFöljsAvTextIHelStorlek) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext saknas";
+    Fyll({{53, 26}});
+    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER "/granskning116");
+    ASSERT_TRUE(QDir().mkpath(mapp));
+    const QString fil = mapp + QStringLiteral("/moment53_26.pdf");
+    {
+        test::SkriptadeDialoger dialoger;
+        PdfYta pdf(fil);
+        ASSERT_TRUE(pdf.Aktiv());
+        SkrivBåda(pdf);
+    }
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), fil,
+                                          QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    struct Ord {
+        double x0, y0, x1, y1;
+        QString text;
+    };
+    std::vector<Ord> ord;
+    static const QRegularExpression re(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (auto m = re.globalMatch(html); m.hasNext();) {
+        const auto t = m.next();
+        ord.push_back({t.captured(1).toDouble(), t.captured(2).toDouble(), t.captured(3).toDouble(),
+                       t.captured(4).toDouble(), t.captured(5)});
+    }
+    ASSERT_GT(ord.size(), 20u);
+    int följda = 0;
+    for (std::size_t k = 0; k + 2 < ord.size(); ++k) {
+        const Ord& a = ord[k];
+        if (!a.text.endsWith(QLatin1Char(']'))) continue;
+        const Ord& b = ord[k + 1];
+        const Ord& c = ord[k + 2];
+        if (b.text != QStringLiteral("·")) continue;
+        const double h = a.y1 - a.y0;
+        EXPECT_NEAR(b.y1 - b.y0, h, 0.05 * h) << a.text.toStdString() << " " << b.text.toStdString();
+        EXPECT_NEAR(c.y1 - c.y0, h, 0.05 * h) << a.text.toStdString() << " " << c.text.toStdString();
+        EXPECT_NEAR(b.y1, a.y1, 0.05 * h);
+        EXPECT_GT(b.x0, a.x1);
+        ++följda;
+    }
+    // One bracket in each of the three ways is followed by a factor.
+    EXPECT_GE(följda, 2);
 }
