@@ -664,6 +664,12 @@ void Sida::Rader() {
             m_ut.PrintNyRad();
             m_ut.SetCurrentY(static_cast<double>(m_ut.CurrentY()) + m_klass[rader.RadExtraUnder[r]] +
                              m_klass[rader.RadExtraÖver[r + 1]]);
+        } else {
+            // An empty row (left behind by a unit too wide for it, or by two
+            // row breaks) takes no height, but the row after it keeps the
+            // room above it that its raised parts need, as the height test
+            // counted it.
+            m_ut.SetCurrentY(static_cast<double>(m_ut.CurrentY()) + m_klass[rader.RadExtraÖver[r + 1]]);
         }
         Radläge();
     }

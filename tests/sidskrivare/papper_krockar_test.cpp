@@ -41,7 +41,7 @@ constexpr std::uint64_t kFrö = 77;
 
 // The chosen exercises in slots 1.., each generated from the same seed, or
 // all from one run of the generator seeded once.
-void Fyll(const std::vector<Typ>& typer, bool frövarje = true) {
+void Fyll(const std::vector<Typ>& typer, bool frövarje = true, bool svepfrö = false) {
     ÅterställUppgiftsplatser();
     ÅterställLayout();
     ÅterställSidor();
@@ -55,6 +55,8 @@ void Fyll(const std::vector<Typ>& typer, bool frövarje = true) {
     for (const Typ& t : typer) {
         ++i;
         if (frövarje) StandardSlump().Frö(kFrö);
+        // The conformance sweep's seed 77 of the type.
+        if (svepfrö) StandardSlump().Frö(kFrö * 7919u + static_cast<std::uint64_t>(t.moment * 101 + t.nr));
         valda.ValtMoment[i] = static_cast<Byte>(t.moment);
         valda.ValtNummer[i] = static_cast<Byte>(t.nr);
         KörUppgift(static_cast<Byte>(t.moment), static_cast<Byte>(t.nr), i, false);
@@ -176,6 +178,8 @@ TEST(Granskning116, Granskningsblad) {
     Granska(QStringLiteral("hojder"), Standardlayout);
     Fyll({{8, 20}, {8, 21}, {47, 1}, {47, 2}, {47, 3}});
     Granska(QStringLiteral("rutigt"), Rutigt);
+    Fyll(kHöjder, true, true);
+    Granska(QStringLiteral("hojder_svepfro"), Standardlayout);
 }
 
 // The parts of an axis-parallel rule that stay visible: the white blocks

@@ -111,3 +111,30 @@ TEST_F(Upphöjda, RotensStreckInomRadensUtrymme) {
         }
     }
 }
+
+// A unit too wide for its row stands alone on the next row and leaves the
+// row before it empty; its fraction still gets the room above that its row
+// class asks for: the numerator stays below the row above, and the text
+// ends where the height test reserved.
+TEST_F(Upphöjda, RadEfterTomRadFårSittUtrymmeOvanför) {
+    Fyll(2);
+    Plats(1).Uppgiftstext = Txt("Svara i enklaste form.", NyRad(), "#ß4v^2» + 20vw + 25w^2»÷18v + 45w¶ · ",
+                                "ß4v^2» - 20vw + 25w^2»÷4v^2» - 25w^2»¶ · ß1÷2¶#");
+    Layout().AntalKolumnerFrågor = 3;
+    SkrivEnSida(1, 1, true);
+    const auto formen = std::find_if(ut.Logg().begin(), ut.Logg().end(), [](const Ritning& r) {
+        return r.slag == Ritslag::Text && r.text.endsWith(QStringLiteral("form."));
+    });
+    ASSERT_NE(formen, ut.Logg().end());
+    const Ritning* form = &*formen;
+    const double botten = form->y1 + 276;
+    int täljare = 0;
+    for (const Ritning& t : ut.Logg()) {
+        if (t.slag != Ritslag::Text || t.läge.storlek != 9.0f || t.y1 <= form->y1) continue;
+        if (t.text.startsWith(QLatin1Char('4'))) {
+            ++täljare;
+            EXPECT_GE(t.y1, botten) << "täljaren «" << t.text.toStdString() << "» når upp i raden ovanför";
+        }
+    }
+    EXPECT_GE(täljare, 1);
+}
