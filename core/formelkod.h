@@ -5,6 +5,8 @@
 
 #include "core/win1252.h"
 
+#include <QStringView>
+
 namespace zok::fk {
 
 // Switches
@@ -95,5 +97,20 @@ inline constexpr QChar Radbrytning = Chr(10);       // line feed
 
 // Fields of figure data strings and multi-value results are separated by this.
 inline constexpr QChar Fältskiljare = Chr(163);     // £
+
+// True when the "]" at index i (0-based) of a word closes an evaluation
+// bracket: its limits follow it in the word, a "£" and after that an "@",
+// with no other "]" or integral sign before the "£". Any other "]" is a plain
+// closing bracket, drawn as itself with what follows it at full size
+// ("[(-2) · (-4)] · (-3)").
+inline bool ÄrInsättningsklammer(QStringView ord, qsizetype i) {
+    if (i < 0 || i >= ord.size() || ord[i] != Insättning) return false;
+    for (qsizetype k = i + 1; k < ord.size(); ++k) {
+        const QChar c = ord[k];
+        if (c == Insättning || c == Integral) return false;
+        if (c == UndreGränsSlut) return ord.indexOf(ÖvreGränsSlut, k + 1) >= 0;
+    }
+    return false;
+}
 
 }  // namespace zok::fk

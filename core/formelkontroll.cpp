@@ -52,7 +52,7 @@ std::optional<QString> KontrolleraOrd(const QString& ord) {
             ++limTabell;
         } else if (c == fk::Summa) {
             ++summor;
-        } else if (c == fk::Integral || c == fk::Insättning) {
+        } else if (c == fk::Integral || (c == fk::Insättning && fk::ÄrInsättningsklammer(ord, i))) {
             ++gränskonstruktioner;
             // The limits are plain text up to "£" and "@".
             const qsizetype undre = ord.indexOf(fk::UndreGränsSlut, i + 1);

@@ -132,6 +132,9 @@ Ordroller Teckenroller(QStringView ord) {
         } else if (c == fk::LimTabell) {
             ++limTabell;
             roller[i] = roll(limTabell > HögstaLimTabell);
+        } else if (c == fk::Insättning && !fk::ÄrInsättningsklammer(ord, i)) {
+            // A plain closing bracket: it and what follows are text.
+            continue;
         } else if (c == fk::Integral || c == fk::Insättning) {
             roller[i] = Teckenroll::Kod;
             // The limits are plain text.
@@ -147,6 +150,16 @@ Ordroller Teckenroller(QStringView ord) {
         roller[ö.öppning] = Teckenroll::Vanlig;
         if (ö.streck >= 0) roller[ö.streck] = Teckenroll::Vanlig;
         if (ö.slag == Slag::Rot) roller[ö.öppning + 1] = Teckenroll::Vanlig;
+    }
+
+    // An exponent follows its base: blanks just before its "^" and at the
+    // start of its content take no room and are not drawn ("e ^0,5t»",
+    // "x^ -3»", as the number texts write them).
+    auto Blank = [&](qsizetype k) { return ord[k] == QLatin1Char(' ') && roller[k] == Teckenroll::Vanlig; };
+    for (qsizetype i = 0; i < n; ++i) {
+        if (ord[i] != fk::ExpStart || roller[i] != Teckenroll::Kod) continue;
+        for (qsizetype k = i - 1; k >= 0 && Blank(k); --k) roller[k] = Teckenroll::Ignorerad;
+        for (qsizetype k = i + 1; k < n && Blank(k); ++k) roller[k] = Teckenroll::Ignorerad;
     }
     return roller;
 }

@@ -8,7 +8,10 @@
 //    codes are measured and drawn as the characters they are;
 //  - a closing code without its opener ("¶", "»", "«", "¤", or "÷" outside a
 //    numerator) is ignored: no width, nothing drawn;
-//  - the limit text after "È" or "]" (up to and including "@") is plain.
+//  - the limit text after "È" or "]" (up to and including "@") is plain;
+//  - a "]" without its limits after it ("£" and then "@") is a plain bracket;
+//  - blanks just before an exponent's "^" and at the start of its content
+//    are ignored: the exponent follows its base.
 // For a well-formed word every code keeps its meaning.
 
 #include <QString>

@@ -131,6 +131,7 @@ void Radtabell::DelaText(const QString& Sträng, Långt RadLängd) {
 
 void Radtabell::KollaMerPlatsRadHöjd() {
     std::array<bool, KlassadeRader + 1> undersöks{};
+    std::array<bool, KlassadeRader + 1> rot{};
     std::array<std::array<bool, 7>, KlassadeRader + 1> nivåer{};
     bool någonRot = false;
 
@@ -142,7 +143,7 @@ void Radtabell::KollaMerPlatsRadHöjd() {
                 if (c == fk::BråkStart || c == fk::ExpStart || c == fk::IndexStart ||
                     c == fk::RotStart || c == fk::LimH || c == fk::LimDeltaX) {
                     undersöks[static_cast<std::size_t>(r)] = true;
-                    if (c == fk::RotStart) någonRot = true;
+                    if (c == fk::RotStart) någonRot = rot[static_cast<std::size_t>(r)] = true;
                 }
                 nivå = NästaNivå(nivå, c);
                 finns[static_cast<std::size_t>(nivå)] = true;
@@ -163,6 +164,10 @@ void Radtabell::KollaMerPlatsRadHöjd() {
             RadExtraÖver[r] = 1;
         else
             RadExtraÖver[r] = någonRot ? 1 : 0;
+        // A root's vinculum stands above the raised parts under it: a row
+        // with a root and a raised part gets one class more, or the bar
+        // would touch the row above.
+        if (rot[static_cast<std::size_t>(r)] && (n[1] || n[3] || n[4]) && RadExtraÖver[r] < 3) ++RadExtraÖver[r];
 
         if (n[5] && n[6])
             RadExtraUnder[r] = 3;

@@ -232,9 +232,13 @@ void Ordsättare::Rita() {
             if (YttreNämnare) p.RotToppY = CLng(p.RotToppY + 0.05 * h);
             if (Rotdjup == 2 && YttreTäljare) p.RotToppY = CLng(p.RotToppY + 0.05 * h);
             p.RotY1 = CLng(p.RotToppY + 0.5 * h);
-            p.RotX1 = CLng(X());
-            p.RotX2 = CLng(X() + 0.4 * TW(H()));
-            p.RotX3 = CLng(X() + 0.8 * TW(H()));
+            // The sign starts a fifth of a letter after the character before
+            // it, in the room the measuring pass gives it, so neither runs
+            // into the other; the radicand then starts where it was measured.
+            const double x0 = X() + 0.2 * TW(H());
+            p.RotX1 = CLng(x0);
+            p.RotX2 = CLng(x0 + 0.4 * TW(H()));
+            p.RotX3 = CLng(x0 + 0.8 * TW(H()));
             p.RotLinjebredd = CInt(std::max(1.0, static_cast<double>(ut.FontSize()) / 6.0));
             SättLinjebredd(p.RotLinjebredd);
             ut.Line(p.RotX1, p.RotY1, p.RotX2, p.RotBottenY - 0.07 * h);

@@ -151,6 +151,7 @@ private:
     void Radläge();
     void Sidslut();
     void Figurfel();
+    void RensaTextblock();
 
     Yta& m_ut;
     Sidläge& m_sidor;
@@ -473,14 +474,16 @@ Sida::Utfall Sida::Uppgift(int i, int första) {
         double ly = m_rutY[j];
         const Byte förra = Plats(i - 1).Skrivrader;
         if (förra > 0) ly += CInt(förra * m_radavstånd);
-        if (y0 > m_rutY[2]) {
+        const bool streck = y0 > m_rutY[2];
+        if (streck) {
             m_ut.SetDrawWidth(3);
             m_ut.Line(m_x1, ly, m_x2 + Skalad(1000), ly);
         }
         m_ut.SetCurrentX(static_cast<double>(x0));
-        // The writing rows of the exercise before stay free: this one starts
-        // under its separator.
-        m_ut.SetCurrentY(förra > 0 && i != första ? ly : static_cast<double>(y0));
+        // The exercise starts under its separator, which lies on the ruled
+        // line below the exercise before (and its writing rows): a label at
+        // the current position would be struck through.
+        m_ut.SetCurrentY((streck || förra > 0) && i != första ? ly : static_cast<double>(y0));
     }
 
     Etikett(i);
@@ -622,8 +625,33 @@ void Sida::Radläge() {
     if (FrågeProv()) m_ut.SetFontTransparent(!m_harFigur);
 }
 
+// Beside a figure the text of a question test sheet stands on the squares:
+// the block its rows take, with a margin, is cleared first, so that no rule
+// of the grid runs into a row or between its words.
+void Sida::RensaTextblock() {
+    const Radtabell& rader = Radbrytning();
+    const double radhöjd = HöjdH();
+    double höjd = 0;
+    for (int r = 1; r <= Radtabell::KlassadeRader + 1; ++r) {
+        if (rader.Rader(r, 1).isEmpty()) continue;
+        höjd += radhöjd + m_klass[rader.RadExtraUnder[r]];
+        if (r > 1) höjd += m_klass[rader.RadExtraÖver[r]];
+    }
+    if (höjd <= 0) return;
+    const float x = m_ut.CurrentX(), y = m_ut.CurrentY();
+    // The figure's square ends where the rows begin: the block starts there.
+    const double marg = 0.25 * radhöjd;
+    const double x0 = Radstart();
+    const double y0 = static_cast<double>(m_figurTopp) - marg;
+    m_ut.SetDrawWidth(1);
+    m_ut.Line(x0, y0, x0 + m_radlängd + marg, y0 + höjd + 2 * marg, QBColor(15), Linjeform::FylldRuta);
+    m_ut.SetCurrentX(static_cast<double>(x));
+    m_ut.SetCurrentY(static_cast<double>(y));
+}
+
 void Sida::Rader() {
     const Radtabell& rader = Radbrytning();
+    if (FrågeProv() && m_harFigur) RensaTextblock();
     for (int r = 1; r <= Radtabell::KlassadeRader; ++r) {
         if (r == 1) {
             if (FrågeProv() && m_harFigur)
@@ -641,6 +669,12 @@ void Sida::Rader() {
             m_ut.PrintNyRad();
             m_ut.SetCurrentY(static_cast<double>(m_ut.CurrentY()) + m_klass[rader.RadExtraUnder[r]] +
                              m_klass[rader.RadExtraÖver[r + 1]]);
+        } else {
+            // An empty row (left behind by a unit too wide for it, or by two
+            // row breaks) takes no height, but the row after it keeps the
+            // room above it that its raised parts need, as the height test
+            // counted it.
+            m_ut.SetCurrentY(static_cast<double>(m_ut.CurrentY()) + m_klass[rader.RadExtraÖver[r + 1]]);
         }
         Radläge();
     }

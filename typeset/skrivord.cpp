@@ -300,6 +300,11 @@ void Ordsättare::AnalyseraNivåer() {
         if (MedDiagnos) Diagnos << Txt("RotGolvNivå(", r, " ) = ", static_cast<int>(p.RotGolvIndex));
         // Levels without a place keep the extent the measuring pass found.
         if (p.RotTakIndex != 0) p.RotToppY = YPosition[p.RotTakIndex];
+        // A radicand with raised parts (a numerator, an exponent in one)
+        // reaches the top of its place: the vinculum stands a twelfth of a
+        // letter higher, clear of it (within the room its row is given).
+        if (p.RotTakIndex >= 13 && p.RotTakIndex <= 15)
+            p.RotToppY = CLng(p.RotToppY - 0.16 * (YPosition[8] - YPosition[11]));
         if (p.RotGolvIndex != 0) p.RotBottenY = YPosition[p.RotGolvIndex];
     }
 }

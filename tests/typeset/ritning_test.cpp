@@ -198,26 +198,28 @@ TEST_F(Ritpass, KvadratrotOchKubikrot) {
     Skriv("® 3¤");
     auto t = Texter();
     ASSERT_EQ(t.size(), 1u);   // no index
-    FörväntaText(t[0], "3", 1120, 600, 12, "radikand");
+    FörväntaText(t[0], "3", 1144, 600, 12, "radikand");
     auto l = Linjer();
     ASSERT_EQ(l.size(), 4u);
-    // The short stroke down from the middle, the long stroke up to the top
-    // (from the word's line to YPosition 5, 276 twips), the vinculum and
-    // the tick at its end.
-    EXPECT_EQ(l[0].x1, 1000);
+    // The sign starts 0.2 x TW("H") after the position, clear of the
+    // character before, and the radicand 1.2 x TW("H") after it, as
+    // measured. The short stroke down from the middle, the long stroke up
+    // to the top (from the word's line to YPosition 5, 276 twips), the
+    // vinculum and the tick at its end.
+    EXPECT_EQ(l[0].x1, 1024);
     EXPECT_EQ(l[0].y1, 738);
-    EXPECT_EQ(l[0].x2, 1048);
+    EXPECT_EQ(l[0].x2, 1072);
     EXPECT_NEAR(l[0].y2, 876 - 0.07 * 276, 1e-3);
-    EXPECT_EQ(l[1].x2, 1096);
+    EXPECT_EQ(l[1].x2, 1120);
     EXPECT_EQ(l[1].y2, 600);
-    EXPECT_EQ(l[2].x1, 1096);
-    EXPECT_EQ(l[2].x2, 1252);   // 0.1 x TW("H") past the radicand
+    EXPECT_EQ(l[2].x1, 1120);
+    EXPECT_EQ(l[2].x2, 1276);   // 0.1 x TW("H") past the radicand
     EXPECT_EQ(l[2].y1, 600);
     EXPECT_EQ(l[2].y2, 600);
-    EXPECT_NEAR(l[3].x2, 1252 + 0.03 * 276, 1e-3);
+    EXPECT_NEAR(l[3].x2, 1276 + 0.03 * 276, 1e-3);
     EXPECT_NEAR(l[3].y2, 600 + 0.1 * 276, 1e-3);
     for (const auto& r : l) EXPECT_EQ(r.läge.linjebredd, 2);
-    EXPECT_NEAR(ut.CurrentX(), 1252 + 0.03 * 276, 1e-3);
+    EXPECT_NEAR(ut.CurrentX(), 1276 + 0.03 * 276, 1e-3);
     EXPECT_FLOAT_EQ(ut.CurrentY(), 600);
     EXPECT_EQ(ut.DrawWidth(), 1);
 
@@ -225,9 +227,9 @@ TEST_F(Ritpass, KvadratrotOchKubikrot) {
     Skriv("®3x¤");
     t = Texter();
     ASSERT_EQ(t.size(), 2u);
-    FörväntaText(t[0], "3", 1000 + 8.1, 600, 8.1f, "index");
-    FörväntaText(t[1], "x", 1120, 600, 12, "radikand");
-    EXPECT_EQ(Linjer()[2].x2, 1252);
+    FörväntaText(t[0], "3", 1024 + 8.1, 600, 8.1f, "index");
+    FörväntaText(t[1], "x", 1144, 600, 12, "radikand");
+    EXPECT_EQ(Linjer()[2].x2, 1276);
 }
 
 TEST_F(Ritpass, RotIBråkensNämnareSänksToppen) {
@@ -512,12 +514,23 @@ TEST_F(Ritpass, InsättningsklammerOchKlammerIText) {
     EXPECT_TRUE(Gränser().KlammergränsÖver[0].isEmpty());
     EXPECT_TRUE(Gränser().KlammergränsUnder[0].isEmpty());
 
-    // A bracket in prose is a bracket with empty limits.
-    Skriv("bokstavsordning.]");
-    t = Texter();
-    ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t.back().text, QStringLiteral("]"));
-    EXPECT_FLOAT_EQ(ut.FontSize(), 12);
+    // A bracket without its limits is a plain bracket: it and what follows
+    // it are text at the word's size, in prose and mid-formula alike.
+    for (const char* vanlig : {"bokstavsordning.]", "[(-2)·(-4)]·(-3)", "h(x)=0].", "[a]+[b]"}) {
+        Skriv(vanlig);
+        t = Texter();
+        ASSERT_EQ(t.size(), 1u) << vanlig;
+        EXPECT_EQ(t[0].text, U(vanlig));
+        EXPECT_FLOAT_EQ(t[0].läge.storlek, 12) << vanlig;
+        EXPECT_FLOAT_EQ(ut.FontSize(), 12) << vanlig;
+    }
+
+    // A plain bracket before an evaluation bracket leaves it its limits.
+    Skriv("[(a)]·b]1£2@");
+    texter.clear();
+    for (const auto& r : Texter()) texter << r.text;
+    ASSERT_GE(texter.size(), 4);
+    EXPECT_EQ(texter.mid(0, 4), QStringList({U("[(a)]·b"), "]", "2", "1"}));
 
     // What follows the limits is drawn after the bracket, none of it lost.
     Skriv("a]b£c@d");
