@@ -25,6 +25,11 @@ TEST_P(XSkärmGraf, VisaGrafernaVisarHelaKoordinatsystemet) {
     ASSERT_TRUE(KlickaPå(g, QStringLiteral("cmdFortsätta11")));
     const QString sidor = QStringLiteral("frmSidor");
     ASSERT_TRUE(VäntaFönster(sidor));
+    // The picture in its place (the window laid out), then on the screen.
+    ASSERT_TRUE(s->VäntaPå([&](const Läge& l) {
+        const Bildplats* b = l.Bild(sidor, QStringLiteral("pctSida"));
+        return b && b->rekt.height() > 300;
+    }));
     ASSERT_FALSE(SkärmenVisar(sidor, QStringLiteral("pctSida")).isEmpty());
     const std::string skärm = std::to_string(GetParam().width()) + "x" + std::to_string(GetParam().height());
     SparaSkärmen(QStringLiteral("graf_%1x%2").arg(GetParam().width()).arg(GetParam().height()));
@@ -34,7 +39,7 @@ TEST_P(XSkärmGraf, VisaGrafernaVisarHelaKoordinatsystemet) {
     // and below it), so its top with the maximum (-2, 4) is in view. The
     // outer columns, where the window's border may stand, are left out.
     const Bildplats* b = s->Läs().Bild(sidor, QStringLiteral("pctSida"));
-    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b && b->rekt.height() > 300);
     const QImage bild = s->Skärmbild().copy(b->rekt);
     int första = -1, sista = -1;
     for (int y = 0; y < bild.height(); ++y)
