@@ -8,6 +8,8 @@
 //    breaks it, lies inside the control and inside the control holding it;
 //  - a fixed tip text (a multi-row box the program fills) shows whole,
 //    with no scrolling;
+//  - the window, with a window manager's frame round it, is no larger
+//    than the screen, and shows at the size it was laid out for;
 //  - no two controls of one container cover each other: the ink of a
 //    caption and the box of a check box or option button count, the rest
 //    of a label or a check box does not (it is empty), every other control
@@ -111,11 +113,21 @@ protected:
         Utdatatest::SetUp();
         skärm.punkter = GetParam();
         SättSkärm(&skärm);
+        // Openbox's frame, as the first window shown on its screen teaches
+        // it (the offscreen platform has no window manager to ask).
+        SättFönsterram(kRam);
         BeräknaFönstermått();
         BeräknaTypstorlekar();
         BeräknaFontFaktor();
         BeräknaNettomått();
     }
+
+    void TearDown() override {
+        SättFönsterram({});
+        Utdatatest::TearDown();
+    }
+
+    static constexpr QMargins kRam{1, 20, 1, 5};
 
     QString Storlek() const {
         return QString::number(skärm.punkter.width()) + QLatin1Char('x') + QString::number(skärm.punkter.height());
@@ -133,6 +145,14 @@ protected:
         m_bild = namn;
         fönster->grab().save(QDir(mapp).filePath(Storlek() + QLatin1Char('_') + namn + QStringLiteral(".png")));
         ++svepta;
+
+        const QSize utlagd(TwipsTillPunkter(f.Width()), TwipsTillPunkter(f.Height()));
+        if (fönster->size() != utlagd)
+            Fel(QStringLiteral("fönstret visas %1x%2, utlagt för %3x%4")
+                    .arg(fönster->width()).arg(fönster->height()).arg(utlagd.width()).arg(utlagd.height()));
+        const QSize ram = fönster->size().grownBy(kRam);
+        if (ram.width() > skärm.punkter.width() || ram.height() > skärm.punkter.height())
+            Fel(QStringLiteral("fönstret med ram är %1x%2, större än skärmen").arg(ram.width()).arg(ram.height()));
 
         std::map<QWidget*, std::vector<std::pair<Kontroll*, std::vector<Del>>>> perBehållare;
         for (Kontroll* k : f.Kontroller()) {
