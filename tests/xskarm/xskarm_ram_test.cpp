@@ -123,7 +123,8 @@ protected:
 };
 
 // The cuboid tool is 4 : 3 by the screen's height, wider than a 5 : 4 screen;
-// the chooser and the graph tool are as large as the screen.
+// the chooser and the graph tool are as large as the screen; the triangle
+// and unit-circle tools are 4 : 3 too.
 TEST_F(XRam, RitverktygenHelaPåEnSkärmPå1280x1024) {
     Starta(QSize(1280, 1024));
     if (IsSkipped()) return;
@@ -141,6 +142,19 @@ TEST_F(XRam, RitverktygenHelaPåEnSkärmPå1280x1024) {
         ASSERT_TRUE(k) << knapp.toStdString();
         EXPECT_TRUE(QRect(QPoint(0, 0), m_skärm).contains(k->rekt)) << knapp.toStdString() << " utanför skärmen";
     }
+    // Back to the chooser (the tool asks first), then the triangle tool and
+    // the unit-circle tool, 4 : 3 as well.
+    ASSERT_TRUE(KlickaPå(rätblock, QStringLiteral("cmdBacka")));
+    ASSERT_TRUE(SvaraDialog({QStringLiteral("OK")}));
+    ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("optVälj(2)"), true));
+    ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("cmdFortsätta")));
+    const QString triangel = QStringLiteral("frmRitaTriangel");
+    HelaRamenPåSkärmen(triangel, QStringLiteral("ram_1280x1024_triangel"));
+    ASSERT_TRUE(KlickaPå(triangel, QStringLiteral("cmdBacka")));
+    ASSERT_TRUE(SvaraDialog({QStringLiteral("OK")}));
+    ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("optVälj(11)"), true));
+    ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("cmdFortsätta")));
+    HelaRamenPåSkärmen(QStringLiteral("frmEnhetscirkeln"), QStringLiteral("ram_1280x1024_enhetscirkeln"));
 }
 
 TEST_F(XRam, GraffönstretHeltPå1280x1024) {
