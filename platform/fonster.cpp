@@ -43,6 +43,13 @@ QMargins& Ramkanter() {
     return kanter;
 }
 
+// Whether a window manager frames the windows (the offscreen and minimal
+// platforms have none).
+bool MedFönsterhanterare() {
+    const QString plattform = QGuiApplication::platformName();
+    return plattform != QLatin1String("offscreen") && plattform != QLatin1String("minimal");
+}
+
 // Where the inner area of a window of the given size goes when its frame
 // is to have its top left corner at hörn: the whole frame is moved onto the
 // screen's available area (the title bar first, when the frame is larger).
@@ -65,11 +72,6 @@ QRect PåSkärmen(QPoint hörn, QSize inre) {
         if (ram.top() < yta.top()) ram.moveTop(yta.top());
     }
     return {ram.topLeft() + QPoint(m.left(), m.top()), inre};
-}
-
-bool MedFönsterhanterare() {
-    const QString plattform = QGuiApplication::platformName();
-    return plattform != QLatin1String("offscreen") && plattform != QLatin1String("minimal");
 }
 
 }  // namespace
