@@ -60,6 +60,9 @@ protected:
     }
 
     bool TillStartmenyn(const QString& väg) {
+        // The first window is placed again once its frame is known: click
+        // once the server has it still.
+        if (!RamPåServern(QStringLiteral("frmVäljEnhet"))) return false;
         if (!KlickaPå(QStringLiteral("frmVäljEnhet"), QStringLiteral("cmdFortsätta"))) return false;
         if (!KlickaPå(QStringLiteral("frmVälkommen"), väg, true)) return false;
         return KlickaPå(QStringLiteral("frmVälkommen"), QStringLiteral("cmdFortsätta1"));
