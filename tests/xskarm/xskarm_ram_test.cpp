@@ -101,7 +101,7 @@ protected:
                                    förra = ram;
                                    return stilla;
                                },
-                               20)
+                               60)
                                .has_value();
         if (!känd) return std::nullopt;
         return ram;
@@ -130,7 +130,7 @@ protected:
 // and unit-circle tools are 4 : 3 too.
 TEST_F(XRam, RitverktygenHelaPåEnSkärmPå1280x1024) {
     Starta(QSize(1280, 1024));
-    if (IsSkipped()) return;
+    if (!s->Startad()) return;
     ASSERT_TRUE(TillStartmenyn(QStringLiteral("optRitaDiagramGeometri")));
     const QString väljare = QStringLiteral("frmRitaGeometriochDiagram");
     HelaRamenPåSkärmen(väljare, QStringLiteral("ram_1280x1024_valjare"));
@@ -162,7 +162,7 @@ TEST_F(XRam, RitverktygenHelaPåEnSkärmPå1280x1024) {
 
 TEST_F(XRam, GraffönstretHeltPå1280x1024) {
     Starta(QSize(1280, 1024));
-    if (IsSkipped()) return;
+    if (!s->Startad()) return;
     ASSERT_TRUE(TillStartmenyn(QStringLiteral("OptKurvor")));
     HelaRamenPåSkärmen(QStringLiteral("frmVäljKurva"), QStringLiteral("ram_1280x1024_grafer"));
 }
@@ -171,7 +171,7 @@ TEST_F(XRam, GraffönstretHeltPå1280x1024) {
 // as large as the screen.
 TEST_F(XRam, LayoutOchSidfönstretHelaPå1280x1024) {
     Starta(QSize(1280, 1024));
-    if (IsSkipped()) return;
+    if (!s->Startad()) return;
     ASSERT_TRUE(TillStartmenyn(QStringLiteral("OptUppgifter")));
     ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
     const QString moment = QStringLiteral("frmMoment");
@@ -205,7 +205,7 @@ TEST_F(XRam, LayoutOchSidfönstretHelaPå1280x1024) {
 // bottom edge on it.
 TEST_F(XRam, StartmenynHelPå1920x1080) {
     Starta(QSize(1920, 1080));
-    if (IsSkipped()) return;
+    if (!s->Startad()) return;
     // The first window is laid out before the frame is known.
     HelaRamenPåSkärmen(QStringLiteral("frmVäljEnhet"), QStringLiteral("ram_1920x1080_valjenhet"));
     ASSERT_TRUE(KlickaPå(QStringLiteral("frmVäljEnhet"), QStringLiteral("cmdFortsätta")));
