@@ -2,6 +2,7 @@
 
 #include "core/fel.h"
 #include "platform/kontroller.h"
+#include "platform/skarm.h"
 #include "platform/teckensnitt.h"
 
 #include <QCloseEvent>
@@ -38,18 +39,31 @@ std::function<void()>& Programslut() {
     return slut;
 }
 
-// The frame the window manager puts around a window (title bar and
-// borders), as last seen on a shown window; none until one has been seen.
+// The frame round a window (title bar and borders) as the platform
+// reports it on a shown window; none until one has been seen.
 QMargins& Ramkanter() {
     static QMargins kanter;
     return kanter;
 }
 
+// Whether a window manager frames the windows (the offscreen and minimal
+// platforms have none).
+bool MedFönsterhanterare() {
+    const QString plattform = QGuiApplication::platformName();
+    return plattform != QLatin1String("offscreen") && plattform != QLatin1String("minimal");
+}
+
 // Where the inner area of a window of the given size goes when its frame
 // is to have its top left corner at hörn: the whole frame is moved onto the
 // screen's available area (the title bar first, when the frame is larger).
+// The inner area is no larger than the work area less the frame; only a
+// window laid out before the frame was known can be, and it loses its
+// right and bottom edge rather than its frame.
 QRect PåSkärmen(QPoint hörn, QSize inre) {
     const QMargins m = Ramkanter();
+    const QSizeF störst = StörstaFönsteryta();
+    inre = inre.boundedTo(QSize(std::max(1, static_cast<int>(std::floor(störst.width() / 15.0 + 1e-6))),
+                                std::max(1, static_cast<int>(std::floor(störst.height() / 15.0 + 1e-6)))));
     QRect ram(hörn, inre.grownBy(m));
     const QScreen* skärm = QGuiApplication::screenAt(hörn);
     if (!skärm) skärm = QGuiApplication::primaryScreen();
@@ -105,13 +119,16 @@ protected:
         const bool svar = QWidget::event(händelse);
         // The frame is known once the window manager has put it round the
         // shown window (by its first painting at the latest): a window
-        // placed before that is placed again.
+        // placed before that is placed again. The windows size themselves
+        // by it too (Fönsterram), unless the platform has no window manager
+        // (offscreen, minimal) and the margins are its own.
         if (m_form && windowHandle() &&
             (typ == QEvent::Show || typ == QEvent::Move || typ == QEvent::Resize || typ == QEvent::Paint ||
              typ == QEvent::WindowActivate)) {
             const QMargins m = windowHandle()->frameMargins();
             if (!m.isNull() && m != Ramkanter()) {
                 Ramkanter() = m;
+                if (MedFönsterhanterare()) SättFönsterram(m);
                 m_form->Placera();
             }
         }

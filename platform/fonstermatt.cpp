@@ -12,8 +12,8 @@ Skärmmetrik g_metrik;
 
 Skärmmetrik& Metrik() { return g_metrik; }
 
-double SkärmBredd() { return Skärm().Mått().breddTwips; }
-double SkärmHöjd() { return Skärm().Mått().höjdTwips; }
+double SkärmBredd() { return Fönsterrum().width(); }
+double SkärmHöjd() { return Fönsterrum().height(); }
 
 void BeräknaFönstermått() {
     Skärmmetrik& m = g_metrik;
@@ -21,6 +21,15 @@ void BeräknaFönstermått() {
     // Single times single, rounded to a whole twip with halves to even.
     m.FönsterHöjd = CLng(static_cast<double>(m.Skalfaktor * CSng(SkärmHöjd())));
     m.FönsterBredd = CLng(static_cast<double>(m.Skalfaktor * CSng(SkärmBredd())));
+}
+
+void BeräknaFyraTredjedelsmått() {
+    Skärmmetrik& m = g_metrik;
+    m.Skalfaktor = m.Längdskala / 100.0f;
+    m.FönsterHöjd = CLng(SkärmHöjd() * static_cast<double>(m.Skalfaktor));
+    const double bredast = SkärmBredd() * static_cast<double>(m.Skalfaktor);
+    if (static_cast<double>(m.FönsterHöjd) * 1.33333 > bredast) m.FönsterHöjd = CLng(bredast / 1.33333);
+    m.FönsterBredd = CLng(static_cast<double>(m.FönsterHöjd) * 1.33333);
 }
 
 // The design screen was 15360 x 11520 twips (4:3). Type sizes follow the

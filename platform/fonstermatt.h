@@ -47,12 +47,19 @@ struct Skärmmetrik {
 
 Skärmmetrik& Metrik();
 
-// The size of the whole screen in twips, from the installed screen source.
+// The screen a window sizes itself by, in twips: the room of a window as
+// large as the screen (Fönsterrum, platform/skarm.h), which is the whole
+// screen until the window manager's frame is known and the screen's
+// proportions kept after, so that such a window, frame and title bar
+// included, lies whole on the work area.
 double SkärmBredd();
 double SkärmHöjd();
 
 // Skalfaktor from Längdskala, then FönsterHöjd and FönsterBredd.
 void BeräknaFönstermått();
+// The same for a 4 : 3 window (FönsterBredd = FönsterHöjd x 1.33333): as
+// high as the screen, or on a screen narrower than 4 : 3 as wide as it.
+void BeräknaFyraTredjedelsmått();
 // FontFaktor: the smaller of FönsterBredd / 15360 and FönsterHöjd / 11520.
 void BeräknaFontFaktor();
 // The factor of design type sizes for an area bredd x höjd twips laid out

@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTextDocument>
 #include <QSignalBlocker>
@@ -542,6 +543,19 @@ double AndelFör(const QFont& typsnitt, const QString& text, double bredd, doubl
     return PassandeAndel(typsnitt, 0.5, [&](const QFont& f) { return RymsBrutenText(f, text, bredd, höjd); });
 }
 
+// The share of the font's size, down to half of it, at which the row fits
+// bredd dots on one row.
+double AndelFörRad(const QFont& typsnitt, const QString& rad, double bredd) {
+    if (rad.trimmed().isEmpty()) return 1.0;
+    return PassandeAndel(typsnitt, 0.5, [&](const QFont& f) { return RymsPåEnRad(f, rad, bredd); });
+}
+
+// Whether rad is wider than bredast in the font.
+bool Bredare(const QFont& typsnitt, const QString& rad, const QString& bredast) {
+    const QFontMetricsF fm(typsnitt);
+    return bredast.isEmpty() || fm.horizontalAdvance(rad) > fm.horizontalAdvance(bredast);
+}
+
 }  // namespace
 
 QWidget* Knapp::Skapa(QWidget* förälder) {
@@ -614,7 +628,48 @@ void Etikett::PassaText() {
 
 // ---------------------------------------------------------------- Ram
 
-QWidget* Ram::Skapa(QWidget* förälder) { return new QGroupBox(förälder); }
+namespace {
+
+// A frame as the windows were laid out for: its border runs through the
+// middle of its title's row, so that a control placed a title's height
+// below the frame's top edge lies inside the border, not on it (a style
+// that puts the title above the border moves the border down by half a
+// row onto such controls).
+class Ramwidget final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+    // Where the title stands: a gap of eight dots from the left end, the
+    // top row of the frame.
+    QRect Titelplats() const {
+        const QFontMetrics fm(font());
+        return {8, 0, fm.horizontalAdvance(title()) + 4, fm.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter målare(this);
+        const bool medTitel = !title().isEmpty();
+        const QRect titel = Titelplats();
+        // An etched border: a dark line and a light one beside it. (The
+        // style's own group box frame keeps clear of the title's row.)
+        const QRect ram = rect().adjusted(0, medTitel ? titel.height() / 2 : 0, -2, -2);
+        målare.setPen(palette().color(QPalette::Mid));
+        målare.drawRect(ram);
+        målare.setPen(palette().color(QPalette::Light));
+        målare.drawRect(ram.translated(1, 1));
+        if (!medTitel) return;
+        // The title breaks the border.
+        målare.fillRect(titel, palette().color(backgroundRole()));
+        målare.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        målare.setFont(font());
+        målare.drawText(titel, Qt::AlignCenter | Qt::TextSingleLine, title());
+    }
+};
+
+}  // namespace
+
+QWidget* Ram::Skapa(QWidget* förälder) { return new Ramwidget(förälder); }
 
 QString Ram::Caption() { return Säkrad<QGroupBox>()->title(); }
 
@@ -900,6 +955,26 @@ void Listruta::AddItem(const QString& rad) {
     }
     // The first row tells the height of a row.
     if (l->count() == 1) PlaceraOm();
+    NyRad(rad);
+}
+
+void Listruta::NyRad(const QString& rad) {
+    if (!Bredare(Typsnitt(), rad, m_bredast)) return;
+    m_bredast = rad;
+    PassaText();
+}
+
+void Listruta::PassaText() {
+    auto* l = static_cast<QListWidget*>(W());
+    if (!l) return;
+    // The room of a row: the list within its frame, less a scroll bar and
+    // the margins of a row's text.
+    const QStyle* stil = l->style();
+    const double bredd = l->width() - 2.0 * l->frameWidth() - stil->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l) -
+                         2.0 * (stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1) - 1;
+    const double andel = AndelFörRad(Typsnitt(), m_bredast, bredd);
+    if (l->font() != Typsnitt(andel)) l->setFont(Typsnitt(andel));
+    SättVisadStorlek(andel);
 }
 
 int Listruta::AnpassadHöjd(int höjd) const {
@@ -919,14 +994,22 @@ void Listruta::RemoveItem(int index) {
         delete l->takeItem(index);
     }
     m_senast = ListIndex();
+    m_bredast.clear();
+    for (int i = 0; i < l->count(); ++i)
+        if (Bredare(Typsnitt(), l->item(i)->text(), m_bredast)) m_bredast = l->item(i)->text();
+    PassaText();
 }
 
 void Listruta::Clear() {
     auto* l = Säkrad<QListWidget>();
-    const QSignalBlocker spärr(l);
-    l->clear();
+    {
+        const QSignalBlocker spärr(l);
+        l->clear();
+    }
     m_topp = 0;
     m_senast = -1;
+    m_bredast.clear();
+    PassaText();
 }
 
 int Listruta::ListCount() { return Säkrad<QListWidget>()->count(); }
@@ -1022,12 +1105,34 @@ void Kombinationsruta::AddItem(const QString& rad) {
     // Adding a row neither selects it nor changes the text shown.
     c->setCurrentIndex(förra);
     if (m_redigerbar) c->setEditText(text);
+    if (Bredare(Typsnitt(), rad, m_bredast)) {
+        m_bredast = rad;
+        PassaText();
+    }
+}
+
+void Kombinationsruta::PassaText() {
+    auto* c = static_cast<QComboBox*>(W());
+    if (!c) return;
+    // The text field of the box, as the style lays it out.
+    QStyleOptionComboBox val;
+    val.initFrom(c);
+    val.editable = c->isEditable();
+    val.rect = c->rect();
+    const QRect fält = c->style()->subControlRect(QStyle::CC_ComboBox, &val, QStyle::SC_ComboBoxEditField, c);
+    const double andel = AndelFörRad(Typsnitt(), m_bredast, fält.width() - 4);
+    if (c->font() != Typsnitt(andel)) c->setFont(Typsnitt(andel));
+    SättVisadStorlek(andel);
 }
 
 void Kombinationsruta::Clear() {
     auto* c = Säkrad<QComboBox>();
-    const QSignalBlocker spärr(c);
-    c->clear();
+    {
+        const QSignalBlocker spärr(c);
+        c->clear();
+    }
+    m_bredast.clear();
+    PassaText();
 }
 
 int Kombinationsruta::ListCount() { return Säkrad<QComboBox>()->count(); }

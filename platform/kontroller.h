@@ -359,13 +359,22 @@ public:
 
 protected:
     QWidget* Skapa(QWidget* förälder) override;
-    void Nollställ() override { m_topp = 0; }
+    void Nollställ() override {
+        m_topp = 0;
+        m_bredast.clear();
+    }
     void Visad() override;
     int AnpassadHöjd(int höjd) const override;
     bool HöjdFöljerTypsnittet() const override { return true; }
+    // The rows show whole across the list: its type goes down a step at a
+    // time, to half the size set, until the widest row fits.
+    void PassaText() override;
 
 private:
     void RadBytt();
+    void NyRad(const QString& rad);
+    // The widest row in the type set.
+    QString m_bredast;
     int m_topp = 0;
     // The row the handler last saw, so one change runs it once.
     int m_senast = -1;
@@ -392,9 +401,13 @@ public:
 
 protected:
     QWidget* Skapa(QWidget* förälder) override;
+    // Whichever row is chosen shows whole in the box: as a list's rows.
+    void PassaText() override;
+    void Nollställ() override { m_bredast.clear(); }
 
 private:
     bool m_redigerbar;
+    QString m_bredast;
     Händelse m_klick, m_ändring;
 };
 

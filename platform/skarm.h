@@ -7,6 +7,9 @@
 
 #include "core/yta.h"
 
+#include <QMargins>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <vector>
@@ -16,6 +19,10 @@ namespace zok {
 struct Skärmmått {
     double breddTwips = 0;
     double höjdTwips = 0;
+    // The part of the screen windows may take (the screen less the panels
+    // and docks of the desktop), in twips from the screen's top left
+    // corner; an empty one is the whole screen.
+    QRectF arbetsyta = {};
 };
 
 class Skärmkälla {
@@ -42,8 +49,9 @@ public:
 // The sizes of screen and paper dots (kSkärmTwipsPerPunkt,
 // kPapperTwipsPerPunkt) belong to the drawing surface, core/yta.h.
 
-// The primary screen of the running QGuiApplication (read through its
-// properties, so this layer needs no Gui), or 1920 x 1080 without one.
+// The primary screen of the running QGuiApplication and its available
+// area (read through its properties, so this layer needs no Gui), or
+// 1920 x 1080 without one.
 class SystemSkärm final : public Skärmkälla {
 public:
     Skärmmått Mått() const override;
@@ -65,5 +73,20 @@ Skärmkälla& Skärm();
 Skärmkälla* SättSkärm(Skärmkälla* källa);
 Enhetskälla& Enheter();
 Enhetskälla* SättEnheter(Enhetskälla* källa);
+
+// The frame the window manager puts round a window (title bar and
+// borders), in screen dots, as last seen on a shown window; none until one
+// has been seen (and never on a platform without a window manager).
+QMargins Fönsterram();
+void SättFönsterram(const QMargins& ram);
+
+// The inner area, in twips, of a window as large as the screen: the
+// screen's size scaled down, its proportions kept, until the window with
+// the frame fits the work area; whole screen dots, never larger than the
+// screen.
+QSizeF Fönsterrum();
+// The largest inner area, in twips, any window may have: the work area
+// less the frame.
+QSizeF StörstaFönsteryta();
 
 }  // namespace zok

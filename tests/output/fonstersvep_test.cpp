@@ -8,6 +8,12 @@
 //    breaks it, lies inside the control and inside the control holding it;
 //  - a fixed tip text (a multi-row box the program fills) shows whole,
 //    with no scrolling;
+//  - every row of a list shows whole across it, and so does the chosen row
+//    of a drop-down list;
+//  - no control in a frame lies over the frame's border, read from the
+//    frame's picture;
+//  - the window, with a window manager's frame round it, is no larger
+//    than the screen, and shows at the size it was laid out for;
 //  - no two controls of one container cover each other: the ink of a
 //    caption and the box of a check box or option button count, the rest
 //    of a label or a check box does not (it is empty), every other control
@@ -33,18 +39,22 @@
 #include "start/frmvaljenhet.h"
 #include "start/frmvaljhuvudrakning.h"
 #include "start/frmvalkommen.h"
+#include "tools/ritverktyg/frmritageometriochdiagram.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 #include <set>
 #include <utility>
@@ -57,6 +67,27 @@ public:
     QSize punkter;
     Skärmmått Mått() const override { return {punkter.width() * 15.0, punkter.height() * 15.0}; }
 };
+
+// A teacher's drives with long paths, as a school network gives them.
+class Svepenheter final : public Enhetskälla {
+public:
+    std::vector<Enhet> Enheter() const override {
+        return {{QStringLiteral("Hem"), QStringLiteral("/home/anna-karin.lindqvist-bergstrom")},
+                {QStringLiteral("USB-MINNE"), QStringLiteral("/media/anna-karin/USB-MINNE")}};
+    }
+    QString AktuellEnhet() const override { return QStringLiteral("/home/anna-karin.lindqvist-bergstrom"); }
+};
+
+// The top line of a frame's border as its picture shows it: the first row
+// from the top where the frame's left edge has the colour it has half-way
+// down (the title, which may stand at the left end, has another).
+int Ramlinje(QGroupBox& g) {
+    const QImage bild = g.grab().toImage();
+    const QRgb kant = bild.pixel(1, bild.height() / 2);
+    for (int y = 0; y < bild.height() / 2; ++y)
+        if (bild.pixel(1, y) == kant) return y;
+    return -1;
+}
 
 // Pairs of controls that the window's design lays over each other, by
 // window: "a|b" with the names in either order.
@@ -111,11 +142,23 @@ protected:
         Utdatatest::SetUp();
         skärm.punkter = GetParam();
         SättSkärm(&skärm);
+        m_förraEnheter = SättEnheter(&enheter);
+        // Openbox's frame, as the first window shown on its screen teaches
+        // it (the offscreen platform has no window manager to ask).
+        SättFönsterram(kRam);
         BeräknaFönstermått();
         BeräknaTypstorlekar();
         BeräknaFontFaktor();
         BeräknaNettomått();
     }
+
+    void TearDown() override {
+        SättEnheter(m_förraEnheter);
+        SättFönsterram({});
+        Utdatatest::TearDown();
+    }
+
+    static constexpr QMargins kRam{1, 20, 1, 5};
 
     QString Storlek() const {
         return QString::number(skärm.punkter.width()) + QLatin1Char('x') + QString::number(skärm.punkter.height());
@@ -133,6 +176,14 @@ protected:
         m_bild = namn;
         fönster->grab().save(QDir(mapp).filePath(Storlek() + QLatin1Char('_') + namn + QStringLiteral(".png")));
         ++svepta;
+
+        const QSize utlagd(TwipsTillPunkter(f.Width()), TwipsTillPunkter(f.Height()));
+        if (fönster->size() != utlagd)
+            Fel(QStringLiteral("fönstret visas %1x%2, utlagt för %3x%4")
+                    .arg(fönster->width()).arg(fönster->height()).arg(utlagd.width()).arg(utlagd.height()));
+        const QSize ram = fönster->size().grownBy(kRam);
+        if (ram.width() > skärm.punkter.width() || ram.height() > skärm.punkter.height())
+            Fel(QStringLiteral("fönstret med ram är %1x%2, större än skärmen").arg(ram.width()).arg(ram.height()));
 
         std::map<QWidget*, std::vector<std::pair<Kontroll*, std::vector<Del>>>> perBehållare;
         for (Kontroll* k : f.Kontroller()) {
@@ -159,6 +210,12 @@ protected:
                 const QFontMetrics fm(g->font());
                 if (fm.horizontalAdvance(g->title()) + 16 > g->width())
                     Fel(vem + QStringLiteral(": rubriken får inte plats (") + g->title() + QStringLiteral(")"));
+                const int linje = Ramlinje(*g);
+                for (Kontroll* b : f.Kontroller()) {
+                    QWidget* barn = b->Behållare() == k ? b->Widget() : nullptr;
+                    if (barn && barn->isVisibleTo(fönster) && barn->y() <= linje && barn->geometry().bottom() >= linje)
+                        Fel(vem + QStringLiteral(": ") + b->Namn() + QStringLiteral(" ligger över ramens kant"));
+                }
                 delar.push_back({w->geometry(), QStringLiteral("ramen")});
             } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
                 auto* b = static_cast<QAbstractButton*>(w);
@@ -197,6 +254,23 @@ protected:
                 }
                 delar.push_back({w->geometry(), QStringLiteral("knappen")});
             } else {
+                if (auto* l = qobject_cast<QListWidget*>(w)) {
+                    // A row's text keeps the item's margins at both ends.
+                    const int marginal = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+                    const QFontMetrics fm(l->font());
+                    for (int i = 0; i < l->count(); ++i)
+                        if (fm.horizontalAdvance(l->item(i)->text()) + marginal > l->viewport()->width())
+                            Fel(vem + QStringLiteral(": raden skärs av (") + l->item(i)->text() + QStringLiteral(")"));
+                }
+                if (auto* c = qobject_cast<QComboBox*>(w)) {
+                    QStyleOptionComboBox val;
+                    val.initFrom(c);
+                    val.editable = c->isEditable();
+                    const QRect fält =
+                        c->style()->subControlRect(QStyle::CC_ComboBox, &val, QStyle::SC_ComboBoxEditField, c);
+                    if (QFontMetrics(c->font()).horizontalAdvance(c->currentText()) > fält.width())
+                        Fel(vem + QStringLiteral(": det valda skärs av (") + c->currentText() + QStringLiteral(")"));
+                }
                 if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
                     if (t->verticalScrollBar()->maximum() > 0 && !Rullbar(f.Namn(), k->Namn()))
                         Fel(vem + QStringLiteral(": texten får inte plats i rutan"));
@@ -240,6 +314,8 @@ protected:
     void Fel(const QString& text) { fel << Storlek() + QLatin1Char(' ') + m_bild + QStringLiteral(": ") + text; }
 
     Svepskärm skärm;
+    Svepenheter enheter;
+    Enhetskälla* m_förraEnheter = nullptr;
     QStringList fel;
     int svepta = 0;
 
@@ -262,6 +338,16 @@ TEST_P(Fönstersvep, VarjeFönsterMedTexterSomFårPlatsOchKontrollerSomInteTäck
     meny.cmdHjälp.Klicka();
     Svep(Fönster<frmHjälp>());
     Fönster<frmHjälp>().Unload();
+    meny.cmdAllHjälp.Klicka();
+    Svep(Fönster<frmHjälp>(), QStringLiteral("frmHjälp_alla"));
+    Fönster<frmHjälp>().Unload();
+    meny.optRitaDiagramGeometri.Klicka();
+    meny.cmdFortsätta1.Klicka();
+    ASSERT_TRUE(Fönster<frmRitaGeometriochDiagram>().Visas());
+    Svep(Fönster<frmRitaGeometriochDiagram>());
+    Fönster<frmRitaGeometriochDiagram>().Unload();
+    meny.Load();
+    meny.Show();
 
     dialoger->VäntaMeddelande(QStringLiteral("Skall variablerna och beteckningar bara vara ´´de vanligaste´´?"),
                               Svar::Ja);

@@ -285,14 +285,8 @@ void Diagramverktyg::RitaFiguren(int Plats) {
 }
 
 void FormaRitverktygsfönster(Formulär& f, const QString& titel) {
-    Skärmmetrik& m = Metrik();
-    m.Skalfaktor = m.Längdskala / 100.0f;
-    m.FönsterHöjd = CLng(SkärmHöjd() * static_cast<double>(m.Skalfaktor));
-    // 4 : 3 by the height; on a narrower screen (5 : 4) by the width, so the
-    // window stays on the screen.
-    const double bredast = SkärmBredd() * static_cast<double>(m.Skalfaktor);
-    if (static_cast<double>(m.FönsterHöjd) * 1.33333 > bredast) m.FönsterHöjd = CLng(bredast / 1.33333);
-    m.FönsterBredd = CLng(static_cast<double>(m.FönsterHöjd) * 1.33333);
+    BeräknaFyraTredjedelsmått();
+    const Skärmmetrik& m = Metrik();
     f.Move(FönsterVänster(), FönsterÖverkant(), m.FönsterBredd, m.FönsterHöjd);
     f.SetCaption(titel + QStringLiteral(" ZOKX version 2023-08-22"));
     BeräknaFontFaktor();

@@ -64,9 +64,13 @@ void frmRitaGeometriochDiagram::Form_Load() {
         const int kolumn = i <= 2 ? 1 : (i <= 10 ? 2 : 3);
         const int rad = kolumn == 1 ? i : (kolumn == 2 ? i - 2 : 1);
         Alternativ& o = optVälj(i);
-        // The third column starts half a window height in; on a screen
-        // narrower than 2.5 : 1 its option is cut to the frame.
-        const double vänster = (kolumn - 1) * 0.25 * H + 0.02 * W;
+        // The columns step a quarter of the window height, but no more than
+        // on a 16 : 9 screen: on a narrower one (5 : 4, 4 : 3) the third
+        // column would start at the frame's right edge, its caption cut to
+        // a sliver. Its option is still cut to the frame where it reaches
+        // out.
+        const double steg = 0.25 * std::min(H, 0.5625 * W);
+        const double vänster = (kolumn - 1) * steg + 0.02 * W;
         o.Move(vänster, (rad - 1) * 0.045 * H + 0.05 * H, std::min(0.2 * W, 0.47 * W - vänster), 0.03 * H);
         o.SetFont(kArial, Storlek(21));
         o.SetCaption(RitverktygNamn(i));

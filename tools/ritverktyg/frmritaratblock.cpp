@@ -191,11 +191,9 @@ frmRitaRätblock::frmRitaRätblock() : Ritverktygsfönster(QStringLiteral("frmRi
 }
 
 void frmRitaRätblock::Form_Load() {
-    // A 4 : 3 window whatever the screen.
-    Skärmmetrik& m = Metrik();
-    m.Skalfaktor = m.Längdskala / 100.0f;
-    m.FönsterHöjd = CLng(SkärmHöjd() * static_cast<double>(m.Skalfaktor));
-    m.FönsterBredd = CLng(static_cast<double>(m.FönsterHöjd) * 1.33333);
+    // A 4 : 3 window whatever the screen, whole on it.
+    BeräknaFyraTredjedelsmått();
+    const Skärmmetrik& m = Metrik();
     Move(FönsterVänster(), FönsterÖverkant(), m.FönsterBredd, m.FönsterHöjd);
     SetCaption(QStringLiteral("Rita ett rätblock  ZOKX version 2023-08-22"));
     BeräknaFontFaktor();

@@ -1,0 +1,216 @@
+// Windows as large as the screen, on a real X server with openbox: the whole
+// frame the window manager puts round each window, title bar and borders
+// included, lies on the screen as the server has it, at 1280 x 1024 (a 5 : 4
+// screen, narrower than the 4 : 3 drawing tools) and at 1920 x 1080.
+// Pictures of the windows are kept under artefakter/xskarm/.
+#include "tests/xskarm/xsession.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zok::xtest {
+namespace {
+
+class XRam : public ::testing::Test {
+protected:
+    void Starta(QSize skärm) {
+        m_skärm = skärm;
+        s = std::make_unique<Session>(skärm);
+        if (!s->Startad()) GTEST_SKIP() << "ingen X-server";
+    }
+
+    // Clicks the control (its mark for an option button) once it is shown,
+    // enabled and has stood still for two readings.
+    bool KlickaPå(const QString& fönster, const QString& namn, bool markering = false) {
+        QRect förra;
+        const auto l = s->VäntaPå([&](const Läge& l) {
+            const Kontrollplats* k = l.Kontroll(fönster, namn);
+            if (!l.Visas(fönster) || !k || !k->aktiv) return false;
+            const bool stilla = k->rekt == förra;
+            förra = k->rekt;
+            return stilla;
+        });
+        if (!l) {
+            ADD_FAILURE() << (fönster + QLatin1Char('.') + namn).toStdString() << " syns inte eller är inte aktiv";
+            return false;
+        }
+        const QRect r = l->Kontroll(fönster, namn)->rekt;
+        s->Klicka(markering ? Markering(r) : Mitt(r));
+        return true;
+    }
+
+    bool SvaraDialog(const QStringList& texter) {
+        QRect förra;
+        const auto l = s->VäntaPå([&](const Läge& l) {
+            const Dialogdel* d = l.Dialogknapp(texter);
+            if (!d) return false;
+            const bool stilla = d->rekt == förra;
+            förra = d->rekt;
+            return stilla;
+        });
+        if (!l) {
+            ADD_FAILURE() << "ingen dialogknapp " << texter.join(QLatin1Char('/')).toStdString();
+            return false;
+        }
+        s->Klicka(Mitt(l->Dialogknapp(texter)->rekt));
+        return true;
+    }
+
+    bool TillStartmenyn(const QString& väg) {
+        // The first window is placed again once its frame is known: click
+        // once the server has it still.
+        if (!RamPåServern(QStringLiteral("frmVäljEnhet"))) return false;
+        if (!KlickaPå(QStringLiteral("frmVäljEnhet"), QStringLiteral("cmdFortsätta"))) return false;
+        if (!KlickaPå(QStringLiteral("frmVälkommen"), väg, true)) return false;
+        return KlickaPå(QStringLiteral("frmVälkommen"), QStringLiteral("cmdFortsätta1"));
+    }
+
+    // The window's frame as the server has it: the window's place and size
+    // (xwininfo) grown by the frame extents openbox gives it (xprop), once
+    // two readings agree.
+    std::optional<QRect> RamPåServern(const QString& fönster) {
+        std::optional<QRect> förra;
+        QRect ram;
+        const bool känd = s->VäntaPå(
+                               [&](const Läge& l) {
+                                   const Fönsterplats* f = l.Fönster(fönster);
+                                   if (!f || !f->visas) return false;
+                                   const QString info = s->Kör(QStringLiteral("xwininfo"), {QStringLiteral("-id"), f->id});
+                                   const QString kanter = s->Kör(
+                                       QStringLiteral("xprop"),
+                                       {QStringLiteral("-id"), f->id, QStringLiteral("_NET_FRAME_EXTENTS")});
+                                   const auto Tal = [&](const char* namn) {
+                                       const auto m = QRegularExpression(QString::fromLatin1(namn) +
+                                                                         QStringLiteral(":\\s*(-?\\d+)"))
+                                                          .match(info);
+                                       return m.hasMatch() ? m.captured(1).toInt() : -100000;
+                                   };
+                                   const auto k = QRegularExpression(
+                                                      QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"))
+                                                      .match(kanter);
+                                   if (!k.hasMatch() || !info.contains(QLatin1String("IsViewable"))) return false;
+                                   const int v = k.captured(1).toInt(), h = k.captured(2).toInt(),
+                                             t = k.captured(3).toInt(), n = k.captured(4).toInt();
+                                   if (t == 0) return false;
+                                   ram = QRect(Tal("Absolute upper-left X") - v, Tal("Absolute upper-left Y") - t,
+                                               Tal("Width") + v + h, Tal("Height") + t + n);
+                                   const bool stilla = förra == ram;
+                                   förra = ram;
+                                   return stilla;
+                               },
+                               60)
+                               .has_value();
+        if (!känd) return std::nullopt;
+        return ram;
+    }
+
+    // The whole frame of the window on the screen, and a picture of it.
+    void HelaRamenPåSkärmen(const QString& fönster, const QString& bild) {
+        const auto ram = RamPåServern(fönster);
+        ASSERT_TRUE(ram) << "servern har inget ramat fönster " << fönster.toStdString();
+        EXPECT_TRUE(QRect(QPoint(0, 0), m_skärm).contains(*ram))
+            << fönster.toStdString() << ": ramen " << ram->x() << "," << ram->y() << " " << ram->width() << "x"
+            << ram->height() << " ligger utanför skärmen " << m_skärm.width() << "x" << m_skärm.height();
+        // As large as the screen lets it: no mere shrinking to a corner.
+        EXPECT_GT(ram->width() * 10, m_skärm.width() * 9) << fönster.toStdString() << " är för smalt";
+        const QString mapp = QStringLiteral(ZOK_ARTEFAKTER "/xskarm");
+        QDir().mkpath(mapp);
+        s->Skärmbild().save(mapp + QLatin1Char('/') + bild + QStringLiteral(".png"));
+    }
+
+    std::unique_ptr<Session> s;
+    QSize m_skärm;
+};
+
+// The cuboid tool is 4 : 3 by the screen's height, wider than a 5 : 4 screen;
+// the chooser and the graph tool are as large as the screen; the triangle
+// and unit-circle tools are 4 : 3 too.
+TEST_F(XRam, RitverktygenHelaPåEnSkärmPå1280x1024) {
+    Starta(QSize(1280, 1024));
+    if (!s->Startad()) return;
+    ASSERT_TRUE(TillStartmenyn(QStringLiteral("optRitaDiagramGeometri")));
+    const QString väljare = QStringLiteral("frmRitaGeometriochDiagram");
+    HelaRamenPåSkärmen(väljare, QStringLiteral("ram_1280x1024_valjare"));
+    ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("optVälj(1)"), true));
+    ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("cmdFortsätta")));
+    const QString rätblock = QStringLiteral("frmRitaRätblock");
+    HelaRamenPåSkärmen(rätblock, QStringLiteral("ram_1280x1024_ratblock"));
+    // Its last buttons are on the screen and take a click there.
+    const Läge l = s->Läs();
+    for (const QString& knapp : {QStringLiteral("cmdAvsluta"), QStringLiteral("cmdAllHjälp")}) {
+        const Kontrollplats* k = l.Kontroll(rätblock, knapp);
+        ASSERT_TRUE(k) << knapp.toStdString();
+        EXPECT_TRUE(QRect(QPoint(0, 0), m_skärm).contains(k->rekt)) << knapp.toStdString() << " utanför skärmen";
+    }
+    // Back to the chooser (the tool asks first), then the triangle tool and
+    // the unit-circle tool, 4 : 3 as well.
+    ASSERT_TRUE(KlickaPå(rätblock, QStringLiteral("cmdBacka")));
+    ASSERT_TRUE(SvaraDialog({QStringLiteral("OK")}));
+    ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("optVälj(2)"), true));
+    ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("cmdFortsätta")));
+    const QString triangel = QStringLiteral("frmRitaTriangel");
+    HelaRamenPåSkärmen(triangel, QStringLiteral("ram_1280x1024_triangel"));
+    ASSERT_TRUE(KlickaPå(triangel, QStringLiteral("cmdBacka")));
+    ASSERT_TRUE(SvaraDialog({QStringLiteral("OK")}));
+    ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("optVälj(11)"), true));
+    ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("cmdFortsätta")));
+    HelaRamenPåSkärmen(QStringLiteral("frmEnhetscirkeln"), QStringLiteral("ram_1280x1024_enhetscirkeln"));
+}
+
+TEST_F(XRam, GraffönstretHeltPå1280x1024) {
+    Starta(QSize(1280, 1024));
+    if (!s->Startad()) return;
+    ASSERT_TRUE(TillStartmenyn(QStringLiteral("OptKurvor")));
+    HelaRamenPåSkärmen(QStringLiteral("frmVäljKurva"), QStringLiteral("ram_1280x1024_grafer"));
+}
+
+// Topic 28, one type accepted: the layout window and the page window, both
+// as large as the screen.
+TEST_F(XRam, LayoutOchSidfönstretHelaPå1280x1024) {
+    Starta(QSize(1280, 1024));
+    if (!s->Startad()) return;
+    ASSERT_TRUE(TillStartmenyn(QStringLiteral("OptUppgifter")));
+    ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
+    const QString moment = QStringLiteral("frmMoment");
+    HelaRamenPåSkärmen(moment, QStringLiteral("ram_1280x1024_moment"));
+    // The first topic, choosing oneself.
+    const auto ämnen =
+        s->VäntaPå([&](const Läge& l) { return !l.Rader(moment, QStringLiteral("lstMoment")).empty(); });
+    ASSERT_TRUE(ämnen);
+    s->Klicka(Mitt(ämnen->Rader(moment, QStringLiteral("lstMoment")).front().rekt));
+    const Läge l = s->Läs();
+    if (const Kontrollplats* v = l.Kontroll(moment, QStringLiteral("OptVäljSjälv")); v && v->värde != QLatin1String("1"))
+        ASSERT_TRUE(KlickaPå(moment, QStringLiteral("OptVäljSjälv"), true));
+    ASSERT_TRUE(KlickaPå(moment, QStringLiteral("cmdFortsätta2")));
+    const QString u = QStringLiteral("frmUppgifter");
+    HelaRamenPåSkärmen(u, QStringLiteral("ram_1280x1024_uppgifter"));
+    const auto rader = s->VäntaPå([&](const Läge& l) { return !l.Rader(u, QStringLiteral("lstUppgifter")).empty(); });
+    ASSERT_TRUE(rader);
+    s->Klicka(Mitt(rader->Rader(u, QStringLiteral("lstUppgifter")).front().rekt));
+    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdAcceptera")));
+    ASSERT_TRUE(s->VäntaPå([&](const Läge& l) {
+        const Kontrollplats* k = l.Kontroll(u, QStringLiteral("txtTotaltAntal"));
+        return k && k->text.trimmed() == QLatin1String("1");
+    }));
+    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdFortsätta3")));
+    HelaRamenPåSkärmen(QStringLiteral("frmLayout"), QStringLiteral("ram_1280x1024_layout"));
+    ASSERT_TRUE(KlickaPå(QStringLiteral("frmLayout"), QStringLiteral("cmdFortsätta4")));
+    HelaRamenPåSkärmen(QStringLiteral("frmSidor"), QStringLiteral("ram_1280x1024_sidor"));
+}
+
+// On a wide screen too the start menu, as large as the screen, keeps its
+// bottom edge on it.
+TEST_F(XRam, StartmenynHelPå1920x1080) {
+    Starta(QSize(1920, 1080));
+    if (!s->Startad()) return;
+    // The first window is laid out before the frame is known.
+    HelaRamenPåSkärmen(QStringLiteral("frmVäljEnhet"), QStringLiteral("ram_1920x1080_valjenhet"));
+    ASSERT_TRUE(KlickaPå(QStringLiteral("frmVäljEnhet"), QStringLiteral("cmdFortsätta")));
+    HelaRamenPåSkärmen(QStringLiteral("frmVälkommen"), QStringLiteral("ram_1920x1080_valkommen"));
+}
+
+}  // namespace
+}  // namespace zok::xtest
