@@ -49,6 +49,11 @@ constexpr double kÖver = 600;
 constexpr double kRadrubrik = 1500;
 // Edges may overlap by this much.
 constexpr double kÖverlapp = 60;
+// A caption label stands this close right of its option or check box.
+constexpr double kBredvid = 150;
+// A label this many times larger than a row heading is a title, no column
+// heading.
+constexpr double kRubrikstorlek = 1.5;
 // Boxes stacked in a column lie closer than this share of a box's height.
 constexpr double kStapel = 1.2;
 // Cells of one column are of about one width.
@@ -225,8 +230,14 @@ void Formulär::KopplaEtiketter() {
                           e.r.left() - o.r.right() <= 2 * kÖverlapp;
                });
     };
+    // Row headings of one grid begin (or end) at one place.
+    const auto SammaStart = [](const Post& a, const Post& b) {
+        return std::abs(a.r.left() - b.r.left()) <= 2 * a.r.height() || std::abs(a.ram.right() - b.ram.right()) <= a.r.height();
+    };
     // The label on the left of each box.
     std::map<Kontroll*, const Post*> vänster;
+    // The boxes whose label on the left stands before other boxes.
+    std::set<Kontroll*> genomRutor;
     std::set<const Post*> radetiketter;
     for (const Post& m : poster) {
         if (!m.mål || ÄrAnvisning(m.k)) continue;
@@ -258,6 +269,7 @@ void Formulär::KopplaEtiketter() {
         }
         if (!nära || m.r.left() - kant > sidled) continue;
         vänster[m.k] = bäst;
+        if (!mellan.empty()) genomRutor.insert(m.k);
         radetiketter.insert(bäst);
     }
 
@@ -314,6 +326,9 @@ void Formulär::KopplaEtiketter() {
                 return &o != &m && !o.etikett && SammaRadRutor(o.r, närmast->r) && SammaKolumn(o.r, m.r);
             });
             if (grannar > 1) break;
+            // Rows of one grid begin their headings at one place.
+            const auto a = vänster.find(m.k), b = vänster.find(närmast->k);
+            if (a != vänster.end() && b != vänster.end() && !SammaStart(*a->second, *b->second)) break;
             nu = närmast->r;
             ++steg;
         }
@@ -360,7 +375,11 @@ void Formulär::KopplaEtiketter() {
                     const auto grannar = std::count_if(poster.begin(), poster.end(), [&](const Post& p) {
                         return p.mål && &p != &m && SammaRadRutor(p.r, o.r) && SammaKolumn(p.r, m.r);
                     });
-                    cell = grannar == 1 && o.r.width() <= kBreddkvot * topp.width() && topp.width() <= kBreddkvot * o.r.width();
+                    const auto b = vänster.find(o.k);
+                    const Post* r = vänster.at(m.k);
+                    cell = grannar == 1 && o.r.width() <= kBreddkvot * topp.width() &&
+                           topp.width() <= kBreddkvot * o.r.width() &&
+                           (b == vänster.end() || SammaStart(*b->second, *r));
                     topp = o.r;
                     ++steg;
                     vidare = true;
@@ -373,8 +392,13 @@ void Formulär::KopplaEtiketter() {
             if (!e.etikett || !s.count(e.k->Behållare()) || radetiketter.count(&e) || !SammaKolumn(e.r, m.r) ||
                 e.r.bottom() > topp.top() + kÖverlapp || (bäst && e.r.bottom() <= bäst->r.bottom()))
                 continue;
-            const bool iRubrikraden = std::any_of(kolumnrubriker.begin(), kolumnrubriker.end(),
-                                                  [&](const Post* a) { return a != &e && SammaRad(a->r, e.r); });
+            // The headings' row heads a grid whose rows begin where this
+            // box's row does.
+            const Post* r = vänster.at(m.k);
+            const bool iRubrikraden = std::any_of(ovan.begin(), ovan.end(), [&](const auto& par) {
+                const auto v = vänster.find(par.first);
+                return par.second != &e && SammaRad(par.second->r, e.r) && v != vänster.end() && SammaStart(*v->second, *r);
+            });
             const bool emellan = std::any_of(poster.begin(), poster.end(), [&](const Post& o) {
                 return !o.etikett && SammaKolumn(o.r, m.r) && o.r.top() >= e.r.bottom() - kÖverlapp &&
                        o.r.bottom() <= topp.top() + kÖverlapp;
@@ -418,14 +442,19 @@ void Formulär::KopplaEtiketter() {
         const Post* bäst = nullptr;
         for (const Post& e : poster)
             if (e.etikett && s.count(e.k->Behållare()) && SammaRad(e.r, m.r) && e.r.left() >= m.r.right() - kÖverlapp &&
-                e.r.left() - m.r.right() <= kÖver && (!bäst || e.r.left() < bäst->r.left()))
+                e.r.left() - m.r.right() <= kBredvid && (!bäst || e.r.left() < bäst->r.left()))
                 bäst = &e;
         return bäst;
     };
-    // Whether a column heading is one of a row of them (the head of a grid).
+    // Whether a column heading is one of a row of them (the head of a grid),
+    // in one type size.
     const auto iRubrikrad = [&](const Post* kolumn) {
         return std::any_of(kolumnrubriker.begin(), kolumnrubriker.end(), [&](const Post* a) {
-            return a != kolumn && SammaRad(a->r, kolumn->r) && a->k->Behållare() == kolumn->k->Behållare();
+            const double h = QFontMetricsF(a->etikett->m_widget->font()).height(),
+                         hk = QFontMetricsF(kolumn->etikett->m_widget->font()).height();
+            return a != kolumn && a->k->Behållare() == kolumn->k->Behållare() &&
+                   std::abs(a->r.top() - kolumn->r.top()) <= 1.5 * std::max(a->r.height(), kolumn->r.height()) &&
+                   std::max(h, hk) <= 1.25 * std::min(h, hk);
         });
     };
     for (const Post& m : poster) {
@@ -447,8 +476,19 @@ void Formulär::KopplaEtiketter() {
         } else if (v != vänster.end()) {
             delar.push_back(v->second);
             // A label above a labelled box is no heading of it unless it
-            // heads a column of a grid.
-            if (kolumn && !iRubrikrad(kolumn) && djup[kolumn] < 2) kolumn = nullptr;
+            // is one of the row of column headings of a grid (a title is
+            // larger).
+            const bool gridrubrik = kolumn && iRubrikrad(kolumn) &&
+                                    QFontMetricsF(kolumn->etikett->m_widget->font()).height() <=
+                                        kRubrikstorlek * QFontMetricsF(v->second->etikett->m_widget->font()).height();
+            if (kolumn && !gridrubrik && genomRutor.count(m.k)) {
+                // A box with a label of its own above it that stands after
+                // other boxes on a row begins a column of its own.
+                delar = flerradig[m.k];
+                kolumn = nullptr;
+            } else if (!gridrubrik) {
+                kolumn = nullptr;
+            }
         } else if (const Post* h = (!kolumn || iRubrikrad(kolumn)) ? radrubrik(m, kolumn, false) : nullptr) {
             delar.push_back(h);
         } else if (!kolumn) {
