@@ -1,8 +1,8 @@
 #pragma once
-// The label that names a box: a text box, a list or a drop-down list has
-// no caption of its own, and a screen reader announces it by the caption of
-// the label that says what it holds (Formulär::KopplaEtiketter pairs them
-// after each load).
+// The name a screen reader announces for a box, a list, a drop-down list and
+// an option button or check box without a caption: what a teacher reads as
+// its name on the window (Formulär::KopplaEtiketter pairs them after each
+// load; platform/etikettpar.cpp gives the rules).
 
 #include <QString>
 
@@ -10,7 +10,8 @@ class QWidget;
 
 namespace zok {
 
-// The boxes the label names take its new caption as their name.
+// The boxes whose names the label is part of are named again (its caption
+// changed).
 void DöpRutorEfterEtikett(QWidget* etikett, const QString& text);
 
 }  // namespace zok

@@ -243,10 +243,12 @@ void Formulär::Load() {
     Utforma();
     Form_Load();
     KopplaEtiketter();
+    m_etiketterKopplade = true;
 }
 
 void Formulär::Unload() {
     if (!m_laddat) return;
+    m_etiketterKopplade = false;
     Form_Unload();
     m_laddat = false;
     m_fokus = nullptr;

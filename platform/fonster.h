@@ -134,8 +134,10 @@ private:
     void Registrera(Kontroll* k) { m_kontroller.push_back(k); }
     void Säkra() { if (!m_laddat) Load(); }
     void TillämpaGeometri();
-    // Names each box after the label that names it (platform/etikettpar.h).
+    // Names each box after the label that names it (platform/etikettpar.h);
+    // again when a label gains or loses its text after the load.
     void KopplaEtiketter();
+    bool m_etiketterKopplade = false;
     // The widgets Tab visits now (shown and enabled), in order.
     std::vector<QWidget*> Fokusbara() const;
     void FörstaFokus();

@@ -3,6 +3,7 @@
 #include "core/utyta.h"
 #include "platform/altkoder.h"
 #include "platform/etikettpar.h"
+#include "platform/kombinationswidget.h"
 #include "platform/qtyta.h"
 #include "platform/textpassning.h"
 #include "platform/teckensnitt.h"
@@ -203,6 +204,10 @@ void Kontroll::TillämpaTypsnitt() {
 double Kontroll::VisadTypstorlek() {
     Säkra();
     return m_storlek * m_visadAndel;
+}
+
+void Kontroll::EtiketterÄndrade() {
+    if (m_form.m_etiketterKopplade) m_form.KopplaEtiketter();
 }
 
 QRectF Kontroll::Rekt() const {
@@ -605,7 +610,11 @@ void Etikett::SetCaption(const QString& text) {
     DöpRutorEfterEtikett(l, l->text());
     PassaText();
     // Labels beside it give way to its text, or no longer need to.
-    if (förut != HarSynligText()) PassaGrannar(Rekt());
+    if (förut != HarSynligText()) {
+        PassaGrannar(Rekt());
+        // A label that shows a text now (or no longer) may name other boxes.
+        EtiketterÄndrade();
+    }
 }
 
 bool Etikett::HarSynligText() const {
@@ -1080,7 +1089,7 @@ Kombinationsruta::Kombinationsruta(Formulär& form, QString namn, Kontroll* beh�
     : Kontroll(form, std::move(namn), behållare), m_redigerbar(redigerbar) {}
 
 QWidget* Kombinationsruta::Skapa(QWidget* förälder) {
-    auto* c = new QComboBox(förälder);
+    auto* c = new Kombinationswidget(förälder);
     c->setEditable(m_redigerbar);
     c->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(c, &QComboBox::currentIndexChanged, Kontext(), [this](int rad) {

@@ -162,6 +162,8 @@ protected:
     void SättVisadStorlek(double andel) { m_visadAndel = andel; }
     // The control's rectangle in twips, in its container.
     QRectF Rekt() const;
+    // A label gained or lost its text: the boxes are named anew.
+    void EtiketterÄndrade();
     // Fits the captions of the controls beside this one that lie over the
     // rectangle (twips, in the container) where this control was or is now.
     void PassaGrannar(const QRectF& förra);
@@ -267,6 +269,7 @@ public:
     // but not change.
     bool Locked();
     void SetLocked(bool låst);
+    bool Flerradig() const { return m_flerradig; }
     void VidÄndring(Händelse h) { m_ändring = std::move(h); }
     // Click of a one-row box: a mouse button pressed on it.
     void VidKlick(Händelse h) { m_klick = std::move(h); }
