@@ -157,6 +157,55 @@ protected:
         return true;
     }
 
+    // The start menu's first way, topic 28, its first type accepted, and on
+    // to the layout window.
+    bool TillLayoutfönstret() {
+        if (!TillStartmenyn(QStringLiteral("OptUppgifter"))) return false;
+        if (!SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")})) return false;
+        const QString moment = QStringLiteral("frmMoment");
+        if (!VäntaFönster(moment)) return false;
+        // Topic 28, its first type.
+        QRect rad;
+        for (int varv = 0; varv < 80 && rad.isEmpty(); ++varv) {
+            const Läge l = s->Läs();
+            for (const Rad& r : l.Rader(moment, QStringLiteral("lstMoment")))
+                if (r.text.contains(QRegularExpression(QStringLiteral("^\\s*28\\D")))) rad = r.rekt;
+            if (rad.isEmpty()) {
+                if (const Kontrollplats* k = l.Kontroll(moment, QStringLiteral("lstMoment")))
+                    s->Rulla(Mitt(k->rekt), true);
+                s->VäntaPå([](const Läge&) { return false; }, 0.3);
+            }
+        }
+        if (rad.isEmpty()) {
+            ADD_FAILURE() << "moment 28 syns inte";
+            return false;
+        }
+        s->Klicka(Mitt(rad));
+        if (const Kontrollplats* v = s->Läs().Kontroll(moment, QStringLiteral("OptVäljSjälv"));
+            v && v->värde != QLatin1String("1"))
+            KlickaPå(moment, QStringLiteral("OptVäljSjälv"), true);
+        if (!KlickaPå(moment, QStringLiteral("cmdFortsätta2"))) return false;
+        const QString u = QStringLiteral("frmUppgifter");
+        if (!VäntaFönster(u)) return false;
+        if (!s->VäntaPå([&](const Läge& l) { return !l.Rader(u, QStringLiteral("lstUppgifter")).empty(); }))
+            return false;
+        for (const Rad& r : s->Läs().Rader(u, QStringLiteral("lstUppgifter")))
+            if (r.text.contains(QRegularExpression(QStringLiteral("^\\s*1\\D")))) {
+                s->Klicka(Mitt(r.rekt));
+                break;
+            }
+        if (!KlickaPå(u, QStringLiteral("cmdAcceptera"))) return false;
+        const auto vald = s->VäntaPå([&](const Läge& l) {
+            const Kontrollplats* k = l.Kontroll(u, QStringLiteral("txtTotaltAntal"));
+            return k && k->text.trimmed() == QLatin1String("1");
+        });
+        if (!vald) {
+            ADD_FAILURE() << "typ 1 blev inte vald";
+            return false;
+        }
+        return KlickaPå(u, QStringLiteral("cmdFortsätta3")) && VäntaFönster(QStringLiteral("frmLayout"));
+    }
+
     std::unique_ptr<Session> s;
 };
 
@@ -212,59 +261,28 @@ TEST_F(Tangentbord, TabGenomTriangelverktygetBehållerRutornasVärden) {
 
 // The layout window: Tab round and back keeps the sizes and gives no
 // "Stopp!"; every editable box, the font box too, is a stop and no hint box
-// is. Then the page window with one page: "Visa nästa sida" is disabled and
-// its caption is drawn grey, not black.
-TEST_F(Tangentbord, TabGenomLayoutfönstretOchGråTextPåAvstängdKnapp) {
-    ASSERT_TRUE(TillStartmenyn(QStringLiteral("OptUppgifter")));
-    ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
-    const QString moment = QStringLiteral("frmMoment");
-    ASSERT_TRUE(VäntaFönster(moment));
-    // Topic 28, its first type.
-    QRect rad;
-    for (int varv = 0; varv < 80 && rad.isEmpty(); ++varv) {
-        const Läge l = s->Läs();
-        for (const Rad& r : l.Rader(moment, QStringLiteral("lstMoment")))
-            if (r.text.contains(QRegularExpression(QStringLiteral("^\\s*28\\D")))) rad = r.rekt;
-        if (rad.isEmpty()) {
-            if (const Kontrollplats* k = l.Kontroll(moment, QStringLiteral("lstMoment")))
-                s->Rulla(Mitt(k->rekt), true);
-            s->VäntaPå([](const Läge&) { return false; }, 0.3);
-        }
-    }
-    ASSERT_FALSE(rad.isEmpty()) << "moment 28 syns inte";
-    s->Klicka(Mitt(rad));
-    if (const Kontrollplats* v = s->Läs().Kontroll(moment, QStringLiteral("OptVäljSjälv"));
-        v && v->värde != QLatin1String("1"))
-        KlickaPå(moment, QStringLiteral("OptVäljSjälv"), true);
-    ASSERT_TRUE(KlickaPå(moment, QStringLiteral("cmdFortsätta2")));
-    const QString u = QStringLiteral("frmUppgifter");
-    ASSERT_TRUE(VäntaFönster(u));
-    ASSERT_TRUE(s->VäntaPå([&](const Läge& l) { return !l.Rader(u, QStringLiteral("lstUppgifter")).empty(); }));
-    for (const Rad& r : s->Läs().Rader(u, QStringLiteral("lstUppgifter")))
-        if (r.text.contains(QRegularExpression(QStringLiteral("^\\s*1\\D")))) {
-            s->Klicka(Mitt(r.rekt));
-            break;
-        }
-    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdAcceptera")));
-    ASSERT_TRUE(s->VäntaPå([&](const Läge& l) {
-        const Kontrollplats* k = l.Kontroll(u, QStringLiteral("txtTotaltAntal"));
-        return k && k->text.trimmed() == QLatin1String("1");
-    }));
-    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdFortsätta3")));
+// is.
+TEST_F(Tangentbord, TabGenomLayoutfönstretBehållerStorlekarnaUtanMeddelande) {
+    ASSERT_TRUE(TillLayoutfönstret());
     const QString layout = QStringLiteral("frmLayout");
-    ASSERT_TRUE(VäntaFönster(layout));
-    const QStringList stopp = TabbVarv(layout, {QStringLiteral("txtAntalKolumnerFrågor"), QStringLiteral("txtAntalKolumnerSvar"),
-                      QStringLiteral("txtTypStorlekFrågor"), QStringLiteral("txtTypstorlekSvar"),
-                      QStringLiteral("cmbFontval"), QStringLiteral("TxtHuvudrubrik"),
-                      QStringLiteral("txtUnderRubrik")});
+    const QStringList stopp =
+        TabbVarv(layout, {QStringLiteral("txtAntalKolumnerFrågor"), QStringLiteral("txtAntalKolumnerSvar"),
+                          QStringLiteral("txtTypStorlekFrågor"), QStringLiteral("txtTypstorlekSvar"),
+                          QStringLiteral("cmbFontval"), QStringLiteral("TxtHuvudrubrik"),
+                          QStringLiteral("txtUnderRubrik")});
     SparaSkärmen(QStringLiteral("layoutfonstret_efter_tabb"));
     // The read-only boxes (the two hints, the count) are no stops.
-    for (const QString& låst : {QStringLiteral("Demotext1"), QStringLiteral("Demotext2"), QStringLiteral("txtTotaltAntal")})
+    for (const QString& låst :
+         {QStringLiteral("Demotext1"), QStringLiteral("Demotext2"), QStringLiteral("txtTotaltAntal")})
         EXPECT_FALSE(stopp.contains(låst)) << "Tab stannar på " << låst.toStdString();
     std::cerr << "Tab i layoutfönstret: " << stopp.join(u' ').toStdString() << "\n";
-    if (HasFailure()) return;
+}
 
-    ASSERT_TRUE(KlickaPå(layout, QStringLiteral("cmdFortsätta4")));
+// The page window with one page: "Visa nästa sida" is disabled and its
+// caption is drawn grey, not black.
+TEST_F(Tangentbord, AvstängdKnappHarGråText) {
+    ASSERT_TRUE(TillLayoutfönstret());
+    ASSERT_TRUE(KlickaPå(QStringLiteral("frmLayout"), QStringLiteral("cmdFortsätta4")));
     const QString sidor = QStringLiteral("frmSidor");
     ASSERT_TRUE(VäntaFönster(sidor));
     const auto l = s->VäntaPå([&](const Läge& l) {
