@@ -253,8 +253,11 @@ std::vector<Kontroll*> Formulär::Tabbordning() const {
     // The controls the window names, also a locked box it names to be read.
     for (Kontroll* k : m_tabbordning)
         if (TarFokus(k) && std::find(ordning.begin(), ordning.end(), k) == ordning.end()) ordning.push_back(k);
-    // Of the others, a box only shown to be read (locked) is no Tab stop.
-    const auto Stopp = [&TarFokus](const Kontroll* k) { return TarFokus(k) && k->Tabbstopp(); };
+    // Of the others, a box only shown to be read (locked) is no Tab stop;
+    // the hidden ones stand nowhere.
+    const auto Stopp = [this, &TarFokus](const Kontroll* k) {
+        return TarFokus(k) && k->Tabbstopp() && (!m_fönster || k->m_widget->isVisibleTo(m_fönster));
+    };
     if (m_somDeklarerad) {
         for (Kontroll* k : m_kontroller)
             if (Stopp(k) && std::find(ordning.begin(), ordning.end(), k) == ordning.end()) ordning.push_back(k);

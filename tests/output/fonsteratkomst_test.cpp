@@ -473,6 +473,13 @@ TEST_F(Tangenter, TabFöljerFönstretsOrdning) {
           QStringLiteral("txtVinkelBeteckning1")}},
         {QStringLiteral("frmStambladsdiagram"), {QStringLiteral("cmdAllHjälp")}},
         {QStringLiteral("frmEnhetscirkeln"), {QStringLiteral("cmdHjälp")}},
+        // No order of its own: the ten ways of the menu's frame, from the
+        // top, before the buttons beside it.
+        {QStringLiteral("frmVälkommen"),
+         {QStringLiteral("OptUppgifter"), QStringLiteral("OptHämtaTidigareVal"), QStringLiteral("optKoefficienter"),
+          QStringLiteral("OptKurvor"), QStringLiteral("optRitaDiagramGeometri"), QStringLiteral("optSnabbval"),
+          QStringLiteral("OptUttryck"), QStringLiteral("OptInnehåll"), QStringLiteral("optDemouppgifter"),
+          QStringLiteral("OptLathundar")}},
         // No order of its own: the choices on the left, row by row (the
         // row of check boxes whole), then the column of buttons on the right
         // with the count box that stands in it.
