@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -234,11 +235,6 @@ void Formulär::Load() {
         }
         k->Bygg(förälder);
     }
-    // Labels lie beneath every other kind of control, in the order they were
-    // declared among themselves: where a label reaches over a box or a
-    // button, the control shows and takes the click.
-    for (auto it = m_kontroller.rbegin(); it != m_kontroller.rend(); ++it)
-        if (dynamic_cast<Etikett*>(*it)) (*it)->m_widget->lower();
     TillämpaGeometri();
     Utforma();
     Form_Load();
@@ -336,37 +332,85 @@ std::vector<Kontroll*> Formulär::Tabbordning() const {
         return k->m_widget && (k->m_widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
     };
     std::vector<Kontroll*> ordning;
+    // The controls the window names, also a locked box it names to be read.
     for (Kontroll* k : m_tabbordning)
         if (TarFokus(k) && std::find(ordning.begin(), ordning.end(), k) == ordning.end()) ordning.push_back(k);
-    // The others by their place in the window, row by row: a control whose
-    // top lies above the middle of a row's first control belongs to its row.
-    struct Plats {
-        Kontroll* k;
-        QRectF rekt;
+    // Of the others, a box only shown to be read (locked) is no Tab stop;
+    // the hidden ones stand nowhere.
+    const auto Stopp = [this, &TarFokus](const Kontroll* k) {
+        return TarFokus(k) && k->Tabbstopp() && (!m_fönster || k->m_widget->isVisibleTo(m_fönster));
     };
-    std::vector<Plats> övriga;
-    for (Kontroll* k : m_kontroller) {
-        if (!TarFokus(k) || std::find(ordning.begin(), ordning.end(), k) != ordning.end()) continue;
-        if (m_somDeklarerad) {
-            ordning.push_back(k);
-            continue;
+    if (m_somDeklarerad) {
+        for (Kontroll* k : m_kontroller)
+            if (Stopp(k) && std::find(ordning.begin(), ordning.end(), k) == ordning.end()) ordning.push_back(k);
+        return ordning;
+    }
+    // The others container by container, as the window reads: a frame's
+    // controls come together where the frame stands. Within a container the
+    // controls fall into columns, the narrowest bands of its width with no
+    // control reaching from one band into the next and no row of controls
+    // parted; the columns are read from left to right, each row by row (a
+    // control whose top lies above the middle of a row's first control
+    // belongs to its row).
+    const auto Innehåller = [this, &Stopp](const Kontroll* behållare) {
+        for (const Kontroll* k : m_kontroller)
+            for (const Kontroll* b = k->Behållare(); b; b = b->Behållare())
+                if (b == behållare && Stopp(k)) return true;
+        return false;
+    };
+    const std::function<void(const Kontroll*)> Ordna = [&](const Kontroll* behållare) {
+        std::vector<Kontroll*> delar;
+        for (Kontroll* k : m_kontroller) {
+            if (k->Behållare() != behållare || !k->m_widget) continue;
+            const bool ny = Stopp(k) && std::find(ordning.begin(), ordning.end(), k) == ordning.end();
+            if (ny || Innehåller(k)) delar.push_back(k);
         }
-        QRectF r = k->Rekt();
-        for (const Kontroll* b = k->Behållare(); b; b = b->Behållare()) r.translate(b->m_vänster, b->m_topp);
-        övriga.push_back({k, r});
-    }
-    std::stable_sort(övriga.begin(), övriga.end(),
-                     [](const Plats& a, const Plats& b) { return a.rekt.top() < b.rekt.top(); });
-    for (std::size_t i = 0; i < övriga.size();) {
-        const double gräns = övriga[i].rekt.top() + std::max(15.0, övriga[i].rekt.height() / 2);
-        std::size_t slut = i + 1;
-        while (slut < övriga.size() && övriga[slut].rekt.top() < gräns) ++slut;
-        std::stable_sort(övriga.begin() + static_cast<std::ptrdiff_t>(i),
-                         övriga.begin() + static_cast<std::ptrdiff_t>(slut),
-                         [](const Plats& a, const Plats& b) { return a.rekt.left() < b.rekt.left(); });
-        for (std::size_t j = i; j < slut; ++j) ordning.push_back(övriga[j].k);
-        i = slut;
-    }
+        std::stable_sort(delar.begin(), delar.end(),
+                         [](Kontroll* a, Kontroll* b) { return a->Rekt().left() < b->Rekt().left(); });
+        // Where the bands between two columns would part controls that stand
+        // in one row (the same top and height, such as a row of check
+        // boxes), the columns are one.
+        const auto IRad = [](const QRectF& a, const QRectF& b) {
+            return std::abs(a.top() - b.top()) <= 15 && std::abs(a.height() - b.height()) <= 15;
+        };
+        std::vector<std::size_t> gränser;   // where each column begins
+        double höger = 0;
+        for (std::size_t i = 0; i < delar.size(); ++i) {
+            const QRectF r = delar[i]->Rekt();
+            if (i == 0 || r.left() >= höger) gränser.push_back(i);
+            höger = i == 0 ? r.right() : std::max(höger, r.right());
+        }
+        std::vector<std::size_t> kolumner;
+        for (const std::size_t g : gränser) {
+            bool delar_rad = false;
+            for (std::size_t a = 0; a < g && !delar_rad; ++a)
+                for (std::size_t b = g; b < delar.size() && !delar_rad; ++b)
+                    delar_rad = IRad(delar[a]->Rekt(), delar[b]->Rekt());
+            if (g == 0 || !delar_rad) kolumner.push_back(g);
+        }
+        kolumner.push_back(delar.size());
+        for (std::size_t n = 0; n + 1 < kolumner.size(); ++n) {
+            std::vector<Kontroll*> kolumn(delar.begin() + static_cast<std::ptrdiff_t>(kolumner[n]),
+                                          delar.begin() + static_cast<std::ptrdiff_t>(kolumner[n + 1]));
+            std::stable_sort(kolumn.begin(), kolumn.end(),
+                             [](Kontroll* a, Kontroll* b) { return a->Rekt().top() < b->Rekt().top(); });
+            for (std::size_t r = 0; r < kolumn.size();) {
+                const QRectF först = kolumn[r]->Rekt();
+                const double gräns = först.top() + std::max(15.0, först.height() / 2);
+                std::size_t radslut = r + 1;
+                while (radslut < kolumn.size() && kolumn[radslut]->Rekt().top() < gräns) ++radslut;
+                std::stable_sort(kolumn.begin() + static_cast<std::ptrdiff_t>(r),
+                                 kolumn.begin() + static_cast<std::ptrdiff_t>(radslut),
+                                 [](Kontroll* a, Kontroll* b) { return a->Rekt().left() < b->Rekt().left(); });
+                r = radslut;
+            }
+            for (Kontroll* k : kolumn) {
+                if (Stopp(k) && std::find(ordning.begin(), ordning.end(), k) == ordning.end()) ordning.push_back(k);
+                if (Innehåller(k)) Ordna(k);
+            }
+        }
+    };
+    Ordna(nullptr);
     return ordning;
 }
 

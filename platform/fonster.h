@@ -25,8 +25,9 @@
 //
 // Keys: Tab moves through the controls that take the focus in the window's
 // tab order: the controls the window lists (SättTabbordning) first, in that
-// order, then the others from top left to bottom right, row by row (or as
-// declared, for a window declared in its tab order). A dialog
+// order, then the others container by container, each column by column and
+// each column row by row (or as declared, for a window declared in its tab
+// order); a locked box the window does not list is no Tab stop. A dialog
 // names its cancel button (Esc clicks it) or is closed by Esc as by its close
 // box; a window may name a default button, which Enter in a one-row text box
 // clicks.
@@ -101,7 +102,7 @@ public:
 
     // --- Keys ---
     // The controls first in the tab order, in this order (the rest follow
-    // from top left to bottom right). Kept across loads.
+    // column by column). Kept across loads.
     void SättTabbordning(std::vector<Kontroll*> först) { m_tabbordning = std::move(först); }
     // The rest follow in the order they were declared instead (a window whose
     // controls are declared in its tab order).

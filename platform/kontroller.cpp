@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QTextDocument>
 #include <QSignalBlocker>
@@ -55,6 +57,26 @@ protected:
 
 private:
     Kontroll& m_k;
+};
+
+// Tells a text box that the teacher pressed Delete or Backspace in it: an
+// edit also where the box is empty and the text does not change.
+class Raderingsvakt final : public QObject {
+public:
+    Raderingsvakt(std::function<void()> vidRadering, QObject* förälder)
+        : QObject(förälder), m_vidRadering(std::move(vidRadering)) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* händelse) override {
+        if (händelse->type() == QEvent::KeyPress) {
+            const int tangent = static_cast<QKeyEvent*>(händelse)->key();
+            if (tangent == Qt::Key_Delete || tangent == Qt::Key_Backspace) m_vidRadering();
+        }
+        return QObject::eventFilter(objekt, händelse);
+    }
+
+private:
+    std::function<void()> m_vidRadering;
 };
 
 // Tells a list that a mouse button went down on its rows.
@@ -140,11 +162,13 @@ void Kontroll::Bygg(QWidget* förälder) {
     m_vakt = std::make_unique<Fokusvakt>(*this);
     m_widget = Skapa(förälder);
     m_widget->installEventFilter(m_vakt.get());
-    // The colours of a frame are its own: the controls in it keep theirs.
+    // The colours of a frame are its own: the controls in it keep theirs,
+    // in each state (a disabled control keeps its grey text).
     QPalette p = m_widget->palette();
-    for (const QPalette::ColorRole roll : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Window,
-                                           QPalette::Base, QPalette::Button})
-        p.setColor(roll, p.color(roll));
+    for (const QPalette::ColorGroup grupp : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorRole roll : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                               QPalette::Window, QPalette::Base, QPalette::Button})
+            p.setColor(grupp, roll, p.color(grupp, roll));
     m_widget->setPalette(p);
     TillämpaGeometri();
     TillämpaTypsnitt();
@@ -240,9 +264,10 @@ QRect Kontroll::FriYta(const std::function<double(const QRect&)>& andel, bool ba
         }
         if (k->m_behållare != m_behållare || !k->m_widget || !k->m_synlig) continue;
         const bool annanEtikett = dynamic_cast<const Etikett*>(k) != nullptr;
-        // Labels lie beneath the other kinds, and a label's text shows
-        // through: a label gives way to every other control and to other
-        // labels' text, the other kinds only to the controls above them.
+        // A label's text keeps clear of every other control and of other
+        // labels' text (a label is see-through where it has no text); the
+        // other kinds give way only to the controls above them that are no
+        // labels.
         if (annanEtikett ? !etikett || !k->HarSynligText() : !etikett && !ovanpå) continue;
         const QRectF över = k->Rekt();
         if (!över.intersects(fri) || fri.isEmpty()) continue;
@@ -288,10 +313,12 @@ void Kontroll::TillämpaFärger() {
     if (!m_widget) return;
     QPalette p = m_widget->palette();
     if (m_förgrund) {
+        // The text colour set is the enabled control's: a disabled one draws
+        // its text grey whatever its colour.
         const QColor c = TillQColor(*m_förgrund);
-        p.setColor(QPalette::WindowText, c);
-        p.setColor(QPalette::Text, c);
-        p.setColor(QPalette::ButtonText, c);
+        for (const QPalette::ColorGroup grupp : {QPalette::Active, QPalette::Inactive})
+            for (const QPalette::ColorRole roll : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                p.setColor(grupp, roll, c);
     }
     if (m_bakgrund) {
         const QColor c = TillQColor(*m_bakgrund);
@@ -387,8 +414,7 @@ void Kontroll::SetFocus() {
     if (m_form.m_fokus != this) {
         Kontroll* förra = m_form.m_fokus;
         m_form.m_fokus = this;
-        if (förra) Kodhändelse(förra->m_vidFokusUt);
-        Kodhändelse(m_vidFokus);
+        FlyttaFokus(förra, false);
     }
     if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
 }
@@ -397,8 +423,26 @@ void Kontroll::FokusIn() {
     if (m_form.m_fokus == this) return;
     Kontroll* förra = m_form.m_fokus;
     m_form.m_fokus = this;
-    if (förra) Användarhändelse(förra->m_vidFokusUt);
-    Användarhändelse(m_vidFokus);
+    FlyttaFokus(förra, true);
+}
+
+void Kontroll::FlyttaFokus(Kontroll* förra, bool avAnvändaren) {
+    const auto Kör = [avAnvändaren](const Händelse& h) {
+        if (avAnvändaren)
+            Användarhändelse(h);
+        else
+            Kodhändelse(h);
+    };
+    // A box passed through without typing is as it was: it has nothing for
+    // its LostFocus handler to take or convert.
+    if (förra && !förra->FokusLämnas()) Kör(förra->m_vidFokusUt);
+    struct Efter {
+        Kontroll* k;
+        ~Efter() { k->EfterFokushändelse(); }
+    };
+    FörFokushändelse();
+    const Efter efter{this};
+    Kör(m_vidFokus);
 }
 
 // ---------------------------------------------------------------- Knapp
@@ -505,7 +549,27 @@ protected:
         QStyleOptionButton val;
         this->initStyleOption(&val);
         if (m_band.height() > 0) val.rect = m_band;
+        // The style would frame the focus round the text it draws, and it
+        // draws none: the caption is the label's. The focus is framed round
+        // the caption's ink instead (round the box where there is no caption).
+        const bool fokus = (val.state & QStyle::State_HasFocus) != 0;
+        const QRect textram = Textram();
+        if (fokus && !textram.isEmpty()) val.state &= ~QStyle::State_HasFocus;
         målare.drawControl(std::is_same_v<Bas, QCheckBox> ? QStyle::CE_CheckBox : QStyle::CE_RadioButton, val);
+        if (fokus && !textram.isEmpty()) {
+            QStyleOptionFocusRect ram;
+            ram.initFrom(this);
+            ram.rect = textram;
+            ram.backgroundColor = this->palette().color(QPalette::Window);
+            målare.drawPrimitive(QStyle::PE_FrameFocusRect, ram);
+        }
+    }
+    // The caption's ink with a dot's margin, within the control.
+    QRect Textram() const {
+        if (m_text->text().trimmed().isEmpty() || m_text->width() <= 0) return {};
+        const int flaggor = static_cast<int>(m_text->alignment()) | Qt::TextWordWrap;
+        const QRect bläck = QFontMetrics(m_text->font()).boundingRect(m_text->contentsRect(), flaggor, m_text->text());
+        return bläck.translated(m_text->pos()).adjusted(-2, -1, 2, 1).intersected(this->rect());
     }
     void changeEvent(QEvent* händelse) override {
         Bas::changeEvent(händelse);
@@ -598,6 +662,9 @@ QWidget* Etikett::Skapa(QWidget* förälder) {
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A label takes no click: where it reaches over a box or a button, the
+    // click goes to the control under it.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
 
@@ -714,17 +781,48 @@ QWidget* Textruta::Skapa(QWidget* förälder) {
         // Tab moves on to the next control, as in every other box.
         t->setTabChangesFocus(true);
         // Code sets the text with the signals blocked, so this is the teacher.
-        QObject::connect(t, &QPlainTextEdit::textChanged, Kontext(), [this] { Användarhändelse(m_ändring); });
+        QObject::connect(t, &QPlainTextEdit::textChanged, Kontext(), [this] { Redigerad(); });
+        t->installEventFilter(new Raderingsvakt([this] { Radering(); }, Kontext()));
         GeAltkoder(t);
         return t;
     }
     auto* t = new QLineEdit(förälder);
-    QObject::connect(t, &QLineEdit::textEdited, Kontext(), [this] { Användarhändelse(m_ändring); });
+    QObject::connect(t, &QLineEdit::textEdited, Kontext(), [this] { Redigerad(); });
+    t->installEventFilter(new Raderingsvakt([this] { Radering(); }, Kontext()));
     // Enter does what the window's default button does.
     QObject::connect(t, &QLineEdit::returnPressed, Kontext(), [this] { Form().KlickaStandardknapp(); });
     t->installEventFilter(new Musvakt([this] { Användarhändelse(m_klick); }, Kontext()));
     GeAltkoder(t);
     return t;
+}
+
+void Textruta::Redigerad() {
+    m_tömdFrån.reset();
+    Användarhändelse(m_ändring);
+}
+
+void Textruta::Radering() {
+    // Delete or Backspace in a box emptied for typing: the teacher keeps it
+    // empty, and the empty text is the box's change.
+    if (!m_tömdFrån) return;
+    m_tömdFrån.reset();
+    Användarhändelse(m_ändring);
+}
+
+void Textruta::FörFokushändelse() {
+    m_iFokushändelse = true;
+    m_tömdFrån.reset();
+}
+
+void Textruta::EfterFokushändelse() { m_iFokushändelse = false; }
+
+bool Textruta::FokusLämnas() {
+    if (!m_tömdFrån || !W()) return false;
+    const QString text = *m_tömdFrån;
+    m_tömdFrån.reset();
+    BytWidgetText(text);
+    PassaText();
+    return true;
 }
 
 QString Textruta::WidgetText() const {
@@ -751,6 +849,16 @@ bool Textruta::BytWidgetText(const QString& text) {
 
 void Textruta::SetText(const QString& text) {
     Säkra();
+    if (m_iFokushändelse && text.trimmed().isEmpty()) {
+        // Emptied for typing: nothing is taken from the empty text, and the
+        // text comes back unless the teacher types.
+        const QString förra = WidgetText();
+        if (!m_tömdFrån && !förra.trimmed().isEmpty()) m_tömdFrån = förra;
+        BytWidgetText(text);
+        PassaText();
+        return;
+    }
+    m_tömdFrån.reset();
     const bool ändrad = BytWidgetText(text);
     PassaText();
     if (ändrad) Kodhändelse(m_ändring);
@@ -779,6 +887,7 @@ void Textruta::PassaText() {
 void Textruta::Skriv(const QString& text) {
     Säkra();
     if (m_låst || !Enabled()) return;
+    m_tömdFrån.reset();
     if (BytWidgetText(text)) Användarhändelse(m_ändring);
 }
 
@@ -790,6 +899,7 @@ bool Textruta::Locked() {
 void Textruta::SetLocked(bool låst) {
     Säkra();
     m_låst = låst;
+
     if (m_flerradig) {
         auto* t = static_cast<QPlainTextEdit*>(W());
         t->setReadOnly(låst);

@@ -29,7 +29,8 @@
 // other visible controls of the container that reach over it from the right,
 // from below or over its top edge (a label gives way to every control, also
 // to another label's text; the other kinds give way to the controls declared
-// after them, which lie above them, but not to labels, which lie beneath).
+// after them, which lie above them, but not to labels, whose text keeps clear
+// of them and which let the mouse through to them).
 // A multi-row text box keeps its text below a control that lies over its
 // top edge, and where it is filled by code it is shown up to 40 % smaller
 // where that makes its text fit without scrolling. The control itself keeps
@@ -130,6 +131,14 @@ protected:
     virtual void TillämpaFärger();
     // The widget has just been shown.
     virtual void Visad() {}
+    // Around the control's own GotFocus handler (run by the teacher's focus
+    // or by SetFocus).
+    virtual void FörFokushändelse() {}
+    virtual void EfterFokushändelse() {}
+    // The focus goes on to another control of the window: runs before the
+    // control's LostFocus handler, which does not run when this gives true
+    // (the control was passed through and is as it was).
+    virtual bool FokusLämnas() { return false; }
     // The controls of the window, in the order they were declared.
     const std::vector<Kontroll*>& Syskon() const;
 
@@ -139,6 +148,9 @@ protected:
     virtual void PassaText() {}
     // Whether the control has a caption that other labels give way to.
     virtual bool HarSynligText() const { return false; }
+    // Whether Tab stops at the control where the window does not name it in
+    // its tab order (a control that takes the focus).
+    virtual bool Tabbstopp() const { return true; }
     // The least size in dots the widget needs to be seen whole (a check
     // box's box): a control set smaller grows to it about its middle row,
     // keeping its left edge.
@@ -197,6 +209,9 @@ private:
     void TillämpaGeometri();
     void TillämpaTypsnitt();
     void FokusIn();
+    // The focus moves from förra (if any) to this control: förra's LostFocus
+    // and this one's GotFocus, run by the teacher or by code.
+    void FlyttaFokus(Kontroll* förra, bool avAnvändaren);
 
     Formulär& m_form;
     QString m_namn;
@@ -260,6 +275,15 @@ protected:
 
 // A text box, one row or several rows with a vertical scroll bar. Row breaks
 // are carriage return and line feed.
+//
+// A box whose GotFocus handler empties it (sets a blank text) is emptied for
+// typing: that emptying runs no Change handler, and when the focus goes on
+// to another control before the teacher has typed in it (a key that changes
+// the text, or Delete or Backspace, which keep it empty and run the Change),
+// the box gets its earlier text back, without a Change, and its LostFocus
+// handler does not run: nothing is taken from a box only passed through. So a Tab through the window, or a click in and out, leaves every
+// value as it was. A locked box takes the focus by a click (to select and
+// copy) but is no Tab stop, unless the window names it in its tab order.
 class Textruta : public Kontroll {
 public:
     Textruta(Formulär& form, QString namn, Kontroll* behållare = nullptr, bool flerradig = false);
@@ -278,16 +302,31 @@ public:
 
 protected:
     QWidget* Skapa(QWidget* förälder) override;
-    void Nollställ() override { m_låst = false; }
+    void Nollställ() override {
+        m_låst = false;
+        m_tömdFrån.reset();
+    }
     void PassaText() override;
+    void FörFokushändelse() override;
+    void EfterFokushändelse() override;
+    bool FokusLämnas() override;
+    bool Tabbstopp() const override { return !m_låst; }
 
 private:
+    // The teacher changed the text / pressed Delete or Backspace in the box.
+    void Redigerad();
+    void Radering();
     QString WidgetText() const;
     // Puts the text in the widget without its signals; true when the text
     // shown changed.
     bool BytWidgetText(const QString& text);
     bool m_flerradig;
     bool m_låst = false;
+    // The box's GotFocus handler is running.
+    bool m_iFokushändelse = false;
+    // The text the box held before its GotFocus handler emptied it, while
+    // the teacher has typed nothing since.
+    std::optional<QString> m_tömdFrån;
     Händelse m_ändring;
     Händelse m_klick;
 };

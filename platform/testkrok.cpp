@@ -31,9 +31,10 @@ QString Fält(QString text) {
 }
 
 // Whether the keys go to the control now: it or a part of it has the focus
-// of the active window.
+// of the active window (the controls in a frame are no part of the frame).
 bool HarFokus(const QWidget* w) {
     const QWidget* f = QApplication::focusWidget();
+    if (qobject_cast<const QGroupBox*>(w)) return f == w;
     return f && (f == w || w->isAncestorOf(f));
 }
 

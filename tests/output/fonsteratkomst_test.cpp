@@ -424,7 +424,7 @@ TEST_F(Åtkomstfixtur, TexternasProportionTillKontrollernaPåBådaSkärmarna) {
 class Tangenter : public Åtkomstfixtur {};
 
 // The windows with a tab order of their own, from the control that has the
-// focus when the window shows; the others go from top left to bottom right.
+// focus when the window shows; the others go column by column.
 TEST_F(Tangenter, TabFöljerFönstretsOrdning) {
     const auto Rad = [](const QString& namn, int från, int till) {
         QStringList l;
@@ -473,12 +473,21 @@ TEST_F(Tangenter, TabFöljerFönstretsOrdning) {
           QStringLiteral("txtVinkelBeteckning1")}},
         {QStringLiteral("frmStambladsdiagram"), {QStringLiteral("cmdAllHjälp")}},
         {QStringLiteral("frmEnhetscirkeln"), {QStringLiteral("cmdHjälp")}},
-        // No order of its own: by rows from the top, each from the left.
+        // No order of its own: the ten ways of the menu's frame, from the
+        // top, before the buttons beside it.
+        {QStringLiteral("frmVälkommen"),
+         {QStringLiteral("OptUppgifter"), QStringLiteral("OptHämtaTidigareVal"), QStringLiteral("optKoefficienter"),
+          QStringLiteral("OptKurvor"), QStringLiteral("optRitaDiagramGeometri"), QStringLiteral("optSnabbval"),
+          QStringLiteral("OptUttryck"), QStringLiteral("OptInnehåll"), QStringLiteral("optDemouppgifter"),
+          QStringLiteral("OptLathundar")}},
+        // No order of its own: the choices on the left, row by row (the
+        // row of check boxes whole), then the column of buttons on the right
+        // with the count box that stands in it.
         {QStringLiteral("frmMultiplikationstabellen"),
-         QStringList{QStringLiteral("cmdHjälp"), QStringLiteral("cmdAllHjälp"), QStringLiteral("cmdAvsluta"),
-                     QStringLiteral("cmdBacka"), QStringLiteral("chkAlla")} +
-             Rad(QStringLiteral("chkA"), 1, 4) + QStringList{QStringLiteral("txtAntal")} +
-             Rad(QStringLiteral("opt1"), 1, 5) + QStringList{QStringLiteral("cmdFortsätt"), QStringLiteral("cmdHjälp")}},
+         QStringList{QStringLiteral("chkAlla")} + Rad(QStringLiteral("chkA"), 1, 4) + Rad(QStringLiteral("opt1"), 1, 5) +
+             QStringList{QStringLiteral("cmdHjälp"), QStringLiteral("cmdAllHjälp"), QStringLiteral("cmdAvsluta"),
+                         QStringLiteral("cmdBacka"), QStringLiteral("txtAntal"), QStringLiteral("cmdFortsätt"),
+                         QStringLiteral("chkAlla")}},
     };
     for (const auto& c : fall) {
         SCOPED_TRACE(c.fönster.toStdString());

@@ -10,6 +10,8 @@
 
 #include <QScreen>
 #include <QStringList>
+#include <QTest>
+#include <QWindow>
 #include <QWidget>
 
 namespace zok::test {
@@ -238,8 +240,9 @@ TEST_F(Fönsterlager, UtPekarAldrigPåEnBortkastadYtaNärFönstretStängs) {
     EXPECT_DOUBLE_EQ(större.Enhetsbredd(), 4500);
 }
 
-// A label declared after a box and a button, lying over both: the box and
-// the button lie above it and take the clicks at their middles.
+// A label declared after a box and a button, lying over both: it lies above
+// them, as declared, and shows, but the clicks at their middles go through
+// it to the box and the button.
 class frmÖverlägg : public Formulär {
 public:
     frmÖverlägg() : Formulär(QStringLiteral("frmÖverlägg")) {}
@@ -264,13 +267,18 @@ TEST_F(Fönsterlager, EnEtikettÖverEnKontrollTarInteDessKlick) {
     frmÖverlägg& f = Fönster<frmÖverlägg>();
     f.Show();
     QWidget* fönster = f.Widget();
+    const QObjectList barn = fönster->children();
     for (Kontroll* k : std::initializer_list<Kontroll*>{&f.txt, &f.cmd}) {
-        const QWidget* w = k->Widget();
+        QWidget* w = k->Widget();
         const QWidget* träff = fönster->childAt(w->geometry().center());
         EXPECT_TRUE(träff == w || w->isAncestorOf(träff)) << k->Namn().toStdString();
+        EXPECT_GT(barn.indexOf(f.lblRubrik.Widget()), barn.indexOf(w)) << k->Namn().toStdString();
+        // A real click there reaches the control.
+        if (k == &f.txt) {
+            QTest::mouseClick(fönster->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->geometry().center());
+            EXPECT_EQ(fönster->focusWidget(), w);
+        }
     }
-    // Labels among themselves keep their order.
-    EXPECT_EQ(fönster->childAt(f.lblUnder.Widget()->geometry().center()), f.lblUnder.Widget());
     f.Unload();
 }
 

@@ -43,10 +43,9 @@ protected:
     }
     static void Fyll(const std::vector<std::pair<int, const char*>>& värden) {
         for (const auto& [n, v] : värden) {
-            if (*v)
-                Skriv(b().T(n), QString::fromUtf8(v));
-            else
-                Klicka(b().T(n));   // entering a box empties it
+            // An empty value: the box empties on entering, and Delete keeps
+            // it empty when it is left.
+            Skriv(b().T(n), QString::fromUtf8(v));
         }
     }
     static void Verkställ() { Klicka(b().cmdVerkställ); }

@@ -354,11 +354,14 @@ TEST_F(Diagramverktygen, StapelOchStolpeVagrarSomHistogrammet) {
         EXPECT_EQ(p.txtStolpBredd.Text(), QStringLiteral("3"));
         EXPECT_EQ(RitVerktygsVal()[18], QStringLiteral("3"));
     }
+    const QString rad1 = RitVerktygsVal()[21];
     Skriv(p.txtStolpBredd, QStringLiteral("2,5"));
     Tabb(p.txtStolpBredd);
     EXPECT_EQ(RitVerktygsVal()[18], QStringLiteral("2,5"));
-    // The tab key went on into row 1's text, which emptied it.
-    EXPECT_TRUE(RitVerktygsVal()[21].isEmpty());
+    // The tab key went on into row 1's text, which shows empty to be typed
+    // in; its entry keeps what it held until the teacher types.
+    EXPECT_TRUE(p.txtT(1).Text().isEmpty());
+    EXPECT_EQ(RitVerktygsVal()[21], rad1);
     Skriv(p.txtT(1), QStringLiteral("A"));
     Skriv(p.txtV(3), QStringLiteral("5"));
     Skriv(p.txtT(12), QStringLiteral("5"));

@@ -187,7 +187,7 @@ TEST_F(Enhetscirkeln, VinkelrutornaOmvandlasNarManLamnarDem) {
         // An exact half of the pi box's last decimal goes up.
         {1, u"359,55", u"359,55", u"6,28", u"1,998"},
         {1, u"-720", u"-720", u"-12,57", u"-4,000"},
-        // Entered and left without typing: 0.
+        // Emptied (Delete) and left: 0.
         {1, u"", u"", u"0,00", u"0,000"},
     };
     Kolumn& k = e().K(2);
@@ -198,6 +198,19 @@ TEST_F(Enhetscirkeln, VinkelrutornaOmvandlasNarManLamnarDem) {
         EXPECT_EQ(k.txtGrad.Text(), QString::fromUtf16(f.grad));
         EXPECT_EQ(k.txtRad.Text(), QString::fromUtf16(f.rad));
         EXPECT_EQ(k.txtPi.Text(), QString::fromUtf16(f.pi));
+    }
+    // Entered and left without typing, by click or by Tab: the box gets its
+    // text back and nothing is converted.
+    SkrivOchLämna(k.txtRad, QStringLiteral("1,5"));
+    for (const bool tabb : {false, true}) {
+        Klicka(k.txtGrad);
+        EXPECT_TRUE(k.txtGrad.Text().isEmpty());
+        // Tab goes on into the radian box, which is passed through as well.
+        if (tabb) Tabb(k.txtGrad);
+        Klicka(e().txtFigurRubrik);
+        EXPECT_EQ(k.txtGrad.Text(), QStringLiteral("85,94")) << tabb;
+        EXPECT_EQ(k.txtRad.Text(), QStringLiteral("1,5")) << tabb;
+        EXPECT_EQ(k.txtPi.Text(), QStringLiteral("0,477")) << tabb;
     }
     // The radius is drawn at the degrees the pi box wrote: 59.94, not 59.
     SkrivOchLämna(k.txtPi, QStringLiteral("0,333"));

@@ -271,9 +271,9 @@ TEST_F(Formelredigeraren, UtskriftOchExport) {
     Klicka(f().cmdExportera);
     EXPECT_EQ(Fönster<frmRedigera>().txtKodFrånSkrivUttryck.Text(),
               QStringLiteral("#È-2£3@xdx#") + NyRad() + QStringLiteral("#y#"));
-    // A size outside the range is refused.
+    // A size outside the range is refused (the box emptied, kept empty).
     dialoger->TillåtMeddelande(QStringLiteral("Skriv en teckenstorlek"));
-    Klicka(f().txtTeckenStorlek);
+    Skriv(f().txtTeckenStorlek, QString());
     Klicka(f().cmdGranska);
     EXPECT_GE(dialoger->AntalPip(), 2);
 }

@@ -276,8 +276,13 @@ TEST_F(Linjediagrammet, RutorOchValSkriverSinaPoster) {
     Klicka(l().txtDiagramRubrik);
     EXPECT_TRUE(l().txtDiagramRubrik.Text().isEmpty());
     EXPECT_TRUE(RitVerktygsVal()[2].isEmpty());
-    // Any other box empties when it gets the focus; a decimal comma is kept as a point.
+    // Any other box empties when it gets the focus, its entry only once the
+    // teacher keeps it empty; a decimal comma is kept as a point.
+    const QString slutX = RitVerktygsVal()[8];
     Klicka(l().txtSkalSlutX);
+    EXPECT_TRUE(l().txtSkalSlutX.Text().isEmpty());
+    EXPECT_EQ(RitVerktygsVal()[8], slutX);
+    Skriv(l().txtSkalSlutX, QString());
     EXPECT_TRUE(RitVerktygsVal()[8].isEmpty());
     Skriv(l().txtY(3), QStringLiteral("12,5"));
     EXPECT_EQ(RitVerktygsVal()[52], QStringLiteral("12.5"));

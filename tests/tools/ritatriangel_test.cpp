@@ -460,14 +460,21 @@ TEST_F(Triangelverktyget, AlternativRensningOchFokus) {
     EXPECT_FALSE(t().optHöjd2.Value() || t().optHöjd3.Value() || t().optHöjdBort.Value());
     for (int i : {18, 19, 20}) EXPECT_EQ(RitVerktygsVal()[i], QStringLiteral("0")) << i;
 
-    // Entering a box empties it and its entry; the heading box keeps its text.
+    // Entering a box empties it for typing, its entry only when the teacher
+    // keeps it empty; left without typing it shows its text again. The
+    // heading box keeps its text.
+    const QString hörn1 = t().txtHörnBeteckning1.Text();
     Klicka(t().txtHörnBeteckning1);
     EXPECT_TRUE(t().txtHörnBeteckning1.Text().isEmpty());
-    EXPECT_TRUE(RitVerktygsVal()[6].isEmpty());
+    EXPECT_EQ(RitVerktygsVal()[6], hörn1);
     Klicka(t().txtRubrik);
+    EXPECT_EQ(t().txtHörnBeteckning1.Text(), hörn1);
+    EXPECT_EQ(RitVerktygsVal()[6], hörn1);
     EXPECT_EQ(t().txtRubrik.Text(), QStringLiteral("Triangel "));
-    // The rotation box left empty becomes 0.
-    Klicka(t().txtRotera);
+    Skriv(t().txtHörnBeteckning1, QString());
+    EXPECT_TRUE(RitVerktygsVal()[6].isEmpty());
+    // The rotation box kept empty becomes 0.
+    Skriv(t().txtRotera, QString());
     EXPECT_TRUE(RitVerktygsVal()[5].isEmpty());
     Tabb(t().txtRotera);
     EXPECT_EQ(t().txtRotera.Text(), QStringLiteral("0"));
@@ -492,8 +499,8 @@ TEST_F(Triangelverktyget, AlternativRensningOchFokus) {
     dialoger->VäntaMeddelande(kIngenTriangel, Svar::OK, kIngenTriangelRubrik);
     Klicka(t().cmdFörhandsgranska);
 
-    // The size box: left empty, the preview labels it 0.
-    Klicka(t().txtStorlek);
+    // The size box: kept empty, the preview labels it 0.
+    Skriv(t().txtStorlek, QString());
     SkrivSidor(QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"));
     Klicka(t().cmdFörhandsgranska);
     EXPECT_EQ(t().lblMåtten.Caption(), QStringLiteral("  0 mm vid utskrift  "));

@@ -1,0 +1,313 @@
+// What the teacher sees and what the keys do, on a real X server with real
+// XTest input and the screen read back from the server: labels standing on
+// the graph tool's picture show, a Tab round through a window and back
+// leaves every box as it was, and a disabled button's caption is grey.
+#include "platform/testkrok.h"
+#include "tests/xskarm/xsession.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <memory>
+
+namespace zok::xtest {
+namespace {
+
+class Tangentbord : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s = std::make_unique<Session>();
+        if (!s->Startad()) GTEST_SKIP() << "ingen X-server";
+    }
+    void TearDown() override {
+        if (HasFailure() && s) {
+            QFile logg(s->Katalog() + QStringLiteral("/zok.log"));
+            if (logg.open(QIODevice::ReadOnly)) std::cerr << logg.readAll().right(4000).toStdString();
+        }
+        s.reset();
+    }
+
+    // Clicks the control once it is shown, enabled and standing still: in
+    // its middle, or on its mark.
+    bool KlickaPå(const QString& fönster, const QString& namn, bool markering = false) {
+        QRect förra;
+        const auto l = s->VäntaPå([&](const Läge& l) {
+            const Kontrollplats* k = l.Kontroll(fönster, namn);
+            if (!l.Visas(fönster) || !k || !k->aktiv) return false;
+            const bool stilla = k->rekt == förra;
+            förra = k->rekt;
+            return stilla;
+        });
+        if (!l) {
+            ADD_FAILURE() << (fönster + QLatin1Char('.') + namn).toStdString() << " syns inte eller är inte aktiv";
+            return false;
+        }
+        const QRect r = l->Kontroll(fönster, namn)->rekt;
+        s->Klicka(markering ? Markering(r) : Mitt(r));
+        return true;
+    }
+
+    bool VäntaFönster(const QString& fönster) {
+        const bool ok = s->VäntaPå([&](const Läge& l) { return l.Visas(fönster); }).has_value();
+        EXPECT_TRUE(ok) << fönster.toStdString() << " visas inte";
+        return ok;
+    }
+
+    bool TillStartmenyn(const QString& väg) {
+        if (!KlickaPå(QStringLiteral("frmVäljEnhet"), QStringLiteral("cmdFortsätta"))) return false;
+        if (!KlickaPå(QStringLiteral("frmVälkommen"), väg, true)) return false;
+        return KlickaPå(QStringLiteral("frmVälkommen"), QStringLiteral("cmdFortsätta1"));
+    }
+
+    void SparaSkärmen(const QString& namn) {
+        const QString mapp = QStringLiteral(ZOK_ARTEFAKTER "/xskarm");
+        QDir().mkpath(mapp);
+        s->Skärmbild().save(mapp + QLatin1Char('/') + namn + QStringLiteral(".png"));
+    }
+
+    // The texts of the window's boxes and lists (what the hook reports as
+    // "-" valued controls with a text), by name.
+    static std::map<QString, QString> Texter(const Läge& l, const QString& fönster) {
+        std::map<QString, QString> t;
+        for (const Kontrollplats& k : l.kontroller)
+            if (k.fönster == fönster && k.värde == QLatin1String("-")) t[k.namn] = k.text;
+        return t;
+    }
+
+    // Presses the key until the focus has come round to where it started
+    // (at most 120 presses), each press waited for; the controls it stopped
+    // on, in order.
+    QStringList Varv(const QString& fönster, const QString& tangent) {
+        const QString start = s->Läs().Fokus(fönster);
+        QStringList stopp;
+        QString nu = start;
+        for (int i = 0; i < 120; ++i) {
+            s->Tangent(tangent);
+            const QString förra = nu;
+            const auto l = s->VäntaPå(
+                [&](const Läge& l) { return l.Fokus(fönster) != förra || !l.dialoger.empty(); }, 5);
+            if (!l) {
+                ADD_FAILURE() << tangent.toStdString() << " flyttade inte fokus från " << förra.toStdString();
+                break;
+            }
+            if (!l->dialoger.empty()) {
+                ADD_FAILURE() << tangent.toStdString() << " från " << förra.toStdString() << " gav ett meddelande";
+                break;
+            }
+            nu = l->Fokus(fönster);
+            stopp << nu;
+            if (nu == start) break;
+        }
+        EXPECT_EQ(nu, start) << tangent.toStdString() << " kom inte tillbaka: " << stopp.join(u' ').toStdString();
+        return stopp;
+    }
+
+    // Tab round the window, then Shift+Tab round it: every box and list
+    // shows what it showed before, no message came, and the focus went
+    // through every box that can be typed in.
+    QStringList TabbVarv(const QString& fönster, const QStringList& skrivbara) {
+        if (!s->VäntaPå([&](const Läge& l) { return !l.Fokus(fönster).isEmpty(); }, 30)) {
+            ADD_FAILURE() << fönster.toStdString() << " har inget fokus";
+            return {};
+        }
+        const auto före = Texter(s->Läs(), fönster);
+        const QStringList framåt = Varv(fönster, QStringLiteral("Tab"));
+        const QStringList bakåt = Varv(fönster, QStringLiteral("shift+Tab"));
+        for (const QString& namn : skrivbara) {
+            EXPECT_TRUE(framåt.contains(namn)) << "Tab når inte " << namn.toStdString();
+            EXPECT_TRUE(bakåt.contains(namn)) << "Shift+Tab når inte " << namn.toStdString();
+        }
+        // The same stops, the other way round.
+        QStringList omvänd = bakåt;
+        std::reverse(omvänd.begin(), omvänd.end());
+        if (!omvänd.isEmpty()) omvänd.move(0, omvänd.size() - 1);
+        EXPECT_EQ(omvänd, framåt);
+        const Läge efter = s->Läs();
+        EXPECT_TRUE(efter.dialoger.empty()) << "ett meddelande visas";
+        const auto nu = Texter(efter, fönster);
+        for (const auto& [namn, text] : före) {
+            const auto it = nu.find(namn);
+            EXPECT_TRUE(it != nu.end() && it->second == text)
+                << namn.toStdString() << " ändrades av Tab: " << text.toStdString() << " blev "
+                << (it != nu.end() ? it->second.toStdString() : std::string("(borta)"));
+        }
+        return framåt;
+    }
+
+    bool SvaraDialog(const QStringList& texter) {
+        QRect förra;
+        const auto l = s->VäntaPå([&](const Läge& l) {
+            const Dialogdel* d = l.Dialogknapp(texter);
+            if (!d) return false;
+            const bool stilla = d->rekt == förra;
+            förra = d->rekt;
+            return stilla;
+        });
+        if (!l) {
+            ADD_FAILURE() << "ingen dialogknapp " << texter.join(QLatin1Char('/')).toStdString();
+            return false;
+        }
+        s->Klicka(Mitt(l->Dialogknapp(texter)->rekt));
+        return true;
+    }
+
+    // The start menu's first way, topic 28, its first type accepted, and on
+    // to the layout window.
+    bool TillLayoutfönstret() {
+        if (!TillStartmenyn(QStringLiteral("OptUppgifter"))) return false;
+        if (!SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")})) return false;
+        const QString moment = QStringLiteral("frmMoment");
+        if (!VäntaFönster(moment)) return false;
+        // Topic 28, its first type.
+        QRect rad;
+        for (int varv = 0; varv < 80 && rad.isEmpty(); ++varv) {
+            const Läge l = s->Läs();
+            for (const Rad& r : l.Rader(moment, QStringLiteral("lstMoment")))
+                if (r.text.contains(QRegularExpression(QStringLiteral("^\\s*28\\D")))) rad = r.rekt;
+            if (rad.isEmpty()) {
+                if (const Kontrollplats* k = l.Kontroll(moment, QStringLiteral("lstMoment")))
+                    s->Rulla(Mitt(k->rekt), true);
+                s->VäntaPå([](const Läge&) { return false; }, 0.3);
+            }
+        }
+        if (rad.isEmpty()) {
+            ADD_FAILURE() << "moment 28 syns inte";
+            return false;
+        }
+        s->Klicka(Mitt(rad));
+        if (const Kontrollplats* v = s->Läs().Kontroll(moment, QStringLiteral("OptVäljSjälv"));
+            v && v->värde != QLatin1String("1"))
+            KlickaPå(moment, QStringLiteral("OptVäljSjälv"), true);
+        if (!KlickaPå(moment, QStringLiteral("cmdFortsätta2"))) return false;
+        const QString u = QStringLiteral("frmUppgifter");
+        if (!VäntaFönster(u)) return false;
+        if (!s->VäntaPå([&](const Läge& l) { return !l.Rader(u, QStringLiteral("lstUppgifter")).empty(); }))
+            return false;
+        for (const Rad& r : s->Läs().Rader(u, QStringLiteral("lstUppgifter")))
+            if (r.text.contains(QRegularExpression(QStringLiteral("^\\s*1\\D")))) {
+                s->Klicka(Mitt(r.rekt));
+                break;
+            }
+        if (!KlickaPå(u, QStringLiteral("cmdAcceptera"))) return false;
+        const auto vald = s->VäntaPå([&](const Läge& l) {
+            const Kontrollplats* k = l.Kontroll(u, QStringLiteral("txtTotaltAntal"));
+            return k && k->text.trimmed() == QLatin1String("1");
+        });
+        if (!vald) {
+            ADD_FAILURE() << "typ 1 blev inte vald";
+            return false;
+        }
+        return KlickaPå(u, QStringLiteral("cmdFortsätta3")) && VäntaFönster(QStringLiteral("frmLayout"));
+    }
+
+    std::unique_ptr<Session> s;
+};
+
+// The graph tool's labels stand on the window's picture: where each stands
+// the screen shows its ink, not the picture's empty background.
+TEST_F(Tangentbord, GrafverktygetsEtiketterSynsPåBilden) {
+    ASSERT_TRUE(TillStartmenyn(QStringLiteral("OptKurvor")));
+    const QString graf = QStringLiteral("frmVäljKurva");
+    ASSERT_TRUE(VäntaFönster(graf));
+    ASSERT_TRUE(s->VäntaPå([&](const Läge& l) {
+        const Bildplats* b = l.Bild(graf, QStringLiteral("pctYta"));
+        return b && !b->rekt.isEmpty();
+    }));
+    // The window painted.
+    s->VäntaPå([](const Läge&) { return false; }, 2);
+    SparaSkärmen(QStringLiteral("grafverktyget"));
+    const QImage skärm = s->Skärmbild();
+    const Läge nu = s->Läs();
+    const QRect bild = nu.Bild(graf, QStringLiteral("pctYta"))->rekt;
+    // The picture's background: its commonest colour.
+    std::map<QRgb, int> antal;
+    for (int y = bild.top(); y <= bild.bottom(); y += 7)
+        for (int x = bild.left(); x <= bild.right(); x += 7) ++antal[skärm.pixel(x, y)];
+    const QRgb bakgrund =
+        std::max_element(antal.begin(), antal.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    for (const QString& namn :
+         {QStringLiteral("lblRubrik3"), QStringLiteral("lblRubrikKoord"), QStringLiteral("lblKoeffNamn(1)"),
+          QStringLiteral("lblTangent(1)"), QStringLiteral("lblKoord(1)"), QStringLiteral("lblBildStorlek"),
+          QStringLiteral("lblÅtHöger"), QStringLiteral("lblNedåt"), QStringLiteral("Lblmmhöger")}) {
+        const Kontrollplats* k = nu.Kontroll(graf, namn);
+        ASSERT_TRUE(k) << namn.toStdString();
+        ASSERT_FALSE(k->text.trimmed().isEmpty()) << namn.toStdString();
+        int bläck = 0;
+        const QRect r = k->rekt.intersected(skärm.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (skärm.pixel(x, y) != bakgrund) ++bläck;
+        EXPECT_GE(bläck, 15) << namn.toStdString() << " (" << k->text.toStdString() << ") syns inte på skärmen";
+    }
+}
+
+// One Tab round the triangle tool and back with Shift+Tab: the boxes empty
+// as they get the focus and get their values back as it goes on.
+TEST_F(Tangentbord, TabGenomTriangelverktygetBehållerRutornasVärden) {
+    ASSERT_TRUE(TillStartmenyn(QStringLiteral("optRitaDiagramGeometri")));
+    const QString väljare = QStringLiteral("frmRitaGeometriochDiagram");
+    ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("optVälj(2)"), true));
+    ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("cmdFortsätta")));
+    const QString triangel = QStringLiteral("frmRitaTriangel");
+    ASSERT_TRUE(VäntaFönster(triangel));
+    TabbVarv(triangel, {QStringLiteral("txtStorlek"), QStringLiteral("txtHöger")});
+}
+
+// The layout window: Tab round and back keeps the sizes and gives no
+// "Stopp!"; every editable box, the font box too, is a stop and no hint box
+// is.
+TEST_F(Tangentbord, TabGenomLayoutfönstretBehållerStorlekarnaUtanMeddelande) {
+    ASSERT_TRUE(TillLayoutfönstret());
+    const QString layout = QStringLiteral("frmLayout");
+    const QStringList stopp =
+        TabbVarv(layout, {QStringLiteral("txtAntalKolumnerFrågor"), QStringLiteral("txtAntalKolumnerSvar"),
+                          QStringLiteral("txtTypStorlekFrågor"), QStringLiteral("txtTypstorlekSvar"),
+                          QStringLiteral("cmbFontval"), QStringLiteral("TxtHuvudrubrik"),
+                          QStringLiteral("txtUnderRubrik")});
+    SparaSkärmen(QStringLiteral("layoutfonstret_efter_tabb"));
+    // The read-only boxes (the two hints, the count) are no stops.
+    for (const QString& låst :
+         {QStringLiteral("Demotext1"), QStringLiteral("Demotext2"), QStringLiteral("txtTotaltAntal")})
+        EXPECT_FALSE(stopp.contains(låst)) << "Tab stannar på " << låst.toStdString();
+    std::cerr << "Tab i layoutfönstret: " << stopp.join(u' ').toStdString() << "\n";
+}
+
+// The page window with one page: "Visa nästa sida" is disabled and its
+// caption is drawn grey, not black.
+TEST_F(Tangentbord, AvstängdKnappHarGråText) {
+    ASSERT_TRUE(TillLayoutfönstret());
+    ASSERT_TRUE(KlickaPå(QStringLiteral("frmLayout"), QStringLiteral("cmdFortsätta4")));
+    const QString sidor = QStringLiteral("frmSidor");
+    ASSERT_TRUE(VäntaFönster(sidor));
+    const auto l = s->VäntaPå([&](const Läge& l) {
+        const Kontrollplats* k = l.Kontroll(sidor, QStringLiteral("cmdNästaSida"));
+        return k && !k->aktiv && !k->rekt.isEmpty();
+    });
+    ASSERT_TRUE(l) << "Visa nästa sida är inte avstängd med en sida";
+    s->VäntaPå([](const Läge&) { return false; }, 1);
+    SparaSkärmen(QStringLiteral("sidfonstret_avstangd_knapp"));
+    const QImage skärm = s->Skärmbild();
+    // Inside the button's border: the caption's ink is what is clearly
+    // darker than the face.
+    const QRect knapp = s->Läs().Kontroll(sidor, QStringLiteral("cmdNästaSida"))->rekt.adjusted(4, 4, -4, -4);
+    int ljusast = 0, mörkast = 255, bläck = 0;
+    for (int y = knapp.top(); y <= knapp.bottom(); ++y)
+        for (int x = knapp.left(); x <= knapp.right(); ++x) ljusast = std::max(ljusast, qGray(skärm.pixel(x, y)));
+    for (int y = knapp.top(); y <= knapp.bottom(); ++y)
+        for (int x = knapp.left(); x <= knapp.right(); ++x) {
+            const int g = qGray(skärm.pixel(x, y));
+            if (g < ljusast - 25) ++bläck;
+            mörkast = std::min(mörkast, g);
+        }
+    EXPECT_GE(bläck, 20) << "knappens text syns inte";
+    EXPECT_GT(mörkast, 110) << "den avstängda knappens text är svart, inte grå (mörkast " << mörkast << ")";
+}
+
+}  // namespace
+}  // namespace zok::xtest
