@@ -181,7 +181,8 @@ protected:
             return false;
         }
         s->Klicka(Mitt(rad));
-        if (const Kontrollplats* v = s->Läs().Kontroll(moment, QStringLiteral("OptVäljSjälv"));
+        const Läge nu = s->Läs();
+        if (const Kontrollplats* v = nu.Kontroll(moment, QStringLiteral("OptVäljSjälv"));
             v && v->värde != QLatin1String("1"))
             KlickaPå(moment, QStringLiteral("OptVäljSjälv"), true);
         if (!KlickaPå(moment, QStringLiteral("cmdFortsätta2"))) return false;
