@@ -23,7 +23,8 @@ protected:
             },
             10);
         if (l) return true;
-        const Kontrollplats* k = s->Läs().Kontroll(kFönster, namn);
+        const Läge nu = s->Läs();
+        const Kontrollplats* k = nu.Kontroll(kFönster, namn);
         ADD_FAILURE() << namn.toStdString() << ": " << (k ? (värde ? k->värde : k->text).toStdString() : "saknas")
                       << ", inte " << text.toStdString();
         return false;

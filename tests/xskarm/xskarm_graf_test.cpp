@@ -38,7 +38,8 @@ TEST_P(XSkärmGraf, VisaGrafernaVisarHelaKoordinatsystemet) {
     // coordinate system's ink keeps clear of its edges (white rows above
     // and below it), so its top with the maximum (-2, 4) is in view. The
     // outer columns, where the window's border may stand, are left out.
-    const Bildplats* b = s->Läs().Bild(sidor, QStringLiteral("pctSida"));
+    const Läge nu = s->Läs();
+    const Bildplats* b = nu.Bild(sidor, QStringLiteral("pctSida"));
     ASSERT_TRUE(b && b->rekt.height() > 300);
     const QImage bild = s->Skärmbild().copy(b->rekt);
     int första = -1, sista = -1;
