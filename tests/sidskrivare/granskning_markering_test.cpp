@@ -2,24 +2,17 @@
 // were hard to read: question and answer sheets of real exercises of
 // topics 13, 22, 23, 30, 49 and 66 as a PDF, and its pages as PNG images,
 // kept in the build directory (artefakter/) for a reviewer.
+#include "tests/sidskrivare/granskningsblad.h"
+
 #include "core/dispatcher.h"
 #include "core/layoutinstallningar.h"
-#include "core/momenttabell.h"
 #include "core/slump.h"
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
-#include "platform/qtyta.h"
 #include "topics/moment.h"
 #include "typeset/sidskrivare.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-
 #include <gtest/gtest.h>
-
-#include <iostream>
 
 using namespace zok;
 
@@ -32,15 +25,7 @@ struct Val {
 }  // namespace
 
 TEST(Granskningsblad, MarkeringOchFigurerPåPapper) {
-    ÅterställUppgiftsplatser();
-    ÅterställLayout();
-    ÅterställSidor();
-    Utdata() = Utläge{};
-    AvregistreraAllaMoment();
-    RegistreraMomentgeneratorer();
-    FyllMomenttabell();
-    Layout().Huvudrubrik = QStringLiteral("Granskning");
-    Layout().Underrubrik = QStringLiteral("Index, exponenter, hakar och figurer");
+    test::BörjaGranskningsblad(QStringLiteral("Index, exponenter, hakar och figurer"));
 
     // Topic 49 type 5 with the litre (square brackets) at seed 4.
     const Val val[] = {{13, 13, 1}, {66, 24, 1}, {66, 25, 2}, {66, 26, 3}, {49, 5, 4},  {49, 5, 11},
@@ -55,27 +40,7 @@ TEST(Granskningsblad, MarkeringOchFigurerPåPapper) {
     }
     Valda().AntalValda = static_cast<Byte>(i);
 
-    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
-    QDir().mkpath(mapp);
-    const QString pdf = mapp + QStringLiteral("/granskning_markering_figurer.pdf");
-    {
-        PdfYta yta(pdf);
-        ASSERT_TRUE(yta.Aktiv());
-        MedUt med(yta, true);
-        SkrivAllaSidor(QStringLiteral("f"), 1, true);
-        yta.NewPage();
-        SkrivAllaSidor(QStringLiteral("s"), 1, true);
-        yta.EndDoc();
-    }
-    EXPECT_GT(QFileInfo(pdf).size(), 0);
-    std::cout << "Granskning: " << QFileInfo(pdf).absoluteFilePath().toStdString() << '\n';
-    if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-        QProcess p;
-        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-png"), pdf,
-                                             mapp + QStringLiteral("/granskning_markering_figurer")});
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_TRUE(QFileInfo::exists(mapp + QStringLiteral("/granskning_markering_figurer-1.png")));
-    }
+    ASSERT_NO_FATAL_FAILURE(test::SkrivGranskningsblad(QStringLiteral("granskning_markering_figurer")));
 
     Valda().AntalValda = 0;
     AvregistreraAllaMoment();

@@ -2,37 +2,18 @@
 // the question and answer pages of both notations, the mean written with a
 // bar over the letter (v̄) and as µ, printed to a PDF and its pages kept as
 // PNG images in the build directory (artefakter/) for a reviewer.
+#include "tests/sidskrivare/granskningsblad.h"
+
 #include "core/dispatcher.h"
-#include "core/layoutinstallningar.h"
-#include "core/momenttabell.h"
 #include "core/slump.h"
 #include "core/uppgiftsplatser.h"
-#include "core/utyta.h"
-#include "platform/qtyta.h"
-#include "topics/moment.h"
-#include "typeset/sidskrivare.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
-
-#include <iostream>
 
 using namespace zok;
 
 TEST(Granskningsblad, MedelvärdetsStreckPåPapper) {
-    ÅterställUppgiftsplatser();
-    ÅterställLayout();
-    ÅterställSidor();
-    Utdata() = Utläge{};
-    AvregistreraAllaMoment();
-    RegistreraMomentgeneratorer();
-    FyllMomenttabell();
-    Layout().Huvudrubrik = QStringLiteral("Granskning");
-    Layout().Underrubrik = QStringLiteral("Gausskurvans axelsymboler");
+    test::BörjaGranskningsblad(QStringLiteral("Gausskurvans axelsymboler"));
 
     // Three seeds of the bar notation and one of the Greek one.
     int i = 0, streck = 0, grekiska = 0;
@@ -49,26 +30,6 @@ TEST(Granskningsblad, MedelvärdetsStreckPåPapper) {
     ASSERT_EQ(i, 4);
     Valda().AntalValda = static_cast<Byte>(i);
 
-    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
-    QDir().mkpath(mapp);
-    const QString pdf = mapp + QStringLiteral("/granskning_medelvarde.pdf");
-    {
-        PdfYta yta(pdf);
-        ASSERT_TRUE(yta.Aktiv());
-        MedUt med(yta, true);
-        SkrivAllaSidor(QStringLiteral("f"), 1, true);
-        yta.NewPage();
-        SkrivAllaSidor(QStringLiteral("s"), 1, true);
-        yta.EndDoc();
-    }
-    EXPECT_GT(QFileInfo(pdf).size(), 0);
-    std::cout << "Granskning: " << QFileInfo(pdf).absoluteFilePath().toStdString() << '\n';
-    if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-        QProcess p;
-        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-png"), pdf,
-                                             mapp + QStringLiteral("/granskning_medelvarde")});
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_TRUE(QFileInfo::exists(mapp + QStringLiteral("/granskning_medelvarde-1.png")));
-    }
+    ASSERT_NO_FATAL_FAILURE(test::SkrivGranskningsblad(QStringLiteral("granskning_medelvarde")));
     Valda().AntalValda = 0;
 }

@@ -7,6 +7,8 @@
 // sweep, the words found are listed and each is typeset on the recording
 // surface.
 
+#include "konformitetsfixtur.h"
+
 #include "core/dispatcher.h"
 #include "core/txt.h"
 #include "core/korvarden.h"
@@ -99,30 +101,7 @@ QString TextIStorlek(const QString& ord, float storlek) {
     return hel;
 }
 
-class KonformitetKlammer : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        ÅterställUppgiftsplatser();
-        ÅterställLayout();
-        AvregistreraAllaMoment();
-        RegistreraMomentgeneratorer();
-        FyllMomenttabell();
-        ÅterställKörvärden();
-        ÅterställSidor();
-    }
-    void TearDown() override {
-        AvregistreraAllaMoment();
-        ÅterställKörvärden();
-        ÅterställSidor();
-    }
-};
-
-std::vector<int> AllaMoment() {
-    std::vector<int> m;
-    for (int i = 1; i <= 66; ++i) m.push_back(i);
-    m.push_back(99);
-    return m;
-}
+class KonformitetKlammer : public test::Konformitetsfixtur {};
 
 }  // namespace
 
@@ -182,7 +161,7 @@ TEST_P(KonformitetKlammer, VanligSlutklammerFöljsAvTextIHelStorlek) {
     RecordProperty("ord", static_cast<int>(sedda.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Moment, KonformitetKlammer, ::testing::ValuesIn(AllaMoment()));
+INSTANTIATE_TEST_SUITE_P(Moment, KonformitetKlammer, ::testing::ValuesIn(test::AllaMoment()));
 
 // An evaluation bracket keeps its limits small beside it, and a prose
 // bracket at the end of its word shows alone: the rule above leaves them be.

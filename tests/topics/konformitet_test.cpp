@@ -1,4 +1,5 @@
 #include "konformitet.h"
+#include "konformitetsfixtur.h"
 
 #include "core/dispatcher.h"
 #include "core/korvarden.h"
@@ -31,33 +32,7 @@ int AntalFrön() {
     return 20;
 }
 
-class Konformitet : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        ÅterställUppgiftsplatser();
-        ÅterställLayout();
-        AvregistreraAllaMoment();
-        RegistreraMomentgeneratorer();
-        FyllMomenttabell();
-        // The run values as at program start: the figures must draw
-        // without the start menu.
-        ÅterställKörvärden();
-        ÅterställSidor();
-    }
-    void TearDown() override {
-        AvregistreraAllaMoment();
-        ÅterställKörvärden();
-        ÅterställSidor();
-        Valda().AntalValda = 0;
-    }
-};
-
-std::vector<int> AllaMoment() {
-    std::vector<int> m;
-    for (int i = 1; i <= 66; ++i) m.push_back(i);
-    m.push_back(99);
-    return m;
-}
+class Konformitet : public test::Konformitetsfixtur {};
 
 }  // namespace
 
@@ -67,7 +42,7 @@ TEST_P(Konformitet, VarjeUppgiftstyp) {
     test::KontrolleraMoment(moment, AntalFrön());
 }
 
-INSTANTIATE_TEST_SUITE_P(Moment, Konformitet, ::testing::ValuesIn(AllaMoment()));
+INSTANTIATE_TEST_SUITE_P(Moment, Konformitet, ::testing::ValuesIn(test::AllaMoment()));
 
 // The offered numbers that a registered generator does not route yet (the
 // sweep passes them by): one line per topic whose remaining types come later.
@@ -79,7 +54,7 @@ TEST(KonformitetensKontroller, OdirigeradeNummer) {
     // Every registered topic routes all its offered numbers now; a topic
     // registered before all its types are built gets a line here.
     std::map<int, std::vector<int>> väntade;
-    for (int moment : AllaMoment()) {
+    for (int moment : test::AllaMoment()) {
         const Momentgenerator* g = Momentgeneratorn(moment);
         if (!g) continue;
         std::vector<int> odirigerade;

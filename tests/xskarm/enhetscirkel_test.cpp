@@ -3,59 +3,17 @@
 // rim text, as help section 41 tells it (the section's text itself is read
 // from the help window in tests/tools/enhetscirkeln_test.cpp; the hook
 // reports only the start of a long text).
-#include "tests/xskarm/xsession.h"
+#include "tests/xskarm/xfixtur.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTime>
 #include <gtest/gtest.h>
-
-#include <iostream>
-#include <memory>
 
 namespace zok::xtest {
 namespace {
 
 const QString kFönster = QStringLiteral("frmEnhetscirkeln");
 
-class XEnhetscirkel : public ::testing::Test {
+class XEnhetscirkel : public XSkärm {
 protected:
-    void SetUp() override {
-        s = std::make_unique<Session>();
-        if (!s->Startad()) GTEST_SKIP() << "ingen X-server";
-    }
-    void TearDown() override {
-        if (HasFailure() && s) {
-            QFile logg(s->Katalog() + QStringLiteral("/zok.log"));
-            if (logg.open(QIODevice::ReadOnly)) std::cerr << logg.readAll().right(4000).toStdString();
-        }
-        s.reset();
-    }
-
-    // Clicks the control once it is shown, enabled and standing still (two
-    // readings in a row agree): in its middle, or on its mark.
-    bool KlickaPå(const QString& fönster, const QString& namn, bool markering = false) {
-        QRect förra;
-        const auto l = s->VäntaPå([&](const Läge& l) {
-            const Kontrollplats* k = l.Kontroll(fönster, namn);
-            if (!l.Visas(fönster) || !k || !k->aktiv) return false;
-            const bool stilla = k->rekt == förra;
-            förra = k->rekt;
-            return stilla;
-        });
-        if (!l) {
-            ADD_FAILURE() << (fönster + QLatin1Char('.') + namn).toStdString() << " syns inte eller är inte aktiv";
-            return false;
-        }
-        const QRect r = l->Kontroll(fönster, namn)->rekt;
-        s->Klicka(markering ? Markering(r) : Mitt(r));
-        return true;
-    }
-    bool VäntaFönster(const QString& fönster) {
-        const bool ok = s->VäntaPå([&](const Läge& l) { return l.Visas(fönster); }).has_value();
-        EXPECT_TRUE(ok) << fönster.toStdString() << " visas inte";
-        return ok;
-    }
     // Waits until the control's text or value is the one given.
     bool VäntaText(const QString& namn, const QString& text, bool värde = false) {
         const auto l = s->VäntaPå(
@@ -71,14 +29,10 @@ protected:
                       << ", inte " << text.toStdString();
         return false;
     }
-
-    std::unique_ptr<Session> s;
 };
 
 TEST_F(XEnhetscirkel, FärskaVinkelrutornaOchRandvalenBredvidEgenText) {
-    ASSERT_TRUE(KlickaPå(QStringLiteral("frmVäljEnhet"), QStringLiteral("cmdFortsätta")));
-    ASSERT_TRUE(KlickaPå(QStringLiteral("frmVälkommen"), QStringLiteral("optRitaDiagramGeometri"), true));
-    ASSERT_TRUE(KlickaPå(QStringLiteral("frmVälkommen"), QStringLiteral("cmdFortsätta1")));
+    ASSERT_TRUE(TillStartmenyn(QStringLiteral("optRitaDiagramGeometri")));
     ASSERT_TRUE(KlickaPå(QStringLiteral("frmRitaGeometriochDiagram"), QStringLiteral("optVälj(11)"), true));
     ASSERT_TRUE(KlickaPå(QStringLiteral("frmRitaGeometriochDiagram"), QStringLiteral("cmdFortsätta")));
     ASSERT_TRUE(VäntaFönster(kFönster));
@@ -103,9 +57,7 @@ TEST_F(XEnhetscirkel, FärskaVinkelrutornaOchRandvalenBredvidEgenText) {
         ASSERT_TRUE(KlickaPå(kFönster, QStringLiteral("txtPerEgen3")));
         EXPECT_TRUE(VäntaText(namn, QStringLiteral("0"), true));
     }
-    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER "/xskarm");
-    QDir().mkpath(mapp);
-    s->Skärmbild().save(mapp + QStringLiteral("/enhetscirkeln.png"));
+    SparaSkärmen(QStringLiteral("enhetscirkeln"));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The fixture of the X-server tests: a session of its own for each test and
 // the teacher's hands on it (click a control once it stands still, answer a
-// message, pick a list row, reach the start menu's paths), with pictures of
-// the screen kept for a person to look at.
+// message, pick a list row, reach the start menu's paths), a window's frame
+// read from the server, and pictures of the screen kept for a person to
+// look at.
 #include "platform/testkrok.h"
 #include "tests/xskarm/xsession.h"
 
@@ -12,9 +13,11 @@
 #include <QTime>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zok::xtest {
 
@@ -24,10 +27,7 @@ protected:
     // for another.
     virtual QSize Skärm() const { return {1280, 1024}; }
 
-    void SetUp() override {
-        s = std::make_unique<Session>(Skärm());
-        if (!s->Startad()) GTEST_SKIP() << "ingen X-server";
-    }
+    void SetUp() override { Starta(Skärm()); }
     void TearDown() override {
         if (HasFailure() && s) {
             // What the program said, for the failure's report.
@@ -39,11 +39,18 @@ protected:
         s.reset();
     }
 
-    // Waits for the control to be shown and enabled and clicks it: in its
-    // middle, or on its mark (option buttons, check boxes).
-    // A window or message just shown may still be moved by the window
-    // manager: a place counts when two readings in a row agree.
-    bool KlickaPå(const QString& fönster, const QString& namn, bool markering = false) {
+    // A session on a screen of the given size; a fixture whose tests choose
+    // their own sizes calls it from the test.
+    void Starta(QSize skärm) {
+        m_skärm = skärm;
+        s = std::make_unique<Session>(skärm);
+        if (!s->Startad()) GTEST_SKIP() << "ingen X-server";
+    }
+
+    // The place of a shown, enabled control. A window or message just shown
+    // may still be moved by the window manager: a place counts when two
+    // readings in a row agree.
+    std::optional<QRect> Plats(const QString& fönster, const QString& namn) {
         QRect förra;
         const auto l = s->VäntaPå([&](const Läge& l) {
             const Kontrollplats* k = l.Kontroll(fönster, namn);
@@ -54,11 +61,18 @@ protected:
         });
         if (!l) {
             ADD_FAILURE() << (fönster + QLatin1Char('.') + namn).toStdString() << " syns inte eller är inte aktiv";
-            return false;
+            return std::nullopt;
         }
-        const QRect r = l->Kontroll(fönster, namn)->rekt;
+        return l->Kontroll(fönster, namn)->rekt;
+    }
+
+    // Waits for the control to be shown, enabled and still, and clicks it:
+    // in its middle, or on its mark (option buttons, check boxes).
+    bool KlickaPå(const QString& fönster, const QString& namn, bool markering = false) {
+        const auto r = Plats(fönster, namn);
+        if (!r) return false;
         std::cerr << QTime::currentTime().toString().toStdString() << " klickar på " << namn.toStdString() << "\n";
-        s->Klicka(markering ? Markering(r) : Mitt(r));
+        s->Klicka(markering ? Markering(*r) : Mitt(*r));
         return true;
     }
 
@@ -87,36 +101,78 @@ protected:
         return ok;
     }
 
-    // Scrolls the list with the mouse wheel until a row beginning with the
-    // text is in view, and clicks it.
+    // Clicks the row of the list beginning with the text, scrolling the
+    // list down with the mouse wheel until it is in view. The rows in view
+    // count once two readings in a row agree: a list still being filled or
+    // scrolled is not scrolled further, so a slow program is not scrolled
+    // past the row.
     bool KlickaRad(const QString& fönster, const QString& lista, const QRegularExpression& början) {
-        const auto Raden = [&](const Läge& l) -> std::optional<QRect> {
-            for (const Rad& r : l.Rader(fönster, lista))
-                if (början.match(r.text).hasMatch()) return r.rekt;
-            return std::nullopt;
+        const auto Samma = [](const std::vector<Rad>& a, const std::vector<Rad>& b) {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                              [](const Rad& x, const Rad& y) { return x.text == y.text && x.rekt == y.rekt; });
         };
         for (int varv = 0; varv < 80; ++varv) {
-            // The rows in view once the list has stood still.
-            std::optional<QRect> förra;
-            const auto l = s->VäntaPå(
-                [&](const Läge& l) {
-                    const auto rad = Raden(l);
-                    const bool stilla = förra.has_value() && rad == förra;
-                    förra = rad.value_or(QRect());
-                    return stilla && rad.has_value();
-                },
-                0.5);
-            if (l) {
-                s->Klicka(Mitt(*Raden(*l)));
-                return true;
-            }
-            const Läge nu = s->Läs();
-            const Kontrollplats* k = nu.Kontroll(fönster, lista);
+            std::vector<Rad> förra;
+            const auto l = s->VäntaPå([&](const Läge& l) {
+                const std::vector<Rad> rader = l.Rader(fönster, lista);
+                const bool stilla = !rader.empty() && Samma(rader, förra);
+                förra = rader;
+                return stilla;
+            });
+            if (!l) break;
+            for (const Rad& r : förra)
+                if (början.match(r.text).hasMatch()) {
+                    s->Klicka(Mitt(r.rekt));
+                    return true;
+                }
+            const Kontrollplats* k = l->Kontroll(fönster, lista);
             if (!k) break;
             s->Rulla(Mitt(k->rekt), true);
+            // The rows stay as they were at the end of the list.
+            const std::vector<Rad> före = förra;
+            if (!s->VäntaPå([&](const Läge& l) { return !Samma(l.Rader(fönster, lista), före); }, 30)) break;
         }
         ADD_FAILURE() << "ingen rad " << början.pattern().toStdString() << " i " << lista.toStdString();
         return false;
+    }
+
+    // The window's frame as the server has it: the window's place and size
+    // (xwininfo) grown by the frame extents openbox gives it (xprop), once
+    // two readings agree.
+    std::optional<QRect> RamPåServern(const QString& fönster) {
+        std::optional<QRect> förra;
+        QRect ram;
+        const bool känd = s->VäntaPå(
+                               [&](const Läge& l) {
+                                   const Fönsterplats* f = l.Fönster(fönster);
+                                   if (!f || !f->visas) return false;
+                                   const QString info = s->Kör(QStringLiteral("xwininfo"), {QStringLiteral("-id"), f->id});
+                                   const QString kanter = s->Kör(
+                                       QStringLiteral("xprop"),
+                                       {QStringLiteral("-id"), f->id, QStringLiteral("_NET_FRAME_EXTENTS")});
+                                   const auto Tal = [&](const char* namn) {
+                                       const auto m = QRegularExpression(QString::fromLatin1(namn) +
+                                                                         QStringLiteral(":\\s*(-?\\d+)"))
+                                                          .match(info);
+                                       return m.hasMatch() ? m.captured(1).toInt() : -100000;
+                                   };
+                                   const auto k = QRegularExpression(
+                                                      QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"))
+                                                      .match(kanter);
+                                   if (!k.hasMatch() || !info.contains(QLatin1String("IsViewable"))) return false;
+                                   const int v = k.captured(1).toInt(), h = k.captured(2).toInt(),
+                                             t = k.captured(3).toInt(), n = k.captured(4).toInt();
+                                   if (t == 0) return false;
+                                   ram = QRect(Tal("Absolute upper-left X") - v, Tal("Absolute upper-left Y") - t,
+                                               Tal("Width") + v + h, Tal("Height") + t + n);
+                                   const bool stilla = förra == ram;
+                                   förra = ram;
+                                   return stilla;
+                               },
+                               60)
+                               .has_value();
+        if (!känd) return std::nullopt;
+        return ram;
     }
 
     // Keeps a picture of the whole screen for a person to look at.
@@ -134,8 +190,8 @@ protected:
     }
 
     // Waits until the screen shows, on the picture's place, what the
-    // program has drawn in it, and gives that picture's hash (empty when
-    // the screen does not show it).
+    // program has drawn in it (a picture other than inte), and gives that
+    // picture's hash; empty when the screen does not show it.
     QString SkärmenVisar(const QString& fönster, const QString& bild, const QString& inte = {}) {
         QString senast;
         const auto l = s->VäntaPå(
@@ -149,10 +205,21 @@ protected:
         return l ? senast : QString();
     }
 
-    // The working-drive window and the start menu: the way chosen in the
-    // menu, and continue.
-    bool TillStartmenyn(const QString& väg) {
+    // The working-drive window to the start menu. The first window is
+    // placed again once its frame is known: it is clicked once the server
+    // has it still.
+    bool TillStartmenyn() {
+        if (!RamPåServern(QStringLiteral("frmVäljEnhet"))) {
+            ADD_FAILURE() << "servern har inget ramat frmVäljEnhet";
+            return false;
+        }
         if (!KlickaPå(QStringLiteral("frmVäljEnhet"), QStringLiteral("cmdFortsätta"))) return false;
+        return VäntaFönster(QStringLiteral("frmVälkommen"));
+    }
+
+    // The start menu reached, the way chosen in it, and continue.
+    bool TillStartmenyn(const QString& väg) {
+        if (!TillStartmenyn()) return false;
         if (!KlickaPå(QStringLiteral("frmVälkommen"), väg, true)) return false;
         return KlickaPå(QStringLiteral("frmVälkommen"), QStringLiteral("cmdFortsätta1"));
     }
@@ -174,11 +241,17 @@ protected:
     }
 
     std::unique_ptr<Session> s;
+    QSize m_skärm;   // the session's screen
 };
 
 inline QString Text(const Läge& l, const QString& fönster, const QString& namn) {
     const Kontrollplats* k = l.Kontroll(fönster, namn);
     return k ? k->text : QString();
+}
+
+inline QString Värde(const Läge& l, const QString& fönster, const QString& namn) {
+    const Kontrollplats* k = l.Kontroll(fönster, namn);
+    return k ? k->värde : QString();
 }
 
 }  // namespace zok::xtest

@@ -3,146 +3,19 @@
 // window it was aimed at, a page window's captions follow the mode it shows,
 // a tool's back takes its window off the screen, and a page looks the same
 // whichever way it is reached. What counts is read back from the server.
-#include "platform/testkrok.h"
-#include "tests/xskarm/xsession.h"
+#include "tests/xskarm/xfixtur.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <memory>
+#include <vector>
 
 namespace zok::xtest {
 namespace {
 
-QString Text(const Läge& l, const QString& fönster, const QString& namn) {
-    const Kontrollplats* k = l.Kontroll(fönster, namn);
-    return k ? k->text : QString();
-}
-
-QString Värde(const Läge& l, const QString& fönster, const QString& namn) {
-    const Kontrollplats* k = l.Kontroll(fönster, namn);
-    return k ? k->värde : QString();
-}
-
-class XFlöde : public ::testing::Test {
+class XFlöde : public XSkärm {
 protected:
-    void SetUp() override {
-        s = std::make_unique<Session>();
-        if (!s->Startad()) GTEST_SKIP() << "ingen X-server";
-    }
-    void TearDown() override {
-        if (HasFailure() && s) {
-            QFile logg(s->Katalog() + QStringLiteral("/zok.log"));
-            if (logg.open(QIODevice::ReadOnly)) std::cerr << logg.readAll().right(4000).toStdString();
-            QFile krok(s->Katalog() + QStringLiteral("/krok.txt"));
-            if (krok.open(QIODevice::ReadOnly)) std::cerr << krok.readAll().left(8000).toStdString();
-        }
-        s.reset();
-    }
-
-    // The place of a shown, enabled control once two readings agree (a
-    // window just shown may still be moved by the window manager).
-    std::optional<QRect> Plats(const QString& fönster, const QString& namn) {
-        QRect förra;
-        const auto l = s->VäntaPå([&](const Läge& l) {
-            const Kontrollplats* k = l.Kontroll(fönster, namn);
-            if (!l.Visas(fönster) || !k || !k->aktiv) return false;
-            const bool stilla = k->rekt == förra;
-            förra = k->rekt;
-            return stilla;
-        });
-        if (!l) {
-            ADD_FAILURE() << (fönster + QLatin1Char('.') + namn).toStdString() << " syns inte eller är inte aktiv";
-            return std::nullopt;
-        }
-        return l->Kontroll(fönster, namn)->rekt;
-    }
-
-    bool KlickaPå(const QString& fönster, const QString& namn, bool markering = false) {
-        const auto r = Plats(fönster, namn);
-        if (!r) return false;
-        s->Klicka(markering ? Markering(*r) : Mitt(*r));
-        return true;
-    }
-
-    bool SvaraDialog(const QStringList& texter) {
-        QRect förra;
-        const auto l = s->VäntaPå([&](const Läge& l) {
-            const Dialogdel* d = l.Dialogknapp(texter);
-            if (!d) return false;
-            const bool stilla = d->rekt == förra;
-            förra = d->rekt;
-            return stilla;
-        });
-        if (!l) {
-            ADD_FAILURE() << "ingen dialogknapp " << texter.join(QLatin1Char('/')).toStdString();
-            return false;
-        }
-        s->Klicka(Mitt(l->Dialogknapp(texter)->rekt));
-        return true;
-    }
-
-    bool VäntaFönster(const QString& fönster, bool visas = true) {
-        const bool ok = s->VäntaPå([&](const Läge& l) { return l.Visas(fönster) == visas; }).has_value();
-        EXPECT_TRUE(ok) << fönster.toStdString() << (visas ? " visas inte" : " visas fortfarande");
-        return ok;
-    }
-
-    // Clicks the first row of the list that matches, once it stands still.
-    bool KlickaRad(const QString& fönster, const QString& lista, const QRegularExpression& rad) {
-        std::optional<QRect> förra;
-        const auto Raden = [&](const Läge& l) -> std::optional<QRect> {
-            for (const Rad& r : l.Rader(fönster, lista))
-                if (rad.match(r.text).hasMatch()) return r.rekt;
-            return std::nullopt;
-        };
-        const auto l = s->VäntaPå([&](const Läge& l) {
-            const auto r = Raden(l);
-            const bool stilla = r.has_value() && r == förra;
-            förra = r;
-            return stilla;
-        });
-        if (!l) {
-            ADD_FAILURE() << "ingen rad " << rad.pattern().toStdString() << " i " << lista.toStdString();
-            return false;
-        }
-        s->Klicka(Mitt(*Raden(*l)));
-        return true;
-    }
-
-    void SparaSkärmen(const QString& namn) {
-        const QString mapp = QStringLiteral(ZOK_ARTEFAKTER "/xskarm");
-        QDir().mkpath(mapp);
-        s->Skärmbild().save(mapp + QLatin1Char('/') + namn + QStringLiteral(".png"));
-    }
-
-    // Waits until the screen shows, on the picture's place, what the
-    // program has drawn in it (a picture other than inte), and gives its
-    // hash; empty when the screen does not show it.
-    QString SkärmenVisar(const QString& fönster, const QString& bild, const QString& inte = {}) {
-        QString senast;
-        const auto l = s->VäntaPå(
-            [&](const Läge& l) {
-                const Bildplats* b = l.Bild(fönster, bild);
-                if (!b || b->hash == inte) return false;
-                senast = b->hash;
-                const QImage skärm = s->Skärmbild();
-                return !skärm.isNull() && TestkrokHash(skärm.copy(b->rekt)) == b->hash;
-            },
-            30);
-        return l ? senast : QString();
-    }
-
-    // The working-drive window to the start menu.
-    bool TillStartmenyn() {
-        if (!KlickaPå(QStringLiteral("frmVäljEnhet"), QStringLiteral("cmdFortsätta"))) return false;
-        return VäntaFönster(QStringLiteral("frmVälkommen"));
-    }
-
     // Start menu, the demonstration picker, the rows picked in order, and
     // the layout window with them generated.
     bool TillLayoutenMed(const std::vector<QRegularExpression>& rader) {
@@ -162,8 +35,6 @@ protected:
         return KlickaPå(väljare, QStringLiteral("cmdValtKlart")) && SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}) &&
                VäntaFönster(QStringLiteral("frmLayout"));
     }
-
-    std::unique_ptr<Session> s;
 };
 
 // Choosing the demonstration option opens the picker over the menu; the

@@ -3,109 +3,17 @@
 // included, lies on the screen as the server has it, at 1280 x 1024 (a 5 : 4
 // screen, narrower than the 4 : 3 drawing tools) and at 1920 x 1080.
 // Pictures of the windows are kept under artefakter/xskarm/.
-#include "tests/xskarm/xsession.h"
+#include "tests/xskarm/xfixtur.h"
 
-#include <QDir>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace zok::xtest {
 namespace {
 
-class XRam : public ::testing::Test {
+class XRam : public XSkärm {
 protected:
-    void Starta(QSize skärm) {
-        m_skärm = skärm;
-        s = std::make_unique<Session>(skärm);
-        if (!s->Startad()) GTEST_SKIP() << "ingen X-server";
-    }
-
-    // Clicks the control (its mark for an option button) once it is shown,
-    // enabled and has stood still for two readings.
-    bool KlickaPå(const QString& fönster, const QString& namn, bool markering = false) {
-        QRect förra;
-        const auto l = s->VäntaPå([&](const Läge& l) {
-            const Kontrollplats* k = l.Kontroll(fönster, namn);
-            if (!l.Visas(fönster) || !k || !k->aktiv) return false;
-            const bool stilla = k->rekt == förra;
-            förra = k->rekt;
-            return stilla;
-        });
-        if (!l) {
-            ADD_FAILURE() << (fönster + QLatin1Char('.') + namn).toStdString() << " syns inte eller är inte aktiv";
-            return false;
-        }
-        const QRect r = l->Kontroll(fönster, namn)->rekt;
-        s->Klicka(markering ? Markering(r) : Mitt(r));
-        return true;
-    }
-
-    bool SvaraDialog(const QStringList& texter) {
-        QRect förra;
-        const auto l = s->VäntaPå([&](const Läge& l) {
-            const Dialogdel* d = l.Dialogknapp(texter);
-            if (!d) return false;
-            const bool stilla = d->rekt == förra;
-            förra = d->rekt;
-            return stilla;
-        });
-        if (!l) {
-            ADD_FAILURE() << "ingen dialogknapp " << texter.join(QLatin1Char('/')).toStdString();
-            return false;
-        }
-        s->Klicka(Mitt(l->Dialogknapp(texter)->rekt));
-        return true;
-    }
-
-    bool TillStartmenyn(const QString& väg) {
-        // The first window is placed again once its frame is known: click
-        // once the server has it still.
-        if (!RamPåServern(QStringLiteral("frmVäljEnhet"))) return false;
-        if (!KlickaPå(QStringLiteral("frmVäljEnhet"), QStringLiteral("cmdFortsätta"))) return false;
-        if (!KlickaPå(QStringLiteral("frmVälkommen"), väg, true)) return false;
-        return KlickaPå(QStringLiteral("frmVälkommen"), QStringLiteral("cmdFortsätta1"));
-    }
-
-    // The window's frame as the server has it: the window's place and size
-    // (xwininfo) grown by the frame extents openbox gives it (xprop), once
-    // two readings agree.
-    std::optional<QRect> RamPåServern(const QString& fönster) {
-        std::optional<QRect> förra;
-        QRect ram;
-        const bool känd = s->VäntaPå(
-                               [&](const Läge& l) {
-                                   const Fönsterplats* f = l.Fönster(fönster);
-                                   if (!f || !f->visas) return false;
-                                   const QString info = s->Kör(QStringLiteral("xwininfo"), {QStringLiteral("-id"), f->id});
-                                   const QString kanter = s->Kör(
-                                       QStringLiteral("xprop"),
-                                       {QStringLiteral("-id"), f->id, QStringLiteral("_NET_FRAME_EXTENTS")});
-                                   const auto Tal = [&](const char* namn) {
-                                       const auto m = QRegularExpression(QString::fromLatin1(namn) +
-                                                                         QStringLiteral(":\\s*(-?\\d+)"))
-                                                          .match(info);
-                                       return m.hasMatch() ? m.captured(1).toInt() : -100000;
-                                   };
-                                   const auto k = QRegularExpression(
-                                                      QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"))
-                                                      .match(kanter);
-                                   if (!k.hasMatch() || !info.contains(QLatin1String("IsViewable"))) return false;
-                                   const int v = k.captured(1).toInt(), h = k.captured(2).toInt(),
-                                             t = k.captured(3).toInt(), n = k.captured(4).toInt();
-                                   if (t == 0) return false;
-                                   ram = QRect(Tal("Absolute upper-left X") - v, Tal("Absolute upper-left Y") - t,
-                                               Tal("Width") + v + h, Tal("Height") + t + n);
-                                   const bool stilla = förra == ram;
-                                   förra = ram;
-                                   return stilla;
-                               },
-                               60)
-                               .has_value();
-        if (!känd) return std::nullopt;
-        return ram;
-    }
+    // Each test starts its session at the screen size it is about.
+    void SetUp() override {}
 
     // The whole frame of the window on the screen, and a picture of it.
     void HelaRamenPåSkärmen(const QString& fönster, const QString& bild) {
@@ -116,13 +24,8 @@ protected:
             << ram->height() << " ligger utanför skärmen " << m_skärm.width() << "x" << m_skärm.height();
         // As large as the screen lets it: no mere shrinking to a corner.
         EXPECT_GT(ram->width() * 10, m_skärm.width() * 9) << fönster.toStdString() << " är för smalt";
-        const QString mapp = QStringLiteral(ZOK_ARTEFAKTER "/xskarm");
-        QDir().mkpath(mapp);
-        s->Skärmbild().save(mapp + QLatin1Char('/') + bild + QStringLiteral(".png"));
+        SparaSkärmen(bild);
     }
-
-    std::unique_ptr<Session> s;
-    QSize m_skärm;
 };
 
 // The cuboid tool is 4 : 3 by the screen's height, wider than a 5 : 4 screen;

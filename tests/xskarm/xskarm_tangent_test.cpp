@@ -2,75 +2,21 @@
 // XTest input and the screen read back from the server: labels standing on
 // the graph tool's picture show, a Tab round through a window and back
 // leaves every box as it was, and a disabled button's caption is grey.
-#include "platform/testkrok.h"
-#include "tests/xskarm/xsession.h"
+#include "tests/xskarm/xfixtur.h"
 
 #include <QColor>
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iostream>
 #include <map>
-#include <memory>
 
 namespace zok::xtest {
 namespace {
 
-class Tangentbord : public ::testing::Test {
+class Tangentbord : public XSkärm {
 protected:
-    void SetUp() override {
-        s = std::make_unique<Session>();
-        if (!s->Startad()) GTEST_SKIP() << "ingen X-server";
-    }
-    void TearDown() override {
-        if (HasFailure() && s) {
-            QFile logg(s->Katalog() + QStringLiteral("/zok.log"));
-            if (logg.open(QIODevice::ReadOnly)) std::cerr << logg.readAll().right(4000).toStdString();
-        }
-        s.reset();
-    }
-
-    // Clicks the control once it is shown, enabled and standing still: in
-    // its middle, or on its mark.
-    bool KlickaPå(const QString& fönster, const QString& namn, bool markering = false) {
-        QRect förra;
-        const auto l = s->VäntaPå([&](const Läge& l) {
-            const Kontrollplats* k = l.Kontroll(fönster, namn);
-            if (!l.Visas(fönster) || !k || !k->aktiv) return false;
-            const bool stilla = k->rekt == förra;
-            förra = k->rekt;
-            return stilla;
-        });
-        if (!l) {
-            ADD_FAILURE() << (fönster + QLatin1Char('.') + namn).toStdString() << " syns inte eller är inte aktiv";
-            return false;
-        }
-        const QRect r = l->Kontroll(fönster, namn)->rekt;
-        s->Klicka(markering ? Markering(r) : Mitt(r));
-        return true;
-    }
-
-    bool VäntaFönster(const QString& fönster) {
-        const bool ok = s->VäntaPå([&](const Läge& l) { return l.Visas(fönster); }).has_value();
-        EXPECT_TRUE(ok) << fönster.toStdString() << " visas inte";
-        return ok;
-    }
-
-    bool TillStartmenyn(const QString& väg) {
-        if (!KlickaPå(QStringLiteral("frmVäljEnhet"), QStringLiteral("cmdFortsätta"))) return false;
-        if (!KlickaPå(QStringLiteral("frmVälkommen"), väg, true)) return false;
-        return KlickaPå(QStringLiteral("frmVälkommen"), QStringLiteral("cmdFortsätta1"));
-    }
-
-    void SparaSkärmen(const QString& namn) {
-        const QString mapp = QStringLiteral(ZOK_ARTEFAKTER "/xskarm");
-        QDir().mkpath(mapp);
-        s->Skärmbild().save(mapp + QLatin1Char('/') + namn + QStringLiteral(".png"));
-    }
-
     // The texts of the window's boxes and lists (what the hook reports as
     // "-" valued controls with a text), by name.
     static std::map<QString, QString> Texter(const Läge& l, const QString& fönster) {
@@ -140,61 +86,14 @@ protected:
         return framåt;
     }
 
-    bool SvaraDialog(const QStringList& texter) {
-        QRect förra;
-        const auto l = s->VäntaPå([&](const Läge& l) {
-            const Dialogdel* d = l.Dialogknapp(texter);
-            if (!d) return false;
-            const bool stilla = d->rekt == förra;
-            förra = d->rekt;
-            return stilla;
-        });
-        if (!l) {
-            ADD_FAILURE() << "ingen dialogknapp " << texter.join(QLatin1Char('/')).toStdString();
-            return false;
-        }
-        s->Klicka(Mitt(l->Dialogknapp(texter)->rekt));
-        return true;
-    }
-
     // The start menu's first way, topic 28, its first type accepted, and on
     // to the layout window.
     bool TillLayoutfönstret() {
-        if (!TillStartmenyn(QStringLiteral("OptUppgifter"))) return false;
-        if (!SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")})) return false;
-        const QString moment = QStringLiteral("frmMoment");
-        if (!VäntaFönster(moment)) return false;
-        // Topic 28, its first type.
-        QRect rad;
-        for (int varv = 0; varv < 80 && rad.isEmpty(); ++varv) {
-            const Läge l = s->Läs();
-            for (const Rad& r : l.Rader(moment, QStringLiteral("lstMoment")))
-                if (r.text.contains(QRegularExpression(QStringLiteral("^\\s*28\\D")))) rad = r.rekt;
-            if (rad.isEmpty()) {
-                if (const Kontrollplats* k = l.Kontroll(moment, QStringLiteral("lstMoment")))
-                    s->Rulla(Mitt(k->rekt), true);
-                s->VäntaPå([](const Läge&) { return false; }, 0.3);
-            }
-        }
-        if (rad.isEmpty()) {
-            ADD_FAILURE() << "moment 28 syns inte";
-            return false;
-        }
-        s->Klicka(Mitt(rad));
-        const Läge nu = s->Läs();
-        if (const Kontrollplats* v = nu.Kontroll(moment, QStringLiteral("OptVäljSjälv"));
-            v && v->värde != QLatin1String("1"))
-            KlickaPå(moment, QStringLiteral("OptVäljSjälv"), true);
-        if (!KlickaPå(moment, QStringLiteral("cmdFortsätta2"))) return false;
+        if (!TillMoment(28)) return false;
         const QString u = QStringLiteral("frmUppgifter");
         if (!VäntaFönster(u)) return false;
-        if (!s->VäntaPå([&](const Läge& l) { return !l.Rader(u, QStringLiteral("lstUppgifter")).empty(); }))
+        if (!KlickaRad(u, QStringLiteral("lstUppgifter"), QRegularExpression(QStringLiteral("^\\s*1\\D"))))
             return false;
-        for (const Rad& r : s->Läs().Rader(u, QStringLiteral("lstUppgifter")))
-            if (r.text.contains(QRegularExpression(QStringLiteral("^\\s*1\\D")))) {
-                s->Klicka(Mitt(r.rekt));
-                break;
-            }
         if (!KlickaPå(u, QStringLiteral("cmdAcceptera"))) return false;
         const auto vald = s->VäntaPå([&](const Läge& l) {
             const Kontrollplats* k = l.Kontroll(u, QStringLiteral("txtTotaltAntal"));
@@ -206,8 +105,6 @@ protected:
         }
         return KlickaPå(u, QStringLiteral("cmdFortsätta3")) && VäntaFönster(QStringLiteral("frmLayout"));
     }
-
-    std::unique_ptr<Session> s;
 };
 
 // The graph tool's labels stand on the window's picture: where each stands

@@ -177,35 +177,16 @@ TEST_F(XSkärm, TabbordningenMedTangenterPåSkärmen) {
 }
 
 TEST_F(XSkärm, HjälpfönstretsRubrikradPåSkärmenOchStängsMedStängknappen) {
-    ASSERT_TRUE(KlickaPå(QStringLiteral("frmVäljEnhet"), QStringLiteral("cmdFortsätta")));
+    ASSERT_TRUE(TillStartmenyn());
     ASSERT_TRUE(KlickaPå(QStringLiteral("frmVälkommen"), QStringLiteral("cmdHjälp")));
     const QString hjälp = QStringLiteral("frmHjälp");
     ASSERT_TRUE(VäntaFönster(hjälp));
-    const QString id = s->Läs().Fönster(hjälp)->id;
 
     // The window as the server has it, with the frame the window manager
     // put round it.
-    QRect ram;
-    const bool ramKänd = s->VäntaPå(
-        [&](const Läge&) {
-            const QString info = s->Kör(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-            const QString kanter =
-                s->Kör(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
-            const auto Tal = [&](const char* namn) {
-                const auto m = QRegularExpression(QString::fromLatin1(namn) + QStringLiteral(":\\s*(-?\\d+)")).match(info);
-                return m.hasMatch() ? m.captured(1).toInt() : -100000;
-            };
-            const auto k = QRegularExpression(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")).match(kanter);
-            if (!k.hasMatch()) return false;
-            const int v = k.captured(1).toInt(), h = k.captured(2).toInt(), t = k.captured(3).toInt(),
-                      n = k.captured(4).toInt();
-            if (t == 0 || !info.contains(QLatin1String("IsViewable"))) return false;
-            ram = QRect(Tal("Absolute upper-left X") - v, Tal("Absolute upper-left Y") - t, Tal("Width") + v + h,
-                        Tal("Height") + t + n);
-            return true;
-        },
-        15).has_value();
+    const auto ramKänd = RamPåServern(hjälp);
     ASSERT_TRUE(ramKänd) << "servern har inget ramat hjälpfönster";
+    const QRect ram = *ramKänd;
     const QRect skärm(0, 0, 1280, 1024);
     EXPECT_TRUE(skärm.contains(ram)) << "ramen " << ram.x() << "," << ram.y() << " " << ram.width() << "x"
                                      << ram.height() << " ligger utanför skärmen";
