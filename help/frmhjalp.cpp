@@ -58,6 +58,8 @@ void frmHjälp::Form_Load() {
     lstLista.Move(0.02 * b, 0.02 * h, 0.94 * b, 0.28 * h);
     lstLista.SetFont(QStringLiteral("Arial"), storlek);
     lstLista.SetBackColor(RGB(230, 254, 254));
+    // The list stands right under the window's question.
+    lstLista.SättTillgängligtNamn(QStringLiteral("Vad vill du ha hjälp med ?"));
     txtTextruta.Move(0.02 * b, 0.30 * h, 0.94 * b, 0.60 * h);
     txtTextruta.SetFont(QStringLiteral("Arial"), storlek);
     txtTextruta.SetBackColor(m.LjusgulFärg);

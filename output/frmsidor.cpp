@@ -149,6 +149,8 @@ void frmSidor::Form_Load() {
     txtAntalVarianter.Move(0.8 * FB, 0.03 * FH + 13 * steg, 0.03 * FB, höjd);
     txtAntalVarianter.SetFont(arial, static_cast<double>(Fontstorlek(30) * m.FontFaktor));
     txtAntalVarianter.SetText(QStringLiteral("1"));
+    // The count belongs to the print button beside it, "(önskat antal varianter)".
+    txtAntalVarianter.SättTillgängligtNamn(QStringLiteral("Antal varianter"));
 
     // A drill sheet has no exercise codes to save or generate again.
     cmdSparaValen.SetVisible(!(l.OHBild || l.FrånVäljKurva || l.FrånInnehåll || l.FrånDrill()));

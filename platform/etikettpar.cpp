@@ -15,6 +15,8 @@
 //  - An option button or a check box without a caption of its own is named
 //    the same way, after its group's caption where its frame has one.
 //  - A read-only text box of several rows is a hint: "Anvisning".
+//  - A control that no label names keeps the name its window gave it
+//    (Kontroll::SättTillgängligtNamn).
 //
 // Positions are compared in the window: a frame without a caption is only a
 // border, and the labels around it name what it holds. A label beyond a
@@ -63,6 +65,8 @@ constexpr char kRutor[] = "zokRutor";
 constexpr char kDelar[] = "zokNamndelar";
 constexpr char kFörled[] = "zokNamnförled";
 constexpr char kEfterled[] = "zokNamnefterled";
+// The name the window gave the control.
+constexpr char kEget[] = "zokEgetNamn";
 
 QList<QObject*> Lista(const QObject* o, const char* namn) { return o->property(namn).value<QList<QObject*>>(); }
 
@@ -134,10 +138,22 @@ void Namnge(QWidget* ruta) {
     if (!grupp.isEmpty()) grupper << grupp;
     const QString efterled = ruta->property(kEfterled).toString();
     if (!efterled.isEmpty()) grupper << QStringList{efterled};
-    if (!grupper.isEmpty()) ruta->setAccessibleName(Sammanfoga(grupper));
+    if (!grupper.isEmpty())
+        ruta->setAccessibleName(Sammanfoga(grupper));
+    else if (const QString eget = ruta->property(kEget).toString(); !eget.isEmpty())
+        ruta->setAccessibleName(eget);
 }
 
 }  // namespace
+
+void Kontroll::SättTillgängligtNamn(const QString& namn) {
+    QWidget* w = Widget();
+    w->setProperty(kEget, namn);
+    if (m_form.m_etiketterKopplade)
+        m_form.KopplaEtiketter();
+    else if (Namnges(this))
+        w->setAccessibleName(namn);
+}
 
 void DöpRutorEfterEtikett(QWidget* etikett, const QString&) {
     if (!etikett) return;
@@ -181,11 +197,14 @@ void Formulär::KopplaEtiketter() {
     for (Kontroll* k : m_kontroller) {
         if (!k->m_widget) continue;
         k->m_widget->setProperty(kRutor, QVariant());
-        if (!Lista(k->m_widget, kDelar).isEmpty() || !k->m_widget->property(kFörled).toString().isEmpty()) {
+        const QString eget = k->m_widget->property(kEget).toString();
+        if (!Lista(k->m_widget, kDelar).isEmpty() || !k->m_widget->property(kFörled).toString().isEmpty() ||
+            !eget.isEmpty()) {
             k->m_widget->setProperty(kDelar, QVariant());
             k->m_widget->setProperty(kFörled, QVariant());
             k->m_widget->setProperty(kEfterled, QVariant());
-            if (Namnges(k)) k->m_widget->setAccessibleName(QString());
+            // An option that got a caption of its own is named by it.
+            k->m_widget->setAccessibleName(Namnges(k) ? eget : Rubrik(k));
         }
     }
     // Boxes of a row may stand further apart on a wide window.
@@ -315,7 +334,9 @@ void Formulär::KopplaEtiketter() {
             });
             if (avbruten) break;
             if (närmast->etikett) {
-                if (glapp <= kÖver && !radetiketter.count(närmast)) rubrik = närmast;
+                // A unit belongs to the box it follows ("→" between a limit's
+                // two boxes), not to a box below.
+                if (glapp <= kÖver && !radetiketter.count(närmast) && !enhet(*närmast)) rubrik = närmast;
                 break;
             }
             if (!närmast->mål || glapp > kStapel * nu.height()) break;
@@ -460,8 +481,9 @@ void Formulär::KopplaEtiketter() {
     for (const Post& m : poster) {
         if (!m.mål) continue;
         QWidget* w = m.k->m_widget;
+        const QString eget = w->property(kEget).toString();
         if (ÄrAnvisning(m.k)) {
-            w->setAccessibleName(QStringLiteral("Anvisning"));
+            w->setAccessibleName(eget.isEmpty() ? QStringLiteral("Anvisning") : eget);
             continue;
         }
         // The labels of the name; nullptr ends a group.
@@ -511,7 +533,11 @@ void Formulär::KopplaEtiketter() {
                     förled = Rubrik(b);
                     break;
                 }
-        if (std::count(delar.begin(), delar.end(), nullptr) == static_cast<std::ptrdiff_t>(delar.size()) && förled.isEmpty()) continue;
+        const bool utanEtikett = std::count(delar.begin(), delar.end(), nullptr) == static_cast<std::ptrdiff_t>(delar.size());
+        if (utanEtikett && förled.isEmpty()) continue;
+        // Without a label the window's own name tells the options of one
+        // frame apart.
+        if (utanEtikett && rad.isEmpty()) rad = eget;
         QList<QObject*> källor;
         for (const Post* d : delar) {
             if (!d) {

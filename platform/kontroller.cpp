@@ -925,8 +925,11 @@ QWidget* Kryssruta::Skapa(QWidget* förälder) {
 QString Kryssruta::Caption() { return Säkrad<Krysswidget>()->Text(); }
 
 void Kryssruta::SetCaption(const QString& text) {
+    const bool förut = !Caption().trimmed().isEmpty();
     Säkrad<Krysswidget>()->SättText(text);
     PassaText();
+    // With a caption of its own it is named by it, without one by the window.
+    if (förut != !Caption().trimmed().isEmpty()) EtiketterÄndrade();
 }
 
 void Kryssruta::PassaText() {
@@ -980,8 +983,11 @@ QWidget* Alternativ::Skapa(QWidget* förälder) {
 QString Alternativ::Caption() { return Säkrad<Alternativwidget>()->Text(); }
 
 void Alternativ::SetCaption(const QString& text) {
+    const bool förut = !Caption().trimmed().isEmpty();
     Säkrad<Alternativwidget>()->SättText(text);
     PassaText();
+    // With a caption of its own it is named by it, without one by the window.
+    if (förut != !Caption().trimmed().isEmpty()) EtiketterÄndrade();
 }
 
 void Alternativ::PassaText() {

@@ -116,6 +116,13 @@ public:
     // The screen widget (loads the window).
     QWidget* Widget();
 
+    // The name a screen reader announces for a box, a list or a captionless
+    // option button or check box that no label of the window names (a box
+    // beside a picture, a grid without headings): set by the window's load
+    // code. A label that names the control comes first; the pairing of
+    // labels keeps this name otherwise (platform/etikettpar.cpp).
+    void SättTillgängligtNamn(const QString& namn);
+
     // The type size the caption is shown in: FontSize(), or smaller where
     // the caption would not fit otherwise.
     double VisadTypstorlek();

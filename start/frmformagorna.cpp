@@ -67,6 +67,7 @@ frmFormagorna::frmFormagorna() : Formulär(QStringLiteral("frmFormagorna")) { S�
 void frmFormagorna::Utforma() {
     SetCaption(QStringLiteral("Förmågorna"));
     Text1.SetText(QStringLiteral("Text1") + kRad);
+    Text1.SättTillgängligtNamn(QStringLiteral("Förmågorna"));
 }
 
 const Förmåga& Förmågan(int k) {
@@ -80,6 +81,8 @@ void VisaFörmåga(int k, Färg bakgrund) {
     fönster.Load();
     fönster.Show();
     fönster.SetCaption(f.rubrik);
+    // The window's only box is read under its caption.
+    fönster.Text1.SättTillgängligtNamn(f.rubrik);
     const Skärmmetrik& m = Metrik();
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
     fönster.Move(0.045 * W, 0.25 * H, 0.38 * W, f.höjd * H);

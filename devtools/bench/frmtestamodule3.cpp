@@ -56,7 +56,10 @@ void frmTestaModule3::Form_Load() {
     for (int n = 1; n <= 10; ++n) {
         const int kolumn = (n - 1) % 5;
         T(n).Move((4000 + 2200 * kolumn) * S, (n <= 5 ? 7000 : 8000) * S, 2100 * S, 1000 * S);
+        T(n).SättTillgängligtNamn(QStringLiteral("Argument %1").arg(n));
     }
+    lstListan.SättTillgängligtNamn(QStringLiteral("Procedurer"));
+    Text11.SättTillgängligtNamn(QStringLiteral("Resultat"));
     for (int n = 1; n <= 11; ++n) {
         T(n).SetFont(QStringLiteral("Arial"), 15 * S);
         T(n).SetText(QString());

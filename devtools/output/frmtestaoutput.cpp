@@ -80,6 +80,8 @@ void frmTestaOutPut::Form_Load() {
     cmdAvsluta.SetCaption(QStringLiteral("Tillbaka till Välkommen"));
     cmdAvsluta.Move(4080, 9840, 2415, 495);
     List1.Move(5760, 360, 4695, 8835);
+    // One line per exercise type found.
+    List1.SättTillgängligtNamn(QStringLiteral("Uppgiftstyper"));
     struct Rad {
         Knapp& knapp;
         const char* text;

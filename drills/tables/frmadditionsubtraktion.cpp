@@ -117,6 +117,8 @@ void frmAdditionSubtraktion::Form_Load() {
     for (int i = 1; i <= 6; ++i) {
         chkAS(i).Move(0.57 * W, i * bockSteg + bockStart, 0.02 * W, 0.02 * H);
         chkAS(i).SetValue(0);
+        // Beside the picture of an exercise type.
+        chkAS(i).SättTillgängligtNamn(QStringLiteral("Typ %1").arg(i));
         pctAS(i).Move(0.61 * W, i * bildSteg + bildStart, 0.12 * W, 0.06 * H);
         pctAS(i).Cls();
     }

@@ -2,7 +2,8 @@
 // and the option buttons and check boxes without a caption of their own, in
 // every window at two screen sizes: none is empty, and in the windows below
 // each is the name a teacher reads on the window (the label on its left, the
-// label above it, the row and column headings of a grid; the pictures under
+// label above it, the row and column headings of a grid, or for a control
+// beside no text what the window shows it for; the pictures under
 // artefakter/namn/ show the windows the tables were read from).
 #include "tests/output/utfixtur.h"
 
@@ -36,30 +37,6 @@ bool Namnges(Kontroll* k) {
     if (auto* a = dynamic_cast<Alternativ*>(k)) return a->Caption().trimmed().isEmpty();
     if (auto* c = dynamic_cast<Kryssruta*>(k)) return c->Caption().trimmed().isEmpty();
     return false;
-}
-
-// Controls next to which the window, as it opens, shows no text at all: the
-// coefficient service's task options and boxes (their captions and labels
-// come with the choice of a kind, tested below), the addition drill's type
-// boxes beside still empty pictures, the stem-and-leaf number grid, the
-// formula editor's boxes around its symbol pictures, the help window's list
-// and the developer windows.
-const std::set<QString>& Namnlösa() {
-    static const std::set<QString> s = [] {
-        std::set<QString> n;
-        for (int i = 1; i <= 8; ++i) n.insert(QStringLiteral("frmKoefficientservice.optEF(%1)").arg(i));
-        for (int i = 1; i <= 6; ++i) n.insert(QStringLiteral("frmKoefficientservice.txt(%1)").arg(i));
-        for (int i = 1; i <= 6; ++i) n.insert(QStringLiteral("frmAdditionSubtraktion.chkAS(%1)").arg(i));
-        for (int i = 1; i <= 50; ++i) n.insert(QStringLiteral("frmStambladsdiagram.Text1(%1)").arg(i));
-        return n;
-    }();
-    return s;
-}
-bool FårSaknaNamn(const QString& fönster, const QString& vem) {
-    static const std::set<QString> fönsterUtan = {QStringLiteral("frmSkrivMatematikUttryck"), QStringLiteral("frmTestaModule3"),
-                                                 QStringLiteral("frmTestaOutPut"), QStringLiteral("frmHjälp"),
-                                                 QStringLiteral("frmSidor"), QStringLiteral("frmFormagorna")};
-    return fönsterUtan.count(fönster) || Namnlösa().count(vem);
 }
 
 struct Förväntat {
@@ -214,6 +191,26 @@ const std::map<QString, std::vector<Förväntat>>& Tabeller() {
           {"optGradAnges(12)", "Gradtal vid vinkeln, rad 12"},
           {"txtMönster(1)", "Sektor- mönster (0..7), rad 1"}}},
         {QStringLiteral("frmVäljEnhet"), {{"Drive1", "Välj enhet:"}, {"txtEjGy11", "Anvisning"}}},
+        // Controls that stand beside no text: named as the window shows
+        // them (the pictures beside the boxes, the buttons they belong to,
+        // the question above the list).
+        {QStringLiteral("frmKoefficientservice"),
+         {{"optEF(1)", "Uppgift 1"}, {"optEF(8)", "Uppgift 8"}, {"txt(1)", "x1"}, {"txt(6)", "y3"}}},
+        {QStringLiteral("frmAdditionSubtraktion"), {{"chkAS(1)", "Typ 1"}, {"chkAS(6)", "Typ 6"}}},
+        {QStringLiteral("frmStambladsdiagram"), {{"Text1(1)", "Tal 1"}, {"Text1(7)", "Tal 7"}, {"Text1(50)", "Tal 50"}}},
+        {QStringLiteral("frmSkrivMatematikUttryck"),
+         {{"Text1", "Utskriften kodad"},
+          {"txtRotDim", "Roten ur, index"},
+          {"txtLimvar(1)", "lim 1, variabel"},
+          {"txtlimgräns(2)", "lim 2, gränsvärde"},
+          {"txtOvanförSummaTecken(3)", "Σ 3, övre gräns"},
+          {"txtUnderSummaTecken(1)", "Σ 1, undre gräns"},
+          {"txtOvanförIntegral(1)", "Integral 1, övre gräns"},
+          {"txtKlammerN(1)", "Klammer 1, undre gräns"},
+          {"txtTeckenStorlek", "Storlek på utskriften (minst 10)"}}},
+        {QStringLiteral("frmHjälp"), {{"lstLista", "Vad vill du ha hjälp med ?"}}},
+        {QStringLiteral("frmSidor"), {{"txtAntalVarianter", "Antal varianter"}}},
+        {QStringLiteral("frmFormagorna"), {{"Text1", "Förmågorna"}}},
         {QStringLiteral("frmMultiplikationstabellen"),
          {{"chkAlla", "Alla"}, {"chkA(3)", "Multiplikation"}, {"opt1(1)", "Ett"}, {"opt1(5)", "Fem"}, {"txtAntal", "Antal uppgifter"}}},
     };
@@ -254,7 +251,7 @@ TEST_P(Namngivning, VarjeRutaHeterSomLärarenLäserDen) {
             const QString n = Namn(k->Widget()).simplified();
             namn[k->Namn()] = n;
             ++prövade;
-            if (n.isEmpty() && !FårSaknaNamn(f->Namn(), vem)) fel << vem + QStringLiteral(": inget namn");
+            if (n.isEmpty()) fel << vem + QStringLiteral(": inget namn");
             // A drop-down list is named by its label, never by its value.
             if (auto* c = qobject_cast<QComboBox*>(k->Widget()); c && !n.isEmpty() && n == c->currentText().simplified())
                 fel << vem + QStringLiteral(": heter som sitt värde \"") + n + QLatin1Char('"');
@@ -280,7 +277,8 @@ TEST_P(Namngivning, VarjeRutaHeterSomLärarenLäserDen) {
 }
 
 // The coefficient service gives the labels of its boxes their texts only
-// when a task is chosen: then the boxes are named by them.
+// when a task is chosen: then the boxes are named by them, and by the names
+// they opened with once the labels are empty again.
 TEST_P(Namngivning, EtikettSomFårTextNamngerSinRuta) {
     frmKoefficientservice& k = Fönster<frmKoefficientservice>();
     k.Show();
@@ -301,6 +299,16 @@ TEST_P(Namngivning, EtikettSomFårTextNamngerSinRuta) {
         if (!k.optEF(i).Enabled()) continue;
         EXPECT_EQ(Namn(k.optEF(i).Widget()), k.optEF(i).Caption()) << "optEF(" << i << ")";
     }
+    // The equations have four tasks: the last four options lose their
+    // captions and are named by their frame's heading and their place, and
+    // the boxes lose their labels and are named as on opening.
+    k.optEkvation.Klicka();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Namn(k.optEF(1).Widget()), k.optEF(1).Caption());
+    EXPECT_EQ(Namn(k.optEF(5).Widget()), QStringLiteral("Vilken ekvation önskar du?, Uppgift 5"));
+    EXPECT_EQ(Namn(k.optEF(8).Widget()), QStringLiteral("Vilken ekvation önskar du?, Uppgift 8"));
+    EXPECT_EQ(Namn(k.txt(1).Widget()), QStringLiteral("x1"));
+    EXPECT_EQ(Namn(k.txt(4).Widget()), QStringLiteral("y2"));
 }
 
 // A new caption of a heading renames the cells under it, also where the

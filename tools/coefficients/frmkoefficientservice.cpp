@@ -152,8 +152,14 @@ void frmKoefficientservice::Form_Load() {
         optEF(n).Move(0.02 * W, 0.04 * n * H, 0.55 * W, 0.04 * H);
         optEF(n).SetFont(kArial, F(22));
         optEF(n).SetCaption(QString());
+        // Until a kind is chosen the options stand without captions.
+        optEF(n).SättTillgängligtNamn(QStringLiteral("Uppgift %1").arg(n));
     }
+    // The boxes' labels come with the task: until then the boxes are named
+    // by the values they take in the first task of most kinds.
+    static const char* const kRutnamn[6] = {"x1", "y1", "x2", "y2", "x3", "y3"};
     for (int i = 1; i <= 6; ++i) {
+        txt(i).SättTillgängligtNamn(QString::fromLatin1(kRutnamn[i - 1]));
         lbl(i).Move((0.07 + 0.15 * (i - 1)) * W, 0.82 * H, 0.1 * W, 0.08 * H);
         lbl(i).SetFont(kArial, F(34));
         lbl(i).SetForeColor(kSvart);

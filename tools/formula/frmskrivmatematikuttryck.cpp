@@ -549,12 +549,26 @@ void frmSkrivMatematikUttryck::Form_Load() {
                             &txtOvanförSummaTecken(i), &txtUnderSummaTecken(i)})
             t->SetEnabled(true);
     }
+    // The bound boxes stand beside the symbol buttons they belong to.
+    for (int i = 1; i <= 3; ++i) {
+        const QString n = QString::number(i);
+        txtOvanförIntegral(i).SättTillgängligtNamn(QStringLiteral("Integral ") + n + QStringLiteral(", övre gräns"));
+        txtUnderIntegral(i).SättTillgängligtNamn(QStringLiteral("Integral ") + n + QStringLiteral(", undre gräns"));
+        txtKlammerU(i).SättTillgängligtNamn(QStringLiteral("Klammer ") + n + QStringLiteral(", övre gräns"));
+        txtKlammerN(i).SättTillgängligtNamn(QStringLiteral("Klammer ") + n + QStringLiteral(", undre gräns"));
+        txtOvanförSummaTecken(i).SättTillgängligtNamn(QStringLiteral("Σ ") + n + QStringLiteral(", övre gräns"));
+        txtUnderSummaTecken(i).SättTillgängligtNamn(QStringLiteral("Σ ") + n + QStringLiteral(", undre gräns"));
+        txtLimvar(i).SättTillgängligtNamn(QStringLiteral("lim ") + n + QStringLiteral(", variabel"));
+        txtlimgräns(i).SättTillgängligtNamn(QStringLiteral("lim ") + n + QStringLiteral(", gränsvärde"));
+    }
     sätt(cmdKlammerA, 0.32, 0.583, 0.013, 0.088, kArial, 16 * Sk);
     cmdKlammerA.SetCaption(QStringLiteral("[ "));
 
     sätt(lblKodat, 0.55, 0.175, 0.12, 0.03, kArial, 12 * Sk);
     lblKodat.SetCaption(QStringLiteral("Utskriften kodad"));
     lblKodat.SetForeColor(kBlå);
+    Text1.SättTillgängligtNamn(QStringLiteral("Utskriften kodad"));
+    txtRotDim.SättTillgängligtNamn(QStringLiteral("Roten ur, index"));
     sätt(cmdSuddaSenaste, 0.55, 0.256, 0.2, 0.05, kArial, 12 * Sk);
     cmdSuddaSenaste.SetCaption(QStringLiteral("Sudda senaste tecknet  "));
     sätt(cmdSuddaKoden, 0.77, 0.256, 0.2, 0.05, kArial, 12 * Sk);

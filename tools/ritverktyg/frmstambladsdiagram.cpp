@@ -170,6 +170,7 @@ void frmStambladsdiagram::LaddaVerktyget() {
         t.SetFont(kArial, F(25));
         t.SetBackColor(kVit);
         t.SetText(e[k]);
+        t.SättTillgängligtNamn(QStringLiteral("Tal %1").arg(k));
     }
 
     // The heading and the printed size and place as the entries keep them.
