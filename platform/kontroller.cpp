@@ -59,42 +59,44 @@ private:
     Kontroll& m_k;
 };
 
+// Runs an action when an event of the kind it watches reaches the object,
+// and lets the event go on.
+class Händelsevakt final : public QObject {
+public:
+    Händelsevakt(std::function<bool(const QEvent&)> gäller, std::function<void()> åtgärd, QObject* förälder)
+        : QObject(förälder), m_gäller(std::move(gäller)), m_åtgärd(std::move(åtgärd)) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* händelse) override {
+        if (m_gäller(*händelse)) m_åtgärd();
+        return QObject::eventFilter(objekt, händelse);
+    }
+
+private:
+    std::function<bool(const QEvent&)> m_gäller;
+    std::function<void()> m_åtgärd;
+};
+
 // Tells a text box that the teacher pressed Delete or Backspace in it: an
 // edit also where the box is empty and the text does not change.
-class Raderingsvakt final : public QObject {
-public:
-    Raderingsvakt(std::function<void()> vidRadering, QObject* förälder)
-        : QObject(förälder), m_vidRadering(std::move(vidRadering)) {}
+QObject* Raderingsvakt(std::function<void()> vidRadering, QObject* förälder) {
+    return new Händelsevakt(
+        [](const QEvent& h) {
+            if (h.type() != QEvent::KeyPress) return false;
+            const int tangent = static_cast<const QKeyEvent&>(h).key();
+            return tangent == Qt::Key_Delete || tangent == Qt::Key_Backspace;
+        },
+        std::move(vidRadering), förälder);
+}
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* händelse) override {
-        if (händelse->type() == QEvent::KeyPress) {
-            const int tangent = static_cast<QKeyEvent*>(händelse)->key();
-            if (tangent == Qt::Key_Delete || tangent == Qt::Key_Backspace) m_vidRadering();
-        }
-        return QObject::eventFilter(objekt, händelse);
-    }
-
-private:
-    std::function<void()> m_vidRadering;
-};
-
-// Tells a list that a mouse button went down on its rows.
-class Musvakt final : public QObject {
-public:
-    Musvakt(std::function<void()> vidTryck, QObject* förälder)
-        : QObject(förälder), m_vidTryck(std::move(vidTryck)) {}
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* händelse) override {
-        if (händelse->type() == QEvent::MouseButtonPress || händelse->type() == QEvent::MouseButtonDblClick)
-            m_vidTryck();
-        return QObject::eventFilter(objekt, händelse);
-    }
-
-private:
-    std::function<void()> m_vidTryck;
-};
+// Tells a list or a box that a mouse button went down on it.
+QObject* Musvakt(std::function<void()> vidTryck, QObject* förälder) {
+    return new Händelsevakt(
+        [](const QEvent& h) {
+            return h.type() == QEvent::MouseButtonPress || h.type() == QEvent::MouseButtonDblClick;
+        },
+        std::move(vidTryck), förälder);
+}
 
 namespace {
 
@@ -782,16 +784,16 @@ QWidget* Textruta::Skapa(QWidget* förälder) {
         t->setTabChangesFocus(true);
         // Code sets the text with the signals blocked, so this is the teacher.
         QObject::connect(t, &QPlainTextEdit::textChanged, Kontext(), [this] { Redigerad(); });
-        t->installEventFilter(new Raderingsvakt([this] { Radering(); }, Kontext()));
+        t->installEventFilter(Raderingsvakt([this] { Radering(); }, Kontext()));
         GeAltkoder(t);
         return t;
     }
     auto* t = new QLineEdit(förälder);
     QObject::connect(t, &QLineEdit::textEdited, Kontext(), [this] { Redigerad(); });
-    t->installEventFilter(new Raderingsvakt([this] { Radering(); }, Kontext()));
+    t->installEventFilter(Raderingsvakt([this] { Radering(); }, Kontext()));
     // Enter does what the window's default button does.
     QObject::connect(t, &QLineEdit::returnPressed, Kontext(), [this] { Form().KlickaStandardknapp(); });
-    t->installEventFilter(new Musvakt([this] { Användarhändelse(m_klick); }, Kontext()));
+    t->installEventFilter(Musvakt([this] { Användarhändelse(m_klick); }, Kontext()));
     GeAltkoder(t);
     return t;
 }
@@ -1054,7 +1056,7 @@ QWidget* Listruta::Skapa(QWidget* förälder) {
     QObject::connect(l, &QListWidget::currentRowChanged, Kontext(), [this](int) { RadBytt(); });
     QObject::connect(l, &QListWidget::itemSelectionChanged, Kontext(), [this] { RadBytt(); });
     // A click on the row already selected is a click too.
-    l->viewport()->installEventFilter(new Musvakt([this] { m_valtUnderKlick = false; }, l));
+    l->viewport()->installEventFilter(Musvakt([this] { m_valtUnderKlick = false; }, l));
     QObject::connect(l, &QListWidget::itemClicked, Kontext(), [this, l](QListWidgetItem* rad) {
         const bool redanKört = m_valtUnderKlick;
         m_valtUnderKlick = false;
