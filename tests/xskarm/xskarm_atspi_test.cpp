@@ -212,6 +212,16 @@ protected:
         const std::vector<Objekt> träd = Träd(titel, artefakt);
         if (m_bindningarSaknas) GTEST_SKIP() << "python3-gi med Atspi 2.0 saknas (gir1.2-atspi-2.0)";
         ASSERT_FALSE(träd.empty()) << "AT-SPI-bussen har inget i fönstret \"" << titel.toStdString() << "\"";
+        // No control in the window is read without a name, in the table
+        // or not.
+        for (const Objekt& o : träd) {
+            const bool kontroll = o.roll == QLatin1String("text") || o.roll == QLatin1String("push button") ||
+                                  o.roll == QLatin1String("radio button") || o.roll == QLatin1String("check box") ||
+                                  o.roll == QLatin1String("combo box") || o.roll == QLatin1String("list");
+            EXPECT_FALSE(kontroll && !o.rekt.isEmpty() && o.namn.trimmed().isEmpty())
+                << fönster.toStdString() << ": " << o.roll.toStdString() << " på " << o.rekt.x() << "," << o.rekt.y()
+                << " läses utan namn";
+        }
         const Läge nu = s->Läs();
         for (const Förväntat& f : tabell) {
             const QString kontroll = QString::fromUtf8(f.kontroll);
