@@ -9,8 +9,10 @@
 #include "platform/teckensnitt.h"
 #include "platform/zokprogram.h"
 
-#include <QCheckBox>
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -586,6 +588,35 @@ private:
 using Krysswidget = Valwidget<QCheckBox>;
 using Alternativwidget = Valwidget<QRadioButton>;
 
+// An option button as a screen reader is to hear it. Qt announces a
+// checkable button that is not auto-exclusive (ours are not, see
+// Alternativ::Skapa) as a check box, and places it on the style's circle
+// alone, since the caption is a label of its own.
+class Alternativgränssnitt final : public QAccessibleWidget {
+public:
+    explicit Alternativgränssnitt(QRadioButton* r) : QAccessibleWidget(r, QAccessible::RadioButton) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = static_cast<const QRadioButton*>(widget())->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+    void doAction(const QString& namn) override {
+        if (namn != pressAction()) {
+            QAccessibleWidget::doAction(namn);
+            return;
+        }
+        if (widget()->isEnabled()) static_cast<QRadioButton*>(widget())->click();
+    }
+};
+
+QAccessibleInterface* Alternativfabrik(const QString& klass, QObject* objekt) {
+    if (klass != QLatin1String("QRadioButton")) return nullptr;
+    auto* a = dynamic_cast<Alternativwidget*>(objekt);
+    return a ? new Alternativgränssnitt(a) : nullptr;
+}
+
 // A multi-row text box whose text can keep clear of a control lying over its
 // edge.
 class Flerradsruta final : public QPlainTextEdit {
@@ -971,6 +1002,11 @@ void Kryssruta::Klicka() { Säkrad<QCheckBox>()->click(); }
 // ---------------------------------------------------------------- Alternativ
 
 QWidget* Alternativ::Skapa(QWidget* förälder) {
+    static const bool gränssnitt = [] {
+        QAccessible::installFactory(Alternativfabrik);
+        return true;
+    }();
+    (void)gränssnitt;
     auto* r = new Alternativwidget(förälder);
     // The buttons of a container exclude each other here, not in Qt, so that
     // code can clear the selected one.

@@ -20,6 +20,7 @@ tester=(
   poppler-utils
   clang libclang-rt-dev
   xvfb openbox xdotool x11-utils imagemagick
+  dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 case "${1:-}" in
