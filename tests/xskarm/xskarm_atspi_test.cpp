@@ -5,6 +5,7 @@
 // Each control's object is found by its place on the screen (the hook's
 // rectangle, the object's extents), and its name is compared with a table
 // written by looking at the windows (pictures under artefakter/xskarm/).
+#include "tests/support/ratblocksnamn.h"
 #include "tests/xskarm/xfixtur.h"
 
 #include <QFileInfo>
@@ -25,10 +26,7 @@ struct Objekt {
     QRect rekt;
 };
 
-struct Förväntat {
-    const char* kontroll;
-    const char* namn;
-};
+using test::Förväntat;
 
 void Avsluta(QProcess& p) {
     if (p.state() == QProcess::NotRunning) return;
@@ -268,52 +266,26 @@ protected:
 // (artefakter/xskarm/atspi_ratblock.png): its boxes, buttons and option
 // buttons.
 std::vector<Förväntat> Rätblocket() {
-    std::vector<Förväntat> t = {{"txtRubrik", "Vilken rubrik vill du ha?"},
-                                {"txtBas", "Bredd"},
-                                {"txtHöjd", "Höjd"},
-                                {"txtDjup", "Djup"},
-                                {"txtSidled", "Sett från sidan -60...60"},
-                                {"txtUppifrån", "Sett uppifrån -60...+60"},
-                                {"txtAvstånd", "Sett från avstånd 6...100"},
-                                {"txtHörn(1)", "Hörn 1"},
-                                {"txtHörn(2)", "Hörn 2"},
-                                {"txtHörn(3)", "Hörn 3"},
-                                {"txtHörn(4)", "Hörn 4"},
-                                {"txtHörn(5)", "Hörn 5"},
-                                {"txtHörn(6)", "Hörn 6"},
-                                {"txtHörn(7)", "Hörn 7"},
-                                {"txtHörn(8)", "Hörn 8"},
-                                {"txtSidstart", "Sidan"},
-                                {"txtSidSlut", "Sidan"},
-                                {"txtSidmarkering", "skall ha markeringen"},
-                                {"txtDiagonalFrån", "Strecka diagonalen"},
-                                {"txtDiagonalTill", "Strecka diagonalen"},
-                                {"txtDiagonaltext", "Text på diagonalen"},
-                                {"txtVinkelBen1", "Vinkeln"},
-                                {"txtVinkelSpets", "Vinkeln"},
-                                {"txtVinkelBen2", "Vinkeln"},
-                                {"txtVinkelText", "Text på vinkeln"},
-                                {"txtStorlek", "Kvadratiska bildens sidlängd (mm)"},
-                                {"txtmmUppifrån", "Avstånd från överkant (mm)"},
-                                {"txtHöger", "Avstånd från vänsterkant (mm)"},
-                                {"txtRotera", "Rotera (-180° ... +180°)"},
-                                {"txtInstruktion", "Anvisning"},
-                                {"cmdHjälp", "Hjälp här"},
-                                {"cmdAllHjälp", "All hjälp"},
-                                {"cmdBacka", "Till föregående meny"},
-                                {"cmdAvsluta", "Avsluta programmet"},
-                                {"cmdRensa", "Rensa alla rutor"},
-                                {"cmdVisaAktuell", "Förhandsgranska"},
-                                {"cmdFortsätta", "Fortsätta"},
-                                {"optBåge", "båge"},
-                                {"optHake", "hake"},
-                                {"optsidtext(1)", "1"},
-                                {"optsidtext(7)", "7"},
-                                {"optsidtext(12)", "12"},
-                                {"optDiagonal(1)", "1"},
-                                {"optDiagonal(6)", "6"},
-                                {"optVinkel(1)", "1"},
-                                {"optVinkel(4)", "4"}};
+    std::vector<Förväntat> t = test::RätblocketsRutor();
+    const std::vector<Förväntat> knappar = {
+        {"cmdHjälp", "Hjälp här"},
+        {"cmdAllHjälp", "All hjälp"},
+        {"cmdBacka", "Till föregående meny"},
+        {"cmdAvsluta", "Avsluta programmet"},
+        {"cmdRensa", "Rensa alla rutor"},
+        {"cmdVisaAktuell", "Förhandsgranska"},
+        {"cmdFortsätta", "Fortsätta"},
+        {"optBåge", "båge"},
+        {"optHake", "hake"},
+        {"optsidtext(1)", "1"},
+        {"optsidtext(7)", "7"},
+        {"optsidtext(12)", "12"},
+        {"optDiagonal(1)", "1"},
+        {"optDiagonal(6)", "6"},
+        {"optVinkel(1)", "1"},
+        {"optVinkel(4)", "4"},
+    };
+    t.insert(t.end(), knappar.begin(), knappar.end());
     return t;
 }
 
