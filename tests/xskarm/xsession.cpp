@@ -17,8 +17,8 @@ QRect RektFrån(const QStringList& f, int i) {
     return {f.value(i).toInt(), f.value(i + 1).toInt(), f.value(i + 2).toInt(), f.value(i + 3).toInt()};
 }
 
-// A process started here ends with the test program, also when the test
-// program is killed (a timeout).
+}  // namespace
+
 void EndasMedTestet(QProcess& p) {
     p.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
@@ -31,8 +31,6 @@ void Avsluta(QProcess& p) {
         p.waitForFinished(5000);
     }
 }
-
-}  // namespace
 
 QPoint Mitt(const QRect& r) { return r.center(); }
 

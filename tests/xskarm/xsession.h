@@ -108,6 +108,11 @@ private:
     mutable QElapsedTimer m_senasteKlick;
 };
 
+// A process started here ends with the test program, also when the test
+// program is killed (a timeout); Avsluta ends it, by force if it does not go.
+void EndasMedTestet(QProcess& p);
+void Avsluta(QProcess& p);
+
 // The middle of a rectangle; the mark of an option button or check box.
 QPoint Mitt(const QRect& r);
 QPoint Markering(const QRect& r);

@@ -15,8 +15,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <csignal>
-#include <sys/prctl.h>
 
 namespace zok::xtest {
 namespace {
@@ -27,15 +25,6 @@ struct Objekt {
 };
 
 using test::Förväntat;
-
-void Avsluta(QProcess& p) {
-    if (p.state() == QProcess::NotRunning) return;
-    p.terminate();
-    if (!p.waitForFinished(5000)) {
-        p.kill();
-        p.waitForFinished(5000);
-    }
-}
 
 // The roles of the objects that stand for labels and containers: never the
 // object a box or button is read as.
@@ -95,8 +84,6 @@ protected:
         return m;
     }
 
-    static void Start(QProcess& p) { p.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); }); }
-
     // A session bus of the test's own and the AT-SPI bus launcher on it,
     // running once the launcher answers with the accessibility bus's address.
     bool StartaBussen() {
@@ -111,7 +98,7 @@ protected:
         m_buss.setProcessEnvironment(Busmiljö());
         m_buss.setProgram(QStringLiteral("dbus-daemon"));
         m_buss.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        Start(m_buss);
+        EndasMedTestet(m_buss);
         m_buss.start();
         if (!m_buss.waitForStarted(10000)) return Inte(QStringLiteral("dbus-daemon startade inte"));
         QByteArray adress;
@@ -130,7 +117,7 @@ protected:
         m_startare.setArguments({QStringLiteral("--launch-immediately")});
         m_startare.setStandardOutputFile(m_hem.path() + QStringLiteral("/at-spi.log"));
         m_startare.setStandardErrorFile(m_hem.path() + QStringLiteral("/at-spi.log"));
-        Start(m_startare);
+        EndasMedTestet(m_startare);
         m_startare.start();
         if (!m_startare.waitForStarted(10000)) return Inte(QStringLiteral("at-spi-bus-launcher startade inte"));
         const QDeadlineTimer a11yTid(15000);
