@@ -82,14 +82,23 @@ const Dialogdel* Läge::Dialogknapp(const QStringList& texter) const {
 }
 
 Session::Session(QSize skärm) : m_skärm(skärm) {
-    m_startad = Starta();
+    // On a loaded machine the server or the window manager may not be up in
+    // time: what did start is ended and everything starts anew, three times
+    // at the most.
+    for (int försök = 0; försök < 3 && !m_startad; ++försök) {
+        if (försök > 0) Stoppa();
+        m_startad = Starta();
+    }
     EXPECT_TRUE(m_startad) << "X-servern, fönsterhanteraren eller programmet startade inte";
 }
 
-Session::~Session() {
+Session::~Session() { Stoppa(); }
+
+void Session::Stoppa() {
     Avsluta(m_program);
     Avsluta(m_fönsterhanterare);
     Avsluta(m_server);
+    if (!m_krok.isEmpty()) QFile::remove(m_krok);
 }
 
 bool Session::Starta() {

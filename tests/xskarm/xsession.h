@@ -100,6 +100,7 @@ public:
 
 private:
     bool Starta();
+    void Stoppa();
     QSize m_skärm;
     QTemporaryDir m_tmp;
     QString m_katalog, m_krok, m_display;
