@@ -35,6 +35,7 @@ protected:
             if (logg.open(QIODevice::ReadOnly)) std::cerr << logg.readAll().right(4000).toStdString();
             QFile krok(s->Katalog() + QStringLiteral("/krok.txt"));
             if (krok.open(QIODevice::ReadOnly)) std::cerr << krok.readAll().left(12000).toStdString();
+            std::cerr << s->Tillstånd().toStdString();
         }
         s.reset();
     }
@@ -138,41 +139,20 @@ protected:
 
     // The window's frame as the server has it: the window's place and size
     // (xwininfo) grown by the frame extents openbox gives it (xprop), once
-    // two readings agree.
+    // two readings agree. A window the window manager has not framed in
+    // 20 s is given to a window manager started anew, once.
     std::optional<QRect> RamPåServern(const QString& fönster) {
-        std::optional<QRect> förra;
-        QRect ram;
-        const bool känd = s->VäntaPå(
-                               [&](const Läge& l) {
-                                   const Fönsterplats* f = l.Fönster(fönster);
-                                   if (!f || !f->visas) return false;
-                                   const QString info = s->Kör(QStringLiteral("xwininfo"), {QStringLiteral("-id"), f->id});
-                                   const QString kanter = s->Kör(
-                                       QStringLiteral("xprop"),
-                                       {QStringLiteral("-id"), f->id, QStringLiteral("_NET_FRAME_EXTENTS")});
-                                   const auto Tal = [&](const char* namn) {
-                                       const auto m = QRegularExpression(QString::fromLatin1(namn) +
-                                                                         QStringLiteral(":\\s*(-?\\d+)"))
-                                                          .match(info);
-                                       return m.hasMatch() ? m.captured(1).toInt() : -100000;
-                                   };
-                                   const auto k = QRegularExpression(
-                                                      QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"))
-                                                      .match(kanter);
-                                   if (!k.hasMatch() || !info.contains(QLatin1String("IsViewable"))) return false;
-                                   const int v = k.captured(1).toInt(), h = k.captured(2).toInt(),
-                                             t = k.captured(3).toInt(), n = k.captured(4).toInt();
-                                   if (t == 0) return false;
-                                   ram = QRect(Tal("Absolute upper-left X") - v, Tal("Absolute upper-left Y") - t,
-                                               Tal("Width") + v + h, Tal("Height") + t + n);
-                                   const bool stilla = förra == ram;
-                                   förra = ram;
-                                   return stilla;
-                               },
-                               60)
-                               .has_value();
-        if (!känd) return std::nullopt;
-        return ram;
+        if (auto ram = Ram(fönster, 20)) return ram;
+        std::cerr << fönster.toStdString() << " har ingen ram efter 20 s: " << s->Tillstånd().toStdString()
+                  << "\nfönsterhanteraren startas om\n";
+        if (!s->StartaOmFönsterhanteraren()) return std::nullopt;
+        // A window whose mapping the old one never carried out is mapped
+        // anew, for the new one to frame.
+        const Läge l = s->Läs();
+        if (const Fönsterplats* f = l.Fönster(fönster);
+            f && !s->Kör(QStringLiteral("xwininfo"), {QStringLiteral("-id"), f->id}).contains(QLatin1String("IsViewable")))
+            s->Kör(QStringLiteral("xdotool"), {QStringLiteral("windowmap"), f->id});
+        return Ram(fönster, 40);
     }
 
     // Keeps a picture of the whole screen for a person to look at.
@@ -242,6 +222,43 @@ protected:
 
     std::unique_ptr<Session> s;
     QSize m_skärm;   // the session's screen
+
+private:
+    std::optional<QRect> Ram(const QString& fönster, double sekunder) {
+        std::optional<QRect> förra;
+        QRect ram;
+        const bool känd = s->VäntaPå(
+                               [&](const Läge& l) {
+                                   const Fönsterplats* f = l.Fönster(fönster);
+                                   if (!f || !f->visas) return false;
+                                   const QString info = s->Kör(QStringLiteral("xwininfo"), {QStringLiteral("-id"), f->id});
+                                   const QString kanter = s->Kör(
+                                       QStringLiteral("xprop"),
+                                       {QStringLiteral("-id"), f->id, QStringLiteral("_NET_FRAME_EXTENTS")});
+                                   const auto Tal = [&](const char* namn) {
+                                       const auto m = QRegularExpression(QString::fromLatin1(namn) +
+                                                                         QStringLiteral(":\\s*(-?\\d+)"))
+                                                          .match(info);
+                                       return m.hasMatch() ? m.captured(1).toInt() : -100000;
+                                   };
+                                   const auto k = QRegularExpression(
+                                                      QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"))
+                                                      .match(kanter);
+                                   if (!k.hasMatch() || !info.contains(QLatin1String("IsViewable"))) return false;
+                                   const int v = k.captured(1).toInt(), h = k.captured(2).toInt(),
+                                             t = k.captured(3).toInt(), n = k.captured(4).toInt();
+                                   if (t == 0) return false;
+                                   ram = QRect(Tal("Absolute upper-left X") - v, Tal("Absolute upper-left Y") - t,
+                                               Tal("Width") + v + h, Tal("Height") + t + n);
+                                   const bool stilla = förra == ram;
+                                   förra = ram;
+                                   return stilla;
+                               },
+                               sekunder)
+                               .has_value();
+        if (!känd) return std::nullopt;
+        return ram;
+    }
 };
 
 inline QString Text(const Läge& l, const QString& fönster, const QString& namn) {

@@ -124,32 +124,14 @@ bool Session::Starta() {
     if (!nummer.contains('\n')) return false;
     m_display = QStringLiteral(":") + QString::fromLatin1(nummer.trimmed());
 
+    // Its home, and the window manager's, is the session's folder: what
+    // they write stays there.
     QProcessEnvironment miljö = QProcessEnvironment::systemEnvironment();
     miljö.insert(QStringLiteral("DISPLAY"), m_display);
     miljö.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    m_fönsterhanterare.setProcessEnvironment(miljö);
-    m_fönsterhanterare.setProgram(QStringLiteral("openbox"));
-    // The system's configuration, not the user's: the close button where
-    // the tests look for it.
-    QStringList wmArgument{QStringLiteral("--sm-disable")};
-    const QString systemRc = QStringLiteral("/etc/xdg/openbox/rc.xml");
-    if (QFile::exists(systemRc)) wmArgument << QStringLiteral("--config-file") << systemRc;
-    m_fönsterhanterare.setArguments(wmArgument);
-    m_fönsterhanterare.setStandardOutputFile(m_katalog + QStringLiteral("/openbox.log"));
-    m_fönsterhanterare.setStandardErrorFile(m_katalog + QStringLiteral("/openbox.log"));
-    EndasMedTestet(m_fönsterhanterare);
-    m_fönsterhanterare.start();
-    if (!m_fönsterhanterare.waitForStarted(10000)) return false;
-    // The window manager runs when it has named its check window.
-    const QDeadlineTimer wmTid(20000);
-    while (!Kör(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains(QLatin1String("window id"))) {
-        if (wmTid.hasExpired()) return false;
-        QThread::msleep(100);
-    }
-
-    // Its home is the session's folder: what it writes stays there.
     miljö.insert(QStringLiteral("HOME"), m_katalog);
+    if (!StartaFönsterhanteraren(miljö)) return false;
+
     miljö.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     miljö.insert(QStringLiteral("ZOK_TESTKROK"), m_krok);
     m_program.setProcessEnvironment(miljö);
@@ -160,6 +142,38 @@ bool Session::Starta() {
     EndasMedTestet(m_program);
     m_program.start();
     return m_program.waitForStarted(10000);
+}
+
+bool Session::StartaFönsterhanteraren(const QProcessEnvironment& miljö) {
+    m_fönsterhanterare.setProcessEnvironment(miljö);
+    m_fönsterhanterare.setProgram(QStringLiteral("openbox"));
+    // The system's configuration, not the user's: the close button where
+    // the tests look for it.
+    QStringList argument{QStringLiteral("--sm-disable")};
+    const QString systemRc = QStringLiteral("/etc/xdg/openbox/rc.xml");
+    if (QFile::exists(systemRc)) argument << QStringLiteral("--config-file") << systemRc;
+    m_fönsterhanterare.setArguments(argument);
+    m_fönsterhanterare.setStandardOutputFile(m_katalog + QStringLiteral("/openbox.log"), QIODevice::Append);
+    m_fönsterhanterare.setStandardErrorFile(m_katalog + QStringLiteral("/openbox.log"), QIODevice::Append);
+    EndasMedTestet(m_fönsterhanterare);
+    m_fönsterhanterare.start();
+    if (!m_fönsterhanterare.waitForStarted(10000)) return false;
+    // It runs when it has written its process number on the root window,
+    // next to its check window (one that ran before leaves its own there).
+    const QString pid = QStringLiteral("_OPENBOX_PID(CARDINAL) = %1").arg(m_fönsterhanterare.processId());
+    const QDeadlineTimer tid(20000);
+    for (;;) {
+        const QString rot = Kör(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_OPENBOX_PID"),
+                                                          QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        if (rot.contains(pid) && rot.contains(QLatin1String("window id"))) return true;
+        if (tid.hasExpired() || m_fönsterhanterare.state() != QProcess::Running) return false;
+        QThread::msleep(100);
+    }
+}
+
+bool Session::StartaOmFönsterhanteraren() {
+    Avsluta(m_fönsterhanterare);
+    return StartaFönsterhanteraren(m_fönsterhanterare.processEnvironment());
 }
 
 QString Session::Kör(const QString& program, const QStringList& argument) const {
@@ -175,6 +189,21 @@ QString Session::Kör(const QString& program, const QStringList& argument) const
         return {};
     }
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString Session::Tillstånd() const {
+    const auto Läget = [](const QProcess& p) {
+        return p.state() == QProcess::Running ? QStringLiteral("kör")
+                                              : QStringLiteral("slutade (%1)").arg(p.exitCode());
+    };
+    QString ut = QStringLiteral("X-servern %1, fönsterhanteraren %2, programmet %3\n")
+                     .arg(Läget(m_server), Läget(m_fönsterhanterare), Läget(m_program));
+    QFile logg(m_katalog + QStringLiteral("/openbox.log"));
+    if (logg.open(QIODevice::ReadOnly)) ut += QString::fromUtf8(logg.readAll().right(4000));
+    if (m_server.state() == QProcess::Running)
+        ut += Kör(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST"),
+                                                  QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    return ut;
 }
 
 Läge Session::Läs() const {

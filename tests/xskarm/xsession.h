@@ -97,9 +97,17 @@ public:
     QImage Skärmbild() const;
     // Runs an X tool on the session's display; its standard output.
     QString Kör(const QString& program, const QStringList& argument) const;
+    // For a failure's report: which of the server, the window manager and
+    // the program still run, the window manager's log and the windows it
+    // manages.
+    QString Tillstånd() const;
+    // Ends the window manager and starts it again; the new one takes up
+    // the windows already shown. False when it did not come up.
+    bool StartaOmFönsterhanteraren();
 
 private:
     bool Starta();
+    bool StartaFönsterhanteraren(const QProcessEnvironment& miljö);
     void Stoppa();
     QSize m_skärm;
     QTemporaryDir m_tmp;

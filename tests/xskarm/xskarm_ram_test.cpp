@@ -85,8 +85,9 @@ TEST_F(XRam, LayoutOchSidfönstretHelaPå1280x1024) {
     ASSERT_TRUE(ämnen);
     s->Klicka(Mitt(ämnen->Rader(moment, QStringLiteral("lstMoment")).front().rekt));
     const Läge l = s->Läs();
-    if (const Kontrollplats* v = l.Kontroll(moment, QStringLiteral("OptVäljSjälv")); v && v->värde != QLatin1String("1"))
+    if (const Kontrollplats* v = l.Kontroll(moment, QStringLiteral("OptVäljSjälv")); v && v->värde != QLatin1String("1")) {
         ASSERT_TRUE(KlickaPå(moment, QStringLiteral("OptVäljSjälv"), true));
+    }
     ASSERT_TRUE(KlickaPå(moment, QStringLiteral("cmdFortsätta2")));
     const QString u = QStringLiteral("frmUppgifter");
     HelaRamenPåSkärmen(u, QStringLiteral("ram_1280x1024_uppgifter"));
