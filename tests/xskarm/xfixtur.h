@@ -41,11 +41,21 @@ protected:
     }
 
     // A session on a screen of the given size; a fixture whose tests choose
-    // their own sizes calls it from the test.
+    // their own sizes calls it from the test. Rarely, on a loaded machine,
+    // openbox has left the first window unframed for good, and an openbox
+    // started again did not take it up either: the session then starts
+    // anew, once, and the report says what ran.
     void Starta(QSize skärm) {
         m_skärm = skärm;
         s = std::make_unique<Session>(skärm);
         if (!s->Startad()) GTEST_SKIP() << "ingen X-server";
+        const QString första = QStringLiteral("frmVäljEnhet");
+        if (RamPåServern(första, 20)) return;
+        const Läge l = s->Läs();
+        const Fönsterplats* f = l.Fönster(första);
+        std::cerr << första.toStdString() << " har ingen ram efter 20 s: "
+                  << s->Tillstånd(f ? f->id : QString()).toStdString() << "\nsessionen startas om\n";
+        EXPECT_TRUE(s->StartaOm()) << "sessionen startade inte om";
     }
 
     // The place of a shown, enabled control. A window or message just shown
@@ -139,20 +149,41 @@ protected:
 
     // The window's frame as the server has it: the window's place and size
     // (xwininfo) grown by the frame extents openbox gives it (xprop), once
-    // two readings agree. A window the window manager has not framed in
-    // 20 s is given to a window manager started anew, once.
-    std::optional<QRect> RamPåServern(const QString& fönster) {
-        if (auto ram = Ram(fönster, 20)) return ram;
-        std::cerr << fönster.toStdString() << " har ingen ram efter 20 s: " << s->Tillstånd().toStdString()
-                  << "\nfönsterhanteraren startas om\n";
-        if (!s->StartaOmFönsterhanteraren()) return std::nullopt;
-        // A window whose mapping the old one never carried out is mapped
-        // anew, for the new one to frame.
-        const Läge l = s->Läs();
-        if (const Fönsterplats* f = l.Fönster(fönster);
-            f && !s->Kör(QStringLiteral("xwininfo"), {QStringLiteral("-id"), f->id}).contains(QLatin1String("IsViewable")))
-            s->Kör(QStringLiteral("xdotool"), {QStringLiteral("windowmap"), f->id});
-        return Ram(fönster, 40);
+    // two readings agree; nothing when that did not come within sekunder.
+    std::optional<QRect> RamPåServern(const QString& fönster, double sekunder = 60) {
+        std::optional<QRect> förra;
+        QRect ram;
+        const bool känd = s->VäntaPå(
+                               [&](const Läge& l) {
+                                   const Fönsterplats* f = l.Fönster(fönster);
+                                   if (!f || !f->visas) return false;
+                                   const QString info = s->Kör(QStringLiteral("xwininfo"), {QStringLiteral("-id"), f->id});
+                                   const QString kanter = s->Kör(
+                                       QStringLiteral("xprop"),
+                                       {QStringLiteral("-id"), f->id, QStringLiteral("_NET_FRAME_EXTENTS")});
+                                   const auto Tal = [&](const char* namn) {
+                                       const auto m = QRegularExpression(QString::fromLatin1(namn) +
+                                                                         QStringLiteral(":\\s*(-?\\d+)"))
+                                                          .match(info);
+                                       return m.hasMatch() ? m.captured(1).toInt() : -100000;
+                                   };
+                                   const auto k = QRegularExpression(
+                                                      QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"))
+                                                      .match(kanter);
+                                   if (!k.hasMatch() || !info.contains(QLatin1String("IsViewable"))) return false;
+                                   const int v = k.captured(1).toInt(), h = k.captured(2).toInt(),
+                                             t = k.captured(3).toInt(), n = k.captured(4).toInt();
+                                   if (t == 0) return false;
+                                   ram = QRect(Tal("Absolute upper-left X") - v, Tal("Absolute upper-left Y") - t,
+                                               Tal("Width") + v + h, Tal("Height") + t + n);
+                                   const bool stilla = förra == ram;
+                                   förra = ram;
+                                   return stilla;
+                               },
+                               sekunder)
+                               .has_value();
+        if (!känd) return std::nullopt;
+        return ram;
     }
 
     // Keeps a picture of the whole screen for a person to look at.
@@ -222,43 +253,6 @@ protected:
 
     std::unique_ptr<Session> s;
     QSize m_skärm;   // the session's screen
-
-private:
-    std::optional<QRect> Ram(const QString& fönster, double sekunder) {
-        std::optional<QRect> förra;
-        QRect ram;
-        const bool känd = s->VäntaPå(
-                               [&](const Läge& l) {
-                                   const Fönsterplats* f = l.Fönster(fönster);
-                                   if (!f || !f->visas) return false;
-                                   const QString info = s->Kör(QStringLiteral("xwininfo"), {QStringLiteral("-id"), f->id});
-                                   const QString kanter = s->Kör(
-                                       QStringLiteral("xprop"),
-                                       {QStringLiteral("-id"), f->id, QStringLiteral("_NET_FRAME_EXTENTS")});
-                                   const auto Tal = [&](const char* namn) {
-                                       const auto m = QRegularExpression(QString::fromLatin1(namn) +
-                                                                         QStringLiteral(":\\s*(-?\\d+)"))
-                                                          .match(info);
-                                       return m.hasMatch() ? m.captured(1).toInt() : -100000;
-                                   };
-                                   const auto k = QRegularExpression(
-                                                      QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"))
-                                                      .match(kanter);
-                                   if (!k.hasMatch() || !info.contains(QLatin1String("IsViewable"))) return false;
-                                   const int v = k.captured(1).toInt(), h = k.captured(2).toInt(),
-                                             t = k.captured(3).toInt(), n = k.captured(4).toInt();
-                                   if (t == 0) return false;
-                                   ram = QRect(Tal("Absolute upper-left X") - v, Tal("Absolute upper-left Y") - t,
-                                               Tal("Width") + v + h, Tal("Height") + t + n);
-                                   const bool stilla = förra == ram;
-                                   förra = ram;
-                                   return stilla;
-                               },
-                               sekunder)
-                               .has_value();
-        if (!känd) return std::nullopt;
-        return ram;
-    }
 };
 
 inline QString Text(const Läge& l, const QString& fönster, const QString& namn) {

@@ -81,15 +81,26 @@ const Dialogdel* Läge::Dialogknapp(const QStringList& texter) const {
     return nullptr;
 }
 
-Session::Session(QSize skärm) : m_skärm(skärm) {
+Session::Session(QSize skärm) : m_skärm(skärm), m_grundmiljö(QProcessEnvironment::systemEnvironment()) {
+    m_startad = StartaMedFörsök();
+    EXPECT_TRUE(m_startad) << "X-servern, fönsterhanteraren eller programmet startade inte";
+}
+
+bool Session::StartaMedFörsök() {
     // On a loaded machine the server or the window manager may not be up in
     // time: what did start is ended and everything starts anew, three times
     // at the most.
-    for (int försök = 0; försök < 3 && !m_startad; ++försök) {
+    for (int försök = 0; försök < 3; ++försök) {
         if (försök > 0) Stoppa();
-        m_startad = Starta();
+        if (Starta()) return true;
     }
-    EXPECT_TRUE(m_startad) << "X-servern, fönsterhanteraren eller programmet startade inte";
+    return false;
+}
+
+bool Session::StartaOm() {
+    Stoppa();
+    m_startad = StartaMedFörsök();
+    return m_startad;
 }
 
 Session::~Session() { Stoppa(); }
@@ -102,8 +113,9 @@ void Session::Stoppa() {
 }
 
 bool Session::Starta() {
-    if (!m_tmp.isValid()) return false;
-    m_katalog = m_tmp.path();
+    m_tmp = std::make_unique<QTemporaryDir>();
+    if (!m_tmp->isValid()) return false;
+    m_katalog = m_tmp->path();
     m_krok = m_katalog + QStringLiteral("/krok.txt");
 
     // Xvfb chooses a free display itself and writes its number.
@@ -126,7 +138,7 @@ bool Session::Starta() {
 
     // Its home, and the window manager's, is the session's folder: what
     // they write stays there.
-    QProcessEnvironment miljö = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment miljö = m_grundmiljö;
     miljö.insert(QStringLiteral("DISPLAY"), m_display);
     miljö.remove(QStringLiteral("WAYLAND_DISPLAY"));
     miljö.insert(QStringLiteral("HOME"), m_katalog);
@@ -153,13 +165,13 @@ bool Session::StartaFönsterhanteraren(const QProcessEnvironment& miljö) {
     const QString systemRc = QStringLiteral("/etc/xdg/openbox/rc.xml");
     if (QFile::exists(systemRc)) argument << QStringLiteral("--config-file") << systemRc;
     m_fönsterhanterare.setArguments(argument);
-    m_fönsterhanterare.setStandardOutputFile(m_katalog + QStringLiteral("/openbox.log"), QIODevice::Append);
-    m_fönsterhanterare.setStandardErrorFile(m_katalog + QStringLiteral("/openbox.log"), QIODevice::Append);
+    m_fönsterhanterare.setStandardOutputFile(m_katalog + QStringLiteral("/openbox.log"));
+    m_fönsterhanterare.setStandardErrorFile(m_katalog + QStringLiteral("/openbox.log"));
     EndasMedTestet(m_fönsterhanterare);
     m_fönsterhanterare.start();
     if (!m_fönsterhanterare.waitForStarted(10000)) return false;
-    // It runs when it has written its process number on the root window,
-    // next to its check window (one that ran before leaves its own there).
+    // It runs when it has written its own process number and its check
+    // window on the root window.
     const QString pid = QStringLiteral("_OPENBOX_PID(CARDINAL) = %1").arg(m_fönsterhanterare.processId());
     const QDeadlineTimer tid(20000);
     for (;;) {
@@ -169,11 +181,6 @@ bool Session::StartaFönsterhanteraren(const QProcessEnvironment& miljö) {
         if (tid.hasExpired() || m_fönsterhanterare.state() != QProcess::Running) return false;
         QThread::msleep(100);
     }
-}
-
-bool Session::StartaOmFönsterhanteraren() {
-    Avsluta(m_fönsterhanterare);
-    return StartaFönsterhanteraren(m_fönsterhanterare.processEnvironment());
 }
 
 QString Session::Kör(const QString& program, const QStringList& argument) const {
@@ -191,18 +198,24 @@ QString Session::Kör(const QString& program, const QStringList& argument) const
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QString Session::Tillstånd() const {
-    const auto Läget = [](const QProcess& p) {
-        return p.state() == QProcess::Running ? QStringLiteral("kör")
-                                              : QStringLiteral("slutade (%1)").arg(p.exitCode());
+QString Session::Tillstånd(const QString& fönsterId) {
+    // Without an event loop a process's end is noticed only when asked.
+    const auto Läget = [](QProcess& p) {
+        p.waitForFinished(0);
+        if (p.state() == QProcess::Running) return QStringLiteral("kör");
+        return p.exitStatus() == QProcess::CrashExit ? QStringLiteral("föll")
+                                                     : QStringLiteral("slutade (%1)").arg(p.exitCode());
     };
     QString ut = QStringLiteral("X-servern %1, fönsterhanteraren %2, programmet %3\n")
                      .arg(Läget(m_server), Läget(m_fönsterhanterare), Läget(m_program));
     QFile logg(m_katalog + QStringLiteral("/openbox.log"));
     if (logg.open(QIODevice::ReadOnly)) ut += QString::fromUtf8(logg.readAll().right(4000));
     if (m_server.state() == QProcess::Running)
-        ut += Kör(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST"),
-                                                  QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        ut += Kör(QStringLiteral("xprop"),
+                  {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    if (m_server.state() == QProcess::Running && !fönsterId.isEmpty())
+        ut += Kör(QStringLiteral("xwininfo"), {QStringLiteral("-id"), fönsterId}) +
+              Kör(QStringLiteral("xprop"), {QStringLiteral("-id"), fönsterId});
     return ut;
 }
 

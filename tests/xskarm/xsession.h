@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -99,18 +100,21 @@ public:
     QString Kör(const QString& program, const QStringList& argument) const;
     // For a failure's report: which of the server, the window manager and
     // the program still run, the window manager's log and the windows it
-    // manages.
-    QString Tillstånd() const;
-    // Ends the window manager and starts it again; the new one takes up
-    // the windows already shown. False when it did not come up.
-    bool StartaOmFönsterhanteraren();
+    // manages, and what the server has of the window with the id, if given.
+    QString Tillstånd(const QString& fönsterId = {});
+    // Ends everything and starts the server, the window manager and the
+    // program anew, in a fresh folder and with the environment the session
+    // began with; false when they did not come up.
+    bool StartaOm();
 
 private:
+    bool StartaMedFörsök();
     bool Starta();
     bool StartaFönsterhanteraren(const QProcessEnvironment& miljö);
     void Stoppa();
     QSize m_skärm;
-    QTemporaryDir m_tmp;
+    QProcessEnvironment m_grundmiljö;   // the test's, when the session began
+    std::unique_ptr<QTemporaryDir> m_tmp;
     QString m_katalog, m_krok, m_display;
     QProcess m_server, m_fönsterhanterare, m_program;
     bool m_startad = false;
