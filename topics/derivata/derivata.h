@@ -15,6 +15,8 @@
 // negative exponents; 79-83: e^kx; 84-87: a^x. Each exercise type NrN fills one slot; the figure types
 // leave their parabola and secant as "A£B£C£k£m" (question) and
 // "A£B£C£k£m£xa£ya£xb£yb" (answer, with the secant's two points).
+// The window's methods 179-190 and 189s are reached by no exercise number:
+// they are called directly.
 
 #include "core/generator.h"
 
@@ -156,6 +158,9 @@ public:
     void Nr75(Byte& Nr, bool Kort);
     void Nr76(Byte& Nr, bool Kort);
     void Nr77(Byte& Nr, bool Kort);
+    // The empty exercise of the negative exponents, reached by no exercise
+    // number
+    void Nr179(Byte& Nr, bool Kort);
     // Four terms of different kinds with negative exponents
     void Nr78(Byte& Nr, bool Kort);
 
@@ -171,6 +176,24 @@ public:
     void Nr85(Byte& Nr, bool Kort);
     void Nr86(Byte& Nr, bool Kort);
     void Nr87(Byte& Nr, bool Kort);
+
+    // Reached by no exercise number: four empty templates (180-183), three
+    // fixed test texts (186-188), the slope of a·x² at a point by the
+    // definition (184), the derivative of x^n (185), the average slope of a
+    // parabola through fixed points with its answer figure (189, 189s) and a
+    // variant of type 14 (190)
+    void Nr180(Byte& Nr, bool Kort);
+    void Nr181(Byte& Nr, bool Kort);
+    void Nr182(Byte& Nr, bool Kort);
+    void Nr183(Byte& Nr, bool Kort);
+    void Nr184(Byte& Nr, bool Kort);
+    void Nr185(Byte& Nr, bool Kort);
+    void Nr186(Byte& Nr, bool Kort);
+    void Nr187(Byte& Nr, bool Kort);
+    void Nr188(Byte& Nr, bool Kort);
+    void Nr189(Byte& Nr, bool Kort);
+    void Nr189s(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr190(Byte& Nr, bool Kort);
 };
 
 }  // namespace zok

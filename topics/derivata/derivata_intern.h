@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace zok::derivata {
 
 // The function letter: "f" with the usual letters only, else the character
@@ -29,6 +31,27 @@ QString Parentes(long v);
 // " - v" for v >= 0, " + |v|" for v < 0 (with the given sign pieces): the
 // subtraction of v written without brackets.
 QString Utan(long v, const char* plus = " + ", const char* minus = " - ");
+
+// The sum of whole numbers as the equation writer writes it, zeros left out
+// ("8 - 6 + 1").
+QString Summa(const std::array<long, 4>& v);
+
+// Four terms c·x^e of a polynomial of at most third degree, the exponents
+// 0..3 in a drawn order.
+struct Kubik {
+    std::array<long, 4> c{}, e{};
+
+    long Term(int i, long x) const;
+    std::array<long, 4> Termer(long x) const { return {Term(0, x), Term(1, x), Term(2, x), Term(3, x)}; }
+    long Värde(long x) const { return Term(0, x) + Term(1, x) + Term(2, x) + Term(3, x); }
+
+    // The terms in their order, zero terms left out, with the sign pieces
+    // " -"/" " first and " - "/" + " later; with a value v the letter is
+    // replaced by v (in brackets when negative) and a coefficient other than
+    // ±1 gets "·".
+    QString Text(const long* v = nullptr) const;
+    QString Insatt(long v) const { return Text(&v); }
+};
 
 // The width in twips of a text in the window's default font, from a fixed
 // table of advance widths, so the same on every machine (the value table of

@@ -19,6 +19,44 @@
 
 namespace zok {
 
+namespace derivata {
+
+QString Summa(const std::array<long, 4>& v) {
+    return Ekvation(float(v[0]), QString(), QString(), float(v[1]), QString(), QString(), float(v[2]), QString(),
+                    QString(), float(v[3]), QString(), QString());
+}
+
+long Kubik::Term(int i, long x) const {
+    const auto k = static_cast<std::size_t>(i);
+    long v = c.at(k);
+    for (long n = 0; n < e.at(k); ++n) v *= x;
+    return v;
+}
+
+QString Kubik::Text(const long* v) const {
+    QString t;
+    bool först = true;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (c[i] == 0) continue;
+        t += först ? (c[i] < 0 ? " -" : " ") : (c[i] < 0 ? " - " : " + ");
+        först = false;
+        const long a = std::labs(c[i]);
+        if (a != 1)
+            t += Txt(a);
+        else if (e[i] == 0)
+            t += QStringLiteral("1");
+        if (e[i] > 0) {
+            if (v) t += Txt(a != 1 ? "·" : "", Parentes(*v));
+            else t += QStringLiteral("x");
+        }
+        if (e[i] == 2) t += QStringLiteral("^2»");
+        if (e[i] == 3) t += QStringLiteral("^3»");
+    }
+    return t;
+}
+
+}  // namespace derivata
+
 using namespace derivata;
 
 namespace {
@@ -30,51 +68,6 @@ QString Andragrad(long a, long b, long c) {
     return Ekvation(float(a), QStringLiteral("x"), QStringLiteral("²"), float(b), QStringLiteral("x"), QString(),
                     float(c), QString(), QString());
 }
-
-// The sum of whole numbers as the equation writer writes it, zeros left out.
-QString Summa(const std::array<long, 4>& v) {
-    return Ekvation(float(v[0]), QString(), QString(), float(v[1]), QString(), QString(), float(v[2]), QString(),
-                    QString(), float(v[3]), QString(), QString());
-}
-
-// Four terms c·x^e of a cubic in a drawn order.
-struct Kubik {
-    std::array<long, 4> c{}, e{};
-
-    long Term(int i, long x) const {
-        long v = c[i];
-        for (long n = 0; n < e[i]; ++n) v *= x;
-        return v;
-    }
-    std::array<long, 4> Termer(long x) const { return {Term(0, x), Term(1, x), Term(2, x), Term(3, x)}; }
-    long Värde(long x) const { return Term(0, x) + Term(1, x) + Term(2, x) + Term(3, x); }
-
-    // The terms in their order with the sign pieces " -"/" " first and
-    // " - "/" + " later; with a value v the letter is replaced by v (in
-    // brackets when negative) and a coefficient other than ±1 gets "·".
-    QString Text(const long* v = nullptr) const {
-        QString t;
-        bool först = true;
-        for (int i = 0; i < 4; ++i) {
-            if (c[i] == 0) continue;
-            t += först ? (c[i] < 0 ? " -" : " ") : (c[i] < 0 ? " - " : " + ");
-            först = false;
-            const long a = std::labs(c[i]);
-            if (a != 1)
-                t += Txt(a);
-            else if (e[i] == 0)
-                t += QStringLiteral("1");
-            if (e[i] > 0) {
-                if (v) t += Txt(a != 1 ? "·" : "", Parentes(*v));
-                else t += QStringLiteral("x");
-            }
-            if (e[i] == 2) t += QStringLiteral("^2»");
-            if (e[i] == 3) t += QStringLiteral("^3»");
-        }
-        return t;
-    }
-    QString Insatt(long v) const { return Text(&v); }
-};
 
 // Exponents in a random order of 0..3 and four different coefficients from
 // -3 to 3, drawn again until the x³ term is there.

@@ -1,6 +1,7 @@
 // Types 75-77: the power rule on one term with a negative exponent, c·x^-n
 // (75), c/x^n (76) and c/(d·x^n) (77), answered as a power and as a
-// fraction (77 also as a mixed number). None has a figure.
+// fraction (77 also as a mixed number). None has a figure. Nr179, reached
+// by no exercise number, fills a slot with an empty exercise.
 
 #include "topics/derivata/derivata.h"
 #include "topics/derivata/derivata_intern.h"
@@ -116,6 +117,23 @@ void frmDerivata::Nr77(Byte& Nr, bool Kort) {
                              "ÒellerÓ #", MedPrim(L), "'(x) = ", minus, nc / d, "ß", nc % d, "÷", d, "¶",
                              " x^ - ", n + 1, "»Ò# ");
     SkrivUppgift(Nr, Fråga(L, F), Txt(lösning, svar), svar, 2, 19);
+}
+
+// Writes its header (no calculator) and, past it, an empty exercise with
+// no rows and the display size 11; it draws nothing and writes no contents
+// line.
+void frmDerivata::Nr179(Byte& Nr, bool Kort) {
+    Uppgiftsplats& p = Plats(Nr);
+    p.UppgiftVersion = kVersion;
+    p.Uppgiftsrubrik = QString();
+    p.Sökmärken = QString();
+    p.MiniräknareTillåten = false;
+    if (Kort) return;
+    p.Summor = {};
+    p.Uppgiftsbeskrivning = QStringLiteral(" ");
+    p.HarFigur = false;
+    p.HarSvarsfigur = false;
+    SkrivUppgift(Nr, QString(), QString(), QString(), 0, 11);
 }
 
 }  // namespace zok
