@@ -133,8 +133,13 @@ void frmDerivata::Nr189(Byte& Nr, bool Kort) {
     constexpr long x1 = 1, x3 = -4;
     const long* rad = kRader[static_cast<std::size_t>(SH(1, 10) - 1)];
     const long y1 = rad[0], x2 = rad[1], y2 = rad[2], y3 = rad[3];
+    // The coefficients are tenths and hundredths; read to the six figures
+    // the function text shows them with, so the substituted rows and the
+    // figure data write them as the function does (0,7, not the 0,6999999
+    // that single precision leaves of it).
     const Figurdata kf(KoeffAndraGradTrePunkter(float(x1), float(y1), float(x2), float(y2), float(x3), float(y3)));
-    const float a = float(kf.Tal(1)), b = float(kf.Tal(2)), c = float(kf.Tal(3));
+    const auto koefficient = [&kf](int i) { return float(AvrundaGällande(kf.Tal(i), 6)); };
+    const float a = koefficient(1), b = koefficient(2), c = koefficient(3);
     const QString L = Funktionsbokstav();
     const QString F = Txt(L, "(x) = ",
                           Ekvation(a, QStringLiteral("x"), QStringLiteral("²"), b, QStringLiteral("x"), QString(), c,

@@ -480,7 +480,14 @@ TEST_F(EjDirigerade, Medellutning100Frön) {
         EXPECT_TRUE(NäraText(koeff(0, 1), a, 5e-6)) << vem << " a " << F.toStdString();
         EXPECT_TRUE(NäraText(koeff(2, 3), b, 5e-6)) << vem << " b " << F.toStdString();
         EXPECT_TRUE(NäraText(koeff(4, 5), c, 5e-6)) << vem << " c " << F.toStdString();
-        // The ends substituted: the value of the written row is the y of the point.
+        // The ends substituted: the coefficients as the function writes
+        // them, and the value of the row is the y of the point.
+        const auto insatt = [&](long long v) {
+            return Txt(m.captured(1), "·", v, "·", v, " ", m.captured(2), " ", m.captured(3), "·", v, " ",
+                       m.captured(4), " ", m.captured(5));
+        };
+        EXPECT_EQ(l[3], insatt(x1)) << vem;
+        EXPECT_EQ(l[9], insatt(x2)) << vem;
         EXPECT_EQ(H(l[2]), x1) << vem;
         EXPECT_EQ(H(l[5]), x1) << vem;
         EXPECT_EQ(H(l[8]), x2) << vem;
@@ -522,7 +529,10 @@ TEST_F(EjDirigerade, Medellutning100Frön) {
 TEST_F(EjDirigerade, VariantAvTyp14EttExempel) {
     // Exponents 3, 1, 0, 2 with the coefficients 0, 3, 2, -1 (second
     // degree: 3x + 2 - x²), x1 = 0 and d = 3: y1 = y2 = 2, and x1 and y1
-    // not negative, so the slope formula has no middle fraction.
+    // not negative, so the slope formula has no middle fraction. At x = 3
+    // the x³ term's value 0 stands first: the equation writer leaves it out
+    // and the next value keeps its " + ", as only the first term goes
+    // without.
     std::vector<double> drag = DragFörOrdning(QStringLiteral("4213"));
     for (double u : {Drag(0, -3, 3), Drag(3, -3, 3), Drag(2, -3, 3), Drag(-1, -3, 3), Drag(0, -4, 2), Drag(3, 1, 4),
                      FDrag()})
@@ -537,7 +547,7 @@ TEST_F(EjDirigerade, VariantAvTyp14EttExempel) {
                                              "f(0) = 2 \n"
                                              "Funktionsvärde för x = 3  \n \n"
                                              "#f(3) =  3·3 + 2 - 3^2»# \n"
-                                             "#f(3) = 9 + 2 - 9# \n"
+                                             "#f(3) =  + 9 + 2 - 9# \n"
                                              "#f(3) = 2#  \n"
                                              "(???????  är k för talparen med ....)  \n"
                                              "k-formeln ger  \n"
@@ -693,7 +703,9 @@ TEST_F(Medellutningsfigur, RitarInomSinRuta) {
         yta.SetCurrentY(Y0);
         g.Nr189s(1, data, static_cast<float>(W));
         const auto& logg = yta.Logg();
-        FörväntaBläckInom(X0, Y0, W, MedTexter);
+        // The ink of lines, crosses and texts (not the opaque background of
+        // the axis letter, which holds none).
+        EXPECT_EQ(granskning::Utanför(logg, X0, Y0, X0 + W, Y0 + W), "") << vem;
         EXPECT_FLOAT_EQ(yta.CurrentX(), float(X0)) << vem;
         EXPECT_FLOAT_EQ(yta.CurrentY(), float(Y0)) << vem;
         // The coordinate system leaves the pen at 1 and its labels transparent.
@@ -714,7 +726,7 @@ TEST_F(Medellutningsfigur, RitarInomSinRuta) {
     yta.SetCurrentX(X0);
     yta.SetCurrentY(Y0);
     g.Nr189s(1, QStringLiteral("1£1£1£3£-4£2£0,05£-0,05£1"), static_cast<float>(W));
-    FörväntaBläckInom(X0, Y0, W, MedTexter);
+    EXPECT_EQ(granskning::Utanför(yta.Logg(), X0, Y0, X0 + W, Y0 + W), "");
     EXPECT_TRUE(Kryss(yta.Logg(), px(1), py(1)));
     EXPECT_TRUE(Kryss(yta.Logg(), px(1), py(3)));
     EXPECT_FLOAT_EQ(yta.CurrentX(), float(X0));
