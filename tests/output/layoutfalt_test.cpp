@@ -6,6 +6,7 @@
 #include "tests/support/mus.h"
 
 #include "core/txt.h"
+#include "output/frmredigera.h"
 
 #include <QLineEdit>
 
@@ -102,6 +103,9 @@ TEST_F(Layoutfälten, VägratVärdeLämnarDetRutanHade) {
     dialoger->TillåtMeddelande(QStringLiteral("Rutan ´´"));
     for (const auto& fält : fälten) {
         Textruta& ruta = f.*fält.fält;
+        // Tab has taken the focus into the next box, emptied for typing: a
+        // click elsewhere gives it back its text.
+        Klicka(f.TxtHuvudrubrik);
         ASSERT_EQ(ruta.Text().trimmed(), QString::fromUtf8(fält.visas));
         const QString före = ruta.Text();
         for (const char* text : fält.vägras) {
@@ -126,6 +130,37 @@ TEST_F(Layoutfälten, VägratVärdeLämnarDetRutanHade) {
     Tabb(f.txtTypStorlekFrågor);
     EXPECT_EQ(static_cast<QLineEdit*>(f.txtTypStorlekFrågor.Widget())->text(), godtagen);
     EXPECT_EQ(l.TypstorlekFrågor, 14);
+}
+
+// A control character pasted into the heading or into an exercise's text is
+// not stored, as no key types it; the rest of the paste is, row breaks of
+// the exercise text included.
+TEST_F(Layoutfälten, InklistradeStyrteckenSparasInte) {
+    QString inklistrat = QStringLiteral("Diagnos");
+    inklistrat += QChar(char16_t(0x81));
+    inklistrat += QChar(char16_t(0));
+    inklistrat += QStringLiteral(" på algebra");
+    VäljProcent({2, 9});
+    frmLayout& f = Fönster<frmLayout>();
+    ÖppnaLayout();
+    KlistraIn(f.TxtHuvudrubrik, inklistrat);
+    Klicka(f.txtUnderRubrik);
+    EXPECT_EQ(Layout().Huvudrubrik, QStringLiteral("Diagnos på algebra"));
+    EXPECT_EQ(f.TxtHuvudrubrik.Text(), QStringLiteral("Diagnos på algebra"));
+
+    RedigeraNummer() = 1;
+    frmRedigera& r = Fönster<frmRedigera>();
+    r.Show();
+    KlistraIn(r.txtUppgiftText, inklistrat + QStringLiteral("\nRad 2") + QChar(char16_t(0x9D)));
+    Klicka(r.cmdFärdig);
+    const QString text = Plats(1).Uppgiftstext;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Diagnos på algebra"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Rad 2")));
+    for (const QChar c : text) {
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            EXPECT_NE(c.category(), QChar::Other_Control) << int(c.unicode());
+        }
+    }
 }
 
 // A long text that is no number is cut in its message as well.

@@ -303,10 +303,14 @@ TEST_F(Demoväljare, PilarnaFlyttarOchEnterMellanslagOchKlickVäljer) {
     QTest::keyClick(lista, Qt::Key_Down);
     QTest::keyClick(lista, Qt::Key_Return);
     EXPECT_EQ(f.AntalDemoval, 4);
-    // A double click on " Rektangel   2801".
+    // A double click on " Rektangel   2801", as the window system brings
+    // it: a click, then a press, the double click and a release.
     lista->scrollToItem(lista->item(35));
     const QPoint mitt = lista->visualItemRect(lista->item(35)).center();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, mitt);
+    QTest::mousePress(lista->viewport(), Qt::LeftButton, Qt::NoModifier, mitt);
     QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, mitt);
+    QTest::mouseRelease(lista->viewport(), Qt::LeftButton, Qt::NoModifier, mitt);
     LåtHändelsernaKöra();
     EXPECT_EQ(f.ValdaDemokoder, QStringLiteral("3908523052365236""2801"));
     EXPECT_EQ(f.txtAntal.Text(), QStringLiteral("5"));

@@ -378,8 +378,10 @@ TEST_F(Grafverktyg, FunktionenSkrivsUnderTyplistan) {
     const QImage bild = f().pctYta.Bildyta().Bild();
     QWidget* yta = f().pctYta.Widget();
     const double sx = double(bild.width()) / yta->width(), sy = double(bild.height()) / yta->height();
+    QWidget* fönster = f().Widget();
+    const QPoint ytan = yta->mapTo(fönster, QPoint(0, 0));
     const auto IBilden = [&](Kontroll& k) {
-        const QRect r(k.Widget()->mapTo(yta, QPoint(0, 0)), k.Widget()->size());
+        const QRect r(k.Widget()->mapTo(fönster, QPoint(0, 0)) - ytan, k.Widget()->size());
         return QRect(int(r.x() * sx), int(r.y() * sy), int(r.width() * sx), int(r.height() * sy));
     };
     const QRgb bakgrund = bild.pixel(0, bild.height() - 1);
