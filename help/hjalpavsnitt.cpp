@@ -249,7 +249,7 @@ std::optional<Hjälpavsnittstext> FörstaHalvan(int q) {
             u"För elever som gång på gång kör fast ger ZOK obegränsat många uppgifter med lösningar och förklaringar på vilken nivå som helst.",
             u"",
             u"FÖRST EN DIAGNOS:",
-            u"ÓSnabbslumpa uppgifterÒ, ÓFortsättÒ och ÓJaÒ för de vanliga variabelbeteckningarna. Sedan skolåret eller kursen före elevens, svårighetsgrad 1 till 3, de moment du vill diagnostisera, ÓAlla typerÒ, ÓSök matchande uppgifterÒ, till exempel 20 till 30 uppgifter, ÓSlumpa uppgifternaÒ och ÓNejÒ för blandning.",
+            u"ÓSnabbslumpa uppgifterÒ, ÓFortsättÒ och ÓJaÒ för de vanliga variabelbeteckningarna. Sedan skolåret eller kursen före elevens, svårighetsgrad 1 till 3, de moment du vill diagnostisera, ÓAlla typerÒ, ÓSök matchande uppgifterÒ, till exempel 20 till 30 uppgifter, ÓSlumpa uppgifternaÒ och ÓJaÒ på frågan om ordningen: då tas uppgifterna ur alla träffarna, från alla momenten. (Med ÓNejÒ tas de första träffarna i momentens ordning, och är de fler än du vill ha kommer de sista momenten aldrig med.)",
             u"ÓFortsättÒ (till layoutmenyn). Förhandsgranska och ta bort uppgifter du inte vill ha (deras nummer på en rad, åtskilda med kommatecken).",
             u"Skriv ut utan facit (avsnitt 4), sätt dig med eleven och lyssna.",
             u"",

@@ -90,15 +90,15 @@ frmLayout::frmLayout() : Formulär(QStringLiteral("frmLayout")) {
     OptOH.VidKlick([this] { Läge(6); });
     cmdFarger.VidKlick([] { Fönster<frmFärger>().Show(); });
 
-    txtAntalKolumnerFrågor.VidFokus([this] { StorlekIn(txtAntalKolumnerFrågor); });
-    txtAntalKolumnerSvar.VidFokus([this] { StorlekIn(txtAntalKolumnerSvar); });
-    txtTypStorlekFrågor.VidFokus([this] { StorlekIn(txtTypStorlekFrågor); });
-    txtTypstorlekSvar.VidFokus([this] { StorlekIn(txtTypstorlekSvar); });
+    txtAntalKolumnerFrågor.VidFokus([this] { TalfältIn(txtAntalKolumnerFrågor); });
+    txtAntalKolumnerSvar.VidFokus([this] { TalfältIn(txtAntalKolumnerSvar); });
+    txtTypStorlekFrågor.VidFokus([this] { TalfältIn(txtTypStorlekFrågor); });
+    txtTypstorlekSvar.VidFokus([this] { TalfältIn(txtTypstorlekSvar); });
     txtAntalKolumnerFrågor.VidFokusUt([this] { StorlekUt(txtAntalKolumnerFrågor, Storleksfält::KolumnerFrågor); });
     txtAntalKolumnerSvar.VidFokusUt([this] { StorlekUt(txtAntalKolumnerSvar, Storleksfält::KolumnerSvar); });
     txtTypStorlekFrågor.VidFokusUt([this] { StorlekUt(txtTypStorlekFrågor, Storleksfält::TypstorlekFrågor); });
     txtTypstorlekSvar.VidFokusUt([this] { StorlekUt(txtTypstorlekSvar, Storleksfält::TypstorlekSvar); });
-    txtTilläggsrader.VidFokus([this] { txtTilläggsrader.SetText(QString()); });
+    txtTilläggsrader.VidFokus([this] { TalfältIn(txtTilläggsrader); });
     txtTilläggsrader.VidFokusUt([this] { TilläggsraderUt(); });
     cmbFontval.VidFokusUt([this] { cmbFontval_LostFocus(); });
     // A font picked from the list holds at once, as a typed one does when
@@ -359,7 +359,10 @@ void frmLayout::Läge(int val) {
     }
 }
 
-void frmLayout::StorlekIn(Textruta& fält) { fält.SetText(QString()); }
+void frmLayout::TalfältIn(Textruta& fält) {
+    m_förraTalfältstext = fält.Text();
+    fält.SetText(QString());
+}
 
 QString StorleksfältetsNamn(int slag) {
     static const char* const kNamn[] = {"Antal kolumner på frågeblanketten", "Antal kolumner på facitblanketten",
@@ -388,10 +391,11 @@ void frmLayout::StorlekUt(Textruta& fält, Storleksfält slag) {
     const std::optional<QString> fel = Fältfel(StorleksfältetsNamn(s), text, v, 1, Störst(s),
                                                (ÄrKolumner(s) ? KolumnerUtanförText() : TypstorlekUtanförText()).trimmed());
     // A value that cannot be used never replaces the one before: the field
-    // shows the setting again.
+    // shows again what it held before the typing (a mode's default may
+    // stand there, not yet the setting).
     if (!fel) *Inställning(s) = static_cast<Byte>(v);
     const QString blanka = ÄrKolumner(s) ? QStringLiteral("  ") : QStringLiteral(" ");
-    fält.SetText(fel ? blanka + Txt(*Inställning(s)) : blanka + text);
+    fält.SetText(fel ? m_förraTalfältstext : blanka + text);
     if (slag == Storleksfält::KolumnerFrågor || slag == Storleksfält::TypstorlekFrågor)
         TxtHuvudrubrik.SetText(Layout().Huvudrubrik);
     if (fel) {
@@ -412,7 +416,7 @@ void frmLayout::TilläggsraderUt() {
         Layout().Tilläggsrader = static_cast<Byte>(v);
         return;
     }
-    txtTilläggsrader.SetText(Txt(Layout().Tilläggsrader));
+    txtTilläggsrader.SetText(m_förraTalfältstext);
     Dialog().Pip();
     Dialog().Meddelande(*fel, Knappar::OK, kStopp);
 }

@@ -98,7 +98,9 @@ protected:
 private:
     enum class Storleksfält { KolumnerFrågor, KolumnerSvar, TypstorlekFrågor, TypstorlekSvar };
     void Läge(int val);
-    void StorlekIn(Textruta& fält);
+    // A number box gets the focus: what it held is kept for a refused
+    // value, and the box is emptied for typing.
+    void TalfältIn(Textruta& fält);
     void StorlekUt(Textruta& fält, Storleksfält slag);
     void TilläggsraderUt();
     void cmbFontval_LostFocus();
@@ -110,6 +112,9 @@ private:
     void VisaAntal();
 
     bool m_laddar = false;   // the load handler is selecting the mode option
+    // The text of the number box that has the focus as it stood before the
+    // box was emptied for typing: a refused value puts exactly this back.
+    QString m_förraTalfältstext;
 };
 
 // Texts of the window that the tests and the openers share.

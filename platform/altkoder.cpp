@@ -2,9 +2,11 @@
 
 #include "core/win1252.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -19,8 +21,11 @@ QString AltkodensText(const QString& siffror) {
         kod = (kod * 10 + c.digitValue()) % 256;
     }
     if (siffror.startsWith(QLatin1Char('0'))) {
-        if (kod < 32) return {};
-        return ChrS(kod);
+        // The control codes and the unassigned codes (which stand for the
+        // C1 controls of the same number) are no characters to type.
+        const QChar tecken = Chr(kod);
+        if (tecken.category() == QChar::Other_Control) return {};
+        return QString(tecken);
     }
     if (kod == 0) return {};
     return QString(ChrOem(kod));
@@ -95,10 +100,42 @@ private:
     QString m_siffror;
 };
 
+// Cleans what the teacher pasted or dropped into a one-row box.
+void RensaRedigering(QLineEdit* ruta) {
+    const QString text = ruta->text();
+    const QString ren = UtanStyrtecken(text, false);
+    if (ren == text) return;
+    // The cursor keeps its place among the characters that stay.
+    const int markör = UtanStyrtecken(text.left(ruta->cursorPosition()), false).size();
+    ruta->setText(ren);
+    ruta->setCursorPosition(markör);
+}
+
 }  // namespace
 
+QString UtanStyrtecken(const QString& text, bool radbrytningar) {
+    QString ren;
+    ren.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control && !(radbrytningar && c == QLatin1Char('\n'))) continue;
+        ren += c;
+    }
+    return ren;
+}
+
 void GeAltkoder(QWidget* ruta) {
-    if (ruta) ruta->installEventFilter(new Altkodvakt(ruta));
+    if (!ruta) return;
+    QWidget* mål = ruta;
+    if (auto* lista = qobject_cast<QComboBox*>(ruta)) {
+        if (!lista->lineEdit()) return;
+        // The keys go to the list, which passes the ones it does not use
+        // on to its box; the codes are caught on both and typed in the box.
+        mål = lista->lineEdit();
+        lista->installEventFilter(new Altkodvakt(mål));
+    }
+    mål->installEventFilter(new Altkodvakt(mål));
+    if (auto* rad = qobject_cast<QLineEdit*>(mål))
+        QObject::connect(rad, &QLineEdit::textEdited, rad, [rad] { RensaRedigering(rad); });
 }
 
 }  // namespace zok

@@ -3,8 +3,9 @@
 // keypad make a code, and releasing Alt types its character. A code with a
 // leading zero is a Windows-1252 code (Alt 0211: Ó), one without it a code of
 // the Swedish keyboard's OEM code page 850 (Alt 224: Ó). Codes above 255 wrap
-// round as the keyboard does (Alt 480 is Alt 224); code 0 and the control
-// codes of Windows-1252 type nothing.
+// round as the keyboard does (Alt 480 is Alt 224); code 0, the control codes
+// of Windows-1252 (0..31, 127) and its five unassigned codes (129, 141, 143,
+// 144, 157) type nothing.
 
 #include <QString>
 
@@ -16,9 +17,17 @@ namespace zok {
 // they type nothing.
 QString AltkodensText(const QString& siffror);
 
+// The text as a box takes it from a paste or a drop: control characters go,
+// as no key types them; a multi-row box keeps its row breaks.
+QString UtanStyrtecken(const QString& text, bool radbrytningar);
+
 // Gives the text widget (a one-row or multi-row box, an editable drop-down
-// list's box) the Alt codes. The character reaches the widget as a typed
-// key, so the box's change handler runs as for any key.
+// list) the Alt codes. The character reaches the widget as a typed key, so
+// the box's change handler runs as for any key. An editable list gets the
+// codes whether its keys reach the list or its box. A one-row box (and a
+// list's box) also drops the control characters of a paste or a drop before
+// its own edit handlers see the text: give the codes before connecting them.
+// A multi-row box does the same in its own paste (UtanStyrtecken).
 void GeAltkoder(QWidget* ruta);
 
 }  // namespace zok

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,21 +63,26 @@ private:
 };
 
 // Runs an action when an event of the kind it watches reaches the object,
-// and lets the event go on.
+// and lets the event go on (or, with sväljer, keeps it from the object).
 class Händelsevakt final : public QObject {
 public:
-    Händelsevakt(std::function<bool(const QEvent&)> gäller, std::function<void()> åtgärd, QObject* förälder)
-        : QObject(förälder), m_gäller(std::move(gäller)), m_åtgärd(std::move(åtgärd)) {}
+    Händelsevakt(std::function<bool(const QEvent&)> gäller, std::function<void()> åtgärd, QObject* förälder,
+                 bool sväljer = false)
+        : QObject(förälder), m_gäller(std::move(gäller)), m_åtgärd(std::move(åtgärd)), m_sväljer(sväljer) {}
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* händelse) override {
-        if (m_gäller(*händelse)) m_åtgärd();
+        if (m_gäller(*händelse)) {
+            m_åtgärd();
+            if (m_sväljer) return true;
+        }
         return QObject::eventFilter(objekt, händelse);
     }
 
 private:
     std::function<bool(const QEvent&)> m_gäller;
     std::function<void()> m_åtgärd;
+    bool m_sväljer;
 };
 
 // Tells a text box that the teacher pressed Delete or Backspace in it: an
@@ -624,6 +630,19 @@ public:
     using QPlainTextEdit::QPlainTextEdit;
     using QPlainTextEdit::setViewportMargins;
     using QPlainTextEdit::viewportMargins;
+
+protected:
+    // A paste or a drop brings plain text without the control characters
+    // that no key types (row breaks stay).
+    void insertFromMimeData(const QMimeData* källa) override {
+        if (!källa || !källa->hasText()) {
+            QPlainTextEdit::insertFromMimeData(källa);
+            return;
+        }
+        QMimeData ren;
+        ren.setText(UtanStyrtecken(källa->text(), true));
+        QPlainTextEdit::insertFromMimeData(&ren);
+    }
 };
 
 // The share of the font's size, down to half of it, at which the text broken
@@ -809,6 +828,7 @@ Textruta::Textruta(Formulär& form, QString namn, Kontroll* behållare, bool fle
 QWidget* Textruta::Skapa(QWidget* förälder) {
     if (m_flerradig) {
         auto* t = new Flerradsruta(förälder);
+        GeAltkoder(t);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Tab moves on to the next control, as in every other box.
@@ -816,16 +836,16 @@ QWidget* Textruta::Skapa(QWidget* förälder) {
         // Code sets the text with the signals blocked, so this is the teacher.
         QObject::connect(t, &QPlainTextEdit::textChanged, Kontext(), [this] { Redigerad(); });
         t->installEventFilter(Raderingsvakt([this] { Radering(); }, Kontext()));
-        GeAltkoder(t);
         return t;
     }
     auto* t = new QLineEdit(förälder);
+    // First, so that the box's own handlers see a paste already cleaned.
+    GeAltkoder(t);
     QObject::connect(t, &QLineEdit::textEdited, Kontext(), [this] { Redigerad(); });
     t->installEventFilter(Raderingsvakt([this] { Radering(); }, Kontext()));
     // Enter does what the window's default button does.
     QObject::connect(t, &QLineEdit::returnPressed, Kontext(), [this] { Form().KlickaStandardknapp(); });
     t->installEventFilter(Musvakt([this] { Användarhändelse(m_klick); }, Kontext()));
-    GeAltkoder(t);
     return t;
 }
 
@@ -1093,11 +1113,38 @@ QWidget* Listruta::Skapa(QWidget* förälder) {
     QObject::connect(l, &QListWidget::itemSelectionChanged, Kontext(), [this] { RadBytt(); });
     // A click on the row already selected is a click too.
     l->viewport()->installEventFilter(Musvakt([this] { m_valtUnderKlick = false; }, l));
+    l->viewport()->installEventFilter(new Händelsevakt(
+        [this](const QEvent& h) {
+            if (h.type() == QEvent::MouseButtonPress) m_dubbelklick = false;
+            if (h.type() == QEvent::MouseButtonDblClick) m_dubbelklick = true;
+            return false;
+        },
+        [] {}, l));
     QObject::connect(l, &QListWidget::itemClicked, Kontext(), [this, l](QListWidgetItem* rad) {
         const bool redanKört = m_valtUnderKlick;
         m_valtUnderKlick = false;
+        if (m_baraAvsiktligaVal) {
+            // The row under the click, pressed and released on it; the
+            // second click of a double click has chosen it already.
+            const bool andraKlicket = m_dubbelklick;
+            m_dubbelklick = false;
+            if (!andraKlicket && rad && l->row(rad) == ListIndex()) Användarhändelse(m_klick);
+            return;
+        }
         if (!redanKört && rad && l->row(rad) == ListIndex()) Användarhändelse(m_klick);
     });
+    // Enter and Space choose the selected row where only chosen rows act.
+    l->installEventFilter(new Händelsevakt(
+        [this](const QEvent& h) {
+            if (!m_baraAvsiktligaVal || h.type() != QEvent::KeyPress) return false;
+            const auto& k = static_cast<const QKeyEvent&>(h);
+            if ((k.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || k.isAutoRepeat()) return false;
+            return k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter || k.key() == Qt::Key_Space;
+        },
+        [this] {
+            if (ListIndex() >= 0) Användarhändelse(m_klick);
+        },
+        l, true));
     return l;
 }
 
@@ -1106,6 +1153,8 @@ void Listruta::RadBytt() {
     if (rad == m_senast) return;
     m_senast = rad;
     if (rad < 0) return;
+    // Only a click, Enter or Space chooses: the keys and a drag only move.
+    if (m_baraAvsiktligaVal) return;
     m_valtUnderKlick = true;
     Användarhändelse(m_klick);
 }
@@ -1250,9 +1299,9 @@ QWidget* Kombinationsruta::Skapa(QWidget* förälder) {
         if (rad >= 0) Användarhändelse(m_klick);
     });
     if (m_redigerbar) {
+        GeAltkoder(c);
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, Kontext(),
                          [this] { Användarhändelse(m_ändring); });
-        GeAltkoder(c->lineEdit());
     }
     return c;
 }

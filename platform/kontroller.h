@@ -405,12 +405,19 @@ public:
     int TopIndex();
     void SetTopIndex(int index);
     void VidKlick(Händelse h) { m_klick = std::move(h); }
+    // For a list whose Click acts on the row (adds it to something): the
+    // handler runs only for a row the teacher chooses, by a click on it,
+    // Enter or Space on the selected row, or a double click (which chooses
+    // once). Moving the selection with the keys, or by dragging the mouse,
+    // chooses nothing. SetListIndex runs the handler as before.
+    void BaraAvsiktligaVal(bool på) { m_baraAvsiktligaVal = på; }
 
 protected:
     QWidget* Skapa(QWidget* förälder) override;
     void Nollställ() override {
         m_topp = 0;
         m_bredast.clear();
+        m_dubbelklick = false;
     }
     void Visad() override;
     int AnpassadHöjd(int höjd) const override;
@@ -429,6 +436,9 @@ private:
     int m_senast = -1;
     // The selection changed during the current mouse click.
     bool m_valtUnderKlick = false;
+    bool m_baraAvsiktligaVal = false;
+    // The current press is the second of a double click.
+    bool m_dubbelklick = false;
     Händelse m_klick;
 };
 

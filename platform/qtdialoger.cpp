@@ -1,7 +1,10 @@
 #include "platform/qtdialoger.h"
 
+#include "platform/altkoder.h"
+
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -61,6 +64,8 @@ std::optional<QString> QtDialoger::Inmatning(const QString& fråga, const QStrin
     ruta.setLabelText(fråga);
     ruta.setInputMode(QInputDialog::TextInput);
     ruta.setTextValue(förval);
+    // The box of the question takes Alt codes as every other text box.
+    GeAltkoder(ruta.findChild<QLineEdit*>());
     ruta.setOkButtonText(QStringLiteral("OK"));
     ruta.setCancelButtonText(QStringLiteral("Avbryt"));
     if (ruta.exec() != QDialog::Accepted) return std::nullopt;

@@ -160,6 +160,8 @@ void ÖppnaDemoväljaren() {
 }
 
 frmLärarhjälp::frmLärarhjälp() : Formulär(QStringLiteral("frmLärarhjälp")) {
+    // Every choice adds a row: passing rows with the arrow keys adds none.
+    lstPoster.BaraAvsiktligaVal(true);
     lstPoster.VidKlick([this] { lstPoster_Click(); });
     txtAntal.VidÄndring([this] {
         lblRubrik3.SetCaption(txtAntal.Text() == QStringLiteral("1") ? QStringLiteral("uppgift")

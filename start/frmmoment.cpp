@@ -370,6 +370,12 @@ void frmMoment::cmdFortsätta2_Click() {
         } else if (!Fönster<frmLärarhjälp>().Hjälpfiler(TillHeltal(200 + t))) {
             return;
         }
+        // A sheet for print in columns, whatever mode an earlier selection
+        // of the run left (the one-at-a-time mode of the fundamentals or
+        // the demonstrations would show the sheet's columns on the
+        // projector); the mode's defaults come first, the sheet's sizes
+        // after them.
+        lf::VäljKolumner();
         Layoutinställningar& l = Layout();
         l.Huvudrubrik = QStringLiteral("16 snabba uppgifter på momentet ") + Moment().Momentnamn(t);
         lf::Huvudrubrik(l.Huvudrubrik);

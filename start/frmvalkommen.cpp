@@ -355,10 +355,10 @@ void frmVälkommen::cmdHjälp_Click() {
     if (OptUppgifter.Value()) avsnitt = QStringLiteral("1£2£15£19£20£42£");
     else if (OptHämtaTidigareVal.Value()) avsnitt = QStringLiteral("6£8£");
     else if (optKoefficienter.Value()) avsnitt = QStringLiteral("26£27£28£30£");
-    else if (OptKurvor.Value()) avsnitt = QStringLiteral("29£28£");
-    else if (optSnabbval.Value()) avsnitt = QStringLiteral("17£13£");
+    else if (OptKurvor.Value()) avsnitt = QStringLiteral("29£28£26£");
+    else if (optSnabbval.Value()) avsnitt = QStringLiteral("15£17£13£");
     else if (OptInnehåll.Value()) avsnitt = QStringLiteral("8£");
-    else if (optRitaDiagramGeometri.Value()) avsnitt = QStringLiteral("31£32£33£34£35£36£37£38£39£40£");
+    else if (optRitaDiagramGeometri.Value()) avsnitt = QStringLiteral("31£32£33£34£35£36£37£38£39£40£41£");
     // The three paths that have no list of their own would show the list
     // asked for last, at the start of a run none, and so an empty help
     // window: the formula editor's section, the quick-reach section, and

@@ -649,18 +649,36 @@ TEST_F(Diagramfigur, Stolpdiagram) {
     EXPECT_DOUBLE_EQ(Rutor()[0].x1, Rutor()[0].x2);
     for (const Ritning& r : Linjer()) EXPECT_LE(std::max(r.x1, r.x2), 0.97 * 9000 + 1e-6);
 
-    // Twenty sticks at 2850: texts cut to the slot (B * 20 / 9000 points), empty when nothing fits.
+    // Twenty sticks at 2850: the slot (107 twips) takes two characters only
+    // in a type smaller than B * 20 / 9000 points (2 x 6.33 x 10 = 127
+    // twips): every text shows its first two characters, the rest is cut.
     yta.TömLogg();
     std::vector<Stolpdata> tjugo;
     for (int i = 0; i < 20; ++i) tjugo.push_back({QStringLiteral("Namn"), QString::number(i)});
     D().Stolpdiagram(2850, "", "", "", false, false, 0, 20, 3, tjugo);
     EXPECT_EQ(Rutor().size(), 20u);
     const double slot = CInt(CInt(0.75 * 2850) / 20.0);
-    for (const Ritning& r : Av(Ritslag::Text))
-        if (r.text == QStringLiteral("N")) {
-            EXPECT_LE(r.läge.storlek * 10, slot);
-        }
+    int namn = 0;
+    for (const Ritning& r : Av(Ritslag::Text)) {
+        if (r.text != QStringLiteral("Na")) continue;
+        ++namn;
+        EXPECT_LE(2 * r.läge.storlek * 10, slot);
+        EXPECT_GT(3 * r.läge.storlek * 10, slot);
+    }
+    EXPECT_EQ(namn, 20);
     EXPECT_NEAR(yta.FontSize(), 2850 * 20 / 9000.0, 1e-4);
+    // At the design size two characters fit and the type stays.
+    yta.TömLogg();
+    std::vector<Stolpdata> sex;
+    for (int i = 0; i < 6; ++i) sex.push_back({QStringLiteral("Mg"), QString::number(i)});
+    D().Stolpdiagram(9000, "", "", "", false, false, 0, 9, 3, sex);
+    int mg = 0;
+    for (const Ritning& r : Av(Ritslag::Text))
+        if (r.text == QStringLiteral("Mg")) {
+            ++mg;
+            EXPECT_FLOAT_EQ(r.läge.storlek, 20.0F);
+        }
+    EXPECT_EQ(mg, 6);
 }
 
 // --- Older variants ------------------------------------------------------------------

@@ -40,6 +40,7 @@
 #include "start/frmvaljhuvudrakning.h"
 #include "start/frmvalkommen.h"
 #include "tools/ritverktyg/frmritageometriochdiagram.h"
+#include "tools/ritverktyg/frmritatriangel.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -345,6 +346,13 @@ TEST_P(Fönstersvep, VarjeFönsterMedTexterSomFårPlatsOchKontrollerSomInteTäck
     meny.cmdFortsätta1.Klicka();
     ASSERT_TRUE(Fönster<frmRitaGeometriochDiagram>().Visas());
     Svep(Fönster<frmRitaGeometriochDiagram>());
+    // The triangle tool with the chooser's example, its rows of boxes and
+    // option frames close under one another.
+    Fönster<frmRitaGeometriochDiagram>().optVälj(2).Klicka();
+    Fönster<frmRitaGeometriochDiagram>().cmdFortsätta.Klicka();
+    ASSERT_TRUE(Fönster<frmRitaTriangel>().Visas());
+    Svep(Fönster<frmRitaTriangel>());
+    Fönster<frmRitaTriangel>().Unload();
     Fönster<frmRitaGeometriochDiagram>().Unload();
     meny.Load();
     meny.Show();

@@ -152,7 +152,7 @@ TEST_F(Layoutfönster, LaddningenVisarLägetsFörvalOchBehållerInställningarna
 
 TEST_F(Layoutfönster, StorleksfältenLäsesSomTalOchVägrarDetSomInteGår) {
     // What cannot be used is named with its field and never replaces the
-    // value before: the field shows that value again.
+    // value before: the field shows again what it held before the typing.
     struct Fall {
         Textruta frmLayout::*fält;
         const char* text;
@@ -175,9 +175,9 @@ TEST_F(Layoutfönster, StorleksfältenLäsesSomTalOchVägrarDetSomInteGår) {
         {&frmLayout::txtTypstorlekSvar, "abc", 3, 11, "11", Rutan(3, "ska ha ett tal, inte ´´abc´´. ")},
         {&frmLayout::txtTypstorlekSvar, "0", 3, 11, "11",
          Rutan(3, "kan inte ha värdet 0. Typstorleken kan vara från 1 till 40. ")},
-        {&frmLayout::txtAntalKolumnerFrågor, "10", 0, 2, "2",
+        {&frmLayout::txtAntalKolumnerFrågor, "10", 0, 2, "2,6",
          Rutan(0, "kan inte ha värdet 10. Antal kolumner kan vara från 1 till 9. ")},
-        {&frmLayout::txtAntalKolumnerSvar, "-3", 1, 4, "4",
+        {&frmLayout::txtAntalKolumnerSvar, "-3", 1, 4, " 3.5 st",
          Rutan(1, "kan inte ha värdet -3. Antal kolumner kan vara från 1 till 9. ")},
         {&frmLayout::txtTypStorlekFrågor, "41", 2, 40, "40",
          Rutan(2, "kan inte ha värdet 41. Typstorleken kan vara från 1 till 40. ")},

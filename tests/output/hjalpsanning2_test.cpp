@@ -295,7 +295,7 @@ TEST_F(Hjälpsanning2, HjälpHärIStartmenynVisarAvsnittFörVarjeVal) {
         {&frmVälkommen::OptUppgifter, 1},       {&frmVälkommen::OptHämtaTidigareVal, 6},
         {&frmVälkommen::optKoefficienter, 26},  {&frmVälkommen::optRitaDiagramGeometri, 31},
         {&frmVälkommen::OptKurvor, 29},         {&frmVälkommen::OptUttryck, 43},
-        {&frmVälkommen::optSnabbval, 17},       {&frmVälkommen::OptInnehåll, 8},
+        {&frmVälkommen::optSnabbval, 15},       {&frmVälkommen::OptInnehåll, 8},
         {&frmVälkommen::OptLathundar, 1},       {&frmVälkommen::optDemouppgifter, 25},
     };
     for (const auto& [alternativ, visat] : val) {

@@ -1,6 +1,8 @@
 #include "platform/altkoder.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +21,9 @@ TEST(Altkoder, KodensTecken) {
         {"65", "A"}, {"065", "A"}, {"148", "ö"}, {"0246", "ö"},
         {"480", "Ó"}, {"1", "☺"}, {"127", "⌂"},
         {"0", ""}, {"00", ""}, {"0009", ""}, {"256", ""}, {"", ""},
+        // Windows-1252's delete and its five unassigned codes; wrapped round too.
+        {"0127", ""}, {"0129", ""}, {"0141", ""}, {"0143", ""}, {"0144", ""}, {"0157", ""}, {"0385", ""},
+        {"0130", "‚"}, {"0156", "œ"}, {"0159", "Ÿ"}, {"0160", "\u00A0"},
     };
     for (const auto& [siffror, tecken] : fall)
         EXPECT_EQ(AltkodensText(QString::fromUtf8(siffror)), QString::fromUtf8(tecken)) << siffror;
@@ -62,6 +67,56 @@ TEST(Altkoder, FlerradigRuta) {
     GeAltkoder(&ruta);
     AltKod(&ruta, {Qt::Key_2, Qt::Key_3, Qt::Key_1});
     EXPECT_EQ(ruta.toPlainText(), QStringLiteral("þ"));
+}
+
+// The codes that type nothing leave the box as it was, character for
+// character, in a one-row and a multi-row box alike.
+TEST(Altkoder, KoderUtanTeckenSkriverIngenting) {
+    QLineEdit rad;
+    GeAltkoder(&rad);
+    QPlainTextEdit flera;
+    GeAltkoder(&flera);
+    int ändringar = 0;
+    QObject::connect(&rad, &QLineEdit::textEdited, [&] { ++ändringar; });
+    const std::vector<std::vector<int>> koder = {
+        {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_7}, {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_9},
+        {Qt::Key_0, Qt::Key_1, Qt::Key_4, Qt::Key_1}, {Qt::Key_0, Qt::Key_1, Qt::Key_4, Qt::Key_3},
+        {Qt::Key_0, Qt::Key_1, Qt::Key_4, Qt::Key_4}, {Qt::Key_0, Qt::Key_1, Qt::Key_5, Qt::Key_7},
+        {Qt::Key_0, Qt::Key_0, Qt::Key_0, Qt::Key_9}, {Qt::Key_0},
+    };
+    for (const auto& kod : koder) {
+        AltKod(&rad, kod);
+        AltKod(&flera, kod);
+    }
+    EXPECT_EQ(rad.text(), QString());
+    EXPECT_EQ(flera.toPlainText(), QString());
+    EXPECT_EQ(ändringar, 0);
+}
+
+// Pasted into a one-row box, control characters are dropped as a key never
+// types them; the cursor stays after the pasted text.
+TEST(Altkoder, InklistradeStyrteckenFörsvinner) {
+    QLineEdit rad;
+    GeAltkoder(&rad);
+    QString senast;
+    QObject::connect(&rad, &QLineEdit::textEdited, [&] { senast = rad.text(); });
+    QString inklistrat = QStringLiteral("x");
+    inklistrat += QChar(char16_t(0x81));
+    inklistrat += QChar(char16_t(0));
+    inklistrat += QStringLiteral("y\tz");
+    rad.setText(QStringLiteral("ab"));
+    rad.setCursorPosition(1);
+    QKeyEvent klistra(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(inklistrat);
+    QCoreApplication::sendEvent(&rad, &klistra);
+    EXPECT_EQ(rad.text(), QStringLiteral("axyzb"));
+    EXPECT_EQ(senast, QStringLiteral("axyzb"));
+    EXPECT_EQ(rad.cursorPosition(), 4);
+    QString rader = QStringLiteral("a\r\nb");
+    rader += QChar(char16_t(0x9D));
+    rader += QStringLiteral("\nc");
+    EXPECT_EQ(UtanStyrtecken(rader, true), QStringLiteral("a\nb\nc"));
+    EXPECT_EQ(UtanStyrtecken(rader, false), QStringLiteral("abc"));
 }
 
 }  // namespace

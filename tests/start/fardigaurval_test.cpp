@@ -12,6 +12,7 @@
 
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <algorithm>
 
@@ -195,6 +196,32 @@ TEST_F(Färdigt, SnabbfrågornaDras16OchFårBladetsInställningar) {
     EXPECT_EQ(l.TxtHuvudrubrik.Text(), Layout().Huvudrubrik);
 }
 
+// The 16 quick questions are a sheet in columns also after the fundamentals
+// of another topic have left the layout in its one-at-a-time mode.
+TEST_F(Färdigt, SnabbfrågornasBladÄrKolumnerÄvenEfterEnITaget) {
+    frmMoment& m = Ämnesfönster(3, &frmMoment::OptUrval);
+    m.cmdFortsätta2.Klicka();
+    frmLayout& l = Fönster<frmLayout>();
+    ASSERT_TRUE(l.Visas());
+    ASSERT_TRUE(l.OptEnITaget.Value());
+    l.Unload();
+    TömBortkastade();
+
+    frmMoment& m2 = Ämnesfönster(1, &frmMoment::optSnabbFrågor);
+    m2.cmdFortsätta2.Klicka();
+    ASSERT_TRUE(l.Visas());
+    EXPECT_TRUE(l.OptKolumner.Value());
+    EXPECT_FALSE(l.OptEnITaget.Value());
+    EXPECT_TRUE(Layout().KolumnLäge);
+    EXPECT_FALSE(Layout().EnITaget);
+    // The sheet's own sizes, not the mode's defaults.
+    EXPECT_EQ(l.txtAntalKolumnerFrågor.Text(), QStringLiteral("2"));
+    EXPECT_EQ(l.txtTypStorlekFrågor.Text(), QStringLiteral("14"));
+    EXPECT_EQ(l.txtAntalKolumnerSvar.Text(), QStringLiteral("4"));
+    EXPECT_EQ(l.txtTypstorlekSvar.Text(), QStringLiteral("10"));
+    EXPECT_FALSE(l.cmdFarger.Enabled());
+}
+
 TEST_F(Färdigt, EnPoolMedFlerÄn16KoderGer16) {
     frmMoment& m = Ämnesfönster(14, &frmMoment::optSnabbFrågor);
     (void)m;
@@ -245,6 +272,48 @@ TEST_F(Demoväljare, StartmenynsAlternativÖppnarVäljarenMedSinaRader) {
     EXPECT_EQ(f.txtAntal.Text(), QStringLiteral("0 "));
     EXPECT_EQ(f.lblRubrik3.Caption(), QStringLiteral("uppgifter "));
     EXPECT_EQ(f.Caption(), QStringLiteral("Välj uppgifter för demo / diskussioner ZOKX version 2023-08-22"));
+}
+
+// The arrow keys only move through the list; Enter, Space, a click and a
+// double click choose the row, a double click once.
+TEST_F(Demoväljare, PilarnaFlyttarOchEnterMellanslagOchKlickVäljer) {
+    frmLärarhjälp& f = Öppna();
+    QListWidget* lista = static_cast<QListWidget*>(f.lstPoster.Widget());
+    KlickaRad(f.lstPoster, 2);   // " Avläs analog klocka   3908"
+    EXPECT_EQ(f.ValdaDemokoder, QStringLiteral("3908"));
+    for (int i = 0; i < 6; ++i) QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Up);
+    QTest::keyClick(lista, Qt::Key_PageDown);
+    QTest::keyClick(lista, Qt::Key_Home);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(lista, Qt::Key_Down);
+    LåtHändelsernaKöra();
+    EXPECT_EQ(f.lstPoster.Text(), QStringLiteral(" Addera två tvåsiffriga tal (ger minnessiffra)   5230"));
+    EXPECT_EQ(f.ValdaDemokoder, QStringLiteral("3908"));
+    EXPECT_EQ(f.txtAntal.Text(), QStringLiteral("1"));
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(f.ValdaDemokoder, QStringLiteral("39085230"));
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Space);
+    QTest::keyClick(lista, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(f.ValdaDemokoder, QStringLiteral("390852305236""5236"));
+    EXPECT_EQ(f.txtAntal.Text(), QStringLiteral("4"));
+    EXPECT_EQ(Valda().AntalValda, 4);
+    // Enter on a heading row chooses nothing.
+    QTest::keyClick(lista, Qt::Key_Home);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(f.AntalDemoval, 4);
+    // A double click on " Rektangel   2801", as the window system brings
+    // it: a click, then a press, the double click and a release.
+    lista->scrollToItem(lista->item(35));
+    const QPoint mitt = lista->visualItemRect(lista->item(35)).center();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, mitt);
+    QTest::mousePress(lista->viewport(), Qt::LeftButton, Qt::NoModifier, mitt);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, mitt);
+    QTest::mouseRelease(lista->viewport(), Qt::LeftButton, Qt::NoModifier, mitt);
+    LåtHändelsernaKöra();
+    EXPECT_EQ(f.ValdaDemokoder, QStringLiteral("3908523052365236""2801"));
+    EXPECT_EQ(f.txtAntal.Text(), QStringLiteral("5"));
 }
 
 TEST_F(Demoväljare, ValenRäknasOchGenererasIValordning) {

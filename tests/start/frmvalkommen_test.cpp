@@ -288,25 +288,32 @@ TEST_F(Startmeny, UtanValtAlternativVägrarFortsättOchDemoalternativetVerkarPå
 }
 
 TEST_F(Startmeny, HjälpenVisarAvsnittenFörDetValdaAlternativet) {
+    // Each list holds the sections about what the option leads to: the
+    // quick draw's own section 15, the graph tool's 26 (graphs with known
+    // coefficients), the unit circle's 41 among the drawing tools.
     const struct {
         Alternativ frmVälkommen::*alternativ;
         const char* avsnitt;
+        std::vector<int> egna;
     } fall[] = {
-        {&frmVälkommen::OptUppgifter, "1£2£15£19£20£42£"},
-        {&frmVälkommen::OptHämtaTidigareVal, "6£8£"},
-        {&frmVälkommen::optKoefficienter, "26£27£28£30£"},
-        {&frmVälkommen::OptKurvor, "29£28£"},
-        {&frmVälkommen::optSnabbval, "17£13£"},
-        {&frmVälkommen::OptInnehåll, "8£"},
-        {&frmVälkommen::optRitaDiagramGeometri, "31£32£33£34£35£36£37£38£39£40£"},
-        {&frmVälkommen::OptUttryck, "43£"},
-        {&frmVälkommen::OptLathundar, "1£"},
+        {&frmVälkommen::OptUppgifter, "1£2£15£19£20£42£", {2}},
+        {&frmVälkommen::OptHämtaTidigareVal, "6£8£", {6}},
+        {&frmVälkommen::optKoefficienter, "26£27£28£30£", {27, 30}},
+        {&frmVälkommen::OptKurvor, "29£28£26£", {26, 28, 29}},
+        {&frmVälkommen::optSnabbval, "15£17£13£", {15}},
+        {&frmVälkommen::OptInnehåll, "8£", {8}},
+        {&frmVälkommen::optRitaDiagramGeometri, "31£32£33£34£35£36£37£38£39£40£41£",
+         {31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41}},
+        {&frmVälkommen::OptUttryck, "43£", {43}},
+        {&frmVälkommen::OptLathundar, "1£", {1}},
     };
     meny().Show();
     for (const auto& f : fall) {
         (meny().*f.alternativ).SetValue(true);
         meny().cmdHjälp.Klicka();
         EXPECT_EQ(HjälpAvsnitt(), QString::fromUtf8(f.avsnitt));
+        const QStringList listan = HjälpAvsnitt().split(QStringLiteral("£"));
+        for (int eget : f.egna) EXPECT_TRUE(listan.contains(QString::number(eget))) << f.avsnitt << " " << eget;
     }
     meny().cmdAllHjälp.Klicka();
     EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("A"));

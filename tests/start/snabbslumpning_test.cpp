@@ -8,6 +8,11 @@
 #include "core/layoutinstallningar.h"
 #include "start/frmvalkommen.h"
 #include "start/ram.h"
+#include "help/hjalpavsnitt.h"
+
+#include <QRegularExpression>
+
+#include <set>
 
 namespace zok::test {
 namespace {
@@ -289,6 +294,29 @@ TEST_F(Snabbslumpning, DragningenIRakOchSlumpadOrdning) {
     EXPECT_EQ(Valda().ValtNummer(1), 5);
     EXPECT_EQ(Valda().ValtNummer(2), 12);
     EXPECT_EQ(Valda().ValtNummer(3), 5);
+}
+
+// The help's advice for a diagnosis (section 16) answers the order question
+// so that fewer exercises than hits come from every topic searched, not only
+// from the first ones.
+TEST_F(Snabbslumpning, DiagnosrådetTarUppgifterUrAllaMomenten) {
+    const QRegularExpressionMatch råd =
+        QRegularExpression(QStringLiteral("Ó(Ja|Nej)Ò på frågan om ordningen")).match(Hjälpavsnittet(16)->text);
+    ASSERT_TRUE(råd.hasMatch());
+    frmSnabbslumpning& s = Förbered();
+    s.cmdSökMatchande.Klicka();
+    ASSERT_EQ(s.AntalMatchande, 3);
+    ASSERT_EQ(s.MatchandeMoment(1), 2);
+    ASSERT_EQ(s.MatchandeMoment(3), 14);
+    s.txtÖnskatAntal.Skriv(QStringLiteral("2"));
+    SkriptadSlump slump;
+    for (double u : {0.9, 0.0, 0.0, 0.5, 0.5}) slump.Lägg(u);
+    MedSlump med(slump);
+    dialoger->VäntaMeddelande(QStringLiteral("Skall även ordningen mellan de slumpade uppgifterna slumpas? "),
+                              råd.captured(1) == QLatin1String("Ja") ? Svar::Ja : Svar::Nej);
+    s.cmdSlumpaUppgifterna.Klicka();
+    ASSERT_EQ(Valda().AntalValda, 2);
+    EXPECT_EQ((std::set<int>{Valda().ValtMoment(1), Valda().ValtMoment(2)}), (std::set<int>{2, 14}));
 }
 
 TEST_F(Snabbslumpning, AvbrytIOrdningsfråganSlumparIngenting) {

@@ -11,6 +11,7 @@
 #include "output/frmsidor.h"
 #include "output/utskrift.h"
 #include "platform/inspelningsyta.h"
+#include "platform/qtyta.h"
 #include "start/frmvalkommen.h"
 #include "start/registrering.h"
 #include "tools/ritverktyg/frmritageometriochdiagram.h"
@@ -318,6 +319,53 @@ TEST_F(Diagramverktygen, HistogrammetsVagrandenRitarIngentingOchOppnarIngenSida)
 
 namespace zok::test {
 namespace {
+
+// The stick tool's own example has 17 sticks with texts of one and two
+// characters; each shows both its characters in the preview and on paper.
+TEST_F(Diagramverktygen, StolpdiagrammetsExempelVisarVarjeTextHel) {
+    // Rows 1..20 of the example that have a text and a value, as the
+    // window's boxes show them.
+    const QStringList texterna = {"A", "B", "D", "E", "F", "G", "1", "2", "3", "4", "6", "7", "Mg", "He", "Au", "Ag", "Fe"};
+    ÖppnaVerktyg(5);
+    auto& v = Fönster<frmRitaStolpDiagram>();
+    ASSERT_TRUE(v.Visas());
+    EXPECT_EQ(v.txtT(15).Text(), QStringLiteral("Mg"));
+    Klicka(v.cmdFörhandsgranska);
+    ASSERT_TRUE(v.lblMåtten.Visible());
+    v.Widget()->grab().toImage().save(QStringLiteral(ZOK_ARTEFAKTER "/stolpdiagram-exempel.png"));
+
+    // The preview drawn once more on a recording that measures texts as
+    // the preview picture does.
+    Yta& skärm = v.pctRuta.Bild();
+    BildYta mått(skärm.ScaleWidth(), skärm.ScaleHeight());
+    InspelningsYta inspelning(skärm.ScaleWidth(), skärm.ScaleHeight(), skärm.TwipsPerPunkt());
+    inspelning.SättMätare([&mått](const QString& text, const Ritläge& l) {
+        mått.SetFontName(l.typsnitt);
+        mått.SetFontSize(l.storlek);
+        mått.SetFontBold(l.fet);
+        return Textmått{mått.TextWidth(text), mått.TextHeight(text)};
+    });
+    SättUt(&inspelning);
+    v.RitaFiguren(1);
+    SättUt(&skärm);
+    QStringList underStolparna;
+    for (const QString& t : inspelning.Texter())
+        if (texterna.contains(t)) underStolparna << t;
+    EXPECT_EQ(underStolparna, texterna);
+
+    // On paper.
+    Klicka(v.cmdFortsätta);
+    ASSERT_TRUE(sidor().Visas());
+    dialoger->VäntaInmatning(kFrågaLinjefaktor, QStringLiteral("1"), kLinjefaktorRubrik);
+    Klicka(sidor().cmdSkrivUt);
+    ASSERT_EQ(pdf->Filer().size(), 1u);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf->Filer().back(), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    QString papper = QString::fromUtf8(text.readAllStandardOutput());
+    papper.remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(papper.contains(texterna.join(QString()))) << papper.toStdString();
+}
 
 TEST_F(Diagramverktygen, StapelOchStolpeVagrarSomHistogrammet) {
     // Bar chart: a rejected pattern gets back the text the box held when it

@@ -81,6 +81,11 @@ TEST(Grafbild, BildinställningarnaPrövas) {
     for (const char* t : {"", "abc", "40000", "-"}) EXPECT_FALSE(LäsInställning(QString::fromUtf8(t), true)) << t;
     EXPECT_FALSE(LäsKurvtal(QStringLiteral("1e39")));
     EXPECT_EQ(LäsKurvtal(QStringLiteral("2,5x")), 2.5);
+    // The words of an infinite value or NaN are no number to read as 0;
+    // other words, and words that only begin with those letters, are.
+    for (const char* t : {"infinity", "NaN", "-inf", " + INF", "nan(1)", "Infinity!"})
+        EXPECT_FALSE(LäsKurvtal(QString::fromUtf8(t))) << t;
+    for (const char* t : {"info", "nano", "x", "", "i"}) EXPECT_EQ(LäsKurvtal(QString::fromUtf8(t)), 0.0) << t;
 }
 
 class Grafbildtest : public ::testing::Test {
@@ -317,6 +322,82 @@ TEST_F(Grafverktyg, FrånStartmenynEnKurvaTillPapperOchTillbaka) {
     EXPECT_FALSE(f().Laddat());
     // The curves outlast the window.
     EXPECT_EQ(Grafverktyget().KoeffText[2][1], QStringLiteral("-4"));
+}
+
+// A coefficient or tangent box left with a value no curve can have says so,
+// and the box and the curve keep what they had.
+TEST_F(Grafverktyg, OändligtNaNOchFörStoraTalVägras) {
+    KlickaVal(meny().OptKurvor);
+    Klicka(meny().cmdFortsätta1);
+    ASSERT_TRUE(f().Visas());
+    KlickaRad(f().lstKurvor, 0);
+    Skriv(f().txtKoeff(2), QStringLiteral("3"));
+    Skriv(f().txtTangent(1), QStringLiteral("2"));
+    Tabb(f().txtTangent(1));
+    const struct {
+        const char* text;
+        const char* koefficient;
+        const char* xvärde;
+    } fall[] = {
+        {"infinity", "Oändligt och NaN är inga tal för en koefficient.",
+         "Oändligt och NaN är inga tal för ett x-värde."},
+        {"NaN", "Oändligt och NaN är inga tal för en koefficient.", "Oändligt och NaN är inga tal för ett x-värde."},
+        {"-inf", "Oändligt och NaN är inga tal för en koefficient.", "Oändligt och NaN är inga tal för ett x-värde."},
+        {"1e39", "Talet är för stort för en koefficient.", "Talet är för stort för ett x-värde."},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.text);
+        dialoger->VäntaMeddelande(QString::fromUtf8(c.koefficient), Svar::OK, QStringLiteral("Stopp!"));
+        Skriv(f().txtKoeff(2), QString::fromUtf8(c.text));
+        Tabb(f().txtKoeff(2));
+        EXPECT_EQ(f().txtKoeff(2).Text(), QStringLiteral("3"));
+        dialoger->VäntaMeddelande(QString::fromUtf8(c.xvärde), Svar::OK, QStringLiteral("Stopp!"));
+        Skriv(f().txtTangent(1), QString::fromUtf8(c.text));
+        Tabb(f().txtTangent(1));
+        EXPECT_EQ(f().txtTangent(1).Text(), QStringLiteral("2"));
+        dialoger->KontrolleraFörbrukade();
+    }
+    EXPECT_EQ(Grafverktyget().Koeff[1][1], 3.0F);
+    EXPECT_EQ(Grafverktyget().TangentX[0][1], 2.0F);
+}
+
+// The function written on the window shows whole: its raised 2 of x² is not
+// drawn where the type list covers the picture, nor under the coefficient
+// heading below.
+TEST_F(Grafverktyg, FunktionenSkrivsUnderTyplistan) {
+    KlickaVal(meny().OptKurvor);
+    Klicka(meny().cmdFortsätta1);
+    ASSERT_TRUE(f().Visas());
+    KlickaRad(f().lstKurvor, 0);   // "1.  Andragradskurva"
+    Skriv(f().txtA(), QStringLiteral("1"));
+    Skriv(f().txtKoeff(2), QStringLiteral("0"));
+    Skriv(f().txtKoeff(3), QStringLiteral("-2"));
+    Klicka(f().cmdVisaMedKoeff);
+    LåtHändelsernaKöra();
+    EXPECT_EQ(f().Funktionsrad(), QStringLiteral(" Andragradskurvan   y = x^2» - 2"));
+    const QImage bild = f().pctYta.Bildyta().Bild();
+    QWidget* yta = f().pctYta.Widget();
+    const double sx = double(bild.width()) / yta->width(), sy = double(bild.height()) / yta->height();
+    QWidget* fönster = f().Widget();
+    const QPoint ytan = yta->mapTo(fönster, QPoint(0, 0));
+    const auto IBilden = [&](Kontroll& k) {
+        const QRect r(k.Widget()->mapTo(fönster, QPoint(0, 0)) - ytan, k.Widget()->size());
+        return QRect(int(r.x() * sx), int(r.y() * sy), int(r.width() * sx), int(r.height() * sy));
+    };
+    const QRgb bakgrund = bild.pixel(0, bild.height() - 1);
+    const auto Bläck = [&](const QRect& r) {
+        int n = 0;
+        for (int y = std::max(0, r.top()); y <= std::min(bild.height() - 1, r.bottom()); ++y)
+            for (int x = std::max(0, r.left()); x <= std::min(bild.width() - 1, r.right()); ++x)
+                if (bild.pixel(x, y) != bakgrund) ++n;
+        return n;
+    };
+    const QRect lista = IBilden(f().lstKurvor), rubrik = IBilden(f().lblKoeff);
+    bild.save(QStringLiteral(ZOK_ARTEFAKTER "/grafverktyg-funktionen.png"));
+    // The row between the list and the heading holds the function.
+    EXPECT_GT(Bläck(QRect(0, lista.bottom() + 1, bild.width(), rubrik.top() - lista.bottom() - 1)), 50);
+    EXPECT_EQ(Bläck(lista), 0);
+    EXPECT_EQ(Bläck(rubrik), 0);
 }
 
 TEST_F(Grafverktyg, TomtKoordinatsystemÄrEttLägeSomInteSkriverÖverKurvan1) {

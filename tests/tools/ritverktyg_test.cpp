@@ -225,6 +225,13 @@ TEST_F(Väljaren, VägenInValetOchTillbaka) {
 TEST_F(Väljaren, VarjeVerktygsHjalpOchAvslut) {
     const char* const egen[kRitVerktygAntal + 1] = {"",    "31£", "32£", "35£", "33£", "34£",
                                                     "36£", "37£", "38£", "39£", "40£", "41£"};
+    // The chooser's own list names the section of every tool it offers.
+    FrånStartmenyn();
+    Klicka(v().cmdHjälp);
+    for (int i = 1; i <= kRitVerktygAntal; ++i)
+        EXPECT_TRUE((QStringLiteral("£") + HjälpAvsnitt()).contains(QStringLiteral("£") + QString::fromUtf8(egen[i])))
+            << egen[i];
+    Fönster<frmHjälp>().Unload();
     for (int i = 1; i <= kRitVerktygAntal; ++i) {
         SCOPED_TRACE(i);
         FrånStartmenyn();

@@ -209,5 +209,45 @@ TEST_F(XFlöde, ProvbladetsSida3ÄrDensammaFrånBådaHåll) {
     }
 }
 
+// The demonstration picker's list by the keys: Down and Up move the
+// selection through the rows and choose none of them; Enter chooses the
+// row selected, as a click does.
+TEST_F(XFlöde, DemoväljarensPilarFlyttarOchEnterVäljer) {
+    const QString meny = QStringLiteral("frmVälkommen"), väljare = QStringLiteral("frmLärarhjälp");
+    const QString lista = QStringLiteral("lstPoster");
+    ASSERT_TRUE(TillStartmenyn());
+    ASSERT_TRUE(KlickaPå(meny, QStringLiteral("optDemouppgifter"), true));
+    ASSERT_TRUE(VäntaFönster(väljare));
+    // Row 3, " Avläs analog klocka   3908", by a click: chosen.
+    ASSERT_TRUE(KlickaRad(väljare, lista, QRegularExpression(QStringLiteral("^ Avläs analog klocka"))));
+    const auto Antal = [&](const Läge& l) { return Text(l, väljare, QStringLiteral("txtAntal")).trimmed(); };
+    ASSERT_TRUE(s->VäntaPå([&](const Läge& l) { return Antal(l) == QLatin1String("1") &&
+                                                        Värde(l, väljare, lista) == QLatin1String("2"); }, 10));
+    // The selection moves row by row; the count stays as it was.
+    QString antal = QStringLiteral("1");
+    const auto Flytta = [&](const QString& tangent, int rad) {
+        s->Tangent(tangent);
+        const auto l = s->VäntaPå(
+            [&](const Läge& l) { return Värde(l, väljare, lista) == QString::number(rad); }, 10);
+        if (!l) {
+            ADD_FAILURE() << tangent.toStdString() << ": raden " << rad << " blev inte markerad";
+            return false;
+        }
+        EXPECT_EQ(Antal(*l), antal) << tangent.toStdString() << " till rad " << rad;
+        return true;
+    };
+    for (int rad = 3; rad <= 7; ++rad) ASSERT_TRUE(Flytta(QStringLiteral("Down"), rad));
+    ASSERT_TRUE(Flytta(QStringLiteral("Up"), 6));
+    ASSERT_TRUE(Flytta(QStringLiteral("Up"), 5));
+    ASSERT_TRUE(Flytta(QStringLiteral("Down"), 6));   // " Addera två tvåsiffriga tal ...   5230"
+    SparaSkärmen(QStringLiteral("demoväljaren_pilar"));
+    s->Tangent(QStringLiteral("Return"));
+    const auto vald = s->VäntaPå([&](const Läge& l) { return Antal(l) == QLatin1String("2"); }, 10);
+    ASSERT_TRUE(vald) << "Enter valde inte raden";
+    EXPECT_EQ(Värde(*vald, väljare, lista), QStringLiteral("6"));
+    antal = QStringLiteral("2");
+    ASSERT_TRUE(Flytta(QStringLiteral("Down"), 7));
+}
+
 }  // namespace
 }  // namespace zok::xtest

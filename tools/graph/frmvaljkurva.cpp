@@ -234,7 +234,8 @@ void frmVäljKurva::LämnaKoefficient(int i) {
     const std::optional<double> v = LäsKurvtal(text);
     if (!v) {
         // Beyond what a curve can take: the old coefficient stays.
-        Stopp(QStringLiteral("Talet är för stort för en koefficient."));
+        Stopp(NamnerIckeÄndligtTal(text) ? QStringLiteral("Oändligt och NaN är inga tal för en koefficient.")
+                                         : QStringLiteral("Talet är för stort för en koefficient."));
         txtKoeff(i).SetText(g.KoeffText[i - 1][k]);
         return;
     }
@@ -269,7 +270,8 @@ void frmVäljKurva::LämnaTangent(int j) {
     const QString text = txtTangent(j).Text();
     const std::optional<double> v = LäsKurvtal(text);
     if (!v) {
-        Stopp(QStringLiteral("Talet är för stort för ett x-värde."));
+        Stopp(NamnerIckeÄndligtTal(text) ? QStringLiteral("Oändligt och NaN är inga tal för ett x-värde.")
+                                         : QStringLiteral("Talet är för stort för ett x-värde."));
         txtTangent(j).SetText(g.TangentText[j - 1][k]);
         return;
     }
@@ -338,7 +340,9 @@ void frmVäljKurva::SkrivFunktionenMedKoefficienterPåSkärmen(int NummerIn) {
     m_funktionsrad = Radbrytning().Rader(1, 1);
     if (m_funktionsrad.isEmpty()) m_funktionsrad = Radbrytning().Rader(2, 1);
     y.SetCurrentX(0.2 * m.FönsterBredd);
-    SkrivOrd(0.2 * m.FönsterBredd, 0.26 * m.FönsterHöjd, m_funktionsrad);
+    // The row stands below the type list (down to 0.27), with room above
+    // it for a raised exponent, which the list would otherwise cover.
+    SkrivOrd(0.2 * m.FönsterBredd, 0.29 * m.FönsterHöjd, m_funktionsrad);
 }
 
 void frmVäljKurva::cmdFortsätta11_Click() {

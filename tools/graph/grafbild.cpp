@@ -6,6 +6,8 @@
 #include "core/uppgiftsplatser.h"
 #include "figures/utkoordinatsystem.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 
@@ -51,7 +53,14 @@ Grafkurvor& Grafverktyget() {
 
 void ÅterställGrafverktyget() { Grafverktyget() = Grafkurvor{}; }
 
+bool NamnerIckeÄndligtTal(const QString& text) {
+    static const QRegularExpression kOrd(QStringLiteral("^\\s*[+-]?\\s*(inf(inity)?|nan)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return kOrd.match(text).hasMatch();
+}
+
 std::optional<double> LäsKurvtal(const QString& text) {
+    if (NamnerIckeÄndligtTal(text)) return std::nullopt;
     double v = 0;
     try {
         v = LäsTal(KommaTillpunkt(text));

@@ -52,8 +52,13 @@ Grafkurvor& Grafverktyget();
 void ÅterställGrafverktyget();
 
 // A coefficient or tangent text as a number: commas as points, the leading
-// number, 0 for none. A number beyond the single range gives nothing.
+// number, 0 for none. A number beyond the single range gives nothing, and
+// so does a text that names an infinite value or NaN (NamnerIckeÄndligtTal).
 std::optional<double> LäsKurvtal(const QString& text);
+// Whether the text begins (after blanks and a sign) with the word "inf",
+// "infinity" or "nan" in any letter case: a value no curve can have, which
+// must not be read as the 0 of a word.
+bool NamnerIckeÄndligtTal(const QString& text);
 
 // A setting box's text as a whole number (commas as points when medKomma,
 // halves to the even neighbour); nothing for an empty text, a text that does

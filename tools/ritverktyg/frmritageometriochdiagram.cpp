@@ -28,7 +28,7 @@ frmRitaGeometriochDiagram::frmRitaGeometriochDiagram() : Formulär(QStringLitera
     cmdFortsätta.VidKlick([this] { cmdFortsätta_Click(); });
     cmdBacka.VidKlick([this] { TillbakaTillStartmenyn(*this, QStringLiteral("OptUppgifter")); });
     cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });
-    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.59, 0.33, QStringLiteral("31£32£33£34£35£36£37£38£39£40£")); });
+    cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.59, 0.33, QStringLiteral("31£32£33£34£35£36£37£38£39£40£41£")); });
     cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.59, 0.33, QStringLiteral("A"), true); });
 }
 

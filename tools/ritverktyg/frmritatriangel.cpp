@@ -267,17 +267,19 @@ void frmRitaTriangel::Form_Load() {
     Textruta* vinklar[] = {&txtVinkelBeteckning1, &txtVinkelBeteckning2, &txtVinkelBeteckning3};
     Rad(lblRubrikVinkelbeteckning, QStringLiteral("Beteckningar på vinklarna"), 0.38, vinklar, x123, 0.03);
 
-    auto Val = [&](Ram& ram, Alternativ& opt, double x, double y, double optY) {
-        ram.Move(x * W, y * H, 0.04 * W, 0.06 * H);
+    auto Val = [&](Ram& ram, Alternativ& opt, double x, double y, double optY, double höjd = 0.06) {
+        ram.Move(x * W, y * H, 0.04 * W, höjd * H);
         ram.SetCaption(QString());
         opt.Move(0.01 * W, optY * H, 0.02 * W, 0.03 * H);
         opt.SetCaption(QString());
     };
     Etikett_(lblRubrikMarkeraRätVinkel, QStringLiteral("Markera rät vinkel i triangeln"), 0.09, 0.435, 0.2, 0.03, 24);
-    Val(frmRätVinkel1, optRätVinkel1, 0.285, 0.415, 0.02);
-    Val(frmRätVinkel2, optRätVinkel2, 0.385, 0.415, 0.02);
-    Val(frmRätVinkel3, optRätVinkel3, 0.485, 0.415, 0.02);
-    Val(frmRätBort, optRätBort, 0.585, 0.415, 0.02);
+    // The right-angle frames stand between the angle boxes above them
+    // (down to 0.42) and the height frames below (from 0.475).
+    Val(frmRätVinkel1, optRätVinkel1, 0.285, 0.422, 0.018, 0.053);
+    Val(frmRätVinkel2, optRätVinkel2, 0.385, 0.422, 0.018, 0.053);
+    Val(frmRätVinkel3, optRätVinkel3, 0.485, 0.422, 0.018, 0.053);
+    Val(frmRätBort, optRätBort, 0.585, 0.422, 0.018, 0.053);
     Etikett_(lblRubrikHöjd, QStringLiteral("Rita höjder mot sidorna"), 0.09, 0.49, 0.4, 0.03, 24);
     Val(frmHöjd1, optHöjd1, 0.385, 0.475, 0.02);
     Val(frmHöjd2, optHöjd2, 0.486, 0.475, 0.02);

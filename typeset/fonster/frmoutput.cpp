@@ -2,6 +2,7 @@
 
 #include "core/txt.h"
 #include "core/utyta.h"
+#include "platform/altkoder.h"
 #include "platform/qtyta.h"
 #include "typeset/ordlangd.h"
 #include "typeset/skrivord.h"
@@ -32,6 +33,7 @@ frmOutPut::frmOutPut(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     Text1 = new QLineEdit(this);
+    GeAltkoder(Text1);   // the markup's characters are typed as Alt codes
     Text1->setText(QStringLiteral("®54^3»¤ + ®3ßß 5÷7¶÷® ß7÷9¶¶¤ - ® 7¤¤"));
     Text2 = new QLineEdit(this);
     Text2->setReadOnly(true);
