@@ -43,10 +43,12 @@ void frmEkvationerExponential::Nr12(Byte& Nr, bool Kort) {
     // amount shown is S·(1 + p/100)^t to the öre; every row uses it.
     const double S = 100.0 * s;
     const double E = S * std::pow((1000.0 + pp) / 1000.0, t);
-    const double g = E / S;
     const QString St = TalTillSträng(S, 0, false);
     const QString ft = TalTillSträng(f, 3, false);
     const QString E2 = TalTillSträng(E, 2, true);
+    // The quotient of the amount as the row shows it (9680,76 / 7200 =
+    // 1,34455 gives 1,3446, where the unrounded amount gave 1,3445).
+    const double g = LäsTal(KommaTillpunkt(E2)) / S;
     const QString g4 = TalTillSträng(g, 4, true);
     const QString svar = Txt("ÓSvar:Ò Beloppet har förräntat sig i cirka #Ó", t, " årÒ.# ", NyRad());
     SkrivUppgift(
