@@ -74,9 +74,11 @@ void frmEkvationerExponential::Nr13(Byte& Nr, bool Kort) {
     const int S0 = 100 * a;
     const int N = 10 * SH(3, 8);
     const int T = SH(11, 35);
-    const float C = static_cast<float>(std::pow(0.5, 1.0 / T));
-    const float g = static_cast<float>(N) / static_cast<float>(S0);
-    const float t = static_cast<float>(std::log(static_cast<double>(g)) / std::log(static_cast<double>(C)));
+    // The constant and the quotient are shown to six decimals, more than
+    // single precision holds: both stay in double.
+    const double C = std::pow(0.5, 1.0 / T);
+    const double g = static_cast<double>(N) / S0;
+    const double t = std::log(g) / std::log(C);
     const QString Ct = TalTillSträng(C, 6, true);
     const QString gt = TalTillSträng(g, 6, true);
     const QString svar = Txt("ÓSvar:Ò #Det tar ungefärÓ ", TillGällande(t, 2), " ", u, ".Ò# ", NyRad());
