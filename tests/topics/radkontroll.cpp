@@ -102,7 +102,8 @@ QString Förbered(QString rad) {
 // it part of a larger expression ("12 · 3", "5x", "2²").
 struct Högerled {
     QString text;
-    int skala = 1;   // 100 after "%", 1000 after "‰"
+    int skala = 1;       // 100 after "%", 1000 after "‰"
+    int tiopotens = 0;   // k of a number in powers-of-ten form "3,6·10^2»"
 };
 std::optional<Högerled> LäsHöger(const QString& s, qsizetype i) {
     while (i < s.size() && s[i] == u' ') ++i;
@@ -116,6 +117,11 @@ std::optional<Högerled> LäsHöger(const QString& s, qsizetype i) {
         while (i < s.size() && s[i].isDigit()) ++i;
     }
     Högerled h{s.mid(b, i - b)};
+    static const QRegularExpression tiopotens(QStringLiteral("^ ?· ?10\\^(-?[0-9]{1,2})»"));
+    if (const auto m = tiopotens.match(QStringView(s).mid(i)); m.hasMatch()) {
+        h.tiopotens = m.captured(1).toInt();
+        i += m.capturedLength(0);
+    }
     if (i == s.size()) return h;
     const QChar direkt = s[i];
     if (direkt == u'.' && i + 1 < s.size() && s[i + 1].isDigit()) return std::nullopt;
@@ -197,12 +203,12 @@ Stort Runda(Stort t, Stort n) {
 // True when v · faktor, rounded at c's last shown digit, is c; a whole
 // number with trailing zeros may be rounded at any of them (1200 for 1 234
 // or 1 200).
-bool GerTalet(Bråktal v, const QString& c, int faktor = 1) {
+bool GerTalet(Bråktal v, const QString& c, int faktor = 1, int tiopotens = 0) {
     const bool negativ = c.startsWith(u'-');
     const QString siffror = negativ ? c.mid(1) : c;
     const qsizetype komma = siffror.indexOf(u',');
     const int decimaler = komma < 0 ? 0 : static_cast<int>(siffror.size() - komma - 1);
-    if (decimaler > 17 || siffror.size() > 30) return true;   // beyond exact reach: not read
+    if (decimaler > 12 || siffror.size() > 24) return true;   // beyond exact reach: not read
     Stort m = 0;
     for (QChar ch : siffror)
         if (ch.isDigit()) m = 10 * m + ch.digitValue();
@@ -212,9 +218,11 @@ bool GerTalet(Bråktal v, const QString& c, int faktor = 1) {
         for (Stort x = m; x % 10 == 0; x /= 10) ++nollor;
     const int lägsta = decimaler > 0 ? decimaler : -nollor;
     for (int plats = decimaler; plats >= lägsta; --plats) {
-        // v · 10^plats rounded against m · 10^(plats - decimaler)
+        // v · faktor / 10^tiopotens · 10^plats rounded against m · 10^(plats - decimaler)
+        const int e = plats - tiopotens;
+        if (e > 15 || e < -15) return true;   // beyond exact reach: not read
         const Stort t = Stort(v.t) * faktor;
-        const Stort r = plats >= 0 ? Runda(t * Tiopotens(plats), v.n) : Runda(t, Stort(v.n) * Tiopotens(-plats));
+        const Stort r = e >= 0 ? Runda(t * Tiopotens(e), v.n) : Runda(t, Stort(v.n) * Tiopotens(-e));
         const Stort väntat = plats == decimaler ? m : m / Tiopotens(decimaler - plats);
         if (r == väntat) return true;
     }
@@ -263,12 +271,13 @@ void GranskaFörberedd(const QString& rad, const QString& råRad, Radgranskning&
         if (!vänster) continue;
         ++resultat.lästa;
         const Bråktal v = vänster->värde;
-        bool ok = GerTalet(v, höger->text);
+        bool ok = GerTalet(v, höger->text, 1, höger->tiopotens);
         // "0,25 = 25 %" and "25 / 100 · 100 = 25 %" both give 25 %.
         if (!ok && höger->skala > 1) ok = GerTalet(v, höger->text, höger->skala);
         if (!ok)
             resultat.fel.push_back("«" + råRad.trimmed().toStdString() + "»: " + vänster->text.toStdString() + " = " +
-                                   Decimaltext(v).toStdString() + ", inte " + höger->text.toStdString());
+                                   Decimaltext(v).toStdString() + ", inte " + höger->text.toStdString() +
+                                   (höger->tiopotens ? "·10^" + std::to_string(höger->tiopotens) : std::string()));
     }
 }
 

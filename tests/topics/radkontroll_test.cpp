@@ -123,6 +123,12 @@ TEST(Radgranskningen, LäserRadernaSomSidanVisarDem) {
         {"5 3 · 4 = 12", 0, 0},
         {"(3 · 4 = 12)", 1, 0},
         {"#Ó1,5 · 2 = 3Ò# ", 1, 0},
+        // a number in powers-of-ten form: c at its own digits
+        {"(5,02·10^8») / (1,4·10^6») Ã 3,6·10^2»", 1, 0},
+        {"(5,02·10^8») / (1,4·10^6») Ã 3,5·10^2»", 1, 1},
+        {"(5,02·10^23») / (1,4·10^21») Ã 3,5·10^2»", 0, 0},   // beyond 64 bits: not read
+        {"7 · 10^-8» = 7 · 0,00000001", 1, 0},
+        {"3 / 4000 Ã 7,5·10^-4»", 1, 0},
         // a plain number rounded: before "Ã", as the whole piece or after a label
         {"ÓSvar:Ò Ó94 Ã 90Ò", 1, 0},
         {"ÓSvar:Ò Ó0,0366 Ã 0,037Ò", 1, 0},
