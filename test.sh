@@ -53,6 +53,9 @@ case "$lage" in
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/lsan.supp:print_suppressions=0"
     export ZOK_KONFORMITET_FRON=200
+    # The worked-row check of every type reads 100 seeds of each in the
+    # plain run; under the sanitizers a few do.
+    export ZOK_RADKONTROLL_FRON=10
     ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" --timeout 1800
     ;;
 

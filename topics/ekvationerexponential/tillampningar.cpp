@@ -43,10 +43,12 @@ void frmEkvationerExponential::Nr12(Byte& Nr, bool Kort) {
     // amount shown is S·(1 + p/100)^t to the öre; every row uses it.
     const double S = 100.0 * s;
     const double E = S * std::pow((1000.0 + pp) / 1000.0, t);
-    const double g = E / S;
     const QString St = TalTillSträng(S, 0, false);
     const QString ft = TalTillSträng(f, 3, false);
     const QString E2 = TalTillSträng(E, 2, true);
+    // The quotient of the amount as the row shows it (9680,76 / 7200 =
+    // 1,34455 gives 1,3446, where the unrounded amount gave 1,3445).
+    const double g = LäsTal(KommaTillpunkt(E2)) / S;
     const QString g4 = TalTillSträng(g, 4, true);
     const QString svar = Txt("ÓSvar:Ò Beloppet har förräntat sig i cirka #Ó", t, " årÒ.# ", NyRad());
     SkrivUppgift(
@@ -72,9 +74,11 @@ void frmEkvationerExponential::Nr13(Byte& Nr, bool Kort) {
     const int S0 = 100 * a;
     const int N = 10 * SH(3, 8);
     const int T = SH(11, 35);
-    const float C = static_cast<float>(std::pow(0.5, 1.0 / T));
-    const float g = static_cast<float>(N) / static_cast<float>(S0);
-    const float t = static_cast<float>(std::log(static_cast<double>(g)) / std::log(static_cast<double>(C)));
+    // The constant and the quotient are shown to six decimals, more than
+    // single precision holds: both stay in double.
+    const double C = std::pow(0.5, 1.0 / T);
+    const double g = static_cast<double>(N) / S0;
+    const double t = std::log(g) / std::log(C);
     const QString Ct = TalTillSträng(C, 6, true);
     const QString gt = TalTillSträng(g, 6, true);
     const QString svar = Txt("ÓSvar:Ò #Det tar ungefärÓ ", TillGällande(t, 2), " ", u, ".Ò# ", NyRad());

@@ -46,8 +46,11 @@ void frmEkvationerHögreGrad::Nr14(Byte& Nr, bool Kort) {
     // single would make 4000·1,035^5 = 4750,745 come out as 4750,74.
     const double faktor = (static_cast<double>(r) + 100.0) / 100.0;
     const auto K = static_cast<float>(std::pow(faktor, n) * static_cast<double>(K0));
-    const float g = K / K0;
     const QString K0s = TalTillSträng(K0, 0, false), Ks = TalTillSträng(K, 2, true);
+    // The quotient of the row that shows it, in double: its five decimals
+    // are more than a single-precision quotient holds (9299,26 / 7100 is
+    // 1,309755, which single precision gave as 1,30976).
+    const double g = LäsTal(KommaTillpunkt(TalTillSträng(K, 2, false))) / static_cast<double>(K0);
     const QString gs = TalTillSträng(g, 5, true), rs = TalTillSträng(r, 1, true);
     const QString svar = Txt("ÓSvar:Ò Räntesatsen har varit #Óungefär ", rs, " %.#Ò ", NyRad());
     SkrivUppgift(
@@ -58,7 +61,7 @@ void frmEkvationerHögreGrad::Nr14(Byte& Nr, bool Kort) {
             "» = ", Ks, "# ", NyRad(), "Div. båda leden med ", K0s, " så att ", L, "^", n, "» blir ensamt i VL ",
             NyRad(), "#", L, "^", n, "»", " = ß", TalTillSträng(K, 2, false), "÷ ", K0s, "¶# ", NyRad(), "#", L, "^",
             n, "» Ã ", gs, "# ", NyRad(), "#", L, " Ã ", gs, "^1/", n, "»# ", NyRad(), "#", L, " Ã ",
-            TalTillSträng(std::pow(static_cast<double>(g), 1.0 / n), 4, true), "# ", NyRad(),
+            TalTillSträng(std::pow(g, 1.0 / n), 4, true), "# ", NyRad(),
             "Denna förändringsfaktor innebär cirka ", rs, " % ökning. ", NyRad(), svar),
         svar, 9, 16);
 }

@@ -99,11 +99,14 @@ void frmEnheterBlandade::Nr8(Byte& Nr, bool Kort) {
         NyRad(),
         "Svaret är rätt. Lägg till lämpliga förklaringar så det blir lättare att förstå hur eleven tänkt. ",
         NyRad());
+    // The stone's mass is a whole number of tenths of a gram: the worked
+    // rows show it whole, so the division gives the quotient after it
+    // (650/3,974 would give 163,6 where 650/3,9744 gives 163,5).
     const QString lösning =
         Txt("En stens volym i cm³ ", NyRad(), l, "·", b, "·", f, " = ", V, " ", NyRad(), "En stens vikt i gram ",
-            NyRad(), Taltext(ρ), "·", V, " = ", D(m, 0), " ", NyRad(), D(m, 0), " g = ", D(m / 1000.0f, 3), " kg ",
+            NyRad(), Taltext(ρ), "·", V, " = ", D(m, 1), " ", NyRad(), D(m, 1), " g = ", D(m / 1000.0f, 4), " kg ",
             NyRad(), D(L, 3), " ton = ", D(L * 1000.0f, 3), " kg ", NyRad(), "Antal stenar ", NyRad(),
-            D(L * 1000.0f, 3), "/", D(m / 1000.0f, 3), " Ã ", c, NyRad(),
+            D(L * 1000.0f, 3), "/", D(m / 1000.0f, 4), " Ã ", c, NyRad(),
             "ÓSvar:Ò Hon får inte lägga fler än Ó", k, "Ò stenar ", NyRad(), "# #", NyRad());
     SkrivUppgift(Nr, fråga, lösning, lösning, 4, 18);
 }

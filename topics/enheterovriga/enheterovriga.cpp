@@ -98,7 +98,8 @@ void frmEnheterÖvriga::Nr1(Byte& Nr, bool Kort) {
 void frmEnheterÖvriga::Nr2(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kHuvudNr2)) return;
     const int n = SH(8, 89);
-    const float q = 10000.0f / kMile;
+    // Shown to five figures: in double.
+    const double q = 10000.0 / static_cast<double>(kMile);
     const float r = static_cast<float>(n) * (10000.0f / 1609.34f);
     Skriv(Nr,
           {Txt("En engelsk mile (uttalas ´´majl´´) är exakt ", Mile(), " meter lång. "),

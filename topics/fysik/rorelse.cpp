@@ -494,6 +494,10 @@ namespace {
 // them rounded, every answer comes from the unrounded values. Each is one
 // quotient of the drawn whole numbers, so an exact half such as 67,5 m
 // stays a half (a chain of single-precision steps gives 67,4999924).
+// The acceleration is shown rounded on a row of its own; the rows that
+// compute the time and the distance divide by F / m itself, written out,
+// so each gives the number after it (13 / 0,897 would give 14,49, not the
+// 15 that 13 · 26 / 29 rounds to).
 struct Svävare {
     int F, m, v;
     double a, t, s;
@@ -521,8 +525,8 @@ QString SvävarRader(const Svävare& s, const char* rad5, const QString& tid) {
     const QString n = NyRad();
     return Txt("Accelerationen beräknas med kraftekvationen #F = a·m.# ", n, "Den kan skrivas #a = F/m.# ", n,
                "#a = ", Gt(s.F, 2), " / ", Gt(s.m, 2), "# ", n, "Accelerationen blir #ungefär ", Gt(s.a, 3),
-               " m/s². # ", n, rad5, s.v, " m/s fås med divisionen v/a : ", n, "#", Gt(s.v, 2), " / ", Gt(s.a, 3),
-               " Ã ", tid, "# ", n);
+               " m/s². # ", n, rad5, s.v, " m/s fås med divisionen v/a : ", n, "#", s.v, " / (", s.F, " / ", s.m,
+               ") = ", s.v, " · ", s.m, " / ", s.F, " Ã ", tid, "# ", n);
 }
 }  // namespace
 
@@ -558,8 +562,9 @@ void frmFysik::Nr29(Byte& Nr, bool Kort) {
     const QString t3 = Gt(s.t, 3), sträcka = Gt(s.s, 2);
     const QString n = NyRad();
     const QString svar = Txt(SvävarRader(s, "Tiden för att komma upp i ", t3),
-                             "Vid acceleration från stillastående gäller formeln #s = ßa·t²÷2¶# ", n, "#s Ã (",
-                             Gt(s.a, 3), " · ", t3, " · ", t3, ") / 2 # ", n, "#s Ã ", sträcka, "# ", n,
+                             "Vid acceleration från stillastående gäller formeln #s = ßa·t²÷2¶# ", n, "#s = (",
+                             s.F, " / ", s.m, ") · (", s.v, " · ", s.m, " / ", s.F, ")² / 2 # ", n, "#s = ", s.v,
+                             " · ", s.v, " · ", s.m, " / (2 · ", s.F, ") Ã ", sträcka, "# ", n,
                              "ÓSvar:Ò Vid hastigheten #", s.v, " m/s # har den hunnit ungefär #", sträcka,
                              " meter. # ", n);
     Skriv(Nr, SvävarFråga(s, "Hur långt har den hunnit när den nått hastigheten #"), svar + n, svar);

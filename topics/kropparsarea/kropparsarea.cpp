@@ -185,8 +185,14 @@ void frmKroppsArea::Nr3(Byte& Nr, bool Kort) {
             G4(Os), "# ", NyRad(), "Bågen AB är lika lång som bottens omkrets: ", NyRad(), "# 3,14·2·", r,
             LikaMed(Ob), G4(Ob), "# ", NyRad(), "Bågens del av hela O: ", NyRad(), "#ß", Hundradelar(Ob), "÷",
             Hundradelar(Os), "¶ Ã ", TalTillSträng(q, 4, true), " (= ", TalTillSträng(100 * q, 2, true), "%) # ",
-            NyRad(), "#Sekt.AÃ", TillGällande(q, 4), "·", G4(Ac), "Ã", G4(Am), "# ", NyRad(), "#Botten A Ã3,14·", r,
-            "^2»", LikaMed(Ab), G4(Ab), "# ", NyRad(), "#Tot A Ã ", G4(Am), "+", G4(Ab), " Ã ",
+            // The sector multiplies the arc's share itself by the circle's
+            // whole area, so it gives its four figures (0,6667·1017 would
+            // give 678,0 where the sector is 678,24).
+            NyRad(), "#Sekt.AÃß", Hundradelar(Ob), "÷", Hundradelar(Os), "¶·", Hundradelar(Ac), "Ã", G4(Am), "# ",
+            NyRad(), "#Botten A Ã3,14·", r,
+            // The total adds the two areas themselves, not their four-figure
+            // roundings (439,6 + 153,9 would give 594 where the cone is 593).
+            "^2»", LikaMed(Ab), G4(Ab), "# ", NyRad(), "#Tot A Ã ", Hundradelar(Am), "+", Hundradelar(Ab), " Ã ",
             kroppar::GällandeExakt(Am + Ab, 2, 3), "# ", NyRad(), svar);
     SkrivUppgift(Nr, fråga, lösning, svar, 0, 11);
 }

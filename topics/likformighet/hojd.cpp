@@ -25,8 +25,10 @@ namespace {
 constexpr const char* kNivåer = "S3ystYTEN";
 constexpr std::array<const char*, 3> kEnheter{" cm ", " dm ", " m "};
 
-// A length text read back as the number it shows.
-float SomTal(const QString& text) { return static_cast<float>(LäsTal(KommaTillpunkt(text))); }
+// A length text read back as the number it shows, in double precision: the
+// products of shown numbers are rounded to their decimals, and 2,625·7,6 is
+// 19,95, which single precision holds as 19,9499998.
+double SomTal(const QString& text) { return LäsTal(KommaTillpunkt(text)); }
 
 // Segments: 0 AB, 1 AC, 2 BC, 3 DE, 4 CD, 5 CE, 6 AD, 7 BE.
 enum { tAB, tAC, tBC, tDE, tCD, tCE, tAD, tBE };
@@ -53,7 +55,7 @@ struct Steg {
     QString tecken, text;
     bool ungefär;
 };
-Steg Värde(float v, int decimaler, bool redanUngefär) {
+Steg Värde(double v, int decimaler, bool redanUngefär) {
     const bool exakt = std::fabs(Avrundat(v, decimaler) - static_cast<double>(v)) < 0.00001;
     // Once an earlier step is approximate, so is this one.
     if (exakt && !redanUngefär) return {QStringLiteral(" = "), TalTillSträng(v, decimaler, false), false};
@@ -94,7 +96,7 @@ void frmLikformighet::Nr16(Byte& Nr, bool Kort) {
     const Val16 v = kVal16[static_cast<std::size_t>(variant - 1)];
     const auto T = [&t](int i) { return t[static_cast<std::size_t>(i)]; };
     // The scale and the answers come from the lengths as shown.
-    const float k = SomTal(T(v.p)) / SomTal(T(v.q));
+    const double k = SomTal(T(v.p)) / SomTal(T(v.q));
     const Steg skala = Värde(k, 3, false);
     const Steg x = Värde(SomTal(skala.text) * SomTal(T(v.r)), 1, skala.ungefär);
     const Steg y = Värde(SomTal(T(v.u)) / SomTal(skala.text), 1, skala.ungefär);

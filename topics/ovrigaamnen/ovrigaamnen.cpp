@@ -235,7 +235,10 @@ void frmÖvrigaÄmnen::Nr4(Byte& Nr, bool Kort) {
     const QString lösning =
         Txt(E, "ÓSvar: 255 Ò är det största talet som kan skrivas binärt med åtta siffror. ", r);
     TömFigurdata(Nr);
-    SkrivUppgift(Nr, fråga, lösning, Txt("ÓSvar:Ò ", E), 4, 18);
+    // The short answer answers both questions: the binary form and the
+    // largest number.
+    SkrivUppgift(Nr, fråga, lösning,
+                 Txt("ÓSvar:Ò ", E, "Ó255Ò är det största talet som kan skrivas binärt med åtta siffror. ", r), 4, 18);
 }
 
 constexpr Uppgiftshuvud kNr5{

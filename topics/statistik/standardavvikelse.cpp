@@ -74,23 +74,33 @@ void frmStatistik::Nr30(Byte& Nr, bool Kort) {
     const long long nv = n * (n - 1);
     const double s = std::sqrt(static_cast<double>(NQ) / static_cast<double>(nv));
     QString värden, summa, avvikelser, kvadrater;
+    // The squares are shown to thousandths, and the sum row adds the shown
+    // squares (T thousandths), so it gives the number after it (2,778 + ...
+    // + 18,778 = 53,333, not the 53,3333 of the unrounded squares); the
+    // rows after it go on from that sum. The answer is the standard
+    // deviation of the data itself.
+    long long T = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
         const long long D = S - n * x[i];
         värden += Txt(i ? "   " : "", x[i]);
         summa += Txt(i ? "+" : "", x[i]);
         avvikelser += Txt(i ? "  " : "", Kvottext(D, n, 2, false));
         kvadrater += Txt(i ? " + " : "", Kvottext(D * D, n * n, 3, false));
+        T += KvotAvrundad(D * D * 1000, n * n);
     }
-    const QString Q = Kvottext(NQ, n, 4, false), v = Kvottext(NQ, nv, 4, false);
+    const long long nT = 1000 * (n - 1);
+    const QString Q = Kvottext(T, 1000, 3, false), v = Kvottext(T, nT, 4, false);
+    const bool vExakt = KvotExakt(T, nT, 4);
+    const double vVisad = static_cast<double>(KvotAvrundad(T * 10000, nT)) / 10000;
     const QString fråga = Txt("Beräkna standardavvikelsen för följande datamängd. Redovisa varje steg tydligt. ",
                               NyRad(), "#", värden, "# ", NyRad());
     const QString lösning =
         Txt("Summan av mätvärdena: #", summa, " = ", S, "# ", NyRad(), "Medelvärde: #ß", S, "÷", n, "¶ ",
             Tecken(KvotExakt(S, n, 3)), Kvottext(S, n, 3, false), "#", NyRad(), "Avvikelser från medlet: ", NyRad(),
             avvikelser, " ", NyRad(), "Summan av avvikelsernas kvadrater: ", NyRad(), kvadrater, " = ", Q, " ",
-            NyRad(), "Summa delad med antalet minus 1: ", NyRad(), "#ß", Q, "÷", n - 1, "¶ ",
-            Tecken(KvotExakt(NQ, nv, 4)), v, "#", NyRad(), "Standardavvikelsen: ", NyRad(), "#® ", v, "¤",
-            Tecken(RotExakt(NQ, nv, 3)), TalTillSträng(s, 3, false), "# ", NyRad());
+            NyRad(), "Summa delad med antalet minus 1: ", NyRad(), "#ß", Q, "÷", n - 1, "¶ ", Tecken(vExakt), v, "#",
+            NyRad(), "Standardavvikelsen: ", NyRad(), "#® ", v, "¤", Tecken(vExakt && RotExakt(T, nT, 3)),
+            TalTillSträng(std::sqrt(vVisad), 3, false), "# ", NyRad());
     const QString svar = Txt("ÓSvar:Ò Standardavvikelsen är Ó", RotExakt(NQ, nv, 2) ? " " : "ungefär  ",
                              TalTillSträng(s, 2, false), "Ò ", NyRad());
     SkrivUppgift(Nr, fråga, lösning + svar, svar, 0, 76);
@@ -110,27 +120,35 @@ void frmStatistik::Nr31(Byte& Nr, bool Kort) {
     for (long long i = 0; i < n; ++i) X.push_back(SH(c - 5, c + 5));
     // In units: m = S / (10 n), Q = NQ / (100 n), v = NQ / (100 n (n - 1)).
     const auto [S, NQ] = Räkna(X);
-    const long long nv = 100 * n * (n - 1);
-    const double s = std::sqrt(static_cast<double>(NQ) / static_cast<double>(nv));
-    const double m = static_cast<double>(S) / static_cast<double>(10 * n);
-    const double r = m > 0 ? s / m : 0;
-    const double p = 100 * r;
     // s <= 5 % of m, that is 400 v <= m², decided from the whole numbers.
     const bool klarade = 400 * NQ * n <= S * S * (n - 1);
-    // The percentage with as many decimals as it takes not to read as 5
-    // when the requirement was missed.
-    int decimaler = 1;
-    while (!klarade && decimaler < 6 && Avrundat(p, decimaler) == 5) ++decimaler;
     QString värden, summa, avvikelser, kvadrater;
+    // The sum row adds the squares as shown (T ten-thousandths), and the
+    // rows after it go on from that sum; whether the requirement was met is
+    // decided from the data itself.
+    long long T = 0;
     for (std::size_t i = 0; i < X.size(); ++i) {
         const long long D = S - n * X[i];
         värden += Txt(i ? "  " : "", Kvottext(X[i], 10, 1, true));
         summa += Txt(i ? "+" : "", Kvottext(X[i], 10, 1, true));
         avvikelser += Txt(i ? "  " : "", Kvottext(D, 10 * n, 2, true));
         kvadrater += Txt(i ? "+" : "", Kvottext(D * D, 100 * n * n, 4, true));
+        T += KvotAvrundad(D * D * 10000, 100 * n * n);
     }
-    const QString Q = Kvottext(NQ, 100 * n, 4, true), v = Kvottext(NQ, nv, 4, true);
-    const QString mText = Kvottext(S, 10 * n, 2, true), sText = TalTillSträng(s, 3, true);
+    const long long nT = 10000 * (n - 1);
+    const QString Q = Kvottext(T, 10000, 4, true), v = Kvottext(T, nT, 4, true);
+    const bool vExakt = KvotExakt(T, nT, 4);
+    const double vVisad = static_cast<double>(KvotAvrundad(T * 10000, nT)) / 10000;
+    // The percentage with as many decimals as it takes not to read as 5
+    // when the requirement was missed. The share divides the shown
+    // deviation by the shown mean, and the percentage is that share with
+    // two decimals fewer.
+    const QString mText = Kvottext(S, 10 * n, 2, true), sText = TalTillSträng(std::sqrt(vVisad), 3, true);
+    const double mVisad = LäsTal(KommaTillpunkt(mText));
+    const double r = mVisad > 0 ? LäsTal(KommaTillpunkt(sText)) / mVisad : 0;
+    const double p = 100 * r;
+    int decimaler = 1;
+    while (!klarade && decimaler < 6 && Avrundat(p, decimaler) == 5) ++decimaler;
     const QString fråga =
         Txt(namn, " skall upprepa ett experiment ", n, " gånger. ", "För att läraren skall tycka att ", pron,
             " har lyckats skall standardavvikelsen vid ", poss, " mätningar ", "inte vara större än ", 5,
@@ -143,9 +161,9 @@ void frmStatistik::Nr31(Byte& Nr, bool Kort) {
             Kvottext(S, 10, 1, false), "÷", n, "¶ ", Tecken(KvotExakt(S, 10 * n, 2)), mText, "#", NyRad(),
             "Avvikelser från medlet: ", NyRad(), avvikelser, " ", NyRad(), "Summan av dessas kvadrater: ", NyRad(),
             kvadrater, " = ", Q, " ", NyRad(), "Denna summa delad med antalet minus 1: ", NyRad(), "#ß", Q, "÷", n - 1,
-            "¶ ", Tecken(KvotExakt(NQ, nv, 4)), v, "#", NyRad(), "Standardavvikelsen: ", NyRad(), "#® ", v, "¤ Ã ",
+            "¶ ", Tecken(vExakt), v, "#", NyRad(), "Standardavvikelsen: ", NyRad(), "#® ", v, "¤ Ã ",
             sText, "# ", NyRad(), "I procent av medlet: ", NyRad(), "# ß", sText, "÷", mText, "¶ Ã ",
-            TalTillSträng(r, 3, true), " = ", TalTillSträng(p, decimaler, true), " % # ", NyRad());
+            TalTillSträng(r, decimaler + 2, true), " = ", TalTillSträng(p, decimaler, true), " % # ", NyRad());
     const QString svar =
         Txt("ÓSvar:Ò ", namn, klarade ? " ÓklaradeÒ kravet. " : " Óklarade inteÒ kravet. ");
     SkrivUppgift(Nr, fråga, lösning + svar, svar, 0, 76);

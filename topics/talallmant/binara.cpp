@@ -172,7 +172,10 @@ void frmTalAllmant::Nr34(Byte& Nr, bool Kort) {
                      "Titta på ditt svar. Vilket är det största tal, som kan skrivas binärt med åtta siffror. ",
                      NyRad(), NyRad()),
                  Txt(steg, "ÓSvar: 255 Ò är det största talet som kan skrivas binärt med åtta siffror. ", NyRad()),
-                 Txt("ÓSvar:Ò ", steg), kSkrivrader, kSkärmFaktor);
+                 // The short answer answers both questions: the binary form
+                 // and the largest number.
+                 Txt("ÓSvar:Ò ", steg, "Ó255Ò är det största talet som kan skrivas binärt med åtta siffror. ", NyRad()),
+                 kSkrivrader, kSkärmFaktor);
 }
 
 void frmTalAllmant::Nr35(Byte& Nr, bool Kort) {

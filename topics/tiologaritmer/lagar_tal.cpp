@@ -60,9 +60,20 @@ int HelLogaritm(double x) { return CLng(zok::log10(x)); }
 
 namespace {
 
+// The sum or difference of two logarithm texts of four decimals, worked on
+// their digits: what the shown logarithms give (0,7782 + 1,0414 = 1,8196),
+// which can differ from the rounded logarithm of the asked number (1,8195)
+// in the last digit, as the closing note says.
+QString SummaAvFyra(const QString& a, const QString& b, bool summa) {
+    const auto tiotusendelar = [](QString t) { return t.remove(u',').toLongLong(); };
+    const long long r = summa ? tiotusendelar(a) + tiotusendelar(b) : tiotusendelar(a) - tiotusendelar(b);
+    return SättDecimalkomma(Heltalstext(r), 4, true);
+}
+
 // The product (11) or quotient (14) of two factors a and b from rounded
 // logarithms: 11 gives a and b and asks for c = a·b, 14 gives c and b and
-// asks for a.
+// asks for a. The worked row adds or subtracts the shown logarithms; the
+// answer is the rounded logarithm of the asked number.
 void ProduktEllerKvot(Byte Nr, bool produkt) {
     const auto [a, b] = TvåFaktorer();
     const int c = a * b;
@@ -72,10 +83,10 @@ void ProduktEllerKvot(Byte Nr, bool produkt) {
     const QString förklaring =
         produkt ? Txt(c, " är produkten mellan ", a, " och ", b, ". ",
                       "Alltså är logaritmen för produkten summan av faktorernas logaritmer. ", NyRad(), "#", L4(a),
-                      " + ", L4(b), " = ", L4(c), ". # ", NyRad())
+                      " + ", L4(b), " = ", SummaAvFyra(L4(a), L4(b), true), ". # ", NyRad())
                 : Txt(a, " är kvoten mellan ", c, " och ", b, ". ",
                       "Alltså är logaritmen för kvoten differensen mellan deras logaritmer. ", NyRad(), "#", L4(c),
-                      " - ", L4(b), " = ", L4(a), ". # ", NyRad());
+                      " - ", L4(b), " = ", SummaAvFyra(L4(c), L4(b), false), ". # ", NyRad());
     const char* slutnot = produkt ? "(Sista siffran eventuellt ett steg fel, i så fall på grund av avrundningarna.) "
                                : "(Sista siffran är eventuellt ett steg fel, i så fall på grund av avrundningar.) ";
     SkrivUppgift(Nr,

@@ -95,9 +95,11 @@ void SkrivHöjd(Byte Nr, bool utanför) {
     Uppgiftsplats& p = Plats(Nr);
     p.FigurParameter = Txt(s1, "£", s2, "£", s3, "£", v, "£", enhet);
     p.FigurParameterSvar = p.FigurParameter;
-    const Enkel r = GraderTillRad(v);
-    const QString S = TillGällande(std::sin(static_cast<double>(r)), 5);
-    const Enkel h = static_cast<Enkel>(s2 * std::sin(static_cast<double>(r)));
+    // The height is the product the row shows, the side times the
+    // five-figure sine (52 · 0,58779 = 30,565, where the sine itself gives
+    // 30,5648).
+    const QString S = TillGällande(SinGrader(v), 5);
+    const Enkel h = static_cast<Enkel>(s2 * Läs(S));
     const QString H = TalTillSträng(h, 1, true);
     const QString svar = Txt("ÓSvar:Ò Höjden är ungefär Ó", H, enhet, " Ò ");
     const QString lösning =
@@ -172,9 +174,9 @@ void frmTrigonometri::Nr20(Byte& Nr, bool Kort) {
     Uppgiftsplats& p = Plats(Nr);
     p.FigurParameter = Txt(s1, "£", s.s2, "£", s.s3, "£", v, "£", enhet);
     p.FigurParameterSvar = p.FigurParameter;
-    const Enkel r = GraderTillRad(v);
-    const QString S = TillGällande(std::sin(static_cast<double>(r)), 5);
-    const Enkel h = static_cast<Enkel>(s.s2 * std::sin(static_cast<double>(r)));
+    // The height is the product the row shows (as in 18 and 19).
+    const QString S = TillGällande(SinGrader(v), 5);
+    const Enkel h = static_cast<Enkel>(s.s2 * Läs(S));
     const QString H = TalTillSträng(h, 2, true);
     const Enkel area = static_cast<Enkel>(Läs(TillGällande(h, 4)) * s1 / 2);
     const QString svar = Txt("ÓSvar:Ò Arean är ungefär Ó", TillGällande(area, 3), enhet, "² Ò ");

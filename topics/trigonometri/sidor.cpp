@@ -63,8 +63,7 @@ void SkrivSida(Byte Nr, int typ) {
     const int h = SH(8, 30);
     const int α = SH(25, 65);
     const int β = 90 - α;
-    const Enkel αr = GraderTillRad(α), βr = GraderTillRad(β);
-    const double sinα = std::sin(static_cast<double>(αr)), cosα = std::cos(static_cast<double>(αr));
+    const double sinα = SinGrader(α), cosα = CosGrader(α);
     const Enkel p = static_cast<Enkel>(h * sinα);
     const Enkel q = static_cast<Enkel>(h * cosα);
     const QString enhet = pythagoras::DraEnhet();
@@ -95,16 +94,14 @@ void SkrivSida(Byte Nr, int typ) {
         A = TillGällande(h * (typ == 8 ? cosα : sinα), 3);
     } else if (typ == 10) {
         const QString G = TillGällande(p, 4);
-        const QString T = TillGällande(std::tan(static_cast<double>(βr)), 4);
+        const QString T = TillGällande(TanGrader(β), 4);
         rader += Txt("#tan ", β, "° = ß", L, "÷", G, "¶# ", NyRad(), "(Båda leden mult. med ", G, ") ", NyRad(), "#",
                      L, " = ", G, " · tan ", β, "°# ", NyRad(), "#", L, " Ã ", G, " · ", T, "# ", NyRad());
         A = TillGällande(Läs(G) * Läs(T), 3);
     } else {
         const char* f = typ == 11 ? "tan" : typ == 12 ? "sin" : "cos";
         const QString G = TillGällande(q, 4);
-        const double värde = typ == 11   ? std::tan(static_cast<double>(βr))
-                             : typ == 12 ? std::sin(static_cast<double>(βr))
-                                         : std::cos(static_cast<double>(βr));
+        const double värde = typ == 11 ? TanGrader(β) : typ == 12 ? SinGrader(β) : CosGrader(β);
         const QString T = TillGällande(värde, 4);
         rader += Txt("#", f, " ", β, "° = ß", G, "÷", L, "¶# ", NyRad(), "(Båda leden mult. med ", L,
                      " som förkortas bort i högra ledet.) ", NyRad(), "#", L, " · ", f, " ", β, "° = ", G, "# ",

@@ -117,9 +117,9 @@ constexpr Uppgiftshuvud kNr14{99, "Vinkeln från sin,cos o tan (miniräknare)   
                               "Ta fram vinkeln 0 < v < 90 för givna värden på sin, cos och tan. Från miniräknare "
                               "eller tabell.  "};
 
-Enkel SinG(int v) { return static_cast<Enkel>(std::sin(GraderTillRad(v))); }
-Enkel CosG(int v) { return static_cast<Enkel>(std::cos(GraderTillRad(v))); }
-Enkel TanG(int v) { return static_cast<Enkel>(std::tan(GraderTillRad(v))); }
+double SinG(int v) { return SinGrader(v); }
+double CosG(int v) { return CosGrader(v); }
+double TanG(int v) { return TanGrader(v); }
 
 // --- 24, 25: figure tests --------------------------------------------------------
 
@@ -163,9 +163,7 @@ frmTrigonometri::frmTrigonometri() {
     });
 }
 
-Enkel frmTrigonometri::SinusG(double GraderIn) {
-    return static_cast<Enkel>(std::sin(GraderTillRad(static_cast<Enkel>(GraderIn))));
-}
+double frmTrigonometri::SinusG(double GraderIn) { return trigonometri::SinGrader(GraderIn); }
 
 void frmTrigonometri::Nr1(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr1)) return;
@@ -192,7 +190,7 @@ void frmTrigonometri::Nr5F(Byte, const QString& Parameter, float Bredd) {
 void frmTrigonometri::Nr7(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr7)) return;
     const int v = SH(10, 80);
-    const Enkel s = SinG(v), c = CosG(v), t = TanG(v);
+    const double s = SinG(v), c = CosG(v), t = TanG(v);
     const QString fråga =
         Txt("Till varje vinkel i en triangel hör ett motsvarande värde på respektive sinus, cosinus och tangens. ",
             "Dessa går att få ur miniräknare eller tabell. Bestäm på något av sätten med tresiffrig noggrannhet "
@@ -207,11 +205,11 @@ void frmTrigonometri::Nr7(Byte& Nr, bool Kort) {
 void frmTrigonometri::Nr14(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr14)) return;
     const int vA = SH(5, 85);
-    const Enkel s = SinG(vA);
+    const double s = SinG(vA);
     const int vB = SH(5, 85);
-    const Enkel c = CosG(vB);
+    const double c = CosG(vB);
     const int vC = SH(5, 85);
-    const Enkel t = TanG(vC);
+    const double t = TanG(vC);
     const QString fråga =
         Txt("Varje vinkel har ett motsvarande värde för sinus, cosinus och tangens. ",
             "Omvänt kan du ur miniräknare eller tabell också få vilka vinkelvärden mellan noll och nittio grader, ",

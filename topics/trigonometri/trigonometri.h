@@ -76,8 +76,9 @@ public:
     void Nr25(Byte& Nr, bool Kort);
     void Nr25f(Byte Nr, const QString& Parameter, float Bredd);
 
-    // The sine of an angle in degrees, in single precision.
-    static Enkel SinusG(double GraderIn);
+    // The sine of an angle in degrees, in double precision (its five-figure
+    // value is shown).
+    static double SinusG(double GraderIn);
 };
 
 }  // namespace zok

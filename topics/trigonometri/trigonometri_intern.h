@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <cmath>
+#include <numbers>
+
 namespace zok::trigonometri {
 
 inline constexpr const char* kNivåer = "t3ysYSTEN";
@@ -12,6 +15,14 @@ inline const QString kIngen;
 
 // A length label: two decimals, trailing zeros kept.
 inline QString T2(double v) { return TalTillSträng(v, 2, true); }
+
+// The sine, cosine and tangent of an angle in degrees, in double precision
+// from the angle itself: the rows show them to four or five figures, more
+// than a single-precision angle or ratio holds (sin 37° is 0,60182, where
+// single precision gives 0,60181).
+inline double SinGrader(double grader) { return std::sin(grader * std::numbers::pi / 180.0); }
+inline double CosGrader(double grader) { return std::cos(grader * std::numbers::pi / 180.0); }
+inline double TanGrader(double grader) { return std::tan(grader * std::numbers::pi / 180.0); }
 
 // A number shown with a decimal comma, read back.
 inline double Läs(const QString& text) { return LäsTal(KommaTillpunkt(text)); }

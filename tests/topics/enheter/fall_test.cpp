@@ -17,10 +17,13 @@ TEST_F(Enhetsfixtur, StenarnaPåSläpkärran) {
     EXPECT_TRUE(p.Uppgiftstext.contains(U("650/2,6 Ã 250,0")));
     EXPECT_TRUE(p.Svarstext.contains(U("fler än Ó250Ò stenar")));
     EXPECT_EQ(p.Svarstext, p.Lösningstext);
-    // ρ 2,3, f 6: the student's row 3,9744 kg, the worked row 3,974.
+    // ρ 2,3, f 6: a stone of 3974,4 g; both rows divide 600 kg by 3,9744 kg
+    // (600 / 3,9744 = 150,966), never by a rounded 3,974 (150,98).
     auto& q = GenereraMed(17, 8, {Dr(1, 1, 21), Dr(6, 5, 10), Dr(23, 23, 28), Dr(2, 0, 5)});
-    EXPECT_TRUE(q.Uppgiftstext.contains(U("/3,9744 Ã ")));
-    EXPECT_TRUE(q.Lösningstext.contains(U("/3,974 Ã 150,97")) || q.Lösningstext.contains(U("/3,974 Ã 151,0")));
+    EXPECT_TRUE(q.Uppgiftstext.contains(U("600/3,9744 Ã 151,0")));
+    EXPECT_TRUE(q.Lösningstext.contains(U("2,3·1728 = 3974,4 ")));
+    EXPECT_TRUE(q.Lösningstext.contains(U("3974,4 g = 3,9744 kg ")));
+    EXPECT_TRUE(q.Lösningstext.contains(U("600/3,9744 Ã 151,0"))) << q.Lösningstext.toStdString();
     EXPECT_TRUE(q.Svarstext.contains(U("fler än Ó150Ò stenar")));
 }
 

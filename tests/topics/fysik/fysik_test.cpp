@@ -292,10 +292,10 @@ const std::map<int, Kontroll>& Kontroller() {
              const Q m = Tal(p.Uppgiftstext, M("väger ", " kg")), v = Tal(p.Uppgiftstext, M("hastigheten #")),
                      F = Tal(p.Uppgiftstext, M("kraften #"));
              // t = v / a with a = F / m unrounded: v·m / F; the division row
-             // shows a and t rounded.
+             // divides by F / m written out and shows t rounded.
              Lika(Str(p.Svarstext, M("ungefär #", " sek")), G(v * m / F, 2), p);
-             Lika(Str(p.Lösningstext, M("#[0-9,]+ / ", " Ã ")), G(F / m, 3), p);
-             Lika(Str(p.Lösningstext, M(" / [0-9,]+ Ã ", "# ")), G(v * m / F, 2), p);
+             Lika(Str(p.Lösningstext, M("blir #ungefär ", " m/s²")), G(F / m, 3), p);
+             Lika(Str(p.Lösningstext, M(" / [0-9]+ Ã ", "# ")), G(v * m / F, 2), p);
          }},
         {29,
          [](const Uppgiftsplats& p) {
@@ -303,9 +303,9 @@ const std::map<int, Kontroll>& Kontroller() {
                      F = Tal(p.Uppgiftstext, M("kraften #"));
              const Q a = F / m, t = v / a;
              Lika(Str(p.Svarstext, M("ungefär #", " meter")), G(a * t * t / Q(2), 2), p);
-             Lika(Str(p.Lösningstext, M("s Ã \\(", " · ")), G(a, 3), p);
-             Lika(Str(p.Lösningstext, M("s Ã \\([0-9,]+ · ", " · ")), G(t, 3), p);
-             Lika(Str(p.Lösningstext, M(" / [0-9,]+ Ã ", "# ")), G(t, 3), p);
+             Lika(Str(p.Lösningstext, M("blir #ungefär ", " m/s²")), G(a, 3), p);
+             Lika(Str(p.Lösningstext, M(" / [0-9]+ Ã ", "# ")), G(t, 3), p);
+             Lika(Str(p.Lösningstext, M("\\) Ã ", "# ")), G(a * t * t / Q(2), 2), p);
          }},
     };
     return k;
@@ -346,8 +346,8 @@ int KontrolleraRader(const QString& text, int typ) {
     return rader;
 }
 
-// Types 28 and 29 divide by the unrounded acceleration, so their division
-// row shows rounded values of an exact quotient (checked with the answers).
+// Types 28 and 29 divide by F / m written out, in rows of more than two
+// operands that the row check of every type reads (radkontroll_test.cpp).
 TEST_F(Fysik, VarjeRäkneradGerSittResultat) {
     for (int typ : {10, 17, 19, 20, 23}) {
         int rader = 0;
@@ -462,6 +462,10 @@ TEST_F(Fysik, KraftOchAcceleration) {
     const Uppgiftsplats& p = GenereraMed(kMoment, 29, drag);
     EXPECT_TRUE(p.Svarstext.contains("#ungefär 0,750 m/s²"));
     EXPECT_TRUE(p.Svarstext.contains("ungefär #54 meter"));
+    // The time and the distance divide by F / m written out, not by 0,750.
+    EXPECT_TRUE(p.Svarstext.contains("#9 / (24 / 32) = 9 · 32 / 24 Ã 12,0# ")) << p.Svarstext.toStdString();
+    EXPECT_TRUE(p.Svarstext.contains("#s = (24 / 32) · (9 · 32 / 24)² / 2 # ")) << p.Svarstext.toStdString();
+    EXPECT_TRUE(p.Svarstext.contains("#s = 9 · 9 · 32 / (2 · 24) Ã 54# ")) << p.Svarstext.toStdString();
     // F 21, m 35, v 9: 0,6 · 15 · 15 / 2 = 67,5, answered 68.
     EXPECT_TRUE(GenereraMed(kMoment, 29, {Drag(21, 21, 33), Drag(35, 21, 39), Drag(9, 7, 13)})
                     .Svarstext.contains("ungefär #68 meter"));

@@ -96,14 +96,20 @@ TEST_F(KropparsArea, Nr2CylinderntsArea) {
         const Figurdata f(q.FigurParameter);
         const double h = f.TalSomHeltal(1), r = f.TalSomHeltal(2);
         const QStringList a = Fånga(q.Svarstext, "Óungefär ([\\d,]+) ");
-        if (a.size() > 1) EXPECT_TRUE(TreSiffror(a[1], 2 * 3.14 * r * r + 2 * 3.14 * r * h));
+        if (a.size() > 1) {
+            EXPECT_TRUE(TreSiffror(a[1], 2 * 3.14 * r * r + 2 * 3.14 * r * h));
+        }
     }
 }
 
 TEST_F(KropparsArea, Nr3KonensArea) {
     const Uppgiftsplats& p = Generera(3, {Drag(9, 7, 14), Drag(12, 11, 20), Drag(2, 1, 3)});
     EXPECT_TRUE(p.Svarstext.contains(QStringLiteral("Óungefär 593 dm²Ò # ")));
-    EXPECT_TRUE(p.Lösningstext.contains(QStringLiteral("#Tot A Ã 339,1+254,3 Ã 593# ")));
+    // The sector and the total from the areas themselves: 56,52 / 75,36 of
+    // 452,16 is 339,12, and 339,12 + 254,34 = 593,46.
+    EXPECT_TRUE(p.Lösningstext.contains(QStringLiteral("#Sekt.AÃß56,52÷75,36¶·452,16Ã339,1# ")))
+        << p.Lösningstext.toStdString();
+    EXPECT_TRUE(p.Lösningstext.contains(QStringLiteral("#Tot A Ã 339,12+254,34 Ã 593# ")));
     // Roundings are written with Ã, exact values with =.
     EXPECT_TRUE(p.Lösningstext.contains(QStringLiteral("#Botten A Ã3,14·9^2» Ã 254,3# ")));
     EXPECT_TRUE(p.Lösningstext.contains(QStringLiteral("#O(þd)Ã 3,14·2·12 = 75,36# ")));
@@ -144,7 +150,9 @@ TEST_F(KropparsArea, Nr5Och6KlotetsArea) {
         const Uppgiftsplats& b = GenereraMedFrö(kMoment, 6, frö);
         const double r = Figurdata(b.FigurParameter).TalSomHeltal(1);
         const QStringList t = Fånga(b.Svarstext, "Óungefär #([\\d,]+) ");
-        if (t.size() > 1) EXPECT_TRUE(TreSiffror(t[1], 4 * 3.14 * r * r));
+        if (t.size() > 1) {
+            EXPECT_TRUE(TreSiffror(t[1], 4 * 3.14 * r * r));
+        }
     }
 }
 

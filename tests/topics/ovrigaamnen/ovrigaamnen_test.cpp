@@ -3,6 +3,7 @@
 
 #include "../momentfixtur.h"
 
+#include "core/txt.h"
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
 #include "topics/ovrigaamnen/ovrigaamnen.h"
@@ -247,6 +248,10 @@ TEST_F(ÖvrigaÄmnen, RäknadeExempel) {
     const Uppgiftsplats& p4 = GenereraMed(kMoment, 4, {Drag(249, 249, 254)});
     EXPECT_TRUE(p4.Svarstext.contains(QStringLiteral("11111001")));
     EXPECT_TRUE(p4.Svarstext.contains(QStringLiteral("Här saknas ett fyrtal och ett tvåtal. ")));
+    // The short answer answers the second question too: eight ones, 255.
+    EXPECT_TRUE(p4.Svarstext.endsWith(
+        Txt("Ó255Ò är det största talet som kan skrivas binärt med åtta siffror. ", NyRad())))
+        << p4.Svarstext.toStdString();
 
     const Uppgiftsplats& p8 = GenereraMed(kMoment, 8, {Drag(2, 1, 16)});
     EXPECT_TRUE(p8.Svarstext.contains(QStringLiteral("Ack motsvaras av numren#Ó 65 99 107Ò#")));

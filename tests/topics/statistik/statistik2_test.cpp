@@ -53,6 +53,8 @@ QString DecD(double x, int d, bool nollor) {
     for (int i = 0; i < d; ++i) skala *= 10;
     return Dec(std::llround(x * static_cast<double>(skala)), skala, d, nollor);
 }
+// A shown decimal read back.
+double LäsD(QString text) { return text.replace(u',', u'.').toDouble(); }
 std::vector<long long> Tal(const QString& text) {
     std::vector<long long> t;
     const QRegularExpression re(QStringLiteral("-?\\d+"));
@@ -375,21 +377,36 @@ void KontrolleraStandardavvikelse(const Uppgiftsplats& p, const std::vector<long
     EXPECT_TRUE(l.contains(Txt("¶ ", Exakt(S, skala * n, md) ? " = " : " Ã ", Dec(S, skala * n, md, nollor), "#")))
         << l.toStdString();
     QString d, q, summa;
+    // The squares as shown, in units of 1/enhet, added: the sum row and the
+    // rows after it go on from them.
+    const int qd = skala == 1 ? 3 : 4;
+    const long long enhet = skala == 1 ? 1000 : 10000;
+    long long T = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
         summa += Txt(i ? "+" : "", Dec(x[i], skala, skala == 1 ? 0 : 1, nollor));
         const long long D = S - n * x[i];
         d += Txt(i ? "  " : "", Dec(D, skala * n, 2, nollor));
-        q += Txt(i ? (skala == 1 ? " + " : "+") : "", Dec(D * D, skala * skala * n * n, skala == 1 ? 3 : 4, nollor));
+        const QString kvadrat = Dec(D * D, skala * skala * n * n, qd, nollor);
+        q += Txt(i ? (skala == 1 ? " + " : "+") : "", kvadrat);
+        QString siffror = kvadrat;
+        const qsizetype komma = siffror.indexOf(u',');
+        const int visade = komma < 0 ? 0 : static_cast<int>(siffror.size() - komma - 1);
+        siffror.remove(u',');
+        long long t = siffror.toLongLong();
+        for (int k = visade; k < qd; ++k) t *= 10;
+        T += t;
     }
     EXPECT_TRUE(l.startsWith(Txt("Summan av mätvärdena: #", summa, skala == 1 ? " = " : "= ",
                                  Dec(S, skala, skala == 1 ? 0 : 1, nollor), "# ", NyRad())));
     EXPECT_TRUE(l.contains(Txt(NyRad(), d, " ", NyRad()))) << l.toStdString();
-    const QString Q = Dec(NQ, nQ, 4, nollor), v = Dec(NQ, nv, 4, nollor);
-    EXPECT_TRUE(l.contains(Txt(NyRad(), q, " = ", Q, " ", NyRad())));
-    EXPECT_TRUE(l.contains(Txt("#ß", Q, "÷", n - 1, "¶ ", Exakt(NQ, nv, 4) ? " = " : " Ã ", v, "#")));
-    const double s = std::sqrt(static_cast<double>(NQ) / static_cast<double>(nv));
+    (void)nv;
+    const QString Q = Dec(T, enhet, qd, nollor), v = Dec(T, enhet * (n - 1), 4, nollor);
+    EXPECT_TRUE(l.contains(Txt(NyRad(), q, " = ", Q, " ", NyRad()))) << l.toStdString();
+    EXPECT_TRUE(l.contains(Txt("#ß", Q, "÷", n - 1, "¶ ", Exakt(T, enhet * (n - 1), 4) ? " = " : " Ã ", v, "#")));
+    const double s = std::sqrt(static_cast<double>(NQ) / static_cast<double>(nQ * (n - 1)));
+    const double sVisad = std::sqrt(LäsD(v));
     EXPECT_TRUE(l.contains(Txt("#® ", v, "¤"))) << l.toStdString();
-    EXPECT_TRUE(l.contains(Txt(DecD(s, 3, nollor), "# ", NyRad())));
+    EXPECT_TRUE(l.contains(Txt(DecD(sVisad, 3, nollor), "# ", NyRad())));
     if (skala == 1) {
         const bool exakt = std::abs(s * 100 - std::round(s * 100)) < 1e-9;
         EXPECT_EQ(p.Svarstext, Txt("ÓSvar:Ò Standardavvikelsen är Ó", exakt ? " " : "ungefär  ", DecD(s, 2, false),
@@ -398,9 +415,14 @@ void KontrolleraStandardavvikelse(const Uppgiftsplats& p, const std::vector<long
         // s <= 5 % of m  <=>  400 v <= m².
         const bool klarade = 400 * NQ * n <= S * S * (n - 1);
         EXPECT_TRUE(p.Svarstext.endsWith(klarade ? " ÓklaradeÒ kravet. " : " Óklarade inteÒ kravet. "));
-        const double pr = 100 * s / (static_cast<double>(S) / static_cast<double>(10 * n));
-        EXPECT_TRUE(l.contains(Txt("¶ Ã ", DecD(pr / 100, 3, true), " = ", DecD(pr, 1, true), " % # ")) ||
-                    (!klarade && DecD(pr, 1, true) == "5,0"));
+        // The share of the shown deviation (thousandths) in the shown mean
+        // (hundredths), exactly: 0,303 / 6,00 = 0,0505 gives 0,051.
+        const long long sT = QString(DecD(sVisad, 3, true)).remove(u',').toLongLong();
+        const long long mH = QString(Dec(S, skala * n, md, true)).remove(u',').toLongLong();
+        const QString pr = Dec(10 * sT, mH, 1, true);
+        EXPECT_TRUE(l.contains(Txt("¶ Ã ", Dec(sT, 10 * mH, 3, true), " = ", pr, " % # ")) ||
+                    (!klarade && pr == "5,0"))
+            << l.toStdString();
         EXPECT_FALSE(!klarade && l.contains(QString::fromUtf8(" = 5,0 % # ")));
     }
 }

@@ -52,6 +52,12 @@ TEST_F(BinäraTal, BinäraSiffrornaLäsesTillbaka) {
                 const QString väntat = platser.size() == 1 ? Txt("bara ", platser[0], ". ")
                                                            : Txt(platser[0], " och ", platser[1], ". ");
                 EXPECT_TRUE(p.Svarstext.contains(Txt("Här saknas ", väntat, NyRad()))) << n;
+                // The short answer answers both questions: the binary form
+                // and the largest number of eight binary digits, 2^8 - 1.
+                EXPECT_TRUE(p.Svarstext.contains(Txt(" blir ", b, " i binär form"))) << n;
+                EXPECT_TRUE(p.Svarstext.endsWith(
+                    Txt("Ó", (1 << 8) - 1, "Ò är det största talet som kan skrivas binärt med åtta siffror. ", NyRad())))
+                    << p.Svarstext.toStdString();
             }
         }
         const auto& p33 = GenereraMedFrö(33, frö);

@@ -151,9 +151,17 @@ TEST_F(TioLogaritmer, AvrundadeLogaritmerVarOchEnFrånSittEgetTal) {
             NäraLg(c[4], y, 4);
             const QString svar = Fånga(p.Svarstext, Txt("talet ", z, " är ungefär ([\\d,]+)\\. ").toUtf8().constData())[1];
             NäraLg(svar, z, 4);
-            // The row applies the law with the three rounded values.
-            EXPECT_TRUE(p.Lösningstext.contains(typ == 11 ? Txt("#", c[2], " + ", c[4], " = ", svar, ". # ")
-                                                          : Txt("#", c[2], " - ", c[4], " = ", svar, ". # ")));
+            // The row applies the law to the two shown logarithms and gives
+            // their sum or difference, worked on the ten-thousandths; the
+            // answer, lg z rounded, may differ from it in the last digit.
+            const auto tiotusendelar = [](QString t) { return t.remove(u',').toLongLong(); };
+            const long long r = typ == 11 ? tiotusendelar(c[2]) + tiotusendelar(c[4])
+                                          : tiotusendelar(c[2]) - tiotusendelar(c[4]);
+            const QString rad = Txt(r / 10000, ",", QString::number(r % 10000).rightJustified(4, u'0'));
+            EXPECT_TRUE(p.Lösningstext.contains(typ == 11 ? Txt("#", c[2], " + ", c[4], " = ", rad, ". # ")
+                                                          : Txt("#", c[2], " - ", c[4], " = ", rad, ". # ")))
+                << p.Lösningstext.toStdString();
+            EXPECT_LE(std::abs(r - tiotusendelar(svar)), 1) << p.Lösningstext.toStdString();
             for (long long v : typ == 11 ? std::set<long long>{x, y} : std::set<long long>{y, z})
                 EXPECT_TRUE(v >= 3 && v <= 13 && v != 5 && v != 10) << v;
         }
@@ -269,7 +277,9 @@ TEST_F(TioLogaritmer, RäknadeExempel) {
               Txt("ÓSvar:Ò 9990 kan skrivas ", NyRad(), " #Ó10^lg 9990»  Ã 10^4»Ò# ", NyRad()));
 
     const auto& p11 = GenereraMed(kLg, 11, {Drag(4, 3, 13), Drag(6, 3, 13)});
-    EXPECT_TRUE(p11.Lösningstext.contains(Txt("#0,6021 + 0,7782 = 1,3802. # ", NyRad())));
+    // The row adds the shown logarithms; the answer is lg 24 itself, a step
+    // lower in the last digit, as the closing note warns.
+    EXPECT_TRUE(p11.Lösningstext.contains(Txt("#0,6021 + 0,7782 = 1,3803. # ", NyRad())));
     EXPECT_EQ(p11.Svarstext, Txt("ÓSvar:Ò Logaritmen för talet 24 är ungefär 1,3802. ", NyRad()));
 
     const auto& p18 = GenereraMed(kLg, 18, {Drag(4, 2, 5), Drag(5, 3, 5)});

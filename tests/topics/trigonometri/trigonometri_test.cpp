@@ -10,6 +10,7 @@
 
 #include "core/dispatcher.h"
 #include "core/korvarden.h"
+#include "core/taltext.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
@@ -59,6 +60,15 @@ void InomSista(const QString& text, double x, const char* vad) {
                                                                              << " mot " << x;
 }
 
+// A shown sine, cosine or tangent is x rounded at its last digit: no more
+// than half a unit away, with nothing for single precision (the ratios are
+// irrational, so no half is ever met).
+void AvrundadVid(const QString& text, double x, const char* vad) {
+    const Dec d = LäsDec(text);
+    EXPECT_LE(std::fabs(d.v() - x), 0.5 / static_cast<double>(d.skala) * (1 + 1e-9)) << vad << " " << text.toStdString()
+                                                                                      << " mot " << x;
+}
+
 class Trigonometri : public Figurmomentfixtur {
 protected:
     Uppgiftsplats& Generera(int typ, const std::vector<double>& drag) { return GenereraMed(kMoment, typ, drag); }
@@ -101,8 +111,11 @@ TEST_F(Trigonometri, RutterOchHuvud) {
     KörUppgift(kMoment, 25, 1, true);
     EXPECT_EQ(Plats(1).UppgiftVersion, 99);
     EXPECT_EQ(Plats(1).Uppgiftsrubrik, QStringLiteral("Transversalfiguren testas  "));
-    EXPECT_EQ(frmTrigonometri::SinusG(30), 0.5f);
-    EXPECT_EQ(frmTrigonometri::SinusG(270), -1.0f);
+    EXPECT_NEAR(frmTrigonometri::SinusG(30), 0.5, 1e-15);
+    EXPECT_EQ(frmTrigonometri::SinusG(270), -1.0);
+    // sin 37° is 0,6018150232: five figures 0,60182 (single precision,
+    // 0,60181499, gives 0,60181).
+    EXPECT_EQ(TillGällande(frmTrigonometri::SinusG(37), 5), QStringLiteral("0,60182"));
 }
 
 TEST_F(Trigonometri, UpptäcktaKvoter) {
@@ -175,9 +188,9 @@ TEST_F(Trigonometri, VärdenUrMiniräknaren) {
         const int v = Fånga(p.Uppgiftstext, "vinkeln (\\d+)° ")[1].toInt();
         const auto s = Fånga(p.Svarstext, "sin \\d+° är cirka Ó([\\d,]+)Ò.*cos \\d+° är cirka Ó([\\d,]+)Ò.*"
                                           "tan \\d+° är cirka Ó([\\d,]+)Ò");
-        InomSista(s[1], std::sin(v * kGrad), "sin");
-        InomSista(s[2], std::cos(v * kGrad), "cos");
-        InomSista(s[3], std::tan(v * kGrad), "tan");
+        AvrundadVid(s[1], std::sin(v * kGrad), "sin");
+        AvrundadVid(s[2], std::cos(v * kGrad), "cos");
+        AvrundadVid(s[3], std::tan(v * kGrad), "tan");
         const auto& q = MedFrö(14, frö);
         const auto t = Fånga(q.Uppgiftstext, "sin v1 = ([\\d,]+)#.*cos v2 = ([\\d,]+)#.*tan v3 = ([\\d,]+)#");
         const auto a = Fånga(q.Svarstext, "v1 är ungefär Ó(\\d+)°.*v2 är ungefär Ó(\\d+)°.*v3 är ungefär Ó(\\d+)°");
@@ -212,7 +225,7 @@ TEST_F(Trigonometri, SidorFrånVinkel) {
             const auto r = Fånga(q.Lösningstext, mönster);
             const Dec G = LäsDec(r[1]), T = LäsDec(r[2]);
             const double t = typ <= 11 ? std::tan(β * kGrad) : typ == 12 ? std::sin(β * kGrad) : std::cos(β * kGrad);
-            InomSista(r[2], t, "T");
+            AvrundadVid(r[2], t, "T");
             InomSista(r[1], typ == 10 ? P : Q, "G");
             if (typ == 11) {
                 // The shown leg over tan β itself, not over the rounded T;
@@ -279,6 +292,7 @@ TEST_F(Trigonometri, Höjder) {
             EXPECT_EQ(s1 * s1 + s3 * s3 < s2 * s2, typ == 19);
             const QString H = Fånga(q.Svarstext, "ungefär Ó#?([\\d,]+) ")[1];
             InomSista(H, s2 * std::sin(v * kGrad), "h");
+            AvrundadVid(Fånga(q.Lösningstext, "h Ã \\d+ · ([\\d,]+)# ")[1], std::sin(v * kGrad), "sin");
             EXPECT_EQ(q.FigurParameterSvar, q.FigurParameter);
         }
 }
@@ -315,7 +329,7 @@ TEST_F(Trigonometri, Areor) {
             const auto r = Fånga(q.Lösningstext, "A Ã ß([\\d,]+)·([\\d,]+)·([\\d,]+)÷2¶");
             const Dec a = LäsDec(r[1]), b = LäsDec(r[2]), s = LäsDec(r[3]);
             const QStringList f = Fält(q);
-            InomSista(r[3], std::sin(f[3].toInt() * kGrad), "sin");
+            AvrundadVid(r[3], std::sin(f[3].toInt() * kGrad), "sin");
             const QString A = Fånga(q.Svarstext, "ungefär #Ó ([\\d,]+) ")[1];
             const long long t = static_cast<long long>(a.m) * b.m * s.m;
             EXPECT_EQ(A, KvotGällande(t, static_cast<long long>(2) * a.skala * b.skala * s.skala, 3));
