@@ -109,7 +109,6 @@ frmSidor::frmSidor() : Formulär(QStringLiteral("frmSidor")) {
 frmSidor::~frmSidor() = default;
 
 void frmSidor::Form_Load() {
-    const Layoutinställningar& l = Layout();
     // 1, 2: the window's size and place, its buttons
     TillämpaRam(*this, QStringLiteral("Skriv ut "));
     const Skärmmetrik& m = Metrik();

@@ -107,6 +107,11 @@ qint64 Klockan() {
     return klocka.elapsed();
 }
 
+// No one reacts to a window appearing sooner than this (ms): a press made
+// within it of the window's showing was on its way before the window was
+// there to be seen (as a start within 0.1 s of the gun is a false start).
+constexpr qint64 kReaktionstid = 100;
+
 // Whether the time stamps are the X server's clock, which the program's
 // clock can be set against (the offscreen platform's are made up by the
 // sender).
@@ -144,7 +149,8 @@ public:
     // belongs to the opening click: the rest of its press and release, the
     // second click of a double click of it (the first press here, within
     // the double-click time and distance of it), and presses made before
-    // the window was on the screen. A press the window lets through ends
+    // the window was on the screen, or so soon after that no one could have
+    // been answering it (kReaktionstid). A press the window lets through ends
     // the watch: from then on every click on it acts, however quickly it
     // comes. A window opened by a key keeps nothing back.
     bool HörTillÖppningen(QEvent::Type typ, ulong tid, QPointF plats) {
@@ -163,7 +169,7 @@ public:
         if (!håll && tid != 0 && ServernsTidsstämplar()) {
             const std::optional<qint64> f = Händer().förskjutning;
             if (!m_synligSedan) håll = true;
-            else if (f) håll = static_cast<qint64>(tid) + *f < *m_synligSedan;
+            else if (f) håll = static_cast<qint64>(tid) + *f < *m_synligSedan + kReaktionstid;
         }
         m_förstaTrycket = false;
         m_tryckHållet = håll;

@@ -7,6 +7,7 @@
 // before and a row of the picker's list after.
 #include "tests/xskarm/xfixtur.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -87,36 +88,55 @@ protected:
 // An exercise row of the picker (its text ends in the exercise's code).
 bool Uppgiftsrad(const Rad& r) { return QRegularExpression(QStringLiteral("\\d\\s*$")).match(r.text).hasMatch(); }
 
-// The picker opened by a click on the option's mark; a click on an
-// exercise row 0.1, 0.2 and 0.3 s after the list is on the screen chooses
-// that row, each time the picker opens anew. Then the same with the picker
-// opened by a click, and by a double click, on a point of the option that
-// the list's row covers once the picker is there: neither the opening click
-// nor the second click of the double click chooses the row, and a click of
-// the teacher's own on the same point afterwards does, once.
+// The picker opened by a click on the option's mark (left of where the
+// list comes); a click on an exercise row 0.15, 0.2 and 0.3 s after the
+// server has the picker on the screen (well within the double-click time
+// of the opening click) chooses that row, each time the picker opens anew.
+// Then the picker opened by a click, and by a double click, on a point of
+// the option that a row of the list covers once the picker is there:
+// neither the opening click nor the second click of the double click
+// chooses the row, and a click of the teacher's own on the same point
+// afterwards does, once.
 TEST_F(XKlick, EttKlickPåDetNyaFönstretVerkarDetSomÖppnadeDetInte) {
     ASSERT_TRUE(TillStartmenyn());
-    std::optional<QRect> val = Plats(kMeny, kVal);
+    const std::optional<QRect> val = Plats(kMeny, kVal);
     ASSERT_TRUE(val);
-    // Where the option and an exercise row of the list meet.
+    // The picker's rows, seen once: an exercise row to click, and where the
+    // option and an exercise row meet (near the list's left edge, where the
+    // option's caption is).
+    s->Klicka(Markering(*val));
+    const auto rader = ListanSyns(kVäljare, kLista);
+    ASSERT_TRUE(rader) << "demoväljarens lista syns inte";
+    const auto rad = std::find_if(rader->begin(), rader->end(), Uppgiftsrad);
+    ASSERT_NE(rad, rader->end()) << "ingen uppgiftsrad syns";
     std::optional<QPoint> möte;
-    for (const int ms : {100, 200, 300}) {
+    for (const Rad& r : *rader) {
+        const QRect gemensam = r.rekt.intersected(*val);
+        if (!möte && Uppgiftsrad(r) && gemensam.height() >= 6 && gemensam.width() >= 30)
+            möte = QPoint(gemensam.left() + 12, gemensam.center().y());
+    }
+    ASSERT_TRUE(TillbakaTillMenyn());
+
+    // Whether the server has the picker on the screen.
+    const auto VäljarenSyns = [&] {
+        return !s->Kör(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                   QStringLiteral("--name"), QStringLiteral("diskussioner")})
+                    .trimmed()
+                    .isEmpty();
+    };
+    for (const int ms : {150, 200, 300}) {
         SCOPED_TRACE(ms);
-        s->Klicka(Markering(*val));
-        const auto rader = ListanSyns(kVäljare, kLista);
-        ASSERT_TRUE(rader) << "demoväljarens lista syns inte";
+        ASSERT_TRUE(Plats(kMeny, kVal));
+        ASSERT_TRUE(s->VäntaPå([&](const Läge&) { return !VäljarenSyns(); }, 10));
+        KlickaNu(Markering(*val));
+        // The server maps the picker: from then on it is on the screen.
+        QElapsedTimer tid;
+        tid.start();
+        while (!VäljarenSyns()) ASSERT_LT(tid.elapsed(), 30000) << "demoväljaren kom inte upp";
         QThread::msleep(static_cast<unsigned long>(ms));
-        const auto rad = std::find_if(rader->begin(), rader->end(), Uppgiftsrad);
-        ASSERT_NE(rad, rader->end()) << "ingen uppgiftsrad syns";
         KlickaNu(Mitt(rad->rekt));
         ASSERT_TRUE(AntaletBlir(QStringLiteral("1")));
-        for (const Rad& r : *rader) {
-            const QRect gemensam = r.rekt.intersected(val->adjusted(val->width() / 4, 0, 0, 0));
-            if (!möte && Uppgiftsrad(r) && gemensam.height() >= 6 && gemensam.width() >= 6) möte = Mitt(gemensam);
-        }
         ASSERT_TRUE(TillbakaTillMenyn());
-        val = Plats(kMeny, kVal);
-        ASSERT_TRUE(val);
     }
     ASSERT_TRUE(möte) << "ingen uppgiftsrad ligger där alternativet står";
 
@@ -174,6 +194,7 @@ TEST_F(XKlick, GrafverktygetsSidfönsterEfterFärgerna) {
     ASSERT_TRUE(KlickaPå(layout, QStringLiteral("cmdBacka4")));
     ASSERT_TRUE(KlickaPå(QStringLiteral("frmUppgifter"), QStringLiteral("cmdBacka3")));
     ASSERT_TRUE(KlickaPå(QStringLiteral("frmMoment"), QStringLiteral("cmdBacka2")));
+    ASSERT_TRUE(SvaraDialog({QStringLiteral("OK")}));
     ASSERT_TRUE(VäntaFönster(kMeny));
     ASSERT_FALSE(s->Läs().Visas(sidor));
 
