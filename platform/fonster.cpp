@@ -108,8 +108,9 @@ qint64 Klockan() {
 }
 
 // No one reacts to a window appearing sooner than this (ms): a press made
-// within it of the window's showing was on its way before the window was
-// there to be seen (as a start within 0.1 s of the gun is a false start).
+// within it of the window's appearing, as part of the movement that opened
+// the window, was on its way before the window was there to be seen (as a
+// start within 0.1 s of the gun is a false start).
 constexpr qint64 kReaktionstid = 100;
 
 // Whether the time stamps are the X server's clock, which the program's
@@ -148,11 +149,12 @@ public:
     // or to a window no longer shown, and is kept from the controls. What
     // belongs to the opening click: the rest of its press and release, the
     // second click of a double click of it (the first press here, within
-    // the double-click time and distance of it), and presses made before
-    // the window was on the screen, or so soon after that no one could have
-    // been answering it (kReaktionstid). A press the window lets through ends
-    // the watch: from then on every click on it acts, however quickly it
-    // comes. A window opened by a key keeps nothing back.
+    // the double-click time and distance of it), presses made before the
+    // window was on the screen, and, within the double-click time of the
+    // opening press, presses made so soon after the window appeared that no
+    // one could have been answering it (kReaktionstid). A press the window
+    // lets through ends the watch: from then on every click on it acts,
+    // however quickly it comes. A window opened by a key keeps nothing back.
     bool HörTillÖppningen(QEvent::Type typ, ulong tid, QPointF plats) {
         if (!isVisible()) return true;
         if (!m_avKlick) return false;
@@ -160,16 +162,25 @@ public:
         // A press goes on to the parents of a control that does not take it.
         if (m_bedömt && m_bedömt->first == tid) return m_bedömt->second;
         bool håll = false;
-        if (m_förstaTrycket && m_öppning && m_öppning->tid != 0 && tid >= m_öppning->tid) {
-            const QStyleHints* råd = QGuiApplication::styleHints();
-            const auto gräns = static_cast<ulong>(std::max(0, råd->mouseDoubleClickInterval()));
+        const QStyleHints* råd = QGuiApplication::styleHints();
+        const auto gräns = static_cast<ulong>(std::max(0, råd->mouseDoubleClickInterval()));
+        // Within the double-click time of the opening press: the hand may
+        // still be in the movement that opened the window.
+        const bool iRörelsen = m_öppning && m_öppning->tid != 0 && tid >= m_öppning->tid && tid - m_öppning->tid < gräns;
+        if (m_förstaTrycket && iRörelsen) {
             const qreal avstånd = std::max(5, råd->mouseDoubleClickDistance());
-            håll = tid - m_öppning->tid < gräns && (plats - m_öppning->plats).manhattanLength() <= avstånd;
+            håll = (plats - m_öppning->plats).manhattanLength() <= avstånd;
         }
         if (!håll && tid != 0 && ServernsTidsstämplar()) {
             const std::optional<qint64> f = Händer().förskjutning;
-            if (!m_synligSedan) håll = true;
-            else if (f) håll = static_cast<qint64>(tid) + *f < *m_synligSedan + kReaktionstid;
+            if (!m_synligSedan) {
+                // Not drawn yet (a press cannot come before its window's
+                // exposure; should that be missed, the watch still ends).
+                håll = iRörelsen;
+            } else if (f) {
+                const qint64 gjord = static_cast<qint64>(tid) + *f;
+                håll = gjord < *m_synligSedan || (iRörelsen && gjord < *m_synligSedan + kReaktionstid);
+            }
         }
         m_förstaTrycket = false;
         m_tryckHållet = håll;
