@@ -587,10 +587,11 @@ void frmLayout::cmdFortsätta4_Click() {
     l.Huvudrubrik = TxtHuvudrubrik.Text();
     l.Underrubrik = txtUnderRubrik.Text();
     sidor.Load();
-    // Loaded earlier (for the colours, or open behind editing), the page
-    // window takes the mode of this continue.
-    sidor.TaLäget();
+    // Shown from hidden, the page window takes the mode of this continue
+    // itself; left open behind editing, it is told to take it.
+    const bool sidorVisades = sidor.Visas();
     sidor.Show();
+    if (sidorVisades) sidor.TaLäget();
 
     // 7: a contents listing
     const Körflaggor& kf = Flaggor();

@@ -109,7 +109,6 @@ frmSidor::frmSidor() : Formulär(QStringLiteral("frmSidor")) {
 frmSidor::~frmSidor() = default;
 
 void frmSidor::Form_Load() {
-    const Layoutinställningar& l = Layout();
     // 1, 2: the window's size and place, its buttons
     TillämpaRam(*this, QStringLiteral("Skriv ut "));
     const Skärmmetrik& m = Metrik();
@@ -152,7 +151,22 @@ void frmSidor::Form_Load() {
     // The count belongs to the print button beside it, "(önskat antal varianter)".
     txtAntalVarianter.SättTillgängligtNamn(QStringLiteral("Antal varianter"));
 
-    // A drill sheet has no exercise codes to save or generate again.
+    // 3, 4, 5 and the buttons of the mode
+    TaLäget();
+
+    // The display colours chosen earlier in the run hold for a new window too.
+    TillämpaVisningsfärger();
+}
+
+void frmSidor::Form_Activate() {
+    // Whoever shows the window, it shows in the mode asked for now.
+    TaLäget();
+}
+
+void frmSidor::TaLäget() {
+    const Layoutinställningar& l = Layout();
+    // The buttons the mode offers. A drill sheet has no exercise codes to
+    // save or generate again.
     cmdSparaValen.SetVisible(!(l.OHBild || l.FrånVäljKurva || l.FrånInnehåll || l.FrånDrill()));
     cmdUpprepaSlumpningen.SetVisible(!(l.FrånVäljKurva || l.FrånDrill()));
     cmdNästaSida.SetEnabled(false);
@@ -163,18 +177,10 @@ void frmSidor::Form_Load() {
     cmdTaBort.SetVisible(!l.OHBild);
     cmdSkrivUt.SetEnabled(false);
 
-    // 3, 4, 5
+    // From page 1 of the question sheet.
     Layout().AktuellSida = 1;
     Sidor().FörstaUppgiftPåSida[1] = 1;
     cmdFrågorna.SetEnabled(true);
-    TaLäget();
-
-    // The display colours chosen earlier in the run hold for a new window too.
-    TillämpaVisningsfärger();
-}
-
-void frmSidor::TaLäget() {
-    const Layoutinställningar& l = Layout();
     cmdFrågorna.SetCaption(l.OHBild ? QStringLiteral("Visa kurvan") : QStringLiteral("Visa facit"));
     VisarFrågor = true;
     cmdNästaSida.SetCaption(l.EnITaget ? QStringLiteral("Visa nästa uppgift") : QStringLiteral("Visa nästa sida"));
@@ -191,6 +197,9 @@ void frmSidor::TaLäget() {
                         : layout.OptRandig.Value()    ? 4
                         : layout.OptOmönstrat.Value() ? 5
                                                       : 0;
+
+    // A drawing tool's figure offers only printing, back, exit and help.
+    if (RitVerktygAktivt().Flaggad()) EndastRitverktyg();
 }
 
 void frmSidor::TillämpaVisningsfärger() {

@@ -76,11 +76,15 @@ public:
     // far as keeps the whole picture in the window.
     static double Uppflyttning(bool uppflyttad);
 
-    // Takes the layout mode in force: the page buttons' captions, the
-    // question sheet as the sheet shown, and the mode the back command
-    // selects again. The load takes it, and so does every continue from the
-    // layout window, since the window may have been loaded earlier in
-    // another mode (for the display colours, or left open behind editing).
+    // Takes the mode asked for now (the layout settings' flags and the
+    // drawing-tool marks): the buttons the mode offers and the page
+    // buttons' captions, page 1 of the question sheet as the sheet shown,
+    // and the layout window's mode as the one the back command selects
+    // again. The window takes it on every load and every time it goes from
+    // hidden to shown, whoever shows it (it may have been loaded earlier in
+    // another mode, for the display colours say); the layout window's
+    // continue takes it also into a window already shown (left open behind
+    // editing).
     void TaLäget();
 
     // The question sheet is the one shown.
@@ -91,6 +95,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
 
 private:
     void VisaFacit();

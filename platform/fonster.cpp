@@ -5,8 +5,10 @@
 #include "platform/skarm.h"
 #include "platform/teckensnitt.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -78,12 +80,43 @@ QRect PåSkärmen(QPoint hörn, QSize inre) {
     return {ram.topLeft() + QPoint(m.left(), m.top()), inre};
 }
 
-// The time stamp of the last mouse button pressed or let go, as the
-// window system gave it.
-std::optional<ulong>& SenasteKlick() {
-    static std::optional<ulong> tid;
-    return tid;
+// What the click guard knows of the teacher's hands: whether the last key
+// or mouse button she used was the mouse, where and when she last pressed a
+// mouse button, and how the window system's time stamps stand to this
+// program's clock.
+struct Tryck {
+    ulong tid = 0;   // the window system's time stamp, 0 when it gave none
+    QPointF plats;   // on the screen
+};
+struct Händerna {
+    bool senastMusen = false;
+    std::optional<Tryck> senasteTryck;
+    // This program's clock less the time stamp, the least seen: an input
+    // event is handled this long after it was made at the earliest.
+    std::optional<qint64> förskjutning;
+};
+Händerna& Händer() {
+    static Händerna h;
+    return h;
 }
+
+// This program's clock, in milliseconds.
+qint64 Klockan() {
+    static QElapsedTimer klocka;
+    if (!klocka.isValid()) klocka.start();
+    return klocka.elapsed();
+}
+
+// No one reacts to a window appearing sooner than this (ms): a press made
+// within it of the window's appearing, as part of the movement that opened
+// the window, was on its way before the window was there to be seen (as a
+// start within 0.1 s of the gun is a false start).
+constexpr qint64 kReaktionstid = 100;
+
+// Whether the time stamps are the X server's clock, which the program's
+// clock can be set against (the offscreen platform's are made up by the
+// sender).
+bool ServernsTidsstämplar() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 }  // namespace
 
@@ -96,19 +129,64 @@ public:
     }
     void Lösgör() { m_form = nullptr; }
 
-    // A window shown by a click belongs to the teacher only once that click
-    // is over: the rest of it (its release, the second click of a double
-    // click, a click already on its way to the window that was there) comes
-    // within the double-click time of it and is not the teacher's answer to
-    // this window.
-    void ÖppnadAvKlick(std::optional<ulong> tid) { m_öppnadAvKlick = tid; }
-    bool HörTillÖppningen(ulong tid) {
-        if (!m_öppnadAvKlick) return false;
-        const ulong öppnad = *m_öppnadAvKlick;
-        const auto gräns = static_cast<ulong>(std::max(0, QGuiApplication::styleHints()->mouseDoubleClickInterval()));
-        if (tid >= öppnad && tid - öppnad < gräns) return true;
-        m_öppnadAvKlick.reset();
-        return false;
+    // The window goes from hidden to shown: when the last thing the teacher
+    // did was a mouse click, the window was opened by that click.
+    void Visad() {
+        const Händerna& h = Händer();
+        m_avKlick = h.senastMusen;
+        m_öppning = m_avKlick ? h.senasteTryck : std::nullopt;
+        m_synligSedan.reset();
+        m_förstaTrycket = true;
+        m_tryckHållet = m_avKlick;
+        m_bedömt.reset();
+    }
+    // The window is on the screen from now.
+    void Exponerad() {
+        if (!m_synligSedan && isVisible()) m_synligSedan = Klockan();
+    }
+
+    // Whether the mouse event belongs to the click that opened the window,
+    // or to a window no longer shown, and is kept from the controls. What
+    // belongs to the opening click: the rest of its press and release, the
+    // second click of a double click of it (the first press here, within
+    // the double-click time and distance of it), presses made before the
+    // window was on the screen, and, within the double-click time of the
+    // opening press, presses made so soon after the window appeared that no
+    // one could have been answering it (kReaktionstid). A press the window
+    // lets through ends the watch: from then on every click on it acts,
+    // however quickly it comes. A window opened by a key keeps nothing back.
+    bool HörTillÖppningen(QEvent::Type typ, ulong tid, QPointF plats) {
+        if (!isVisible()) return true;
+        if (!m_avKlick) return false;
+        if (typ != QEvent::MouseButtonPress) return m_tryckHållet;
+        // A press goes on to the parents of a control that does not take it.
+        if (m_bedömt && m_bedömt->first == tid) return m_bedömt->second;
+        bool håll = false;
+        const QStyleHints* råd = QGuiApplication::styleHints();
+        const auto gräns = static_cast<ulong>(std::max(0, råd->mouseDoubleClickInterval()));
+        // Within the double-click time of the opening press: the hand may
+        // still be in the movement that opened the window.
+        const bool iRörelsen = m_öppning && m_öppning->tid != 0 && tid >= m_öppning->tid && tid - m_öppning->tid < gräns;
+        if (m_förstaTrycket && iRörelsen) {
+            const qreal avstånd = std::max(5, råd->mouseDoubleClickDistance());
+            håll = (plats - m_öppning->plats).manhattanLength() <= avstånd;
+        }
+        if (!håll && tid != 0 && ServernsTidsstämplar()) {
+            const std::optional<qint64> f = Händer().förskjutning;
+            if (!m_synligSedan) {
+                // Not drawn yet (a press cannot come before its window's
+                // exposure; should that be missed, the watch still ends).
+                håll = iRörelsen;
+            } else if (f) {
+                const qint64 gjord = static_cast<qint64>(tid) + *f;
+                håll = gjord < *m_synligSedan || (iRörelsen && gjord < *m_synligSedan + kReaktionstid);
+            }
+        }
+        m_förstaTrycket = false;
+        m_tryckHållet = håll;
+        m_bedömt = std::pair{tid, håll};
+        if (!håll) m_avKlick = false;
+        return håll;
     }
 
 protected:
@@ -123,6 +201,7 @@ protected:
         // placed before that is placed again. The windows size themselves
         // by it too (Fönsterram), unless the platform has no window manager
         // (offscreen, minimal) and the margins are its own.
+        if (typ == QEvent::Paint) Exponerad();
         if (m_form && windowHandle() &&
             (typ == QEvent::Show || typ == QEvent::Move || typ == QEvent::Resize || typ == QEvent::Paint ||
              typ == QEvent::WindowActivate)) {
@@ -156,14 +235,19 @@ protected:
 
 private:
     Formulär* m_form;
-    std::optional<ulong> m_öppnadAvKlick;
+    bool m_avKlick = false;             // shown by a mouse click
+    std::optional<Tryck> m_öppning;     // the press of that click
+    std::optional<qint64> m_synligSedan;   // on the screen since (Klockan)
+    bool m_förstaTrycket = true;        // no press has come since the showing
+    bool m_tryckHållet = false;         // the last press was kept back (its release and double click go with it)
+    std::optional<std::pair<ulong, bool>> m_bedömt;   // the last press judged and whether it was kept
 };
 
 namespace {
 
-// Sees every mouse button of the program before its control does: notes
-// when it was, and keeps from a window what belongs to the click that
-// opened it.
+// Sees every mouse button and key of the program before its control does:
+// notes what the teacher did last, and keeps from a window what belongs to
+// the click that opened it.
 class Klickvakt final : public QObject {
 public:
     using QObject::QObject;
@@ -171,15 +255,32 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* händelse) override {
         const QEvent::Type typ = händelse->type();
-        if (typ != QEvent::MouseButtonPress && typ != QEvent::MouseButtonRelease &&
-            typ != QEvent::MouseButtonDblClick)
+        if (typ == QEvent::Expose) {
+            if (auto* fönster = qobject_cast<QWindow*>(objekt); fönster && fönster->isExposed())
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->windowHandle() == fönster)
+                        if (auto* f = dynamic_cast<Fönsterwidget*>(w)) f->Exponerad();
             return QObject::eventFilter(objekt, händelse);
-        const ulong tid = static_cast<QMouseEvent*>(händelse)->timestamp();
+        }
+        const bool mus = typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonRelease ||
+                         typ == QEvent::MouseButtonDblClick;
+        if (!mus && typ != QEvent::KeyPress && typ != QEvent::MouseMove) return QObject::eventFilter(objekt, händelse);
+        const auto* inmatning = static_cast<QInputEvent*>(händelse);
+        const ulong tid = static_cast<ulong>(inmatning->timestamp());
+        Händerna& h = Händer();
+        if (tid != 0) {
+            const qint64 f = Klockan() - static_cast<qint64>(tid);
+            if (!h.förskjutning || f < *h.förskjutning) h.förskjutning = f;
+        }
+        if (typ == QEvent::MouseMove) return QObject::eventFilter(objekt, händelse);
+        h.senastMusen = mus;
+        if (!mus) return QObject::eventFilter(objekt, händelse);
+        const auto* musen = static_cast<const QMouseEvent*>(händelse);
         if (auto* w = qobject_cast<QWidget*>(objekt)) {
             auto* fönster = dynamic_cast<Fönsterwidget*>(w->window());
-            if (fönster && fönster->HörTillÖppningen(tid)) return true;
+            if (fönster && fönster->HörTillÖppningen(typ, tid, musen->globalPosition())) return true;
         }
-        SenasteKlick() = tid;
+        if (typ == QEvent::MouseButtonPress) h.senasteTryck = Tryck{tid, musen->globalPosition()};
         return QObject::eventFilter(objekt, händelse);
     }
 };
@@ -269,7 +370,7 @@ void Formulär::Show() {
     // Unless the load gave the focus to a control, the first in the tab
     // order has it when the window shows.
     FörstaFokus();
-    if (varDold) m_fönster->ÖppnadAvKlick(SenasteKlick());
+    if (varDold) m_fönster->Visad();
     m_fönster->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) m_fönster->raise();
     if (varDold) Form_Activate();

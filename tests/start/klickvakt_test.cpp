@@ -1,29 +1,37 @@
-// A click that opens a window ends in the window it opened.
+// A click that opens a window ends in the window it opened: the click guard
+// keeps from the new window what belongs to the opening click, and nothing
+// else.
 #include "tests/start/fixtur.h"
 
 #include "platform/kontroller.h"
 #include "tests/support/mus.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QStyleHints>
 #include <QTest>
 
 namespace zok::test {
 namespace {
 
-// The opened window: a button where the opener's button was.
+// The opened window: a button where the opener's button was, and one
+// elsewhere.
 class frmÖppnad : public Formulär {
 public:
     frmÖppnad() : Formulär(QStringLiteral("frmÖppnad")) {
         cmdHär.VidKlick([this] { ++klick; });
+        cmdAnnan.VidKlick([this] { ++klick; });
     }
     Knapp cmdHär{*this, QStringLiteral("cmdHär")};
+    Knapp cmdAnnan{*this, QStringLiteral("cmdAnnan")};
     int klick = 0;
 
 protected:
     void Form_Load() override {
         Move(0, 0, 6000, 4000);
         cmdHär.Move(3000, 2000, 1500, 600);
+        cmdAnnan.Move(300, 300, 1500, 600);
     }
 };
 
@@ -45,33 +53,77 @@ protected:
     }
 };
 
-// The opened window's button clicked some milliseconds after the click
-// that opened it (by the events' time stamps): within the double-click time
-// the click belongs to the opening one and does nothing; later it is the
-// teacher's own and acts.
-TEST_F(Fönstertest, EttKlickDirektEfterDetSomÖppnadeFönstretVerkarInteIDet) {
+// A click in the middle of the button whose events carry no time stamp, as
+// some senders give them.
+void KlickaUtanTid(Knapp& k) {
+    QWidget* w = k.Widget();
+    const QPointF mitt = QRectF(w->rect()).center();
+    for (const QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(typ, mitt, w->mapToGlobal(mitt), Qt::LeftButton,
+                      typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        e.setTimestamp(0);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    LåtHändelsernaKöra();
+}
+
+// The opened window clicked some milliseconds after the click that opened
+// it (by the events' time stamps). A click on the same point within the
+// double-click time is the second click of a double click of the opening
+// one and does nothing; any other click acts, however soon it comes: on
+// another control of the window, after the double-click time, in a window
+// opened by a key, or with no time stamps to tell.
+TEST_F(Fönstertest, KlicketSomÖppnadeFönstretVerkarInteIDetAndraKlickGör) {
     const int dubbelklick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     ASSERT_GT(dubbelklick, 150);
+    enum Öppning { MedKlick, MedTangent, UtanTid };
     struct Fall {
+        const char* namn;
+        Öppning öppning;
+        bool sammaPunkt;
         int efter;   // ms after the opening click's release
         int klick;
     };
-    for (const Fall& f : {Fall{0, 0}, Fall{100, 0}, Fall{dubbelklick + 10, 1}}) {
-        SCOPED_TRACE(f.efter);
+    const Fall fall[] = {
+        {"dubbelklickets andra klick", MedKlick, true, 0, 0},
+        {"samma punkt 100 ms efter", MedKlick, true, 100, 0},
+        {"samma punkt efter dubbelklickstiden", MedKlick, true, dubbelklick + 10, 1},
+        {"en annan knapp genast", MedKlick, false, 0, 1},
+        {"en annan knapp 100 ms efter", MedKlick, false, 100, 1},
+        {"öppnat med tangenten", MedTangent, true, 0, 1},
+        {"utan tidsstämplar", UtanTid, true, 0, 1},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
         frmÖppnare& öppnare = Fönster<frmÖppnare>();
         frmÖppnad& öppnad = Fönster<frmÖppnad>();
         öppnad.Unload();
         öppnad.klick = 0;
         öppnare.Show();
-        Klicka(öppnare.cmdÖppna);
+        switch (f.öppning) {
+        case MedKlick: Klicka(öppnare.cmdÖppna); break;
+        case MedTangent:
+            QTest::keyClick(öppnare.cmdÖppna.Widget(), Qt::Key_Space);
+            LåtHändelsernaKöra();
+            break;
+        case UtanTid: KlickaUtanTid(öppnare.cmdÖppna); break;
+        }
         ASSERT_TRUE(öppnad.Visas());
-        // QTest moves its clock a double-click time on after a release, and
-        // a millisecond before the next press.
-        QTest::lastMouseTimestamp += f.efter - QTest::mouseDoubleClickInterval - 1;
-        Klicka(öppnad.cmdHär);
+        Knapp& mål = f.sammaPunkt ? öppnad.cmdHär : öppnad.cmdAnnan;
+        if (f.öppning == UtanTid) {
+            KlickaUtanTid(mål);
+        } else {
+            // QTest moves its clock a double-click time on after a release,
+            // and a millisecond before the next press.
+            QTest::lastMouseTimestamp += f.efter - QTest::mouseDoubleClickInterval - 1;
+            Klicka(mål);
+        }
         EXPECT_EQ(öppnad.klick, f.klick);
         // The guard is over: the teacher's next click acts.
-        Klicka(öppnad.cmdHär);
+        if (f.öppning == UtanTid)
+            KlickaUtanTid(mål);
+        else
+            Klicka(mål);
         EXPECT_EQ(öppnad.klick, f.klick + 1);
     }
     Fönster<frmÖppnad>().Unload();

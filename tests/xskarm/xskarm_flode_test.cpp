@@ -38,10 +38,10 @@ protected:
 };
 
 // Choosing the demonstration option opens the picker over the menu; the
-// teacher's click on "Fortsätt", on its way at once, lands where the
-// picker's "Jag har valt klart" now is. It belongs to the window it was
-// aimed at: the picker shows no message. A click of the teacher's own in
-// the picker afterwards acts there.
+// teacher's click on "Fortsätt", made before the picker is on the screen,
+// lands where the picker's "Jag har valt klart" now is. It belongs to the
+// window it was aimed at: the picker shows no message. A click of the
+// teacher's own in the picker afterwards acts there.
 TEST_F(XFlöde, DemoväljarenÖppnadMedEttKlickTarInteNästaKlick) {
     ASSERT_TRUE(TillStartmenyn());
     const QString meny = QStringLiteral("frmVälkommen"), väljare = QStringLiteral("frmLärarhjälp");
@@ -53,8 +53,8 @@ TEST_F(XFlöde, DemoväljarenÖppnadMedEttKlickTarInteNästaKlick) {
     const QPoint a = Markering(*val), b = Mitt(*fortsätt);
     s->Kör(QStringLiteral("xdotool"),
            {QStringLiteral("mousemove"), QString::number(a.x()), QString::number(a.y()), QStringLiteral("click"),
-            QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.15"), QStringLiteral("mousemove"),
-            QString::number(b.x()), QString::number(b.y()), QStringLiteral("click"), QStringLiteral("1")});
+            QStringLiteral("1"), QStringLiteral("mousemove"), QString::number(b.x()), QString::number(b.y()),
+            QStringLiteral("click"), QStringLiteral("1")});
     ASSERT_TRUE(VäntaFönster(väljare));
     QThread::msleep(1500);
     const Läge l = s->Läs();
