@@ -112,7 +112,9 @@ void SkrivRitexempel(int verktyg) {
     switch (verktyg) {
     case 1: {
         Rätblocksinställningar& r = Rätblocket();
-        r = Rätblocksinställningar{5.5F, 4, 3, 0, 20, 10, 40, 25, 25};
+        r = Rätblocksinställningar{.RätblockBas = 5.5F, .RätblockHöjd = 4, .RätblockDjup = 3, .RätblockRotera = 0,
+                                   .RätblockFrånSidan = 20, .RätblockUppifrån = 10, .RätblockAvstånd = 40,
+                                   .RätblockMmUppifrån = 25, .RätblockMmHöger = 25};
         RitStorlekMm() = 140;
         Skriv(11, {u"A", u"B", u"C", u"D", u"E", u"F", nullptr, u"H"});
         Skriv(21, {u"3", u"4", u" Sida 34 ", u"5", u"8", u" x cm "});

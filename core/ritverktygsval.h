@@ -48,10 +48,15 @@ Ritverktygsflaggor& RitVerktygAktivt();
 // The printed side length in millimetres as last previewed.
 Enkel& RitStorlekMm();
 
-// The cuboid tool's shared settings.
+// The cuboid tool's shared settings: its width (base edge), height and
+// depth, its rotation in degrees, the view from the side and from above and
+// the viewing distance of the perspective, and the printed picture's
+// distances in millimetres from the paper's top and left edges. The chooser
+// gives them the example's values; the tool shows them and writes them back.
 struct Rätblocksinställningar {
-    Enkel Bas = 0, Höjd = 0, Djup = 0, Rotera = 0, FrånSidan = 0, Uppifrån = 0, Avstånd = 0;
-    Enkel MmUppifrån = 0, MmHöger = 0;
+    Enkel RätblockBas = 0, RätblockHöjd = 0, RätblockDjup = 0, RätblockRotera = 0;
+    Enkel RätblockFrånSidan = 0, RätblockUppifrån = 0, RätblockAvstånd = 0;
+    Enkel RätblockMmUppifrån = 0, RätblockMmHöger = 0;
 };
 Rätblocksinställningar& Rätblocket();
 

@@ -4,6 +4,7 @@
 #include "core/geometri.h"
 #include "core/slumptal.h"
 #include "core/taltext.h"
+#include "core/txt.h"
 #include "core/utyta.h"
 #include "figures/utgeometri.h"
 
@@ -339,6 +340,13 @@ void KörGeometriprov(Geometriprov prov, Yta& testruta) {
                      Gradtext(V1), Gradtext(V2), Gradtext(V3), Gradtext(V4), false, true);
         break;
     }
+    case Geometriprov::VinkelMellanTrePunkter: {
+        EgenRuta(testruta, false);
+        PrintTal(Ut(), VinkelMellanTrePunkter(1000, 1000, 3000, 4000, 2000, 8000, false), false);
+        Ut().Line(1000, 1000, 3000, 4000);
+        Ut().Line(3000, 4000, 2000, 8000);
+        break;
+    }
     case Geometriprov::Provvektor: {
         // An arrow of 2000 twips from (4000, 7000), turned a random fifth of
         // 0 to 36 degrees clockwise from straight up.
@@ -360,6 +368,38 @@ void KörGeometriprov(Geometriprov prov, Yta& testruta) {
         break;
     }
     }
+}
+
+QString EllipsTangeringspunkter(double, double x1, double y1, double x2, double y2, double Ovalitet,
+                                double Lutning) {
+    const Ellipsaxel e(x1, y1, x2, y2, Ovalitet);
+    const double L = static_cast<double>(CSng(Lutning));
+    Heltal minD = 32000, maxD = -32000;
+    Heltal fx = 0, fy = 0, sx = 0, sy = 0;
+    for (int sida = 1; sida <= 2; ++sida) {
+        for (int j = 0; j <= 1000; ++j) {
+            const auto [qx, qy] = e.Sampel(sida, j);
+            // A second point of the line of slope L through the ellipse point;
+            // a level line is followed to the left, as a small rising one is.
+            double xx = qx - 10, yy = qy;
+            if (L != 0) {
+                yy = static_cast<double>(CLng(qy + 10));
+                xx = static_cast<double>(CLng((L * qx + qy - yy) / L));
+            }
+            const Heltal d = CInt(AvståndTillLinje(e.x1, e.y1, qx, qy, xx, yy));
+            if (d < minD) {
+                minD = d;
+                fx = CInt(qx);
+                fy = CInt(qy);
+            }
+            if (d > maxD) {
+                maxD = d;
+                sx = CInt(qx);
+                sy = CInt(qy);
+            }
+        }
+    }
+    return Txt(fx, fk::Fältskiljare, fy, fk::Fältskiljare, sx, fk::Fältskiljare, sy);
 }
 
 }  // namespace zok

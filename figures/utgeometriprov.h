@@ -52,10 +52,22 @@ enum class Geometriprov {
     Vertikalvinkel,         // "Testa Vertikalvinklar"
     Yttervinkel,            // "Testa Yttervinkel"
     Fyrhörning,             // "Testa Fyrhörning"
+    VinkelMellanTrePunkter, // the window's private test of the angle at a middle point
 };
-inline constexpr int kAntalGeometriprov = 42;
+inline constexpr int kAntalGeometriprov = 43;
 
 // Runs the drawing of one test button; testruta is the window's picture box.
 void KörGeometriprov(Geometriprov prov, Yta& testruta);
+
+// The window's private text function, which nothing calls: the points where
+// lines of slope Lutning (upward coordinates) touch the ellipse with the axis
+// (x1, y1)-(x2, y2) and the other half-axis Ovalitet times half the axis, as
+// "x£y£x£y" in whole twips, sampled 1001 times along each half. The first
+// point lies where such a line comes nearest to (x1, y1) on one side, the
+// second farthest. A slope of 0 gives the highest and lowest points of the
+// ellipse (the lines are level); a slope so small that the helper point of
+// the line leaves the 32-bit range throws Överflöde. BreddIn is not used.
+QString EllipsTangeringspunkter(double BreddIn, double x1, double y1, double x2, double y2, double Ovalitet,
+                                double Lutning);
 
 }  // namespace zok

@@ -78,6 +78,7 @@ std::vector<Ruta> Rutor() {
         {QStringLiteral("Testa Vertikalvinklar"), {P::Vertikalvinkel}},
         {QStringLiteral("Testa Yttervinkel"), {P::Yttervinkel}},
         {QString::fromUtf8("Testa Fyrhörning"), {P::Fyrhörning}},
+        {QStringLiteral("VinkelMellanTrePunkter"), {P::VinkelMellanTrePunkter}},
     };
     for (int i = 0; i < kAntalÖvrigaGeometrifigurer; ++i)
         r.push_back({QString::fromUtf8(kÖvrigaGeometrifigurer[i]), {}, i});

@@ -328,8 +328,8 @@ TEST_F(Ratblocksverktyget, MillimeternaOchRutorna) {
     Tabb(r().txtRotera);
     EXPECT_EQ(r().txtRotera.Text(), QStringLiteral("0"));
     Klicka(r().cmdVisaAktuell);
-    EXPECT_FLOAT_EQ(Rätblocket().Bas, 5.5F);
-    EXPECT_FLOAT_EQ(Rätblocket().Avstånd, 40.7F);
+    EXPECT_FLOAT_EQ(Rätblocket().RätblockBas, 5.5F);
+    EXPECT_FLOAT_EQ(Rätblocket().RätblockAvstånd, 40.7F);
     Skriv(r().txtStorlek, QStringLiteral("12,5"));
     EXPECT_EQ(RitStorlekMm(), 12.0F);
 

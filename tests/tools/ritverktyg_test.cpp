@@ -60,10 +60,10 @@ TEST(Ritexempel, VerktygenFinnerSinaExempel) {
 
     // Cuboid: its settings and the printed size each time.
     RitVerktygsVal().Töm();
-    Rätblocket().Bas = 9;
+    Rätblocket().RätblockBas = 9;
     SkrivRitexempel(1);
-    EXPECT_EQ(Rätblocket().Bas, 5.5F);
-    EXPECT_EQ(Rätblocket().Avstånd, 40.0F);
+    EXPECT_EQ(Rätblocket().RätblockBas, 5.5F);
+    EXPECT_EQ(Rätblocket().RätblockAvstånd, 40.0F);
     EXPECT_EQ(RitStorlekMm(), 140.0F);
     EXPECT_TRUE(RitVerktygsVal()[17].isEmpty());
     EXPECT_EQ(RitVerktygsVal()[113], QStringLiteral("Rätblock "));

@@ -124,18 +124,18 @@ std::optional<QString> FelaktigtHörn() {
 
 std::optional<QString> KontrolleraRätblocket() {
     const Rätblocksinställningar& r = Rätblocket();
-    if (r.Avstånd < r.Bas || r.Avstånd < r.Höjd || r.Avstånd < r.Djup) return kRätblockAvstånd;
+    if (r.RätblockAvstånd < r.RätblockBas || r.RätblockAvstånd < r.RätblockHöjd || r.RätblockAvstånd < r.RätblockDjup) return kRätblockAvstånd;
     if (RitStorlekMm() == 0) return kRätblockStorlek;
-    if (r.Höjd == 0) return kRätblockHöjd;
-    if (r.Bas == 0) return kRätblockBredd;
-    if (r.Djup == 0) return kRätblockDjup;
-    if (r.Bas < 0 || r.Höjd < 0 || r.Djup < 0) return kRätblockNegativ;
+    if (r.RätblockHöjd == 0) return kRätblockHöjd;
+    if (r.RätblockBas == 0) return kRätblockBredd;
+    if (r.RätblockDjup == 0) return kRätblockDjup;
+    if (r.RätblockBas < 0 || r.RätblockHöjd < 0 || r.RätblockDjup < 0) return kRätblockNegativ;
     // The eye must be beyond the back face: a distance equal to the depth
     // would put it in the back face's plane.
-    if (!(r.Avstånd > r.Djup)) return kRätblockAvstånd;
-    if (!Inom(r.FrånSidan, -60, 60) || !Inom(r.Uppifrån, -60, 60)) return kRätblockVy;
-    if (!Inom(r.Avstånd, 6, 100)) return kRätblockAvståndGräns;
-    if (!Inom(r.Rotera, -180, 180)) return kRätblockRotera;
+    if (!(r.RätblockAvstånd > r.RätblockDjup)) return kRätblockAvstånd;
+    if (!Inom(r.RätblockFrånSidan, -60, 60) || !Inom(r.RätblockUppifrån, -60, 60)) return kRätblockVy;
+    if (!Inom(r.RätblockAvstånd, 6, 100)) return kRätblockAvståndGräns;
+    if (!Inom(r.RätblockRotera, -180, 180)) return kRätblockRotera;
     if (auto m = FelaktigtHörn()) return RätblockHörnfel(*m);
     return std::nullopt;
 }
@@ -168,9 +168,9 @@ frmRitaRätblock::frmRitaRätblock() : Ritverktygsfönster(QStringLiteral("frmRi
         RitStorlekMm() = TillEnkel(HalvaTillJämn(LäsEnkel(txtStorlek.Text())));
         lblMåtten.SetCaption(QStringLiteral("  ") + txtStorlek.Text() + QStringLiteral(" mm vid utskrift"));
     });
-    txtHöger.VidÄndring([this] { Rätblocket().MmHöger = LäsEnkel(txtHöger.Text()); });
-    txtmmUppifrån.VidÄndring([this] { Rätblocket().MmUppifrån = LäsEnkel(txtmmUppifrån.Text()); });
-    txtRotera.VidÄndring([this] { Rätblocket().Rotera = LäsEnkel(txtRotera.Text()); });
+    txtHöger.VidÄndring([this] { Rätblocket().RätblockMmHöger = LäsEnkel(txtHöger.Text()); });
+    txtmmUppifrån.VidÄndring([this] { Rätblocket().RätblockMmUppifrån = LäsEnkel(txtmmUppifrån.Text()); });
+    txtRotera.VidÄndring([this] { Rätblocket().RätblockRotera = LäsEnkel(txtRotera.Text()); });
     txtRotera.VidFokusUt([this] {
         if (txtRotera.Text().isEmpty()) txtRotera.SetText(QStringLiteral("0"));
     });
@@ -337,16 +337,16 @@ void frmRitaRätblock::VisaVärdena() {
     const Rätblocksinställningar r = Rätblocket();
     const Enkel storlek = RitStorlekMm();
     txtRubrik.SetText(e[kRubrik]);
-    txtBas.SetText(Taltext(r.Bas));
-    txtHöjd.SetText(Taltext(r.Höjd));
-    txtDjup.SetText(Taltext(r.Djup));
-    txtUppifrån.SetText(Taltext(r.Uppifrån));
-    txtSidled.SetText(Taltext(r.FrånSidan));
-    txtAvstånd.SetText(Taltext(r.Avstånd));
-    txtRotera.SetText(Taltext(r.Rotera));
+    txtBas.SetText(Taltext(r.RätblockBas));
+    txtHöjd.SetText(Taltext(r.RätblockHöjd));
+    txtDjup.SetText(Taltext(r.RätblockDjup));
+    txtUppifrån.SetText(Taltext(r.RätblockUppifrån));
+    txtSidled.SetText(Taltext(r.RätblockFrånSidan));
+    txtAvstånd.SetText(Taltext(r.RätblockAvstånd));
+    txtRotera.SetText(Taltext(r.RätblockRotera));
     txtStorlek.SetText(Taltext(storlek));
-    txtmmUppifrån.SetText(Taltext(r.MmUppifrån));
-    txtHöger.SetText(Taltext(r.MmHöger));
+    txtmmUppifrån.SetText(Taltext(r.RätblockMmUppifrån));
+    txtHöger.SetText(Taltext(r.RätblockMmHöger));
     for (int i = 1; i <= 8; ++i) txtHörn(i).SetText(e[Hörn(i)]);
     optsidtext(1).SetValue(true);
     optDiagonal(1).SetValue(true);
@@ -388,13 +388,13 @@ void frmRitaRätblock::Markera(bool båge) {
 
 void frmRitaRätblock::LäsRutorna() {
     Rätblocksinställningar& r = Rätblocket();
-    r.Bas = LäsEnkel(txtBas.Text());
-    r.Höjd = LäsEnkel(txtHöjd.Text());
-    r.Djup = LäsEnkel(txtDjup.Text());
-    r.Rotera = LäsEnkel(txtRotera.Text());
-    r.FrånSidan = LäsEnkel(txtSidled.Text());
-    r.Uppifrån = LäsEnkel(txtUppifrån.Text());
-    r.Avstånd = LäsEnkel(txtAvstånd.Text());
+    r.RätblockBas = LäsEnkel(txtBas.Text());
+    r.RätblockHöjd = LäsEnkel(txtHöjd.Text());
+    r.RätblockDjup = LäsEnkel(txtDjup.Text());
+    r.RätblockRotera = LäsEnkel(txtRotera.Text());
+    r.RätblockFrånSidan = LäsEnkel(txtSidled.Text());
+    r.RätblockUppifrån = LäsEnkel(txtUppifrån.Text());
+    r.RätblockAvstånd = LäsEnkel(txtAvstånd.Text());
 }
 
 bool frmRitaRätblock::Godkänn() {
@@ -475,8 +475,8 @@ void frmRitaRätblock::RitaFiguren(int Plats) {
         const auto& s = e.Sida;
         const auto& d = e.Diagonal;
         const auto& v = e.Vinkel;
-        UTVolymKroppar().Rätblock(m_figurBredd, r.Bas, r.Höjd, r.Djup, r.Uppifrån, r.FrånSidan, r.Avstånd, true,
-                                  r.Rotera, h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7],
+        UTVolymKroppar().Rätblock(m_figurBredd, r.RätblockBas, r.RätblockHöjd, r.RätblockDjup, r.RätblockUppifrån, r.RätblockFrånSidan, r.RätblockAvstånd, true,
+                                  r.RätblockRotera, h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7],
                                   s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11], d[0], d[1],
                                   d[2], d[3], d[4], d[5], v[0], v[1], v[2], v[3], v[4], v[5], txtRubrik.Text());
     }

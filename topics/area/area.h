@@ -8,7 +8,9 @@
 // height (37, 38), its area (39-44) and the rhombus (45, 46); triangles
 // (47-59); triangle areas from measured values (60-62), a right triangle
 // (63) and on a grid (64, 65); trapezoids (66-77), a square's side from its
-// area (78, 79) and the rhombus's base and height (80).
+// area (78, 79) and the rhombus's base and height (80). Two formula
+// exercises on a polygon with a corner cut away (178, 179) are reached by
+// no exercise number.
 
 #include "core/generator.h"
 
@@ -199,6 +201,9 @@ public:
     // formula (71's figure draws a new trapezoid at every drawing)
     void Nr66(Byte& Nr, bool Kort);
     void Nr66F(Byte Nr, const QString& Parameter, float Bredd);
+    // The answer figure of 66 (the heights drawn, as 68's); 66 has no answer
+    // figure, so nothing asks for it.
+    void Nr66s(Byte Nr, const QString& Parameter, float Bredd);
     void Nr67(Byte& Nr, bool Kort);
     void Nr67F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr67s(Byte Nr, const QString& Parameter, float Bredd);
@@ -228,6 +233,15 @@ public:
     void Nr80(Byte& Nr, bool Kort);
     void Nr80f(Byte Nr, const QString& Parameter, float Bredd);
     void Nr80s(Byte Nr, const QString& Parameter, float Bredd);
+
+    // A formula for the area (178) or the perimeter (179) of a rectangle with
+    // a corner square cut away; reached by no exercise number.
+    void Nr178(Byte& Nr, bool Kort);
+    void Nr178F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr178s(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr179(Byte& Nr, bool Kort);
+    void Nr179F(Byte Nr, const QString& Parameter, float BreddIn);
+    void Nr179s(Byte Nr, const QString& Parameter, float BreddIn);
 
 private:
     // The routes of the triangle types 47-59.

@@ -74,6 +74,7 @@ void frmArea::Nr66(Byte& Nr, bool Kort) {
 }
 
 void frmArea::Nr66F(Byte, const QString& Parameter, float Bredd) { RitaTrapets(Parameter, Bredd, false, false); }
+void frmArea::Nr66s(Byte, const QString& Parameter, float Bredd) { RitaTrapets(Parameter, Bredd, false, true); }
 
 constexpr Uppgiftshuvud kNr67{
     .version = 60,

@@ -367,18 +367,20 @@ void SkrivKlocka(Byte Nr, int f1, int s, int f2) {
 
 frmCirkeln::frmCirkeln() {
     using P = frmCirkeln;
+    // A figure request for a type without figure methods does nothing.
+    m_figurBaraMedFigurmetod = true;
     m_rutter = Ruttabell({
         {1, Metod(this, &P::Nr1), Figur(this, &P::Nr1F), Figur(this, &P::Nr1s)},
         {2, Metod(this, &P::Nr2), Figur(this, &P::Nr1F), Figur(this, &P::Nr2s)},
         {3, Metod(this, &P::Nr3)},
         {4, Metod(this, &P::Nr4), Figur(this, &P::Nr4F), Figur(this, &P::Nr4s)},
-        {5, Metod(this, &P::Nr5)},
-        {6, Metod(this, &P::Nr6)},
-        {7, Metod(this, &P::Nr7)},
-        {8, Metod(this, &P::Nr8)},
-        {9, Metod(this, &P::Nr9)},
+        {5, Metod(this, &P::Nr5), Figur(this, &P::Nr5F), Figur(this, &P::Nr5s)},
+        {6, Metod(this, &P::Nr6), Figur(this, &P::Nr6F), Figur(this, &P::Nr6s)},
+        {7, Metod(this, &P::Nr7), Figur(this, &P::Nr7F)},
+        {8, Metod(this, &P::Nr8), Figur(this, &P::Nr8F), Figur(this, &P::Nr8s)},
+        {9, Metod(this, &P::Nr9), Figur(this, &P::Nr9F)},
         {10, Metod(this, &P::Nr10)},
-        {11, Metod(this, &P::Nr11)},
+        {11, Metod(this, &P::Nr11), Figur(this, &P::Nr11F), Figur(this, &P::Nr11s)},
         {12, Metod(this, &P::Nr12), Figur(this, &P::Nr12F)},
         {13, Metod(this, &P::Nr13), Figur(this, &P::Nr13F)},
         {14, Metod(this, &P::Nr14), Figur(this, &P::Nr14F)},
@@ -1029,6 +1031,38 @@ void frmCirkeln::Nr27f(Byte, const QString& Parameter, float Bredd) {
     UTGeometri().MarkeraRätVinkel(d, f.x[1], f.y[1], f.x[2], f.y[2], f.x[0], f.y[0], true);
     MarkeraHörn(d, f, 1, 2, 3, k == 1 ? S : Txt(180 - h, "°"));
     MarkeraHörn(d, f, 2, 3, 0, T);
+}
+
+// --- Figure bodies without a figure, and the developer test -------------------
+
+void frmCirkeln::TomFigur(Byte, const QString& Parameter, float) { (void)Figurdata(Parameter); }
+
+// The test writes its title only, then (not for a header) its figure flags,
+// description, question and a figure string of six empty-but-one fields; the
+// version, tags, calculator flag and every other text keep what the slot held.
+void frmCirkeln::Nr41(Byte& Nr, bool Kort) {
+    Uppgiftsplats& p = Plats(Nr);
+    p.Uppgiftsrubrik = QStringLiteral("Test cirkeln");
+    if (Kort) return;
+    p.HarFigur = true;
+    p.HarSvarsfigur = false;
+    p.Uppgiftsbeskrivning = QStringLiteral("Testar min cirkel");
+    p.Uppgiftstext = Txt("Nu skall vi se hur det går. ", NyRad());
+    p.FigurParameter = QString::fromUtf8("Cirkeleländet£££££");
+}
+
+// Three circle figures over one another: the captioned circle, a central
+// angle and an inscribed angle on the same arc AB.
+void frmCirkeln::Nr41F(Byte, const QString& Parameter, float Bredd) {
+    (void)Figurdata(Parameter);
+    SparatLäge läge;
+    const int w = Bredden(Bredd);
+    frmUTGeometri& g = UTGeometri();
+    g.Cirkel(w, QStringLiteral("Cirkel"), QString());
+    g.Medelpunktsvinkel(w, 45, 345, {}, QStringLiteral("Medelpunktsv. "), true, false, QStringLiteral("A"),
+                        QStringLiteral("M"), QStringLiteral("B"));
+    g.Randvinkel(w, 45, 250, 345, {}, QStringLiteral("Randvinkel"), true, QStringLiteral("A"), QStringLiteral("C"),
+                 QStringLiteral("B"));
 }
 
 }  // namespace zok

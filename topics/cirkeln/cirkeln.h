@@ -32,12 +32,25 @@ public:
     void Nr4F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr4s(Byte Nr, const QString& Parameter, float Bredd);
     void Nr5(Byte& Nr, bool Kort);
+    void Nr5F(Byte Nr, const QString& Parameter, float Bredd) { TomFigur(Nr, Parameter, Bredd); }
+    void Nr5s(Byte Nr, const QString& Parameter, float Bredd) { TomFigur(Nr, Parameter, Bredd); }
     void Nr6(Byte& Nr, bool Kort);
+    void Nr6F(Byte Nr, const QString& Parameter, float Bredd) { TomFigur(Nr, Parameter, Bredd); }
+    void Nr6s(Byte Nr, const QString& Parameter, float Bredd) { TomFigur(Nr, Parameter, Bredd); }
     void Nr7(Byte& Nr, bool Kort);
+    void Nr7F(Byte Nr, const QString& Parameter, float Bredd) { TomFigur(Nr, Parameter, Bredd); }
     void Nr8(Byte& Nr, bool Kort);
+    void Nr8F(Byte Nr, const QString& Parameter, float Bredd) { TomFigur(Nr, Parameter, Bredd); }
+    void Nr8s(Byte Nr, const QString& Parameter, float Bredd) { TomFigur(Nr, Parameter, Bredd); }
     void Nr9(Byte& Nr, bool Kort);
+    void Nr9F(Byte Nr, const QString& Parameter, float Bredd) { TomFigur(Nr, Parameter, Bredd); }
     void Nr10(Byte& Nr, bool Kort);
+    // Reached by no exercise number.
+    void Nr10F(Byte Nr, const QString& Parameter, float Bredd) { TomFigur(Nr, Parameter, Bredd); }
+    void Nr10s(Byte Nr, const QString& Parameter, float Bredd) { TomFigur(Nr, Parameter, Bredd); }
     void Nr11(Byte& Nr, bool Kort);
+    void Nr11F(Byte Nr, const QString& Parameter, float Bredd) { TomFigur(Nr, Parameter, Bredd); }
+    void Nr11s(Byte Nr, const QString& Parameter, float Bredd) { TomFigur(Nr, Parameter, Bredd); }
     void Nr12(Byte& Nr, bool Kort);
     void Nr12F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr13(Byte& Nr, bool Kort);
@@ -78,6 +91,15 @@ public:
     void Nr26F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr27(Byte& Nr, bool Kort);
     void Nr27f(Byte Nr, const QString& Parameter, float Bredd);
+
+    // The figure body of the types without a figure (5-11): it reads its
+    // data and draws nothing.
+    void TomFigur(Byte Nr, const QString& Parameter, float Bredd);
+
+    // A developer test of the circle figures, reached by no exercise
+    // number: a circle with a central and an inscribed angle on one arc.
+    void Nr41(Byte& Nr, bool Kort);
+    void Nr41F(Byte Nr, const QString& Parameter, float Bredd);
 };
 
 }  // namespace zok

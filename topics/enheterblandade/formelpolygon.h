@@ -19,6 +19,18 @@ using Bokstavspar = std::array<std::array<const char*, 2>, 5>;
 // perimeter. The figure data "long£short£orientation£mirroring" goes to
 // both figure strings.
 void Formelpolygon(Byte Nr, bool Kort, bool area, const Bokstavspar& bokstäver);
+// The same under a header of the caller's (version, title, tags, flags).
+void Formelpolygon(Byte Nr, bool Kort, bool area, const Bokstavspar& bokstäver, const Uppgiftshuvud& huvud);
+
+// The area exercise's own header.
+inline constexpr Uppgiftshuvud kFormelpolygonensArea{
+    .version = 160704,
+    .rubrik = "Ge formel för ritad polygons area  ",
+    .sökmärken = Sök("312sytYST", 5, "C"),
+    .beskrivning = "En rektangel med ett borttaget hörn visas. Skriv en förenklad formel för polygonens area "
+                   "utifrån två givna beteckningar på sidor.",
+    .harFigur = true,
+    .harSvarsfigur = true};
 
 // The figure from that data in the square of side BreddIn at the current
 // position: the outline, and the two letters (question) or all six sides'

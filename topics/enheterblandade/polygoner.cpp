@@ -18,6 +18,7 @@
 #include "core/utyta.h"
 #include "figures/utgeometri.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -66,6 +67,7 @@ void RitaFormelpolygon(const QString& Parameter, float BreddIn, bool svar) {
     if (läge != 1 && läge != 2) return;
     SparatLäge sparat;
     Yta& ut = Ut();
+    const double rutaX = ut.CurrentX(), rutaY = ut.CurrentY();
     const long w = CLng(BreddIn);
     const long W = CLng(0.9 * static_cast<double>(w));
     const long X0 = CLng(ut.CurrentX() + 0.05 * static_cast<double>(w));
@@ -92,11 +94,16 @@ void RitaFormelpolygon(const QString& Parameter, float BreddIn, bool svar) {
     // size of an "a" in the label font.
     const double dx = svar ? 0.4 * ut.TextWidth(QStringLiteral("a")) : 0;
     const double dy = svar ? 0.5 * ut.TextHeight(QStringLiteral("a")) : 0;
+    // A label of a side on the square's edge is moved in just far enough to
+    // keep it inside the square.
+    const double rutaB = static_cast<double>(w);
     const auto Etikett = [&](int a, int b, const QString& text) {
         const P& p = c.at(static_cast<std::size_t>(a));
         const P& q = c.at(static_cast<std::size_t>(b));
-        ut.SetCurrentX(static_cast<double>(p.x + q.x) / 2 - dx);
-        ut.SetCurrentY(static_cast<double>(p.y + q.y) / 2 - dy);
+        const double x = static_cast<double>(p.x + q.x) / 2 - dx;
+        const double y = static_cast<double>(p.y + q.y) / 2 - dy;
+        ut.SetCurrentX(std::clamp(x, rutaX, std::max(rutaX, rutaX + rutaB - ut.TextWidth(text))));
+        ut.SetCurrentY(std::clamp(y, rutaY, std::max(rutaY, rutaY + rutaB - ut.TextHeight(text))));
         ut.Print(text, true);
     };
     Etikett(4, 5, A);
@@ -110,15 +117,6 @@ void RitaFormelpolygon(const QString& Parameter, float BreddIn, bool svar) {
 }
 
 void Formelpolygon(Byte Nr, bool Kort, bool area, const Bokstavspar& kBokstäver) {
-    static constexpr std::array<const char*, 3> kEnhet{" cm", " dm", " m"};
-    static constexpr Uppgiftshuvud kArea{
-        .version = 160704,
-        .rubrik = "Ge formel för ritad polygons area  ",
-        .sökmärken = Sök("312sytYST", 5, "C"),
-        .beskrivning = "En rektangel med ett borttaget hörn visas. Skriv en förenklad formel för polygonens area "
-                       "utifrån två givna beteckningar på sidor.",
-        .harFigur = true,
-        .harSvarsfigur = true};
     static constexpr Uppgiftshuvud kOmkrets{
         .version = 160701,
         .rubrik = "Ge formel för ritad polygons omkrets  ",
@@ -127,7 +125,12 @@ void Formelpolygon(Byte Nr, bool Kort, bool area, const Bokstavspar& kBokstäver
                        "omkrets utifrån två givna beteckningar på sidor.",
         .harFigur = true,
         .harSvarsfigur = true};
-    if (!Huvud(Nr, Kort, area ? kArea : kOmkrets)) return;
+    Formelpolygon(Nr, Kort, area, kBokstäver, area ? kFormelpolygonensArea : kOmkrets);
+}
+
+void Formelpolygon(Byte Nr, bool Kort, bool area, const Bokstavspar& kBokstäver, const Uppgiftshuvud& huvud) {
+    static constexpr std::array<const char*, 3> kEnhet{" cm", " dm", " m"};
+    if (!Huvud(Nr, Kort, huvud)) return;
     const int b = SH(2, 7);
     const int a = CInt(b * 2.5);
     const char* enhet = kEnhet.at(static_cast<std::size_t>(SH(1, 3) - 1));

@@ -79,6 +79,8 @@ public:
     void Nr31(Byte& Nr, bool Kort);
     void Nr31F(Byte Nr, const QString& Parameter, float BreddIn);
     void Nr31s(Byte Nr, const QString& Parameter, float BreddIn);
+    // The answer figure of type 12 under another name; nothing calls it.
+    void Nr31sb(Byte Nr, const QString& Parameter, float BreddIn) { Nr12S(Nr, Parameter, BreddIn); }
     std::vector<int> ExtraNummer() const override { return {30, 31}; }
 
     // The skeleton exercise: fixed content, no case runs it.

@@ -227,6 +227,8 @@ QString CmEllerDm(int val) { return val == 2 ? QStringLiteral(" cm") : QStringLi
 
 frmGeometriRymd::frmGeometriRymd() {
     using P = frmGeometriRymd;
+    // A figure request for a type without figure methods does nothing.
+    m_figurBaraMedFigurmetod = true;
     m_rutter = Ruttabell({
         {1, Metod(this, &P::Nr1), Figur(this, &P::Nr1F)},
         {2, Metod(this, &P::Nr2), {}, Figur(this, &P::Nr2s)},
@@ -244,19 +246,19 @@ frmGeometriRymd::frmGeometriRymd() {
         {14, Metod(this, &P::Nr14)},
         {15, Metod(this, &P::Nr15)},
         {16, Metod(this, &P::Nr16), Figur(this, &P::Nr16F)},
-        {17, Metod(this, &P::Nr17)},
+        {17, Metod(this, &P::Nr17), Figur(this, &P::Nr17F)},
         {18, Metod(this, &P::Nr18)},
         {19, Metod(this, &P::Nr19), Figur(this, &P::Nr19F)},
         {20, Metod(this, &P::Nr20), Figur(this, &P::Nr20f), Figur(this, &P::Nr20s)},
-        {21, Metod(this, &P::Nr21)},
-        {22, Metod(this, &P::Nr22)},
+        {21, Metod(this, &P::Nr21), Figur(this, &P::Nr21F)},
+        {22, Metod(this, &P::Nr22), Figur(this, &P::Nr22F)},
         {23, Metod(this, &P::Nr23), Figur(this, &P::Nr23F)},
         {24, Metod(this, &P::Nr24), Figur(this, &P::Nr24F)},
         {25, Metod(this, &P::Nr25), Figur(this, &P::Nr24F)},
         {26, Metod(this, &P::Nr26)},
-        {28, Metod(this, &P::Platshållare)},
-        {29, Metod(this, &P::Platshållare)},
-        {30, Metod(this, &P::Platshållare)},
+        {28, Metod(this, &P::Platshållare), Figur(this, &P::Nr28f)},
+        {29, Metod(this, &P::Platshållare), Figur(this, &P::Nr29f)},
+        {30, Metod(this, &P::Platshållare), Figur(this, &P::Nr30F)},
     });
 }
 

@@ -42,6 +42,8 @@ frmKlockan::frmKlockan() {
 }
 
 
+void frmKlockan::Nr44(Byte& Nr, bool Kort) { Generator<frmEnheterBlandade>().Nr9(Nr, Kort); }
+
 void frmKlockan::AnalogFigur(Byte, const QString& Parameter, float Bredd) {
     const Figurdata d(Parameter);
     UtDiagram().KlockaA(Bredd, d.TalSomHeltal(1), d.TalSomHeltal(2), false, 0, 0, 0, 0);

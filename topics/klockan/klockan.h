@@ -73,6 +73,10 @@ public:
     // Time differences
     void Nr42(Byte& Nr, bool Kort);
     void Nr43(Byte& Nr, bool Kort);
+    // The swimming race "Simhallen: Vem vann verkligen?": the mixed-units
+    // topic's exercise, written by it. Number 44 runs another exercise of
+    // that topic, so no number reaches this one.
+    void Nr44(Byte& Nr, bool Kort);
 
     // The figure bodies: a clock face with the hands of "timme£minut" (-1
     // leaves a hand out), a digital display of it, the empty display.

@@ -7,8 +7,8 @@
 // triangles, drawing with given measures, vertical and side angles,
 // perimeters, angle sums, exterior angles, a perimeter formula, compass
 // constructions, and the figure test exercises 46-54 beyond the topic's
-// count. 37 (the area topic's parallelogram) comes later; its number is not
-// routed yet and a call for it does nothing.
+// count. Number 37 runs the area topic's parallelogram; the window's own
+// exterior-angle type Nr37 is reached by no number.
 
 #include "core/generator.h"
 
@@ -119,6 +119,11 @@ public:
     void Nr36(Byte& Nr, bool Kort);
     void Nr36F(Byte Nr, const QString& Parameter, float Bredd);
     void Nr36S(Byte Nr, const QString& Parameter, float Bredd);
+    // A remote interior angle from the exterior angle and the other one;
+    // reached by no exercise number (37 runs the area topic's type).
+    void Nr37(Byte& Nr, bool Kort);
+    void Nr37f(Byte Nr, const QString& Parameter, float Bredd);
+    void Nr37s(Byte Nr, const QString& Parameter, float Bredd);
 
     // The perimeter formula of a drawn polygon
     void Nr38(Byte& Nr, bool Kort);

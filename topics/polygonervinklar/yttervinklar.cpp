@@ -17,6 +17,7 @@
 
 #include <QPointF>
 
+#include <algorithm>
 #include <array>
 
 namespace zok {
@@ -115,6 +116,59 @@ void frmPolygonerVinklar::Nr36S(Byte, const QString& Parameter, float Bredd) {
                              Txt(j, "°"), Txt(y.i, "°"), Txt(y.L2, "=", 180 - y.i - j, "°"));
 }
 
+// The exterior angle and the known remote angle i with their sizes, the
+// sought angle j (at the second corner) marked L1; the answer adds the
+// angle at the vertex, L2 and its size.
+void frmPolygonerVinklar::Nr37f(Byte, const QString& Parameter, float Bredd) {
+    const Ytterdata y = LäsYtter(Parameter);
+    const Långt j = y.v - y.i;
+    const QString v = Txt(y.v, "°");
+    UTGeometri().YtterVinkel(Bredd, y.v, static_cast<double>(j), y.k, y.r, y.k == 1, y.k != 1, false, true, true,
+                             false, v, v, {}, Txt(y.i, "°"), y.L1);
+}
+
+void frmPolygonerVinklar::Nr37s(Byte, const QString& Parameter, float Bredd) {
+    const Ytterdata y = LäsYtter(Parameter);
+    const Långt j = y.v - y.i;
+    const QString v = Txt(y.v, "°");
+    UTGeometri().YtterVinkel(Bredd, y.v, static_cast<double>(j), y.k, y.r, y.k == 1, y.k != 1, false, true, true,
+                             true, v, v, {}, Txt(y.i, "°"), y.L1, Txt(y.L2, "=", 180 - y.v, "°"));
+}
+
+constexpr Uppgiftshuvud kNr37{
+    .version = 60,
+    .rubrik = "Ytterv- och en inre känd. Ber andra inre  ",
+    .sökmärken = Sök("s23ytYST", 6, "C"),
+    .beskrivning = "Yttervinkel och en motstående inre vinkels storlek visas i figuren. Andra inre vinkeln  skall "
+                   "beräknas",
+    .harFigur = true,
+    .harSvarsfigur = true,
+};
+
+// L1 names the sought remote interior angle j, L2 the interior angle at
+// the vertex of the exterior angle.
+void frmPolygonerVinklar::Nr37(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr37)) return;
+    const int c = SlumpaHeltal(97, 103, 0);
+    const QString L1 = ChrS(c), L2 = ChrS(c + 1);
+    const QString fråga = Txt("Beräkna storleken på den vinkel, som markerats med ", L1, ". ");
+    const int v = SlumpaHeltal(60, 140, 0);
+    const int i = SlumpaHeltal(20, v - 30, 0);
+    const int j = v - i;
+    const int r = SlumpaHeltal(-180, 180, 0);
+    const int k = SlumpaHeltal(1, 2, 0);
+    const int m = 180 - i - j;
+    Uppgiftsplats& p = Plats(Nr);
+    p.FigurParameter = Txt(v, "£", i, "£", L1, "£", L2, "£", r, "£", k);
+    p.FigurParameterSvar = p.FigurParameter;
+    const QString svar = Txt("ÓSvar:Ò #ÓÂ ", L1, " = ", j, "°Ò# ", NyRad());
+    const QString lösning = Txt("(Antingen:) Med yttervinkelsatsen fås vinkeln ", L1, " ur ", NyRad(), "#", L1,
+                                " + ", i, "° = ", v, "°# ", NyRad(), "(Eller: Först inses att vinkeln ", NyRad(), "#",
+                                L2, " = 180° - ", v, "° = ", m, "°# ", NyRad(),
+                                "Vinkelsumman i en triangel ger sedan storleken på vinkeln ", L1, ".) ", NyRad(), svar);
+    SkrivUppgift(Nr, fråga, lösning, svar, 0, 18);
+}
+
 // --- The perimeter formula of an L-shaped polygon -------------------------------
 
 constexpr Uppgiftshuvud kNr38{
@@ -190,6 +244,7 @@ void RitaLPolygon(const QString& Parameter, float BreddIn, bool allaSidor) {
     const int läge = d.TalSomByte(3), spegling = d.TalSomByte(4);
     Yta& ut = Ut();
     const SparatLäge sparat;
+    const double rutaX = ut.CurrentX(), rutaY = ut.CurrentY(), rutaB = CInt(BreddIn);
     const auto h = LPolygonensHörn(ut.CurrentX(), ut.CurrentY(), BreddIn, läge, spegling);
     ut.SetDrawWidth(LinjerPåPapper() ? 10 : 2);
     for (std::size_t k = 0; k < h.size(); ++k) {
@@ -201,14 +256,16 @@ void RitaLPolygon(const QString& Parameter, float BreddIn, bool allaSidor) {
     ut.SetFontName(QStringLiteral("Times New Roman"));
     ut.SetFontSize(CInt(BreddIn) / 270.0);
     ut.SetFontTransparent(false);
-    // The label of the side from corner a to corner b (numbered from 1).
+    // The label of the side from corner a to corner b (numbered from 1); one
+    // on the square's edge is moved in just far enough to stay inside it.
     const double dx = allaSidor ? 0.4 * ut.TextWidth(QStringLiteral("a")) : 0;
     const double dy = allaSidor ? 0.5 * ut.TextHeight(QStringLiteral("a")) : 0;
     const auto skriv = [&](int a, int b, const QString& t) {
         const QPointF& p = h.at(static_cast<std::size_t>(a - 1));
         const QPointF& q = h.at(static_cast<std::size_t>(b - 1));
-        ut.SetCurrentX(CLng(p.x() + q.x()) / 2.0 - dx);
-        ut.SetCurrentY(CLng(p.y() + q.y()) / 2.0 - dy);
+        const double x = CLng(p.x() + q.x()) / 2.0 - dx, y = CLng(p.y() + q.y()) / 2.0 - dy;
+        ut.SetCurrentX(std::clamp(x, rutaX, std::max(rutaX, rutaX + rutaB - ut.TextWidth(t))));
+        ut.SetCurrentY(std::clamp(y, rutaY, std::max(rutaY, rutaY + rutaB - ut.TextHeight(t))));
         ut.Print(t);
     };
     skriv(4, 5, L1);

@@ -315,5 +315,29 @@ TEST_F(Resultant, KulanPåLutandePlanet) {
         }
 }
 
+// Nr31sb, which nothing calls, is 12's answer figure under another name:
+// the same drawing for the same data, inside the square, and the two
+// arrows of the ball on the table.
+TEST_F(FysikFigur, Nr31sbÄrTolvansSvarsfigur) {
+    constexpr double W = 3000, x0 = 400, y0 = 600;
+    for (const char* data : {"31,0", "40,0", "47,0"}) {
+        Rita(12, "s", QString::fromUtf8(data), W, x0, y0);
+        const std::vector<Ritning> tolvan = yta.Logg();
+        yta.TömLogg();
+        yta.SetCurrentX(x0);
+        yta.SetCurrentY(y0);
+        Generator<frmFysik>().Nr31sb(1, QString::fromUtf8(data), W);
+        ASSERT_EQ(yta.Logg().size(), tolvan.size()) << data;
+        for (std::size_t i = 0; i < tolvan.size(); ++i) {
+            const Ritning &a = tolvan[i], &b = yta.Logg()[i];
+            EXPECT_TRUE(a.slag == b.slag && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+                        a.text == b.text)
+                << data << " " << i;
+        }
+        EXPECT_EQ(UtanförRutan(x0, y0, W), std::nullopt) << data;
+        EXPECT_EQ(LodrätaPilar(W).size(), 2u) << data;
+    }
+}
+
 }  // namespace
 }  // namespace zok::test::fysik
