@@ -82,6 +82,7 @@ QString TilläggsraderUtanförText() {
 }
 
 frmLayout::frmLayout() : Formulär(QStringLiteral("frmLayout")) {
+    Namnge(cmbFontval, {lblTypsnitt});
     OptKolumner.VidKlick([this] { Läge(1); });
     OptEnITaget.VidKlick([this] { Läge(2); });
     OptRutig.VidKlick([this] { Läge(3); });

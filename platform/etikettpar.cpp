@@ -27,6 +27,7 @@
 #include "platform/etikettpar.h"
 
 #include "platform/fonster.h"
+#include "platform/kombinationswidget.h"
 #include "platform/kontroller.h"
 
 #include <QFontMetrics>
@@ -67,6 +68,9 @@ constexpr char kFörled[] = "zokNamnförled";
 constexpr char kEfterled[] = "zokNamnefterled";
 // The name the window gave the control.
 constexpr char kEget[] = "zokEgetNamn";
+// The parts the window declares for the control's name: a text, the labels
+// of one part, or (an int) the control's own caption.
+constexpr const char* kDeklarerat = kDeklareradeNamndelar;
 
 QList<QObject*> Lista(const QObject* o, const char* namn) { return o->property(namn).value<QList<QObject*>>(); }
 
@@ -122,7 +126,29 @@ QString Sammanfoga(const QList<QStringList>& grupper) {
 }
 
 // The box's labels are kept as a list in which nullptr ends a group.
-void Namnge(QWidget* ruta) {
+void NamngeRuta(QWidget* ruta) {
+    if (const QVariant d = ruta->property(kDeklarerat); d.isValid()) {
+        QStringList delar;
+        for (const QVariant& del : d.toList()) {
+            if (del.typeId() == QMetaType::Int) {
+                // The caption a button or an option draws in its label.
+                if (auto* l = ruta->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+                    l && !l->text().trimmed().isEmpty())
+                    delar << l->text().simplified();
+                continue;
+            }
+            if (del.typeId() == QMetaType::QString) {
+                delar << del.toString();
+                continue;
+            }
+            QStringList rader;
+            for (QObject* o : del.value<QList<QObject*>>())
+                if (auto* l = qobject_cast<QLabel*>(o); l && !l->text().trimmed().isEmpty()) rader << l->text().simplified();
+            if (!rader.isEmpty()) delar << rader.join(QLatin1Char(' '));
+        }
+        ruta->setAccessibleName(delar.join(QStringLiteral(", ")));
+        return;
+    }
     QList<QStringList> grupper;
     const QString förled = ruta->property(kFörled).toString();
     if (!förled.isEmpty()) grupper << QStringList{förled};
@@ -136,6 +162,11 @@ void Namnge(QWidget* ruta) {
         }
     }
     if (!grupp.isEmpty()) grupper << grupp;
+    // The labels are the box's labelled-by relation.
+    QList<QObject*> etiketter;
+    for (QObject* o : Lista(ruta, kDelar))
+        if (o) etiketter << o;
+    ruta->setProperty(kEtiketterSomNamnger, QVariant::fromValue(etiketter));
     const QString efterled = ruta->property(kEfterled).toString();
     if (!efterled.isEmpty()) grupper << QStringList{efterled};
     if (!grupper.isEmpty())
@@ -155,10 +186,74 @@ void Kontroll::SättTillgängligtNamn(const QString& namn) {
         w->setAccessibleName(namn);
 }
 
+void Formulär::Namnge(Kontroll& k, std::vector<Namndel> delar) {
+    m_namndelar[&k] = std::move(delar);
+    if (m_laddat && k.m_widget) TillämpaNamn(&k);
+}
+
+void Formulär::Fråga(Kontroll& fråga, const std::vector<Kontroll*>& alternativ) {
+    for (Kontroll* a : alternativ) {
+        m_frågor[a] = &fråga;
+        if (m_laddat && a->m_widget) TillämpaNamn(a);
+    }
+}
+
+std::vector<Formulär::Namndel> Formulär::Namndelar(Kontroll* k) const {
+    const auto it = m_namndelar.find(k);
+    return it == m_namndelar.end() ? std::vector<Namndel>{} : it->second;
+}
+
+Kontroll* Formulär::FrågaFör(Kontroll* k) const {
+    const auto it = m_frågor.find(k);
+    return it == m_frågor.end() ? nullptr : it->second;
+}
+
+void Formulär::TillämpaNamn(Kontroll* k) {
+    QWidget* w = k->m_widget;
+    if (!w) return;
+    const auto it = m_namndelar.find(k);
+    Kontroll* fråga = FrågaFör(k);
+    if (it == m_namndelar.end() && !fråga) return;
+    QList<QObject*> etiketter;
+    if (it != m_namndelar.end()) {
+        QVariantList delar;
+        for (const Namndel& d : it->second) {
+            if (d.egenRubrik) {
+                delar << QVariant(0);
+                continue;
+            }
+            if (d.etiketter.empty()) {
+                delar << d.text;
+                continue;
+            }
+            QList<QObject*> rader;
+            for (Etikett* e : d.etiketter) {
+                QWidget* l = e->m_widget;
+                if (!l) continue;
+                rader << l;
+                etiketter << l;
+                QList<QObject*> rutor = Lista(l, kRutor);
+                if (!rutor.contains(w)) rutor << w;
+                l->setProperty(kRutor, QVariant::fromValue(rutor));
+            }
+            delar << QVariant::fromValue(rader);
+        }
+        w->setProperty(kDelar, QVariant());
+        w->setProperty(kFörled, QVariant());
+        w->setProperty(kEfterled, QVariant());
+        w->setProperty(kDeklarerat, delar);
+        NamngeRuta(w);
+    }
+    if (fråga && fråga->m_widget) etiketter << fråga->m_widget;
+    w->setProperty(kEtiketterSomNamnger, QVariant::fromValue(etiketter));
+}
+
+void DöpOm(QWidget* kontroll) { NamngeRuta(kontroll); }
+
 void DöpRutorEfterEtikett(QWidget* etikett, const QString&) {
     if (!etikett) return;
     for (QObject* o : Lista(etikett, kRutor))
-        if (auto* w = qobject_cast<QWidget*>(o)) Namnge(w);
+        if (auto* w = qobject_cast<QWidget*>(o)) NamngeRuta(w);
 }
 
 void Formulär::KopplaEtiketter() {
@@ -197,6 +292,8 @@ void Formulär::KopplaEtiketter() {
     for (Kontroll* k : m_kontroller) {
         if (!k->m_widget) continue;
         k->m_widget->setProperty(kRutor, QVariant());
+        if (m_namndelar.count(k)) continue;
+        k->m_widget->setProperty(kEtiketterSomNamnger, QVariant());
         const QString eget = k->m_widget->property(kEget).toString();
         if (!Lista(k->m_widget, kDelar).isEmpty() || !k->m_widget->property(kFörled).toString().isEmpty() ||
             !eget.isEmpty()) {
@@ -231,7 +328,7 @@ void Formulär::KopplaEtiketter() {
             p.r = QRectF(p.r.left() + text.left() * fx, p.r.top() + text.top() * fy, text.width() * fx,
                          text.height() * fy);
             p.etikett = e;
-        } else if (Namnges(k)) {
+        } else if (Namnges(k) && !m_namndelar.count(k)) {
             p.mål = true;
             // A frame without a caption round a single control is that
             // control's cell.
@@ -553,8 +650,9 @@ void Formulär::KopplaEtiketter() {
         w->setProperty(kDelar, QVariant::fromValue(källor));
         w->setProperty(kFörled, förled);
         w->setProperty(kEfterled, rad);
-        Namnge(w);
+        NamngeRuta(w);
     }
+    for (Kontroll* k : m_kontroller) TillämpaNamn(k);
 }
 
 }  // namespace zok

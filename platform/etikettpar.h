@@ -14,4 +14,10 @@ namespace zok {
 // changed).
 void DöpRutorEfterEtikett(QWidget* etikett, const QString& text);
 
+// The parts the window declares for a control's name (Formulär::Namnge),
+// kept on its widget.
+inline constexpr char kDeklareradeNamndelar[] = "zokDeklareradeNamndelar";
+// Names the control again from its parts (its caption changed).
+void DöpOm(QWidget* kontroll);
+
 }  // namespace zok
