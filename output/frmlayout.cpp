@@ -83,6 +83,9 @@ QString TilläggsraderUtanförText() {
 
 frmLayout::frmLayout() : Formulär(QStringLiteral("frmLayout")) {
     Namnge(cmbFontval, {lblTypsnitt});
+    // The two hints by what they tell.
+    Namnge(Demotext1, {"Anvisning om utskriftens utseende"});
+    Namnge(Demotext2, {"Anvisning om ordningen"});
     OptKolumner.VidKlick([this] { Läge(1); });
     OptEnITaget.VidKlick([this] { Läge(2); });
     OptRutig.VidKlick([this] { Läge(3); });

@@ -103,6 +103,10 @@ QString SnabbfrågorKolumner(int moment) {
 QString KortDatum() { return QDate::currentDate().toString(Qt::ISODate); }
 
 frmMoment::frmMoment() : Formulär(QStringLiteral("frmMoment")) {
+    // The two hints by what they tell: the steps on the left, the topics on
+    // the right.
+    Namnge(Demotext4, {"Anvisning, steg för steg"});
+    Namnge(Demotext1, {"Anvisning om momenten"});
     lstMoment.VidKlick([this] { lstMoment_Click(); });
     OptVäljSjälv.VidKlick([this] { Sättet(kFrasVäljSjälv, true); });
     optAutomatiskt.VidKlick([this] { Sättet(kFrasAutomatiskt, false); });

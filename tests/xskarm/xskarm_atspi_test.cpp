@@ -46,7 +46,10 @@ QString HörsMedFrågan(const Objekt& o) {
     QStringList fråga;
     for (const QString& e : o.etiketter.split(QStringLiteral(" | "), Qt::SkipEmptyParts))
         if (!namn.contains(e.simplified())) fråga << e.simplified();
-    return fråga.isEmpty() ? namn : fråga.join(QStringLiteral(" | ")) + QStringLiteral(": ") + namn;
+    if (fråga.isEmpty()) return namn;
+    // "Fråga: svar", a question that ends in a colon not doubled.
+    const QString f = fråga.join(QStringLiteral(" | "));
+    return f + (f.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(": ")) + namn;
 }
 
 bool ÄrKontroll(const QString& roll) {
