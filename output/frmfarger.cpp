@@ -41,6 +41,8 @@ Färg Namnfärg(int n) {
 }
 
 frmFärger::frmFärger() : Formulär(QStringLiteral("frmFärger")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(BoxDemo, {"Anvisning"});
     cmdÄndra.VidKlick([this] { cmdÄndra_Click(); });
     cmdHjälp.VidKlick([] { ÖppnaHjälp(Fönster<frmLayout>(), 0.0548, 0.002, QStringLiteral("20£21£")); });
     cmdAllHjälp.VidKlick([] { ÖppnaHjälp(Fönster<frmLayout>(), 0.0548, 0.002, QStringLiteral("A")); });

@@ -53,6 +53,7 @@ namespace zok {
 class Kontroll;
 class Knapp;
 class Etikett;
+class Ram;
 class Fönsterwidget;
 
 class Formulär {
@@ -128,8 +129,10 @@ public:
     // ", ". The labels are the control's labelled-by relation. Kept across
     // loads; a control declared again gets the new parts.
     struct Namndel {
-        Namndel(Etikett& e) : etiketter{&e} {}
-        Namndel(std::initializer_list<Etikett*> rader) : etiketter(rader) {}
+        Namndel(Etikett& e);
+        // A frame's caption.
+        Namndel(Ram& r);
+        Namndel(std::initializer_list<Etikett*> rader);
         Namndel(QString t) : text(std::move(t)) {}
         Namndel(const char* t) : text(QString::fromUtf8(t)) {}
         // The control's own caption (a button's, an option's), as it stands.
@@ -138,7 +141,7 @@ public:
             d.egenRubrik = true;
             return d;
         }
-        std::vector<Etikett*> etiketter;
+        std::vector<Kontroll*> etiketter;
         QString text;
         bool egenRubrik = false;
     };
@@ -168,8 +171,8 @@ private:
     void Registrera(Kontroll* k) { m_kontroller.push_back(k); }
     void Säkra() { if (!m_laddat) Load(); }
     void TillämpaGeometri();
-    // Names each box after the label that names it (platform/etikettpar.h);
-    // again when a label gains or loses its text after the load.
+    // Gives each control its declared name and labels (platform/etikettpar.h),
+    // after each load and again when a label gains or loses its text.
     void KopplaEtiketter();
     bool m_etiketterKopplade = false;
     // Gives the loaded control its declared name and labels.

@@ -790,7 +790,10 @@ QWidget* Ram::Skapa(QWidget* förälder) { return new Ramwidget(förälder); }
 QString Ram::Caption() { return Säkrad<QGroupBox>()->title(); }
 
 void Ram::SetCaption(const QString& text) {
-    Säkrad<QGroupBox>()->setTitle(text);
+    auto* g = Säkrad<QGroupBox>();
+    g->setTitle(text);
+    // The controls whose name the caption is part of.
+    DöpRutorEfterEtikett(g, text);
     PassaText();
 }
 

@@ -20,6 +20,8 @@ const QString kArial = QStringLiteral("Arial");
 }  // namespace
 
 frmMultiplikationstabellen::frmMultiplikationstabellen() : Formulär(QStringLiteral("frmMultiplikationstabellen")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtAntal, {lblAntal});
     // The check boxes and options by the labels beside them, each group
     // with the question above it.
     Namnge(chkAlla, {lblAlla});

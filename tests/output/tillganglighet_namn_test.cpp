@@ -286,6 +286,51 @@ const std::map<QString, std::vector<Förväntat>>& Tabeller() {
            "projektorduk"},
           {"txtDemotext", "Anvisning"}}},
         {QStringLiteral("frmVäljEnhet"), {{"Drive1", "Välj enhet:"}, {"txtEjGy11", "Anvisning"}}},
+        // The topic window: the list and boxes by the frames round them, the
+        // options with the frame's question, the two hints by what they tell.
+        {QStringLiteral("frmMoment"),
+         {{"lstMoment", "Välj moment:"},
+          {"txtAntalUppgifter", "Antal uppg. i momentet:"},
+          {"txt2", "Ditt val är"},
+          {"txtTotaltAntal", "Du har valt sammanlagt"},
+          {"OptVäljSjälv", "Hur vill du ha uppgifterna?: Jag vill välja uppgifter själv från det markerade momentet."},
+          {"optSnabbFrågor", "Hur vill du ha uppgifterna?: Jag vill ha de 16 nödvändigaste uppgifterna på momentet"},
+          {"Demotext4", "Anvisning, steg för steg"},
+          {"Demotext1", "Anvisning om momenten"}}},
+        // The cheat sheets: a box by its row's option and the label above
+        // it; the options with the window's heading.
+        {QStringLiteral("frmLathundar"),
+         {{"Op(1)", "Lathundar för allt möjligt: ASC-kod, Tecken, Binära tal"},
+          {"Op(10)", "Lathundar för allt möjligt: Trigonometri grader"},
+          {"T1(1)", "ASC-kod, Tecken, Binära tal, Tecken"},
+          {"T2(2)", "Långa sträckor, Svenska mil"},
+          {"T4(3)", "Hastigheter, knop"},
+          {"T3(8)", "Parallellkopplade resistorer, R"},
+          {"T2(9)", "Trigonometri radianer, 0 < sin < 1"},
+          {"T3(9)", "Trigonometri radianer, 0 < cos < 1"},
+          {"T4(9)", "Trigonometri radianer, tan > 0"},
+          {"T5(9)", "Trigonometri radianer, cot > 0"},
+          {"T1(10)", "Trigonometri grader, Vinkel 0 < v < 90"},
+          {"T2(10)", "Trigonometri grader, 0 < sin < 1"},
+          {"T4(10)", "Trigonometri grader, tan > 0"},
+          {"T5(10)", "Trigonometri grader, cot > 0"}}},
+        {QStringLiteral("frmSnabbslumpning"),
+         {{"Text1", "Anvisning"},
+          {"txtSvårFrån", "Från"},
+          {"txtSvårTill", "Till"},
+          {"txtÖnskatAntal", "Önskat antal"},
+          {"OptMiniNej", "2 Miniräknare: Ej tillåtet"}}},
+        {QStringLiteral("frmRedigera"),
+         {{"txtUppgiftText", "Texten i uppgiften"},
+          {"txtSvarText", "Texten i svaret"},
+          {"txtTeckenförklaring", "Anvisning"},
+          {"txtKodFrånSkrivUttryck", "Din kodade text från ´´Skriv Formler och ... ´´"}}},
+        {QStringLiteral("frmRedigeraNummer"), {{"txtNummer", "Ange nummer på uppgiften du vill redigera"}}},
+        {QStringLiteral("frmRubrikförslag"), {{"TxtHuvudrubrik", "Huvudrubrik:"}}},
+        {QStringLiteral("frmVisningPåSkärmen"),
+         {{"txtProcent", "Längdskala i procent av skärmmåtten"},
+          {"txtHöger", "Högerflytt i procent av bredden"},
+          {"txtNer", "Nedåtflytt i procent av höjden"}}},
         // Controls that stand beside no text: named as the window shows
         // them (the pictures beside the boxes, the buttons they belong to,
         // the question above the list).
@@ -458,16 +503,16 @@ TEST_P(Namngivning, EtikettSomFårTextNamngerSinRuta) {
     // The task options carry captions of their own now.
     for (int i = 1; i <= 8; ++i) {
         if (!k.optEF(i).Enabled()) continue;
-        EXPECT_EQ(Namn(k.optEF(i).Widget()), k.optEF(i).Caption()) << "optEF(" << i << ")";
+        EXPECT_EQ(Namn(k.optEF(i).Widget()), k.optEF(i).Caption().simplified()) << "optEF(" << i << ")";
     }
     // The equations have four tasks: the last four options lose their
-    // captions and are named by their frame's heading and their place, and
+    // captions and are heard by their frame's heading and their place, and
     // the boxes lose their labels and are named as on opening.
     k.optEkvation.Klicka();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Namn(k.optEF(1).Widget()), k.optEF(1).Caption());
-    EXPECT_EQ(Namn(k.optEF(5).Widget()), QStringLiteral("Vilken ekvation önskar du?, Uppgift 5"));
-    EXPECT_EQ(Namn(k.optEF(8).Widget()), QStringLiteral("Vilken ekvation önskar du?, Uppgift 8"));
+    EXPECT_EQ(Namn(k.optEF(1).Widget()), k.optEF(1).Caption().simplified());
+    EXPECT_EQ(Hörs(k.optEF(5).Widget()), QStringLiteral("Vilken ekvation önskar du?: Uppgift 5"));
+    EXPECT_EQ(Hörs(k.optEF(8).Widget()), QStringLiteral("Vilken ekvation önskar du?: Uppgift 8"));
     EXPECT_EQ(Namn(k.txt(1).Widget()), QStringLiteral("x1"));
     EXPECT_EQ(Namn(k.txt(4).Widget()), QStringLiteral("y2"));
 }

@@ -82,6 +82,10 @@ QString frmSkrivMatematikUttryck::Grekiska(int i) {
 }
 
 frmSkrivMatematikUttryck::frmSkrivMatematikUttryck() : Formulär(QStringLiteral("frmSkrivMatematikUttryck")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtTeckenStorlek, {lblUtskriftStorlek});
+    Namnge(txtAvståndÖverkant, {lblPlaceringUppifrån});
+    Namnge(txtAvståndVänsterkant, {lblPlaceringSidled});
     // The two hints by what they tell; the brace buttons by the system they
     // begin, the Greek letters as letters (the sign row has a π of its own).
     Namnge(txtKontrollera, {"Anvisning om skrivandet"});
