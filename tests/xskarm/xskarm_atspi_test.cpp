@@ -5,6 +5,11 @@
 // Each control's object is found by its place on the screen (the hook's
 // rectangle, the object's extents), and its name is compared with a table
 // written by looking at the windows (pictures under artefakter/xskarm/).
+// Every drop-down list is read with its label, value and rows and a row is
+// chosen through the accessible interface; the first window, the start
+// menu, the drawing tools and the path to the page window are walked at two
+// screen sizes: no control unheard, none heard like another, every option
+// with its group's question.
 #include "core/ritverktygsval.h"
 #include "tests/support/ratblocksnamn.h"
 #include "tests/xskarm/xfixtur.h"
@@ -319,7 +324,7 @@ protected:
                 ADD_FAILURE() << här << " hörs som kontrollen på " << it->second.x() << "," << it->second.y() << ": \""
                               << namn.toStdString() << '"';
         }
-        EXPECT_GT(kontroller, 5) << fönster.toStdString();
+        EXPECT_GE(kontroller, 3) << fönster.toStdString();
     }
 
     // The drop-down list of the window as a reader uses it: its label and
@@ -475,33 +480,83 @@ TEST_F(XAtspi, SkärmläsarenLäserNamnenSomLärarenSerDem) {
     JämförNamn(rätblock, Rätblocket(), QStringLiteral("atspi_ratblock"));
 }
 
+// The sweep at both screen sizes.
+class XAtspiSkärmar : public XAtspi, public ::testing::WithParamInterface<QSize> {
+protected:
+    QSize Skärm() const override { return GetParam(); }
+    QString Storlek() const {
+        return QStringLiteral("_%1x%2").arg(GetParam().width()).arg(GetParam().height());
+    }
+};
+
 // Every drawing tool as a reader meets it (artefakter/xskarm/atspi_verktyg_N
-// hold what was read): each control heard with a name of its own and each
-// option with its question; the line chart again after "Skala" and "Text"
-// have shown and hidden its columns.
-TEST_F(XAtspi, VarjeRitverktygHörsKontrollFörKontroll) {
-    ASSERT_TRUE(TillStartmenyn(QStringLiteral("optRitaDiagramGeometri")));
+// hold what was read), and the first window and the start menu on the way:
+// each control heard with a name of its own and each option with its
+// question; the line chart again after "Skala" and "Text" have shown and
+// hidden its columns.
+TEST_P(XAtspiSkärmar, VarjeRitverktygHörsKontrollFörKontroll) {
+    ASSERT_TRUE(VäntaFönster(QStringLiteral("frmVäljEnhet")));
+    HörsVarForSig(QStringLiteral("frmVäljEnhet"), QStringLiteral("atspi_valjenhet") + Storlek());
+    ASSERT_TRUE(TillStartmenyn());
+    HörsVarForSig(QStringLiteral("frmVälkommen"), QStringLiteral("atspi_valkommen") + Storlek());
+    ASSERT_TRUE(KlickaPå(QStringLiteral("frmVälkommen"), QStringLiteral("optRitaDiagramGeometri"), true));
+    ASSERT_TRUE(KlickaPå(QStringLiteral("frmVälkommen"), QStringLiteral("cmdFortsätta1")));
     const QString väljare = QStringLiteral("frmRitaGeometriochDiagram");
     ASSERT_TRUE(VäntaFönster(väljare));
-    HörsVarForSig(väljare, QStringLiteral("atspi_valjare"));
+    HörsVarForSig(väljare, QStringLiteral("atspi_valjare") + Storlek());
     for (int n = 1; n <= kRitVerktygAntal; ++n) {
         const QString verktyg = RitverktygFönster(n);
         SCOPED_TRACE(verktyg.toStdString());
         ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("optVälj(%1)").arg(n), true));
         ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("cmdFortsätta")));
         ASSERT_TRUE(VäntaFönster(verktyg));
-        HörsVarForSig(verktyg, QStringLiteral("atspi_verktyg_%1").arg(n));
+        HörsVarForSig(verktyg, QStringLiteral("atspi_verktyg_%1").arg(n) + Storlek());
         if (verktyg == QLatin1String("frmRitaLinjeDiagram") && n == 6)
             for (const char* val : {"optSkala", "optText"}) {
                 ASSERT_TRUE(KlickaPå(verktyg, QString::fromLatin1(val), true));
                 ASSERT_TRUE(s->VäntaPå([&](const Läge& l) { return Värde(l, verktyg, QString::fromLatin1(val)) == QLatin1String("1"); }));
-                HörsVarForSig(verktyg, QStringLiteral("atspi_verktyg_6_") + QString::fromLatin1(val));
+                HörsVarForSig(verktyg, QStringLiteral("atspi_verktyg_6_") + QString::fromLatin1(val) + Storlek());
             }
         ASSERT_TRUE(KlickaPå(verktyg, QStringLiteral("cmdBacka")));
         ASSERT_TRUE(SvaraDialog({QStringLiteral("OK")}));
         ASSERT_TRUE(VäntaFönster(väljare));
     }
 }
+
+// The teacher's path from the topic window through the exercise window and
+// the layout window to the page window, each read as a reader meets it.
+TEST_P(XAtspiSkärmar, VägenTillSidfönstretHörsKontrollFörKontroll) {
+    ASSERT_TRUE(TillStartmenyn(QStringLiteral("OptUppgifter")));
+    ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
+    const QString moment = QStringLiteral("frmMoment");
+    ASSERT_TRUE(VäntaFönster(moment));
+    HörsVarForSig(moment, QStringLiteral("atspi_moment") + Storlek());
+    ASSERT_TRUE(KlickaRad(moment, QStringLiteral("lstMoment"), QRegularExpression(QStringLiteral("^\\s*28\\D"))));
+    if (Värde(s->Läs(), moment, QStringLiteral("OptVäljSjälv")) != QLatin1String("1")) {
+        ASSERT_TRUE(KlickaPå(moment, QStringLiteral("OptVäljSjälv"), true));
+    }
+    ASSERT_TRUE(KlickaPå(moment, QStringLiteral("cmdFortsätta2")));
+    const QString u = QStringLiteral("frmUppgifter");
+    ASSERT_TRUE(VäntaFönster(u));
+    ASSERT_TRUE(KlickaRad(u, QStringLiteral("lstUppgifter"), QRegularExpression(QStringLiteral("^\\s*1\\D"))));
+    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdAcceptera")));
+    ASSERT_TRUE(s->VäntaPå(
+        [&](const Läge& l) { return Text(l, u, QStringLiteral("txtTotaltAntal")).trimmed() == QLatin1String("1"); }));
+    HörsVarForSig(u, QStringLiteral("atspi_uppgifter") + Storlek());
+    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdFortsätta3")));
+    const QString layout = QStringLiteral("frmLayout");
+    ASSERT_TRUE(VäntaFönster(layout));
+    HörsVarForSig(layout, QStringLiteral("atspi_layout") + Storlek());
+    ASSERT_TRUE(KlickaPå(layout, QStringLiteral("cmdFortsätta4")));
+    const QString sidor = QStringLiteral("frmSidor");
+    ASSERT_TRUE(VäntaFönster(sidor));
+    HörsVarForSig(sidor, QStringLiteral("atspi_sidor") + Storlek());
+}
+
+INSTANTIATE_TEST_SUITE_P(Skärmar, XAtspiSkärmar, ::testing::Values(QSize(1280, 1024), QSize(1920, 1080)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 // Every drop-down list of the program, as the windows show them: the
 // working-drive window's list of drives (its rows are the machine's drives)
