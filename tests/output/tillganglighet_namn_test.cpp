@@ -325,6 +325,22 @@ const std::map<QString, std::vector<Förväntat>>& Tabeller() {
           {"txtSvarText", "Texten i svaret"},
           {"txtTeckenförklaring", "Anvisning"},
           {"txtKodFrånSkrivUttryck", "Din kodade text från ´´Skriv Formler och ... ´´"}}},
+        // The start menu and the mental-arithmetic menu: options in a frame
+        // with its question as caption.
+        {QStringLiteral("frmVälkommen"),
+         {{"OptUppgifter", "Välj först: Uppgifter från valt / valda moment"},
+          {"OptKurvor", "Välj först: Rita grafer i koordinatsystem"},
+          {"OptLathundar", "Välj först: Lathundar och Tabeller"}}},
+        {QStringLiteral("frmVäljHuvudräkning"),
+         {{"Op1", "Välj alternativ: Jag vill göra uppgifter själv"},
+          {"op3", "Välj alternativ: Jag vill till menyn med överslagsberäkningar"}}},
+        // The colours: each option by its number and the colour's name.
+        {QStringLiteral("frmFärger"),
+         {{"Op(0)", "Textens färg: 0, Svart"},
+          {"Op(15)", "Textens färg: 15, Vit"},
+          {"OpBak(4)", "Bakgrundens färg: 4, Röd"},
+          {"OpBak(9)", "Bakgrundens färg: 9, Ljus blå"},
+          {"BoxDemo", "Anvisning"}}},
         {QStringLiteral("frmRedigeraNummer"), {{"txtNummer", "Ange nummer på uppgiften du vill redigera"}}},
         {QStringLiteral("frmRubrikförslag"), {{"TxtHuvudrubrik", "Huvudrubrik:"}}},
         {QStringLiteral("frmVisningPåSkärmen"),

@@ -1,7 +1,8 @@
 // Every window of the program, loaded and shown: each enabled button,
 // option button and check box is announced by its caption (its accessible
 // name is the caption, not empty and not the caption of the frame around
-// it; a button repeated in the window adds what it acts on after a comma).
+// it; a button repeated in the window adds what it acts on after a comma,
+// an option what its caption stands for, as the colour window's numbers).
 // Which control a repeated caption belongs to is told by what follows it or
 // by the group's question (tillganglighet_namn_test.cpp).
 #include "tests/output/utfixtur.h"
@@ -49,10 +50,9 @@ TEST_F(Tillgänglighet, VarjeKnappAlternativOchKryssrutaHeterSomSinRubrik) {
             const QString vem = f->Namn() + QLatin1Char('.') + k->Namn();
             const QString namn = Namn(k->Widget());
             ++prövade;
-            const bool knapp = dynamic_cast<Knapp*>(k) != nullptr;
             if (namn.trimmed().isEmpty() && !rubrik->trimmed().isEmpty())
                 fel << vem + QStringLiteral(": inget namn");
-            else if (namn != *rubrik && !(knapp && namn.startsWith(rubrik->simplified() + QStringLiteral(", "))))
+            else if (namn != *rubrik && !namn.startsWith(rubrik->simplified() + QStringLiteral(", ")))
                 fel << vem + QStringLiteral(": heter \"") + namn + QStringLiteral("\", rubriken är \"") + *rubrik +
                            QLatin1Char('"');
             if (namn.isEmpty()) continue;
