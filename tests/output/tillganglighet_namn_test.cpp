@@ -55,14 +55,6 @@ QString Namn(QWidget* w) {
     return a->role() == QAccessible::ComboBox ? Etiketter(a) : a->text(QAccessible::Name);
 }
 
-// The controls whose name comes from the window around them.
-bool Namnges(Kontroll* k) {
-    if (dynamic_cast<Textruta*>(k) || dynamic_cast<Listruta*>(k) || dynamic_cast<Kombinationsruta*>(k)) return true;
-    if (auto* a = dynamic_cast<Alternativ*>(k)) return a->Caption().trimmed().isEmpty();
-    if (auto* c = dynamic_cast<Kryssruta*>(k)) return c->Caption().trimmed().isEmpty();
-    return false;
-}
-
 // What a reader says for the control: its group's question (the objects
 // that label an option or check box) and its name; a drop-down list by its
 // label.
@@ -407,12 +399,11 @@ TEST_P(Namngivning, VarjeRutaHeterSomLärarenLäserDen) {
         std::map<QString, QString> namn;
         for (Kontroll* k : f->Kontroller()) {
             if (!k->Enabled() || !k->Widget()->isVisibleTo(f->Widget())) continue;
+            if (dynamic_cast<Etikett*>(k) || dynamic_cast<Ram*>(k) || dynamic_cast<Bildruta*>(k)) continue;
             namn[k->Namn()] = Hörs(k->Widget());
-            if (!Namnges(k)) continue;
             const QString vem = f->Namn() + QLatin1Char('.') + k->Namn();
-            const QString n = Namn(k->Widget()).simplified();
             ++prövade;
-            if (n.isEmpty()) fel << vem + QStringLiteral(": inget namn");
+            if (namn[k->Namn()].isEmpty()) fel << vem + QStringLiteral(": inget namn");
             // A drop-down list reads its value and holds its list, a row
             // for each of its rows.
             if (auto* c = qobject_cast<QComboBox*>(k->Widget())) {
@@ -446,7 +437,7 @@ TEST_P(Namngivning, VarjeRutaHeterSomLärarenLäserDen) {
         TömBortkastade();
     }
     EXPECT_EQ(prövadeFönster.size(), Tabeller().size());
-    EXPECT_GE(prövade, 500);
+    EXPECT_GE(prövade, 1000);
     EXPECT_TRUE(fel.isEmpty()) << fel.size() << " fel:\n" << fel.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -464,12 +455,15 @@ void HörsVarForSig(Formulär* f, const QString& när, QStringList& fel) {
             fel << här + QStringLiteral(": hörs utan namn");
             continue;
         }
-        // An option with a caption of its own, where the window asks a
-        // question (the answer-sheet window asks none: its options are the
-        // whole window).
+        // An option where the window asks a question; one named by the
+        // heading of its column and its row is read with its column. The
+        // answer-sheet window asks none (its options are the whole window),
+        // nor does the coefficient service before the kind is chosen.
         const auto* alternativ = dynamic_cast<Alternativ*>(k);
-        if (alternativ && !Namnges(k) && f->Namn() != QLatin1String("frmFacitalternativ") &&
-            !namn.contains(QStringLiteral(": ")))
+        const bool utanFråga = f->Namn() == QLatin1String("frmFacitalternativ") ||
+                               (f->Namn() == QLatin1String("frmKoefficientservice") &&
+                                namn.startsWith(QStringLiteral("Uppgift ")));
+        if (alternativ && !utanFråga && !namn.contains(QStringLiteral(": ")) && !namn.contains(QStringLiteral(", ")))
             fel << här + QStringLiteral(": hörs utan sin grupps fråga (\"") + namn + QStringLiteral("\")");
         const auto [it, ny] = vem.emplace(namn, k->Namn());
         if (!ny) fel << här + QStringLiteral(": hörs som ") + it->second + QStringLiteral(", \"") + namn + QLatin1Char('"');
@@ -507,26 +501,25 @@ TEST_P(Namngivning, EtikettSomFårTextNamngerSinRuta) {
     k.optFunktion.Klicka();
     k.optEF(1).Klicka();
     QCoreApplication::processEvents();
-    int namngivna = 0;
-    for (int i = 1; i <= 6; ++i) {
-        if (!k.txt(i).Enabled()) continue;
-        const QString etikett = k.lbl(i).Caption().simplified();
-        ASSERT_FALSE(etikett.isEmpty()) << "lbl(" << i << ")";
-        EXPECT_EQ(Namn(k.txt(i).Widget()).simplified(), etikett) << "txt(" << i << ")";
-        ++namngivna;
-    }
-    EXPECT_GE(namngivna, 2);
-    // The task options carry captions of their own now.
-    for (int i = 1; i <= 8; ++i) {
-        if (!k.optEF(i).Enabled()) continue;
-        EXPECT_EQ(Namn(k.optEF(i).Widget()), k.optEF(i).Caption().simplified()) << "optEF(" << i << ")";
-    }
+    k.Widget()->grab().save(QDir(QStringLiteral(ZOK_ARTEFAKTER)).filePath(QStringLiteral("namn/koefficienter_funktion_1.png")));
+    // Read off artefakter/namn/koefficienter_funktion_1.png.
+    const std::vector<std::pair<Kontroll*, const char*>> funktion = {
+        {&k.txt(1), "x1:"},
+        {&k.txt(2), "y1:"},
+        {&k.txt(3), "x2:"},
+        {&k.txt(4), "y2:"},
+        {&k.optEF(1), "Vilken graf önskar du?: 1/ Rät linje genom punkterna (x1,y1) och (x2,y2)"},
+        {&k.optEF(6), "Vilken graf önskar du?: 6/ Andragradskurva med lutning k i (x1,y1) och genom (x2,y1)"},
+        {&k.optEF(8), "Vilken graf önskar du?: 8/ Tredjegradskurva med nollställena x1, x2, x3 samt abs(max/min) <= ym"},
+    };
+    for (const auto& [kontroll, namn] : funktion) EXPECT_EQ(Hörs(kontroll->Widget()).toStdString(), namn) << kontroll->Namn().toStdString();
     // The equations have four tasks: the last four options lose their
     // captions and are heard by their frame's heading and their place, and
     // the boxes lose their labels and are named as on opening.
     k.optEkvation.Klicka();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Namn(k.optEF(1).Widget()), k.optEF(1).Caption().simplified());
+    EXPECT_EQ(Hörs(k.optEF(1).Widget()),
+              QStringLiteral("Vilken ekvation önskar du?: 1/ Andragradskvation med rötterna x1 och x2"));
     EXPECT_EQ(Hörs(k.optEF(5).Widget()), QStringLiteral("Vilken ekvation önskar du?: Uppgift 5"));
     EXPECT_EQ(Hörs(k.optEF(8).Widget()), QStringLiteral("Vilken ekvation önskar du?: Uppgift 8"));
     EXPECT_EQ(Namn(k.txt(1).Widget()), QStringLiteral("x1"));
