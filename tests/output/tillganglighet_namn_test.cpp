@@ -411,6 +411,9 @@ TEST_P(Namngivning, VarjeRutaHeterSomLärarenLäserDen) {
                 QAccessibleInterface* lista = a && a->childCount() > 0 ? a->child(0) : nullptr;
                 if (!a || a->text(QAccessible::Value) != c->currentText())
                     fel << vem + QStringLiteral(": läser inte sitt värde \"") + c->currentText() + QLatin1Char('"');
+                // The box one types in is named as the list.
+                if (c->lineEdit() && Namn(c->lineEdit()) != Etiketter(a))
+                    fel << vem + QStringLiteral(": rutan i listan heter \"") + Namn(c->lineEdit()) + QLatin1Char('"');
                 if (!lista || lista->role() != QAccessible::List || lista->childCount() != c->count())
                     fel << vem + QStringLiteral(": har inte sin lista med ") + QString::number(c->count()) +
                                QStringLiteral(" rader");
