@@ -326,6 +326,23 @@ const std::map<QString, std::vector<Förväntat>>& Tabeller() {
         {QStringLiteral("frmVäljHuvudräkning"),
          {{"Op1", "Välj alternativ: Jag vill göra uppgifter själv"},
           {"op3", "Välj alternativ: Jag vill till menyn med överslagsberäkningar"}}},
+        {QStringLiteral("frmRitaGeometriochDiagram"),
+         {{"txtInfoKommande", "Anvisning"},
+          {"optVälj(1)", "Vad är det du vill demonstrera / rita?: Rätblock"},
+          {"optVälj(7)", "Vad är det du vill demonstrera / rita?: Plottningsdiagram"},
+          {"optVälj(11)", "Vad är det du vill demonstrera / rita?: Enhetscirkeln"}}},
+        {QStringLiteral("frmInnehåll"),
+         {{"Optmom(1)", "Klicka på det moment du vill se/skriva ut: 1 Algebra Utan exponenter (31)"},
+          {"Optmom(66)", "Klicka på det moment du vill se/skriva ut: 66 FYSIK (29)"},
+          {"optKort", "Välj utskrift: Kort beskrivning"},
+          {"OptDetalj", "Välj utskrift: Kort + Mer detaljerad beskrivning"}}},
+        // A developer window: the boxes by the labels on their left, the
+        // list beside no text by what it lists.
+        {QStringLiteral("frmTestaOutPut"),
+         {{"Text1", "Sökt Version (0 = alla)"},
+          {"Text2", "Från moment"},
+          {"Text3", "Till moment"},
+          {"List1", "Uppgiftstyper"}}},
         // The colours: each option by its number and the colour's name.
         {QStringLiteral("frmFärger"),
          {{"Op(0)", "Textens färg: 0, Svart"},
