@@ -343,6 +343,16 @@ const std::map<QString, std::vector<Förväntat>>& Tabeller() {
           {"Text2", "Från moment"},
           {"Text3", "Till moment"},
           {"List1", "Uppgiftstyper"}}},
+        // The answer-sheet choice: three options and nothing that asks.
+        {QStringLiteral("frmFacitalternativ"),
+         {{"optLösningAlla", "Komplett lösning till alla uppgifter"},
+          {"optEndastSvar", "Endast svar på alla uppgifter"},
+          {"cmdFortsätt", "Fortsätt"}}},
+        // The diamond diagnoses: a button for each diagnosis.
+        {QStringLiteral("frmDiamant"), {{"cmdAG1", "AG1"}, {"cmdAG9", "AG9"}, {"cmdBacka", "Till föregående meny"}}},
+        {QStringLiteral("frmVadArZOK"), {{"txtVadarzok", "Anvisning"}}},
+        {QStringLiteral("frmTestaModule3"),
+         {{"lstListan", "Procedurer"}, {"Text1", "Argument 1"}, {"Text10", "Argument 10"}, {"Text11", "Resultat"}}},
         // The colours: each option by its number and the colour's name.
         {QStringLiteral("frmFärger"),
          {{"Op(0)", "Textens färg: 0, Svart"},
