@@ -351,6 +351,9 @@ const std::map<QString, std::vector<Förväntat>>& Tabeller() {
         // The diamond diagnoses: a button for each diagnosis.
         {QStringLiteral("frmDiamant"), {{"cmdAG1", "AG1"}, {"cmdAG9", "AG9"}, {"cmdBacka", "Till föregående meny"}}},
         {QStringLiteral("frmVadArZOK"), {{"txtVadarzok", "Anvisning"}}},
+        // The similarity bench: two buttons.
+        {QStringLiteral("frmUTLikformighet"),
+         {{"cmdTestaLikformigaTrianglar", "Testa Likformiga Trianglar"}, {"cmdBacka", "Tillbaka till välkommen"}}},
         {QStringLiteral("frmTestaModule3"),
          {{"lstListan", "Procedurer"}, {"Text1", "Argument 1"}, {"Text10", "Argument 10"}, {"Text11", "Resultat"}}},
         // The colours: each option by its number and the colour's name.
