@@ -37,6 +37,8 @@ std::optional<int> Post(const QString& text) {
 }  // namespace
 
 frmHjälp::frmHjälp() : Formulär(QStringLiteral("frmHjälp")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtTextruta, {"Anvisning"});
     SättStängsMedEsc(true);
     lstLista.VidKlick([this] { lstLista_Click(); });
 }

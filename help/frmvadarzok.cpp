@@ -366,6 +366,8 @@ QString InnehållZokText() {
 }
 
 frmVadArZOK::frmVadArZOK() : Formulär(QStringLiteral("frmVadArZOK")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtVadarzok, {"Anvisning"});
     cmdVadArZok.VidKlick([this] { Visa(VadÄrText); });
     cmdVisaHurHjalpaMig.VidKlick([this] { Visa(HjälpaMigText); });
     cmdHjalpaEleverna.VidKlick([this] { Visa(HjälpaEleverText); });

@@ -91,6 +91,10 @@ void TaBortUppgifter(const QString& lista) {
 }
 
 frmDiverse::frmDiverse() : Formulär(QStringLiteral("frmDiverse")) {
+    // The boxes of moving and of removing, by the labels above them.
+    Namnge(txtNummerNu, {lblNummerNu});
+    Namnge(txtNyttNummer, {lblNyttNummer});
+    Namnge(txt1, {lbl3, Namndel{&lbl4, &lbl5}});
     cmdOKBytNummer.VidKlick([this] { cmdOKBytNummer_Click(); });
     cmdTaBortUppgift.VidKlick([this] { cmdTaBortUppgift_Click(); });
     cmdAvbrytBytNummer.VidKlick([this] { Unload(); });

@@ -41,6 +41,13 @@ Färg Namnfärg(int n) {
 }
 
 frmFärger::frmFärger() : Formulär(QStringLiteral("frmFärger")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(BoxDemo, {"Anvisning"});
+    // A colour's option by its number and the colour's name beside it.
+    for (int i = 0; i <= 15; ++i) {
+        Namnge(Op(i), {Namndel::Rubriken(), lbl(i)});
+        Namnge(OpBak(i), {Namndel::Rubriken(), lab(i)});
+    }
     cmdÄndra.VidKlick([this] { cmdÄndra_Click(); });
     cmdHjälp.VidKlick([] { ÖppnaHjälp(Fönster<frmLayout>(), 0.0548, 0.002, QStringLiteral("20£21£")); });
     cmdAllHjälp.VidKlick([] { ÖppnaHjälp(Fönster<frmLayout>(), 0.0548, 0.002, QStringLiteral("A")); });

@@ -82,6 +82,19 @@ QString TilläggsraderUtanförText() {
 }
 
 frmLayout::frmLayout() : Formulär(QStringLiteral("frmLayout")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtTotaltAntal, {lblTotaltAntal});
+    Namnge(txtTilläggsrader, {lblVäljTillägg});
+    Namnge(txtAntalKolumnerFrågor, {lblAntalKolumner, lblFrågeblanketten});
+    Namnge(txtAntalKolumnerSvar, {lblAntalKolumner, lblFacitblanketten});
+    Namnge(txtTypStorlekFrågor, {lblTypstorlek, lblFrågeblanketten});
+    Namnge(txtTypstorlekSvar, {lblTypstorlek, lblFacitblanketten});
+    Namnge(TxtHuvudrubrik, {lblHuvudrubrik});
+    Namnge(txtUnderRubrik, {lblUnderrubrik});
+    Namnge(cmbFontval, {lblTypsnitt});
+    // The two hints by what they tell.
+    Namnge(Demotext1, {"Anvisning om utskriftens utseende"});
+    Namnge(Demotext2, {"Anvisning om ordningen"});
     OptKolumner.VidKlick([this] { Läge(1); });
     OptEnITaget.VidKlick([this] { Läge(2); });
     OptRutig.VidKlick([this] { Läge(3); });

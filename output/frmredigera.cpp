@@ -88,6 +88,8 @@ QString Teckenförklaring() {
 // ---------------------------------------------------------------- frmRedigeraNummer
 
 frmRedigeraNummer::frmRedigeraNummer() : Formulär(QStringLiteral("frmRedigeraNummer")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtNummer, {lblFrågan});
     // Esc cancels; Enter in the number box continues.
     SättAvbrytknapp(&cmdAvbryt);
     SättStandardknapp(&cmdFortsätt);
@@ -140,6 +142,11 @@ void frmRedigeraNummer::cmdFortsätt_Click() {
 // ---------------------------------------------------------------- frmRedigera
 
 frmRedigera::frmRedigera() : Formulär(QStringLiteral("frmRedigera")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtUppgiftText, {lblUppgiften});
+    Namnge(txtSvarText, {lblSvarText});
+    Namnge(txtTeckenförklaring, {"Anvisning"});
+    Namnge(txtKodFrånSkrivUttryck, {lblRubrikKod});
     cmdFärdig.VidKlick([this] { cmdFärdig_Click(); });
     cmdAvbryt.VidKlick([this] {
         Fönster<frmLayout>().Show();

@@ -7,6 +7,8 @@ namespace zok {
 frmRubrikförslag::frmRubrikförslag() : Formulär(QStringLiteral("frmRubrikförslag")) {}
 
 void frmRubrikförslag::Form_Load() {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(TxtHuvudrubrik, {lblHuvudrubrik});
     const double SB = SkärmBredd(), SH = SkärmHöjd();
     Move(SB / 3, SH / 3, SB / 3, SH / 3);
     const double W = Width(), H = Height();

@@ -17,6 +17,8 @@
 
 #include <initializer_list>
 
+#include <tuple>
+
 namespace zok {
 
 namespace {
@@ -36,6 +38,21 @@ QString Dagensdatum() { return QDate::currentDate().toString(QStringLiteral("yyy
 QString TaBortFilFråga(const QString& namn) { return Txt("Är det säkert att du vill Ta bort filen ", namn, "? "); }
 
 frmSparaHämtaTaBortVal::frmSparaHämtaTaBortVal() : Formulär(QStringLiteral("frmSparaHämtaTaBortVal")) {
+    // Each file-name box by the label on its left; each "Ja" and "Avbryt"
+    // by the question it answers.
+    Fråga(lblRubrikÖverst, {&optSpara, &optHämta, &optBytNamn, &optTaBort});
+    Namnge(filLista, {RubrikSparadeFiler});
+    Namnge(txtFilS, {lblSkrivS});
+    Namnge(txtFilH, {lblKlickaH});
+    Namnge(txtFilBN1, {lblKlickaBN});
+    Namnge(txtFilBN2, {lblSkrivBN});
+    Namnge(txtFilTB, {lblKlickaTB});
+    for (auto [ja, avbryt, fråga] : {std::tuple{&cmdSJa, &cmdSAv, &lblFrågaS}, std::tuple{&cmdHJa, &cmdHAv, &lblFrågaH},
+                                     std::tuple{&cmdBNJa, &cmdBNAv, &lblFrågaBN1},
+                                     std::tuple{&cmdTBJa, &cmdTBAv, &lblFrågaTB}}) {
+        Namnge(*ja, {Namndel::Rubriken(), *fråga});
+        Namnge(*avbryt, {Namndel::Rubriken(), *fråga});
+    }
     cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.3, 0.465, QStringLiteral("6£9£10£")); });
     cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.3, 0.465, QStringLiteral("A"), true); });
     cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });

@@ -39,6 +39,10 @@ QString FlyttUtanförText() {
 void ÖppnaVisningPåSkärmen() { Fönster<frmVisningPåSkärmen>().Show(); }
 
 frmVisningPåSkärmen::frmVisningPåSkärmen() : Formulär(QStringLiteral("frmVisningPåSkärmen")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtProcent, {lblProcent});
+    Namnge(txtHöger, {lblProcentHöger});
+    Namnge(txtNer, {lblProcentNer});
     cmdProva.VidKlick([this] { cmdProva_Click(); });
     cmdBacka.VidKlick([this] { cmdBacka_Click(); });
     cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });

@@ -1,5 +1,7 @@
 #include "output/utskrift.h"
 
+#include "platform/kombinationswidget.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -26,6 +28,8 @@ bool QtSkrivarval::VäljSkrivare(QWidget* förälder) {
         m_skrivare->setFullPage(true);
         m_skrivare->setDocName(QStringLiteral("ZOK"));
     }
+    // The dialog's lists and boxes are heard by their labels.
+    GeTillgängligtGränssnitt();
     QPrintDialog dialog(m_skrivare.get(), förälder);
     dialog.setWindowTitle(QStringLiteral("Skriv ut"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);

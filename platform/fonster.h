@@ -43,6 +43,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class QWidget;
@@ -51,6 +52,8 @@ namespace zok {
 
 class Kontroll;
 class Knapp;
+class Etikett;
+class Ram;
 class Fönsterwidget;
 
 class Formulär {
@@ -118,6 +121,39 @@ public:
     // Clicks the default button when there is one, shown and enabled.
     bool KlickaStandardknapp();
 
+    // --- Names a screen reader hears ---
+    // What a box, a list, a drop-down list or a captionless option or check
+    // box is named by, as the window shows it: labels of the window, read as
+    // they stand (a new caption renames the control; labels one under the
+    // other read as one part), and words of its own, the parts joined by
+    // ", ". The labels are the control's labelled-by relation. Kept across
+    // loads; a control declared again gets the new parts.
+    struct Namndel {
+        Namndel(Etikett& e);
+        // A frame's caption.
+        Namndel(Ram& r);
+        Namndel(std::initializer_list<Etikett*> rader);
+        Namndel(QString t) : text(std::move(t)) {}
+        Namndel(const char* t) : text(QString::fromUtf8(t)) {}
+        // The control's own caption (a button's, an option's), as it stands.
+        static Namndel Rubriken() {
+            Namndel d{QString()};
+            d.egenRubrik = true;
+            return d;
+        }
+        std::vector<Kontroll*> etiketter;
+        QString text;
+        bool egenRubrik = false;
+    };
+    void Namnge(Kontroll& k, std::vector<Namndel> delar);
+    // The question a group of options (or check boxes) answers, a label or
+    // a frame: each option is read with it (its labelled-by relation).
+    void Fråga(Kontroll& fråga, const std::vector<Kontroll*>& alternativ);
+    // The parts declared for the control (empty: none).
+    std::vector<Namndel> Namndelar(Kontroll* k) const;
+    // The question declared for the option (nullptr: none).
+    Kontroll* FrågaFör(Kontroll* k) const;
+
 protected:
     // Design values of the controls that the load handler does not set:
     // containers, captions, colours, visibility. Runs on every load, before
@@ -135,10 +171,14 @@ private:
     void Registrera(Kontroll* k) { m_kontroller.push_back(k); }
     void Säkra() { if (!m_laddat) Load(); }
     void TillämpaGeometri();
-    // Names each box after the label that names it (platform/etikettpar.h);
-    // again when a label gains or loses its text after the load.
+    // Gives each control its declared name and labels (platform/etikettpar.h),
+    // after each load and again when a label gains or loses its text.
     void KopplaEtiketter();
     bool m_etiketterKopplade = false;
+    // Gives the loaded control its declared name and labels.
+    void TillämpaNamn(Kontroll* k);
+    std::map<Kontroll*, std::vector<Namndel>> m_namndelar;
+    std::map<Kontroll*, Kontroll*> m_frågor;
     // The widgets Tab visits now (shown and enabled), in order.
     std::vector<QWidget*> Fokusbara() const;
     void FörstaFokus();

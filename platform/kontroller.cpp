@@ -170,6 +170,7 @@ void Kontroll::Bygg(QWidget* förälder) {
     m_bakgrund.reset();
     Nollställ();
     m_vakt = std::make_unique<Fokusvakt>(*this);
+    GeTillgängligtGränssnitt();
     m_widget = Skapa(förälder);
     m_widget->installEventFilter(m_vakt.get());
     // The colours of a frame are its own: the controls in it keep theirs,
@@ -477,7 +478,10 @@ public:
     // screen reader (the button itself has no text).
     void SättText(const QString& text) {
         m_text->setText(text);
-        setAccessibleName(text);
+        if (property(kDeklareradeNamndelar).isValid())
+            DöpOm(this);
+        else
+            setAccessibleName(text);
     }
     // The caption keeps to the free part of the button, in the font given.
     void Passa(const QRect& fri, const QFont& typsnitt) {
@@ -513,7 +517,10 @@ public:
     // As a button's: the caption is the control's accessible name.
     void SättText(const QString& text) {
         m_text->setText(text);
-        this->setAccessibleName(text);
+        if (this->property(kDeklareradeNamndelar).isValid())
+            DöpOm(this);
+        else
+            this->setAccessibleName(text);
     }
     // The size of the box (or circle) the style draws.
     QSize Ruta() const {
@@ -620,7 +627,7 @@ public:
 QAccessibleInterface* Alternativfabrik(const QString& klass, QObject* objekt) {
     if (klass != QLatin1String("QRadioButton")) return nullptr;
     auto* a = dynamic_cast<Alternativwidget*>(objekt);
-    return a ? new Alternativgränssnitt(a) : nullptr;
+    return a ? MedFönstretsNamn(a, new Alternativgränssnitt(a)) : nullptr;
 }
 
 // A multi-row text box whose text can keep clear of a control lying over its
@@ -802,7 +809,10 @@ QWidget* Ram::Skapa(QWidget* förälder) { return new Ramwidget(förälder); }
 QString Ram::Caption() { return Säkrad<QGroupBox>()->title(); }
 
 void Ram::SetCaption(const QString& text) {
-    Säkrad<QGroupBox>()->setTitle(text);
+    auto* g = Säkrad<QGroupBox>();
+    g->setTitle(text);
+    // The controls whose name the caption is part of.
+    DöpRutorEfterEtikett(g, text);
     PassaText();
 }
 
@@ -1028,6 +1038,7 @@ QWidget* Alternativ::Skapa(QWidget* förälder) {
     }();
     (void)gränssnitt;
     auto* r = new Alternativwidget(förälder);
+    r->setProperty(kEgetGränssnitt, true);
     // The buttons of a container exclude each other here, not in Qt, so that
     // code can clear the selected one.
     r->setAutoExclusive(false);

@@ -116,11 +116,10 @@ public:
     // The screen widget (loads the window).
     QWidget* Widget();
 
-    // The name a screen reader announces for a box, a list or a captionless
-    // option button or check box that no label of the window names (a box
-    // beside a picture, a grid without headings): set by the window's load
-    // code. A label that names the control comes first; the pairing of
-    // labels keeps this name otherwise (platform/etikettpar.cpp).
+    // The name a screen reader announces for a control beside which the
+    // window shows no text (a box by a picture, a grid without headings),
+    // set by the window's load code; where the window declares labels for
+    // it (Formulär::Namnge), the name while none of them shows a text.
     void SättTillgängligtNamn(const QString& namn);
 
     // The type size the caption is shown in: FontSize(), or smaller where

@@ -162,6 +162,11 @@ void ÖppnaDemoväljaren() {
 frmLärarhjälp::frmLärarhjälp() : Formulär(QStringLiteral("frmLärarhjälp")) {
     // Every choice adds a row: passing rows with the arrow keys adds none.
     lstPoster.BaraAvsiktligaVal(true);
+    // The list under the window's heading is what the heading asks for;
+    // the remark under the heading names nothing.
+    Namnge(lstPoster, {lblRubrik});
+    Namnge(txtDemotext, {"Anvisning"});
+    Namnge(txtAntal, {lblRubrik2, lblRubrik3});
     lstPoster.VidKlick([this] { lstPoster_Click(); });
     txtAntal.VidÄndring([this] {
         lblRubrik3.SetCaption(txtAntal.Text() == QStringLiteral("1") ? QStringLiteral("uppgift")

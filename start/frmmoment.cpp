@@ -103,6 +103,15 @@ QString SnabbfrågorKolumner(int moment) {
 QString KortDatum() { return QDate::currentDate().toString(Qt::ISODate); }
 
 frmMoment::frmMoment() : Formulär(QStringLiteral("frmMoment")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(lstMoment, {"Välj moment:"});
+    Namnge(txtAntalUppgifter, {"Antal uppg. i momentet:"});
+    Namnge(txt2, {"Ditt val är"});
+    Namnge(txtTotaltAntal, {lblTotaltAntal});
+    // The two hints by what they tell: the steps on the left, the topics on
+    // the right.
+    Namnge(Demotext4, {"Anvisning, steg för steg"});
+    Namnge(Demotext1, {"Anvisning om momenten"});
     lstMoment.VidKlick([this] { lstMoment_Click(); });
     OptVäljSjälv.VidKlick([this] { Sättet(kFrasVäljSjälv, true); });
     optAutomatiskt.VidKlick([this] { Sättet(kFrasAutomatiskt, false); });

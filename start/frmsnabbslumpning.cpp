@@ -52,6 +52,11 @@ QString IngenMatchningText() {
 }
 
 frmSnabbslumpning::frmSnabbslumpning() : Formulär(QStringLiteral("frmSnabbslumpning")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(Text1, {"Anvisning"});
+    Namnge(txtSvårFrån, {lblSvårFrån});
+    Namnge(txtSvårTill, {lblSvårTill});
+    Namnge(txtÖnskatAntal, {lblÖnskatAntal});
     cmdSökMatchande.VidKlick([this] { cmdSökMatchande_Click(); });
     cmdSlumpaUppgifterna.VidKlick([this] { cmdSlumpaUppgifterna_Click(); });
     cmdFortsätta.VidKlick([this] { cmdFortsätta_Click(); });

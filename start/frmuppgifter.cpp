@@ -98,6 +98,37 @@ void FyllUppgiftslistan(Byte moment) {
 }
 
 frmUppgifter::frmUppgifter() : Formulär(QStringLiteral("frmUppgifter")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtMiniraknare, {Namndel{&lblMini, &lblUppgift}});
+    Namnge(txtsg(1), {lblSG(1), lblSvarighetsgrad});
+    Namnge(txtsg(2), {lblSG(2), lblSvarighetsgrad});
+    Namnge(txtsg(3), {lblSG(3), lblSvarighetsgrad});
+    Namnge(txtsg(4), {lblSG(4), lblSvarighetsgrad});
+    Namnge(txtsg(5), {lblSG(5), lblSvarighetsgrad});
+    Namnge(txtsg(6), {lblSG(6), lblSvarighetsgrad});
+    Namnge(txtsg(7), {lblSG(7), lblSvarighetsgrad});
+    Namnge(txtsg(8), {lblSG(8), lblSvarighetsgrad});
+    Namnge(txtsg(9), {lblSG(9), lblSvarighetsgrad});
+    Namnge(txtsg(10), {lblSG(10), lblSvarighetsgrad});
+    Namnge(txtsg(11), {lblSG(11), lblSvarighetsgrad});
+    Namnge(txtTyp(0), {lblSG(1), lblTyper});
+    Namnge(txtTyp(1), {lblSG(2), lblTyper});
+    Namnge(txtTyp(2), {lblSG(3), lblTyper});
+    Namnge(txtTyp(3), {lblSG(4), lblTyper});
+    Namnge(txtTyp(4), {lblSG(5), lblTyper});
+    Namnge(txtTyp(5), {lblSG(6), lblTyper});
+    Namnge(txtTyp(6), {lblSG(7), lblTyper});
+    Namnge(txtTyp(7), {lblSG(8), lblTyper});
+    Namnge(txtTyp(8), {lblSG(9), lblTyper});
+    Namnge(txtTyp(9), {lblSG(10), lblTyper});
+    Namnge(txtTyp(10), {lblSG(11), lblTyper});
+    Namnge(lstUppgifter, {lblLista});
+    Namnge(Demotext1, {"Anvisning"});
+    // The hints shown once an exercise is chosen, by what they tell.
+    Namnge(Demotext4, {"Anvisning om att acceptera"});
+    Namnge(Demotext3, {"Anvisning om slumpningen"});
+    Namnge(txtAntal, {Namndel{&lblAntal, &lblAntal2, &lblAntal3}});
+    Namnge(txtTotaltAntal, {lblTotaltAntal1});
     cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.03, 0.46, QStringLiteral("2£3£8£12£13£14£16£19£")); });
     cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.03, 0.46, QStringLiteral("A"), true); });
     cmdAvsluta3.VidKlick([] { FrågaOmAvslut(); });

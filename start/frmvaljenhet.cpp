@@ -63,6 +63,9 @@ QString ObserveraText() {
 frmVäljEnhet::frmVäljEnhet() : Formulär(QStringLiteral("frmVäljEnhet")) {
     // The labels take no focus: the drive list has it when the window shows.
     SättTabbordning({&Drive1, &cmdFortsätta, &txtEjGy11, &cmdAvsluta});
+    // Names as the window shows them.
+    Namnge(Drive1, {lblVäljEnhet});
+    Namnge(txtEjGy11, {"Anvisning"});
     Drive1.VidKlick([this] { Drive1_Change(); });
     Drive1.VidFokus([this] { Drive1_Change(); });
     Drive1.VidFokusUt([this] { Drive1_Change(); });

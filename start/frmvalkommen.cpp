@@ -130,6 +130,9 @@ QString NyttNuText() {
 }
 
 frmVälkommen::frmVälkommen() : Formulär(QStringLiteral("frmVälkommen")) {
+    // The two hints the menu shows on a click, by what they tell.
+    Namnge(txtNyttNu, {"Anvisning om det nya"});
+    Namnge(Demotext2, {"Anvisning om vanliga beteckningar"});
     cmdFortsätta1.VidKlick([this] { cmdFortsätta1_Click(); });
     cmdHjälp.VidKlick([this] { cmdHjälp_Click(); });
     cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.405, 0, QStringLiteral("A")); });

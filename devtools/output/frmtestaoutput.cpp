@@ -42,6 +42,10 @@ long long LäsHeltal(const QString& text) {
 }  // namespace
 
 frmTestaOutPut::frmTestaOutPut() : Formulär(QStringLiteral("frmTestaOutPut")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(Text1, {lblSöktVer});
+    Namnge(Text2, {lblFrånMoment});
+    Namnge(Text3, {lblTillMoment});
     cmdBörja.VidKlick([this] { cmdBörja_Click(); });
     cmdAvsluta.VidKlick([this] { cmdAvsluta_Click(); });
     cmdNySida.VidKlick([this] { cmdNySida_Click(); });

@@ -20,6 +20,15 @@ const QString kArial = QStringLiteral("Arial");
 }  // namespace
 
 frmMultiplikationstabellen::frmMultiplikationstabellen() : Formulär(QStringLiteral("frmMultiplikationstabellen")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtAntal, {lblAntal});
+    // The check boxes and options by the labels beside them, each group
+    // with the question above it.
+    Namnge(chkAlla, {lblAlla});
+    for (int i = 1; i <= 4; ++i) Namnge(chkA(i), {lblA(i)});
+    Fråga(lblRäknesätt, {&chkAlla, &chkA(1), &chkA(2), &chkA(3), &chkA(4)});
+    for (int i = 1; i <= 5; ++i) Namnge(opt1(i), {lbl1(i)});
+    Fråga(lblMarig, {&opt1(1), &opt1(2), &opt1(3), &opt1(4), &opt1(5)});
     chkAlla.VidKlick([this] {
         const int v = chkAlla.Value() == 1 ? 1 : 0;
         for (int i = 1; i <= 4; ++i) chkA(i).SetValue(v);

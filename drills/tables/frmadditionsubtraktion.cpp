@@ -61,6 +61,12 @@ QString Formbild(Tabellfamilj familj, int form) {
 }
 
 frmAdditionSubtraktion::frmAdditionSubtraktion() : Formulär(QStringLiteral("frmAdditionSubtraktion")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtTal1Från, {Label2, Label3});
+    Namnge(txtTal1Till, {Label2, Label5});
+    Namnge(txtTal2Från, {Label4, Label3});
+    Namnge(txtTal2Till, {Label4, Label5});
+    Namnge(txtAntalUppgifter, {lblAntalUppgifter});
     cmdAddSub.VidKlick([this] { VäljFamilj(Tabellfamilj::AdditionSubtraktion); });
     cmdMultDiv.VidKlick([this] { VäljFamilj(Tabellfamilj::MultiplikationDivision); });
     chkAlla.VidKlick([this] {

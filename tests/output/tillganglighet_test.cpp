@@ -1,8 +1,10 @@
 // Every window of the program, loaded and shown: each enabled button,
 // option button and check box is announced by its caption (its accessible
 // name is the caption, not empty and not the caption of the frame around
-// it), and two controls of one window share a name only where their
-// captions are equal. A text box is announced by the label beside it.
+// it; a button repeated in the window adds what it acts on after a comma,
+// an option what its caption stands for, as the colour window's numbers).
+// Which control a repeated caption belongs to is told by what follows it or
+// by the group's question (tillganglighet_namn_test.cpp).
 #include "tests/output/utfixtur.h"
 
 #include "tests/output/tillganglighet_fonster.h"
@@ -50,7 +52,7 @@ TEST_F(Tillgänglighet, VarjeKnappAlternativOchKryssrutaHeterSomSinRubrik) {
             ++prövade;
             if (namn.trimmed().isEmpty() && !rubrik->trimmed().isEmpty())
                 fel << vem + QStringLiteral(": inget namn");
-            else if (namn != *rubrik)
+            else if (namn != *rubrik && !namn.startsWith(rubrik->simplified() + QStringLiteral(", ")))
                 fel << vem + QStringLiteral(": heter \"") + namn + QStringLiteral("\", rubriken är \"") + *rubrik +
                            QLatin1Char('"');
             if (namn.isEmpty()) continue;
@@ -65,7 +67,7 @@ TEST_F(Tillgänglighet, VarjeKnappAlternativOchKryssrutaHeterSomSinRubrik) {
 }
 
 // The histogram tool's boxes are announced by the labels beside them, above
-// them or heading their row (the pattern boxes).
+// them or heading their row, and a bar's by its number (the pattern boxes).
 TEST_F(Tillgänglighet, TextrutaHeterSomEtikettenBredvid) {
     frmRitaHistogram& h = Fönster<frmRitaHistogram>();
     h.Show();
@@ -75,7 +77,9 @@ TEST_F(Tillgänglighet, TextrutaHeterSomEtikettenBredvid) {
     ASSERT_FALSE(namn.isEmpty());
     EXPECT_EQ(namn.count(QString()), 0) << namn.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(namn.contains(QStringLiteral("Rubrik på ditt diagram")));
-    EXPECT_EQ(namn.count(QStringLiteral("Stapelmönster (0..7)")), 12) << namn.join(QStringLiteral(" | ")).toStdString();
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(namn.count(QStringLiteral("Stapelmönster (0..7), stapel %1").arg(i)), 1)
+            << namn.join(QStringLiteral(" | ")).toStdString();
 }
 
 }  // namespace

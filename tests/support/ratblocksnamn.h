@@ -1,7 +1,9 @@
 #pragma once
 // The names a teacher reads for the cuboid tool's boxes, written from its
 // picture at 1280 x 1024 (the same at 1920 x 1080): the table the accessible
-// names and the screen reader's names are compared with.
+// names and the screen reader's names are compared with. The corner boxes of
+// a side, a diagonal and an angle stand in a row after one label: each is
+// named by what its corner is.
 #include <vector>
 
 namespace zok::test {
@@ -28,15 +30,15 @@ inline std::vector<Förväntat> RätblocketsRutor() {
         {"txtHörn(6)", "Hörn 6"},
         {"txtHörn(7)", "Hörn 7"},
         {"txtHörn(8)", "Hörn 8"},
-        {"txtSidstart", "Sidan"},
-        {"txtSidSlut", "Sidan"},
+        {"txtSidstart", "Sidan, från hörnet"},
+        {"txtSidSlut", "Sidan, till hörnet"},
         {"txtSidmarkering", "skall ha markeringen"},
-        {"txtDiagonalFrån", "Strecka diagonalen"},
-        {"txtDiagonalTill", "Strecka diagonalen"},
+        {"txtDiagonalFrån", "Strecka diagonalen, från hörnet"},
+        {"txtDiagonalTill", "Strecka diagonalen, till hörnet"},
         {"txtDiagonaltext", "Text på diagonalen"},
-        {"txtVinkelBen1", "Vinkeln"},
-        {"txtVinkelSpets", "Vinkeln"},
-        {"txtVinkelBen2", "Vinkeln"},
+        {"txtVinkelBen1", "Vinkeln, hörnet på första benet"},
+        {"txtVinkelSpets", "Vinkeln, hörnet i spetsen"},
+        {"txtVinkelBen2", "Vinkeln, hörnet på andra benet"},
         {"txtVinkelText", "Text på vinkeln"},
         {"txtStorlek", "Kvadratiska bildens sidlängd (mm)"},
         {"txtmmUppifrån", "Avstånd från överkant (mm)"},

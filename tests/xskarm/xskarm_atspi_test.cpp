@@ -5,6 +5,12 @@
 // Each control's object is found by its place on the screen (the hook's
 // rectangle, the object's extents), and its name is compared with a table
 // written by looking at the windows (pictures under artefakter/xskarm/).
+// Every drop-down list is read with its label, value and rows and a row is
+// chosen through the accessible interface; the first window, the start
+// menu, the drawing tools, the windows the start menu opens and the path to
+// the page window are walked at two screen sizes: no control unheard, none
+// heard like another, every option with its group's question.
+#include "core/ritverktygsval.h"
 #include "tests/support/ratblocksnamn.h"
 #include "tests/xskarm/xfixtur.h"
 
@@ -13,7 +19,11 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QThread>
+
+#include <map>
+#include <optional>
 
 
 namespace zok::xtest {
@@ -22,6 +32,42 @@ namespace {
 struct Objekt {
     QString roll, namn;
     QRect rekt;
+    // The names of the objects it is labelled by, joined by " | ".
+    QString etiketter;
+};
+
+// What a reader hears a control named by: a drop-down list's name is its
+// value, its label the labelled-by relation.
+QString Hörs(const Objekt& o) {
+    return o.roll == QLatin1String("combo box") ? o.etiketter.simplified() : o.namn.trimmed();
+}
+
+// What a reader says for a control: an option or check box with its group's
+// question (the objects that label it).
+QString HörsMedFrågan(const Objekt& o) {
+    const QString namn = Hörs(o).simplified();
+    if (o.roll != QLatin1String("radio button") && o.roll != QLatin1String("check box")) return namn;
+    // The labels the name is made of are not heard twice.
+    QStringList fråga;
+    for (const QString& e : o.etiketter.split(QStringLiteral(" | "), Qt::SkipEmptyParts))
+        if (!namn.contains(e.simplified())) fråga << e.simplified();
+    if (fråga.isEmpty()) return namn;
+    // "Fråga: svar", a question that ends in a colon not doubled.
+    const QString f = fråga.join(QStringLiteral(" | "));
+    return f + (f.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(": ")) + namn;
+}
+
+bool ÄrKontroll(const QString& roll) {
+    return roll == QLatin1String("text") || roll == QLatin1String("push button") ||
+           roll == QLatin1String("radio button") || roll == QLatin1String("check box") ||
+           roll == QLatin1String("combo box") || roll == QLatin1String("list");
+}
+
+// A drop-down list as a reader uses it.
+struct Lista {
+    QString etikett, värde;
+    QStringList rader;
+    QString valdMed;
 };
 
 using test::Förväntat;
@@ -181,8 +227,14 @@ protected:
         std::vector<Objekt> objekt;
         for (const QString& rad : QString::fromUtf8(ut).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QStringList d = rad.split(QLatin1Char('\t'));
-            if (d.size() < 6) continue;
-            objekt.push_back({d[0], d[1], QRect(d[2].toInt(), d[3].toInt(), d[4].toInt(), d[5].toInt())});
+            // An object the reader cannot read is one a screen-reader user
+            // cannot reach.
+            if (d.first() == QLatin1String("OLÄSBAR")) {
+                ADD_FAILURE() << titel.toStdString() << ": AT-SPI kan inte läsa " << rad.toStdString();
+                continue;
+            }
+            if (d.size() < 7) continue;
+            objekt.push_back({d[0], d[1], QRect(d[2].toInt(), d[3].toInt(), d[4].toInt(), d[5].toInt()), d[6]});
         }
         return objekt;
     }
@@ -203,7 +255,7 @@ protected:
             const bool kontroll = o.roll == QLatin1String("text") || o.roll == QLatin1String("push button") ||
                                   o.roll == QLatin1String("radio button") || o.roll == QLatin1String("check box") ||
                                   o.roll == QLatin1String("combo box") || o.roll == QLatin1String("list");
-            EXPECT_FALSE(kontroll && !o.rekt.isEmpty() && o.namn.trimmed().isEmpty())
+            EXPECT_FALSE(kontroll && !o.rekt.isEmpty() && Hörs(o).isEmpty())
                 << fönster.toStdString() << ": " << o.roll.toStdString() << " på " << o.rekt.x() << "," << o.rekt.y()
                 << " läses utan namn";
         }
@@ -219,7 +271,7 @@ protected:
             // labels inside a button or option are its own caption).
             QStringList hittade;
             for (const Objekt& o : träd)
-                if (o.rekt == k->rekt && !Behållare(o.roll)) hittade << o.roll + QStringLiteral(" \"") + o.namn + QLatin1Char('"');
+                if (o.rekt == k->rekt && !Behållare(o.roll)) hittade << o.roll + QStringLiteral(" \"") + Hörs(o) + QLatin1Char('"');
             QStringList där;
             for (const Objekt& o : träd)
                 if (o.rekt.intersects(k->rekt))
@@ -241,6 +293,144 @@ protected:
             const QString läst = hittade.first().section(QLatin1Char('"'), 1, 1).trimmed();
             EXPECT_EQ(läst.toStdString(), f.namn) << fönster.toStdString() << "." << kontroll.toStdString();
         }
+    }
+
+    // The window as a reader walks through it: every control shown on the
+    // screen is heard with a name, no two alike, every option with its
+    // group's question.
+    void HörsVarForSig(const QString& fönster, const QString& artefakt) {
+        const auto l = s->VäntaPå([&](const Läge& l) { return l.Visas(fönster); });
+        ASSERT_TRUE(l) << fönster.toStdString() << " visas inte";
+        const std::vector<Objekt> träd = Träd(l->Fönster(fönster)->titel, artefakt);
+        if (m_bindningarSaknas) GTEST_SKIP() << "python3-gi med Atspi 2.0 saknas (gir1.2-atspi-2.0)";
+        ASSERT_FALSE(träd.empty()) << fönster.toStdString();
+        std::map<QString, QRect> hörda;
+        int kontroller = 0;
+        for (const Objekt& o : träd) {
+            if (!ÄrKontroll(o.roll) || o.rekt.isEmpty()) continue;
+            ++kontroller;
+            const QString namn = HörsMedFrågan(o);
+            const std::string här = fönster.toStdString() + ": " + o.roll.toStdString() + " på " +
+                                    std::to_string(o.rekt.x()) + "," + std::to_string(o.rekt.y());
+            if (namn.isEmpty()) {
+                ADD_FAILURE() << här << " hörs utan namn";
+                continue;
+            }
+            // The coefficient service asks nothing before the kind of task
+            // is chosen (its task options are numbered only).
+            const bool utanFråga =
+                fönster == QLatin1String("frmKoefficientservice") && namn.startsWith(QStringLiteral("Uppgift "));
+            if (o.roll == QLatin1String("radio button") && o.etiketter.trimmed().isEmpty() && !utanFråga &&
+                !namn.contains(QStringLiteral(", ")))
+                ADD_FAILURE() << här << " \"" << namn.toStdString() << "\" hörs utan sin grupps fråga";
+            const auto [it, ny] = hörda.emplace(namn, o.rekt);
+            if (!ny)
+                ADD_FAILURE() << här << " hörs som kontrollen på " << it->second.x() << "," << it->second.y() << ": \""
+                              << namn.toStdString() << '"';
+        }
+        EXPECT_GE(kontroller, 3) << fönster.toStdString();
+    }
+
+    // The drop-down list of the window as a reader uses it: its label and
+    // value, the rows of its open list, and the row chosen (empty: none).
+    std::optional<Lista> Läslistan(const QString& fönster, const QString& kontroll, const QString& val = {}) {
+        const Läge nu = s->Läs();
+        const Fönsterplats* f = nu.Fönster(fönster);
+        const Kontrollplats* k = nu.Kontroll(fönster, kontroll);
+        if (!f || !k) {
+            ADD_FAILURE() << (fönster + QLatin1Char('.') + kontroll).toStdString() << " finns inte";
+            return std::nullopt;
+        }
+        QProcess p;
+        p.setProcessEnvironment(Busmiljö());
+        QStringList argument{QStringLiteral(ZOK_ATSPI_SKRIPT), QStringLiteral("60"), f->titel, QStringLiteral("lista"),
+                             QString::number(k->rekt.x()), QString::number(k->rekt.y()),
+                             QString::number(k->rekt.width()), QString::number(k->rekt.height())};
+        if (!val.isEmpty()) argument << val;
+        p.start(Python(), argument);
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "AT-SPI-läsningen av " << kontroll.toStdString() << " blev inte klar";
+            return std::nullopt;
+        }
+        const QString ut = QString::fromUtf8(p.readAllStandardOutput());
+        if (p.exitCode() == 3) {
+            m_bindningarSaknas = true;
+            return std::nullopt;
+        }
+        if (p.exitCode() != 0) {
+            ADD_FAILURE() << fönster.toStdString() << "." << kontroll.toStdString()
+                          << " över AT-SPI: " << p.readAllStandardError().toStdString() << "\n" << ut.toStdString();
+            return std::nullopt;
+        }
+        Lista l;
+        for (const QString& rad : ut.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList d = rad.split(QLatin1Char('\t'));
+            if (d.first() == QLatin1String("OLÄSBAR"))
+                ADD_FAILURE() << kontroll.toStdString() << ": AT-SPI kan inte läsa " << rad.toStdString();
+            else if (d.first() == QLatin1String("LISTA") && d.size() >= 3)
+                l.värde = d[1].trimmed(), l.etikett = d[2].simplified();
+            else if (d.first() == QLatin1String("RAD") && d.size() >= 2)
+                l.rader << d[1];
+            else if (d.first() == QLatin1String("VALD") && d.size() >= 3)
+                l.valdMed = d[2];
+        }
+        return l;
+    }
+
+    // Every drop-down list of the window (from the table) read with its
+    // label, its value and its rows; one row other than the value chosen by
+    // the accessible interface, and the window shows it.
+    void Listorna(const QString& fönster, const QString& kontroll, const QString& etikett,
+                  const QStringList& rader, const QString& val) {
+        ASSERT_TRUE(VäntaFönster(fönster));
+        const auto l = Läslistan(fönster, kontroll);
+        if (m_bindningarSaknas) GTEST_SKIP() << "python3-gi med Atspi 2.0 saknas (gir1.2-atspi-2.0)";
+        ASSERT_TRUE(l);
+        const QString visas = Text(s->Läs(), fönster, kontroll);
+        std::cerr << kontroll.toStdString() << " läses: \"" << l->etikett.toStdString() << "\", värdet \""
+                  << l->värde.toStdString() << "\", raderna " << l->rader.join(QStringLiteral(" / ")).toStdString()
+                  << "\n";
+        // Its label, and the frame round it where there is one.
+        EXPECT_TRUE(l->etikett.split(QStringLiteral(" | ")).contains(etikett))
+            << kontroll.toStdString() << ": etiketterna \"" << l->etikett.toStdString() << '"';
+        EXPECT_EQ(l->värde.toStdString(), visas.trimmed().toStdString()) << kontroll.toStdString() << ": värdet";
+        EXPECT_TRUE(l->rader.contains(visas.trimmed())) << kontroll.toStdString() << ": raderna "
+                                                        << l->rader.join(QStringLiteral(", ")).toStdString()
+                                                        << " har inte värdet \"" << visas.toStdString() << '"';
+        if (!rader.isEmpty()) {
+            EXPECT_EQ(l->rader, rader) << kontroll.toStdString() << ": raderna";
+        }
+        EXPECT_EQ(l->rader.size(), QSet<QString>(l->rader.begin(), l->rader.end()).size())
+            << kontroll.toStdString() << ": två rader läses lika";
+        // The row to choose: the one asked for, or the first other than
+        // the value.
+        QString välj = val;
+        for (const QString& r : l->rader)
+            if (välj.isEmpty() && r != visas.trimmed()) välj = r;
+        if (välj.isEmpty()) {
+            ADD_FAILURE() << kontroll.toStdString() << " har ingen annan rad att välja: " << l->rader.size() << " rader";
+            return;
+        }
+        const auto vald = Läslistan(fönster, kontroll, välj);
+        ASSERT_TRUE(vald);
+        std::cerr << kontroll.toStdString() << ": \"" << välj.toStdString() << "\" vald med "
+                  << vald->valdMed.toStdString() << "\n";
+        EXPECT_FALSE(vald->valdMed.isEmpty());
+        const auto syns = s->VäntaPå(
+            [&](const Läge& läge) {
+                const Kontrollplats* k = läge.Kontroll(fönster, kontroll);
+                return k && k->text.trimmed() == välj && !läge.Fönster(fönster)->titel.isEmpty();
+            },
+            20);
+        EXPECT_TRUE(syns) << fönster.toStdString() << "." << kontroll.toStdString() << " visar inte \""
+                          << välj.toStdString() << "\" sedan den valts över AT-SPI (med " << vald->valdMed.toStdString()
+                          << "); den visar \"" << Text(s->Läs(), fönster, kontroll).toStdString() << '"';
+        // The reader hears the new value.
+        const auto efter = Läslistan(fönster, kontroll);
+        ASSERT_TRUE(efter);
+        EXPECT_EQ(efter->värde.toStdString(), välj.toStdString()) << kontroll.toStdString() << ": värdet efter valet";
     }
 
     QTemporaryDir m_hem;
@@ -292,6 +482,131 @@ TEST_F(XAtspi, SkärmläsarenLäserNamnenSomLärarenSerDem) {
     const QString rätblock = QStringLiteral("frmRitaRätblock");
     ASSERT_TRUE(VäntaFönster(rätblock));
     JämförNamn(rätblock, Rätblocket(), QStringLiteral("atspi_ratblock"));
+}
+
+// The sweep at both screen sizes.
+class XAtspiSkärmar : public XAtspi, public ::testing::WithParamInterface<QSize> {
+protected:
+    QSize Skärm() const override { return GetParam(); }
+    QString Storlek() const {
+        return QStringLiteral("_%1x%2").arg(GetParam().width()).arg(GetParam().height());
+    }
+};
+
+// Every drawing tool as a reader meets it (artefakter/xskarm/atspi_verktyg_N
+// hold what was read), and the first window and the start menu on the way:
+// each control heard with a name of its own and each option with its
+// question; the line chart again after "Skala" and "Text" have shown and
+// hidden its columns.
+TEST_P(XAtspiSkärmar, VarjeRitverktygHörsKontrollFörKontroll) {
+    ASSERT_TRUE(VäntaFönster(QStringLiteral("frmVäljEnhet")));
+    HörsVarForSig(QStringLiteral("frmVäljEnhet"), QStringLiteral("atspi_valjenhet") + Storlek());
+    ASSERT_TRUE(TillStartmenyn());
+    HörsVarForSig(QStringLiteral("frmVälkommen"), QStringLiteral("atspi_valkommen") + Storlek());
+    ASSERT_TRUE(KlickaPå(QStringLiteral("frmVälkommen"), QStringLiteral("optRitaDiagramGeometri"), true));
+    ASSERT_TRUE(KlickaPå(QStringLiteral("frmVälkommen"), QStringLiteral("cmdFortsätta1")));
+    const QString väljare = QStringLiteral("frmRitaGeometriochDiagram");
+    ASSERT_TRUE(VäntaFönster(väljare));
+    HörsVarForSig(väljare, QStringLiteral("atspi_valjare") + Storlek());
+    for (int n = 1; n <= kRitVerktygAntal; ++n) {
+        const QString verktyg = RitverktygFönster(n);
+        SCOPED_TRACE(verktyg.toStdString());
+        ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("optVälj(%1)").arg(n), true));
+        ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("cmdFortsätta")));
+        ASSERT_TRUE(VäntaFönster(verktyg));
+        HörsVarForSig(verktyg, QStringLiteral("atspi_verktyg_%1").arg(n) + Storlek());
+        if (verktyg == QLatin1String("frmRitaLinjeDiagram") && n == 6)
+            for (const char* val : {"optSkala", "optText"}) {
+                ASSERT_TRUE(KlickaPå(verktyg, QString::fromLatin1(val), true));
+                ASSERT_TRUE(s->VäntaPå([&](const Läge& l) { return Värde(l, verktyg, QString::fromLatin1(val)) == QLatin1String("1"); }));
+                HörsVarForSig(verktyg, QStringLiteral("atspi_verktyg_6_") + QString::fromLatin1(val) + Storlek());
+            }
+        ASSERT_TRUE(KlickaPå(verktyg, QStringLiteral("cmdBacka")));
+        ASSERT_TRUE(SvaraDialog({QStringLiteral("OK")}));
+        ASSERT_TRUE(VäntaFönster(väljare));
+    }
+}
+
+// The teacher's path from the topic window through the exercise window and
+// the layout window to the page window, each read as a reader meets it.
+TEST_P(XAtspiSkärmar, VägenTillSidfönstretHörsKontrollFörKontroll) {
+    ASSERT_TRUE(TillStartmenyn(QStringLiteral("OptUppgifter")));
+    ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
+    const QString moment = QStringLiteral("frmMoment");
+    ASSERT_TRUE(VäntaFönster(moment));
+    HörsVarForSig(moment, QStringLiteral("atspi_moment") + Storlek());
+    ASSERT_TRUE(KlickaRad(moment, QStringLiteral("lstMoment"), QRegularExpression(QStringLiteral("^\\s*28\\D"))));
+    if (Värde(s->Läs(), moment, QStringLiteral("OptVäljSjälv")) != QLatin1String("1")) {
+        ASSERT_TRUE(KlickaPå(moment, QStringLiteral("OptVäljSjälv"), true));
+    }
+    ASSERT_TRUE(KlickaPå(moment, QStringLiteral("cmdFortsätta2")));
+    const QString u = QStringLiteral("frmUppgifter");
+    ASSERT_TRUE(VäntaFönster(u));
+    ASSERT_TRUE(KlickaRad(u, QStringLiteral("lstUppgifter"), QRegularExpression(QStringLiteral("^\\s*1\\D"))));
+    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdAcceptera")));
+    ASSERT_TRUE(s->VäntaPå(
+        [&](const Läge& l) { return Text(l, u, QStringLiteral("txtTotaltAntal")).trimmed() == QLatin1String("1"); }));
+    HörsVarForSig(u, QStringLiteral("atspi_uppgifter") + Storlek());
+    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdFortsätta3")));
+    const QString layout = QStringLiteral("frmLayout");
+    ASSERT_TRUE(VäntaFönster(layout));
+    HörsVarForSig(layout, QStringLiteral("atspi_layout") + Storlek());
+    ASSERT_TRUE(KlickaPå(layout, QStringLiteral("cmdFortsätta4")));
+    const QString sidor = QStringLiteral("frmSidor");
+    ASSERT_TRUE(VäntaFönster(sidor));
+    HörsVarForSig(sidor, QStringLiteral("atspi_sidor") + Storlek());
+}
+
+// The windows the start menu opens directly (the graph tool, the
+// coefficient service, the formula editor, the contents and the cheat
+// sheets), each read and left by its back button.
+TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
+    ASSERT_TRUE(TillStartmenyn());
+    const QString meny = QStringLiteral("frmVälkommen");
+    const struct {
+        const char *val, *fönster, *backa;
+    } vägar[] = {{"OptKurvor", "frmVäljKurva", "cmdBacka11"},
+                 {"optKoefficienter", "frmKoefficientservice", "cmdBacka10"},
+                 {"OptUttryck", "frmSkrivMatematikUttryck", "cmdBacka"},
+                 {"OptInnehåll", "frmInnehåll", "cmdBacka"},
+                 {"OptLathundar", "frmLathundar", "cmdBacka"}};
+    for (const auto& v : vägar) {
+        const QString fönster = QString::fromUtf8(v.fönster);
+        SCOPED_TRACE(v.fönster);
+        ASSERT_TRUE(KlickaPå(meny, QString::fromUtf8(v.val), true));
+        ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdFortsätta1")));
+        ASSERT_TRUE(VäntaFönster(fönster));
+        HörsVarForSig(fönster, QStringLiteral("atspi_") + fönster + Storlek());
+        ASSERT_TRUE(KlickaPå(fönster, QString::fromUtf8(v.backa)));
+        ASSERT_TRUE(VäntaFönster(meny));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skärmar, XAtspiSkärmar, ::testing::Values(QSize(1280, 1024), QSize(1920, 1080)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+// Every drop-down list of the program, as the windows show them: the
+// working-drive window's list of drives (its rows are the machine's drives)
+// and the layout window's fonts (artefakter/xskarm/atspi_valjenhet.png,
+// atspi_layout.png).
+TEST_F(XAtspi, VarjeRullgardinslistaLäsesOchVäljsSomPåSkärmen) {
+    Listorna(QStringLiteral("frmVäljEnhet"), QStringLiteral("Drive1"), QStringLiteral("Välj enhet:"), {}, {});
+    ASSERT_TRUE(TillMoment(28));
+    const QString u = QStringLiteral("frmUppgifter");
+    ASSERT_TRUE(VäntaFönster(u));
+    ASSERT_TRUE(KlickaRad(u, QStringLiteral("lstUppgifter"), QRegularExpression(QStringLiteral("^\\s*1\\D"))));
+    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdAcceptera")));
+    ASSERT_TRUE(s->VäntaPå(
+        [&](const Läge& l) { return Text(l, u, QStringLiteral("txtTotaltAntal")).trimmed() == QLatin1String("1"); }));
+    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdFortsätta3")));
+    const QString layout = QStringLiteral("frmLayout");
+    ASSERT_TRUE(VäntaFönster(layout));
+    SparaSkärmen(QStringLiteral("atspi_layout"));
+    Listorna(layout, QStringLiteral("cmbFontval"), QStringLiteral("Typsnitt båda"),
+             {QStringLiteral("Times New Roman"), QStringLiteral("Arial"), QStringLiteral("Comic Sans MS")},
+             QStringLiteral("Arial"));
 }
 
 }  // namespace

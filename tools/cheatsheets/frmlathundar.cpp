@@ -27,6 +27,12 @@ QString LathundInstruktion() {
 }
 
 frmLathundar::frmLathundar() : Formulär(QStringLiteral("frmLathundar")) {
+    // A box by its row's option and the label above it; the notes beside
+    // the rows name no box.
+    for (int r = 1; r <= kLathundRader; ++r)
+        for (int k = 1; k <= 5; ++k) Namnge(T(k, r), {LathundRad(r).alternativ.simplified(), R(k, r)});
+    Namnge(Demotext2, {"Anvisning"});
+    for (int r = 1; r <= kLathundRader; ++r) Fråga(lblHuvudrubrik, {&Op(r)});
     // The order starts at the back button, so no option is chosen at opening.
     SättTabbordning({&cmdBacka});
     cmdVisa.VidKlick([this] { cmdVisa_Click(); });

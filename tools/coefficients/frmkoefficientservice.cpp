@@ -87,6 +87,11 @@ bool Läsbar(const QString& text) {
 }  // namespace
 
 frmKoefficientservice::frmKoefficientservice() : Formulär(QStringLiteral("frmKoefficientservice")) {
+    // A task's option by its caption once the kind is chosen, a box by the
+    // label the task gives it (by the names the load gives them while there
+    // is none).
+    for (int n = 1; n <= 8; ++n) Namnge(optEF(n), {Namndel::Rubriken()});
+    for (int i = 1; i <= 6; ++i) Namnge(txt(i), {lbl(i)});
     optFunktion.VidKlick([this] { VäljArt(true); });
     optEkvation.VidKlick([this] { VäljArt(false); });
     optEF.VidKlick([this](int n) { VäljUppgift(n); });

@@ -82,6 +82,17 @@ QString frmSkrivMatematikUttryck::Grekiska(int i) {
 }
 
 frmSkrivMatematikUttryck::frmSkrivMatematikUttryck() : Formulär(QStringLiteral("frmSkrivMatematikUttryck")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtTeckenStorlek, {lblUtskriftStorlek});
+    Namnge(txtAvståndÖverkant, {lblPlaceringUppifrån});
+    Namnge(txtAvståndVänsterkant, {lblPlaceringSidled});
+    // The two hints by what they tell; the brace buttons by the system they
+    // begin, the Greek letters as letters (the sign row has a π of its own).
+    Namnge(txtKontrollera, {"Anvisning om skrivandet"});
+    Namnge(txtDemoText4, {"Anvisning om förhandsgranskningen"});
+    for (Knapp* k : {&cmdEkSys1, &cmdEkSys2}) Namnge(*k, {Namndel::Rubriken(), "system med två ekvationer"});
+    for (Knapp* k : {&cmdEkSys3, &cmdEkSys4, &cmdEkSys5}) Namnge(*k, {Namndel::Rubriken(), "system med tre ekvationer"});
+    for (int i = 1; i <= 32; ++i) Namnge(cmdGrek(i), {Namndel::Rubriken(), "grekisk bokstav"});
     // The tab order: the exit and back buttons, the instructions, the code row and its structure buttons,
     // then the signs, systems, limits, integrals, sums and Greek letters; the demonstrations last.
     SättTabbordning({&cmdAvsluta, &cmdBacka, &txtKontrollera, &Text1, &cmdSuddaSenaste, &cmdSuddaKoden,

@@ -37,6 +37,15 @@ void Stopp(const QString& text, const QString& titel = kStopp) { Dialog().Meddel
 }  // namespace
 
 frmVäljKurva::frmVäljKurva() : Formulär(QStringLiteral("frmVäljKurva")) {
+    // The names of the boxes, by the labels beside them; a tangent's box by
+    // its number.
+    Namnge(lstKurvor, {lblKurvtyp});
+    for (int i = 1; i <= 6; ++i) Namnge(txtKoeff(i), {lblKoeffNamn(i)});
+    for (int j = 1; j <= 5; ++j) Namnge(txtTangent(j), {QStringLiteral("Tangent %1").arg(j), lblTangent(j)});
+    for (int i = 1; i <= 4; ++i) Namnge(txtKoord(i), {lblKoord(i)});
+    Namnge(txtBildStorlek, {lblBildStorlek, lblBildstorlekenhet});
+    Namnge(txtmmHöger, {lblBildplacering, lblÅtHöger, Lblmmhöger});
+    Namnge(txtmmNedåt, {lblBildplacering, lblNedåt, lblmmNedåt});
     OptKurva.VidKlick([this](int k) {
         if (OptKurva(k).Value()) VäljKurva(k);
     });

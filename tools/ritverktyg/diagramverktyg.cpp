@@ -44,6 +44,18 @@ Diagramverktyg::Diagramverktyg(const QString& namn, const QString& rubriknamn, i
     // The order starts at a button, never at an entry box (the boxes empty
     // themselves on getting the focus); the rest from top left.
     SättTabbordning({&cmdHjälp});
+    // The names of the entry column, as the labels beside the boxes read.
+    Namnge(txtDiagramRubrik, {lblDiagramRubrik});
+    Namnge(txtXAxelRubrik, {lblXAxelRubrik});
+    Namnge(txtYAxelRubrik, {lblYAxelRubrik});
+    Fråga(lblSkrynklaX, {&optxJa, &optXNej});
+    Fråga(lblSkrynklaY, {&optYJa, &optYNej});
+    Namnge(txtSkalStartY, {lblSkalstartY});
+    Namnge(txtSkalSlutY, {lblSkalslutY});
+    Namnge(txtStorlek, {lblBildStorlek});
+    Namnge(txtUppifrån, {lblUppifrån});
+    Namnge(txtHöger, {lblHögerflyttning});
+    Namnge(txtInstruktion, {"Anvisning"});
     Koppla(txtDiagramRubrik, m_index.Rubrik, false);
     Koppla(txtXAxelRubrik, m_index.XText, false);
     Koppla(txtYAxelRubrik, m_index.YText, false);

@@ -76,6 +76,12 @@ frmEnhetscirkeln::Kolumn::Kolumn(Formulär& f, int n)
       chkLod(f, Nr("chkLod", n)), txtLod(f, Nr("txtLod", n)) {}
 
 frmEnhetscirkeln::frmEnhetscirkeln() : Ritverktygsfönster(QStringLiteral("frmEnhetscirkeln")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtInstruktion, {"Anvisning"});
+    Namnge(txtFigurRubrik, {lblRub(17)});
+    Namnge(txtStorlek, {lblBildStorlek});
+    Namnge(txtUppifrån, {lblUppifrån});
+    Namnge(txtHöger, {lblFrånSidan});
     // Declared in the tab order, which starts at a control that is no entry
     // box (the boxes empty themselves on getting the focus).
     SättTabbordningSomDeklarerad();
@@ -122,6 +128,15 @@ frmEnhetscirkeln::frmEnhetscirkeln() : Ritverktygsfönster(QStringLiteral("frmEn
     cmdAvsluta.VidKlick([] { FrågaOmAvslut(); });
     cmdHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.6, 0.46, QStringLiteral("41£")); });
     cmdAllHjälp.VidKlick([this] { ÖppnaHjälp(*this, 0.6, 0.46, QStringLiteral("A"), true); });
+    // A column's controls by the heading of their row and the column's
+    // number above them.
+    for (int n = 1; n <= 4; ++n) {
+        Kolumn& k = K(n);
+        Kontroll* rader[] = {&k.txtGrad,   &k.txtRad,    &k.txtPi,     &k.chkVinkelJa, &k.txtBågStart, &k.txtBetV,
+                             &k.txtBetR,   &k.OptPerGra, &k.optPerRad, &k.optPerPi,    &k.optPerTalpar, &k.txtPerEgen,
+                             &k.chkVåg,    &k.txtVåg,    &k.chkLod,    &k.txtLod};
+        for (int r = 1; r <= 16; ++r) Namnge(*rader[r - 1], {lblRub(r), lblRubNr(n)});
+    }
 }
 
 frmEnhetscirkeln::Kolumn& frmEnhetscirkeln::K(int n) {

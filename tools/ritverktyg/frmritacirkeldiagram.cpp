@@ -70,6 +70,27 @@ frmRitaCirkelDiagram::frmRitaCirkelDiagram()
                                    &cmdRensaGrader, &cmdRensaVinkelText, &cmdRensaSektorText, &cmdRensaMönster,
                                    &txtDiagramRubrik, &txtInstruktion, &cmdHjälp, &cmdAllHjälp});
     SättTabbordning(std::move(ordning));
+    // A sector's boxes and options by the heading of their column and the
+    // sector's number; each clear button by the column it clears.
+    for (int n = 1; n <= 12; ++n) {
+        const QString sektor = QStringLiteral("sektor %1").arg(n);
+        Namnge(txtT(n), {lblVärde, sektor});
+        Namnge(txtTSektorn(n), {lblSektorText, sektor});
+        Namnge(optVisaSektorvärden(n), {lblVisaSektorVärden, sektor});
+        Namnge(optVisaProcent(n), {lblVisaIProcent, sektor});
+        Namnge(optMarkeraBåge(n), {lblBågMarkeraVinkeln, sektor});
+        Namnge(txtVinkelText(n), {TextVidVinkeln, sektor});
+        Namnge(optGradAnges(n), {lblGradtalVidVinkeln, sektor});
+        Namnge(txtMönster(n), {lblMönster, sektor});
+    }
+    for (auto [knapp, kolumn] : {std::pair{&cmdRensaSektorText, &lblSektorText},
+                                 std::pair{&cmdRensaSektorvärden, &lblVisaSektorVärden},
+                                 std::pair{&cmdRensaVisaProcent, &lblVisaIProcent},
+                                 std::pair{&cmdRensMarkeraMedBåge, &lblBågMarkeraVinkeln},
+                                 std::pair{&cmdRensaVinkelText, &TextVidVinkeln},
+                                 std::pair{&cmdRensaGrader, &lblGradtalVidVinkeln},
+                                 std::pair{&cmdRensaMönster, &lblMönster}})
+        Namnge(*knapp, {Namndel::Rubriken(), *kolumn});
     for (int n = 1; n <= 12; ++n) {
         const int b = B(n);
         Koppla(txtT(n), b + 1, true);

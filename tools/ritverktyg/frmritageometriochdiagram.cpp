@@ -20,6 +20,8 @@ void SättRuta(Formulär* f, const QString& namn, const QString& text) {
 }  // namespace
 
 frmRitaGeometriochDiagram::frmRitaGeometriochDiagram() : Formulär(QStringLiteral("frmRitaGeometriochDiagram")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtInfoKommande, {"Anvisning"});
     // Exit, back, continue and the options: no option is marked at opening.
     SättTabbordningSomDeklarerad();
     optVälj.VidKlick([this](int) {

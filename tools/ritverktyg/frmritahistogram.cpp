@@ -27,6 +27,15 @@ QString Klass(double a, double b, int k) {
 frmRitaHistogram::frmRitaHistogram()
     : Diagramverktyg(QStringLiteral("frmRitaHistogram"), QStringLiteral("lblRubrikRitaHistogram"), 3,
                      Index{2, 60, 61, 62, 8, 9, 10, 47, 48, 49}) {
+    Namnge(txtStartXSkalan, {lblStartXSkalan});
+    Namnge(txtKlassBredd, {lblKlassBredd});
+    // A bar's boxes by their row's heading, the bar's number and its class
+    // above it (once the x scale gives one).
+    for (int i = 1; i <= 12; ++i) {
+        const QString stapel = QStringLiteral("stapel %1").arg(i);
+        Namnge(txtS(i), {lblRubrikStapelVärde, stapel, lblRubKlass(i)});
+        Namnge(txtM(i), {lblStapelMarkering, stapel});
+    }
     KopplaTal(txtStartXSkalan, kStartX, QStringLiteral("Startvärde på x-skalan"), -kStörstaRittal, kStörstaRittal,
               [this] { SkrivKlasserna(); });
     KopplaTal(txtKlassBredd, kKlassBredd, QStringLiteral("Klassbredd"), -kStörstaRittal, kStörstaRittal,

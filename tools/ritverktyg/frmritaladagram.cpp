@@ -25,6 +25,17 @@ frmRitaLådagram::frmRitaLådagram()
     : Diagramverktyg(QStringLiteral("frmRitaLådagram"), QStringLiteral("lblHuvudrubrik"), 10,
                      Index{kRubrik, 131, 132, 133, 134, 135, 136, kStorlek, kUppifrån, kHöger}) {
     cmdBacka.VidKlick([this] { Backa(); });
+    // The value boxes by the labels on their left, the check boxes by the
+    // labels beside them.
+    Namnge(txtLägsta, {lblLägsta});
+    Namnge(txtNedre, {lblNedreKvartil});
+    Namnge(txtMedian, {lblMedian});
+    Namnge(txtÖvre, {lblÖvreKvartil});
+    Namnge(txtHögsta, {lblHögstavärde});
+    Namnge(txtSkalText, {lblSkalText});
+    Etikett* visa[] = {&lblVisaLägsta, &lblVisaNedre,  &lblVisaMedian,    &lblVisaÖvre,
+                       &lblVisaHögsta, &lblVisaProcent, &lblVisaKvartilAv, &lblVisaVarBredd};
+    for (int i = 1; i <= 8; ++i) Namnge(chk(i), {*visa[i - 1]});
 }
 
 void frmRitaLådagram::LaddaVerktyget() {

@@ -73,6 +73,21 @@ frmRitaLinjeDiagram::frmRitaLinjeDiagram()
                      Index{kRubrik, 3, 4, kSkrynklaX, kSkrynklaY, kStartY, kSlutY, 15, 16, 17}) {
     // The heading box first: it has the focus when the window shows.
     SättTabbordning({&txtDiagramRubrik});
+    Fråga(lblTypVal, {&optText, &optSkala});
+    Namnge(txtSkalStartX, {lblSkalstartX});
+    Namnge(txtSkalSlutX, {lblSkalslutX});
+    Fråga(lblVågrätLinjering, {&optVågLinJa, &optVågLinNej});
+    Fråga(lblLodrätLinjering, {&optLodLinJa, &optLodLinNej});
+    Fråga(lblLinjerMellan, {&optLinjerJa, &optLinjerNej});
+    // A point's boxes by the heading of their column and the point's number
+    // (three blocks of seven); the x and the text column share a place.
+    for (int i = 1; i <= 21; ++i) {
+        const int block = (i - 1) / 7 + 1;
+        const QString punkt = QStringLiteral("punkt %1").arg(i);
+        Namnge(txtX(i), {lblRubX(block), punkt});
+        Namnge(txtY(i), {lblRubY(block), punkt});
+        Namnge(txtT(i), {lblRubText(block), punkt});
+    }
     // The heading box empties when it is clicked, not when it gets the focus.
     txtDiagramRubrik.VidFokus({});
     txtDiagramRubrik.VidKlick([this] { txtDiagramRubrik.SetText(QString()); });

@@ -145,6 +145,32 @@ frmRitaRätblock::frmRitaRätblock() : Ritverktygsfönster(QStringLiteral("frmRi
     // box (the boxes empty themselves on getting the focus).
     SättTabbordningSomDeklarerad();
     using namespace ratblock;
+    // The names of the boxes, by the labels beside them; the corner boxes
+    // of a side, a diagonal or an angle by what each corner is.
+    Namnge(txtRubrik, {lblRubrik});
+    Namnge(txtBas, {lblBas});
+    Namnge(txtHöjd, {lblHöjden});
+    Namnge(txtDjup, {lblDjup});
+    Namnge(txtSidled, {lblsidled});
+    Namnge(txtUppifrån, {lblUppifrån(1)});
+    Namnge(txtAvstånd, {lblAvstånd});
+    for (int i = 1; i <= 8; ++i) Namnge(txtHörn(i), {lblHörn(i)});
+    Namnge(txtSidstart, {lblSidan, "från hörnet"});
+    Namnge(txtSidSlut, {lblSidan, "till hörnet"});
+    Namnge(txtSidmarkering, {lblSidmarkeringen});
+    Namnge(txtDiagonalFrån, {lblDiagonalen, "från hörnet"});
+    Namnge(txtDiagonalTill, {lblDiagonalen, "till hörnet"});
+    Namnge(txtDiagonaltext, {lblEventuellDiagonaltext});
+    Namnge(txtVinkelBen1, {lblVinkeln, "hörnet på första benet"});
+    Namnge(txtVinkelSpets, {lblVinkeln, "hörnet i spetsen"});
+    Namnge(txtVinkelBen2, {lblVinkeln, "hörnet på andra benet"});
+    Fråga(lblMarkerasMedEn, {&optBåge, &optHake});
+    Namnge(txtVinkelText, {lblVinkelText});
+    Namnge(txtStorlek, {lblBildStorlek});
+    Namnge(txtmmUppifrån, {lblUppifrån(0)});
+    Namnge(txtHöger, {lblHögerflyttning});
+    Namnge(txtRotera, {lblRotera});
+    Namnge(txtInstruktion, {"Anvisning"});
     // Every box but the instruction empties itself when it gets the focus.
     for (Kontroll* k : Kontroller()) {
         auto* t = dynamic_cast<Textruta*>(k);

@@ -26,6 +26,14 @@ frmRitaStapeldiagram::frmRitaStapeldiagram()
     std::vector<Kontroll*> ordning{&cmdHjälp};
     for (int k = 1; k <= 12; ++k) ordning.insert(ordning.end(), {&txtT(k), &txtV(k), &txtM(k)});
     SättTabbordning(std::move(ordning));
+    // A bar's boxes by the heading of their column and the bar's number
+    // (bars 1 to 6 in the left block, 7 to 12 in the right).
+    for (int k = 1; k <= 12; ++k) {
+        const QString stapel = QStringLiteral("stapel %1").arg(k);
+        Namnge(txtT(k), {k <= 6 ? lblTextUnder1 : lblTextUnder2, stapel});
+        Namnge(txtV(k), {k <= 6 ? lblVärde1 : lblVärde2, stapel});
+        Namnge(txtM(k), {k <= 6 ? lblMönster1 : lblMönster2, stapel});
+    }
     m_etikettX = 0.11;
     m_rutaX = 0.34;
     for (int k = 1; k <= 12; ++k) {

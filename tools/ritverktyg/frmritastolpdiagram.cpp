@@ -32,6 +32,15 @@ std::vector<Stolpdata> HelaRader() {
 frmRitaStolpDiagram::frmRitaStolpDiagram()
     : Diagramverktyg(QStringLiteral("frmRitaStolpDiagram"), QStringLiteral("lblRubrikRitaStolpdiagram"), 5,
                      Index{10, 11, 12, 13, 14, 15, 16, 75, 76, 77}) {
+    Namnge(txtStolpBredd, {lblStolpBredd});
+    // A stick's boxes by the heading of their column and the stick's number
+    // (three blocks of seven).
+    for (int i = 1; i <= 21; ++i) {
+        const int block = (i - 1) / 7 + 1;
+        const QString stolpe = QStringLiteral("stolpe %1").arg(i);
+        Namnge(txtT(i), {lblRub(block), stolpe});
+        Namnge(txtV(i), {lblVär(block), stolpe});
+    }
     for (int i = 1; i <= 21; ++i) {
         Koppla(txtT(i), kText + i, false);
         KopplaTal(txtV(i), kVärde + i, QStringLiteral("Värde"));

@@ -126,6 +126,39 @@ double Vridning(const QString& text) {
 }
 
 frmRitaTriangel::frmRitaTriangel() : Ritverktygsfönster(QStringLiteral("frmRitaTriangel")) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtStorlek, {lblBildStorlek});
+    Namnge(txtUppifrån, {lblUppifrån});
+    Namnge(txtHöger, {lblHögerflyttning});
+    Namnge(optHöjd1, {lblRubrikHöjd, lblRubrik2});
+    Namnge(optHöjd2, {lblRubrikHöjd, lblRubrik3});
+    Namnge(optHöjd3, {lblRubrikHöjd, lblRubrik1});
+    Namnge(txtVinkelBeteckning1, {lblRubrikVinkelbeteckning, lblRubrik1});
+    Namnge(txtVinkelBeteckning2, {lblRubrikVinkelbeteckning, lblRubrik2});
+    Namnge(txtVinkelBeteckning3, {lblRubrikVinkelbeteckning, lblRubrik3});
+    Namnge(txtHörnBeteckning1, {lblHörnBeteckningar, lblRubrik1});
+    Namnge(txtHörnBeteckning2, {lblHörnBeteckningar, lblRubrik3});
+    Namnge(txtHörnBeteckning3, {lblHörnBeteckningar, lblRubrik2});
+    Namnge(txtSidbeteckning1, {lblRubrikSidBeteckning, lblRubrik1});
+    Namnge(txtSidBeteckning2, {lblRubrikSidBeteckning, lblRubrik3});
+    Namnge(txtSidBeteckning3, {lblRubrikSidBeteckning, lblRubrik2});
+    Namnge(txtBeteckningHöjdFot1, {lblRubrikHöjdFot, lblRubrik2});
+    Namnge(txtBeteckningHöjdFot2, {lblRubrikHöjdFot, lblRubrik3});
+    Namnge(txtBeteckningHöjdFot3, {lblRubrikHöjdFot, lblRubrik1});
+    Namnge(txtHöjdBeteckning1, {lblRubrikHöjdbeteckning, lblRubrik2});
+    Namnge(txtHöjdBeteckning2, {lblRubrikHöjdbeteckning, lblRubrik3});
+    Namnge(txtHöjdBeteckning3, {lblRubrikHöjdbeteckning, lblRubrik1});
+    Namnge(txtSidlängd1, {lblSidlängd, lblRubrik1});
+    Namnge(txtSidLängd2, {lblSidlängd, lblRubrik2});
+    Namnge(txtSidLängd3, {lblSidlängd, lblRubrik3});
+    Namnge(txtRotera, {lblRubrikRotera});
+    Namnge(optRätVinkel1, {lblRubrikMarkeraRätVinkel, lblRubrik1});
+    Namnge(optRätVinkel2, {lblRubrikMarkeraRätVinkel, lblRubrik2});
+    Namnge(optRätVinkel3, {lblRubrikMarkeraRätVinkel, lblRubrik3});
+    Namnge(optRätBort, {lblRubrikMarkeraRätVinkel, lblTaBort});
+    Namnge(optHöjdBort, {lblRubrikHöjd, lblTaBort});
+    Namnge(txtInstruktion, {"Anvisning"});
+    Namnge(txtRubrik, {lblRubrik});
     // Declared in the tab order, which starts at a control that is no entry
     // box (the boxes empty themselves on getting the focus).
     SättTabbordningSomDeklarerad();

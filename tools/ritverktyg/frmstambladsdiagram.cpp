@@ -59,6 +59,9 @@ void DöljAxelraderna(Diagramverktyg& v) {
 frmStambladsdiagram::frmStambladsdiagram()
     : Diagramverktyg(QStringLiteral("frmStambladsdiagram"), QStringLiteral("lblRubrikStambladsdiagram"), 9,
                      Index{kRubrik, 131, 132, 133, 134, 135, 136, kStorlek, kUppifrån, kHöger}) {
+    // The names of the boxes, by the labels that name them on the window.
+    Namnge(txtAntalTal, {lblAntalTal});
+    Namnge(txtAntaldecimaler, {lblAntalDecimaler});
     SättTabbordning({&cmdAllHjälp});
     for (int i = 1; i <= kStambladsRutor; ++i)
         Text1(i).VidÄndring([this, i] {
