@@ -1,4 +1,5 @@
 #include "figures/utdiagram.h"
+#include "figures/etikettplats.h"
 
 #include "figures/utdiagram_intern.h"
 
@@ -566,6 +567,18 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
 
     ut.SetFontName(QStringLiteral("times new roman"));
     RitaAxlar(ut, r, L.Skrynklax, L.Skrynklay, Linjebredd(B, 3));
+    // The axis texts keep clear of the axes, the scale and the heading.
+    Etikettplatser platser(r.x0, r.y0, B);
+    platser.Linje(r.X(0.15), r.Y(L.Skrynklay ? 0.80 : 0.85), r.X(0.15), r.Y(0.03));
+    platser.Linje(r.X(0.15), r.Y(0.03), r.X(0.13), r.Y(0.09));
+    platser.Linje(r.X(0.17), r.Y(0.08), r.X(0.15), r.Y(0.03));
+    platser.Linje(r.X(L.Skrynklax ? 0.20 : 0.15), r.Y(0.85), r.X(0.97), r.Y(0.85));
+    platser.Linje(r.X(0.97), r.Y(0.85), r.X(0.91), r.Y(0.83));
+    platser.Linje(r.X(0.91), r.Y(0.87), r.X(0.97), r.Y(0.85));
+    const auto skriv = [&](double x, double y, const QString& text) {
+        platser.Ta({x, y, ut.TextWidth(text), ut.TextHeight(text)});
+        SkrivVid(ut, x, y, text);
+    };
 
     // The y scale.
     const Skalval sy = LäsSkala(L.Skalstarty, L.Skalsluty);
@@ -584,10 +597,11 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
         const bool fet = ÄrFetLinje(v, L.Skalsteglängdy, L.Boldy);
         ut.SetDrawWidth(Linjebredd(B, fet && !IngaFetaIn ? 2 : 1));
         ut.Line(r.X(0.13), y, r.X(HorisontellaLinjerIn ? 0.95 : 0.15), y);
+        platser.Linje(r.X(0.13), y, r.X(HorisontellaLinjerIn ? 0.95 : 0.15), y);
         ut.SetFontSize(20.0 * B / 9000);
         if (fet && !IngenYTextIn) {
             const QString tal = YSkaltal(v, L.Skalsteglängdy);
-            SkrivVid(ut, r.X(0.12) - ut.TextWidth(tal), y - ut.TextHeight(tal) / 2, tal);
+            skriv(r.X(0.12) - ut.TextWidth(tal), y - ut.TextHeight(tal) / 2, tal);
         }
     }
 
@@ -609,22 +623,34 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
             const bool fet = ÄrFetLinje(v, L.Skalsteglängdx, L.Boldx);
             ut.SetDrawWidth(Linjebredd(B, fet && !IngaFetaIn ? 2 : 1));
             ut.Line(x, r.Y(VertikalaLinjerIn ? 0.07 : 0.85), x, r.Y(0.87));
+            platser.Linje(x, r.Y(VertikalaLinjerIn ? 0.07 : 0.85), x, r.Y(0.87));
             ut.SetFontSize(20.0 * B / 9000);
             if (fet && !IngenXTextIn) {
                 const QString tal = XSkaltal(v, L.Skalsteglängdx);
-                SkrivVid(ut, x - ut.TextWidth(tal) / 2, r.Y(0.87), tal);
+                skriv(x - ut.TextWidth(tal) / 2, r.Y(0.87), tal);
             }
         }
 
     // Axis texts and heading.
+    // The heading keeps its place; an axis text that would cover it, the
+    // scale or an axis moves the least distance that frees it.
     ut.SetFontName(QStringLiteral("Arial"));
-    ut.SetFontSize(std::max(25.0 * B / 9000, 6.0));
     ut.SetFontBold(false);
-    SkrivVid(ut, r.X(0.98) - ut.TextWidth(L.XText), r.Y(0.91), L.XText);
-    SkrivVid(ut, r.X(0.19), r.y0, L.YText);
+    ut.SetFontSize(25.0 * B / 9000);
+    const double rubrikX = r.X(0.95) - ut.TextWidth(L.Rubrik);
+    if (!L.Rubrik.isEmpty()) platser.Ta({rubrikX, r.y0, ut.TextWidth(L.Rubrik), ut.TextHeight(L.Rubrik)});
+    ut.SetFontSize(std::max(25.0 * B / 9000, 6.0));
+    const auto axeltext = [&](double x, double y, const QString& text) {
+        if (text.isEmpty()) return Etikettruta{x, y, 0, 0};
+        return platser.PlaceraOchTa({x, y, ut.TextWidth(text), ut.TextHeight(text)});
+    };
+    const Etikettruta yText = axeltext(r.X(0.19), r.y0, L.YText);
+    const Etikettruta xText = axeltext(r.X(0.98) - ut.TextWidth(L.XText), r.Y(0.91), L.XText);
+    SkrivVid(ut, xText.x, xText.y, L.XText);
+    SkrivVid(ut, yText.x, yText.y, L.YText);
     ut.SetFontSize(25.0 * B / 9000);
     ut.SetFontBold(false);
-    SkrivVid(ut, r.X(0.95) - ut.TextWidth(L.Rubrik), r.y0, L.Rubrik);
+    SkrivVid(ut, rubrikX, r.y0, L.Rubrik);
 
     ut.SetFontBold(false);
     ut.SetCurrentX(r.x0);
