@@ -33,6 +33,12 @@ public:
 
     // A line of the figure; the number returned names it to Placera.
     int Linje(double x1, double y1, double x2, double y2);
+    // A piece of the line numbered nummer (a dash of a dashed line).
+    void Linjedel(int nummer, double x1, double y1, double x2, double y2) {
+        m_linjer.push_back({x1, y1, x2, y2, nummer});
+    }
+    // A number for a line given in pieces.
+    int NyttNummer() { return m_nästa++; }
     // An arc about (cx, cy) of radius r from direction a to direction b
     // (radians, counter-clockwise, y up on the page), as short chords.
     void Båge(double cx, double cy, double r, double a, double b);

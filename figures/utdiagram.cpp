@@ -597,7 +597,10 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
         const bool fet = ÄrFetLinje(v, L.Skalsteglängdy, L.Boldy);
         ut.SetDrawWidth(Linjebredd(B, fet && !IngaFetaIn ? 2 : 1));
         ut.Line(r.X(0.13), y, r.X(HorisontellaLinjerIn ? 0.95 : 0.15), y);
-        platser.Linje(r.X(0.13), y, r.X(HorisontellaLinjerIn ? 0.95 : 0.15), y);
+        // The charts drawn on the axes (a histogram's scale lines between
+        // its bars) may draw the scale line across: the axis texts keep off
+        // its whole length.
+        platser.Linje(r.X(0.13), y, r.X(0.95), y);
         ut.SetFontSize(20.0 * B / 9000);
         if (fet && !IngenYTextIn) {
             const QString tal = YSkaltal(v, L.Skalsteglängdy);

@@ -117,7 +117,10 @@ public:
                           const QString& VinkelTextIn = {});
     // TextIn centred 0.027 W from the point in the direction VinkelIn
     // (degrees), Arial at Textstorlek(W, 6), opaque. Gives the position back.
-    void Punktbeteckning(double BreddIn, double xin, double yIn, double VinkelIn, const QString& TextIn);
+    // A placer held by the figure may move it, its middle then staying
+    // within SpelrumIn degrees of that direction as seen from the point.
+    void Punktbeteckning(double BreddIn, double xin, double yIn, double VinkelIn, const QString& TextIn,
+                         double SpelrumIn = 60);
 
     // --- Unit circle (centre in the middle of the square, radius 0.435 W) ----
     // The circle on a grid of tenths with the axes, the half-unit lines, their

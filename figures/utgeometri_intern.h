@@ -79,6 +79,19 @@ inline void EtikettIRutan(Yta& ut, const QString& text, double cx, double cy, do
     ut.Print(text);
 }
 
+// The dashes of StreckaLinje from (xs, ys) to (xe, ye): fifteen pieces of
+// a 29th of the way each, every other one drawn, in whole twips; each is
+// handed to streck(x1, y1, x2, y2).
+template <class Streck>
+void Streckdelar(double xs, double ys, double xe, double ye, Streck streck) {
+    const long long x0 = CLng(xs), y0 = CLng(ys), x1 = CLng(xe), y1 = CLng(ye);
+    const long long dx = CLng(static_cast<double>(x1 - x0) / 29);
+    const long long dy = CLng(static_cast<double>(y1 - y0) / 29);
+    for (long long i = 0; i <= 14; ++i)
+        streck(static_cast<double>(x0 + 2 * i * dx), static_cast<double>(y0 + 2 * i * dy),
+               static_cast<double>(x0 + (2 * i + 1) * dx), static_cast<double>(y0 + (2 * i + 1) * dy));
+}
+
 // The compass arcs of a figure: whole pairs of corner digits 1 to antal
 // (centre, then the point the arc passes through), as many as are given; a
 // pair with another character is skipped, a lone last character ignored.

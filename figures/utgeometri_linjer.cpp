@@ -37,16 +37,11 @@ void frmUTGeometri::StreckaLinje(double xStartIn, double yStartIn, double xSlutI
     Yta& ut = Ut();
     const Heltal x0 = CInt(ut.CurrentX());
     const Heltal y0 = CInt(ut.CurrentY());
-    const long long xs = CLng(xStartIn), ys = CLng(yStartIn);
-    const long long xe = CLng(xSlutIn), ye = CLng(ySlutIn);
     (void)CByte(TjocklekIn);
-    const long long dx = CLng(static_cast<double>(xe - xs) / 29);
-    const long long dy = CLng(static_cast<double>(ye - ys) / 29);
     ut.SetDrawWidth(1);
     ut.SetForeColor(RGB(0, 0, 0));
-    for (long long i = 0; i <= 14; ++i)
-        ut.Line(static_cast<double>(xs + 2 * i * dx), static_cast<double>(ys + 2 * i * dy),
-                static_cast<double>(xs + (2 * i + 1) * dx), static_cast<double>(ys + (2 * i + 1) * dy));
+    Streckdelar(xStartIn, yStartIn, xSlutIn, ySlutIn,
+                [&](double x1, double y1, double x2, double y2) { ut.Line(x1, y1, x2, y2); });
     ut.SetCurrentX(x0);
     ut.SetCurrentY(y0);
 }
@@ -284,7 +279,7 @@ void frmUTGeometri::MarkeraRätVinkel(double BreddIn, double XSpetsIn, double YS
 }
 
 void frmUTGeometri::Punktbeteckning(double BreddIn, double xin, double yIn, double VinkelIn,
-                                    const QString& TextIn) {
+                                    const QString& TextIn, double SpelrumIn) {
     Yta& ut = Ut();
     const Heltal x0 = CInt(ut.CurrentX());
     const Heltal y0 = CInt(ut.CurrentY());
@@ -293,7 +288,13 @@ void frmUTGeometri::Punktbeteckning(double BreddIn, double xin, double yIn, doub
     const double v = VinkelIn / 360 * 2 * kPi15;
     ut.SetFontName(QStringLiteral("Arial"));
     ut.SetFontSize(Textstorlek(B, 6));
-    Platsa(ut, Etiketter, TextIn, Px + 0.027 * B * std::cos(v), Py - 0.027 * B * std::sin(v));
+    const auto mot = [&](const Etikettruta& e) {
+        const double dx = e.MittX() - Px, dy = Py - e.MittY();
+        if (dx == 0 && dy == 0) return false;
+        const double skillnad = std::remainder(std::atan2(dy, dx) - v, 2 * kPi15);
+        return std::fabs(skillnad) <= SpelrumIn / 360 * 2 * kPi15;
+    };
+    Platsa(ut, Etiketter, TextIn, Px + 0.027 * B * std::cos(v), Py - 0.027 * B * std::sin(v), {}, mot);
     SkrivOpak(ut, TextIn);
     ut.SetCurrentX(x0);
     ut.SetCurrentY(y0);

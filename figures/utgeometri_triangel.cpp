@@ -305,7 +305,9 @@ void frmUTGeometri::TriangelMedTransversal(
     int s67 = -1, s89 = -1;
     if (!SidVäBetIn.isEmpty()) {
         StreckaLinje(p[6].x, p[6].y, p[7].x, p[7].y, Linjebredd(B, 2));
-        s67 = platser.Linje(p[6].x, p[6].y, p[7].x, p[7].y);
+        s67 = platser.NyttNummer();
+        Streckdelar(p[6].x, p[6].y, p[7].x, p[7].y,
+                    [&](double x1, double y1, double x2, double y2) { platser.Linjedel(s67, x1, y1, x2, y2); });
         linje(6, 10);
         linje(6, 11);
         linje(7, 12);
@@ -313,7 +315,9 @@ void frmUTGeometri::TriangelMedTransversal(
     }
     if (!SidHöBetIn.isEmpty()) {
         StreckaLinje(p[8].x, p[8].y, p[9].x, p[9].y, Linjebredd(B, 2));
-        s89 = platser.Linje(p[8].x, p[8].y, p[9].x, p[9].y);
+        s89 = platser.NyttNummer();
+        Streckdelar(p[8].x, p[8].y, p[9].x, p[9].y,
+                    [&](double x1, double y1, double x2, double y2) { platser.Linjedel(s89, x1, y1, x2, y2); });
         linje(8, 14);
         linje(8, 15);
         linje(9, 16);

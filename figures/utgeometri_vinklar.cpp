@@ -221,12 +221,13 @@ void frmUTGeometri::YtterVinkel(double BreddIn, double YVinkelIn, double IVinkel
     båge(BågeTV2In, C, B, A, BetTV2In);
     båge(BågeTVMIn, B, C, A, BetTVMIn);
 
-    const auto hörn = [&](const QString& text, const PunktF& p, double riktning) {
-        if (!text.isEmpty()) Punktbeteckning(W, p.x, p.y, riktning, text);
+    // The vertex's name stays inside the vertical angle ECF.
+    const auto hörn = [&](const QString& text, const PunktF& p, double riktning, double spelrum = 60) {
+        if (!text.isEmpty()) Punktbeteckning(W, p.x, p.y, riktning, text, spelrum);
     };
     hörn(HörnBet1In, A, Grader(dA));
     hörn(HörnBet2In, B, Grader(dB));
-    hörn(HörnBetMIn, C, MittVinkel(Grader(dF), Grader(dE), false));
+    hörn(HörnBetMIn, C, MittVinkel(Grader(dF), Grader(dE), false), 0.45 * (180 - Grader(Y)));
     hörn(HörnBet3In, E, Grader(dE));
     hörn(HörnBet4In, F, Grader(dF));
 

@@ -270,7 +270,7 @@ void Omönstrat() {
 
 TEST(PapperKrockar, TextenBredvidEnFigurHållerRadernasAvstånd) {
     const std::pair<const char*, void (*)()> blad[] = {{"rutigt", Rutigt}, {"linjerat", Randigt},
-                                                       {"omönstrat", Omönstrat}};
+                                                       {"omonstrat", Omönstrat}};
     for (const auto& [namn, layout] : blad) {
         SCOPED_TRACE(namn);
         Fyll({{8, 1}, {8, 3}, {62, 1}, {62, 3}});
@@ -321,6 +321,8 @@ TEST(PapperKrockar, TextenBredvidEnFigurHållerRadernasAvstånd) {
             EXPECT_GT(rum, 100);
         }
         EXPECT_EQ(figurer, 4);
+        Fyll({{8, 1}, {8, 3}, {62, 1}, {62, 3}});
+        Granska(QStringLiteral("bredvid_") + QString::fromUtf8(namn), layout);
     }
 }
 
@@ -376,6 +378,8 @@ TEST(PapperKrockar, ParenteserIBråkNårInteStrecket) {
     EXPECT_GT(parenteser, 30);
     EXPECT_GT(täljare, 10);
     EXPECT_GT(nämnare, 10);
+    Fyll(typer, false);
+    Granska(QStringLiteral("brakparenteser"), Standardlayout);
 }
 
 // Topic 53 exercise 26 on paper: every bracket "]" of the worked solution's

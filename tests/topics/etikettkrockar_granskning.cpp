@@ -49,6 +49,13 @@ bool GårIgenom(const Ruta& r, const Sträcka& s) {
     return false;
 }
 
+// The distance from a point to the whole line through the segment.
+double AvståndTillLinjen(double px, double py, const Sträcka& s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l = std::hypot(dx, dy);
+    if (l == 0) return std::hypot(px - s.x1, py - s.y1);
+    return std::abs((px - s.x1) * dy - (py - s.y1) * dx) / l;
+}
+
 double Avstånd(double px, double py, const Sträcka& s) {
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
     const double t = l2 == 0 ? 0 : std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / l2, 0.0, 1.0);
@@ -83,14 +90,15 @@ protected:
         }
         return r;
     }
-    // The lines drawn (rectangles as their four sides) and the circles and
+    // The lines drawn (outlined boxes as their four sides, a text's opaque
+    // background not at all) and the circles and
     // arcs as chords of five degrees.
     std::vector<Sträcka> Linjer() const {
         std::vector<Sträcka> r;
         for (const Ritning& d : yta.Logg()) {
             if (d.slag == Ritslag::Linje && d.form == Linjeform::Linje) {
                 r.push_back({d.x1, d.y1, d.x2, d.y2});
-            } else if (d.slag == Ritslag::Linje) {
+            } else if (d.slag == Ritslag::Linje && d.form == Linjeform::Ruta) {
                 r.push_back({d.x1, d.y1, d.x2, d.y1});
                 r.push_back({d.x2, d.y1, d.x2, d.y2});
                 r.push_back({d.x2, d.y2, d.x1, d.y2});
@@ -140,8 +148,8 @@ protected:
                 if (k == egen) continue;
                 // A line drawn in short pieces (a dashed or sampled line)
                 // counts once: pieces along the own line are the own line.
-                if (egen < linjer.size() && Avstånd(linjer[k].x1, linjer[k].y1, linjer[egen]) < 1 &&
-                    Avstånd(linjer[k].x2, linjer[k].y2, linjer[egen]) < 1)
+                if (egen < linjer.size() && AvståndTillLinjen(linjer[k].x1, linjer[k].y1, linjer[egen]) < 1 &&
+                    AvståndTillLinjen(linjer[k].x2, linjer[k].y2, linjer[egen]) < 1)
                     continue;
                 if (GårIgenom(e, linjer[k])) {
                     std::ostringstream s;
