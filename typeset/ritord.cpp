@@ -86,6 +86,14 @@ void Ordsättare::Rita() {
     // bar's upper edge.
     double lyft = 0;
     auto SättY = [&](double y) { ut.SetCurrentY(y - (YttreTäljare ? lyft : 0.0)); };
+    // The lift at the size in force (a fraction's parts): half the bar as it
+    // will be drawn (a sixth of the parts' size, in whole dots of the
+    // surface) and a twentieth of the parts' height.
+    auto Täljarlyft = [&] {
+        const double punkter =
+            std::max(1.0, std::nearbyint(Enhetspunkter(ut, static_cast<double>(ut.FontSize()) / 6.0)));
+        return 0.5 * punkter * ut.TwipsPerPunkt() + 0.05 * ut.TextHeight(H());
+    };
     auto TW = [&](const QString& s) { return ut.TextWidth(s); };
     auto TH = [&](const QString& s) { return ut.TextHeight(s); };
     auto Skriv = [&](QChar c, bool påRaden = true) {
@@ -173,14 +181,17 @@ void Ordsättare::Rita() {
             Bråkpost& p = Bråkposter[Bråk.Öppna()];
             Nivåindex = p.TäljarIndex;
             SättSteg(ut, Storlekssteg + 1);
-            if (Bråkdjup == 1) {
-                // Half the bar as it will be drawn (a sixth of the parts'
-                // size, in whole dots of the surface) and a twentieth of the
-                // parts' height.
-                const double punkter =
-                    std::max(1.0, std::nearbyint(Enhetspunkter(ut, static_cast<double>(ut.FontSize()) / 6.0)));
-                const double streck = punkter * ut.TwipsPerPunkt();
-                lyft = 0.5 * streck + 0.05 * TH(H());
+            if (Bråkdjup == 1) lyft = 0;
+            if (Bråkdjup == 1 && Rotdjup == 0) {
+                // The numerator's box ends above the bar's upper edge by a
+                // twentieth of its height, wherever its level puts it; a
+                // numerator whose box ends on the bar's middle (a fraction in
+                // it whose denominator does) rises by that much too. (Not
+                // under a root: the vinculum over it keeps the room its row
+                // is given.)
+                const int streck = p.Omgivningsnivå != 0 && p.NämnarIndex != 0 ? p.NämnarIndex : 8;
+                lyft = std::max(Täljarlyft(), YPosition[p.TäljarIndex] + ut.TextHeight(H()) -
+                                                  (YPosition[streck] - Täljarlyft()));
             }
             p.BråkStreckStartX = CLng(X());
             SättX(X() + 0.5 * p.BråkBredd - 0.5 * static_cast<double>(p.TäljarBredd));

@@ -276,9 +276,9 @@ TEST(PapperKrockar, TextenBredvidEnFigurHållerRadernasAvstånd) {
         Fyll({{8, 1}, {8, 3}, {62, 1}, {62, 3}});
         std::vector<bool> iFigur;
         const std::vector<Ritning> logg = Spela(layout, &iFigur);
-        // The question sheet only: up to the first new page.
-        std::size_t slut = 0;
-        while (slut < logg.size() && logg[slut].slag != Ritslag::NySida) ++slut;
+        // Only the question sheet has figures (these exercises have no
+        // answer figure).
+        const std::size_t slut = logg.size();
         // The frame's left edge: the leftmost vertical line outside the figures.
         double ram = 1e300;
         for (std::size_t i = 0; i < slut; ++i)
@@ -349,9 +349,10 @@ TEST(PapperKrockar, ParenteserIBråkNårInteStrecket) {
         if (t.slag != Ritslag::Text || (!t.text.contains(QLatin1Char('(')) && !t.text.contains(QLatin1Char(')'))))
             continue;
         const Typsnittsmått m = MätText(t.läge.typsnitt, static_cast<double>(t.läge.storlek), t.läge.fet, t.text);
-        const QFontMetricsF fm(SkapaTypsnitt(t.läge.typsnitt, static_cast<double>(t.läge.storlek), t.läge.fet));
-        // The glyph's box in twips from the text's top: its baseline lies the
-        // ascent below the top.
+        // The glyph's box measured in a large size (whole pixels are fine
+        // there) and scaled to the text's: its baseline lies the ascent
+        // below the text's top.
+        const QFontMetricsF fm(SkapaTypsnitt(t.läge.typsnitt, 400, t.läge.fet));
         const double skala = m.höjd() / (fm.ascent() + fm.descent());
         double topp = 1e300, botten = -1e300;
         for (QChar c : {QLatin1Char('('), QLatin1Char(')')}) {

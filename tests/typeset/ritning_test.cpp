@@ -105,9 +105,10 @@ TEST_F(Ritpass, VanligaTeckenSomEnText) {
     EXPECT_FALSE(ut.FontBold());
 }
 
-// The outermost numerator stands above its level by half the bar (2 dots
-// of 15 twips at 9 points) and a twentieth of its height (207 at 9 points);
-// at 6.75 points the bar is 1 dot and the height 155.25.
+// The outermost numerator's box ends above the bar's upper edge by a
+// twentieth of its height: the bar's half (2 dots of 15 twips at 9 points)
+// and 207 / 20 above the bar; at 6.75 points the bar is 1 dot and the
+// height 155.25.
 constexpr double kLyft9 = 15 + 0.05 * 207;
 constexpr double kLyft675 = 7.5 + 0.05 * 155.25;
 
@@ -163,9 +164,9 @@ TEST_F(Ritpass, BråkIExponentOchIndexHarStrecketMellanDelarna) {
     };
     for (const Fall& f : {
              // raised: numerator on index 15, denominator and bar on 12
-             Fall{"x^ß1÷2¶»", 428 - kLyft675, 583, 583},
+             Fall{"x^ß1÷2¶»", 583 - kLyft675 - 155.25, 583, 583},
              // lowered: numerator on the middle line, denominator and bar on 4
-             Fall{"x¿ß1÷2¶«", 738 - kLyft675, 893, 893},
+             Fall{"x¿ß1÷2¶«", 893 - kLyft675 - 155.25, 893, 893},
              // on the base line the bar stays on the middle line
              Fall{"xß1÷2¶", 531 - kLyft9, 738, 738},
          }) {
