@@ -35,13 +35,17 @@ public:
     int Linje(double x1, double y1, double x2, double y2);
     // A piece of the line numbered nummer (a dash of a dashed line).
     void Linjedel(int nummer, double x1, double y1, double x2, double y2) {
-        m_linjer.push_back({x1, y1, x2, y2, nummer});
+        m_linjer.push_back({x1, y1, x2, y2, nummer, m_luft});
     }
     // A number for a line given in pieces.
     int NyttNummer() { return m_nästa++; }
     // An arc about (cx, cy) of radius r from direction a to direction b
     // (radians, counter-clockwise, y up on the page), as short chords.
     void Båge(double cx, double cy, double r, double a, double b);
+    // The room a label keeps from the lines given from now on (half their
+    // stroke and a little): a line's edge, not only its middle, stays off
+    // the label.
+    void SättLuft(double twips) { m_luft = twips; }
     // A box already written on (a label, a heading).
     void Ta(const Etikettruta& ruta) { m_rutor.push_back(ruta); }
 
@@ -66,6 +70,7 @@ private:
     struct Sträcka {
         double x1, y1, x2, y2;
         int nummer;
+        double luft;
     };
     Etikettruta IRutan(Etikettruta r) const;
 
@@ -73,6 +78,7 @@ private:
     std::vector<Sträcka> m_linjer;
     std::vector<Etikettruta> m_rutor;
     int m_nästa = 0;
+    double m_luft = 0;
 };
 
 }  // namespace zok

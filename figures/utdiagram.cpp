@@ -569,6 +569,7 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
     RitaAxlar(ut, r, L.Skrynklax, L.Skrynklay, Linjebredd(B, 3));
     // The axis texts keep clear of the axes, the scale and the heading.
     Etikettplatser platser(r.x0, r.y0, B);
+    platser.SättLuft(0.5 * Linjebredd(B, 3) * ut.TwipsPerPunkt() + 2);
     platser.Linje(r.X(0.15), r.Y(L.Skrynklay ? 0.80 : 0.85), r.X(0.15), r.Y(0.03));
     platser.Linje(r.X(0.15), r.Y(0.03), r.X(0.13), r.Y(0.09));
     platser.Linje(r.X(0.17), r.Y(0.08), r.X(0.15), r.Y(0.03));

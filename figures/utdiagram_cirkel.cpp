@@ -312,6 +312,7 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
     // it would not leave a tenth of the lane free, and then kept clear of
     // the lines and the axis by the placer.
     Etikettplatser platser(x0, y0, B);
+    platser.SättLuft(0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 2);
     platser.Linje(x0, CInt(ya), x0 + B, CInt(ya));
     for (const Lod& l : lodräta)
         if (på(LodLinjerIn, l.brytare)) {

@@ -52,6 +52,11 @@ inline Etikettruta Platsa(Yta& ut, Etikettplatser* platser, const QString& text,
     return r;
 }
 
+// The room labels keep from the lines drawn in the current width: half the
+// stroke and 2 twips (an opaque label's background then leaves the whole
+// stroke).
+inline double Etikettluft(const Yta& ut) { return 0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 2; }
+
 // Prints on an opaque background (hiding the lines beneath) and switches
 // transparency on again.
 inline void SkrivOpak(Yta& ut, const QString& text) {

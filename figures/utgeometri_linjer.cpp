@@ -205,6 +205,7 @@ void frmUTGeometri::MarkeraVinkelSida(double BreddIn, double x1In, double y1In, 
     ut.SetFontTransparent(false);
 
     const bool innanför = inre(a1, a2);
+    if (Etiketter) Etiketter->SättLuft(Etikettluft(ut));
     if (innanför) {
         ut.Circle(Mx, My, r, std::nullopt, a1, a2);
         if (Etiketter) Etiketter->Båge(Mx, My, r, a1, a2);
@@ -262,6 +263,7 @@ void frmUTGeometri::MarkeraRätVinkel(double BreddIn, double XSpetsIn, double YS
         ut.Line(Ax, Ay, Qx, Qy);
         ut.LineTill(Cx, Cy);
         if (Etiketter) {
+            Etiketter->SättLuft(Etikettluft(ut));
             Etiketter->Linje(Ax, Ay, Qx, Qy);
             Etiketter->Linje(Qx, Qy, Cx, Cy);
         }

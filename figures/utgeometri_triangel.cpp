@@ -295,6 +295,7 @@ void frmUTGeometri::TriangelMedTransversal(
     // Every line goes to the placer too; a length names the line it is
     // written on.
     Etikettplatser platser(x0, y0, B);
+    platser.SättLuft(Etikettluft(ut));
     const MedEtikettplatser lånade(*this, platser);
     const auto linje = [&](int i, int j) {
         ut.Line(p[i].x, p[i].y, p[j].x, p[j].y);

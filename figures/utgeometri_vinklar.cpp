@@ -133,6 +133,7 @@ void frmUTGeometri::VertikalVinkel(double BreddIn, double VinkelIn, double Roter
     // The arcs' texts, the lines' names and the vertex's name keep clear of
     // the lines, the arcs and each other.
     Etikettplatser platser(X0, Y0, W);
+    platser.SättLuft(Etikettluft(ut));
     const MedEtikettplatser lånade(*this, platser);
     platser.Linje(p[0].x, p[0].y, p[2].x, p[2].y);
     platser.Linje(p[1].x, p[1].y, p[3].x, p[3].y);
@@ -202,6 +203,7 @@ void frmUTGeometri::YtterVinkel(double BreddIn, double YVinkelIn, double IVinkel
     // Every text keeps clear of the lines (a side's name but of its own
     // side), the arcs and the other texts.
     Etikettplatser platser(X0, Y0, W);
+    platser.SättLuft(Etikettluft(ut));
     const MedEtikettplatser lånade(*this, platser);
     const auto linje = [&](const PunktF& p, const PunktF& q) {
         ut.Line(p.x, p.y, q.x, q.y);
@@ -214,6 +216,28 @@ void frmUTGeometri::YtterVinkel(double BreddIn, double YVinkelIn, double IVinkel
     const auto båge = [&](bool rita, const PunktF& p, const PunktF& v, const PunktF& q, const QString& text) {
         if (rita) MarkeraVinkel(W, p.x, p.y, v.x, v.y, q.x, q.y, false, text, 0);
     };
+    // Every arc is known to the placer before the first arc's text is
+    // placed: the arc MarkeraVinkel draws, on the smaller side, 500 s from
+    // the vertex.
+    const auto anmäl = [&](bool rita, const PunktF& p, const PunktF& v, const PunktF& q) {
+        if (!rita) return;
+        // In the arcs' width.
+        platser.SättLuft(0.5 * Linjebredd(W, 2) * ut.TwipsPerPunkt() + 2);
+        double a1 = Riktning(v.x, v.y, p.x, p.y) / 360.0 * 2 * kPi15;
+        double a2 = Riktning(v.x, v.y, q.x, q.y) / 360.0 * 2 * kPi15;
+        if (a1 > a2) std::swap(a1, a2);
+        const double r = CInt(W / 9000.0 * 500);
+        if (static_cast<float>(a2 - a1) > 3.1415927f)
+            platser.Båge(v.x, v.y, r, a2, a1 + kTvåPi15);
+        else
+            platser.Båge(v.x, v.y, r, a1, a2);
+    };
+    anmäl(BågeYV1In, A, C, E);
+    anmäl(BågeYV2In, B, C, F);
+    anmäl(BågeYVMIn, E, C, F);
+    anmäl(BågeTV1In, C, A, B);
+    anmäl(BågeTV2In, C, B, A);
+    anmäl(BågeTVMIn, B, C, A);
     båge(BågeYV1In, A, C, E, BetYV1In);
     båge(BågeYV2In, B, C, F, BetYV2In);
     båge(BågeYVMIn, E, C, F, BetYVMIn);

@@ -464,6 +464,7 @@ void frmUtKoordinatsystem::Koordinatsystem(double BreddIn, double AntalStegÖnsk
     ut.SetDrawWidth(Linjebredd(b, 3) * (skrivare ? 2 : 1));
     // The scale numbers keep clear of the axes, their letters and each other.
     Etikettplatser platser(f.xL, f.yT, f.b);
+    platser.SättLuft(0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 2);
     RitaAxlar(
         ut, f,
         [&](double x) {
@@ -515,6 +516,7 @@ void frmUtKoordinatsystem::Koordinatsystem3(double BreddIn, double AntalStegÖns
 
     ut.SetDrawWidth(axelbredd);
     Etikettplatser platser(f.xL, f.yT, f.b);
+    platser.SättLuft(0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 2);
     RitaAxlar(
         ut, f,
         [&](double x) {

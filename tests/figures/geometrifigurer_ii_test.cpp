@@ -299,8 +299,10 @@ TEST_F(FigurerII, VertikalvinklarnasBågarIVarsinVinkel) {
             if (storlek > 1 && storlek < 179) {
                 EXPECT_TRUE(InomVinkeln(C, ändar[i], ändar[(i + 1) % 4], t)) << V << " " << i;
             }
+            // (It may move a little off an arc's stroke: a tenth of its
+            // height, 59 twips.)
             if (storlek >= 60) {
-                EXPECT_NEAR(Avst(t, Pol(C, mitt, 850)), 0, 1) << V << " " << i;
+                EXPECT_NEAR(Avst(t, Pol(C, mitt, 850)), 0, 59) << V << " " << i;
             }
         }
         EXPECT_EQ(yta.Logg().back().text, QStringLiteral("M"));

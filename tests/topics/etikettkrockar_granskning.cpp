@@ -1,6 +1,6 @@
 // Labels on figures read back from the recording surface with the real
-// metrics: over many seeds no label's box overlaps another label's, and no
-// label is crossed by a line of the figure it does not name (a length may
+// metrics: over many seeds no label overlaps another label, and no label is
+// crossed by a line of the figure it does not name (a length may
 // lie on the one line it is written on). The figures: topic 62 exercise 3,
 // topic 29 exercises 7 and 36 (question and answer), topic 51 exercise 18,
 // topic 8 exercise 23's answer, topic 22 exercises 17 and 18. Review sheets
@@ -12,6 +12,9 @@
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
 #include "platform/teckensnitt.h"
+
+#include <QFontMetricsF>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
@@ -30,12 +33,14 @@ struct Ruta {
 
 struct Sträcka {
     double x1, y1, x2, y2;
+    double halv = 0;   // half the stroke, in twips
 };
 
-// Whether the segment runs through the inside of the box shrunk by a twip
-// on every side (a line that only touches a label's edge does not cross it).
+// Whether the stroke runs into the box: the segment through the box grown by
+// half the stroke and shrunk by a twip (a stroke that only touches a
+// label's edge does not cross it).
 bool GårIgenom(const Ruta& r, const Sträcka& s) {
-    const double x0 = r.x0 + 1, y0 = r.y0 + 1, x1 = r.x1 - 1, y1 = r.y1 - 1;
+    const double x0 = r.x0 - s.halv + 1, y0 = r.y0 - s.halv + 1, x1 = r.x1 + s.halv - 1, y1 = r.y1 + s.halv - 1;
     if (x1 <= x0 || y1 <= y0) return false;
     // Sample the segment finely: boxes are tens of twips, segments at most a
     // few thousand.
@@ -72,8 +77,10 @@ protected:
         });
     }
 
-    // Every printed text with ink, as the box of its characters without the
-    // blanks before and after them.
+    // Every printed text with ink, as what it covers on the paper: an opaque
+    // text its whole box (its background hides what lies under it), a
+    // transparent one the box of its ink, both without the blanks before
+    // and after its characters.
     std::vector<Ruta> Etiketter() const {
         std::vector<Ruta> r;
         for (const Ritning& d : yta.Logg()) {
@@ -86,7 +93,17 @@ protected:
             };
             const double x = d.x1 + (före > 0 ? mått(d.text.left(före)).bredd : 0.0);
             const Typsnittsmått m = mått(t);
-            r.push_back({x, d.y1, x + m.bredd, d.y1 + m.höjd(), t});
+            if (!d.läge.genomskinligText) {
+                r.push_back({x, d.y1, x + m.bredd, d.y1 + m.höjd(), t});
+                continue;
+            }
+            // The ink measured in a large size and scaled down; the baseline
+            // lies the ascent below the text's top.
+            const QFontMetricsF fm(SkapaTypsnitt(d.läge.typsnitt, 400, d.läge.fet));
+            const double skala = m.höjd() / (fm.ascent() + fm.descent());
+            const QRectF bläck = fm.tightBoundingRect(t);
+            r.push_back({x + bläck.left() * skala, d.y1 + m.uppstapel + bläck.top() * skala,
+                         x + bläck.right() * skala, d.y1 + m.uppstapel + bläck.bottom() * skala, t});
         }
         return r;
     }
@@ -96,13 +113,14 @@ protected:
     std::vector<Sträcka> Linjer() const {
         std::vector<Sträcka> r;
         for (const Ritning& d : yta.Logg()) {
+            const double h = 0.5 * d.läge.linjebredd * yta.TwipsPerPunkt();
             if (d.slag == Ritslag::Linje && d.form == Linjeform::Linje) {
-                r.push_back({d.x1, d.y1, d.x2, d.y2});
+                r.push_back({d.x1, d.y1, d.x2, d.y2, h});
             } else if (d.slag == Ritslag::Linje && d.form == Linjeform::Ruta) {
-                r.push_back({d.x1, d.y1, d.x2, d.y1});
-                r.push_back({d.x2, d.y1, d.x2, d.y2});
-                r.push_back({d.x2, d.y2, d.x1, d.y2});
-                r.push_back({d.x1, d.y2, d.x1, d.y1});
+                r.push_back({d.x1, d.y1, d.x2, d.y1, h});
+                r.push_back({d.x2, d.y1, d.x2, d.y2, h});
+                r.push_back({d.x2, d.y2, d.x1, d.y2, h});
+                r.push_back({d.x1, d.y2, d.x1, d.y1, h});
             } else if (d.slag == Ritslag::Cirkel) {
                 constexpr double kVarv = 2 * std::numbers::pi;
                 double a = d.start ? std::abs(*d.start) : 0, b = d.slut ? std::abs(*d.slut) : kVarv;
@@ -111,7 +129,7 @@ protected:
                 for (int i = 0; i < n; ++i) {
                     const double t0 = a + (b - a) * i / n, t1 = a + (b - a) * (i + 1) / n;
                     r.push_back({d.x1 + d.radie * std::cos(t0), d.y1 - d.radie * std::sin(t0),
-                                 d.x1 + d.radie * std::cos(t1), d.y1 - d.radie * std::sin(t1)});
+                                 d.x1 + d.radie * std::cos(t1), d.y1 - d.radie * std::sin(t1), h});
                 }
             }
         }
@@ -189,6 +207,12 @@ protected:
     }
 };
 
+bool ÄrTal(const Ruta& e) {
+    return !e.text.isEmpty() && std::all_of(e.text.begin(), e.text.end(), [](QChar c) {
+        return c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('-');
+    });
+}
+
 bool ÄrLängd(const Ruta& e) {
     return std::any_of(e.text.begin(), e.text.end(), [](QChar c) { return c.isDigit(); }) &&
            !e.text.contains(QChar(0x00B0));
@@ -209,9 +233,9 @@ TEST_F(Etikettkrockar, GeometriFigurerna) {
 
 TEST_F(Etikettkrockar, HistogrammetsAxeltexter) {
     // Every text (heading, axis texts, scale numbers) clear of the others
-    // and of every line and bar.
+    // and of every line and bar; a scale number may touch its own tick.
     const auto prov = [](const std::vector<Ruta>& e, const std::vector<Sträcka>& l, double) {
-        return Fel(e, l, [](const Ruta&) { return false; });
+        return Fel(e, l, ÄrTal);
     };
     Svep({51, 18, "f"}, 60, prov);
 }
@@ -235,7 +259,8 @@ TEST_F(Etikettkrockar, NormalkurvansProcenttal) {
 
 TEST_F(Etikettkrockar, KoordinatsystemetsSkaltal) {
     // Scale numbers and axis letters clear of each other and of the axes
-    // (the heavy lines across the square); the grid lies under the numbers.
+    // (the heavy lines across the square), an axis letter but at its own
+    // axis; the grid lies under the numbers.
     for (const Fall f : {Fall{22, 17, "f"}, Fall{22, 18, "f"}, Fall{22, 19, "f"}}) {
         SCOPED_TRACE(testing::Message() << f.moment << "/" << f.typ);
         Svep(f, 60, [this](const std::vector<Ruta>& e, const std::vector<Sträcka>&, double W) {
@@ -243,8 +268,11 @@ TEST_F(Etikettkrockar, KoordinatsystemetsSkaltal) {
             for (const Ritning& d : yta.Logg())
                 if (d.slag == Ritslag::Linje && d.form == Linjeform::Linje && d.läge.linjebredd >= 2 &&
                     std::hypot(d.x2 - d.x1, d.y2 - d.y1) > 0.5 * W)
-                    axlar.push_back({d.x1, d.y1, d.x2, d.y2});
-            std::vector<std::string> fel = Fel(e, axlar, [](const Ruta&) { return false; });
+                    axlar.push_back({d.x1, d.y1, d.x2, d.y2, 0.5 * d.läge.linjebredd * yta.TwipsPerPunkt()});
+            // The axis letters stand at their axes.
+            std::vector<std::string> fel = Fel(e, axlar, [](const Ruta& r) {
+                return r.text == QStringLiteral("x") || r.text == QStringLiteral("y");
+            });
             if (axlar.size() != 2) fel.push_back("axlar: " + std::to_string(axlar.size()));
             return fel;
         });
