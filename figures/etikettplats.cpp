@@ -58,8 +58,10 @@ bool Etikettplatser::Fri(const Etikettruta& ruta, const std::vector<int>& egna) 
     if (ruta.x < m_x0 - tol || ruta.y < m_y0 - tol || ruta.Höger() > m_x0 + m_W + tol ||
         ruta.Nere() > m_y0 + m_W + tol)
         return false;
+    const Etikettruta med{ruta.x - m_mellanrum, ruta.y - m_mellanrum, ruta.b + 2 * m_mellanrum,
+                          ruta.h + 2 * m_mellanrum};
     for (const Etikettruta& r : m_rutor)
-        if (Överlappar(ruta, r)) return false;
+        if (Överlappar(med, r)) return false;
     for (const Sträcka& s : m_linjer) {
         if (std::find(egna.begin(), egna.end(), s.nummer) != egna.end()) continue;
         const Etikettruta vid{ruta.x - s.luft, ruta.y - s.luft, ruta.b + 2 * s.luft, ruta.h + 2 * s.luft};

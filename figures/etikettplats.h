@@ -46,6 +46,9 @@ public:
     // stroke and a little): a line's edge, not only its middle, stays off
     // the label.
     void SättLuft(double twips) { m_luft = twips; }
+    // The room a label keeps from the other labels (a blank's width, so
+    // that two texts side by side do not read as one).
+    void SättMellanrum(double twips) { m_mellanrum = twips; }
     // A box already written on (a label, a heading).
     void Ta(const Etikettruta& ruta) { m_rutor.push_back(ruta); }
 
@@ -79,6 +82,7 @@ private:
     std::vector<Etikettruta> m_rutor;
     int m_nästa = 0;
     double m_luft = 0;
+    double m_mellanrum = 0;
 };
 
 }  // namespace zok

@@ -636,20 +636,42 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
         }
 
     // Axis texts and heading.
-    // The heading keeps its place; an axis text that would cover it, the
-    // scale or an axis moves the least distance that frees it.
+    // The heading and the axis texts keep their places unless they would
+    // cover each other, the scale or an axis. Then the y text moves the
+    // least distance that frees it, the heading's way to the right edge of
+    // the square counted in: of the heading moved s to the right and the y
+    // text placed beside it, the smallest s plus the y text's move wins.
     ut.SetFontName(QStringLiteral("Arial"));
     ut.SetFontBold(false);
-    ut.SetFontSize(25.0 * B / 9000);
-    const double rubrikX = r.X(0.95) - ut.TextWidth(L.Rubrik);
-    if (!L.Rubrik.isEmpty()) platser.Ta({rubrikX, r.y0, ut.TextWidth(L.Rubrik), ut.TextHeight(L.Rubrik)});
     ut.SetFontSize(std::max(25.0 * B / 9000, 6.0));
-    const auto axeltext = [&](double x, double y, const QString& text) {
-        if (text.isEmpty()) return Etikettruta{x, y, 0, 0};
-        return platser.PlaceraOchTa({x, y, ut.TextWidth(text), ut.TextHeight(text)});
-    };
-    const Etikettruta yText = axeltext(r.X(0.19), r.y0, L.YText);
-    const Etikettruta xText = axeltext(r.X(0.98) - ut.TextWidth(L.XText), r.Y(0.91), L.XText);
+    platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+    const Etikettruta yÖnskad{r.X(0.19), r.y0, ut.TextWidth(L.YText), ut.TextHeight(L.YText)};
+    ut.SetFontSize(25.0 * B / 9000);
+    const Etikettruta rubrik{r.X(0.95) - ut.TextWidth(L.Rubrik), r.y0, ut.TextWidth(L.Rubrik),
+                             ut.TextHeight(L.Rubrik)};
+    ut.SetFontSize(std::max(25.0 * B / 9000, 6.0));
+    double rubrikX = rubrik.x, bäst = -1;
+    Etikettruta yText{yÖnskad.x, yÖnskad.y, 0, 0};
+    if (!L.YText.isEmpty() || !L.Rubrik.isEmpty()) {
+        const double rum = std::max(0.0, r.x0 + B - rubrik.Höger());
+        for (double s = 0;; s = std::min(rum, s + 5)) {
+            Etikettplatser prov = platser;
+            if (!L.Rubrik.isEmpty()) prov.Ta({rubrik.x + s, rubrik.y, rubrik.b, rubrik.h});
+            const Etikettruta y = L.YText.isEmpty() ? yÖnskad : prov.Placera(yÖnskad);
+            const double flytt = s + std::hypot(y.x - yÖnskad.x, y.y - yÖnskad.y);
+            if (bäst < 0 || flytt < bäst) {
+                bäst = flytt;
+                rubrikX = rubrik.x + s;
+                yText = y;
+            }
+            if (s >= rum || flytt == s) break;
+        }
+    }
+    if (!L.Rubrik.isEmpty()) platser.Ta({rubrikX, rubrik.y, rubrik.b, rubrik.h});
+    if (!L.YText.isEmpty()) platser.Ta(yText);
+    const Etikettruta xÖnskad{r.X(0.98) - ut.TextWidth(L.XText), r.Y(0.91), ut.TextWidth(L.XText),
+                              ut.TextHeight(L.XText)};
+    const Etikettruta xText = L.XText.isEmpty() ? xÖnskad : platser.PlaceraOchTa(xÖnskad);
     SkrivVid(ut, xText.x, xText.y, L.XText);
     SkrivVid(ut, yText.x, yText.y, L.YText);
     ut.SetFontSize(25.0 * B / 9000);

@@ -326,6 +326,8 @@ void TaPlats(Yta& ut, Etikettplatser* platser, const QString& t) {
 // covers neither an axis nor an axis letter nor another number.
 void FriPlats(Yta& ut, Etikettplatser* platser, const QString& t) {
     if (!platser) return;
+    // A blank's width from the other labels, so that "8" and "x" do not read as "8x".
+    platser->SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
     const Etikettruta e = platser->PlaceraOchTa({ut.CurrentX(), ut.CurrentY(), ut.TextWidth(t), ut.TextHeight(t)});
     ut.SetCurrentX(e.x);
     ut.SetCurrentY(e.y);
