@@ -76,8 +76,8 @@ Etikettruta Etikettplatser::IRutan(Etikettruta r) const {
     return r;
 }
 
-Etikettruta Etikettplatser::Placera(const Etikettruta& önskad, const std::vector<int>& egna,
-                                    const Villkor& godtas) const {
+std::optional<Etikettruta> Etikettplatser::Sök(const Etikettruta& önskad, double längst, const std::vector<int>& egna,
+                                               const Villkor& godtas) const {
     const auto duger = [&](const Etikettruta& r) { return Fri(r, egna) && (!godtas || godtas(r)); };
     if (duger(önskad)) return önskad;
     // Rings of growing distance round the wished place, each walked at
@@ -85,7 +85,6 @@ Etikettruta Etikettplatser::Placera(const Etikettruta& önskad, const std::vecto
     // ring wins. The step is a tenth of the label's smaller side, at least a
     // twip and at most a two-hundredth of the square.
     const double steg = std::clamp(std::min(önskad.b, önskad.h) / 10, 1.0, std::max(1.0, m_W / 200));
-    const double längst = 1.5 * m_W;
     for (double d = steg; d <= längst; d += steg) {
         const int n = std::max(8, static_cast<int>(std::ceil(2 * std::numbers::pi * d / steg)));
         for (int i = 0; i < n; ++i) {
@@ -96,7 +95,12 @@ Etikettruta Etikettplatser::Placera(const Etikettruta& önskad, const std::vecto
             if (duger(kandidat)) return kandidat;
         }
     }
-    return IRutan(önskad);
+    return std::nullopt;
+}
+
+Etikettruta Etikettplatser::Placera(const Etikettruta& önskad, const std::vector<int>& egna,
+                                    const Villkor& godtas) const {
+    return Sök(önskad, 1.5 * m_W, egna, godtas).value_or(IRutan(önskad));
 }
 
 Etikettruta Etikettplatser::PlaceraOchTa(const Etikettruta& önskad, const std::vector<int>& egna,

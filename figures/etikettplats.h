@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace zok {
@@ -61,6 +62,10 @@ public:
     // too (an angle's text stays inside its angle). When nothing in the
     // square frees it, the wished box held inside the square.
     using Villkor = std::function<bool(const Etikettruta&)>;
+    // The free box nearest the wished one within längst twips of it, or
+    // nothing.
+    std::optional<Etikettruta> Sök(const Etikettruta& önskad, double längst, const std::vector<int>& egna = {},
+                                   const Villkor& godtas = {}) const;
     Etikettruta Placera(const Etikettruta& önskad, const std::vector<int>& egna = {},
                         const Villkor& godtas = {}) const;
     // Placera, then takes the box found.

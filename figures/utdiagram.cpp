@@ -657,14 +657,19 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
         for (double s = 0;; s = std::min(rum, s + 5)) {
             Etikettplatser prov = platser;
             if (!L.Rubrik.isEmpty()) prov.Ta({rubrik.x + s, rubrik.y, rubrik.b, rubrik.h});
-            const Etikettruta y = L.YText.isEmpty() ? yÖnskad : prov.Placera(yÖnskad);
+            // Only a place nearer than the best so far is looked for.
+            const std::optional<Etikettruta> funnen =
+                L.YText.isEmpty() ? std::optional<Etikettruta>(yÖnskad)
+                                  : prov.Sök(yÖnskad, bäst < 0 ? 1.5 * B : bäst - s);
+            if (!funnen && bäst < 0) yText = platser.Placera(yÖnskad);   // nowhere free: as the placer holds it
+            const Etikettruta y = funnen.value_or(yText);
             const double flytt = s + std::hypot(y.x - yÖnskad.x, y.y - yÖnskad.y);
-            if (bäst < 0 || flytt < bäst) {
+            if (funnen && (bäst < 0 || flytt < bäst)) {
                 bäst = flytt;
                 rubrikX = rubrik.x + s;
                 yText = y;
             }
-            if (s >= rum || flytt == s) break;
+            if (s >= rum || (funnen && flytt == s)) break;
         }
     }
     if (!L.Rubrik.isEmpty()) platser.Ta({rubrikX, rubrik.y, rubrik.b, rubrik.h});
