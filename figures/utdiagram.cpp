@@ -1,4 +1,5 @@
 #include "figures/utdiagram.h"
+#include "figures/etikettplats.h"
 
 #include "figures/utdiagram_intern.h"
 
@@ -566,6 +567,19 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
 
     ut.SetFontName(QStringLiteral("times new roman"));
     RitaAxlar(ut, r, L.Skrynklax, L.Skrynklay, Linjebredd(B, 3));
+    // The axis texts keep clear of the axes, the scale and the heading.
+    Etikettplatser platser(r.x0, r.y0, B);
+    platser.SättLuft(0.5 * Linjebredd(B, 3) * ut.TwipsPerPunkt() + 2);
+    platser.Linje(r.X(0.15), r.Y(L.Skrynklay ? 0.80 : 0.85), r.X(0.15), r.Y(0.03));
+    platser.Linje(r.X(0.15), r.Y(0.03), r.X(0.13), r.Y(0.09));
+    platser.Linje(r.X(0.17), r.Y(0.08), r.X(0.15), r.Y(0.03));
+    platser.Linje(r.X(L.Skrynklax ? 0.20 : 0.15), r.Y(0.85), r.X(0.97), r.Y(0.85));
+    platser.Linje(r.X(0.97), r.Y(0.85), r.X(0.91), r.Y(0.83));
+    platser.Linje(r.X(0.91), r.Y(0.87), r.X(0.97), r.Y(0.85));
+    const auto skriv = [&](double x, double y, const QString& text) {
+        platser.Ta({x, y, ut.TextWidth(text), ut.TextHeight(text)});
+        SkrivVid(ut, x, y, text);
+    };
 
     // The y scale.
     const Skalval sy = LäsSkala(L.Skalstarty, L.Skalsluty);
@@ -584,10 +598,14 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
         const bool fet = ÄrFetLinje(v, L.Skalsteglängdy, L.Boldy);
         ut.SetDrawWidth(Linjebredd(B, fet && !IngaFetaIn ? 2 : 1));
         ut.Line(r.X(0.13), y, r.X(HorisontellaLinjerIn ? 0.95 : 0.15), y);
+        // The charts drawn on the axes (a histogram's scale lines between
+        // its bars) may draw the scale line across: the axis texts keep off
+        // its whole length.
+        platser.Linje(r.X(0.13), y, r.X(0.95), y);
         ut.SetFontSize(20.0 * B / 9000);
         if (fet && !IngenYTextIn) {
             const QString tal = YSkaltal(v, L.Skalsteglängdy);
-            SkrivVid(ut, r.X(0.12) - ut.TextWidth(tal), y - ut.TextHeight(tal) / 2, tal);
+            skriv(r.X(0.12) - ut.TextWidth(tal), y - ut.TextHeight(tal) / 2, tal);
         }
     }
 
@@ -609,22 +627,61 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
             const bool fet = ÄrFetLinje(v, L.Skalsteglängdx, L.Boldx);
             ut.SetDrawWidth(Linjebredd(B, fet && !IngaFetaIn ? 2 : 1));
             ut.Line(x, r.Y(VertikalaLinjerIn ? 0.07 : 0.85), x, r.Y(0.87));
+            platser.Linje(x, r.Y(VertikalaLinjerIn ? 0.07 : 0.85), x, r.Y(0.87));
             ut.SetFontSize(20.0 * B / 9000);
             if (fet && !IngenXTextIn) {
                 const QString tal = XSkaltal(v, L.Skalsteglängdx);
-                SkrivVid(ut, x - ut.TextWidth(tal) / 2, r.Y(0.87), tal);
+                skriv(x - ut.TextWidth(tal) / 2, r.Y(0.87), tal);
             }
         }
 
     // Axis texts and heading.
+    // The heading and the axis texts keep their places unless they would
+    // cover each other, the scale or an axis. Then the y text moves the
+    // least distance that frees it, the heading's way to the right edge of
+    // the square counted in: of the heading moved s to the right and the y
+    // text placed beside it, the smallest s plus the y text's move wins.
     ut.SetFontName(QStringLiteral("Arial"));
-    ut.SetFontSize(std::max(25.0 * B / 9000, 6.0));
     ut.SetFontBold(false);
-    SkrivVid(ut, r.X(0.98) - ut.TextWidth(L.XText), r.Y(0.91), L.XText);
-    SkrivVid(ut, r.X(0.19), r.y0, L.YText);
+    ut.SetFontSize(std::max(25.0 * B / 9000, 6.0));
+    platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+    const Etikettruta yÖnskad{r.X(0.19), r.y0, ut.TextWidth(L.YText), ut.TextHeight(L.YText)};
+    ut.SetFontSize(25.0 * B / 9000);
+    const Etikettruta rubrik{r.X(0.95) - ut.TextWidth(L.Rubrik), r.y0, ut.TextWidth(L.Rubrik),
+                             ut.TextHeight(L.Rubrik)};
+    ut.SetFontSize(std::max(25.0 * B / 9000, 6.0));
+    double rubrikX = rubrik.x, bäst = -1;
+    Etikettruta yText{yÖnskad.x, yÖnskad.y, 0, 0};
+    if (!L.YText.isEmpty() || !L.Rubrik.isEmpty()) {
+        const double rum = std::max(0.0, r.x0 + B - rubrik.Höger());
+        for (double s = 0;; s = std::min(rum, s + 5)) {
+            Etikettplatser prov = platser;
+            if (!L.Rubrik.isEmpty()) prov.Ta({rubrik.x + s, rubrik.y, rubrik.b, rubrik.h});
+            // Only a place nearer than the best so far is looked for.
+            const std::optional<Etikettruta> funnen =
+                L.YText.isEmpty() ? std::optional<Etikettruta>(yÖnskad)
+                                  : prov.Sök(yÖnskad, bäst < 0 ? 1.5 * B : bäst - s);
+            if (!funnen && bäst < 0) yText = platser.Placera(yÖnskad);   // nowhere free: as the placer holds it
+            const Etikettruta y = funnen.value_or(yText);
+            const double flytt = s + std::hypot(y.x - yÖnskad.x, y.y - yÖnskad.y);
+            if (funnen && (bäst < 0 || flytt < bäst)) {
+                bäst = flytt;
+                rubrikX = rubrik.x + s;
+                yText = y;
+            }
+            if (s >= rum || (funnen && flytt == s)) break;
+        }
+    }
+    if (!L.Rubrik.isEmpty()) platser.Ta({rubrikX, rubrik.y, rubrik.b, rubrik.h});
+    if (!L.YText.isEmpty()) platser.Ta(yText);
+    const Etikettruta xÖnskad{r.X(0.98) - ut.TextWidth(L.XText), r.Y(0.91), ut.TextWidth(L.XText),
+                              ut.TextHeight(L.XText)};
+    const Etikettruta xText = L.XText.isEmpty() ? xÖnskad : platser.PlaceraOchTa(xÖnskad);
+    SkrivVid(ut, xText.x, xText.y, L.XText);
+    SkrivVid(ut, yText.x, yText.y, L.YText);
     ut.SetFontSize(25.0 * B / 9000);
     ut.SetFontBold(false);
-    SkrivVid(ut, r.X(0.95) - ut.TextWidth(L.Rubrik), r.y0, L.Rubrik);
+    SkrivVid(ut, rubrikX, r.y0, L.Rubrik);
 
     ut.SetFontBold(false);
     ut.SetCurrentX(r.x0);

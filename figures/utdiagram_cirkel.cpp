@@ -2,6 +2,7 @@
 // normal curve, the probability tree and the two clocks.
 
 #include "figures/utdiagram.h"
+#include "figures/etikettplats.h"
 
 #include "core/falt.h"
 #include "core/fel.h"
@@ -306,7 +307,18 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
         }
     }
 
-    // Area percentages between the first curve's lines.
+    // Area percentages between the first curve's lines: each one's ink (the
+    // text without its blanks) centred in its lane, in a smaller type when
+    // it would not leave a tenth of the lane free, and then kept clear of
+    // the lines and the axis by the placer.
+    Etikettplatser platser(x0, y0, B);
+    platser.SättLuft(0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 2);
+    platser.Linje(x0, CInt(ya), x0 + B, CInt(ya));
+    for (const Lod& l : lodräta)
+        if (på(LodLinjerIn, l.brytare)) {
+            const double x = CInt(xm + 10.0 * l.sigma * d);
+            platser.Linje(x, ya - GaussV(10 * std::abs(l.sigma)) * 6 * s, x, y0 + 0.51 * B);
+        }
     ut.SetFontSize(19 * s);
     struct Procent {
         int brytare;
@@ -321,9 +333,18 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
     for (const Procent& p : procent) {
         if (!på(ProcentIn, p.brytare)) continue;
         const QString text = QString::fromUtf8(p.text);
-        const double bredd = ut.TextWidth(QString::fromUtf8(p.referens));
+        const QString bläck = text.trimmed();
+        const double storlek = 19 * s;
+        const double fil = 10.0 * d;
+        const double full = ut.TextWidth(bläck);
+        if (full > 0.9 * fil && fil > 0) ut.SetFontSize(std::max(storlek * 0.9 * fil / full, 0.5 * storlek));
+        const double bredd = ut.TextWidth(bläck);
+        const double före = ut.TextWidth(text.left(text.indexOf(bläck)));
         const double y = std::abs(p.sigma) == 2.5 ? 0.428 : 0.45;
-        SkrivMärktOrd(ut, CInt(iRutan(xm + 10 * p.sigma * d - bredd / 2, ut.TextWidth(text))), CInt(y0 + y * B), text);
+        const double x = iRutan(xm + 10 * p.sigma * d - bredd / 2, bredd);
+        const Etikettruta e = platser.PlaceraOchTa({x, y0 + y * B, bredd, ut.TextHeight(bläck)});
+        SkrivMärktOrd(ut, CInt(e.x - före), CInt(e.y), text);
+        ut.SetFontSize(storlek);
     }
 
     if (TeckenPå(EgnaAxelVardenIn, 1) == QStringLiteral("1")) {

@@ -16,6 +16,8 @@
 
 namespace zok {
 
+class Etikettplatser;
+
 // How figures set one marked-up word with its top left corner at (x, y) on
 // Ut(), in the surface's font: the word typesetter SkrivOrd, unless a test
 // puts a recorder in its place (an empty function restores the typesetter).
@@ -115,7 +117,10 @@ public:
                           const QString& VinkelTextIn = {});
     // TextIn centred 0.027 W from the point in the direction VinkelIn
     // (degrees), Arial at Textstorlek(W, 6), opaque. Gives the position back.
-    void Punktbeteckning(double BreddIn, double xin, double yIn, double VinkelIn, const QString& TextIn);
+    // A placer held by the figure may move it, its middle then staying
+    // within SpelrumIn degrees of that direction as seen from the point.
+    void Punktbeteckning(double BreddIn, double xin, double yIn, double VinkelIn, const QString& TextIn,
+                         double SpelrumIn = 60);
 
     // --- Unit circle (centre in the middle of the square, radius 0.435 W) ----
     // The circle on a grid of tenths with the axes, the half-unit lines, their
@@ -390,6 +395,12 @@ public:
     // The window's sample width (the mechanics pictures store theirs here).
     Heltal FigurBredd = 9000;
 
+    // While a figure method holds a placer here (MedEtikettplatser), the
+    // angle marks and point labels add their arcs and strokes to it and
+    // write their texts where it frees them of the figure's lines and
+    // labels.
+    Etikettplatser* Etiketter = nullptr;
+
 private:
     // The arc of MarkeraVinkel on the side that inre chooses: given the two
     // ray directions a1 <= a2 (radians, 0 up to 2 pi), true for the arc from
@@ -406,5 +417,20 @@ private:
 
 // The one instance, created on first use.
 frmUTGeometri& UTGeometri();
+
+// Lends a figure's placer to the window's markers for as long as it lives.
+class MedEtikettplatser {
+public:
+    MedEtikettplatser(frmUTGeometri& g, Etikettplatser& platser) : m_g(g), m_förra(g.Etiketter) {
+        g.Etiketter = &platser;
+    }
+    ~MedEtikettplatser() { m_g.Etiketter = m_förra; }
+    MedEtikettplatser(const MedEtikettplatser&) = delete;
+    MedEtikettplatser& operator=(const MedEtikettplatser&) = delete;
+
+private:
+    frmUTGeometri& m_g;
+    Etikettplatser* m_förra;
+};
 
 }  // namespace zok

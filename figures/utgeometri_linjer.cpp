@@ -37,16 +37,11 @@ void frmUTGeometri::StreckaLinje(double xStartIn, double yStartIn, double xSlutI
     Yta& ut = Ut();
     const Heltal x0 = CInt(ut.CurrentX());
     const Heltal y0 = CInt(ut.CurrentY());
-    const long long xs = CLng(xStartIn), ys = CLng(yStartIn);
-    const long long xe = CLng(xSlutIn), ye = CLng(ySlutIn);
     (void)CByte(TjocklekIn);
-    const long long dx = CLng(static_cast<double>(xe - xs) / 29);
-    const long long dy = CLng(static_cast<double>(ye - ys) / 29);
     ut.SetDrawWidth(1);
     ut.SetForeColor(RGB(0, 0, 0));
-    for (long long i = 0; i <= 14; ++i)
-        ut.Line(static_cast<double>(xs + 2 * i * dx), static_cast<double>(ys + 2 * i * dy),
-                static_cast<double>(xs + (2 * i + 1) * dx), static_cast<double>(ys + (2 * i + 1) * dy));
+    Streckdelar(xStartIn, yStartIn, xSlutIn, ySlutIn,
+                [&](double x1, double y1, double x2, double y2) { ut.Line(x1, y1, x2, y2); });
     ut.SetCurrentX(x0);
     ut.SetCurrentY(y0);
 }
@@ -209,15 +204,29 @@ void frmUTGeometri::MarkeraVinkelSida(double BreddIn, double x1In, double y1In, 
     ut.SetFontBold(false);
     ut.SetFontTransparent(false);
 
-    if (inre(a1, a2)) {
+    const bool innanför = inre(a1, a2);
+    if (Etiketter) Etiketter->SättLuft(Etikettluft(ut));
+    if (innanför) {
         ut.Circle(Mx, My, r, std::nullopt, a1, a2);
+        if (Etiketter) Etiketter->Båge(Mx, My, r, a1, a2);
     } else {
         ut.Circle(Mx, My, r, std::nullopt, a2, kTvåPi15);
         if (a1 > 0) ut.Circle(Mx, My, r, std::nullopt, 0.0, a1);
+        if (Etiketter) Etiketter->Båge(Mx, My, r, a2, a1 + kTvåPi15);
         b += kPi15;
     }
     if (!TextIn.isEmpty()) {
-        Centrera(ut, TextIn, Mx + s * 850 * std::cos(b), My - s * 850 * std::sin(b));
+        // A text that the placer moves stays inside its angle and beyond
+        // the arc.
+        const auto iVinkeln = [&](const Etikettruta& e) {
+            const double dx = e.MittX() - Mx, dy = My - e.MittY();
+            if (std::hypot(dx, dy) < r) return false;
+            double v = std::atan2(dy, dx);
+            if (v < 0) v += kTvåPi15;
+            const bool mellan = a1 <= v && v <= a2;
+            return mellan == innanför;
+        };
+        Platsa(ut, Etiketter, TextIn, Mx + s * 850 * std::cos(b), My - s * 850 * std::sin(b), {}, iVinkeln);
         SkrivOpak(ut, TextIn);
     }
     ut.SetFontTransparent(true);
@@ -253,13 +262,18 @@ void frmUTGeometri::MarkeraRätVinkel(double BreddIn, double XSpetsIn, double YS
     if (d1 != 0 && d2 != 0) {
         ut.Line(Ax, Ay, Qx, Qy);
         ut.LineTill(Cx, Cy);
+        if (Etiketter) {
+            Etiketter->SättLuft(Etikettluft(ut));
+            Etiketter->Linje(Ax, Ay, Qx, Qy);
+            Etiketter->Linje(Qx, Qy, Cx, Cy);
+        }
     }
     if (!VinkelTextIn.isEmpty()) {
         const float r1 = Riktning(Vx, Vy, P1x, P1y, true);
         const float r2 = Riktning(Vx, Vy, P2x, P2y, true);
         const float m = RiktningMellan(r1, r2);
         const double t = s * (StorHakeIn ? 1000 : 800);
-        Centrera(ut, VinkelTextIn, Vx + t * std::cos(m), Vy - t * std::sin(m));
+        Platsa(ut, Etiketter, VinkelTextIn, Vx + t * std::cos(m), Vy - t * std::sin(m));
         SkrivOpak(ut, VinkelTextIn);
     }
     ut.SetCurrentX(0);
@@ -267,7 +281,7 @@ void frmUTGeometri::MarkeraRätVinkel(double BreddIn, double XSpetsIn, double YS
 }
 
 void frmUTGeometri::Punktbeteckning(double BreddIn, double xin, double yIn, double VinkelIn,
-                                    const QString& TextIn) {
+                                    const QString& TextIn, double SpelrumIn) {
     Yta& ut = Ut();
     const Heltal x0 = CInt(ut.CurrentX());
     const Heltal y0 = CInt(ut.CurrentY());
@@ -276,7 +290,13 @@ void frmUTGeometri::Punktbeteckning(double BreddIn, double xin, double yIn, doub
     const double v = VinkelIn / 360 * 2 * kPi15;
     ut.SetFontName(QStringLiteral("Arial"));
     ut.SetFontSize(Textstorlek(B, 6));
-    Centrera(ut, TextIn, Px + 0.027 * B * std::cos(v), Py - 0.027 * B * std::sin(v));
+    const auto mot = [&](const Etikettruta& e) {
+        const double dx = e.MittX() - Px, dy = Py - e.MittY();
+        if (dx == 0 && dy == 0) return false;
+        const double skillnad = std::remainder(std::atan2(dy, dx) - v, 2 * kPi15);
+        return std::fabs(skillnad) <= SpelrumIn / 360 * 2 * kPi15;
+    };
+    Platsa(ut, Etiketter, TextIn, Px + 0.027 * B * std::cos(v), Py - 0.027 * B * std::sin(v), {}, mot);
     SkrivOpak(ut, TextIn);
     ut.SetCurrentX(x0);
     ut.SetCurrentY(y0);

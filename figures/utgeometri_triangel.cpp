@@ -292,14 +292,23 @@ void frmUTGeometri::TriangelMedTransversal(
     ut.SetFontName(QStringLiteral("Arial"));
     ut.SetFontSize(FigurText(B));
     ut.SetDrawWidth(Linjebredd(B, 2));
-    const auto linje = [&](int i, int j) { ut.Line(p[i].x, p[i].y, p[j].x, p[j].y); };
-    linje(1, 3);
-    linje(1, 2);
-    linje(2, 3);
-    linje(4, 5);
+    // Every line goes to the placer too; a length names the line it is
+    // written on.
+    Etikettplatser platser(x0, y0, B);
+    platser.SättLuft(Etikettluft(ut));
+    const MedEtikettplatser lånade(*this, platser);
+    const auto linje = [&](int i, int j) {
+        ut.Line(p[i].x, p[i].y, p[j].x, p[j].y);
+        return platser.Linje(p[i].x, p[i].y, p[j].x, p[j].y);
+    };
+    const int s13 = linje(1, 3), s12 = linje(1, 2), s23 = linje(2, 3), s45 = linje(4, 5);
     ut.SetDrawStyle(Linjestil::Heldragen);
+    int s67 = -1, s89 = -1;
     if (!SidVäBetIn.isEmpty()) {
         StreckaLinje(p[6].x, p[6].y, p[7].x, p[7].y, Linjebredd(B, 2));
+        s67 = platser.NyttNummer();
+        Streckdelar(p[6].x, p[6].y, p[7].x, p[7].y,
+                    [&](double x1, double y1, double x2, double y2) { platser.Linjedel(s67, x1, y1, x2, y2); });
         linje(6, 10);
         linje(6, 11);
         linje(7, 12);
@@ -307,21 +316,46 @@ void frmUTGeometri::TriangelMedTransversal(
     }
     if (!SidHöBetIn.isEmpty()) {
         StreckaLinje(p[8].x, p[8].y, p[9].x, p[9].y, Linjebredd(B, 2));
+        s89 = platser.NyttNummer();
+        Streckdelar(p[8].x, p[8].y, p[9].x, p[9].y,
+                    [&](double x1, double y1, double x2, double y2) { platser.Linjedel(s89, x1, y1, x2, y2); });
         linje(8, 14);
         linje(8, 15);
         linje(9, 16);
         linje(9, 17);
     }
 
-    // Labels and angle marks.
-    if (!TransBetVäIn.isEmpty()) {
-        Centrera(ut, TransBetVäIn, p[19].x, p[19].y);
-        ut.Print(TransBetVäIn);
+    // The heading keeps the top right corner; the angle marks come next,
+    // so that the labels written after them keep clear of their arcs.
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontBold(false);
+    const double rubrikX = x0 + B - 1.1 * ut.TextWidth(RubrikIn);
+    if (!RubrikIn.isEmpty()) platser.Ta({rubrikX, y0, ut.TextWidth(RubrikIn), ut.TextHeight(RubrikIn)});
+    struct Vinkelmärke {
+        const QString* text;
+        int spets, b1, b2, r1, r2;
+    };
+    const Vinkelmärke märken[] = {{&VinkelCIn, 3, 1, 2, 1, 2},  {&VinkelDÖIn, 4, 3, 5, 3, 5},
+                                  {&VinkelEÖIn, 5, 3, 4, 3, 4}, {&VinkelDNIn, 4, 1, 5, 1, 5},
+                                  {&VinkelENIn, 5, 2, 4, 2, 4}, {&VinkelAIn, 1, 3, 2, 2, 3},
+                                  {&VinkelBIn, 2, 1, 3, 1, 3}};
+    bool båge = false;
+    for (const Vinkelmärke& vm : märken) {
+        const QString& t = *vm.text;
+        if (t.isEmpty()) continue;
+        const P16& v = p[vm.spets];
+        if (t[0] == u'R' || t[0] == u'r') {
+            MarkeraRätVinkel(B, v.x, v.y, p[vm.r1].x, p[vm.r1].y, p[vm.r2].x, p[vm.r2].y);
+        } else {
+            MarkeraVinkel(B, p[vm.b1].x, p[vm.b1].y, v.x, v.y, p[vm.b2].x, p[vm.b2].y, false, t, 0);
+            båge = true;
+        }
     }
-    if (!TransHöBetIn.isEmpty()) {
-        Centrera(ut, TransHöBetIn, p[18].x, p[18].y);
-        ut.Print(TransHöBetIn);
-    }
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontSize(FigurText(B));
+
+    // Labels: the corners' and the transversal's ends first, then the
+    // lengths.
     const QString* hörnbet[] = {&HörnBetNeVäIn, &HörnBetNeHöIn, &HörnBetUppeIn};
     const int hörnriktning[3][2] = {{3, 2}, {3, 1}, {2, 1}};
     for (int k = 1; k <= 3; ++k) {
@@ -332,48 +366,53 @@ void frmUTGeometri::TriangelMedTransversal(
         if (std::fabs(första - andra) > 180) m += 180;
         Punktbeteckning(B, p[k].x, p[k].y, m, *hörnbet[k - 1]);
     }
+    // The lengths are written in the size the corners' names leave.
+    const double längdstorlek = ut.FontSize();
+    ut.SetFontSize(FigurText(B));
+    if (!TransBetVäIn.isEmpty()) {
+        Platsa(ut, &platser, TransBetVäIn, p[19].x, p[19].y);
+        ut.Print(TransBetVäIn);
+    }
+    if (!TransHöBetIn.isEmpty()) {
+        Platsa(ut, &platser, TransHöBetIn, p[18].x, p[18].y);
+        ut.Print(TransHöBetIn);
+    }
+    ut.SetFontSize(längdstorlek);
     if (!SidNereBetIn.isEmpty()) {
         ut.SetFontTransparent(false);
         const double mx = (p[1].x + p[2].x) / 2.0, my = (p[1].y + p[2].y) / 2.0;
-        Centrera(ut, SidNereBetIn, mx, my, 0.5, 0.6);
-        ut.Print(Txt(" ", SidNereBetIn, " "));
+        const QString text = Txt(" ", SidNereBetIn, " ");
+        // The box of the text printed, the blanks with it, stands where the
+        // word alone would be centred.
+        const double dx = ut.TextWidth(SidNereBetIn) * 0.5, dy = ut.TextHeight(SidNereBetIn) * 0.6;
+        const Etikettruta r =
+            platser.PlaceraOchTa({mx - dx, my - dy, ut.TextWidth(text), ut.TextHeight(text)}, {s12});
+        ut.SetCurrentX(r.x);
+        ut.SetCurrentY(r.y);
+        ut.Print(text);
     }
     struct Sidbet {
         const QString* text;
-        int a, b;
+        int a, b, linje;
     };
-    const Sidbet sidbet[] = {{&SidVäBetIn, 6, 7},        {&SidVäPåBetIn, 1, 3},
-                             {&SidHöBetIn, 8, 9},        {&SidHöPåBetIn, 2, 3},
-                             {&SidDelNereVäBetIn, 1, 4}, {&SidDelUppeVäBetIn, 3, 4},
-                             {&TransBetMittIn, 4, 5},    {&SidDelNereHöBetIn, 2, 5},
-                             {&SidDelUppeHöBetIn, 3, 5}};
+    const Sidbet sidbet[] = {{&SidVäBetIn, 6, 7, s67},        {&SidVäPåBetIn, 1, 3, s13},
+                             {&SidHöBetIn, 8, 9, s89},        {&SidHöPåBetIn, 2, 3, s23},
+                             {&SidDelNereVäBetIn, 1, 4, s13}, {&SidDelUppeVäBetIn, 3, 4, s13},
+                             {&TransBetMittIn, 4, 5, s45},    {&SidDelNereHöBetIn, 2, 5, s23},
+                             {&SidDelUppeHöBetIn, 3, 5, s23}};
     for (const Sidbet& sb : sidbet) {
         if (sb.text->isEmpty()) continue;
         const QString text = Txt(" ", *sb.text, " ");
-        Centrera(ut, text, CInt((p[sb.a].x + p[sb.b].x) / 2.0), CInt((p[sb.a].y + p[sb.b].y) / 2.0));
+        Platsa(ut, &platser, text, CInt((p[sb.a].x + p[sb.b].x) / 2.0), CInt((p[sb.a].y + p[sb.b].y) / 2.0),
+               {sb.linje});
         ut.SetFontTransparent(false);
         ut.Print(text);
     }
-    struct Vinkelmärke {
-        const QString* text;
-        int spets, b1, b2, r1, r2;
-    };
-    const Vinkelmärke märken[] = {{&VinkelCIn, 3, 1, 2, 1, 2},  {&VinkelDÖIn, 4, 3, 5, 3, 5},
-                                  {&VinkelEÖIn, 5, 3, 4, 3, 4}, {&VinkelDNIn, 4, 1, 5, 1, 5},
-                                  {&VinkelENIn, 5, 2, 4, 2, 4}, {&VinkelAIn, 1, 3, 2, 2, 3},
-                                  {&VinkelBIn, 2, 1, 3, 1, 3}};
-    for (const Vinkelmärke& vm : märken) {
-        const QString& t = *vm.text;
-        if (t.isEmpty()) continue;
-        const P16& v = p[vm.spets];
-        if (t[0] == u'R' || t[0] == u'r')
-            MarkeraRätVinkel(B, v.x, v.y, p[vm.r1].x, p[vm.r1].y, p[vm.r2].x, p[vm.r2].y);
-        else
-            MarkeraVinkel(B, p[vm.b1].x, p[vm.b1].y, v.x, v.y, p[vm.b2].x, p[vm.b2].y, false, t, 0);
-    }
     ut.SetFontName(QStringLiteral("Arial"));
     ut.SetFontBold(false);
-    ut.SetCurrentX(x0 + B - 1.1 * ut.TextWidth(RubrikIn));
+    ut.SetFontSize(FigurText(B));
+    if (båge) ut.SetFontTransparent(true);
+    ut.SetCurrentX(rubrikX);
     ut.SetCurrentY(y0);
     ut.Print(RubrikIn);
     ut.SetCurrentX(x0);

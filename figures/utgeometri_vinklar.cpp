@@ -130,6 +130,13 @@ void frmUTGeometri::VertikalVinkel(double BreddIn, double VinkelIn, double Roter
     ut.SetDrawWidth(Textstorlek(W, 2));
     ut.Line(p[0].x, p[0].y, p[2].x, p[2].y);
     ut.Line(p[1].x, p[1].y, p[3].x, p[3].y);
+    // The arcs' texts, the lines' names and the vertex's name keep clear of
+    // the lines, the arcs and each other.
+    Etikettplatser platser(X0, Y0, W);
+    platser.SättLuft(Etikettluft(ut));
+    const MedEtikettplatser lånade(*this, platser);
+    platser.Linje(p[0].x, p[0].y, p[2].x, p[2].y);
+    platser.Linje(p[1].x, p[1].y, p[3].x, p[3].y);
 
     // Each arc on the side of its own angle, named by the angle's bisector
     // (the upper angle 12 at 90 degrees before the turn, and so on), so the
@@ -147,10 +154,9 @@ void frmUTGeometri::VertikalVinkel(double BreddIn, double VinkelIn, double Roter
                              b.text, 0);
     const QString* bet[] = {&PunktBet1In, &PunktBet2In, &PunktBet3In, &PunktBet4In};
     // The lines' ends lie near the square's edges: their names are held inside it.
-    for (std::size_t i = 0; i < 4; ++i) EtikettIRutan(ut, *bet[i], cx, cy, a[i], L, 0.8, X0, Y0, W);
+    for (std::size_t i = 0; i < 4; ++i) EtikettIRutan(ut, *bet[i], cx, cy, a[i], L, 0.8, X0, Y0, W, &platser);
     if (!MittPunktBetIn.isEmpty()) {
-        ut.SetCurrentX(cx + 0.1 * ut.TextWidth(MittPunktBetIn));
-        ut.SetCurrentY(cy + 0.1 * ut.TextHeight(MittPunktBetIn));
+        Platsa(ut, &platser, MittPunktBetIn, cx, cy, {}, {}, -0.1, -0.1);
         SkrivOpak(ut, MittPunktBetIn);
     }
     ut.SetCurrentX(X0);
@@ -194,15 +200,44 @@ void frmUTGeometri::YtterVinkel(double BreddIn, double YVinkelIn, double IVinkel
                  F = Polärt(C.x, C.y, dF, L);
 
     ut.SetDrawWidth(Textstorlek(W, 2));
-    ut.Line(C.x, C.y, A.x, A.y);
-    ut.Line(C.x, C.y, B.x, B.y);
-    ut.Line(A.x, A.y, B.x, B.y);
-    if (vilken == 1 || vilken == 3) ut.Line(C.x, C.y, E.x, E.y);
-    if (vilken == 2 || vilken == 3) ut.Line(C.x, C.y, F.x, F.y);
+    // Every text keeps clear of the lines (a side's name but of its own
+    // side), the arcs and the other texts.
+    Etikettplatser platser(X0, Y0, W);
+    platser.SättLuft(Etikettluft(ut));
+    const MedEtikettplatser lånade(*this, platser);
+    const auto linje = [&](const PunktF& p, const PunktF& q) {
+        ut.Line(p.x, p.y, q.x, q.y);
+        return platser.Linje(p.x, p.y, q.x, q.y);
+    };
+    const int sCA = linje(C, A), sCB = linje(C, B), sAB = linje(A, B);
+    if (vilken == 1 || vilken == 3) linje(C, E);
+    if (vilken == 2 || vilken == 3) linje(C, F);
 
     const auto båge = [&](bool rita, const PunktF& p, const PunktF& v, const PunktF& q, const QString& text) {
         if (rita) MarkeraVinkel(W, p.x, p.y, v.x, v.y, q.x, q.y, false, text, 0);
     };
+    // Every arc is known to the placer before the first arc's text is
+    // placed: the arc MarkeraVinkel draws, on the smaller side, 500 s from
+    // the vertex.
+    const auto anmäl = [&](bool rita, const PunktF& p, const PunktF& v, const PunktF& q) {
+        if (!rita) return;
+        // In the arcs' width.
+        platser.SättLuft(0.5 * Linjebredd(W, 2) * ut.TwipsPerPunkt() + 2);
+        double a1 = Riktning(v.x, v.y, p.x, p.y) / 360.0 * 2 * kPi15;
+        double a2 = Riktning(v.x, v.y, q.x, q.y) / 360.0 * 2 * kPi15;
+        if (a1 > a2) std::swap(a1, a2);
+        const double r = CInt(W / 9000.0 * 500);
+        if (static_cast<float>(a2 - a1) > 3.1415927f)
+            platser.Båge(v.x, v.y, r, a2, a1 + kTvåPi15);
+        else
+            platser.Båge(v.x, v.y, r, a1, a2);
+    };
+    anmäl(BågeYV1In, A, C, E);
+    anmäl(BågeYV2In, B, C, F);
+    anmäl(BågeYVMIn, E, C, F);
+    anmäl(BågeTV1In, C, A, B);
+    anmäl(BågeTV2In, C, B, A);
+    anmäl(BågeTVMIn, B, C, A);
     båge(BågeYV1In, A, C, E, BetYV1In);
     båge(BågeYV2In, B, C, F, BetYV2In);
     båge(BågeYVMIn, E, C, F, BetYVMIn);
@@ -210,26 +245,27 @@ void frmUTGeometri::YtterVinkel(double BreddIn, double YVinkelIn, double IVinkel
     båge(BågeTV2In, C, B, A, BetTV2In);
     båge(BågeTVMIn, B, C, A, BetTVMIn);
 
-    const auto hörn = [&](const QString& text, const PunktF& p, double riktning) {
-        if (!text.isEmpty()) Punktbeteckning(W, p.x, p.y, riktning, text);
+    // The vertex's name stays inside the vertical angle ECF.
+    const auto hörn = [&](const QString& text, const PunktF& p, double riktning, double spelrum = 60) {
+        if (!text.isEmpty()) Punktbeteckning(W, p.x, p.y, riktning, text, spelrum);
     };
     hörn(HörnBet1In, A, Grader(dA));
     hörn(HörnBet2In, B, Grader(dB));
-    hörn(HörnBetMIn, C, MittVinkel(Grader(dF), Grader(dE), false));
+    hörn(HörnBetMIn, C, MittVinkel(Grader(dF), Grader(dE), false), 0.45 * (180 - Grader(Y)));
     hörn(HörnBet3In, E, Grader(dE));
     hörn(HörnBet4In, F, Grader(dF));
 
-    const auto sida = [&](const QString& text, const PunktF& p, const PunktF& q) {
+    const auto sida = [&](const QString& text, const PunktF& p, const PunktF& q, int egen) {
         if (text.isEmpty()) return;
-        Centrera(ut, text, (p.x + q.x) / 2.0, (p.y + q.y) / 2.0);
+        Platsa(ut, &platser, text, (p.x + q.x) / 2.0, (p.y + q.y) / 2.0, {egen});
         SkrivOpak(ut, text);
     };
-    sida(SidBet12In, A, B);
-    sida(SidBet1MIn, A, C);
-    sida(SidBet2MIn, B, C);
+    sida(SidBet12In, A, B, sAB);
+    sida(SidBet1MIn, A, C, sCA);
+    sida(SidBet2MIn, B, C, sCB);
     const auto fält = [&](const QString& text, double x, double y) {
         if (text.isEmpty()) return;
-        Centrera(ut, text, x, y);
+        Platsa(ut, &platser, text, x, y);
         ut.Print(text);
     };
     fält(FältTextUteIn, (E.x + F.x) / 2.0, (E.y + F.y) / 2.0);

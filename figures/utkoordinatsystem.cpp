@@ -1,4 +1,5 @@
 #include "figures/utkoordinatsystem.h"
+#include "figures/etikettplats.h"
 
 #include "core/fel.h"
 #include "core/figurskala.h"
@@ -304,7 +305,7 @@ void RitaRutnät(Yta& ut, const KoordinatFönster& f) {
 // The letter "x" at the right end of the x axis: below it, or above it when
 // the axis lies within 0.07 b of the bottom edge or the letter has no room
 // below it.
-void BokstavX(Yta& ut, const KoordinatFönster& f) {
+void BokstavX(Yta& ut, const KoordinatFönster& f, Etikettplatser* platser) {
     const double b = f.b;
     const double h = ut.TextHeight(QStringLiteral("x"));
     ut.SetCurrentX(f.xR - 1.5 * ut.TextWidth(QStringLiteral("x")));
@@ -312,7 +313,24 @@ void BokstavX(Yta& ut, const KoordinatFönster& f) {
         ut.SetCurrentY(f.Y0 - 0.02 * b - ut.TextHeight(QStringLiteral("x")));
     else
         ut.SetCurrentY(f.Y0);
+    if (platser) platser->Ta({ut.CurrentX(), ut.CurrentY(), ut.TextWidth(QStringLiteral("x")), h});
     ut.Print(QStringLiteral("x"));
+}
+
+// Takes the box of a text about to be printed at the position.
+void TaPlats(Yta& ut, Etikettplatser* platser, const QString& t) {
+    if (platser) platser->Ta({ut.CurrentX(), ut.CurrentY(), ut.TextWidth(t), ut.TextHeight(t)});
+}
+
+// Moves a scale number, at the position, to the nearest place where it
+// covers neither an axis nor an axis letter nor another number.
+void FriPlats(Yta& ut, Etikettplatser* platser, const QString& t) {
+    if (!platser) return;
+    // A blank's width from the other labels, so that "8" and "x" do not read as "8x".
+    platser->SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+    const Etikettruta e = platser->PlaceraOchTa({ut.CurrentX(), ut.CurrentY(), ut.TextWidth(t), ut.TextHeight(t)});
+    ut.SetCurrentX(e.x);
+    ut.SetCurrentY(e.y);
 }
 
 // The left edge of the y axis label: right of the axis, or left of it when
@@ -327,9 +345,12 @@ double EtikettY(const Yta& ut, const KoordinatFönster& f) {
 // with its arrow head and letter when x = 0 is not its right end, the y axis
 // with its arrow head and its label (skrivY, given the label's left edge)
 // when y = 0 is not its top, both in Times New Roman at 35 s points.
+// A placer is given the axes and the x letter.
 template <class F>
-void RitaAxlar(Yta& ut, const KoordinatFönster& f, F skrivY) {
+void RitaAxlar(Yta& ut, const KoordinatFönster& f, F skrivY, Etikettplatser* platser = nullptr) {
     const double s = f.b / 9000.0;
+    if (platser && f.yn <= 0 && 0 <= f.yö) platser->Linje(f.xL, f.Y0, f.xR, f.Y0);
+    if (platser && f.xv <= 0 && 0 <= f.xh) platser->Linje(f.X0, f.yT, f.X0, f.yB);
     if (f.yn <= 0 && 0 <= f.yö) {
         ut.Line(f.xL, f.Y0, f.xR, f.Y0);
         if (f.xh > 0) {
@@ -338,7 +359,7 @@ void RitaAxlar(Yta& ut, const KoordinatFönster& f, F skrivY) {
             KlippLinje(ut, f.xR, f.Y0, f.xR - 0.05 * f.b, f.Y0 + 0.015 * f.b, Kvadraten(f));
             ut.SetFontName(QStringLiteral("Times New Roman"));
             ut.SetFontSize(35 * s);
-            BokstavX(ut, f);
+            BokstavX(ut, f, platser);
         }
     }
     if (f.xv <= 0 && 0 <= f.xh) {
@@ -362,7 +383,7 @@ struct Skalform {
     double högerfaktor;                // y numbers left of a right-edge axis: this many widths
 };
 
-void SkalaX(Yta& ut, const KoordinatFönster& f, const Skalform& form) {
+void SkalaX(Yta& ut, const KoordinatFönster& f, const Skalform& form, Etikettplatser* platser = nullptr) {
     const double b = f.b;
     const long k0 = CLng(f.xv / f.sx);
     for (int i = 1; i <= f.StegX - 1; ++i) {
@@ -385,6 +406,7 @@ void SkalaX(Yta& ut, const KoordinatFönster& f, const Skalform& form) {
             ut.SetCurrentX(px - 0.5 * ut.TextWidth(t));
             ut.SetCurrentY(ny + 0.2 * ut.TextHeight(t));
             HållInne(ut, t, Kvadraten(f));
+            FriPlats(ut, platser, t);
             SkrivOgenomskinligt(ut, t);
         }
         ut.SetDrawWidth(1);
@@ -392,7 +414,7 @@ void SkalaX(Yta& ut, const KoordinatFönster& f, const Skalform& form) {
 }
 
 // The y numbers are placed for 24 s points and written at 16 s.
-void SkalaY(Yta& ut, const KoordinatFönster& f, const Skalform& form) {
+void SkalaY(Yta& ut, const KoordinatFönster& f, const Skalform& form, Etikettplatser* platser = nullptr) {
     const double b = f.b, s = b / 9000;
     const long k0 = CLng(f.yn / f.sy);
     for (int i = 1; i <= f.StegY - 1; ++i) {
@@ -419,6 +441,7 @@ void SkalaY(Yta& ut, const KoordinatFönster& f, const Skalform& form) {
             ut.SetCurrentY(py - 0.5 * ut.TextHeight(t));
             ut.SetFontSize(16 * s);
             HållInne(ut, t, Kvadraten(f));
+            FriPlats(ut, platser, t);
             SkrivOgenomskinligt(ut, t);
         }
         ut.SetDrawWidth(1);
@@ -441,33 +464,41 @@ void frmUtKoordinatsystem::Koordinatsystem(double BreddIn, double AntalStegÖnsk
     RitaRutnät(ut, f);
 
     ut.SetDrawWidth(Linjebredd(b, 3) * (skrivare ? 2 : 1));
-    RitaAxlar(ut, f, [&](double x) {
-        // The label is placed as "y" would be, whatever it says.
-        ut.SetCurrentX(x);
-        ut.SetCurrentY(f.yT - 0.008 * b);
-        ut.SetFontTransparent(false);
-        if (BytYTillIn != QStringLiteral("y")) {
-            const Heltal storlek = CInt(ut.FontSize());
-            ut.SetFontSize(0.8 * storlek);
-            // A long label ("f(x), f '(x), f ''(x)") that would run past
-            // the right edge of the square ends at the edge instead.
-            const double bredd = ut.TextWidth(BytYTillIn), vänster = f.xL, kant = f.xL + f.b;
-            if (x + bredd > kant) ut.SetCurrentX(std::max(vänster, kant - bredd));
-            ut.Print(BytYTillIn);
-            ut.SetFontSize(storlek);
-        } else {
-            ut.Print(QStringLiteral("y"));
-        }
-        ut.SetFontTransparent(true);
-    });
+    // The scale numbers keep clear of the axes, their letters and each other.
+    Etikettplatser platser(f.xL, f.yT, f.b);
+    platser.SättLuft(0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 2);
+    RitaAxlar(
+        ut, f,
+        [&](double x) {
+            // The label is placed as "y" would be, whatever it says.
+            ut.SetCurrentX(x);
+            ut.SetCurrentY(f.yT - 0.008 * b);
+            ut.SetFontTransparent(false);
+            if (BytYTillIn != QStringLiteral("y")) {
+                const Heltal storlek = CInt(ut.FontSize());
+                ut.SetFontSize(0.8 * storlek);
+                // A long label ("f(x), f '(x), f ''(x)") that would run past
+                // the right edge of the square ends at the edge instead.
+                const double bredd = ut.TextWidth(BytYTillIn), vänster = f.xL, kant = f.xL + f.b;
+                if (x + bredd > kant) ut.SetCurrentX(std::max(vänster, kant - bredd));
+                TaPlats(ut, &platser, BytYTillIn);
+                ut.Print(BytYTillIn);
+                ut.SetFontSize(storlek);
+            } else {
+                TaPlats(ut, &platser, QStringLiteral("y"));
+                ut.Print(QStringLiteral("y"));
+            }
+            ut.SetFontTransparent(true);
+        },
+        &platser);
     ut.SetDrawWidth(1);
 
     // The x marks are a little heavier than the axes on the screen; on paper
     // they are scaled and widened as the axes are, so they stay so.
     const double tick = 4 * s >= 2 ? std::nearbyint(4 * s) : 2;
     const double tickbredd = skrivare ? 2.0 * Linjebredd(b, tick) : tick;
-    SkalaX(ut, f, {4, 4, tickbredd, 16 * s, 1.2});
-    SkalaY(ut, f, {4, 4, static_cast<double>(Linjebredd(b, 2)), std::nullopt, 1.2});
+    SkalaX(ut, f, {4, 4, tickbredd, 16 * s, 1.2}, &platser);
+    SkalaY(ut, f, {4, 4, static_cast<double>(Linjebredd(b, 2)), std::nullopt, 1.2}, &platser);
 
     ut.SetDrawWidth(1);
     Tillbaka(ut, f.xL, f.yT);
@@ -486,15 +517,21 @@ void frmUtKoordinatsystem::Koordinatsystem3(double BreddIn, double AntalStegÖns
     RitaRutnät(ut, f);
 
     ut.SetDrawWidth(axelbredd);
-    RitaAxlar(ut, f, [&](double x) {
-        ut.SetCurrentY(f.yT - 0.02 * W);
-        ut.SetCurrentX(x);
-        ut.Print(QStringLiteral("y"));
-    });
+    Etikettplatser platser(f.xL, f.yT, f.b);
+    platser.SättLuft(0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 2);
+    RitaAxlar(
+        ut, f,
+        [&](double x) {
+            ut.SetCurrentY(f.yT - 0.02 * W);
+            ut.SetCurrentX(x);
+            TaPlats(ut, &platser, QStringLiteral("y"));
+            ut.Print(QStringLiteral("y"));
+        },
+        &platser);
     ut.SetDrawWidth(1);
 
-    SkalaX(ut, f, {2, 5, axelbredd, std::nullopt, 1.9});
-    SkalaY(ut, f, {2, 5, axelbredd, std::nullopt, 1.9});
+    SkalaX(ut, f, {2, 5, axelbredd, std::nullopt, 1.9}, &platser);
+    SkalaY(ut, f, {2, 5, axelbredd, std::nullopt, 1.9}, &platser);
 
     ut.SetDrawWidth(1);
     Tillbaka(ut, f.xL, f.yT);

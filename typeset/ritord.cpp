@@ -12,6 +12,7 @@
 #include "typeset/tecken.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zok {
 
@@ -80,7 +81,19 @@ void Ordsättare::Rita() {
     auto X = [&] { return static_cast<double>(ut.CurrentX()); };
     auto Y = [&] { return static_cast<double>(ut.CurrentY()); };
     auto SättX = [&](double x) { ut.SetCurrentX(x); };
-    auto SättY = [&](double y) { ut.SetCurrentY(y); };
+    // Everything of the outermost numerator stands lyft higher than its
+    // level: its box (a parenthesis' foot, a descender) ends above the
+    // bar's upper edge.
+    double lyft = 0;
+    auto SättY = [&](double y) { ut.SetCurrentY(y - (YttreTäljare ? lyft : 0.0)); };
+    // The lift at the size in force (a fraction's parts): half the bar as it
+    // will be drawn (a sixth of the parts' size, in whole dots of the
+    // surface) and a twentieth of the parts' height.
+    auto Täljarlyft = [&] {
+        const double punkter =
+            std::max(1.0, std::nearbyint(Enhetspunkter(ut, static_cast<double>(ut.FontSize()) / 6.0)));
+        return 0.5 * punkter * ut.TwipsPerPunkt() + 0.05 * ut.TextHeight(H());
+    };
     auto TW = [&](const QString& s) { return ut.TextWidth(s); };
     auto TH = [&](const QString& s) { return ut.TextHeight(s); };
     auto Skriv = [&](QChar c, bool påRaden = true) {
@@ -168,6 +181,18 @@ void Ordsättare::Rita() {
             Bråkpost& p = Bråkposter[Bråk.Öppna()];
             Nivåindex = p.TäljarIndex;
             SättSteg(ut, Storlekssteg + 1);
+            if (Bråkdjup == 1) lyft = 0;
+            if (Bråkdjup == 1 && Rotdjup == 0) {
+                // The numerator's box ends above the bar's upper edge by a
+                // twentieth of its height, wherever its level puts it; a
+                // numerator whose box ends on the bar's middle (a fraction in
+                // it whose denominator does) rises by that much too. (Not
+                // under a root: the vinculum over it keeps the room its row
+                // is given.)
+                const int streck = p.Omgivningsnivå != 0 && p.NämnarIndex != 0 ? p.NämnarIndex : 8;
+                lyft = std::max(Täljarlyft(), YPosition[p.TäljarIndex] + ut.TextHeight(H()) -
+                                                  (YPosition[streck] - Täljarlyft()));
+            }
             p.BråkStreckStartX = CLng(X());
             SättX(X() + 0.5 * p.BråkBredd - 0.5 * static_cast<double>(p.TäljarBredd));
             SättY(YPosition[p.TäljarIndex]);
@@ -202,7 +227,7 @@ void Ordsättare::Rita() {
             if (YttreNämnare) streck = 4;
             if (Bråkdjup == 0) streck = 8;
             if (Bråkdjup == 0 && p.Omgivningsnivå != 0 && p.NämnarIndex != 0) streck = p.NämnarIndex;
-            const double y = YPosition[streck];
+            const double y = YPosition[streck] - (YttreTäljare ? lyft : 0.0);
             ut.Line(p.BråkStreckStartX, y, p.BråkSlutX, y);
             SättX(p.BråkSlutX);
             SättSteg(ut, Storlekssteg - 1);
@@ -231,6 +256,10 @@ void Ordsättare::Rita() {
             // comes down a little, clear of the bar above.
             if (YttreNämnare) p.RotToppY = CLng(p.RotToppY + 0.05 * h);
             if (Rotdjup == 2 && YttreTäljare) p.RotToppY = CLng(p.RotToppY + 0.05 * h);
+            // A root in the outermost numerator is lifted with it.
+            const double rotlyft = YttreTäljare ? lyft : 0.0;
+            p.RotToppY = CLng(p.RotToppY - rotlyft);
+            p.RotBottenY = CLng(p.RotBottenY - rotlyft);
             p.RotY1 = CLng(p.RotToppY + 0.5 * h);
             // The sign starts a fifth of a letter after the character before
             // it, in the room the measuring pass gives it, so neither runs
@@ -249,7 +278,7 @@ void Ordsättare::Rita() {
                 SättSteg(ut, Storlekssteg + 1);
                 ut.SetFontSize(static_cast<double>(Storlek[Storlekssteg]) * 0.9);
                 SättX(p.RotX1 + 0.1 * TW(H()));
-                SättY(p.RotToppY);
+                SättY(p.RotToppY + rotlyft);
                 Skriv(p.RotIndex, false);
                 SättSteg(ut, Storlekssteg - 1);
             }

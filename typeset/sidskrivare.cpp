@@ -615,7 +615,12 @@ void Sida::Textstart(int i) {
 }
 
 double Sida::Radstart() const {
-    if (FrågeProv() && m_harFigur) return m_x1 + m_textkolumn - m_sidor.Indrag * m_skala;
+    // Beside a figure the rows keep from the figure's square the room the
+    // other rows keep from their column's edge.
+    // (The square starts Indrag x scale into the column and is the column
+    // less 2 x Indrag wide.)
+    if (FrågeProv() && m_harFigur)
+        return m_x1 + m_sidor.Indrag * m_skala + (m_textkolumn - 2.0 * m_sidor.Indrag) + m_sidor.Indrag * m_skala;
     return m_sidor.KolumnX[m_kolumn] + m_sidor.Indrag * m_skala;
 }
 

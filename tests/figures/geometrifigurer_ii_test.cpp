@@ -287,14 +287,23 @@ TEST_F(FigurerII, VertikalvinklarnasBågarIVarsinVinkel) {
         ASSERT_EQ(l.size(), 2u);
         const Pkt C{4500, 4500}, P1 = Början(l[0]), P3 = Slut(l[0]), P2 = Början(l[1]), P4 = Slut(l[1]);
         EXPECT_NEAR(VinkelVid(C, P4, P1), V, 0.02);
-        // Each angle's text on the bisector of its own angle.
+        // Each angle's text inside its own angle; where the angle is wide
+        // enough for the text to stand clear of the lines there, on its
+        // bisector 850 from the vertex.
         const Pkt ändar[] = {P1, P2, P3, P4};
         const char* texter[] = {"a", "b", "c", "d"};
         for (int i = 0; i < 4; ++i) {
             const double mitt = 90.0 * (i + 1) + T;
+            const double storlek = i % 2 == 0 ? 180 - V : V;
             const Pkt t = Mitt(TexterMed(QString::fromLatin1(texter[i]))[0]);
-            EXPECT_NEAR(Avst(t, Pol(C, mitt, 850)), 0, 1) << V << " " << i;
-            (void)ändar;
+            if (storlek > 1 && storlek < 179) {
+                EXPECT_TRUE(InomVinkeln(C, ändar[i], ändar[(i + 1) % 4], t)) << V << " " << i;
+            }
+            // (It may move a little off an arc's stroke: a tenth of its
+            // height, 59 twips.)
+            if (storlek >= 60) {
+                EXPECT_NEAR(Avst(t, Pol(C, mitt, 850)), 0, 59) << V << " " << i;
+            }
         }
         EXPECT_EQ(yta.Logg().back().text, QStringLiteral("M"));
     }

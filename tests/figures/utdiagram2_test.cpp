@@ -358,10 +358,14 @@ TEST_F(Diagram2, GaussKurvaEnKurvaB9000) {
     EXPECT_EQ(ya - topp, 2388);
     EXPECT_EQ(xm - vänster, 3840);
     EXPECT_EQ(höger - xm, 3840);
-    // The six inner percentages stand between the curve's lines (d = 120).
+    // The six inner percentages stand between the curve's lines (d = 120):
+    // " 34,1 %" has its six characters after the blank centred in the lane
+    // from xm to xm + 1200 with a tenth of it free, in a smaller type.
     const Ritning* p = Text(QStringLiteral(" 34,1 %"));
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->x1, CInt(xm + 5 * 120 - 6 * 19 * 10 / 2.0));
+    const double tecken = p->läge.storlek * 10.0;
+    EXPECT_LE(6 * tecken, 0.9 * 1200 + 0.5);
+    EXPECT_NEAR(p->x1 + tecken + 3 * tecken, xm + 600, 1);
     EXPECT_EQ(p->y1, CInt(0.45 * 9000));
     const Ritning* två = Text(QStringLiteral("2,1 %"));
     ASSERT_NE(två, nullptr);

@@ -19,6 +19,8 @@
 #include "typeset/sidskrivare.h"
 
 #include <QDir>
+#include <QFontMetricsF>
+#include <QRectF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -248,6 +250,137 @@ TEST(PapperKrockar, ProvbladetsTextOchLinjerKorsarInteVarandra) {
         }
     }
     EXPECT_GT(texter, 50);
+}
+
+// Test sheets of every pattern: the text beside a question figure starts at
+// least as far from the figure's ink as the exercise label (a row without a
+// figure) starts from the frame's left edge. Charts that reach the right of
+// their square (topic 8 exercises 1 and 3) and the triangles' "Enhet dm"
+// (topic 62 exercises 1 and 3) are among them.
+void Randigt() {
+    Layout().KolumnLäge = false;
+    Layout().Provblad = true;
+    Layout().Randig = true;
+}
+void Omönstrat() {
+    Layout().KolumnLäge = false;
+    Layout().Provblad = true;
+    Layout().Omönstrat = true;
+}
+
+TEST(PapperKrockar, TextenBredvidEnFigurHållerRadernasAvstånd) {
+    const std::pair<const char*, void (*)()> blad[] = {{"rutigt", Rutigt}, {"linjerat", Randigt},
+                                                       {"omonstrat", Omönstrat}};
+    for (const auto& [namn, layout] : blad) {
+        SCOPED_TRACE(namn);
+        Fyll({{8, 1}, {8, 3}, {62, 1}, {62, 3}});
+        std::vector<bool> iFigur;
+        const std::vector<Ritning> logg = Spela(layout, &iFigur);
+        // Only the question sheet has figures (these exercises have no
+        // answer figure).
+        const std::size_t slut = logg.size();
+        // The frame's left edge: the leftmost vertical line outside the figures.
+        double ram = 1e300;
+        for (std::size_t i = 0; i < slut; ++i)
+            if (!iFigur[i] && logg[i].slag == Ritslag::Linje && logg[i].form == Linjeform::Linje &&
+                logg[i].x1 == logg[i].x2)
+                ram = std::min(ram, logg[i].x1);
+        int figurer = 0;
+        for (std::size_t i = 0; i < slut; ++i) {
+            if (iFigur[i] || logg[i].slag != Ritslag::Text || !logg[i].text.startsWith(QStringLiteral("Uppgift nr")))
+                continue;
+            const double rum = logg[i].x1 - ram;
+            // The figure after the label, and the first row of text after it.
+            std::size_t f = i + 1;
+            while (f < slut && !iFigur[f]) ++f;
+            if (f == slut) break;
+            double bläck = -1e300;
+            std::size_t k = f;
+            for (; k < slut && iFigur[k]; ++k) {
+                const Ritning& r = logg[k];
+                if (r.slag == Ritslag::Linje) bläck = std::max({bläck, r.x1, r.x2});
+                if (r.slag == Ritslag::Text && !r.text.trimmed().isEmpty()) {
+                    const QString t = r.text;
+                    const Ruta b = Textruta(r);
+                    // Blanks after the text are no ink.
+                    const QString efter = t.mid(t.lastIndexOf(t.trimmed().back()) + 1);
+                    const double blank =
+                        efter.isEmpty() ? 0.0
+                                        : MätText(r.läge.typsnitt, static_cast<double>(r.läge.storlek), r.läge.fet,
+                                                  efter)
+                                              .bredd;
+                    bläck = std::max(bläck, b.x1 - blank);
+                }
+            }
+            while (k < slut && (logg[k].slag != Ritslag::Text || logg[k].text.trimmed().isEmpty())) ++k;
+            ASSERT_LT(k, slut);
+            ++figurer;
+            EXPECT_GE(logg[k].x1 - bläck, rum - 1)
+                << "«" << logg[k].text.toStdString() << "» " << logg[k].x1 - bläck << " twips från figuren, raderna "
+                << rum;
+            EXPECT_GT(rum, 100);
+        }
+        EXPECT_EQ(figurer, 4);
+        Fyll({{8, 1}, {8, 3}, {62, 1}, {62, 3}});
+        Granska(QStringLiteral("bredvid_") + QString::fromUtf8(namn), layout);
+    }
+}
+
+// Topic 4 exercises 39 to 46 on the answer sheet: a parenthesis in a
+// fraction's numerator ends above the bar and one in its denominator starts
+// below it. The parentheses' ink is taken from the font's own glyph boxes.
+TEST(PapperKrockar, ParenteserIBråkNårInteStrecket) {
+    std::vector<Typ> typer;
+    for (int frö = 0; frö < 4; ++frö)
+        for (int nr = 39; nr <= 46; ++nr) typer.push_back({4, nr});
+    Fyll(typer, false);
+    const std::vector<Ritning> logg = Spela(Standardlayout);
+    std::size_t start = 0;
+    while (start < logg.size() && logg[start].slag != Ritslag::NySida) ++start;
+    std::vector<const Ritning*> streck;
+    for (std::size_t i = start; i < logg.size(); ++i) {
+        const Ritning& l = logg[i];
+        if (l.slag == Ritslag::Linje && l.form == Linjeform::Linje && l.y1 == l.y2 && std::abs(l.x2 - l.x1) < 4000)
+            streck.push_back(&l);
+    }
+    int parenteser = 0, täljare = 0, nämnare = 0;
+    for (std::size_t i = start; i < logg.size(); ++i) {
+        const Ritning& t = logg[i];
+        if (t.slag != Ritslag::Text || (!t.text.contains(QLatin1Char('(')) && !t.text.contains(QLatin1Char(')'))))
+            continue;
+        const Typsnittsmått m = MätText(t.läge.typsnitt, static_cast<double>(t.läge.storlek), t.läge.fet, t.text);
+        // The glyph's box measured in a large size (whole pixels are fine
+        // there) and scaled to the text's: its baseline lies the ascent
+        // below the text's top.
+        const QFontMetricsF fm(SkapaTypsnitt(t.läge.typsnitt, 400, t.läge.fet));
+        const double skala = m.höjd() / (fm.ascent() + fm.descent());
+        double topp = 1e300, botten = -1e300;
+        for (QChar c : {QLatin1Char('('), QLatin1Char(')')}) {
+            if (!t.text.contains(c)) continue;
+            const QRectF r = fm.boundingRect(c);
+            topp = std::min(topp, t.y1 + m.uppstapel + r.top() * skala);
+            botten = std::max(botten, t.y1 + m.uppstapel + r.bottom() * skala);
+        }
+        ++parenteser;
+        for (const Ritning* l : streck) {
+            if (std::max(l->x1, l->x2) <= t.x1 || std::min(l->x1, l->x2) >= t.x1 + m.bredd) continue;
+            const double halv = l->läge.linjebredd * (1440.0 / 600.0) / 2;
+            // A numerator stands with its box bottom near the bar, a
+            // denominator with its top.
+            if (std::abs(t.y1 + m.höjd() - l->y1) < 0.3 * m.höjd()) {
+                ++täljare;
+                EXPECT_LT(botten, l->y1 - halv) << "«" << t.text.toStdString() << "» över strecket vid " << l->y1;
+            } else if (std::abs(t.y1 - l->y1) < 0.3 * m.höjd()) {
+                ++nämnare;
+                EXPECT_GT(topp, l->y1 + halv) << "«" << t.text.toStdString() << "» under strecket vid " << l->y1;
+            }
+        }
+    }
+    EXPECT_GT(parenteser, 30);
+    EXPECT_GT(täljare, 10);
+    EXPECT_GT(nämnare, 10);
+    Fyll(typer, false);
+    Granska(QStringLiteral("brakparenteser"), Standardlayout);
 }
 
 // Topic 53 exercise 26 on paper: every bracket "]" of the worked solution's

@@ -105,12 +105,19 @@ TEST_F(Ritpass, VanligaTeckenSomEnText) {
     EXPECT_FALSE(ut.FontBold());
 }
 
+// The outermost numerator's box ends above the bar's upper edge by a
+// twentieth of its height: the bar's half (2 dots of 15 twips at 9 points)
+// and 207 / 20 above the bar; at 6.75 points the bar is 1 dot and the
+// height 155.25.
+constexpr double kLyft9 = 15 + 0.05 * 207;
+constexpr double kLyft675 = 7.5 + 0.05 * 155.25;
+
 TEST_F(Ritpass, BråkTäljareStreckOchNämnare) {
     Skriv("ßa÷bb¶");
     const auto t = Texter();
     ASSERT_EQ(t.size(), 2u);
     // The narrower numerator is centred over the denominator.
-    FörväntaText(t[0], "a", 1045, 531, 9, "täljare");
+    FörväntaText(t[0], "a", 1045, 531 - kLyft9, 9, "täljare");
     FörväntaText(t[1], "bb", 1000, 738, 9, "nämnare");
     const auto l = Linjer();
     ASSERT_EQ(l.size(), 1u);
@@ -127,19 +134,20 @@ TEST_F(Ritpass, BråkTäljareStreckOchNämnare) {
     // The wider numerator: the denominator is centred under it.
     Skriv("ßabc÷d¶x");
     const auto t2 = Texter();
-    FörväntaText(t2[0], "abc", 1000, 531, 9, "bred täljare");
+    FörväntaText(t2[0], "abc", 1000, 531 - kLyft9, 9, "bred täljare");
     FörväntaText(t2[1], "d", 1090, 738, 9, "smal nämnare");
     FörväntaText(t2[2], "x", 1270, 600, 12, "efter bråket");
     EXPECT_EQ(Linjer()[0].x2, 1270);
 }
 
 TEST_F(Ritpass, InreBråkensStreckOvanOchUnderMittlinjen) {
-    // A fraction in the outer numerator has its bar on index 12, one in the
-    // outer denominator on index 4; the outer bar stays on the middle line.
+    // A fraction in the outer numerator has its bar on index 12 (lifted
+    // with the numerator), one in the outer denominator on index 4; the
+    // outer bar stays on the middle line.
     Skriv("ßßa÷b¶÷c¶");
     auto l = Linjer();
     ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(l[0].y1, 583);
+    EXPECT_NEAR(l[0].y1, 583 - kLyft9, 0.01);
     EXPECT_EQ(l[1].y1, 738);
     EXPECT_FLOAT_EQ(Texter()[0].läge.storlek, 6.75f);
     Skriv("ßa÷ßb÷c¶¶");
@@ -156,11 +164,11 @@ TEST_F(Ritpass, BråkIExponentOchIndexHarStrecketMellanDelarna) {
     };
     for (const Fall& f : {
              // raised: numerator on index 15, denominator and bar on 12
-             Fall{"x^ß1÷2¶»", 428, 583, 583},
+             Fall{"x^ß1÷2¶»", 583 - kLyft675 - 155.25, 583, 583},
              // lowered: numerator on the middle line, denominator and bar on 4
-             Fall{"x¿ß1÷2¶«", 738, 893, 893},
+             Fall{"x¿ß1÷2¶«", 893 - kLyft675 - 155.25, 893, 893},
              // on the base line the bar stays on the middle line
-             Fall{"xß1÷2¶", 531, 738, 738},
+             Fall{"xß1÷2¶", 531 - kLyft9, 738, 738},
          }) {
         Skriv(f.ord);
         const auto t = Texter();

@@ -245,9 +245,10 @@ TEST_F(Vinklar, TrepunktsnamnFrånFigurensEtiketter) {
                 const Pkt a = Ände(l, TextMitt(c[1])), b = Ände(l, TextMitt(c[2]));
                 EXPECT_TRUE(granskning::InomVinkeln(C, a, b, TextMitt(QStringLiteral("v"))))
                     << q.FigurParameter.toStdString();
-                // The crossing is A.
+                // The crossing is A: next to it, beyond the arcs round it
+                // (which its name does not cover).
                 const Pkt m = TextMitt(QStringLiteral("A"));
-                EXPECT_LT(std::hypot(m.x - C.x, m.y - C.y), 0.1 * kW);
+                EXPECT_LT(std::hypot(m.x - C.x, m.y - C.y), 0.12 * kW);
             }
         }
     }
@@ -273,8 +274,10 @@ TEST_F(Vinklar, VertikalvinklarMittEmotSidovinklarBredvid) {
                 const auto m = it.next();
                 const Pkt a = TextMitt(m.captured(1)), b = TextMitt(m.captured(2));
                 // The texts sit on the bisectors: opposite angles' bisectors
-                // are one line, adjacent angles' bisectors are perpendicular.
-                EXPECT_NEAR(Grad(C, a, b), typ == 9 ? 180 : 90, 1.0) << m.captured(0).toStdString();
+                // are one line, adjacent angles' bisectors are perpendicular
+                // (a text may step aside inside its angle, off the lines and its
+                // arc, in a narrow angle some degrees).
+                EXPECT_NEAR(Grad(C, a, b), typ == 9 ? 180 : 90, 10.0) << m.captured(0).toStdString();
                 ++antal;
             }
             EXPECT_EQ(antal, typ == 9 ? 2 : 4);

@@ -1,0 +1,93 @@
+#pragma once
+// Where a figure's labels go. A figure tells the placer its lines, arcs and
+// the boxes already taken; a label then keeps the place the figure wishes
+// for it unless its box would cover one of them, and otherwise moves the
+// least distance that frees it, inside the figure's square. A label may
+// cross the lines it names (a length written on its side).
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace zok {
+
+// A text's box: top left corner, width and height, in twips.
+struct Etikettruta {
+    double x = 0, y = 0, b = 0, h = 0;
+    double Höger() const { return x + b; }
+    double Nere() const { return y + h; }
+    double MittX() const { return x + b / 2; }
+    double MittY() const { return y + h / 2; }
+};
+
+// Whether two boxes share more than an edge.
+bool Överlappar(const Etikettruta& a, const Etikettruta& b);
+// Whether the segment from (x1, y1) to (x2, y2) runs through the box's
+// inside (touching its edge does not count).
+bool Korsar(const Etikettruta& r, double x1, double y1, double x2, double y2);
+
+class Etikettplatser {
+public:
+    // The figure's square: top left corner and side.
+    Etikettplatser(double x0, double y0, double W);
+
+    // A line of the figure; the number returned names it to Placera.
+    int Linje(double x1, double y1, double x2, double y2);
+    // A piece of the line numbered nummer (a dash of a dashed line).
+    void Linjedel(int nummer, double x1, double y1, double x2, double y2) {
+        m_linjer.push_back({x1, y1, x2, y2, nummer, m_luft});
+    }
+    // A number for a line given in pieces.
+    int NyttNummer() { return m_nästa++; }
+    // An arc about (cx, cy) of radius r from direction a to direction b
+    // (radians, counter-clockwise, y up on the page), as short chords.
+    void Båge(double cx, double cy, double r, double a, double b);
+    // The room a label keeps from the lines given from now on (half their
+    // stroke and a little): a line's edge, not only its middle, stays off
+    // the label.
+    void SättLuft(double twips) { m_luft = twips; }
+    // The room a label keeps from the other labels (a blank's width, so
+    // that two texts side by side do not read as one).
+    void SättMellanrum(double twips) { m_mellanrum = twips; }
+    // A box already written on (a label, a heading).
+    void Ta(const Etikettruta& ruta) { m_rutor.push_back(ruta); }
+
+    // Whether the box lies in the square and clear of every line (but those
+    // in egna) and every box taken.
+    bool Fri(const Etikettruta& ruta, const std::vector<int>& egna = {}) const;
+
+    // The free box nearest the wished one (the same size); the wished box
+    // when it is free already. godtas, when given, must accept the place
+    // too (an angle's text stays inside its angle). When nothing in the
+    // square frees it, the wished box held inside the square.
+    using Villkor = std::function<bool(const Etikettruta&)>;
+    // The free box nearest the wished one within längst twips of it, or
+    // nothing.
+    std::optional<Etikettruta> Sök(const Etikettruta& önskad, double längst, const std::vector<int>& egna = {},
+                                   const Villkor& godtas = {}) const;
+    Etikettruta Placera(const Etikettruta& önskad, const std::vector<int>& egna = {},
+                        const Villkor& godtas = {}) const;
+    // Placera, then takes the box found.
+    Etikettruta PlaceraOchTa(const Etikettruta& önskad, const std::vector<int>& egna = {},
+                             const Villkor& godtas = {});
+
+    double Sida() const { return m_W; }
+
+private:
+    struct Sträcka {
+        double x1, y1, x2, y2;
+        int nummer;
+        double luft;
+    };
+    Etikettruta IRutan(Etikettruta r) const;
+
+    double m_x0, m_y0, m_W;
+    std::vector<Sträcka> m_linjer;
+    std::vector<Etikettruta> m_rutor;
+    int m_nästa = 0;
+    double m_luft = 0;
+    double m_mellanrum = 0;
+};
+
+}  // namespace zok
