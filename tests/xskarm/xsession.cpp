@@ -289,6 +289,11 @@ void Session::Klicka(QPoint p) const {
                                     QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void Session::KlickSerie(const QStringList& xdotool) const {
+    Kör(QStringLiteral("xdotool"), xdotool);
+    m_senasteKlick.start();
+}
+
 void Session::Rulla(QPoint p, bool nedåt) const {
     Kör(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()),
                                     QString::number(p.y()), QStringLiteral("click"),

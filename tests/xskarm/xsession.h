@@ -112,6 +112,9 @@ public:
     // separate clicks are.
     void Klicka(QPoint punkt) const;
     void Rulla(QPoint punkt, bool nedåt) const;
+    // A run of xdotool mouse commands (moves, clicks, pauses) sent at once,
+    // as one movement of the hand; its end counts as the last click.
+    void KlickSerie(const QStringList& xdotool) const;
     void Tangent(const QString& tangent) const;   // xdotool key names: "Return", "ctrl+a"
     void Skriv(const QString& text) const;
     // Every dot of the screen as the server has it.
