@@ -96,7 +96,7 @@ TEST_F(KropparsArea, Nr2CylinderntsArea) {
         const Figurdata f(q.FigurParameter);
         const double h = f.TalSomHeltal(1), r = f.TalSomHeltal(2);
         const QStringList a = Fånga(q.Svarstext, "Óungefär ([\\d,]+) ");
-        if (a.size() > 1) EXPECT_TRUE(TreSiffror(a[1], 2 * 3.14 * r * r + 2 * 3.14 * r * h));
+        if (a.size() > 1) { EXPECT_TRUE(TreSiffror(a[1], 2 * 3.14 * r * r + 2 * 3.14 * r * h)); }
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(KropparsArea, Nr5Och6KlotetsArea) {
         const Uppgiftsplats& b = GenereraMedFrö(kMoment, 6, frö);
         const double r = Figurdata(b.FigurParameter).TalSomHeltal(1);
         const QStringList t = Fånga(b.Svarstext, "Óungefär #([\\d,]+) ");
-        if (t.size() > 1) EXPECT_TRUE(TreSiffror(t[1], 4 * 3.14 * r * r));
+        if (t.size() > 1) { EXPECT_TRUE(TreSiffror(t[1], 4 * 3.14 * r * r)); }
     }
 }
 
