@@ -416,42 +416,40 @@ QString PrimitivTerm(double Koeff, double Divisor, const QString& Variabel, floa
     return s;
 }
 
-Byte NästaOrdDel(OrdDelsläge& läge, QChar c) {
-    bool& M = läge.M;
-    bool& L = läge.L;
-    bool& U = läge.U;
-    const bool markör = c == fk::Summa || c == fk::Integral;
-    if (markör || (c == fk::Insättning && U)) {
-        M = true;
-        L = U = false;
-        return 3;
-    }
-    if (c == fk::Insättning) {
-        M = true;
-        return 0;
-    }
-    if (c == fk::UndreGränsSlut) {
-        L = true;
-        return 0;
-    }
-    if (c == fk::ÖvreGränsSlut) {
-        U = true;
-        return 0;
-    }
-    if (!M && !L && !U) return 3;
-    if (M && !L && !U) return 1;
-    if (M && L && !U) return 2;
-    if (M && L && U) return 3;
-    return 0;
-}
-
 QString OrdDel(const QString& Ord, double Del) {
     const Byte del = CByte(Del);
+    // Marker seen, lower limit ended, upper limit ended.
+    bool M = false, L = false, U = false;
     std::array<QString, 4> delar;
-    OrdDelsläge läge;
-    for (const QChar c : Ord) {
-        const Byte d = NästaOrdDel(läge, c);
-        if (d != 0) delar[d] += c;
+    for (qsizetype i = 0; i < Ord.size(); ++i) {
+        const QChar c = Ord[i];
+        const bool markör = c == fk::Summa || c == fk::Integral || fk::ÄrInsättningsklammer(Ord, i);
+        if (markör && (c != fk::Insättning || U)) {
+            M = true;
+            L = U = false;
+            delar[3] += c;
+            continue;
+        }
+        if (markör) {
+            M = true;
+            continue;
+        }
+        if (c == fk::UndreGränsSlut) {
+            L = true;
+            continue;
+        }
+        if (c == fk::ÖvreGränsSlut) {
+            U = true;
+            continue;
+        }
+        if (!M && !L && !U)
+            delar[3] += c;
+        else if (M && !L && !U)
+            delar[1] += c;
+        else if (M && L && !U)
+            delar[2] += c;
+        else if (M && L && U)
+            delar[3] += c;
     }
     return del >= 1 && del <= 3 ? delar[del] : QString();
 }

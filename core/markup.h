@@ -157,19 +157,13 @@ QString SlumpaOmEkvation(
 // DivisionMedNoll.
 QString PrimitivTerm(double Koeff, double Divisor, const QString& Variabel, float Exponent);
 
-// Splits a word holding integral signs or evaluation brackets: Del 1 gives
-// the lower limit, 2 the upper limit, 3 the rest of the word (the integral
-// sign included); any other Del gives an empty text.
+// Splits a word holding integral signs, sum signs or evaluation brackets:
+// Del 1 gives the lower limit, 2 the upper limit, 3 the rest of the word
+// (the integral sign included); any other Del gives an empty text. A "]"
+// opens a construct only when it is an evaluation bracket by
+// fk::ÄrInsättningsklammer; a plain closing bracket is a character of the
+// part it stands in.
 QString OrdDel(const QString& Ord, double Del);
-
-// OrdDel's walk, one character at a time, for callers that need to know
-// where each character of the word goes: the part of the next character c
-// (1 the lower limit, 2 the upper limit, 3 the rest of the word, 0 none: the
-// limit markers), with the state of the walk in läge, which starts empty.
-struct OrdDelsläge {
-    bool M = false, L = false, U = false;
-};
-Byte NästaOrdDel(OrdDelsläge& läge, QChar c);
 
 // The text with the bold switches replaced by "´´".
 QString CitatTecken(const QString& Text);

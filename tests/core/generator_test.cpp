@@ -159,9 +159,9 @@ TEST_F(Fördelare, FigurbokstäverDirigeras) {
         Gen().anrop.clear();
         KörUppgift(47, static_cast<Byte>(f.nr), 1, false, QString::fromUtf8(f.bild),
                    QStringLiteral("pf"), QStringLiteral("ps"), 3000.0f);
-        if (f.väntat)
+        if (f.väntat) {
             EXPECT_EQ(Gen().anrop, QStringList{QString::fromUtf8(f.väntat)}) << f.nr << f.bild;
-        else
+        } else
             EXPECT_TRUE(Gen().anrop.isEmpty()) << f.nr << f.bild;
     }
 }

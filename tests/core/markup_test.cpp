@@ -227,6 +227,10 @@ TEST(Markup, OrdDel) {
         {"[x^2»]0£2@", "0", "2", "[x^2»"},
         // ... unless it follows a completed one.
         {"(x)]0£1@]2£3@", "02", "13", "(x)]"},
+        // A plain closing bracket (another "]" follows before the "£") is
+        // a character of its part; the bracket after it takes the limits.
+        {"[a]·b]x£1@", "x", "1", "[a]·b"},
+        {"[(-2)·(-4)]·(-3)", "", "", "[(-2)·(-4)]·(-3)"},
         // "£" and "@" before any marker stop the copying until the next marker.
         {"ab£cd@ef", "", "", "ab"},
         {"a£bÈ1£2@c", "1", "2", "aÈc"},

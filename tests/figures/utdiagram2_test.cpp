@@ -270,7 +270,7 @@ TEST_F(Diagram2, AnalogKlockansVisareAllaTider) {
             EXPECT_LT(nära(vinkel(*min), minVinkel), 1e-3) << h << ":" << m;
             EXPECT_NEAR(längd(*tim), 0.6 * R, 1e-2);
             EXPECT_NEAR(längd(*min), 0.93 * R, 1e-2);
-            if (h == 9 && m == 30) EXPECT_NEAR(timVinkel, 195, 1e-9);
+            if (h == 9 && m == 30) { EXPECT_NEAR(timVinkel, 195, 1e-9); }
         }
 }
 
@@ -345,8 +345,8 @@ TEST_F(Diagram2, GaussKurvaEnKurvaB9000) {
     for (const Ritning& l : Linjer()) {
         if (l.x1 == l.x2 && l.y2 == CInt(0.51 * 9000)) {
             ++sigmalinjer;
-            if (std::fabs(std::fabs(l.x1 - xm) - 1200) < 1e-6) EXPECT_EQ(ya - l.y1, 1380);
-            if (l.x1 == xm) EXPECT_EQ(ya - l.y1, 2388);
+            if (std::fabs(std::fabs(l.x1 - xm) - 1200) < 1e-6) { EXPECT_EQ(ya - l.y1, 1380); }
+            if (l.x1 == xm) { EXPECT_EQ(ya - l.y1, 2388); }
             continue;
         }
         if (l.y1 == ya && l.y2 == ya) continue;   // the axis
@@ -414,7 +414,7 @@ TEST_F(Diagram2, GaussKurvaGrekiskaEtiketter) {
     yta.TömLogg();
     D().GaussKurva(9000, "1111111", "0", 0, "", "");
     for (const Ritning& l : Linjer())
-        if (l.x1 == l.x2) EXPECT_EQ(l.x1, 4500);
+        if (l.x1 == l.x2) { EXPECT_EQ(l.x1, 4500); }
 }
 
 // --- Probability tree ----------------------------------------------------------
@@ -463,7 +463,7 @@ TEST_F(Diagram2, TräddiagramTexterOchGränser) {
     SättLäge(0, 0);
     D().Träddiagram(9000, 1, QString::fromUtf8("a£b£c£d"), QString::fromUtf8("u£v"), 2);
     for (const Ritning& l : Linjer())
-        if (l.form == Linjeform::Linje) EXPECT_EQ(l.y1, l.y2);   // the boxes are the texts' opaque backgrounds
+        if (l.form == Linjeform::Linje) { EXPECT_EQ(l.y1, l.y2); }   // the boxes are the texts' opaque backgrounds
     EXPECT_EQ(Text("u"), nullptr);
     EXPECT_FLOAT_EQ(yta.FontSize(), static_cast<float>(30 * 0.64));
     // More branches than a level holds is a typed error, not a wild write.
@@ -534,7 +534,7 @@ TEST_F(Diagram2, LinjediagramTextläge) {
     EXPECT_EQ(Text("Tis"), nullptr);
     // The long text is cut to its slot.
     for (const Ritning& t : Av(Ritslag::Text))
-        if (t.text.startsWith(QStringLiteral("Ons"))) EXPECT_LE(t.text.size() * t.läge.storlek * 10, w);
+        if (t.text.startsWith(QStringLiteral("Ons"))) { EXPECT_LE(t.text.size() * t.läge.storlek * 10, w); }
     // Dotted drop lines from both crosses down to the axis, then solid again.
     int prickade = 0;
     for (const Ritning& l : Linjer())
@@ -722,7 +722,7 @@ TEST_F(Diagram2, StambladFetaMarkeringar) {
     yta.TömLogg();
     D().Stambladsdiagram(9000, "S", 0, v, false, true, true);
     for (const Ritning& r : Av(Ritslag::Text))
-        if (r.text != QStringLiteral("S")) EXPECT_FALSE(r.läge.fet);
+        if (r.text != QStringLiteral("S")) { EXPECT_FALSE(r.läge.fet); }
     EXPECT_FALSE(yta.FontBold());
     EXPECT_EQ(yta.FontName(), QStringLiteral("times new roman"));
 }

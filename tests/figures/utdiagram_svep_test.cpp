@@ -251,7 +251,7 @@ void SlumpaCirkelDiagram(double B, Slump& s) {
         for (int j = 0; j < 3; ++j) f << QString::number(Tal(s, 0, 1));
         f << (Flagga(s) ? QString::fromUtf8("x°") : QString()) << QString::number(Tal(s, 0, 1))
           << QString::number(Tal(s, 0, 9));
-        sek.push_back({i < n ? Tal(s, 1, 100) : Tal(s, -5, 0), f.join(QChar(u'£'))});
+        sek.push_back({static_cast<double>(i < n ? Tal(s, 1, 100) : Tal(s, -5, 0)), f.join(QChar(u'£'))});
     }
     D().CirkelDiagram(B, Flagga(s) ? QString::fromUtf8("Röstresultat") : QString(), Tal(s, 0, 360), sek);
 }

@@ -68,9 +68,9 @@ TEST_F(Layoutfönster, VarjeLägeSätterSinFlaggaOchSinaFörval) {
         EXPECT_FALSE(l.OHBild);
         EXPECT_EQ(l.Provblad, c.provblad);
         EXPECT_EQ(Fälten(), c.fält);
-        if (c.sparas)
+        if (c.sparas) {
             EXPECT_EQ(Inställningarna(), (std::vector<int>{3, 3, 10, 9}));
-        else
+        } else
             EXPECT_EQ(Inställningarna(), (std::vector<int>{2, 2, 12, 12}));
         EXPECT_EQ(f().cmdFarger.Enabled(), c.färger);
         EXPECT_EQ(f().lblVäljTillägg.Enabled(), c.tillägg);

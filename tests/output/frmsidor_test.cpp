@@ -363,7 +363,7 @@ TEST_F(Sidfönster, NästaSidaMedMusenFöljerSidskrivarenIVarjeLäge) {
             EXPECT_GT(FörstaPå(sidor), förra);
         }
         EXPECT_TRUE(Sidor().AllaUppgifterSkrivna);
-        if (Layout().EnITaget) EXPECT_EQ(sidor, 75);
+        if (Layout().EnITaget) { EXPECT_EQ(sidor, 75); }
         else EXPECT_GE(sidor, 3);
 
         // After a printout the page buttons bring the preview back and go on.

@@ -313,8 +313,9 @@ TEST_F(Hjälpsanning2, HjälpHärIStartmenynVisarAvsnittFörVarjeVal) {
         ASSERT_TRUE(h.Visas());
         EXPECT_GT(h.lstLista.ListCount(), 0);
         EXPECT_EQ(h.txtTextruta.Text(), CitatTecken(Råtext(visat)));
-        if (alternativ == &frmVälkommen::OptLathundar)
+        if (alternativ == &frmVälkommen::OptLathundar) {
             EXPECT_TRUE(Råtext(visat).contains(QStringLiteral("ÓLathundar och TabellerÒ markerat")));
+        }
     }
     LaddaUrAllaFönster();
     frmVäljEnhet& enhet = Fönster<frmVäljEnhet>();

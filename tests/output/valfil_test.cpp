@@ -116,9 +116,9 @@ TEST_F(Valfil, KodkontrollenGodtarBaraHelaKändaKoder) {
     };
     for (const auto& f : fall) {
         const std::optional<QString> fel = Kodfel(f.koder);
-        if (f.fel)
+        if (f.fel) {
             EXPECT_EQ(fel.value_or(QStringLiteral("(godtogs)")), QString::fromUtf8(f.fel)) << f.koder.toStdString();
-        else
+        } else
             EXPECT_FALSE(fel.has_value()) << f.koder.toStdString() << ": " << fel->toStdString();
     }
     EXPECT_FALSE(Kodfel(QStringLiteral("4701").repeated(100)).has_value());
@@ -167,9 +167,9 @@ TEST(ValfilNamn, EnKontrollFörAllaFyraOperationerna) {
     };
     for (const auto& f : fall) {
         const std::optional<QString> fel = Namnfel(f.namn);
-        if (f.fel)
+        if (f.fel) {
             EXPECT_EQ(fel.value_or(QStringLiteral("(godtogs)")), QString::fromUtf8(f.fel)) << f.namn.toStdString();
-        else
+        } else
             EXPECT_FALSE(fel.has_value()) << f.namn.toStdString();
     }
 }

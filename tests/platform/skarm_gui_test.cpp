@@ -45,7 +45,7 @@ TEST(SkärmMedGui, UtanförEgnaEnheterBlirHemkatalogenAktuell) {
                 if (e.sökväg != QStringLiteral("/") && e.sökväg != QDir::homePath() &&
                     (mapp == e.sökväg || mapp.startsWith(e.sökväg + QLatin1Char('/'))))
                     egenVolym = true;
-            if (!egenVolym) EXPECT_EQ(aktuell, QDir::homePath()) << mapp.toStdString();
+            if (!egenVolym) { EXPECT_EQ(aktuell, QDir::homePath()) << mapp.toStdString(); }
         }
     }
     QDir::setCurrent(förra);

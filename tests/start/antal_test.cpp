@@ -36,9 +36,9 @@ TEST(TypatAntal, PrövningenGerFönstretsVägranden) {
     };
     for (const auto& f : fall) {
         const std::optional<QString> svar = PrövaÖnskatAntal(TypatHeltal(QString::fromUtf8(f.text)), f.valda);
-        if (f.vägran)
+        if (f.vägran) {
             EXPECT_EQ(svar, std::optional<QString>(*f.vägran)) << f.text << " med " << f.valda;
-        else
+        } else
             EXPECT_FALSE(svar.has_value()) << f.text << " med " << f.valda;
     }
     // An empty box, no number or a negative number adds the previewed exercise alone.

@@ -119,7 +119,7 @@ TEST_F(Bänk, PrompterAnropOchVisning) {
         for (const auto& [n, p] : c.prompter) EXPECT_EQ(b().T(n).Text(), QString::fromUtf8(p)) << n;
         Fyll(c.värden);
         Verkställ();
-        if (c.text11) EXPECT_EQ(b().Text11.Text(), QString::fromUtf8(c.text11));
+        if (c.text11) { EXPECT_EQ(b().Text11.Text(), QString::fromUtf8(c.text11)); }
         if (c.utskrift) {
             ASSERT_FALSE(b().Utskrifter().isEmpty());
             EXPECT_EQ(b().Utskrifter().front(), QString::fromUtf8(c.utskrift));

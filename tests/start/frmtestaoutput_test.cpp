@@ -124,8 +124,8 @@ TEST_F(TestaOutput, RäkningenAvMoment47) {
     for (const Rad& r : Rader()) {
         EXPECT_EQ(r.moment, 47);
         ++gånger[r.nummer];
-        if (r.nummer == 55) EXPECT_EQ(r.stämpel, 130326);
-        if (r.nummer == 67) EXPECT_EQ(r.stämpel, 130328);
+        if (r.nummer == 55) { EXPECT_EQ(r.stämpel, 130326); }
+        if (r.nummer == 67) { EXPECT_EQ(r.stämpel, 130328); }
     }
     ASSERT_EQ(gånger.size(), 75U);
     for (const auto& [nr, n] : gånger) EXPECT_EQ(n, (nr == 55 || nr == 67) ? 2 : 1) << nr;
@@ -320,13 +320,13 @@ TEST_F(TextprovPåInspelning, LångtProvMedRadavståndRad1Till20) {
             radstarter.insert(rad);
         }
         for (int r = 1; r <= rader; ++r)
-            if (ren(Radbrytning().Rader(r, 1))) EXPECT_EQ(radstarter.count(r), 1U) << "rad " << r;
+            if (ren(Radbrytning().Rader(r, 1))) { EXPECT_EQ(radstarter.count(r), 1U) << "rad " << r; }
         EXPECT_GE(radstarter.size(), 8U);
         int extra = 0;
         for (int r = 1; r <= 20; ++r)
             extra += y[static_cast<std::size_t>(r)] - y[static_cast<std::size_t>(r - 1)] > h + 1;
         EXPECT_GT(extra, 1);
-        if (bredd < 2000) EXPECT_GT(Radbrytning().AntalRader(), 21);
+        if (bredd < 2000) { EXPECT_GT(Radbrytning().AntalRader(), 21); }
         // Rows 1-20 end with a new line each, empty rows included, and one
         // more line follows.
         EXPECT_NEAR(bild.CurrentY(), y.back() + h, 0.5 * rader);

@@ -92,9 +92,9 @@ TEST_F(Diagrambänk, VarjeKnappMedMusen) {
         Klicka(b.cmdSudda);
         EXPECT_EQ(Bläck(b.pctBild), 0) << namn;
         Klicka(*f.knapp);
-        if (f.ritar)
+        if (f.ritar) {
             EXPECT_GT(Bläck(b.pctBild), 200) << namn;
-        else
+        } else
             EXPECT_EQ(Bläck(b.pctBild), 0) << namn;
         EXPECT_EQ(&Ut(), &b.pctBild.Bild()) << namn;
     }

@@ -174,7 +174,7 @@ TEST_F(Diagramverktygen, UtskriftenHamnarPaMillimetrarnaOchLinjefaktornGarIBredd
             EXPECT_EQ(a.x1, b.x1);
             EXPECT_EQ(a.y2, b.y2);
             EXPECT_EQ(a.text, b.text);
-            if (a.slag == Ritslag::Linje) EXPECT_EQ(2 * a.läge.linjebredd, b.läge.linjebredd) << i;
+            if (a.slag == Ritslag::Linje) { EXPECT_EQ(2 * a.läge.linjebredd, b.läge.linjebredd) << i; }
         }
         SättUt(nullptr);
         LaddaUrAllaFönster();

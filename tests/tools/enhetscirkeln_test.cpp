@@ -223,7 +223,7 @@ TEST_F(Enhetscirkeln, VinkelrutornaOmvandlasNarManLamnarDem) {
         dialoger->VäntaMeddelande(kVinkelFel, Svar::OK, kMåttRubrik);
         SkrivOchLämna(*ruta, QString::fromUtf16(text));
         for (Textruta* t : {&k.txtGrad, &k.txtRad, &k.txtPi}) {
-            if (t != ruta) EXPECT_TRUE(t->Text().isEmpty());
+            if (t != ruta) { EXPECT_TRUE(t->Text().isEmpty()); }
         }
     }
 }

@@ -93,8 +93,9 @@ TEST_F(Lathundarna, RadernasTabellerTextFörText) {
         SCOPED_TRACE(Txt("rad ", c.rad, " ruta ", c.ruta, " ", QString::fromUtf8(c.inskrivet)).toStdString());
         Visa(c.rad, {{c.ruta, c.inskrivet}});
         for (int k = 1; k <= 5; ++k)
-            if (*c.väntat[static_cast<std::size_t>(k - 1)])
+            if (*c.väntat[static_cast<std::size_t>(k - 1)]) {
                 EXPECT_EQ(Ruta(k, c.rad), QString::fromUtf8(c.väntat[static_cast<std::size_t>(k - 1)])) << k;
+            }
     }
 }
 

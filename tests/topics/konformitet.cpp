@@ -469,20 +469,21 @@ void KontrolleraHuvud(int moment, int nr, InspelningsYta& yta) {
     EXPECT_NE(p.Uppgiftsrubrik, Märke("rubrik")) << vem << ": rubriken skrevs inte";
     EXPECT_NE(p.Sökmärken, Märke("sökmärken")) << vem << ": sökmärkena skrevs inte";
     EXPECT_EQ(p.Sökmärken.size() % 3, 0) << vem;
-    if (!(TillåtnaFormer(moment, nr) & HuvudSkriverBeskrivning))
+    if (!(TillåtnaFormer(moment, nr) & HuvudSkriverBeskrivning)) {
         EXPECT_EQ(p.Uppgiftsbeskrivning, Märke("beskrivning")) << vem;
+    }
     EXPECT_EQ(p.Uppgiftstext, Märke("text")) << vem;
     EXPECT_EQ(p.Lösningstext, Märke("lösning")) << vem;
     EXPECT_EQ(p.Svarstext, Märke("svar")) << vem;
     EXPECT_EQ(p.FigurParameter, Märke("figur")) << vem;
     EXPECT_EQ(p.FigurParameterSvar, Märke("svarsfigur")) << vem;
-    if (TillåtnaFormer(moment, nr) & HuvudRensarFigurflaggor)
+    if (TillåtnaFormer(moment, nr) & HuvudRensarFigurflaggor) {
         EXPECT_FALSE(p.HarFigur || p.HarSvarsfigur) << vem << ": figurflaggorna rensades inte";
-    else if (TillåtnaFormer(moment, nr) & HuvudSätterFigurflaggor)
+    } else if (TillåtnaFormer(moment, nr) & HuvudSätterFigurflaggor) {
         EXPECT_TRUE(p.HarFigur && !p.HarSvarsfigur) << vem << ": figurflaggorna sattes inte";
-    else if (TillåtnaFormer(moment, nr) & HuvudSätterSvarsfigurflagga)
+    } else if (TillåtnaFormer(moment, nr) & HuvudSätterSvarsfigurflagga) {
         EXPECT_TRUE(!p.HarFigur && p.HarSvarsfigur) << vem << ": figurflaggorna sattes inte";
-    else
+    } else
         EXPECT_TRUE(p.HarFigur && p.HarSvarsfigur) << vem << ": figurflaggorna ändrades";
     EXPECT_EQ(p.Skrivrader, 77) << vem;
     EXPECT_EQ(p.SkärmFaktor, 77) << vem;
@@ -516,7 +517,7 @@ void KontrolleraListning(int moment, int nr, bool detaljerad, InspelningsYta& yt
             ADD_FAILURE() << vem << ": kastade " << e.what();
         }
     } else if (!(TillåtnaFormer(moment, nr) & UtanListrad)) {
-        if (!(TillåtnaFormer(moment, nr) & FigurIListan)) EXPECT_FALSE(p.HarFigur) << vem;
+        if (!(TillåtnaFormer(moment, nr) & FigurIListan)) { EXPECT_FALSE(p.HarFigur) << vem; }
         EXPECT_FALSE(p.HarSvarsfigur) << vem;
         EXPECT_TRUE(ÄrListrad(p.Uppgiftstext, kPlats)) << vem << ": listraden är «" << p.Uppgiftstext.toStdString() << "»";
         EXPECT_EQ(p.Lösningstext, Märke("lösning")) << vem;
@@ -567,7 +568,7 @@ public:
     void RitaFigur(Byte Moment, Byte Nummer, Byte Plats, const QString& Figur, const QString& ParameterF,
                    const QString& ParameterS, float Bredd) override {
         Figurruta r{Figur, static_cast<double>(Ut().CurrentX()), static_cast<double>(Ut().CurrentY()),
-                    static_cast<double>(Bredd), m_yta.Logg().size()};
+                    static_cast<double>(Bredd), m_yta.Logg().size(), 0, std::nullopt};
         try {
             KörUppgift(Moment, Nummer, Plats, false, Figur, ParameterF, ParameterS, Bredd);
         } catch (const std::exception& e) {
@@ -691,8 +692,8 @@ void KontrolleraGenerering(int moment, int nr, int frö, InspelningsYta& yta) {
 
     const Momentgenerator* g = Momentgeneratorn(moment);
     const Rutt* rutt = g ? g->Rutter().Hitta(nr) : nullptr;
-    if (p.HarFigur) EXPECT_TRUE(rutt && rutt->fråga) << vem << ": frågefigur utan figurmetod";
-    if (p.HarSvarsfigur) EXPECT_TRUE(rutt && rutt->svar) << vem << ": svarsfigur utan figurmetod";
+    if (p.HarFigur) { EXPECT_TRUE(rutt && rutt->fråga) << vem << ": frågefigur utan figurmetod"; }
+    if (p.HarSvarsfigur) { EXPECT_TRUE(rutt && rutt->svar) << vem << ": svarsfigur utan figurmetod"; }
     // Both sheets of the exercise alone, as the page writer prints them.
     p.Uppgiftsmoment = static_cast<Byte>(moment);
     p.Uppgiftsnummer = static_cast<Byte>(nr);

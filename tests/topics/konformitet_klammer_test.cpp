@@ -1,12 +1,13 @@
-// Every text of every exercise type that writes "]" as a plain closing
-// bracket in the middle of a word: what follows the bracket must reach the
-// paper at the text's own size, not as the small lower limit of an
-// evaluation bracket. An evaluation bracket carries its limits after it in
-// its word ("£" and then "@"); any other "]" with characters after it is a
-// plain bracket. The types are swept over the same seeds as the conformance
-// sweep, the words found are listed and each is typeset on the recording
-// surface.
+// Words with a "]" on the paper. A table of words, written by looking at
+// their printed page (tests/topics/klammerord.h), gives the size each part
+// of a word prints at: plain closing brackets, evaluation brackets with
+// their limits, and both in one word. The sweep goes through every text of
+// every exercise type over the conformance sweep's seeds: a word with a "]"
+// and no "£" after it holds no limits, so it must print exactly as it does
+// with ")" in the bracket's place; the words whose "]" has a "£" after it
+// are listed by type (the table holds their shapes).
 
+#include "klammerord.h"
 #include "konformitetsfixtur.h"
 
 #include "core/dispatcher.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iostream>
 #include <vector>
 
@@ -36,36 +38,7 @@ namespace {
 
 constexpr int kFrön = 100;
 constexpr Byte kPlats = 1;
-constexpr float kStorlek = 12;
-
-// The plain run after the "]" at index i: the characters up to the next
-// markup code or the end of the word (letters, digits, blanks, signs of
-// ordinary text).
-QString TextEfter(const QString& ord, qsizetype i) {
-    static const QString vanliga = QStringLiteral(" ()[]=+-·,.:;/!?%'<>*±²³°");
-    QString run;
-    for (qsizetype k = i + 1; k < ord.size(); ++k) {
-        const QChar c = ord[k];
-        if (!(c.isLetterOrNumber() && c.unicode() < 128) && !QStringLiteral("åäöÅÄÖ").contains(c) &&
-            !vanliga.contains(c))
-            break;
-        run += c;
-    }
-    return run;
-}
-
-// Positions of the "]" in the word that have characters after them and no
-// "£" followed by an "@" after them.
-std::vector<qsizetype> VanligaKlamrar(const QString& ord) {
-    std::vector<qsizetype> ut;
-    for (qsizetype i = 0; i + 1 < ord.size(); ++i) {
-        if (ord[i] != QLatin1Char(']')) continue;
-        const qsizetype pund = ord.indexOf(QChar(163), i + 1);
-        if (pund >= 0 && ord.indexOf(QLatin1Char('@'), pund + 1) >= 0) continue;
-        ut.push_back(i);
-    }
-    return ut;
-}
+constexpr float kStorlek = test::kKlammerStorlek;
 
 // The words of a text as the line breaker stores them (units without their
 // marks), each without the blank it carries after the first of its row.
@@ -86,26 +59,62 @@ QStringList Ord(const QString& text) {
     return ord;
 }
 
-// The texts the word puts on the paper at the given size, in drawing order,
-// joined.
-QString TextIStorlek(const QString& ord, float storlek) {
+// What the word puts on the paper, typeset at the table's size.
+std::vector<Ritning> Tryck(const QString& ord) {
     InspelningsYta yta;
     MedUt ut(yta);
     yta.SetFontName(QStringLiteral("Arial"));
-    yta.SetFontSize(storlek);
+    yta.SetFontSize(kStorlek);
     yta.SetFontBold(false);
     SkrivOrd(1000, 1000, ord);
-    QString hel;
+    std::vector<Ritning> texter;
     for (const Ritning& r : yta.Logg())
-        if (r.slag == Ritslag::Text && r.läge.storlek == storlek) hel += r.text;
-    return hel;
+        if (r.slag == Ritslag::Text) texter.push_back(r);
+    return texter;
+}
+
+// The characters printed at the size, in drawing order, without blanks.
+QString ISorlek(const std::vector<Ritning>& tryck, float storlek) {
+    QString s;
+    for (const Ritning& r : tryck)
+        if (r.läge.storlek == storlek)
+            for (const QChar c : r.text)
+                if (!c.isSpace()) s += c;
+    return s;
+}
+
+// Whether a "]" of the word has a "£" after it.
+bool PundEfterKlammer(const QString& ord) {
+    const qsizetype k = ord.indexOf(QLatin1Char(']'));
+    return k >= 0 && ord.indexOf(QChar(163), k + 1) >= 0;
+}
+
+// The differences between the word's printout and the printout of the word
+// with ")" for each "]" (the bracket put back in the texts): none for a
+// word whose brackets are plain.
+QString SomParentes(const QString& ord) {
+    QString parentes = ord;
+    parentes.replace(QLatin1Char(']'), QLatin1Char(')'));
+    const std::vector<Ritning> a = Tryck(ord), b = Tryck(parentes);
+    if (a.size() != b.size()) return Txt(a.size(), " texter mot ", b.size(), " med ')'");
+    for (size_t i = 0; i < a.size(); ++i) {
+        QString text = b[i].text;
+        for (qsizetype k = 0; k < text.size(); ++k)
+            if (text[k] == QLatin1Char(')') && k < a[i].text.size() && a[i].text[k] == QLatin1Char(']'))
+                text[k] = QLatin1Char(']');
+        if (a[i].text != text || a[i].x1 != b[i].x1 || a[i].y1 != b[i].y1 || a[i].läge.storlek != b[i].läge.storlek)
+            return Txt("«", a[i].text, "» i storlek ", static_cast<int>(std::lround(a[i].läge.storlek * 100)),
+                       "/100 mot «", b[i].text, "» i storlek ", static_cast<int>(std::lround(b[i].läge.storlek * 100)),
+                       "/100 med ')'");
+    }
+    return {};
 }
 
 class KonformitetKlammer : public test::Konformitetsfixtur {};
 
 }  // namespace
 
-TEST_P(KonformitetKlammer, VanligSlutklammerFöljsAvTextIHelStorlek) {
+TEST_P(KonformitetKlammer, KlammerUtanGränserSkrivsSomVanligKlammer) {
     const int moment = GetParam();
     if (!ÄrRegistrerat(moment)) GTEST_SKIP() << "moment " << moment << " har ingen generator";
     const Momentgenerator* g = Momentgeneratorn(moment);
@@ -135,25 +144,23 @@ TEST_P(KonformitetKlammer, VanligSlutklammerFöljsAvTextIHelStorlek) {
             for (const auto& [fält, text] : texter) {
                 if (!text->contains(QLatin1Char(']'))) continue;
                 for (const QString& ord : Ord(*text)) {
-                    const std::vector<qsizetype> klamrar = VanligaKlamrar(ord);
-                    if (klamrar.empty() || sedda.contains(ord)) continue;
+                    if (!ord.contains(QLatin1Char(']')) || sedda.contains(ord)) continue;
                     sedda.insert(ord);
-                    if (antal++ == 0) exempel = Txt(fält, " frö ", frö, ": «", ord, "»");
-                    const QString hel = TextIStorlek(ord, kStorlek);
-                    for (qsizetype k : klamrar) {
-                        const QString efter = TextEfter(ord, k);
-                        if (efter.trimmed().isEmpty() || fel) continue;
-                        // One fault per type is enough to show it.
-                        fel = !hel.contains(efter);
-                        EXPECT_TRUE(!fel)
-                            << moment << ":" << nr << " frö " << frö << " (" << fält << "): «"
-                            << efter.toStdString() << "» efter «]» i «" << ord.toStdString()
-                            << "» skrivs inte i textens storlek; i full storlek: «" << hel.toStdString() << "»";
+                    if (PundEfterKlammer(ord)) {
+                        if (antal++ == 0) exempel = Txt(fält, " frö ", frö, ": «", ord, "»");
+                        continue;
                     }
+                    // One fault per type is enough to show it.
+                    if (fel) continue;
+                    const QString skillnad = SomParentes(ord);
+                    fel = !skillnad.isEmpty();
+                    EXPECT_TRUE(skillnad.isEmpty())
+                        << moment << ":" << nr << " frö " << frö << " (" << fält << "): «" << ord.toStdString()
+                        << "» skrivs inte som en vanlig klammer: " << skillnad.toStdString();
                 }
             }
         }
-        // The list of the types that write such brackets, one line each.
+        // The types that write words with limits after a "]", one line each.
         if (antal > 0)
             std::cout << "  " << moment << ":" << nr << ": " << antal << " ord, t.ex. " << exempel.toStdString()
                       << "\n";
@@ -163,18 +170,18 @@ TEST_P(KonformitetKlammer, VanligSlutklammerFöljsAvTextIHelStorlek) {
 
 INSTANTIATE_TEST_SUITE_P(Moment, KonformitetKlammer, ::testing::ValuesIn(test::AllaMoment()));
 
-// An evaluation bracket keeps its limits small beside it, and a prose
-// bracket at the end of its word shows alone: the rule above leaves them be.
-TEST(KonformitetKlammer, InsättningsklammerBehållerSinaGränser) {
-    InspelningsYta yta;
-    MedUt ut(yta);
-    yta.SetFontName(QStringLiteral("Arial"));
-    yta.SetFontSize(kStorlek);
-    SkrivOrd(1000, 1000, QStringLiteral("[x^2»]1") + QChar(163) + QStringLiteral("3@"));
-    QStringList små;
-    for (const Ritning& r : yta.Logg())
-        if (r.slag == Ritslag::Text && r.läge.storlek == kStorlek / 2) små << r.text;
-    EXPECT_EQ(små, (QStringList{QStringLiteral("3"), QStringLiteral("1")}));
-
-    EXPECT_EQ(TextIStorlek(QStringLiteral("bokstavsordning.]"), kStorlek), QStringLiteral("bokstavsordning.]"));
+// Each word of the table prints its parts at the sizes the page shows.
+TEST(KonformitetKlammer, OrdenSkrivsIDeStorlekarSidanVisar) {
+    for (const test::Klammerord& k : test::Klammerorden()) {
+        const QString ord = QString::fromUtf8(k.ord);
+        const std::vector<Ritning> tryck = Tryck(ord);
+        EXPECT_EQ(ISorlek(tryck, kStorlek), QString::fromUtf8(k.hel)) << k.ord;
+        EXPECT_EQ(ISorlek(tryck, kStorlek * 3 / 4), QString::fromUtf8(k.upphöjt)) << k.ord;
+        EXPECT_EQ(ISorlek(tryck, kStorlek / 2), QString::fromUtf8(k.gränser)) << k.ord;
+        for (const Ritning& r : tryck) {
+            const float st = r.läge.storlek;
+            EXPECT_TRUE(st == kStorlek || st == kStorlek * 3 / 4 || st == kStorlek / 2 || r.text.trimmed().isEmpty())
+                << k.ord << ": «" << r.text.toStdString() << "» i storlek " << st;
+        }
+    }
 }

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTime>
 #include <gtest/gtest.h>
@@ -21,41 +22,135 @@
 
 namespace zok::xtest {
 
+// The session starts of this run of the test program (every try), and how
+// many of them started a session anew; said when the run ends.
+struct Startsiffror {
+    int sessioner = 0, omstarter = 0;
+};
+inline Startsiffror g_startsiffror;
+class StartsiffrorISlutet : public ::testing::Environment {
+public:
+    void TearDown() override {
+        if (g_startsiffror.sessioner == 0) return;
+        std::cerr << "X-sessionsstarter i körningen: " << g_startsiffror.sessioner << ", omstarter: "
+                  << g_startsiffror.omstarter << "\n";
+    }
+};
+inline ::testing::Environment* const g_startsiffrorISlutet =
+    ::testing::AddGlobalTestEnvironment(new StartsiffrorISlutet);
+
 class XSkärm : public ::testing::Test {
 protected:
     // The screen's size for the session; a test fixture of its own can ask
     // for another.
     virtual QSize Skärm() const { return {1280, 1024}; }
 
+    // What a fixture starts beside the session (the screen reader's buses):
+    // started before each try, asked while the session starts ("" while it
+    // runs), ended before a try and when the test ends; what the program's
+    // environment has of it.
+    virtual bool StartaBussar(QString& fel) { return true; }
+    virtual QString BussarnasFel() { return {}; }
+    virtual void StoppaBussar() {}
+    virtual QProcessEnvironment Bussmiljö() const { return {}; }
+
     void SetUp() override { Starta(Skärm()); }
     void TearDown() override {
-        if (HasFailure() && s) {
+        if (HasFailure() && s && m_igång) {
             // What the program said, for the failure's report.
-            QFile logg(s->Katalog() + QStringLiteral("/zok.log"));
-            if (logg.open(QIODevice::ReadOnly)) std::cerr << logg.readAll().right(4000).toStdString();
+            std::cerr << s->Programutskrift().toStdString();
             QFile krok(s->Katalog() + QStringLiteral("/krok.txt"));
             if (krok.open(QIODevice::ReadOnly)) std::cerr << krok.readAll().left(12000).toStdString();
             std::cerr << s->Tillstånd().toStdString();
         }
         s.reset();
+        StoppaBussar();
     }
 
-    // A session on a screen of the given size; a fixture whose tests choose
-    // their own sizes calls it from the test. Rarely, on a loaded machine,
-    // openbox has left the first window unframed for good, and an openbox
-    // started again did not take it up either: the session then starts
-    // anew, once, and the report says what ran.
+    // A session on a screen of the given size, up with the program's first
+    // window framed; a fixture whose tests choose their own sizes calls it
+    // from the test. Only a failure of what the program stands on (Xvfb,
+    // openbox, a bus: asked of those processes) starts it anew, three tries
+    // in all. A program that ended, or did not show its first window, fails
+    // the test at once with what it wrote.
     void Starta(QSize skärm) {
         m_skärm = skärm;
-        s = std::make_unique<Session>(skärm);
-        if (!s->Startad()) GTEST_SKIP() << "ingen X-server";
-        const QString första = QStringLiteral("frmVäljEnhet");
-        if (RamPåServern(första, 20)) return;
-        const Läge l = s->Läs();
-        const Fönsterplats* f = l.Fönster(första);
-        std::cerr << första.toStdString() << " har ingen ram efter 20 s: "
-                  << s->Tillstånd(f ? f->id : QString()).toStdString() << "\nsessionen startas om\n";
-        EXPECT_TRUE(s->StartaOm()) << "sessionen startade inte om";
+        m_igång = false;
+        constexpr int kFörsök = 3;
+        QStringList orsaker;
+        for (int försök = 1;; ++försök) {
+            s.reset();
+            StoppaBussar();
+            ++g_startsiffror.sessioner;
+            QString orsak;
+            const Startfel fel = EttFörsök(skärm, orsak);
+            if (fel == Startfel::Inget) {
+                m_igång = true;
+                break;
+            }
+            if (fel == Startfel::Program) {
+                Omstarter(orsaker);
+                GTEST_FAIL() << orsak.toStdString() << "\nprogrammets utskrift:\n"
+                             << (s ? s->Programutskrift().toStdString() : std::string()) << "\n"
+                             << (s ? s->Tillstånd().toStdString() : std::string());
+            }
+            orsaker << orsak;
+            if (försök == kFörsök) {
+                Omstarter(orsaker);
+                GTEST_FAIL() << "X-sessionen kom inte igång på " << kFörsök << " försök:\n"
+                             << orsaker.join(QLatin1Char('\n')).toStdString();
+            }
+            ++g_startsiffror.omstarter;
+            std::cerr << "X-sessionen startas om: " << orsak.toStdString() << "\n";
+        }
+        Omstarter(orsaker);
+    }
+
+    // One try: the buses, the server, openbox, the program, and its first
+    // window shown and framed.
+    Startfel EttFörsök(QSize skärm, QString& orsak) {
+        if (!StartaBussar(orsak)) return Startfel::Miljö;
+        s = std::make_unique<Session>(skärm, Bussmiljö());
+        if (!s->Startad()) {
+            orsak = s->Felorsak();
+            return s->Fel();
+        }
+        Startfel fel = Startfel::Inget;
+        // Whether something the session runs has ended, and what.
+        const auto Slutat = [&] {
+            QString m = s->MiljönsFel();
+            if (m.isEmpty()) m = BussarnasFel();
+            if (!m.isEmpty()) {
+                fel = Startfel::Miljö;
+                orsak = m;
+            } else if (!s->ProgrammetKör()) {
+                fel = Startfel::Program;
+                orsak = QStringLiteral("programmet ") + s->Programslut() + QStringLiteral(" innan det visade ") +
+                        m_förstaFönstret;
+            }
+            return fel != Startfel::Inget;
+        };
+        const auto visat = s->VäntaPå([&](const Läge& l) { return Slutat() || l.Visas(m_förstaFönstret); });
+        if (fel != Startfel::Inget) return fel;
+        if (!visat) {
+            orsak = QStringLiteral("programmet visade inte ") + m_förstaFönstret + QStringLiteral(" inom 60 s");
+            return Startfel::Program;
+        }
+        if (RamPåServern(m_förstaFönstret)) return Startfel::Inget;
+        if (Slutat()) return fel;
+        const Fönsterplats* f = s->Läs().Fönster(m_förstaFönstret);
+        orsak = m_förstaFönstret + QStringLiteral(" har ingen ram efter 60 s, fast openbox kör: ") +
+                s->Tillstånd(f ? f->id : QString());
+        return Startfel::Program;
+    }
+
+    // How many restarts the session needed, and why: on the test's output
+    // and in its record.
+    void Omstarter(const QStringList& orsaker) {
+        RecordProperty("x_omstarter", static_cast<int>(orsaker.size()));
+        std::cerr << "X-sessionen: " << orsaker.size() << (orsaker.size() == 1 ? " omstart" : " omstarter");
+        if (!orsaker.isEmpty()) std::cerr << " (" << orsaker.join(QStringLiteral("; ")).toStdString() << ")";
+        std::cerr << "\n";
     }
 
     // The place of a shown, enabled control. A window or message just shown
@@ -253,6 +348,8 @@ protected:
 
     std::unique_ptr<Session> s;
     QSize m_skärm;   // the session's screen
+    const QString m_förstaFönstret = QStringLiteral("frmVäljEnhet");
+    bool m_igång = false;   // the session came up
 };
 
 inline QString Text(const Läge& l, const QString& fönster, const QString& namn) {

@@ -81,26 +81,10 @@ const Dialogdel* Läge::Dialogknapp(const QStringList& texter) const {
     return nullptr;
 }
 
-Session::Session(QSize skärm) : m_skärm(skärm), m_grundmiljö(QProcessEnvironment::systemEnvironment()) {
-    m_startad = StartaMedFörsök();
-    EXPECT_TRUE(m_startad) << "X-servern, fönsterhanteraren eller programmet startade inte";
-}
-
-bool Session::StartaMedFörsök() {
-    // On a loaded machine the server or the window manager may not be up in
-    // time: what did start is ended and everything starts anew, three times
-    // at the most.
-    for (int försök = 0; försök < 3; ++försök) {
-        if (försök > 0) Stoppa();
-        if (Starta()) return true;
-    }
-    return false;
-}
-
-bool Session::StartaOm() {
-    Stoppa();
-    m_startad = StartaMedFörsök();
-    return m_startad;
+Session::Session(QSize skärm, const QProcessEnvironment& tillägg)
+    : m_skärm(skärm), m_grundmiljö(QProcessEnvironment::systemEnvironment()) {
+    m_grundmiljö.insert(tillägg);
+    m_fel = Starta();
 }
 
 Session::~Session() { Stoppa(); }
@@ -112,28 +96,67 @@ void Session::Stoppa() {
     if (!m_krok.isEmpty()) QFile::remove(m_krok);
 }
 
-bool Session::Starta() {
+bool Igång(QProcess& p) {
+    p.waitForFinished(0);
+    return p.state() == QProcess::Running;
+}
+
+QString Slut(QProcess& p) {
+    if (Igång(p)) return QStringLiteral("kör");
+    if (p.error() == QProcess::FailedToStart) return QStringLiteral("startade inte (%1)").arg(p.errorString());
+    return p.exitStatus() == QProcess::CrashExit ? QStringLiteral("föll")
+                                                 : QStringLiteral("slutade (%1)").arg(p.exitCode());
+}
+
+QString Session::MiljönsFel() {
+    if (!Igång(m_server)) return QStringLiteral("X-servern ") + Slut(m_server);
+    if (!Igång(m_fönsterhanterare)) return QStringLiteral("fönsterhanteraren ") + Slut(m_fönsterhanterare);
+    return {};
+}
+
+bool Session::ProgrammetKör() { return Igång(m_program); }
+
+QString Session::Programslut() { return Slut(m_program); }
+
+QString Session::Programutskrift() const {
+    QFile logg(m_katalog + QStringLiteral("/zok.log"));
+    if (!logg.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(logg.readAll().right(4000));
+}
+
+Startfel Session::Miljöfel(const QString& orsak) {
+    m_orsak = orsak;
+    return Startfel::Miljö;
+}
+
+Startfel Session::Starta() {
     m_tmp = std::make_unique<QTemporaryDir>();
-    if (!m_tmp->isValid()) return false;
+    if (!m_tmp->isValid()) return Miljöfel(QStringLiteral("ingen tillfällig katalog"));
     m_katalog = m_tmp->path();
     m_krok = m_katalog + QStringLiteral("/krok.txt");
+    const auto Välj = [&](const char* variabel, const QString& annars) {
+        const QString v = m_grundmiljö.value(QString::fromLatin1(variabel));
+        return v.isEmpty() ? annars : v;
+    };
 
     // Xvfb chooses a free display itself and writes its number.
-    m_server.setProgram(QStringLiteral("Xvfb"));
+    m_server.setProgram(Välj("ZOK_XTEST_XVFB", QStringLiteral("Xvfb")));
     m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                            QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(m_skärm.width()).arg(m_skärm.height()),
                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
     EndasMedTestet(m_server);
     m_server.start();
-    if (!m_server.waitForStarted(10000)) return false;
+    if (!m_server.waitForStarted(10000)) return Miljöfel(QStringLiteral("X-servern ") + Slut(m_server));
     QByteArray nummer;
     const QDeadlineTimer serverTid(20000);
     while (!nummer.contains('\n') && !serverTid.hasExpired() && m_server.state() == QProcess::Running) {
         m_server.waitForReadyRead(200);
         nummer += m_server.readAllStandardOutput();
     }
-    if (!nummer.contains('\n')) return false;
+    if (!nummer.contains('\n'))
+        return Miljöfel(QStringLiteral("X-servern gav ingen skärm (%1): %2")
+                            .arg(Slut(m_server), QString::fromLocal8Bit(m_server.readAllStandardError().right(2000)).trimmed()));
     m_display = QStringLiteral(":") + QString::fromLatin1(nummer.trimmed());
 
     // Its home, and the window manager's, is the session's folder: what
@@ -142,18 +165,27 @@ bool Session::Starta() {
     miljö.insert(QStringLiteral("DISPLAY"), m_display);
     miljö.remove(QStringLiteral("WAYLAND_DISPLAY"));
     miljö.insert(QStringLiteral("HOME"), m_katalog);
-    if (!StartaFönsterhanteraren(miljö)) return false;
+    if (!StartaFönsterhanteraren(miljö)) {
+        QFile logg(m_katalog + QStringLiteral("/openbox.log"));
+        const QString text = logg.open(QIODevice::ReadOnly) ? QString::fromUtf8(logg.readAll().right(2000)) : QString();
+        return Miljöfel(QStringLiteral("fönsterhanteraren kom inte igång (%1): %2")
+                            .arg(Slut(m_fönsterhanterare), text.trimmed()));
+    }
 
     miljö.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     miljö.insert(QStringLiteral("ZOK_TESTKROK"), m_krok);
     m_program.setProcessEnvironment(miljö);
     m_program.setWorkingDirectory(m_katalog);
-    m_program.setProgram(QStringLiteral(ZOK_PROGRAMFIL));
+    m_program.setProgram(Välj("ZOK_XTEST_PROGRAMFIL", QStringLiteral(ZOK_PROGRAMFIL)));
     m_program.setStandardOutputFile(m_katalog + QStringLiteral("/zok.log"));
     m_program.setStandardErrorFile(m_katalog + QStringLiteral("/zok.log"));
     EndasMedTestet(m_program);
     m_program.start();
-    return m_program.waitForStarted(10000);
+    if (!m_program.waitForStarted(10000)) {
+        m_orsak = QStringLiteral("programmet ") + Slut(m_program);
+        return Startfel::Program;
+    }
+    return Startfel::Inget;
 }
 
 bool Session::StartaFönsterhanteraren(const QProcessEnvironment& miljö) {
@@ -199,15 +231,8 @@ QString Session::Kör(const QString& program, const QStringList& argument) const
 }
 
 QString Session::Tillstånd(const QString& fönsterId) {
-    // Without an event loop a process's end is noticed only when asked.
-    const auto Läget = [](QProcess& p) {
-        p.waitForFinished(0);
-        if (p.state() == QProcess::Running) return QStringLiteral("kör");
-        return p.exitStatus() == QProcess::CrashExit ? QStringLiteral("föll")
-                                                     : QStringLiteral("slutade (%1)").arg(p.exitCode());
-    };
     QString ut = QStringLiteral("X-servern %1, fönsterhanteraren %2, programmet %3\n")
-                     .arg(Läget(m_server), Läget(m_fönsterhanterare), Läget(m_program));
+                     .arg(Slut(m_server), Slut(m_fönsterhanterare), Slut(m_program));
     QFile logg(m_katalog + QStringLiteral("/openbox.log"));
     if (logg.open(QIODevice::ReadOnly)) ut += QString::fromUtf8(logg.readAll().right(4000));
     if (m_server.state() == QProcess::Running)
@@ -262,6 +287,11 @@ void Session::Klicka(QPoint p) const {
     m_senasteKlick.start();
     Kör(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()),
                                     QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Session::KlickSerie(const QStringList& xdotool) const {
+    Kör(QStringLiteral("xdotool"), xdotool);
+    m_senasteKlick.start();
 }
 
 void Session::Rulla(QPoint p, bool nedåt) const {

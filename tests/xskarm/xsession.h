@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -69,17 +70,36 @@ struct Läge {
     const Dialogdel* Dialogknapp(const QStringList& texter) const;
 };
 
+// How a session start ended. A failure of what the tests stand on (the
+// server, the window manager, a bus) is worth starting anew; a program that
+// ended or never showed its first window is the test's failure.
+enum class Startfel { Inget, Miljö, Program };
+
 class Session {
 public:
     // Starts the server (a screen of the given size), the window manager
-    // and the program; a failure is a test failure (Startad() false).
-    explicit Session(QSize skärm = QSize(1280, 1024));
+    // and the program, once; the program's environment is the test's with
+    // tillägg on top. Fel() says what did not come up. ZOK_XTEST_XVFB and
+    // ZOK_XTEST_PROGRAMFIL, when set, name other programs to start in place
+    // of Xvfb and the program (the tests of the start itself plant faults
+    // with them).
+    explicit Session(QSize skärm = QSize(1280, 1024), const QProcessEnvironment& tillägg = {});
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    bool Startad() const { return m_startad; }
+    bool Startad() const { return m_fel == Startfel::Inget; }
+    Startfel Fel() const { return m_fel; }
+    const QString& Felorsak() const { return m_orsak; }
     const QString& Katalog() const { return m_katalog; }
+
+    // Asked of the processes themselves: which of the server and the window
+    // manager has ended ("" while both run); whether the program runs, and
+    // how it ended; what it wrote to its standard output and error.
+    QString MiljönsFel();
+    bool ProgrammetKör();
+    QString Programslut();
+    QString Programutskrift() const;
 
     // The hook's last record.
     Läge Läs() const;
@@ -92,6 +112,9 @@ public:
     // separate clicks are.
     void Klicka(QPoint punkt) const;
     void Rulla(QPoint punkt, bool nedåt) const;
+    // A run of xdotool mouse commands (moves, clicks, pauses) sent at once,
+    // as one movement of the hand; its end counts as the last click.
+    void KlickSerie(const QStringList& xdotool) const;
     void Tangent(const QString& tangent) const;   // xdotool key names: "Return", "ctrl+a"
     void Skriv(const QString& text) const;
     // Every dot of the screen as the server has it.
@@ -102,24 +125,27 @@ public:
     // the program still run, the window manager's log and the windows it
     // manages, and what the server has of the window with the id, if given.
     QString Tillstånd(const QString& fönsterId = {});
-    // Ends everything and starts the server, the window manager and the
-    // program anew, in a fresh folder and with the environment the session
-    // began with; false when they did not come up.
-    bool StartaOm();
 
 private:
-    bool StartaMedFörsök();
-    bool Starta();
+    Startfel Starta();
+    Startfel Miljöfel(const QString& orsak);
     bool StartaFönsterhanteraren(const QProcessEnvironment& miljö);
     void Stoppa();
     QSize m_skärm;
-    QProcessEnvironment m_grundmiljö;   // the test's, when the session began
+    QProcessEnvironment m_grundmiljö;   // the test's, with the additions
     std::unique_ptr<QTemporaryDir> m_tmp;
     QString m_katalog, m_krok, m_display;
     QProcess m_server, m_fönsterhanterare, m_program;
-    bool m_startad = false;
+    Startfel m_fel = Startfel::Inget;
+    QString m_orsak;
     mutable QElapsedTimer m_senasteKlick;
 };
+
+// Whether the process runs; without an event loop a process's end is
+// noticed only when asked.
+bool Igång(QProcess& p);
+// How a process that ran ended: "föll" or "slutade (kod)".
+QString Slut(QProcess& p);
 
 // A process started here ends with the test program, also when the test
 // program is killed (a timeout); Avsluta ends it, by force if it does not go.

@@ -92,61 +92,54 @@ const char* Roll(const QString& kontroll) {
 class XAtspi : public XSkärm {
 protected:
     void SetUp() override {
-        if (!StartaBussen()) GTEST_SKIP() << m_varförInte.toStdString();
-        // The program inherits the test's environment when the session
-        // starts it: its accessibility bridge on, on the private bus.
-        const QByteArray förut[3] = {qgetenv("DBUS_SESSION_BUS_ADDRESS"), qgetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"),
-                                     qgetenv("QT_ACCESSIBILITY")};
-        const bool fanns[3] = {qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"),
-                               qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"),
-                               qEnvironmentVariableIsSet("QT_ACCESSIBILITY")};
-        const char* namn[3] = {"DBUS_SESSION_BUS_ADDRESS", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY"};
-        qputenv(namn[0], m_adress.toUtf8());
-        qputenv(namn[1], "1");
-        qputenv(namn[2], "1");
+        if (const QString saknas = Saknas(); !saknas.isEmpty())
+            GTEST_SKIP() << "ingen AT-SPI-buss att läsa: " << saknas.toStdString();
         XSkärm::SetUp();
-        for (int i = 0; i < 3; ++i) {
-            if (fanns[i])
-                qputenv(namn[i], förut[i]);
-            else
-                qunsetenv(namn[i]);
-        }
     }
 
-    void TearDown() override {
-        XSkärm::TearDown();
-        Avsluta(m_startare);
-        Avsluta(m_buss);
+    // The program's accessibility bridge on, on the private bus.
+    QProcessEnvironment Bussmiljö() const override {
+        QProcessEnvironment m;
+        m.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_adress);
+        m.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        m.insert(QStringLiteral("QT_ACCESSIBILITY"), QStringLiteral("1"));
+        return m;
     }
 
-    QProcessEnvironment Busmiljö() const {
+    QProcessEnvironment Läsarmiljö() const {
         QProcessEnvironment m = QProcessEnvironment::systemEnvironment();
-        m.insert(QStringLiteral("HOME"), m_hem.path());
-        m.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_hem.path());
-        m.insert(QStringLiteral("XDG_CACHE_HOME"), m_hem.path() + QStringLiteral("/.cache"));
+        m.insert(QStringLiteral("HOME"), m_hem->path());
+        m.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_hem->path());
+        m.insert(QStringLiteral("XDG_CACHE_HOME"), m_hem->path() + QStringLiteral("/.cache"));
         m.remove(QStringLiteral("DISPLAY"));
         m.remove(QStringLiteral("WAYLAND_DISPLAY"));
         if (!m_adress.isEmpty()) m.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_adress);
         return m;
     }
 
-    // A session bus of the test's own and the AT-SPI bus launcher on it,
-    // running once the launcher answers with the accessibility bus's address.
-    bool StartaBussen() {
-        const QString startare = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
-        if (!m_hem.isValid()) return Inte(QStringLiteral("ingen tillfällig katalog"));
+    // The packages the reading needs, missing: the test is skipped.
+    static QString Saknas() {
         if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
-            return Inte(QStringLiteral("dbus-daemon saknas (Debian-paketet dbus-daemon)"));
-        if (!QFileInfo(startare).isExecutable())
-            return Inte(QStringLiteral("at-spi-bus-launcher saknas (Debian-paketet at-spi2-core)"));
-        if (Python().isEmpty()) return Inte(QStringLiteral("python3 saknas"));
+            return QStringLiteral("dbus-daemon saknas (Debian-paketet dbus-daemon)");
+        if (!QFileInfo(QString::fromLatin1(kStartare)).isExecutable())
+            return QStringLiteral("at-spi-bus-launcher saknas (Debian-paketet at-spi2-core)");
+        if (Python().isEmpty()) return QStringLiteral("python3 saknas");
+        return {};
+    }
 
-        m_buss.setProcessEnvironment(Busmiljö());
+    // A session bus of the test's own and the AT-SPI bus launcher on it,
+    // running once the launcher answers with the accessibility bus's
+    // address; what did not come up, in fel.
+    bool StartaBussar(QString& fel) override {
+        m_hem = std::make_unique<QTemporaryDir>();
+        m_adress.clear();
+        if (!m_hem->isValid()) return Inte(fel, QStringLiteral("ingen tillfällig katalog"));
+        m_buss.setProcessEnvironment(Läsarmiljö());
         m_buss.setProgram(QStringLiteral("dbus-daemon"));
         m_buss.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         EndasMedTestet(m_buss);
         m_buss.start();
-        if (!m_buss.waitForStarted(10000)) return Inte(QStringLiteral("dbus-daemon startade inte"));
+        if (!m_buss.waitForStarted(10000)) return Inte(fel, QStringLiteral("dbus-daemon ") + Slut(m_buss));
         QByteArray adress;
         const QDeadlineTimer tid(15000);
         while (!adress.contains('\n') && !tid.hasExpired() && m_buss.state() == QProcess::Running) {
@@ -154,22 +147,23 @@ protected:
             adress += m_buss.readAllStandardOutput();
         }
         if (!adress.contains('\n'))
-            return Inte(QStringLiteral("dbus-daemon gav ingen adress: ") +
-                        QString::fromLocal8Bit(m_buss.readAllStandardError()).trimmed());
+            return Inte(fel, QStringLiteral("dbus-daemon gav ingen adress (%1): %2")
+                                 .arg(Slut(m_buss), QString::fromLocal8Bit(m_buss.readAllStandardError()).trimmed()));
         m_adress = QString::fromUtf8(adress.trimmed());
 
-        m_startare.setProcessEnvironment(Busmiljö());
-        m_startare.setProgram(startare);
+        m_startare.setProcessEnvironment(Läsarmiljö());
+        m_startare.setProgram(QString::fromLatin1(kStartare));
         m_startare.setArguments({QStringLiteral("--launch-immediately")});
-        m_startare.setStandardOutputFile(m_hem.path() + QStringLiteral("/at-spi.log"));
-        m_startare.setStandardErrorFile(m_hem.path() + QStringLiteral("/at-spi.log"));
+        m_startare.setStandardOutputFile(m_hem->path() + QStringLiteral("/at-spi.log"));
+        m_startare.setStandardErrorFile(m_hem->path() + QStringLiteral("/at-spi.log"));
         EndasMedTestet(m_startare);
         m_startare.start();
-        if (!m_startare.waitForStarted(10000)) return Inte(QStringLiteral("at-spi-bus-launcher startade inte"));
+        if (!m_startare.waitForStarted(10000))
+            return Inte(fel, QStringLiteral("at-spi-bus-launcher ") + Slut(m_startare));
         const QDeadlineTimer a11yTid(15000);
         for (;;) {
             QProcess fråga;
-            fråga.setProcessEnvironment(Busmiljö());
+            fråga.setProcessEnvironment(Läsarmiljö());
             fråga.start(QStringLiteral("dbus-send"),
                         {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--reply-timeout=2000"),
                          QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
@@ -181,16 +175,30 @@ protected:
                 fråga.kill();
                 fråga.waitForFinished();
             }
-            if (a11yTid.hasExpired() || m_startare.state() != QProcess::Running)
-                return Inte(QStringLiteral("AT-SPI-bussen kom inte igång"));
+            if (a11yTid.hasExpired() || !Igång(m_startare))
+                return Inte(fel, QStringLiteral("AT-SPI-bussen kom inte igång inom 15 s (at-spi-bus-launcher %1)")
+                                     .arg(Slut(m_startare)));
             QThread::msleep(200);
         }
     }
 
-    bool Inte(const QString& varför) {
-        m_varförInte = QStringLiteral("ingen AT-SPI-buss att läsa: ") + varför;
+    QString BussarnasFel() override {
+        if (!Igång(m_buss)) return QStringLiteral("dbus-daemon ") + Slut(m_buss);
+        if (!Igång(m_startare)) return QStringLiteral("at-spi-bus-launcher ") + Slut(m_startare);
+        return {};
+    }
+
+    void StoppaBussar() override {
+        Avsluta(m_startare);
+        Avsluta(m_buss);
+    }
+
+    static bool Inte(QString& fel, const QString& varför) {
+        fel = varför;
         return false;
     }
+
+    static constexpr const char* kStartare = "/usr/libexec/at-spi-bus-launcher";
 
     static QString Python() {
         // The interpreter Debian's python3-gi belongs to.
@@ -203,7 +211,7 @@ protected:
     // bindings skip the test.
     std::vector<Objekt> Träd(const QString& titel, const QString& artefakt) {
         QProcess p;
-        p.setProcessEnvironment(Busmiljö());
+        p.setProcessEnvironment(Läsarmiljö());
         p.start(Python(), {QStringLiteral(ZOK_ATSPI_SKRIPT), QStringLiteral("60"), titel});
         if (!p.waitForFinished(120000)) {
             p.kill();
@@ -433,9 +441,9 @@ protected:
         EXPECT_EQ(efter->värde.toStdString(), välj.toStdString()) << kontroll.toStdString() << ": värdet efter valet";
     }
 
-    QTemporaryDir m_hem;
+    std::unique_ptr<QTemporaryDir> m_hem;
     QProcess m_buss, m_startare;
-    QString m_adress, m_varförInte;
+    QString m_adress;
     bool m_bindningarSaknas = false;
 };
 

@@ -51,17 +51,24 @@ TEST_F(XFlöde, DemoväljarenÖppnadMedEttKlickTarInteNästaKlick) {
     // The option, then "Fortsätt" right after it, as one movement of the hand.
     QThread::msleep(700);
     const QPoint a = Markering(*val), b = Mitt(*fortsätt);
-    s->Kör(QStringLiteral("xdotool"),
-           {QStringLiteral("mousemove"), QString::number(a.x()), QString::number(a.y()), QStringLiteral("click"),
-            QStringLiteral("1"), QStringLiteral("mousemove"), QString::number(b.x()), QString::number(b.y()),
-            QStringLiteral("click"), QStringLiteral("1")});
+    s->KlickSerie({QStringLiteral("mousemove"), QString::number(a.x()), QString::number(a.y()), QStringLiteral("click"),
+                   QStringLiteral("1"), QStringLiteral("mousemove"), QString::number(b.x()), QString::number(b.y()),
+                   QStringLiteral("click"), QStringLiteral("1")});
     ASSERT_TRUE(VäntaFönster(väljare));
-    QThread::msleep(1500);
-    const Läge l = s->Läs();
+    // The teacher's own pick in the picker comes after the stray click in
+    // the program's events: once it has counted, the stray click has been
+    // handled too, and a message of its making would stand (and would have
+    // kept the pick from the picker).
+    ASSERT_TRUE(KlickaRad(väljare, QStringLiteral("lstPoster"),
+                          QRegularExpression(QStringLiteral("^\\s*Avläs analog klocka"))));
+    const auto l = s->VäntaPå(
+        [&](const Läge& l) { return !l.dialoger.empty() || Text(l, väljare, QStringLiteral("txtAntal")).trimmed() == QLatin1String("1"); },
+        30);
     SparaSkärmen(QStringLiteral("demovaljaren"));
-    EXPECT_TRUE(l.dialoger.empty()) << "meddelandet " << (l.dialoger.empty() ? "" : l.dialoger[0].toStdString())
-                                    << " visas i demoväljaren";
-    EXPECT_EQ(Text(l, väljare, QStringLiteral("txtAntal")).trimmed().toStdString(), "0");
+    ASSERT_TRUE(l) << "raden blev inte vald";
+    EXPECT_TRUE(l->dialoger.empty()) << "meddelandet " << (l->dialoger.empty() ? "" : l->dialoger[0].toStdString())
+                                     << " visas i demoväljaren";
+    EXPECT_EQ(Text(*l, väljare, QStringLiteral("txtAntal")).trimmed().toStdString(), "1");
 
     // The picker's own button, clicked by the teacher, still acts.
     ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("cmdValtKlart")));

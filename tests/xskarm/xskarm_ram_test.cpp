@@ -33,7 +33,7 @@ protected:
 // and unit-circle tools are 4 : 3 too.
 TEST_F(XRam, RitverktygenHelaPåEnSkärmPå1280x1024) {
     Starta(QSize(1280, 1024));
-    if (!s->Startad()) return;
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(TillStartmenyn(QStringLiteral("optRitaDiagramGeometri")));
     const QString väljare = QStringLiteral("frmRitaGeometriochDiagram");
     HelaRamenPåSkärmen(väljare, QStringLiteral("ram_1280x1024_valjare"));
@@ -65,7 +65,7 @@ TEST_F(XRam, RitverktygenHelaPåEnSkärmPå1280x1024) {
 
 TEST_F(XRam, GraffönstretHeltPå1280x1024) {
     Starta(QSize(1280, 1024));
-    if (!s->Startad()) return;
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(TillStartmenyn(QStringLiteral("OptKurvor")));
     HelaRamenPåSkärmen(QStringLiteral("frmVäljKurva"), QStringLiteral("ram_1280x1024_grafer"));
 }
@@ -74,7 +74,7 @@ TEST_F(XRam, GraffönstretHeltPå1280x1024) {
 // as large as the screen.
 TEST_F(XRam, LayoutOchSidfönstretHelaPå1280x1024) {
     Starta(QSize(1280, 1024));
-    if (!s->Startad()) return;
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(TillStartmenyn(QStringLiteral("OptUppgifter")));
     ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
     const QString moment = QStringLiteral("frmMoment");
@@ -109,7 +109,7 @@ TEST_F(XRam, LayoutOchSidfönstretHelaPå1280x1024) {
 // bottom edge on it.
 TEST_F(XRam, StartmenynHelPå1920x1080) {
     Starta(QSize(1920, 1080));
-    if (!s->Startad()) return;
+    if (HasFatalFailure()) return;
     // The first window is laid out before the frame is known.
     HelaRamenPåSkärmen(QStringLiteral("frmVäljEnhet"), QStringLiteral("ram_1920x1080_valjenhet"));
     ASSERT_TRUE(KlickaPå(QStringLiteral("frmVäljEnhet"), QStringLiteral("cmdFortsätta")));

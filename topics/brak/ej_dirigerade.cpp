@@ -97,7 +97,6 @@ void frmBråk::Nr85(Byte& Nr, bool Kort) {
 }
 
 void frmBråk::Nr77(Byte& Nr, bool Kort) {
-    Uppgiftsplats& p = Plats(Nr);
     if (!DelHuvud(Nr, Kort, "3/8 + 1/8 - 5/8 + 7/8", QString())) return;
     const int T = SH(-9, 9);
     int försök = 0, M, d[4];

@@ -185,8 +185,9 @@ TEST_F(AlgebraMedExponenter, SvarensForm) {
                 EXPECT_FALSE(plusMinus.match(*t).hasMatch()) << vem;
                 EXPECT_FALSE(noll.match(*t).hasMatch()) << vem;
                 const bool ettAvsiktligt = typ >= 40 || (t == &p.Lösningstext && (typ == 38 || typ == 39));
-                if (!ettAvsiktligt)
+                if (!ettAvsiktligt) {
                     EXPECT_FALSE(exponentEtt.match(*t).hasMatch()) << vem;
+                }
             }
         }
     }

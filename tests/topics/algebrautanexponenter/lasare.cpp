@@ -15,7 +15,7 @@ namespace zok::test {
 
 namespace {
 
-using Stort = __int128;
+__extension__ typedef __int128 Stort;
 
 // t / n reduced with n > 0, or nothing when either part leaves 64 bits.
 std::optional<Bråktal> Förkortat(Stort t, Stort n) {

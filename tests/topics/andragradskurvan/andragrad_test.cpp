@@ -118,10 +118,11 @@ TEST_F(Andragrad, MittpunktAvståndOchSymmetrilinje) {
             EXPECT_TRUE(x1 < 0 && x2 > 0 && x1 + x2 != 0);
             const QString M = (x1 + x2) % 2 == 0 ? QString::number((x1 + x2) / 2)
                                                   : QString::number((x1 + x2) / 2.0, 'f', 1).replace(u'.', u',');
-            if (typ == 5)
+            if (typ == 5) {
                 EXPECT_TRUE(u.Svarstext.contains(Txt("Ó(", M, (x1 + x2) % 2 == 0 ? ",0)Ò" : ";0)Ò"))) << M.toStdString();
-            if (typ == 6) EXPECT_TRUE(u.Svarstext.contains(Txt("#Óx = ", M, "Ò#")));
-            if (typ == 7) EXPECT_TRUE(u.Svarstext.contains(Txt(" = ", x2 - x1, "# ")) && u.Svarstext.contains(Txt("#", x2 - x1, " le)# ")));
+            }
+            if (typ == 6) { EXPECT_TRUE(u.Svarstext.contains(Txt("#Óx = ", M, "Ò#"))); }
+            if (typ == 7) { EXPECT_TRUE(u.Svarstext.contains(Txt(" = ", x2 - x1, "# ")) && u.Svarstext.contains(Txt("#", x2 - x1, " le)# "))); }
         }
     }
 }
@@ -254,13 +255,13 @@ TEST_F(Andragrad, TalparenPåFrågansParabel) {
                 EXPECT_DOUBLE_EQ(k->Värde(x), y) << typ << " (" << x << "," << y << ")";
                 xs.push_back(x);
             }
-            if (typ == 1) EXPECT_EQ(xs, (std::vector<double>{-3, -2, -1, 0, 1, 2, 3}));
+            if (typ == 1) { EXPECT_EQ(xs, (std::vector<double>{-3, -2, -1, 0, 1, 2, 3})); }
             if (typ == 2) {
                 int väntade = 0;
                 for (int x = -6; x <= 6; ++x) väntade += std::fabs(k->Värde(x)) <= 6;
                 EXPECT_EQ(int(xs.size()), väntade);
             }
-            if (typ == 14) EXPECT_EQ(xs.size(), 2u);
+            if (typ == 14) { EXPECT_EQ(xs.size(), 2u); }
         }
     }
 }

@@ -173,11 +173,11 @@ TEST_F(Parallellogramarea, SvarUrFråganOchFigursträngen) {
             static const QStringList enheter{QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("dm"),
                                              QStringLiteral("m")};
             EXPECT_EQ(enheter.indexOf(U), enheter.indexOf(w) + 1);
-            if (P % 10 == 0)
+            if (P % 10 == 0) {
                 EXPECT_TRUE(p.Svarstext.contains(Txt("Ó= ", P / 100, ",", (P / 10) % 10, " ", U, "²Ò# ")) &&
                             p.Svarstext.endsWith(Txt("Ó", P, " ", w, "²Ò# ")))
                     << p.Svarstext.toStdString();
-            else {
+            } else {
                 const long long A1 = (P + 5) / 10;
                 EXPECT_TRUE(p.Svarstext.contains(Txt("ÓÃ ", A1 / 10, ",", A1 % 10, " ", U, "²#")) &&
                             p.Svarstext.endsWith(Txt("ÓÃ ", A1 * 10, " ", w, "²# #(", P, " ", w, "²)Ò# ")))
@@ -323,10 +323,10 @@ TEST_F(Parallellogramarea, Figur38TriangelnABCÅtBådaHållen) {
         for (const Ritning& r : yta.Logg()) {
             if (r.slag != Ritslag::Text) continue;
             const P m{r.x1 + r.text.size() * r.läge.storlek * 5, r.y1 + r.läge.storlek * 23 / 2};
-            if (r.text == QStringLiteral("A")) EXPECT_LT(Avstånd(m, A), 600);
-            if (r.text == QStringLiteral("B")) EXPECT_LT(Avstånd(m, B), 600);
-            if (r.text == QStringLiteral("C")) EXPECT_LT(Avstånd(m, C), 600);
-            if (r.text == QStringLiteral(" bas ")) EXPECT_GT(m.y, Y0 + 4500);
+            if (r.text == QStringLiteral("A")) { EXPECT_LT(Avstånd(m, A), 600); }
+            if (r.text == QStringLiteral("B")) { EXPECT_LT(Avstånd(m, B), 600); }
+            if (r.text == QStringLiteral("C")) { EXPECT_LT(Avstånd(m, C), 600); }
+            if (r.text == QStringLiteral(" bas ")) { EXPECT_GT(m.y, Y0 + 4500); }
         }
         const QStringList t = yta.Texter();
         EXPECT_EQ(t.count(QStringLiteral(" bas ")), 1);

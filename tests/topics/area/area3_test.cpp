@@ -50,7 +50,7 @@ TEST_F(Trapetser, TrapetsetsDragningarOchTexter) {
             EXPECT_TRUE(ben >= std::lround(bas / 3.0) && ben <= std::lround(bas / 1.5)) << bas << " " << ben;
             EXPECT_TRUE(bas - topp >= 4 && bas - topp <= 7);
             EXPECT_TRUE((v >= 60 && v <= 80) || (v >= 100 && v <= 120)) << v;
-            if (typ == 70) EXPECT_TRUE(std::abs(f[4].toInt()) >= 30 && std::abs(f[4].toInt()) <= 170);
+            if (typ == 70) { EXPECT_TRUE(std::abs(f[4].toInt()) >= 30 && std::abs(f[4].toInt()) <= 170); }
             EXPECT_EQ(q.FigurParameterSvar, q.FigurParameter);
             EXPECT_EQ(q.HarSvarsfigur, typ >= 68);
         }

@@ -97,7 +97,7 @@ TEST_F(Trapetsarea, SvarUrFråganOchFigursträngen) {
                                                    m.captured(2), "²")))
                 << p.Svarstext.toStdString();
             EXPECT_TRUE(p.Lösningstext.contains(Txt(" = ", Tusendelstext(K), "# "))) << p.Lösningstext.toStdString();
-            if (typ == 74) EXPECT_TRUE(p.Svarstext.contains(Txt("#( ", Tusendelstext(K), "  ", m.captured(2), "²)Ò# ")));
+            if (typ == 74) { EXPECT_TRUE(p.Svarstext.contains(Txt("#( ", Tusendelstext(K), "  ", m.captured(2), "²)Ò# "))); }
         }
         {
             // 75: the measures in three neighbouring units, counted in tenths
@@ -162,7 +162,7 @@ TEST_F(Trapetsarea, Figur77HöjdenUtanförBasen) {
         const auto [övre, nedre] = Utsträckning(x[0]);
         EXPECT_NEAR((nedre - övre) / bas * f[1].toInt(), f[2].toInt(), 0.03 * f[2].toInt());
         EXPECT_NEAR(nedre, l[2].y1, 12);   // on the base line
-        if (f[0] == QStringLiteral("35")) EXPECT_LT(x[0], std::min(l[2].x1, l[2].x2));
+        if (f[0] == QStringLiteral("35")) { EXPECT_LT(x[0], std::min(l[2].x1, l[2].x2)); }
     }
 }
 
@@ -233,9 +233,10 @@ TEST_F(Triangelarea, Figur63RätVinkelDärKateternaMöts) {
         // mark, close to that corner.
         int märke = 0;
         for (std::size_t i = 3; i < l.size(); ++i)
-            if (l[i].form == Linjeform::Linje && ++märke)
+            if (l[i].form == Linjeform::Linje && ++märke) {
                 for (const auto& [x, y] : {std::pair{l[i].x1, l[i].y1}, std::pair{l[i].x2, l[i].y2}})
                     EXPECT_LT(std::hypot(x - p[rät][0], y - p[rät][1]), 0.08 * 9000);
+            }
         EXPECT_GE(märke, 2);
         EXPECT_EQ(granskning::Utanför(yta.Logg(), X0, Y0, X0 + 9000, Y0 + 9000, 0.05 * 9000), "");
     }

@@ -82,7 +82,7 @@ TEST_F(Rutnätstrianglar, SvaretÄrTriangelnsAreaOchRadernaStämmer) {
             const int dubbel = std::abs(t[0].x * (t[1].y - t[2].y) + t[1].x * (t[2].y - t[0].y) + t[2].x * (t[0].y - t[1].y));
             const QStringList s = Fånga(p.Svarstext, "Arean är ([\\d,]+) cm²");
             EXPECT_EQ(Halvor(s[1]), dubbel) << p.FigurParameter.toStdString();
-            if (typ == 64) EXPECT_EQ(dubbel % 2, 0);
+            if (typ == 64) { EXPECT_EQ(dubbel % 2, 0); }
             // Rows 2-4: true halved products; row 5: a true difference.
             int rader = 0;
             for (auto it = hörnrad.globalMatch(p.Lösningstext); it.hasNext(); ++rader) {

@@ -180,7 +180,7 @@ TEST_F(Trianglar, HalvaRektangelnOchEFTillSpetsen) {
         EXPECT_TRUE(slutarISpetsen) << q.FigurParameter.toStdString();
         // EF runs parallel to the other pair of sides.
         const Ritning& e = streck.front();
-        if (variant == 3) EXPECT_NEAR(e.x1, e.x2, 0.5);
+        if (variant == 3) { EXPECT_NEAR(e.x1, e.x2, 0.5); }
         else EXPECT_NEAR(e.y1, e.y2, 0.5);
         EXPECT_TRUE(HarText(QStringLiteral("E")) && HarText(QStringLiteral("F")));
         Rita(54, "f", q.FigurParameter);

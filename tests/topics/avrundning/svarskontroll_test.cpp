@@ -80,7 +80,7 @@ void Heltal(const Uppgiftsplats& p, const std::string& vem) {
     }
     // The deciding digit named in the explanation is the digit below the place.
     const auto d = QRegularExpression(U("ssiffran (?:är här )?(\\d)[.)]")).match(p.Lösningstext);
-    if (d.hasMatch()) EXPECT_EQ(d.captured(1).toInt(), SiffraPå(f[1], plats - 1)) << vem;
+    if (d.hasMatch()) { EXPECT_EQ(d.captured(1).toInt(), SiffraPå(f[1], plats - 1)) << vem; }
 }
 
 // Types 9 to 16: a decimal number rounded to the decimals the question names.

@@ -173,10 +173,11 @@ TEST_F(Bråk, VarjeFigurMedBläcketIRutan) {
             if (auto fel = FigurbläckFel(yta.Logg(), x0, y0, W)) ADD_FAILURE() << typ << bild << ": " << *fel;
             // The grids, the square and the pizzas keep their lines in the square itself.
             for (const Ritning& r : yta.Logg())
-                if (r.slag == Ritslag::Linje)
+                if (r.slag == Ritslag::Linje) {
                     ASSERT_TRUE(std::min(r.x1, r.x2) >= x0 && std::max(r.x1, r.x2) <= x0 + W &&
                                 std::min(r.y1, r.y2) >= y0 && std::max(r.y1, r.y2) <= y0 + W)
                         << typ << bild;
+                }
             EXPECT_EQ(yta.CurrentX(), x0) << typ << bild;
             EXPECT_EQ(yta.CurrentY(), y0) << typ << bild;
         }

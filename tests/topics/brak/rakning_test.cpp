@@ -111,8 +111,8 @@ TEST_F(Bråk, SvarenRäknasOmUrFrågan) {
             ASSERT_EQ(svar.V(), väntat) << typ << " " << Visa(p);
             // The worked solution's answer line states the same value.
             ASSERT_EQ(Svaret(p.Lösningstext).V(), väntat) << typ << " " << Visa(p);
-            if (lägsta.count(typ)) ASSERT_TRUE(LägstaTermer(svar)) << typ << " " << Visa(p);
-            if (blandad.count(typ)) ASSERT_TRUE(BlandadFormOmMöjligt(svar)) << typ << " " << Visa(p);
+            if (lägsta.count(typ)) { ASSERT_TRUE(LägstaTermer(svar)) << typ << " " << Visa(p); }
+            if (blandad.count(typ)) { ASSERT_TRUE(BlandadFormOmMöjligt(svar)) << typ << " " << Visa(p); }
             // Never a fraction with numerator 0.
             ASSERT_FALSE(p.Svarstext.contains(QString::fromUtf8("ß0÷"))) << typ << " " << Visa(p);
         }

@@ -198,7 +198,7 @@ TEST_F(Cirkeln, SvarenRäknasOmOberoende) {
             const Uppgiftsplats& p = GenereraMedFrö(kMoment, 3, frö);
             const QStringList q = Fånga(p.Uppgiftstext, "dess (radie|diameter) är #(\\d+) ");
             const QStringList s = Fånga(p.Svarstext, "är #Ó(\\d+) ");
-            if (q[1] == QStringLiteral("radie")) EXPECT_EQ(H(s[1]), 2 * H(q[2]));
+            if (q[1] == QStringLiteral("radie")) { EXPECT_EQ(H(s[1]), 2 * H(q[2])); }
             else EXPECT_EQ(2 * H(s[1]), H(q[2]));
         }
         {   // 5: O/d to one decimal
@@ -248,7 +248,7 @@ TEST_F(Cirkeln, SvarenRäknasOmOberoende) {
             const long long r = q[1] == QStringLiteral("Radien") ? H(q[2]) : H(q[2]) / 2;
             const QStringList o = Fånga(p.Svarstext, "Omkretsen är #Ó(\\d+)þ \\w+ Ã ([\\d,]+) (\\w+)Ò");
             EXPECT_EQ(H(o[1]), 2 * r);
-            if (q[3] == QStringLiteral("m")) EXPECT_NEAR(Dec(o[2]), std::round(2 * r * kPi * 10) / 10, 1e-9);
+            if (q[3] == QStringLiteral("m")) { EXPECT_NEAR(Dec(o[2]), std::round(2 * r * kPi * 10) / 10, 1e-9); }
             else EXPECT_NEAR(Dec(o[2]), std::round(2 * r * kPi / 10 * 100) / 100, 1e-9);
             const QStringList a = Fånga(p.Svarstext, "Arean är #Ó(\\d+)þ \\w+\\^2» Ã ([\\d,]+) ");
             EXPECT_EQ(H(a[1]), r * r);
@@ -277,7 +277,7 @@ TEST_F(Cirkeln, SvarenRäknasOmOberoende) {
             const long long m = static_cast<long long>(f.Tal(2) - f.Tal(1));
             const QStringList s = Fånga(p.Svarstext, "Vinkeln #Ó(\\w) = ([\\d,]+)°");
             EXPECT_EQ(s[1], f.Text(4));
-            if (typ <= 18) EXPECT_EQ(H(s[2]), m);
+            if (typ <= 18) { EXPECT_EQ(H(s[2]), m); }
             else EXPECT_NEAR(Dec(s[2]), m / 2.0, 1e-9);
         }
         {   // 21: on a diameter, 90; 22: the fixed answer

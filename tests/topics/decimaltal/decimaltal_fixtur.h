@@ -13,6 +13,9 @@
 
 namespace zok::test {
 
+// A whole number of 128 bits (a GCC extension).
+__extension__ typedef __int128 Heltal128;
+
 class DecimaltalTest : public NaturligaTalTest {
 protected:
     static constexpr int kDecimaltal = 55;
@@ -26,12 +29,12 @@ protected:
 
 // An exact rational number t / n (n > 0), reduced.
 struct DecKvot {
-    __int128 t = 0, n = 1;
+    Heltal128 t = 0, n = 1;
     DecKvot() = default;
-    DecKvot(__int128 tt, __int128 nn = 1) : t(tt), n(nn) {
+    DecKvot(Heltal128 tt, Heltal128 nn = 1) : t(tt), n(nn) {
         if (n < 0) { t = -t; n = -n; }
-        __int128 a = t < 0 ? -t : t, b = n;
-        while (b != 0) { const __int128 r = a % b; a = b; b = r; }
+        Heltal128 a = t < 0 ? -t : t, b = n;
+        while (b != 0) { const Heltal128 r = a % b; a = b; b = r; }
         if (a > 1) { t /= a; n /= a; }
     }
     friend DecKvot operator+(DecKvot a, DecKvot b) { return {a.t * b.n + b.t * a.n, a.n * b.n}; }
@@ -47,7 +50,7 @@ inline DecKvot DecimalUrText(const QString& s) {
     const bool neg = u.startsWith(u'-');
     const QString v = neg ? u.mid(1) : u;
     const qsizetype k = v.indexOf(u',');
-    __int128 t = 0, n = 1;
+    Heltal128 t = 0, n = 1;
     for (qsizetype i = 0; i < v.size(); ++i) {
         if (i == k) continue;
         EXPECT_TRUE(v.at(i).isDigit()) << "inget decimaltal: «" << s.toStdString() << "»";
@@ -62,11 +65,11 @@ inline DecKvot DecimalUrText(const QString& s) {
 // A value that is no finite decimal gives "?".
 inline QString DecimalText(DecKvot b, int minst = 0) {
     int k = 0;
-    __int128 p = 1;
+    Heltal128 p = 1;
     while (p % b.n != 0 && k < 30) { p *= 10; ++k; }
     if (p % b.n != 0) return QStringLiteral("?");
     b.t *= p / b.n;
-    __int128 t = b.t < 0 ? -b.t : b.t;
+    Heltal128 t = b.t < 0 ? -b.t : b.t;
     std::string s;
     do { s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(t % 10))); t /= 10; } while (t > 0);
     while (static_cast<int>(s.size()) <= k) s.insert(s.begin(), '0');

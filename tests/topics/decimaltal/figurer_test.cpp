@@ -177,8 +177,8 @@ TEST_F(Uppställningar, BläckInomKvadratenOchSlutläge) {
                     EXPECT_FLOAT_EQ(yta.CurrentX(), 700);
                     EXPECT_FLOAT_EQ(yta.CurrentY(), 1100);
                 }
-                if (typ == 15) EXPECT_EQ(yta.DrawWidth(), Linjebredd(W, 1));
-                if (typ == 16) EXPECT_FALSE(yta.FontBold());
+                if (typ == 15) { EXPECT_EQ(yta.DrawWidth(), Linjebredd(W, 1)); }
+                if (typ == 16) { EXPECT_FALSE(yta.FontBold()); }
             }
 }
 

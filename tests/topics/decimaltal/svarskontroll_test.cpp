@@ -173,7 +173,7 @@ TEST_P(DecimaltalSvar, SvaretRäknasOmExaktUrFrågansTal) {
         const Uppgiftsplats& p = GenereraMedFrö(kDecimaltal, typ, frö);
         kontroll(p);
         // The short answer stands in the worked solution (32 to 37: the figure is the solution).
-        if (typ != 38) EXPECT_TRUE(p.Lösningstext.contains(p.Svarstext.trimmed()));
+        if (typ != 38) { EXPECT_TRUE(p.Lösningstext.contains(p.Svarstext.trimmed())); }
         EXPECT_FALSE(p.Svarstext.contains(QRegularExpression("[0-9]\\.[0-9]")));
         if (HasFailure()) return;
     }

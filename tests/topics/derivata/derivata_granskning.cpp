@@ -54,7 +54,7 @@ TEST_F(Sekantfigur, KurvaSekantOchKryss) {
             const Uppgiftsplats& u = GenereraMedFrö(typ, frö);
             const std::string vem = "typ " + std::to_string(typ) + " frö " + std::to_string(frö);
             const Figurdata f(u.FigurParameter);
-            const double A = f.Tal(1), B = f.Tal(2), C = f.Tal(3), k = f.Tal(4), m = f.Tal(5);
+            const double A = f.Tal(1), B = f.Tal(2), C = f.Tal(3), k = f.Tal(4);
             for (const char bild : {'f', 's'}) {
                 if (typ == 2 && bild == 's') continue;
                 const bool sekant = typ == 1 || typ == 2 || bild == 's';

@@ -102,7 +102,7 @@ void KontrolleraRötter(int typ, int frö, const Uppgiftsplats& p) {
             int håller = 0;
             for (const Bråktal& x : r.rationella) håller += re->Värde(x) == noll;
             EXPECT_GE(håller, 1) << vem << ": raden «" << del.toStdString() << "» håller inte vid någon rot";
-            if (!(re->a == noll)) EXPECT_EQ(håller, static_cast<int>(r.rationella.size())) << vem << ": «" << del.toStdString() << "»";
+            if (!(re->a == noll)) { EXPECT_EQ(håller, static_cast<int>(r.rationella.size())) << vem << ": «" << del.toStdString() << "»"; }
         }
     }
     EXPECT_GE(lästa, 3) << vem << ": för få lästa lösningsrader";

@@ -129,8 +129,9 @@ void KontrolleraTreEkvationer(const Uppgiftsplats& p) {
     }
     EXPECT_EQ(listade, 2) << p.Svarstext.toStdString();
     for (const QString& rad : fråga)
-        if (rad.startsWith(udda[1]))
+        if (rad.startsWith(udda[1])) {
             EXPECT_EQ(EnLösning(rad.mid(3), L), (Bråktal{H(udda[2]), 1})) << rad.toStdString();
+        }
     EXPECT_NE(gemensam[1], udda[2]);
 }
 
@@ -327,9 +328,9 @@ TEST_F(EkvationerFörstaGraden, Typ33ÅldrarnaUppfyllerMeningarna) {
         for (auto it = mening.globalMatch(fråga); it.hasNext();) {
             const auto m = it.next();
             const long long a = ålder.at(m.captured(1).toLower()), b = ålder.at(m.captured(4)), n = H(m.captured(2));
-            if (m.captured(3) == QStringLiteral("år äldre")) EXPECT_EQ(a, b + n) << m.captured(0).toStdString();
-            if (m.captured(3) == QStringLiteral("år yngre")) EXPECT_EQ(a, b - n) << m.captured(0).toStdString();
-            if (m.captured(3) == QStringLiteral("gånger äldre")) EXPECT_EQ(a, b * n) << m.captured(0).toStdString();
+            if (m.captured(3) == QStringLiteral("år äldre")) { EXPECT_EQ(a, b + n) << m.captured(0).toStdString(); }
+            if (m.captured(3) == QStringLiteral("år yngre")) { EXPECT_EQ(a, b - n) << m.captured(0).toStdString(); }
+            if (m.captured(3) == QStringLiteral("gånger äldre")) { EXPECT_EQ(a, b * n) << m.captured(0).toStdString(); }
             ++antal;
         }
         EXPECT_EQ(antal, 3) << fråga.toStdString();

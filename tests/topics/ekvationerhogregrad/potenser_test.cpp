@@ -34,8 +34,9 @@ TEST_F(Potenser, SvarenUrFrågan) {
             EXPECT_EQ(s[2], q[1]);
             const int n = static_cast<int>(H(q[1]));
             EXPECT_EQ(u.Lösningstext.contains(QStringLiteral("INTE")), n % 2 == 1);
-            if (typ == 12)
+            if (typ == 12) {
                 EXPECT_NEAR(D(Fånga(u.Svarstext, "Ã (\\d+,\\d{3})Ò")[1]), std::pow(D(q[2]), 1.0 / n), 0.0005 + 1e-9);
+            }
         }
         const Uppgiftsplats& u = MedFrö(13, frö);
         const QStringList q = Fånga(u.Uppgiftstext, "#(\\d+)·[xyz]\\^ (\\d)» = (\\d+)# ");

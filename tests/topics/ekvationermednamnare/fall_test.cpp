@@ -153,7 +153,7 @@ protected:
         EXPECT_EQ(u.Svarstext, QStringLiteral("förra"));
         EXPECT_EQ(u.Skrivrader, 5);
         EXPECT_EQ(u.SkärmFaktor, 12);
-        if (sökmärken) EXPECT_EQ(u.Sökmärken, QStringLiteral("förra"));
+        if (sökmärken) { EXPECT_EQ(u.Sökmärken, QStringLiteral("förra")); }
     }
 };
 

@@ -63,7 +63,7 @@ TEST_P(MedNämnareSvar, SvaretLöserEkvationenOchVarjeRadHarSammaLösning) {
         const auto decimal = Decimalform(u.Svarstext);
         EXPECT_EQ(decimal.has_value(), DecimalformVäntas(typ, *x, u.Uppgiftstext))
             << typ << ": " << u.Uppgiftstext.toStdString() << " | " << u.Svarstext.toStdString();
-        if (decimal) EXPECT_EQ(*decimal, *x) << typ << ": " << u.Svarstext.toStdString();
+        if (decimal) { EXPECT_EQ(*decimal, *x) << typ << ": " << u.Svarstext.toStdString(); }
         if (typ == 21) {
             // At most three decimals: the answer itself is decimal; otherwise
             // a fraction with the value to three decimals after "Ã".

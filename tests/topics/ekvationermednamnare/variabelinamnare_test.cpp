@@ -81,7 +81,7 @@ TEST_P(MedVariabelINämnaren, SvaretLöserFråganOchVarjeRadHållerVidDet) {
         const long long n = Nämnaren(*x);
         const auto decimal = Decimalform(u.Svarstext);
         EXPECT_EQ(decimal.has_value(), n != 1 && 1000 % n == 0) << typ << ": " << u.Svarstext.toStdString();
-        if (decimal) EXPECT_EQ(*decimal, *x) << u.Svarstext.toStdString();
+        if (decimal) { EXPECT_EQ(*decimal, *x) << u.Svarstext.toStdString(); }
     }
 }
 
@@ -105,12 +105,12 @@ TEST_F(EkvationerMedNämnare, MgnMedVariabelINämnaren) {
                     ++medBokstav;
                 }
                 const long long d = m.captured(2).isEmpty() ? 1 : H(m.captured(2));
-                if (typ == 25 && m.captured(3).isEmpty()) EXPECT_LT(H(m.captured(1)), d);
+                if (typ == 25 && m.captured(3).isEmpty()) { EXPECT_LT(H(m.captured(1)), d); }
                 mgn = std::lcm(mgn, d);
             }
             EXPECT_EQ(medBokstav, typ == 25 ? 1 : 2) << u.Uppgiftstext.toStdString();
             EXPECT_EQ(H(svar.value(1)), mgn) << u.Uppgiftstext.toStdString();
-            if (typ == 26) EXPECT_FALSE(u.Lösningstext.isEmpty());
+            if (typ == 26) { EXPECT_FALSE(u.Lösningstext.isEmpty()); }
         }
 }
 

@@ -91,9 +91,9 @@ TEST_F(Polygongranskning, GranskningsbladAvAllaFormer) {
     for (std::size_t i = 0; i < rutor.size(); ++i) {
         const auto [x, y] = hörn(i);
         SCOPED_TRACE(rutor[i].namn.toStdString());
-        if (i + 1 == rutor.size())
+        if (i + 1 == rutor.size()) {
             EXPECT_EQ(mörka(x, y, x + b, y + b), 0);
-        else
+        } else
             EXPECT_GT(mörka(x, y, x + b, y + b), 50);
         EXPECT_EQ(mörka(x + b + 60, y, x + b + mellan - 60, y + b), 0);
         EXPECT_EQ(mörka(x, y + b + 30, x + b, y + b + 140), 0);

@@ -37,8 +37,8 @@ TEST_F(UpprepadeTest, AccepteradeParOchTotalfaktorn) {
             ASSERT_EQ((a1 * a2) % 100, 0) << typ << " " << p1 << " " << p2;
             const long long P = a1 * a2 / 100;
             EXPECT_TRUE(u.Lösningstext.contains(Txt("#", Hundradelar2(P), " · "))) << typ;
-            if (typ == 25) EXPECT_EQ(u.Svarstext, Txt("ÓSvar:Ò  Ökningen är #Ó", P - 100, " procent.Ò# ", NyRad()));
-            if (typ == 26) EXPECT_EQ(u.Svarstext, Txt("ÓSvar:Ò  Minskningen är #Ó", 100 - P, " procent.Ò# ", NyRad()));
+            if (typ == 25) { EXPECT_EQ(u.Svarstext, Txt("ÓSvar:Ò  Ökningen är #Ó", P - 100, " procent.Ò# ", NyRad())); }
+            if (typ == 26) { EXPECT_EQ(u.Svarstext, Txt("ÓSvar:Ò  Minskningen är #Ó", 100 - P, " procent.Ò# ", NyRad())); }
             if (typ >= 27) {
                 EXPECT_NE(P, 100);
                 EXPECT_EQ(u.Svarstext, P < 100 ? Txt("ÓSvar:Ò  Beloppet har minskat med #Ó", 100 - P, " procent.Ò# ", NyRad())
@@ -47,7 +47,7 @@ TEST_F(UpprepadeTest, AccepteradeParOchTotalfaktorn) {
             }
         }
         EXPECT_EQ(par.size(), typ <= 26 ? 36u : 35u) << typ;
-        if (typ >= 27) EXPECT_EQ(par.count({25, 20}), 0u);
+        if (typ >= 27) { EXPECT_EQ(par.count({25, 20}), 0u); }
     }
 }
 

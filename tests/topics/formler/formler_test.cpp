@@ -84,7 +84,6 @@ TEST_F(Formler, OhmsLagOchEffektlagen) {
             const QString& f = u.Uppgiftstext;
             const std::string vem = std::to_string(typ) + ": " + f.toStdString() + " | " + u.Lösningstext.toStdString();
             Bråktal svar{}, väntat{};
-            const Bråktal ett{1, 1};
             switch (typ) {
                 case 12: svar = Före(u.Svarstext, "ohm"); väntat = Före(f, "volt") / Före(f, "ampere"); break;
                 case 13: case 16:

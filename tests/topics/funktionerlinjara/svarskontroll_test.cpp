@@ -81,7 +81,7 @@ TEST_F(FunktionerLinjara, LutningenÄrFigurensLutning) {
             const auto m = Fånga(u.Svarstext, "k = (.*?)(?: \\( = (.*)\\) )?Ò#");
             const Bråktal k = Lutning(u.FigurParameter);
             EXPECT_EQ(Tal(m.value(1)), k) << vem << " " << u.Svarstext.toStdString();
-            if (!m.value(2).isEmpty()) EXPECT_EQ(Tal(m.value(2)), k) << vem;
+            if (!m.value(2).isEmpty()) { EXPECT_EQ(Tal(m.value(2)), k) << vem; }
             EXPECT_EQ(Tal(Fånga(u.Lösningstext, "ger #(ß.*¶)# ").value(1)), k) << vem;
             EXPECT_EQ(k.t > 0, typ == 17) << vem;
         }
@@ -260,7 +260,7 @@ TEST_F(FunktionerLinjara, Typ12Till14OmdömetÄrInsättningens) {
                     if (rad.endsWith(u'=')) rad.chop(1);
                     const auto w = Värde(rad, v);
                     ASSERT_TRUE(w) << vem << " «" << rad.toStdString() << "»";
-                    if (värde) EXPECT_EQ(*w, *värde) << vem << " «" << rad.toStdString() << "»";
+                    if (värde) { EXPECT_EQ(*w, *värde) << vem << " «" << rad.toStdString() << "»"; }
                     värde = w;
                 }
             }

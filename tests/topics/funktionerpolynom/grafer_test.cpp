@@ -331,7 +331,7 @@ TEST_F(Graftyper, FyraGraferParasIhop) {
             const auto [x, y] = pos.at(bokstav);
             EXPECT_NEAR(värde(grafer[i], x), y, 0.01) << vem << " " << namn[i];
             for (int j = 0; j < 4; ++j)
-                if (j != i) EXPECT_GT(std::fabs(värde(grafer[j], x) - y), 0.3) << vem << " " << namn[i] << " by " << namn[j];
+                if (j != i) { EXPECT_GT(std::fabs(värde(grafer[j], x) - y), 0.3) << vem << " " << namn[i] << " by " << namn[j]; }
         }
     }
 }

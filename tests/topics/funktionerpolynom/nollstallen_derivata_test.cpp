@@ -20,6 +20,9 @@
 namespace zok::test::funktioner {
 namespace {
 
+// A whole number of 128 bits (a GCC extension).
+__extension__ typedef __int128 Heltal128;
+
 using FunktionerNollställen = Funktioner;
 
 // Divides the polynomial (coefficients from c0 up) by (x - r); false when
@@ -72,7 +75,7 @@ Bråktal Gällande(Bråktal v, int n) {
     Bråktal a = neg ? -v : v;
     // 10^e <= a < 10^(e+1)
     int e = 0;
-    const auto mindre = [](Bråktal x, Bråktal y) { return static_cast<__int128>(x.t) * y.n < static_cast<__int128>(y.t) * x.n; };
+    const auto mindre = [](Bråktal x, Bråktal y) { return static_cast<Heltal128>(x.t) * y.n < static_cast<Heltal128>(y.t) * x.n; };
     const auto tio = [](int k) { Bråktal p = B(1); for (int i = 0; i < std::abs(k); ++i) p = p * B(10); return k >= 0 ? p : B(1) / p; };
     while (mindre(a, tio(e))) --e;
     while (!mindre(a, tio(e + 1))) ++e;
@@ -115,7 +118,7 @@ void KontrolleraPqRader(const QStringList& rader, Bråktal r1, Bråktal r2, cons
     EXPECT_EQ(Decimal(r3c[3]), Gällande(D, 6)) << vem << " " << rader[1].toStdString();
     EXPECT_EQ(Decimal(r4c[2]), absHalv) << vem;
     EXPECT_EQ(Decimal(r4c[3]), rot) << vem;
-    const bool r1Störst = !(static_cast<__int128>(r1.t) * r2.n < static_cast<__int128>(r2.t) * r1.n);
+    const bool r1Störst = !(static_cast<Heltal128>(r1.t) * r2.n < static_cast<Heltal128>(r2.t) * r1.n);
     EXPECT_EQ(Decimal(r5c[1]), r1Störst ? r1 : r2) << vem;
     EXPECT_EQ(Decimal(r6c[1]), r1Störst ? r2 : r1) << vem;
 }
@@ -291,7 +294,7 @@ TEST_F(FunktionerNollställen, DerivatavärdeOchLutning) {
             const QString D = Fånga(u.Lösningstext, (Lp + "'\\(x\\) = ?(.*?)#").toUtf8().constData())[1];
             for (int x = -2; x <= 2; ++x) EXPECT_EQ(*PVärde(D, u'x', B(x)), Derivatavärde(P, B(x))) << vem;
             RaderVid(u.Lösningstext, Txt(Lp, "'(", a, ") = "), a, v.t, 3, vem);
-            if (typ <= 56) EXPECT_TRUE(u.Svarstext.contains(Txt("'(", a, ") = ", v.t, "Ò#"))) << vem;
+            if (typ <= 56) { EXPECT_TRUE(u.Svarstext.contains(Txt("'(", a, ") = ", v.t, "Ò#"))) << vem; }
             else EXPECT_EQ(u.Svarstext, Txt("Svar. #ÓLutningen (k) = ", v.t, ".Ò# ", NyRad())) << vem;
             EXPECT_FALSE(u.Lösningstext.contains(QStringLiteral("=  +"))) << vem;
         }

@@ -11,18 +11,21 @@
 
 namespace zok::test::fysik {
 
+// A whole number of 128 bits (a GCC extension).
+__extension__ typedef __int128 Heltal128;
+
 constexpr int kMoment = 66;
 
 // An exact fraction of whole numbers.
 struct Q {
-    __int128 t = 0, n = 1;
+    Heltal128 t = 0, n = 1;
     Q() = default;
     Q(long long tt) : t(tt) {}
-    Q(__int128 tt, __int128 nn) : t(tt), n(nn) {
+    Q(Heltal128 tt, Heltal128 nn) : t(tt), n(nn) {
         if (n < 0) t = -t, n = -n;
-        __int128 a = t < 0 ? -t : t, b = n;
+        Heltal128 a = t < 0 ? -t : t, b = n;
         while (b) {
-            const __int128 r = a % b;
+            const Heltal128 r = a % b;
             a = b;
             b = r;
         }
@@ -43,7 +46,7 @@ inline Q Läs(const QString& text) {
     const bool neg = s.startsWith('-');
     if (neg) s = s.mid(1);
     const int k = static_cast<int>(s.indexOf(','));
-    __int128 t = 0, n = 1;
+    Heltal128 t = 0, n = 1;
     for (QChar c : s) {
         if (c == ',') continue;
         t = t * 10 + (c.unicode() - '0');
@@ -53,8 +56,8 @@ inline Q Läs(const QString& text) {
     return {neg ? -t : t, n};
 }
 
-inline __int128 P10(int e) {
-    __int128 p = 1;
+inline Heltal128 P10(int e) {
+    Heltal128 p = 1;
     for (int i = 0; i < e; ++i) p *= 10;
     return p;
 }
@@ -62,9 +65,9 @@ inline __int128 P10(int e) {
 // The value rounded half away from zero to d decimals (d < 0: tens, ...).
 inline Q RundaDec(Q x, int d) {
     const bool neg = x.t < 0;
-    const __int128 t = neg ? -x.t : x.t;
-    __int128 num = d >= 0 ? t * P10(d) : t, den = d >= 0 ? x.n : x.n * P10(-d);
-    __int128 q = (2 * num + den) / (2 * den);
+    const Heltal128 t = neg ? -x.t : x.t;
+    Heltal128 num = d >= 0 ? t * P10(d) : t, den = d >= 0 ? x.n : x.n * P10(-d);
+    Heltal128 q = (2 * num + den) / (2 * den);
     Q r = d >= 0 ? Q(q, P10(d)) : Q(q * P10(-d), 1);
     return neg ? Q(-r.t, r.n) : r;
 }
@@ -84,12 +87,12 @@ inline Q RundaSiff(Q x, int g) {
 inline QString Text(Q x) {
     QString s;
     const bool neg = x.t < 0;
-    __int128 t = neg ? -x.t : x.t;
+    Heltal128 t = neg ? -x.t : x.t;
     int d = 0;   // a rounded value ends: 10^d is a multiple of its denominator
     while (d < 30 && P10(d) % x.n != 0) ++d;
-    const __int128 m = t * (P10(d) / x.n);
+    const Heltal128 m = t * (P10(d) / x.n);
     QString digits;
-    __int128 v = m;
+    Heltal128 v = m;
     do {
         digits.prepend(QChar('0' + static_cast<int>(v % 10)));
         v /= 10;

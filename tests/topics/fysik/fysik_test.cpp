@@ -32,7 +32,7 @@ QString Str(const QString& text, const QString& mönster, int grupp = 1) {
 // A double rounded to g figures on its decimal value (for roots and powers,
 // whose exact value is not a fraction).
 QString GD(double x, int g) {
-    const Q q(static_cast<__int128>(std::llround(x * 1e9)), 1000000000);
+    const Q q(static_cast<Heltal128>(std::llround(x * 1e9)), 1000000000);
     return G(q, g);
 }
 

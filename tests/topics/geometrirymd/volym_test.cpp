@@ -153,7 +153,7 @@ TEST_F(Volym, Nr11Till13RätblocketsVolym) {
             EXPECT_TRUE(l != b && l != h && b != h && b <= 5) << l << b << h;
             const QString V = Txt("#Ó", l * b * h, enhet, "³Ò.#");
             EXPECT_TRUE(p.Lösningstext.contains(V)) << p.Lösningstext.toStdString();
-            if (typ == 11) EXPECT_TRUE(p.Svarstext.isEmpty());
+            if (typ == 11) { EXPECT_TRUE(p.Svarstext.isEmpty()); }
             else EXPECT_TRUE(p.Svarstext.contains(V));
         }
 }
@@ -214,7 +214,7 @@ TEST_F(Volym, Nr18Och22BottenareanGångerHöjden) {
             const QStringList c = Fånga(p.Uppgiftstext, "bottenarean #(\\d+)( [^ #,.]+)\\^2»# och höjden #(\\d+) [^ #,.]+\\.# ");
             if (c.size() < 4) continue;
             const long long B = H(c[1]), h = H(c[3]);
-            if (typ == 22) EXPECT_EQ(B * h % 3, 0);
+            if (typ == 22) { EXPECT_EQ(B * h % 3, 0); }
             EXPECT_EQ(p.Svarstext, Txt("ÓSvar:Ò Volymen är #Ó", typ == 18 ? B * h : B * h / 3, c[2], "^3»Ò.# "));
             EXPECT_TRUE(p.Lösningstext.endsWith(p.Svarstext));
         }

@@ -104,8 +104,8 @@ TEST_F(Klockan, TaladTidMotFigursträngen) {
             const QString text = Enkla(läsning ? p.Svarstext : p.Uppgiftstext);
             ASSERT_TRUE(text.contains(tid)) << typ << ": " << text.toStdString() << " / " << tid.toStdString();
             ASSERT_EQ(p.Svarstext, p.Lösningstext);
-            if (analog && !läsning) ASSERT_EQ(p.FigurParameter, QStringLiteral("-1£-1"));
-            if (analog && läsning) ASSERT_EQ(p.FigurParameterSvar, p.FigurParameter);
+            if (analog && !läsning) { ASSERT_EQ(p.FigurParameter, QStringLiteral("-1£-1")); }
+            if (analog && läsning) { ASSERT_EQ(p.FigurParameterSvar, p.FigurParameter); }
         }
         EXPECT_EQ(static_cast<int>(timmar.size()), analog ? 12 : 24) << typ;
     }
@@ -235,7 +235,7 @@ TEST_F(Klockan, OmvandlingarRäknasOmUrFrågan) {
             const auto& p = MedFrö(typ, frö);
             const auto m = Fånga(p.Uppgiftstext, "(\\d+)\\.(\\d\\d).*?(\\d+)\\.(\\d\\d)");
             const long long start = 60 * H(m[1]) + H(m[2]), slut = 60 * H(m[3]) + H(m[4]);
-            if (typ == 42) EXPECT_EQ(H(m[1]), H(m[3]));
+            if (typ == 42) { EXPECT_EQ(H(m[1]), H(m[3])); }
             else EXPECT_EQ(H(m[1]) + 1, H(m[3]));
             EXPECT_TRUE(p.Svarstext.contains(Txt("#Ó", slut - start, " minuter.Ò#"))) << p.Svarstext.toStdString();
         }

@@ -231,7 +231,7 @@ TEST_F(Koordinat, FjärdedelarSlutarPå25Och75) {
             ASSERT_FALSE(s.skaltal.empty());
             const Exakt b = s.L + s.skaltal.front().streck * s.D;
             KollaLinje(s, b - E(1, 4), E(1, 4), 11u, {b, b + kEtt, b + 2 * kEtt});
-            if (typ == 15) EXPECT_TRUE(b >= E(2) && b <= E(8));
+            if (typ == 15) { EXPECT_TRUE(b >= E(2) && b <= E(8)); }
             else EXPECT_TRUE(b >= E(-9) && b <= E(-2));
             const std::vector<Exakt> v = Svarsvärden(s, 2);
             ASSERT_EQ(v.size(), 2u);

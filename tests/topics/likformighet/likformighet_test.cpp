@@ -174,9 +174,9 @@ TEST_F(Likformighet, SvarenRäknasOmFrånFrågan) {
             const QStringList g = Fånga(p.Uppgiftstext, "#([\\d,]+) (mm|cm|dm|m)\\.#");
             const QStringList s = Fånga(p.Svarstext, "#Ó([\\d,]+) (mm|cm|dm|m) ?Ò#");
             const double givet = mm(g[1], g[2]), svar = mm(s[1], s[2]);
-            if (p.Uppgiftstext.startsWith(QStringLiteral("På")))
+            if (p.Uppgiftstext.startsWith(QStringLiteral("På"))) {
                 EXPECT_NEAR(svar, givet * S, 1e-6);
-            else
+            } else
                 EXPECT_NEAR(svar * S, givet, 1e-6);
         }
         {   // 6: the picture length is F times the real one, in a unit ladder.
@@ -261,8 +261,8 @@ TEST_F(Likformighet, SvarenRäknasOmFrånFrågan) {
             EXPECT_NEAR(Decimal(x[3]), Decimal(k[4]) * Decimal(x[1]), 0.05 + 1e-6);
             EXPECT_NEAR(Decimal(y[3]), Decimal(y[1]) / Decimal(k[4]), 0.05 + 1e-6);
             // "=" only where every step is exact.
-            if (x[2] == QStringLiteral("=")) EXPECT_NEAR(skala * Decimal(x[1]), Decimal(x[3]), 1e-6);
-            if (y[2] == QStringLiteral("=")) EXPECT_NEAR(Decimal(y[1]) / skala, Decimal(y[3]), 1e-6);
+            if (x[2] == QStringLiteral("=")) { EXPECT_NEAR(skala * Decimal(x[1]), Decimal(x[3]), 1e-6); }
+            if (y[2] == QStringLiteral("=")) { EXPECT_NEAR(Decimal(y[1]) / skala, Decimal(y[3]), 1e-6); }
         }
         {   // 17: BD = AB² / BC
             const Uppgiftsplats& p = GenereraMedFrö(kMoment, 17, frö);

@@ -81,7 +81,7 @@ TEST_F(LogFigurer, TangenterKryssOchKurva) {
                 const double y = LäsTal(KommaTillpunkt(t));
                 // At the point of contact (a line at the top edge stops
                 // short of it), and a little to its left.
-                if (y < 6) EXPECT_LE(Närmast(yta.Logg(), Px(std::log(y)), Py(y), y), 3.0) << vem << " tangenten vid y = " << y;
+                if (y < 6) { EXPECT_LE(Närmast(yta.Logg(), Px(std::log(y)), Py(y), y), 3.0) << vem << " tangenten vid y = " << y; }
                 const double x1 = std::log(y) - 0.3;
                 EXPECT_LE(Närmast(yta.Logg(), Px(x1), Py(y + y * (x1 - std::log(y))), y), 3.0) << vem << " y = " << y;
             }
@@ -112,7 +112,7 @@ TEST_F(LogFigurer, TangenterKryssOchKurva) {
             RitaOchKontrollera(yta, [&] { g.Nr1s(1, data, B); }, vem + " 1s");
             const double a = LäsTal(data);
             for (int x = -3; x <= 3; ++x)
-                if (std::pow(a, x) < 6) EXPECT_LE(Närmast(yta.Logg(), Px(x), Py(std::pow(a, x)), std::nullopt), 3.0) << vem << " x " << x;
+                if (std::pow(a, x) < 6) { EXPECT_LE(Närmast(yta.Logg(), Px(x), Py(std::pow(a, x)), std::nullopt), 3.0) << vem << " x " << x; }
         }
     }
     // Data without a positive value leave ln undefined: nothing is drawn.

@@ -291,7 +291,7 @@ TEST_F(Figurer, SiffercellerHållerEnSiffraÄvenFörFrämmandeData) {
             if (r.slag != Ritslag::Text) continue;
             const QString t = r.text.trimmed();
             const bool siffror = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
-            if (siffror && t != QStringLiteral("10")) EXPECT_EQ(t.size(), 1) << t.toStdString();
+            if (siffror && t != QStringLiteral("10")) { EXPECT_EQ(t.size(), 1) << t.toStdString(); }
             EXPECT_FALSE(t.startsWith(u'-') && t.size() > 1) << t.toStdString();
         }
     }
@@ -306,7 +306,7 @@ TEST_F(Figurer, SiffercellerHållerEnSiffraÄvenFörFrämmandeData) {
 
 // --- Worked cases ---------------------------------------------------------------------------------
 
-const Typ& TypNr(int nr) {
+[[maybe_unused]] const Typ& TypNr(int nr) {
     static const std::vector<Typ> typer = Typer();
     for (const Typ& t : typer)
         if (t.nr == nr) return t;
@@ -415,7 +415,7 @@ TEST_F(Figurer, FallMultiplikation) {
     std::sort(minnen.begin(), minnen.end());
     EXPECT_EQ(minnen, (std::vector<Plats3>{{8.2, 3.1, "4"}, {9.2, 3.1, "3"}}));
     for (const Cell& x : c)
-        if (x.y == 3.1 && x.x > 7) EXPECT_FLOAT_EQ(x.storlek, 32);
+        if (x.y == 3.1 && x.x > 7) { EXPECT_FLOAT_EQ(x.storlek, 32); }
     const auto l = Linjer(9000, 13, 10);
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[1].x1, 8.2);
@@ -452,7 +452,7 @@ TEST_F(Figurer, FallKortDivision) {
     EXPECT_EQ(Rad(c, 4.95), (std::vector<std::string>{"=", "7", "5", "6"}));
     EXPECT_EQ(Rad(c, 3.2), (std::vector<std::string>{"2", "1", "1"}));
     for (const Cell& x : c)
-        if (x.y == 3.2) EXPECT_FLOAT_EQ(x.storlek, 24);   // 6 * 9000 / 2250
+        if (x.y == 3.2) { EXPECT_FLOAT_EQ(x.storlek, 24); }   // 6 * 9000 / 2250
     EXPECT_EQ(Linjer(9000, 13, 12).size(), 4u);          // three strokes and the bar
 
     // 39270 / 3: all five quotient digits, one small 2 in front of the 7, one stroke.

@@ -62,9 +62,9 @@ TEST_F(Ordning, VarjeRadHarSvaretsVärde) {
             EXPECT_EQ(Värde(fråga[0]), R) << fråga[0].toStdString();
             const QStringList rader = Enheter(p.Lösningstext);
             ASSERT_GE(rader.size(), 2);
-            if (typ != 21) EXPECT_EQ(rader[0], fråga[0]) << "lösningen visar frågans uttryck";
+            if (typ != 21) { EXPECT_EQ(rader[0], fråga[0]) << "lösningen visar frågans uttryck"; }
             for (const QString& r : rader) EXPECT_EQ(Värde(r), R) << r.toStdString();
-            if (typ != 24 && typ != 21) EXPECT_GE(R, typ == 27 ? 1 : 0);
+            if (typ != 24 && typ != 21) { EXPECT_GE(R, typ == 27 ? 1 : 0); }
             if (R < 0) under0.insert(typ);
             if (HasFailure()) return;
         }
@@ -185,7 +185,7 @@ TEST_F(Ordning, RäknesättensNamn) {
                     const int i = op == "+" ? 0 : op == "-" ? 1 : op == QString::fromUtf8("·") ? 2 : 3;
                     EXPECT_EQ(n, namn2[static_cast<std::size_t>(i)]);
                     EXPECT_EQ(c, i == 0 ? a + b : i == 1 ? a - b : i == 2 ? a * b : a / b);
-                    if (i == 3) EXPECT_EQ(a % b, 0);
+                    if (i == 3) { EXPECT_EQ(a % b, 0); }
                     sett.insert(n);
                 }
             } else {

@@ -131,7 +131,7 @@ TEST_F(Svarskontroll, LånÖverNollor) {
             ASSERT_EQ(f.size(), typ == 38 ? 6 : 9);
             EXPECT_EQ(Värde(f, 1, n), M);
             EXPECT_EQ(Värde(f, n + 1, n), S);
-            if (typ == 39) EXPECT_EQ(H(f[8]), M - S);
+            if (typ == 39) { EXPECT_EQ(H(f[8]), M - S); }
             EXPECT_EQ(H(Fånga(p.Svarstext, "^ÓSvar:Ò #Differensen blir Ó(\\d+)Ò# $")[1]), M - S);
             EXPECT_EQ(p.Lösningstext, p.Svarstext);
             if (HasFailure()) return;
@@ -153,7 +153,7 @@ TEST_F(Svarskontroll, ProduktAvEnSiffraOchEttTal) {
             EXPECT_TRUE(faktor >= 3 && faktor <= 9);
             EXPECT_EQ(Längd(N), n);
             EXPECT_NE(N % 10, 0);
-            if (n == 3) EXPECT_EQ(f[4], QString());
+            if (n == 3) { EXPECT_EQ(f[4], QString()); }
             EXPECT_EQ(f[n == 2 ? 3 : 5].toInt(), n);
             EXPECT_EQ(H(f.last()), faktor * N);
             EXPECT_EQ(H(Fånga(p.Svarstext, "^ÓSvar:Ò Produkten #blir Ó(\\d+)Ò# \\s*$")[1]), faktor * N);

@@ -178,9 +178,9 @@ TEST_F(NegativaTal, MinusEttUpphöjtTillVarjeExponent) {
         const int värde = n % 2 == 0 ? 1 : -1;
         EXPECT_EQ(p.Uppgiftstext, Txt(U("Beräkna värdet av y^"), n, U("» om y har värdet -1. "), N()));
         EXPECT_EQ(p.Svarstext, Txt(U("#ÓSvar:Ò Värdet är Ó"), värde, U("Ò# "), N())) << n;
-        if (värde == 1)
+        if (värde == 1) {
             EXPECT_TRUE(p.Lösningstext.startsWith(U("Exponenten är ett jämnt tal."))) << n;
-        else
+        } else
             EXPECT_TRUE(p.Lösningstext.startsWith(Txt(U("Exponenten är ett udda tal. "), n - 1, " faktorer")))
                 << n;
         EXPECT_TRUE(p.Lösningstext.endsWith(Txt(p.Svarstext, N())));

@@ -97,7 +97,7 @@ TEST_F(BmiFigur, Typ2KryssBaraISvarsfiguren) {
         const auto svar = Rita(2, "s");
         EXPECT_EQ(svar.size(), fråga.size() + 2) << p.FigurParameter.toStdString();
         // Weights from 42 kg have the whole cross inside the square.
-        if (w >= 42) EXPECT_EQ(Kryss(svar, h, w), 2) << p.FigurParameter.toStdString();
+        if (w >= 42) { EXPECT_EQ(Kryss(svar, h, w), 2) << p.FigurParameter.toStdString(); }
         EXPECT_EQ(Kryss(fråga, h, w), 0);
     }
 }

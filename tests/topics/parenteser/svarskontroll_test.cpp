@@ -109,7 +109,7 @@ TEST_F(Parenteser, UtanBokstäverRäknasOm) {
         const long long M = H(c[1]) + H(c[2]) + (c[3] == "+" ? 1 : -1) * H(c[4]);
         EXPECT_EQ(H(Fånga(p1.Svarstext, "Båda ger svaret (\\d+)Ò").value(1)), M) << S(p1.Uppgiftstext);
         for (const QString& rad : Fånga(p1.Lösningstext, "#A/ (.*) = (\\d+)# \n#B/ (.*) = (\\d+)# ").mid(1)) {
-            if (rad.contains(u' ')) EXPECT_EQ(Värde(rad), (Bråktal{M, 1})) << S(rad);
+            if (rad.contains(u' ')) { EXPECT_EQ(Värde(rad), (Bråktal{M, 1})) << S(rad); }
             else EXPECT_EQ(H(rad), M);
         }
 
@@ -264,7 +264,7 @@ TEST_F(Parenteser, TrinomOchKubregelRäknasOm) {
                 const QStringList F = Steg(Led(rader.value(1)));
                 ASSERT_EQ(F.size(), 2) << vem;
                 EXPECT_TRUE(JämförUttryck(F[0], F[1], slump)) << vem;
-                if (typ == 52) EXPECT_TRUE(JämförUttryck(F[0], Led(rader.value(2)), slump)) << vem;
+                if (typ == 52) { EXPECT_TRUE(JämförUttryck(F[0], Led(rader.value(2)), slump)) << vem; }
             }
         }
 }

@@ -89,7 +89,7 @@ TEST_F(Polygoner, FyrhörningarnasSidorSomSvaretNämnerDem) {
                     case 15:   // all sides equal, opposite sides parallel; never square
                         EXPECT_TRUE(par02 && par13) << vem;
                         EXPECT_NEAR(l0 / l1, 1, 0.01) << vem;
-                        if (typ == 11) EXPECT_NEAR(hörnvinkel, 90, 0.2) << vem;
+                        if (typ == 11) { EXPECT_NEAR(hörnvinkel, 90, 0.2) << vem; }
                         else EXPECT_GT(std::fabs(hörnvinkel - 90), 14) << vem;
                         EXPECT_TRUE(p.Svarstext.contains(typ == 11 ? QStringLiteral("ÓkvadratÒ") : QStringLiteral("ÓrombÒ")));
                         break;
@@ -103,7 +103,7 @@ TEST_F(Polygoner, FyrhörningarnasSidorSomSvaretNämnerDem) {
                                     std::max(f[0].toDouble(), f[1].toDouble()) / std::min(f[0].toDouble(), f[1].toDouble()),
                                     0.01) << vem;
                         EXPECT_GT(std::fabs(l0 - l1) / std::max(l0, l1), 0.15) << vem;
-                        if (typ == 13) EXPECT_NEAR(hörnvinkel, 90, 0.2) << vem;
+                        if (typ == 13) { EXPECT_NEAR(hörnvinkel, 90, 0.2) << vem; }
                         else EXPECT_GT(std::fabs(hörnvinkel - 90), 14) << vem;
                         break;
                     }

@@ -143,7 +143,7 @@ TEST_F(PotenstalSvar, ExponenternaEnligtLagarna) {
             const Uppgiftsplats& p = GenereraMedFrö(typ, frö);
             const QStringList q = Fånga(p.Uppgiftstext, "#\\((\\d+)\\^(-?\\d+)»\\)\\^(-?\\d+)»# ");
             EXPECT_EQ(svarspotens(typ, p.Svarstext), (Pot{Tal(q[1]), Tal(q[2]) * Tal(q[3])})) << "typ " << typ;
-            if (typ == 28) EXPECT_TRUE(Tal(q[2]) < 0 || Tal(q[3]) < 0);
+            if (typ == 28) { EXPECT_TRUE(Tal(q[2]) < 0 || Tal(q[3]) < 0); }
         }
         // Types 11 and 16: the result in the question and the factors written out.
         const Uppgiftsplats& p11 = GenereraMedFrö(11, frö);

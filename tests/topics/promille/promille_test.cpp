@@ -54,7 +54,7 @@ TEST_F(PromilleTest, OmvandlingarOchAndelarRäknasOmExakt) {
             EXPECT_EQ(Enheter(s[1], 3), d * f) << typ;   // the part in thousandths of the large unit
             EXPECT_EQ(H(s[3]), d * f);
             EXPECT_EQ(s[2], c[3]);
-            if (typ == 6) EXPECT_TRUE(f >= 20 && f <= 9000);
+            if (typ == 6) { EXPECT_TRUE(f >= 20 && f <= 9000); }
         }
         for (int typ : {8, 9}) {
             const auto& q = GenereraMedFrö(kPromille, typ, frö * 11 + typ);

@@ -191,8 +191,9 @@ TEST_F(RationellAlgebra, VanligaBeteckningarGerXOchY) {
             // Every lone letter of a formula unit is one of the usual ones.
             for (const QString& u : Uttrycken(p.Svarstext, U("abcdefghijklmnopqrstuvwxyz")))
                 for (const QChar c : u)
-                    if (c >= u'a' && c <= u'z')
+                    if (c >= u'a' && c <= u'z') {
                         EXPECT_TRUE(tillåtna.contains(c)) << typ << ": " << S(p.Svarstext);
+                    }
         }
 }
 

@@ -109,7 +109,7 @@ TEST_F(StatistikFigurer, StolpdiagrammetsMedelMedianOchTyp) {
         for (int v = 1; v <= 5; ++v)
             if (d.TalSomHeltal(v + 2) > d.TalSomHeltal(typ + 2)) typ = v;
         for (int v = 0; v <= 5; ++v)
-            if (v != typ) ASSERT_LT(d.TalSomHeltal(v + 2), d.TalSomHeltal(typ + 2)) << "unikt typvärde";
+            if (v != typ) { ASSERT_LT(d.TalSomHeltal(v + 2), d.TalSomHeltal(typ + 2)) << "unikt typvärde"; }
         EXPECT_TRUE(p.Svarstext.contains(Txt((100 * S) % n ? " Ã " : " = ", Avrundad(S, n, 2, false), " ")));
         EXPECT_TRUE(p.Svarstext.contains(Txt("Medianvärde = ", median, " ")));
         EXPECT_TRUE(p.Svarstext.contains(Txt("Typvärde = ", typ, "Ò")));

@@ -109,10 +109,11 @@ TEST_F(Statistik, MedianerRäknasOmUrFrågan) {
             ASSERT_GE(n, 5u);
             const QString median = n % 2 ? QString::number(t[n / 2]) : Tiondelar(t[n / 2 - 1] + t[n / 2], 2, false);
             EXPECT_TRUE(p.Svarstext.contains(Txt("Medianen är ", typ == 9 ? "#Ó" : "Ó", median, "Ò."))) << typ;
-            if (typ == 11) EXPECT_NE(visad[n / 2], t[n / 2]);
-            if (typ == 9 || typ == 10) EXPECT_EQ(visad, t);
-            if (typ == 9 || typ == 10 || typ == 11 || typ == 20)
+            if (typ == 11) { EXPECT_NE(visad[n / 2], t[n / 2]); }
+            if (typ == 9 || typ == 10) { EXPECT_EQ(visad, t); }
+            if (typ == 9 || typ == 10 || typ == 11 || typ == 20) {
                 EXPECT_EQ(std::adjacent_find(t.begin(), t.end()), t.end()) << "alla olika";
+            }
         }
     }
 }

@@ -41,7 +41,7 @@ TEST_F(BinäraTal, BinäraSiffrornaLäsesTillbaka) {
             const QString b = Fånga(p.Lösningstext, "Talet \\d+ blir ([01]+) i binär form")[1];
             EXPECT_EQ(Binärvärde(b), n);
             EXPECT_EQ(b.size(), typ == 31 ? 4 : typ == 32 ? 7 : 8);
-            if (typ == 32) EXPECT_TRUE(p.Lösningstext.contains(Txt("d.v.s. ", n - 64, ". ")));
+            if (typ == 32) { EXPECT_TRUE(p.Lösningstext.contains(Txt("d.v.s. ", n - 64, ". "))); }
             if (typ == 34) {
                 tal34.insert(n);
                 // The places that hold a zero, named from the digits.

@@ -128,7 +128,7 @@ TEST_F(TalAllmäntSvar, UppdelningOchDecimaler) {
             const QString d = Fånga(p.Svarstext, "(0,\\d+)")[1];
             EXPECT_EQ(LäsDecimalBråk(d), (Bråktal{Tal(b[1]), Tal(b[2])})) << typ << " " << d.toStdString();
             EXPECT_TRUE(p.Uppgiftstext.contains(typ == 11 ? d : Txt("ß", b[1], "÷", b[2], "¶")));
-            if (typ == 11) EXPECT_EQ(std::gcd(Tal(b[1]), Tal(b[2])), 1) << "bråket kan förkortas";
+            if (typ == 11) { EXPECT_EQ(std::gcd(Tal(b[1]), Tal(b[2])), 1) << "bråket kan förkortas"; }
         }
     }
 }

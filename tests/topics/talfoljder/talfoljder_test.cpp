@@ -96,7 +96,7 @@ TEST_F(Talföljder, SummorAvHeltalRäknasOm) {
             EXPECT_TRUE(p.Lösningstext.contains(Txt("Tredje talet plus näst, näst sista #blir också ", s, "#")));
             EXPECT_TRUE(p.Lösningstext.contains(Txt("sista talet blir #", f, typ <= 7 ? " +  " : " + ", l, " = ", s, "# ")));
             EXPECT_TRUE(p.Lösningstext.contains(Txt("näst sista talet blir #", f + 1, " + ", l - 1, " = ", s, "# ")));
-            if (typ >= 8) EXPECT_TRUE(p.Lösningstext.startsWith(Txt("Antalet tal är ", l, " - ", f - 1, " = ", c, " ")));
+            if (typ >= 8) { EXPECT_TRUE(p.Lösningstext.startsWith(Txt("Antalet tal är ", l, " - ", f - 1, " = ", c, " "))); }
             if (c % 2 == 0) {
                 EXPECT_TRUE(p.Lösningstext.contains(Txt(" kan man bilda ", c / 2, " par med summan ", s, " ")));
                 EXPECT_TRUE(p.Lösningstext.contains(Txt("#", c / 2, " · ", s, " = ", S, "# ")));

@@ -31,7 +31,7 @@ Bråktal Dec(const QString& s) {
 }
 // A decimal text as the page shows it: no trailing zero after the comma.
 void KanoniskDecimal(const QString& s) {
-    if (s.contains(u',')) EXPECT_FALSE(s.endsWith(u'0') || s.endsWith(u',')) << s.toStdString();
+    if (s.contains(u',')) { EXPECT_FALSE(s.endsWith(u'0') || s.endsWith(u',')) << s.toStdString(); }
 }
 
 TEST_F(TiopotensTest, TiopotenserSkrivsUtEnligtPotenslagarna) {
@@ -58,11 +58,11 @@ TEST_F(TiopotensTest, TiopotenserSkrivsUtEnligtPotenslagarna) {
             const int e = typ <= 6 ? a + b : a - b;
             EXPECT_EQ(p.Svarstext, Txt("ÓSvar:  10 ^", e, "»Ò  ", NyRad()));
             // 5 and 7 leave the sum or difference of the exponents unworked.
-            if (typ == 5 || typ == 7) EXPECT_TRUE(p.Lösningstext.contains(Txt("10^", a, typ == 5 ? "+" : "-", b, "»")));
+            if (typ == 5 || typ == 7) { EXPECT_TRUE(p.Lösningstext.contains(Txt("10^", a, typ == 5 ? "+" : "-", b, "»"))); }
             else EXPECT_TRUE(p.Lösningstext.contains(Txt("» = 10^", e, "»# ", NyRad())));
-            if (typ == 5) EXPECT_NE(a, b);
+            if (typ == 5) { EXPECT_NE(a, b); }
             else EXPECT_GE(std::abs(std::abs(a) - std::abs(b)), 2);
-            if (typ == 6 || typ == 8) EXPECT_TRUE(a < 0 || b < 0);
+            if (typ == 6 || typ == 8) { EXPECT_TRUE(a < 0 || b < 0); }
         }
         for (int typ : {9, 10}) {
             const auto& p = GenereraMedFrö(kTio, typ, frö * 5 + typ);
@@ -111,7 +111,7 @@ TEST_F(TiopotensTest, GrundpotensformOchVanligFormStämmerSiffraFörSiffra) {
             }
             const Bråktal k = Dec(koef);
             EXPECT_TRUE(k.t >= k.n && k.t < 10 * k.n) << typ << " " << koef.toStdString();
-            if (typ >= 15) EXPECT_FALSE(koef.endsWith(u'0')) << koef.toStdString();
+            if (typ >= 15) { EXPECT_FALSE(koef.endsWith(u'0')) << koef.toStdString(); }
             KanoniskDecimal(vanlig);
             EXPECT_EQ(Dec(vanlig), k * Tio(e)) << typ << " " << koef.toStdString() << " " << e;
             EXPECT_TRUE(typ == 13 || typ == 14 || typ == 16 || typ == 18 ? e < 0 : e > 0);
@@ -154,7 +154,7 @@ TEST_F(TiopotensTest, ProdukterOchKvoterIGrundpotensform) {
                 minst25 = std::min(minst25, ab), störst25 = std::max(störst25, ab);
                 EXPECT_TRUE(ex != ey && std::abs(ex) >= 2 && std::abs(ey) >= 2 && e <= -1);
             }
-            if (typ == 27 || typ == 28) EXPECT_TRUE(typ == 27 ? e > 0 : e < 0);
+            if (typ == 27 || typ == 28) { EXPECT_TRUE(typ == 27 ? e > 0 : e < 0); }
         }
     }
     EXPECT_EQ(par23, (std::set<std::pair<long long, long long>>{{2, 2}, {2, 3}, {2, 4}, {3, 2}, {3, 3}, {4, 2}}));
@@ -183,7 +183,7 @@ TEST_F(TiopotensTest, StoraExponenterFörkortas) {
                 EXPECT_EQ(H(Fånga(p.Svarstext, "^ÓSvar: (\\d+)(?:# # )?Ò  \\n$")[1]), R);
             }
             EXPECT_TRUE(p.Lösningstext.endsWith(p.Svarstext));
-            if (typ == 31) EXPECT_TRUE(R >= 1 && R <= 10009);
+            if (typ == 31) { EXPECT_TRUE(R >= 1 && R <= 10009); }
         }
     }
 }

@@ -174,9 +174,9 @@ TEST_F(Trigonometri, KvotenAvVisadeSidor) {
             InomSista(m[1], LäsDec(f[iT]).v(), "täljare");
             InomSista(m[2], LäsDec(f[iN]).v(), "nämnare");
             const long long t = static_cast<long long>(T.m) * N.skala, n = static_cast<long long>(N.m) * T.skala;
-            if (typ == 6)
+            if (typ == 6) {
                 EXPECT_EQ(m[3], KvotGällande(t, n, 3)) << p.Lösningstext.toStdString();
-            else
+            } else
                 EXPECT_EQ(LäsDec(m[3]).m, static_cast<long long>((2 * t * 1000 + n) / (2 * n)))
                     << p.Lösningstext.toStdString();
         }

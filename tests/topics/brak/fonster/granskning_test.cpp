@@ -103,13 +103,13 @@ void Granskningsblad(const QString& namn, std::vector<Ruta> (*Lista)(), bool kva
             MedUt ut(yta);
             yta.SetCurrentX(150);
             yta.SetCurrentY(150);
-            if (r.typ == 0)
+            if (r.typ == 0) {
                 ASSERT_NO_THROW(Generator<frmBråk>().Nr15F(1, r.data, static_cast<float>(W)));
-            else if (r.typ == -96)
+            } else if (r.typ == -96) {
                 ASSERT_NO_THROW(Generator<frmBråk>().Nr96s(1, r.data, static_cast<float>(W)));
-            else if (r.typ == -11)
+            } else if (r.typ == -11) {
                 ASSERT_NO_THROW(Generator<frmBråk>().Nr11s(1, r.data, static_cast<float>(W)));
-            else
+            } else
                 ASSERT_NO_THROW(KörUppgift(54, static_cast<Byte>(r.typ), 1, false, r.bild, r.data, r.data,
                                            static_cast<float>(W)))
                     << r.rubrik.toStdString();

@@ -115,9 +115,9 @@ void RitaBlad(const std::vector<Ruta>& rutor, const QString& namn) {
             MedUt ut(yta);
             yta.SetCurrentX(150);
             yta.SetCurrentY(150);
-            if (r.direkt)
+            if (r.direkt) {
                 ASSERT_NO_THROW(r.direkt(static_cast<float>(W))) << r.rubrik.toStdString();
-            else
+            } else
                 ASSERT_NO_THROW(KörUppgift(52, static_cast<Byte>(r.typ), 1, false, r.bild, r.data, r.data,
                                            static_cast<float>(W)))
                     << r.rubrik.toStdString();
