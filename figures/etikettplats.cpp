@@ -80,18 +80,32 @@ std::optional<Etikettruta> Etikettplatser::Sök(const Etikettruta& önskad, doub
                                                const Villkor& godtas) const {
     const auto duger = [&](const Etikettruta& r) { return Fri(r, egna) && (!godtas || godtas(r)); };
     if (duger(önskad)) return önskad;
-    // Rings of growing distance round the wished place, each walked at
-    // about one step between places; the first free place on the nearest
-    // ring wins. The step is a tenth of the label's smaller side, at least a
-    // twip and at most a two-hundredth of the square.
+    // Rings of growing distance round the wished place; the first free
+    // place on the nearest ring wins. Near the wished place the rings and
+    // the places on them lie a step apart: a tenth of the label's smaller
+    // side, at least a twip and at most a two-hundredth of the square.
+    // Farther out both spacings grow with the distance (a sixteenth of it),
+    // so a place found far away is within a few per cent of the nearest
+    // one, and a label that finds no room does not walk every twip of the
+    // square.
     const double steg = std::clamp(std::min(önskad.b, önskad.h) / 10, 1.0, std::max(1.0, m_W / 200));
-    for (double d = steg; d <= längst; d += steg) {
-        const int n = std::max(8, static_cast<int>(std::ceil(2 * std::numbers::pi * d / steg)));
+    // No place of a ring farther than this from the wished box lies in the
+    // square.
+    const double ytterst = std::hypot(std::max(std::abs(önskad.x - m_x0), std::abs(m_x0 + m_W - önskad.x)),
+                                      std::max(std::abs(önskad.y - m_y0), std::abs(m_y0 + m_W - önskad.y)));
+    const double gräns = std::min(längst, ytterst);
+    for (double d = steg; d <= gräns; d += std::max(steg, d / 16)) {
+        const double mellan = std::max(steg, d / 16);
+        const int n = std::max(8, static_cast<int>(std::ceil(2 * std::numbers::pi * d / mellan)));
         for (int i = 0; i < n; ++i) {
             const double v = 2 * std::numbers::pi * i / n;
             Etikettruta kandidat = önskad;
             kandidat.x += d * std::cos(v);
             kandidat.y -= d * std::sin(v);
+            // Outside the square: no need to look at the lines.
+            if (kandidat.x < m_x0 - 1e-6 || kandidat.y < m_y0 - 1e-6 || kandidat.Höger() > m_x0 + m_W + 1e-6 ||
+                kandidat.Nere() > m_y0 + m_W + 1e-6)
+                continue;
             if (duger(kandidat)) return kandidat;
         }
     }
