@@ -84,8 +84,12 @@ void Ordsättare::Rita() {
     // Everything of the outermost numerator stands lyft higher than its
     // level: its box (a parenthesis' foot, a descender) ends above the
     // bar's upper edge.
+    // A level's position goes through SättNivåY, which lifts it; a position
+    // taken from the current one (a sign raised a little, a saved place put
+    // back) already holds the lift and goes through SättY as it is.
     double lyft = 0;
-    auto SättY = [&](double y) { ut.SetCurrentY(y - (YttreTäljare ? lyft : 0.0)); };
+    auto SättY = [&](double y) { ut.SetCurrentY(y); };
+    auto SättNivåY = [&](double y) { ut.SetCurrentY(y - (YttreTäljare ? lyft : 0.0)); };
     // The lift at the size in force (a fraction's parts): half the bar as it
     // will be drawn (a sixth of the parts' size, in whole dots of the
     // surface) and a twentieth of the parts' height.
@@ -165,10 +169,10 @@ void Ordsättare::Rita() {
                     default: break;
                 }
             }
-            if (mål != 0) SättY(YPosition[mål]);
+            if (mål != 0) SättNivåY(YPosition[mål]);
             SättSteg(ut, Storlekssteg + 1);
         } else if (c == fk::ExpSlut || c == fk::IndexSlut) {
-            SättY(YPosition[SparadNivåindex]);
+            SättNivåY(YPosition[SparadNivåindex]);
             SättSteg(ut, Storlekssteg - 1);
 
         // --- Fractions ---
@@ -195,7 +199,7 @@ void Ordsättare::Rita() {
             }
             p.BråkStreckStartX = CLng(X());
             SättX(X() + 0.5 * p.BråkBredd - 0.5 * static_cast<double>(p.TäljarBredd));
-            SättY(YPosition[p.TäljarIndex]);
+            SättNivåY(YPosition[p.TäljarIndex]);
         } else if (c == fk::BråkStreck) {
             Bråkpost& p = Bråkposter[Bråk.Aktuell];
             if (Bråkdjup == 1) {
@@ -204,7 +208,7 @@ void Ordsättare::Rita() {
             }
             if (Bråkdjup != 0) {
                 Nivåindex = p.NämnarIndex;
-                SättY(YPosition[p.NämnarIndex]);
+                SättNivåY(YPosition[p.NämnarIndex]);
             }
             SättX(p.BråkStreckStartX + 0.5 * p.BråkBredd - 0.5 * static_cast<double>(p.NämnarBredd));
             p.NämnarStartX = CLng(X());
@@ -235,12 +239,12 @@ void Ordsättare::Rita() {
             if (Bråkdjup == 1) {
                 Nivåindex = YttreTäljare ? Bråkposter[Bråk.Aktuell].TäljarIndex
                                          : Bråkposter[Bråk.Aktuell].NämnarIndex;
-                SättY(YPosition[Nivåindex]);
+                SättNivåY(YPosition[Nivåindex]);
             } else {
                 Nivåindex = 11;
                 if (Bråkdjup == 0) {
                     YttreTäljare = YttreNämnare = false;
-                    SättY(YPosition[11]);
+                    SättNivåY(YPosition[11]);
                 }
             }
 
@@ -278,7 +282,7 @@ void Ordsättare::Rita() {
                 SättSteg(ut, Storlekssteg + 1);
                 ut.SetFontSize(static_cast<double>(Storlek[Storlekssteg]) * 0.9);
                 SättX(p.RotX1 + 0.1 * TW(H()));
-                SättY(p.RotToppY + rotlyft);
+                SättY(p.RotToppY);
                 Skriv(p.RotIndex, false);
                 SättSteg(ut, Storlekssteg - 1);
             }
