@@ -509,9 +509,40 @@ TEST_P(Namngivning, IngaTvåKontrollerIEttFönsterHörsLika) {
         f->Show();
         QCoreApplication::processEvents();
         HörsVarForSig(f, QString(), fel);
+        // A control the window keeps hidden is named too, for the click
+        // that shows it.
+        for (Kontroll* k : f->Kontroller()) {
+            if (dynamic_cast<Etikett*>(k) || dynamic_cast<Ram*>(k) || dynamic_cast<Bildruta*>(k)) continue;
+            if (k->Widget()->isVisibleTo(f->Widget())) continue;
+            if (Hörs(k->Widget()).isEmpty()) fel << f->Namn() + QLatin1Char('.') + k->Namn() + QStringLiteral(" (dold): inget namn");
+        }
         f->Unload();
         TömBortkastade();
     }
+    // The controls the windows show on a click, as they stand then: the
+    // page window's move and delete buttons open the small window with
+    // their boxes, the start menu's button shows the news box.
+    frmSidor& sidor = Fönster<frmSidor>();
+    frmDiverse& diverse = Fönster<frmDiverse>();
+    for (Knapp* knapp : {&sidor.cmdBytPlatsUppgift, &sidor.cmdTaBort}) {
+        sidor.Show();
+        // As the layout window leaves it once exercises are chosen.
+        sidor.cmdTaBort.SetEnabled(true);
+        Klicka(*knapp);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(diverse.Widget()->isVisible()) << knapp->Namn().toStdString();
+        HörsVarForSig(&diverse, QStringLiteral(" (efter ") + knapp->Namn() + QLatin1Char(')'), fel);
+        diverse.Unload();
+        sidor.Unload();
+        TömBortkastade();
+    }
+    frmVälkommen& välkommen = Fönster<frmVälkommen>();
+    välkommen.Show();
+    Klicka(välkommen.cmdVisaNyttNu);
+    EXPECT_TRUE(välkommen.txtNyttNu.Widget()->isVisibleTo(välkommen.Widget()));
+    HörsVarForSig(&välkommen, QStringLiteral(" (efter cmdVisaNyttNu)"), fel);
+    välkommen.Unload();
+    TömBortkastade();
     // The controls a click shows, hides or moves are named as they stand
     // then.
     frmRitaLinjeDiagram& linje = Fönster<frmRitaLinjeDiagram>();
