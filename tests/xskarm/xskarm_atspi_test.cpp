@@ -350,7 +350,7 @@ protected:
             return std::nullopt;
         }
         QProcess p;
-        p.setProcessEnvironment(Busmiljö());
+        p.setProcessEnvironment(Bussmiljö());
         QStringList argument{QStringLiteral(ZOK_ATSPI_SKRIPT), QStringLiteral("60"), f->titel, QStringLiteral("lista"),
                              QString::number(k->rekt.x()), QString::number(k->rekt.y()),
                              QString::number(k->rekt.width()), QString::number(k->rekt.height())};
