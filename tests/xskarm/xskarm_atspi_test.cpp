@@ -566,23 +566,33 @@ TEST_P(XAtspiSkärmar, VägenTillSidfönstretHörsKontrollFörKontroll) {
 }
 
 // The windows the start menu opens directly (the graph tool, the
-// coefficient service, the formula editor, the contents and the cheat
-// sheets), each read and left by its back button.
+// coefficient service, the formula editor, the contents, the cheat sheets,
+// the quick random selection after the question about the older level
+// names, and the demonstration picker, which its option opens at once),
+// each read and left by its back button.
 TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
     ASSERT_TRUE(TillStartmenyn());
     const QString meny = QStringLiteral("frmVälkommen");
     const struct {
         const char *val, *fönster, *backa;
+        bool fortsätt = true, fråga = false;
     } vägar[] = {{"OptKurvor", "frmVäljKurva", "cmdBacka11"},
                  {"optKoefficienter", "frmKoefficientservice", "cmdBacka10"},
                  {"OptUttryck", "frmSkrivMatematikUttryck", "cmdBacka"},
                  {"OptInnehåll", "frmInnehåll", "cmdBacka"},
-                 {"OptLathundar", "frmLathundar", "cmdBacka"}};
+                 {"OptLathundar", "frmLathundar", "cmdBacka"},
+                 {"optSnabbval", "frmSnabbslumpning", "cmdBacka", true, true},
+                 {"optDemouppgifter", "frmLärarhjälp", "cmdBacka", false, false}};
     for (const auto& v : vägar) {
         const QString fönster = QString::fromUtf8(v.fönster);
         SCOPED_TRACE(v.fönster);
         ASSERT_TRUE(KlickaPå(meny, QString::fromUtf8(v.val), true));
-        ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdFortsätta1")));
+        if (v.fortsätt) {
+            ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdFortsätta1")));
+        }
+        if (v.fråga) {
+            ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
+        }
         ASSERT_TRUE(VäntaFönster(fönster));
         HörsVarForSig(fönster, QStringLiteral("atspi_") + fönster + Storlek());
         ASSERT_TRUE(KlickaPå(fönster, QString::fromUtf8(v.backa)));
