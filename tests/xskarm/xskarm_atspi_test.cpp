@@ -567,8 +567,8 @@ TEST_P(XAtspiSkärmar, VägenTillSidfönstretHörsKontrollFörKontroll) {
 
 // The windows the start menu opens directly (the graph tool, the
 // coefficient service, the formula editor, the contents, the cheat sheets,
-// the quick random selection after the question about the older level
-// names, and the demonstration picker, which its option opens at once),
+// the quick random selection and the saved selections after the question
+// about the older level names, and the demonstration picker, which its option opens at once),
 // each read and left by its back button.
 TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
     ASSERT_TRUE(TillStartmenyn());
@@ -582,6 +582,7 @@ TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
                  {"OptInnehåll", "frmInnehåll", "cmdBacka"},
                  {"OptLathundar", "frmLathundar", "cmdBacka"},
                  {"optSnabbval", "frmSnabbslumpning", "cmdBacka", true, true},
+                 {"OptHämtaTidigareVal", "frmSparaHämtaTaBortVal", "cmdBacka", true, true},
                  {"optDemouppgifter", "frmLärarhjälp", "cmdBacka", false, false}};
     for (const auto& v : vägar) {
         const QString fönster = QString::fromUtf8(v.fönster);
