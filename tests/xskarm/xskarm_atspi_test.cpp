@@ -601,6 +601,41 @@ TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
     }
 }
 
+// The mental-arithmetic menu, reached from the topic window's topic 35,
+// and the two drills and the diamond diagnoses it opens, each read and left
+// by its back button (the diagnoses' goes back to the topic window).
+TEST_P(XAtspiSkärmar, HuvudräkningensFönsterHörsKontrollFörKontroll) {
+    ASSERT_TRUE(TillStartmenyn(QStringLiteral("OptUppgifter")));
+    ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
+    const QString moment = QStringLiteral("frmMoment");
+    ASSERT_TRUE(VäntaFönster(moment));
+    ASSERT_TRUE(KlickaRad(moment, QStringLiteral("lstMoment"), QRegularExpression(QStringLiteral("^\\s*35\\D"))));
+    if (Värde(s->Läs(), moment, QStringLiteral("OptVäljSjälv")) != QLatin1String("1")) {
+        ASSERT_TRUE(KlickaPå(moment, QStringLiteral("OptVäljSjälv"), true));
+    }
+    ASSERT_TRUE(KlickaPå(moment, QStringLiteral("cmdFortsätta2")));
+    const QString meny = QStringLiteral("frmVäljHuvudräkning");
+    ASSERT_TRUE(VäntaFönster(meny));
+    HörsVarForSig(meny, QStringLiteral("atspi_") + meny + Storlek());
+    const struct {
+        const char *val, *knapp, *fönster, *tillbaka;
+    } vägar[] = {{"Op1", "cmdFortsätt", "frmAdditionSubtraktion", "frmVäljHuvudräkning"},
+                 {"Op2", "cmdFortsätt", "frmMultiplikationstabellen", "frmVäljHuvudräkning"},
+                 {nullptr, "cmdDiagnos", "frmDiamant", "frmMoment"}};
+    for (const auto& v : vägar) {
+        const QString fönster = QString::fromUtf8(v.fönster);
+        SCOPED_TRACE(v.fönster);
+        if (v.val) {
+            ASSERT_TRUE(KlickaPå(meny, QString::fromUtf8(v.val), true));
+        }
+        ASSERT_TRUE(KlickaPå(meny, QString::fromUtf8(v.knapp)));
+        ASSERT_TRUE(VäntaFönster(fönster));
+        HörsVarForSig(fönster, QStringLiteral("atspi_") + fönster + Storlek());
+        ASSERT_TRUE(KlickaPå(fönster, QStringLiteral("cmdBacka")));
+        ASSERT_TRUE(VäntaFönster(QString::fromUtf8(v.tillbaka)));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Skärmar, XAtspiSkärmar, ::testing::Values(QSize(1280, 1024), QSize(1920, 1080)),
                          [](const auto& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
