@@ -536,7 +536,8 @@ TEST_P(XAtspiSkärmar, VarjeRitverktygHörsKontrollFörKontroll) {
 }
 
 // The teacher's path from the topic window through the exercise window and
-// the layout window to the page window, each read as a reader meets it.
+// the layout window (and its colours) to the page window and the editing of
+// an exercise, each read as a reader meets it.
 TEST_P(XAtspiSkärmar, VägenTillSidfönstretHörsKontrollFörKontroll) {
     ASSERT_TRUE(TillStartmenyn(QStringLiteral("OptUppgifter")));
     ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
@@ -559,10 +560,30 @@ TEST_P(XAtspiSkärmar, VägenTillSidfönstretHörsKontrollFörKontroll) {
     const QString layout = QStringLiteral("frmLayout");
     ASSERT_TRUE(VäntaFönster(layout));
     HörsVarForSig(layout, QStringLiteral("atspi_layout") + Storlek());
+    // The colours, which showing one exercise at a time lets the teacher
+    // change; then back to the columns.
+    ASSERT_TRUE(KlickaPå(layout, QStringLiteral("OptEnITaget"), true));
+    ASSERT_TRUE(KlickaPå(layout, QStringLiteral("cmdFarger")));
+    const QString färger = QStringLiteral("frmFärger");
+    ASSERT_TRUE(VäntaFönster(färger));
+    HörsVarForSig(färger, QStringLiteral("atspi_farger") + Storlek());
+    ASSERT_TRUE(KlickaPå(färger, QStringLiteral("cmdÄndra")));
+    ASSERT_TRUE(KlickaPå(layout, QStringLiteral("OptKolumner"), true));
     ASSERT_TRUE(KlickaPå(layout, QStringLiteral("cmdFortsätta4")));
     const QString sidor = QStringLiteral("frmSidor");
     ASSERT_TRUE(VäntaFönster(sidor));
     HörsVarForSig(sidor, QStringLiteral("atspi_sidor") + Storlek());
+    // Editing exercise 1: the number asked for, then the texts.
+    ASSERT_TRUE(KlickaPå(sidor, QStringLiteral("cmdRedigera")));
+    const QString nummer = QStringLiteral("frmRedigeraNummer");
+    ASSERT_TRUE(VäntaFönster(nummer));
+    HörsVarForSig(nummer, QStringLiteral("atspi_redigeranummer") + Storlek());
+    ASSERT_TRUE(KlickaPå(nummer, QStringLiteral("txtNummer")));
+    s->Skriv(QStringLiteral("1"));
+    ASSERT_TRUE(KlickaPå(nummer, QStringLiteral("cmdFortsätt")));
+    const QString redigera = QStringLiteral("frmRedigera");
+    ASSERT_TRUE(VäntaFönster(redigera));
+    HörsVarForSig(redigera, QStringLiteral("atspi_redigera") + Storlek());
 }
 
 // The windows the start menu opens directly (the graph tool, the
