@@ -7,9 +7,11 @@
 // written by looking at the windows (pictures under artefakter/xskarm/).
 // Every drop-down list is read with its label, value and rows and a row is
 // chosen through the accessible interface; the first window, the start
-// menu, the drawing tools, the windows the start menu opens and the path to
-// the page window are walked at two screen sizes: no control unheard, none
-// heard like another, every option with its group's question.
+// menu, the drawing tools, the windows the start menu opens, the help, the
+// mental-arithmetic menu with its drills and the path to the page window
+// (with the colours and the editing) are walked at two screen sizes: no
+// control unheard, none heard like another, every option with its group's
+// question.
 #include "core/ritverktygsval.h"
 #include "tests/support/ratblocksnamn.h"
 #include "tests/xskarm/xfixtur.h"
@@ -306,7 +308,7 @@ protected:
     // The window as a reader walks through it: every control shown on the
     // screen is heard with a name, no two alike, every option with its
     // group's question.
-    void HörsVarForSig(const QString& fönster, const QString& artefakt) {
+    void HörsVarForSig(const QString& fönster, const QString& artefakt, int minst = 3) {
         const auto l = s->VäntaPå([&](const Läge& l) { return l.Visas(fönster); });
         ASSERT_TRUE(l) << fönster.toStdString() << " visas inte";
         const std::vector<Objekt> träd = Träd(l->Fönster(fönster)->titel, artefakt);
@@ -336,7 +338,7 @@ protected:
                 ADD_FAILURE() << här << " hörs som kontrollen på " << it->second.x() << "," << it->second.y() << ": \""
                               << namn.toStdString() << '"';
         }
-        EXPECT_GE(kontroller, 3) << fönster.toStdString();
+        EXPECT_GE(kontroller, minst) << fönster.toStdString();
     }
 
     // The drop-down list of the window as a reader uses it: its label and
@@ -620,6 +622,14 @@ TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
         ASSERT_TRUE(KlickaPå(fönster, QString::fromUtf8(v.backa)));
         ASSERT_TRUE(VäntaFönster(meny));
     }
+    // The help window, from the menu's help button, closed by Esc.
+    const QString hjälp = QStringLiteral("frmHjälp");
+    ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdHjälp")));
+    ASSERT_TRUE(VäntaFönster(hjälp));
+    // Its list and its text, nothing more.
+    HörsVarForSig(hjälp, QStringLiteral("atspi_hjalp") + Storlek(), 2);
+    s->Tangent(QStringLiteral("Escape"));
+    ASSERT_TRUE(VäntaFönster(hjälp, false));
 }
 
 // The mental-arithmetic menu, reached from the topic window's topic 35,
