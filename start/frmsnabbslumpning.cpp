@@ -57,6 +57,9 @@ frmSnabbslumpning::frmSnabbslumpning() : Formulär(QStringLiteral("frmSnabbslump
     Namnge(txtSvårFrån, {lblSvårFrån});
     Namnge(txtSvårTill, {lblSvårTill});
     Namnge(txtÖnskatAntal, {lblÖnskatAntal});
+    // The level boxes past the last level the window lists stay hidden and
+    // captionless: named by their level, should they be shown.
+    for (int i = 12; i <= 14; ++i) Namnge(chkNivå(i), {QStringLiteral("Nivå %1").arg(i)});
     cmdSökMatchande.VidKlick([this] { cmdSökMatchande_Click(); });
     cmdSlumpaUppgifterna.VidKlick([this] { cmdSlumpaUppgifterna_Click(); });
     cmdFortsätta.VidKlick([this] { cmdFortsätta_Click(); });

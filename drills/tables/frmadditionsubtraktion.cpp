@@ -67,6 +67,9 @@ frmAdditionSubtraktion::frmAdditionSubtraktion() : Formulär(QStringLiteral("frm
     Namnge(txtTal2Från, {Label4, Label3});
     Namnge(txtTal2Till, {Label4, Label5});
     Namnge(txtAntalUppgifter, {lblAntalUppgifter});
+    // The type boxes beside the pictures of the types answer the question
+    // above them.
+    Fråga(lblValjTyper, {&chkAlla, &chkAS(1), &chkAS(2), &chkAS(3), &chkAS(4), &chkAS(5), &chkAS(6)});
     cmdAddSub.VidKlick([this] { VäljFamilj(Tabellfamilj::AdditionSubtraktion); });
     cmdMultDiv.VidKlick([this] { VäljFamilj(Tabellfamilj::MultiplikationDivision); });
     chkAlla.VidKlick([this] {

@@ -351,6 +351,45 @@ const std::map<QString, std::vector<Förväntat>>& Tabeller() {
         // The diamond diagnoses: a button for each diagnosis.
         {QStringLiteral("frmDiamant"), {{"cmdAG1", "AG1"}, {"cmdAG9", "AG9"}, {"cmdBacka", "Till föregående meny"}}},
         {QStringLiteral("frmVadArZOK"), {{"txtVadarzok", "Anvisning"}}},
+        // The figure benches: a column of buttons beside the test picture.
+        {QStringLiteral("frmUtDiagram"),
+         {{"cmdBMI", "Testa BMI"},
+          {"Command2", "Testa Median / Kvartil"},
+          {"cmdAvprickTabell", "Avprickningstabell"},
+          {"Command1", "Nya Linjediagrammet"},
+          {"cmdTrädDiagram", "TrädDiagram"},
+          {"cmdLinjediagram", "Linjediagram (plottning)"},
+          {"cmdTestaKlockaA", "Testa analog Klocka"},
+          {"cmdBacka", "Tillbaka till välkommen"},
+          {"cmdLådagram", "Lådagram"},
+          {"cmdSudda", "Sudda"}}},
+        {QStringLiteral("frmUTGeometri"),
+         {{"cmdLutandePlan", "LutandePlan"},
+          {"cmdTestaKalkylblad", "TestaKalkylblad"},
+          {"cmdTestaDelHelaProcent", "Testyar Delen-Hela-Procent"},
+          {"cmdTestaTangeringspunkterEllips", "Testa ellipsens tangeringspunkter"},
+          {"cmdAvsluta", "Avsluta"},
+          {"cmdTestaRutnät", "Testa Rutnät"},
+          {"cmdTestaMedelpunktsvinkel", "Testa Medelpunktsv."},
+          {"cmdTestaMarkeraRät", "Testa Markera Rät Vinkel"},
+          {"cmdTestaFyrhörning", "Testa Fyrhörning"},
+          {"cmdTillbaka", "Tillbaka till Välkommen"}}},
+        {QStringLiteral("frmUtKoordinatsystem"),
+         {{"cmdTestaSkalindelning", "Testa Skalindelning"},
+          {"cmdKollaP1P2", "Kolla linje mellan P1 och P2"},
+          {"Command1", "Koordsyst3"},
+          {"cmdNySkala", "Ny skalindelning"},
+          {"cmdKoordinatsystemFlexibelt", "Testa flexibelt koordinatsystem"},
+          {"cmdBacka", "Tillbaka till Välkommen"},
+          {"Command2", "Avbryt"}}},
+        {QStringLiteral("frmUTVolymKroppar"),
+         {{"cmdTestaKlot", "Testa klot"},
+          {"cmdTestaRitaRätblock", "Rita Rätblock"},
+          {"cmdTestaPrismaStående", "Testa stående prisma"},
+          {"cmdTestaPrismaLiggande", "Testa liggande prisma"},
+          {"cmdTestaRätblock", "Testa Rätblock"},
+          {"cmdTillSidor", "Till Sidor"},
+          {"cmdTillbaka", "Tillbaka till välkommen"}}},
         // The similarity bench: two buttons.
         {QStringLiteral("frmUTLikformighet"),
          {{"cmdTestaLikformigaTrianglar", "Testa Likformiga Trianglar"}, {"cmdBacka", "Tillbaka till välkommen"}}},
@@ -374,7 +413,13 @@ const std::map<QString, std::vector<Förväntat>>& Tabeller() {
         // the question above the list).
         {QStringLiteral("frmKoefficientservice"),
          {{"optEF(1)", "Uppgift 1"}, {"optEF(8)", "Uppgift 8"}, {"txt(1)", "x1"}, {"txt(6)", "y3"}}},
-        {QStringLiteral("frmAdditionSubtraktion"), {{"chkAS(1)", "Typ 1"}, {"chkAS(6)", "Typ 6"}}},
+        {QStringLiteral("frmAdditionSubtraktion"),
+         {{"chkAlla", "Markera vilken eller vilka typer av uppgifter du vill ha: Alla"},
+          {"chkAS(1)", "Markera vilken eller vilka typer av uppgifter du vill ha: Typ 1"},
+          {"chkAS(6)", "Markera vilken eller vilka typer av uppgifter du vill ha: Typ 6"},
+          {"txtTal1Från", "Tal A, Minst"},
+          {"txtTal2Till", "Tal B, Högst"},
+          {"txtAntalUppgifter", "Hur många uppgifter vill du ha? (högst 100)"}}},
         {QStringLiteral("frmStambladsdiagram"), {{"Text1(1)", "Tal 1"}, {"Text1(7)", "Tal 7"}, {"Text1(50)", "Tal 50"}}},
         {QStringLiteral("frmSkrivMatematikUttryck"),
          {{"Text1", "Utskriften kodad"},
@@ -509,9 +554,64 @@ TEST_P(Namngivning, IngaTvåKontrollerIEttFönsterHörsLika) {
         f->Show();
         QCoreApplication::processEvents();
         HörsVarForSig(f, QString(), fel);
+        // A control the window keeps hidden is named too, for the click
+        // that shows it.
+        for (Kontroll* k : f->Kontroller()) {
+            if (dynamic_cast<Etikett*>(k) || dynamic_cast<Ram*>(k) || dynamic_cast<Bildruta*>(k)) continue;
+            if (k->Widget()->isVisibleTo(f->Widget())) continue;
+            if (Hörs(k->Widget()).isEmpty()) fel << f->Namn() + QLatin1Char('.') + k->Namn() + QStringLiteral(" (dold): inget namn");
+        }
         f->Unload();
         TömBortkastade();
     }
+    // The controls the windows show on a click, as they stand then: the
+    // page window's move and delete buttons open the small window with
+    // their boxes, the start menu's button shows the news box.
+    frmSidor& sidor = Fönster<frmSidor>();
+    frmDiverse& diverse = Fönster<frmDiverse>();
+    // Read off artefakter/namn/1280_frmDiverse_<button>.png.
+    const std::map<Knapp*, std::vector<Förväntat>> diversetabell = {
+        {&sidor.cmdBytPlatsUppgift,
+         {{"txtNummerNu", "Flytta uppgift nummer"},
+          {"txtNyttNummer", "Uppgiftens nya nummer"},
+          {"cmdOKBytNummer", "Flytta uppgiften"},
+          {"cmdAvbrytBytNummer", "Avbryt"}}},
+        {&sidor.cmdTaBort,
+         {{"txt1", "Vilken / vilka uppgifter skall bort?, Nummerordning med komma emellan Lägsta numret först"},
+          {"cmdTaBortUppgift", "Ta bort"},
+          {"cmdAvbrytTaBort", "Avbryt"}}},
+    };
+    for (Knapp* knapp : {&sidor.cmdBytPlatsUppgift, &sidor.cmdTaBort}) {
+        sidor.Show();
+        // As the layout window leaves it once exercises are chosen.
+        sidor.cmdTaBort.SetEnabled(true);
+        Klicka(*knapp);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(diverse.Widget()->isVisible()) << knapp->Namn().toStdString();
+        diverse.Widget()->grab().save(QDir(QStringLiteral(ZOK_ARTEFAKTER))
+                                          .filePath(QStringLiteral("namn/") + QString::number(skärm.punkter.width()) +
+                                                    QStringLiteral("_frmDiverse_") + knapp->Namn() +
+                                                    QStringLiteral(".png")));
+        HörsVarForSig(&diverse, QStringLiteral(" (efter ") + knapp->Namn() + QLatin1Char(')'), fel);
+        for (const Förväntat& v : diversetabell.at(knapp)) {
+            Kontroll* k = nullptr;
+            for (Kontroll* c : diverse.Kontroller())
+                if (c->Namn() == QString::fromUtf8(v.kontroll)) k = c;
+            ASSERT_NE(k, nullptr) << v.kontroll;
+            EXPECT_TRUE(k->Widget()->isVisibleTo(diverse.Widget())) << v.kontroll;
+            EXPECT_EQ(Hörs(k->Widget()).toStdString(), v.namn);
+        }
+        diverse.Unload();
+        sidor.Unload();
+        TömBortkastade();
+    }
+    frmVälkommen& välkommen = Fönster<frmVälkommen>();
+    välkommen.Show();
+    Klicka(välkommen.cmdVisaNyttNu);
+    EXPECT_TRUE(välkommen.txtNyttNu.Widget()->isVisibleTo(välkommen.Widget()));
+    HörsVarForSig(&välkommen, QStringLiteral(" (efter cmdVisaNyttNu)"), fel);
+    välkommen.Unload();
+    TömBortkastade();
     // The controls a click shows, hides or moves are named as they stand
     // then.
     frmRitaLinjeDiagram& linje = Fönster<frmRitaLinjeDiagram>();

@@ -7,9 +7,11 @@
 // written by looking at the windows (pictures under artefakter/xskarm/).
 // Every drop-down list is read with its label, value and rows and a row is
 // chosen through the accessible interface; the first window, the start
-// menu, the drawing tools, the windows the start menu opens and the path to
-// the page window are walked at two screen sizes: no control unheard, none
-// heard like another, every option with its group's question.
+// menu, the drawing tools, the windows the start menu opens, the help, the
+// mental-arithmetic menu with its drills and the path to the page window
+// (with the colours and the editing) are walked at two screen sizes: no
+// control unheard, none heard like another, every option with its group's
+// question.
 #include "core/ritverktygsval.h"
 #include "tests/support/ratblocksnamn.h"
 #include "tests/xskarm/xfixtur.h"
@@ -306,7 +308,7 @@ protected:
     // The window as a reader walks through it: every control shown on the
     // screen is heard with a name, no two alike, every option with its
     // group's question.
-    void HörsVarForSig(const QString& fönster, const QString& artefakt) {
+    void HörsVarForSig(const QString& fönster, const QString& artefakt, int minst = 3) {
         const auto l = s->VäntaPå([&](const Läge& l) { return l.Visas(fönster); });
         ASSERT_TRUE(l) << fönster.toStdString() << " visas inte";
         const std::vector<Objekt> träd = Träd(l->Fönster(fönster)->titel, artefakt);
@@ -336,7 +338,7 @@ protected:
                 ADD_FAILURE() << här << " hörs som kontrollen på " << it->second.x() << "," << it->second.y() << ": \""
                               << namn.toStdString() << '"';
         }
-        EXPECT_GE(kontroller, 3) << fönster.toStdString();
+        EXPECT_GE(kontroller, minst) << fönster.toStdString();
     }
 
     // The drop-down list of the window as a reader uses it: its label and
@@ -536,7 +538,8 @@ TEST_P(XAtspiSkärmar, VarjeRitverktygHörsKontrollFörKontroll) {
 }
 
 // The teacher's path from the topic window through the exercise window and
-// the layout window to the page window, each read as a reader meets it.
+// the layout window (and its colours) to the page window and the editing of
+// an exercise, each read as a reader meets it.
 TEST_P(XAtspiSkärmar, VägenTillSidfönstretHörsKontrollFörKontroll) {
     ASSERT_TRUE(TillStartmenyn(QStringLiteral("OptUppgifter")));
     ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
@@ -559,34 +562,108 @@ TEST_P(XAtspiSkärmar, VägenTillSidfönstretHörsKontrollFörKontroll) {
     const QString layout = QStringLiteral("frmLayout");
     ASSERT_TRUE(VäntaFönster(layout));
     HörsVarForSig(layout, QStringLiteral("atspi_layout") + Storlek());
+    // The colours, which showing one exercise at a time lets the teacher
+    // change; then back to the columns.
+    ASSERT_TRUE(KlickaPå(layout, QStringLiteral("OptEnITaget"), true));
+    ASSERT_TRUE(KlickaPå(layout, QStringLiteral("cmdFarger")));
+    const QString färger = QStringLiteral("frmFärger");
+    ASSERT_TRUE(VäntaFönster(färger));
+    HörsVarForSig(färger, QStringLiteral("atspi_farger") + Storlek());
+    ASSERT_TRUE(KlickaPå(färger, QStringLiteral("cmdÄndra")));
+    ASSERT_TRUE(KlickaPå(layout, QStringLiteral("OptKolumner"), true));
     ASSERT_TRUE(KlickaPå(layout, QStringLiteral("cmdFortsätta4")));
     const QString sidor = QStringLiteral("frmSidor");
     ASSERT_TRUE(VäntaFönster(sidor));
     HörsVarForSig(sidor, QStringLiteral("atspi_sidor") + Storlek());
+    // Editing exercise 1: the number asked for, then the texts.
+    ASSERT_TRUE(KlickaPå(sidor, QStringLiteral("cmdRedigera")));
+    const QString nummer = QStringLiteral("frmRedigeraNummer");
+    ASSERT_TRUE(VäntaFönster(nummer));
+    HörsVarForSig(nummer, QStringLiteral("atspi_redigeranummer") + Storlek());
+    ASSERT_TRUE(KlickaPå(nummer, QStringLiteral("txtNummer")));
+    s->Skriv(QStringLiteral("1"));
+    ASSERT_TRUE(KlickaPå(nummer, QStringLiteral("cmdFortsätt")));
+    const QString redigera = QStringLiteral("frmRedigera");
+    ASSERT_TRUE(VäntaFönster(redigera));
+    HörsVarForSig(redigera, QStringLiteral("atspi_redigera") + Storlek());
 }
 
 // The windows the start menu opens directly (the graph tool, the
-// coefficient service, the formula editor, the contents and the cheat
-// sheets), each read and left by its back button.
+// coefficient service, the formula editor, the contents, the cheat sheets,
+// the quick random selection and the saved selections after the question
+// about the older level names, and the demonstration picker, which its option opens at once),
+// each read and left by its back button.
 TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
     ASSERT_TRUE(TillStartmenyn());
     const QString meny = QStringLiteral("frmVälkommen");
     const struct {
         const char *val, *fönster, *backa;
+        bool fortsätt = true, fråga = false;
     } vägar[] = {{"OptKurvor", "frmVäljKurva", "cmdBacka11"},
                  {"optKoefficienter", "frmKoefficientservice", "cmdBacka10"},
                  {"OptUttryck", "frmSkrivMatematikUttryck", "cmdBacka"},
                  {"OptInnehåll", "frmInnehåll", "cmdBacka"},
-                 {"OptLathundar", "frmLathundar", "cmdBacka"}};
+                 {"OptLathundar", "frmLathundar", "cmdBacka"},
+                 {"optSnabbval", "frmSnabbslumpning", "cmdBacka", true, true},
+                 {"OptHämtaTidigareVal", "frmSparaHämtaTaBortVal", "cmdBacka", true, true},
+                 {"optDemouppgifter", "frmLärarhjälp", "cmdBacka", false, false}};
     for (const auto& v : vägar) {
         const QString fönster = QString::fromUtf8(v.fönster);
         SCOPED_TRACE(v.fönster);
         ASSERT_TRUE(KlickaPå(meny, QString::fromUtf8(v.val), true));
-        ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdFortsätta1")));
+        if (v.fortsätt) {
+            ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdFortsätta1")));
+        }
+        if (v.fråga) {
+            ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
+        }
         ASSERT_TRUE(VäntaFönster(fönster));
         HörsVarForSig(fönster, QStringLiteral("atspi_") + fönster + Storlek());
         ASSERT_TRUE(KlickaPå(fönster, QString::fromUtf8(v.backa)));
         ASSERT_TRUE(VäntaFönster(meny));
+    }
+    // The help window, from the menu's help button, closed by Esc.
+    const QString hjälp = QStringLiteral("frmHjälp");
+    ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdHjälp")));
+    ASSERT_TRUE(VäntaFönster(hjälp));
+    // Its list and its text, nothing more.
+    HörsVarForSig(hjälp, QStringLiteral("atspi_hjalp") + Storlek(), 2);
+    s->Tangent(QStringLiteral("Escape"));
+    ASSERT_TRUE(VäntaFönster(hjälp, false));
+}
+
+// The mental-arithmetic menu, reached from the topic window's topic 35,
+// and the two drills and the diamond diagnoses it opens, each read and left
+// by its back button (the diagnoses' goes back to the topic window).
+TEST_P(XAtspiSkärmar, HuvudräkningensFönsterHörsKontrollFörKontroll) {
+    ASSERT_TRUE(TillStartmenyn(QStringLiteral("OptUppgifter")));
+    ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
+    const QString moment = QStringLiteral("frmMoment");
+    ASSERT_TRUE(VäntaFönster(moment));
+    ASSERT_TRUE(KlickaRad(moment, QStringLiteral("lstMoment"), QRegularExpression(QStringLiteral("^\\s*35\\D"))));
+    if (Värde(s->Läs(), moment, QStringLiteral("OptVäljSjälv")) != QLatin1String("1")) {
+        ASSERT_TRUE(KlickaPå(moment, QStringLiteral("OptVäljSjälv"), true));
+    }
+    ASSERT_TRUE(KlickaPå(moment, QStringLiteral("cmdFortsätta2")));
+    const QString meny = QStringLiteral("frmVäljHuvudräkning");
+    ASSERT_TRUE(VäntaFönster(meny));
+    HörsVarForSig(meny, QStringLiteral("atspi_") + meny + Storlek());
+    const struct {
+        const char *val, *knapp, *fönster, *tillbaka;
+    } vägar[] = {{"Op1", "cmdFortsätt", "frmAdditionSubtraktion", "frmVäljHuvudräkning"},
+                 {"Op2", "cmdFortsätt", "frmMultiplikationstabellen", "frmVäljHuvudräkning"},
+                 {nullptr, "cmdDiagnos", "frmDiamant", "frmMoment"}};
+    for (const auto& v : vägar) {
+        const QString fönster = QString::fromUtf8(v.fönster);
+        SCOPED_TRACE(v.fönster);
+        if (v.val) {
+            ASSERT_TRUE(KlickaPå(meny, QString::fromUtf8(v.val), true));
+        }
+        ASSERT_TRUE(KlickaPå(meny, QString::fromUtf8(v.knapp)));
+        ASSERT_TRUE(VäntaFönster(fönster));
+        HörsVarForSig(fönster, QStringLiteral("atspi_") + fönster + Storlek());
+        ASSERT_TRUE(KlickaPå(fönster, QStringLiteral("cmdBacka")));
+        ASSERT_TRUE(VäntaFönster(QString::fromUtf8(v.tillbaka)));
     }
 }
 

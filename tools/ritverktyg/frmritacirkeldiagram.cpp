@@ -8,6 +8,7 @@
 #include "platform/dialoger.h"
 #include "platform/fonstermatt.h"
 #include "platform/fonsterram.h"
+#include "tools/ritverktyg/frmstambladsdiagram.h"
 
 #include <cmath>
 #include <limits>
@@ -226,10 +227,8 @@ void frmRitaCirkelDiagram::LaddaVerktyget() {
     const Skärmmetrik& m = Metrik();
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
     // The frame's axis rows and its clear button are not this tool's.
-    for (Kontroll* k : std::initializer_list<Kontroll*>{
-             &lblXAxelRubrik, &txtXAxelRubrik, &lblYAxelRubrik, &txtYAxelRubrik, &lblSkrynklaX, &frmSkrynklax,
-             &lblSkrynklaY, &fraSkrynklaY, &lblSkalstartY, &txtSkalStartY, &lblSkalslutY, &txtSkalSlutY, &cmdRensa})
-        k->SetVisible(false);
+    DöljAxelraderna(*this);
+    cmdRensa.SetVisible(false);
     // The heading ends above the heading row and the row's label left of
     // its box, so neither label has to shrink its text.
     lblRubrik.Move(0.05 * W, 0.05 * H, 0.7 * W, 0.06 * H);

@@ -54,6 +54,18 @@ void DöljAxelraderna(Diagramverktyg& v) {
              &v.frmSkrynklax, &v.lblSkrynklaY, &v.fraSkrynklaY, &v.lblSkalstartY, &v.txtSkalStartY, &v.lblSkalslutY,
              &v.txtSkalSlutY})
         k->SetVisible(false);
+    // Their labels stay empty in the tools without axes: the boxes and
+    // options keep the names the axis tools' labels give them.
+    v.txtXAxelRubrik.SättTillgängligtNamn(QStringLiteral("Text vid din \"x-axel\""));
+    v.txtYAxelRubrik.SättTillgängligtNamn(QStringLiteral("Text vid din \"y-axel\""));
+    v.txtSkalStartY.SättTillgängligtNamn(QStringLiteral("Startvärde på Y-skalan"));
+    v.txtSkalSlutY.SättTillgängligtNamn(QStringLiteral("Slutvärde på Y-skalan"));
+    const QString x = QStringLiteral("Skall x-axelns start \"skrynklas\"?, ");
+    const QString y = QStringLiteral("Skall Y-axelns start \"skrynklas\"?, ");
+    v.optxJa.SättTillgängligtNamn(x + QStringLiteral("Ja"));
+    v.optXNej.SättTillgängligtNamn(x + QStringLiteral("Nej"));
+    v.optYJa.SättTillgängligtNamn(y + QStringLiteral("Ja"));
+    v.optYNej.SättTillgängligtNamn(y + QStringLiteral("Nej"));
 }
 
 frmStambladsdiagram::frmStambladsdiagram()
