@@ -13,7 +13,7 @@
 
 #include "tests/output/tillganglighet_fonster.h"
 #include "tests/support/mus.h"
-#include "tests/support/ratblocksnamn.h"
+#include "tests/support/namntabeller.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -74,375 +74,6 @@ QString Hörs(QWidget* w) {
     return f + (f.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(": ")) + namn;
 }
 
-// Read off the windows' pictures at 1280 x 1024 (the same at 1920 x 1080).
-const std::map<QString, std::vector<Förväntat>>& Tabeller() {
-    static const std::map<QString, std::vector<Förväntat>> t = {
-        {QStringLiteral("frmRitaRätblock"), RätblocketsRutor()},
-        {QStringLiteral("frmRitaTriangel"),
-         {{"txtRubrik", "Vilken rubrik vill du ha?"},
-          {"txtSidlängd1", "Längd på sidorna, 1"},
-          {"txtSidLängd2", "Längd på sidorna, 2"},
-          {"txtSidLängd3", "Längd på sidorna, 3"},
-          {"txtHörnBeteckning1", "Beteckningar på hörnen, 1"},
-          {"txtHörnBeteckning3", "Beteckningar på hörnen, 2"},
-          {"txtHörnBeteckning2", "Beteckningar på hörnen, 3"},
-          {"txtSidbeteckning1", "Beteckningar på sidorna, 1"},
-          {"txtSidBeteckning3", "Beteckningar på sidorna, 2"},
-          {"txtSidBeteckning2", "Beteckningar på sidorna, 3"},
-          {"txtVinkelBeteckning1", "Beteckningar på vinklarna, 1"},
-          {"txtVinkelBeteckning2", "Beteckningar på vinklarna, 2"},
-          {"txtVinkelBeteckning3", "Beteckningar på vinklarna, 3"},
-          {"optRätVinkel1", "Markera rät vinkel i triangeln, 1"},
-          {"optRätVinkel2", "Markera rät vinkel i triangeln, 2"},
-          {"optRätVinkel3", "Markera rät vinkel i triangeln, 3"},
-          {"optRätBort", "Markera rät vinkel i triangeln, Ta bort"},
-          {"optHöjd3", "Rita höjder mot sidorna, 1"},
-          {"optHöjd1", "Rita höjder mot sidorna, 2"},
-          {"optHöjd2", "Rita höjder mot sidorna, 3"},
-          {"optHöjdBort", "Rita höjder mot sidorna, Ta bort"},
-          {"txtBeteckningHöjdFot3", "Beteckningar på höjdfötter, 1"},
-          {"txtBeteckningHöjdFot1", "Beteckningar på höjdfötter, 2"},
-          {"txtBeteckningHöjdFot2", "Beteckningar på höjdfötter, 3"},
-          {"txtHöjdBeteckning3", "Beteckningar på höjderna, 1"},
-          {"txtHöjdBeteckning1", "Beteckningar på höjderna, 2"},
-          {"txtHöjdBeteckning2", "Beteckningar på höjderna, 3"},
-          {"txtRotera", "Rotera figuren -180 ... +180"},
-          {"txtStorlek", "Kvadratiska bildens sidlängd (mm)"},
-          {"txtUppifrån", "Avstånd från överkant (mm)"},
-          {"txtHöger", "Avstånd från vänsterkant (mm)"},
-          {"txtInstruktion", "Anvisning"}}},
-        {QStringLiteral("frmLayout"),
-         {{"txtTilläggsrader", "Tillägg av skrivutrymme under varje uppgift rader"},
-          {"txtAntalKolumnerFrågor", "Antal kolumner, Frågeblanketten"},
-          {"txtAntalKolumnerSvar", "Antal kolumner, Facitblanketten"},
-          {"txtTypStorlekFrågor", "Typstorlek, Frågeblanketten"},
-          {"txtTypstorlekSvar", "Typstorlek, Facitblanketten"},
-          {"cmbFontval", "Typsnitt båda"},
-          {"TxtHuvudrubrik", "Huvudrubrik"},
-          {"txtUnderRubrik", "Underrubrik"},
-          {"txtTotaltAntal", "Du har valt sammanlagt"},
-          {"Demotext1", "Anvisning om utskriftens utseende"},
-          {"Demotext2", "Anvisning om ordningen"}}},
-        {QStringLiteral("frmUppgifter"),
-         {{"txtMiniraknare", "Miniräknar- uppgift"},
-          {"txtsg(1)", "L åk3, Svårighetsgrad"},
-          {"txtsg(2)", "M åk6, Svårighetsgrad"},
-          {"txtsg(3)", "H åk9, Svårighetsgrad"},
-          {"txtsg(4)", "1a, Svårighetsgrad"},
-          {"txtsg(7)", "2a, Svårighetsgrad"},
-          {"txtsg(11)", "3c, Svårighetsgrad"},
-          {"txtTyp(0)", "L åk3, Typ"},
-          {"txtTyp(3)", "1a, Typ"},
-          {"txtTyp(10)", "3c, Typ"},
-          {"lstUppgifter", "Klicka på den uppgift du vill se"},
-          {"txtAntal", "Önskat antal av den markerade uppgiften och liknande"},
-          {"txtTotaltAntal", "Du har valt totalt"},
-          {"Demotext1", "Anvisning"}}},
-        {QStringLiteral("frmEnhetscirkeln"),
-         {{"txtFigurRubrik", "Rubrik i högra hörnet"},
-          {"txtGrad1", "Vinkelstorlek i grader, 1"},
-          {"txtGrad4", "Vinkelstorlek i grader, 4"},
-          {"txtRad2", "Vinkelstorlek i radianer, 2"},
-          {"txtPi3", "Vinkelstorlek i radianer med pi, 3"},
-          {"chkVinkel1Ja", "Vinkelbåge vid origo, 1"},
-          {"chkVinkel4Ja", "Vinkelbåge vid origo, 4"},
-          {"txtBågStart2", "Vinkelbågestart på x-axeln, 2"},
-          {"txtBetV3", "Vinkelbeteckning vid origo, 3"},
-          {"txtBetR4", "Markering mitt på radien, 4"},
-          {"OptPerGra1", "Vid periferin storlek i grader, 1"},
-          {"optPerRad2", "Vid periferin storlek i radianer, 2"},
-          {"optPerPi3", "Vid periferin i radianer med pi, 3"},
-          {"optPerTalpar4", "Vid periferin punkten som talpar, 4"},
-          {"txtPerEgen1", "Vid periferin egen markering, 1"},
-          {"chkVåg2", "Streckat vågrätt till y-axeln, 2"},
-          {"txtVåg3", "Markering på vågräta sträckan, 3"},
-          {"chkLod4", "Streckat lodrätt till x-axeln, 4"},
-          {"txtLod1", "Markering på lodräta sträckan, 1"},
-          {"txtStorlek", "Kvadratiska bildens sidlängd (mm)"},
-          {"txtUppifrån", "Avstånd från överkant (mm)"},
-          {"txtHöger", "Avstånd från vänsterkant (mm)"},
-          {"txtInstruktion", "Anvisning"}}},
-        // The bar chart's grid: two blocks of six rows under the headings
-        // "Text under", "Värde" and "Mönster", bars 1 to 6 on the left and
-        // 7 to 12 on the right.
-        {QStringLiteral("frmRitaStapeldiagram"),
-         {{"txtDiagramRubrik", "Rubrik på ditt diagram"},
-          {"txtXAxelRubrik", "Text vid din \"X-axel\""},
-          {"txtYAxelRubrik", "Text vid din Y-Axel"},
-          {"txtSkalStartY", "Startvärde på Y-skalan"},
-          {"txtSkalSlutY", "Slutvärde på Y-skalan"},
-          {"txtT(1)", "Text under, stapel 1"},
-          {"txtT(6)", "Text under, stapel 6"},
-          {"txtV(1)", "Värde, stapel 1"},
-          {"txtV(3)", "Värde, stapel 3"},
-          {"txtM(2)", "Mönster, stapel 2"},
-          {"txtT(7)", "Text under, stapel 7"},
-          {"txtV(12)", "Värde, stapel 12"},
-          {"txtM(9)", "Mönster, stapel 9"},
-          {"optxJa", "Skall x-axelns start \"skrynklas\"?: Ja"},
-          {"optYNej", "Skall Y-axelns start \"skrynklas\"?: Nej"},
-          {"txtStorlek", "Kvadratiska bildens sidlängd (mm)"}}},
-        // The pie chart's grid: a column per heading, a row per sector; each
-        // "Rensa ovanför" clears the column it stands under.
-        {QStringLiteral("frmRitaCirkelDiagram"),
-         {{"txtDiagramRubrik", "Diagrammets rubrik"},
-          {"txtT(1)", "Värde, sektor 1"},
-          {"txtTSektorn(2)", "Text på sektorn, sektor 2"},
-          {"optVisaSektorvärden(3)", "Visa sektor- värdena, sektor 3"},
-          {"optVisaProcent(4)", "Visa i procent, sektor 4"},
-          {"optMarkeraBåge(5)", "Markera med båge, sektor 5"},
-          {"txtVinkelText(6)", "Text vid vinkeln, sektor 6"},
-          {"optGradAnges(12)", "Gradtal vid vinkeln, sektor 12"},
-          {"txtMönster(1)", "Sektor- mönster (0..7), sektor 1"},
-          {"cmdRensaSektorText", "Rensa ovanför, Text på sektorn"},
-          {"cmdRensaSektorvärden", "Rensa ovanför, Visa sektor- värdena"},
-          {"cmdRensaVisaProcent", "Rensa ovanför, Visa i procent"},
-          {"cmdRensMarkeraMedBåge", "Rensa ovanför, Markera med båge"},
-          {"cmdRensaVinkelText", "Rensa ovanför, Text vid vinkeln"},
-          {"cmdRensaGrader", "Rensa ovanför, Gradtal vid vinkeln"},
-          {"cmdRensaMönster", "Rensa ovanför, Sektor- mönster (0..7)"}}},
-        // The histogram: a row of bar values under the class labels ("0->0"
-        // while the x scale is empty), a row of patterns.
-        {QStringLiteral("frmRitaHistogram"),
-         {{"txtDiagramRubrik", "Rubrik på ditt diagram"},
-          {"txtXAxelRubrik", "Text vid din \"x-axel\""},
-          {"txtYAxelRubrik", "Text vid din \"y-axel\""},
-          {"optxJa", "Skall x-axelns start \"skrynklas\"?: Ja"},
-          {"optXNej", "Skall x-axelns start \"skrynklas\"?: Nej"},
-          {"txtStartXSkalan", "Startvärde på x-skalan"},
-          {"txtKlassBredd", "Klassbredd (stapelbredd x-axeln)"},
-          {"optYJa", "Skall Y-axelns start \"skrynklas\"?: Ja"},
-          {"txtSkalStartY", "Startvärde på Y-skalan"},
-          {"txtSkalSlutY", "Slutvärde på Y-skalan"},
-          {"txtS(1)", "Stapelvärde, stapel 1, 0->0"},
-          {"txtS(12)", "Stapelvärde, stapel 12, 0->0"},
-          {"txtM(1)", "Stapelmönster (0..7), stapel 1"},
-          {"txtM(12)", "Stapelmönster (0..7), stapel 12"},
-          {"txtStorlek", "Kvadratiska bildens sidlängd (mm)"},
-          {"txtUppifrån", "Avstånd från överkant (mm)"},
-          {"txtHöger", "Avstånd från vänsterkant (mm)"}}},
-        // The stick diagram: three blocks of seven sticks under "Text" and
-        // "Värde".
-        {QStringLiteral("frmRitaStolpDiagram"),
-         {{"txtDiagramRubrik", "Rubrik på ditt diagram"},
-          {"optxJa", "Skall x-axelns start \"skrynklas\"?: Ja"},
-          {"optYNej", "Skall Y-axelns start \"skrynklas\"?: Nej"},
-          {"txtStolpBredd", "Stolpbredd i diagrammet (1..10)"},
-          {"txtT(1)", "Text, stolpe 1"},
-          {"txtV(7)", "Värde, stolpe 7"},
-          {"txtT(8)", "Text, stolpe 8"},
-          {"txtV(21)", "Värde, stolpe 21"}}},
-        // The line chart as it opens ("Skala" chosen: the x and y columns),
-        // three blocks of seven points.
-        {QStringLiteral("frmRitaLinjeDiagram"),
-         {{"txtDiagramRubrik", "Rubrik på ditt diagram"},
-          {"optxJa", "Skall x-axelns start \"skrynklas\"?: Ja"},
-          {"optText", "Text under? eller Skala på X-axeln?: Text"},
-          {"optSkala", "Text under? eller Skala på X-axeln?: Skala"},
-          {"optVågLinJa", "Vågrät linjering?: Ja"},
-          {"optLodLinNej", "Lodrät linjering?: Nej"},
-          {"optLinjerJa", "Linjer mellan kryssen?: Ja"},
-          {"txtX(1)", "X, punkt 1"},
-          {"txtY(1)", "Y, punkt 1"},
-          {"txtY(14)", "Y, punkt 14"},
-          {"txtX(21)", "X, punkt 21"}}},
-        // The box plot: five values, the texts and eight check boxes.
-        {QStringLiteral("frmRitaLådagram"),
-         {{"txtLägsta", "Minsta värde"},
-          {"txtNedre", "Nedre kvartil"},
-          {"txtMedian", "Median"},
-          {"txtÖvre", "Övre kvartil"},
-          {"txtHögsta", "Högsta värde"},
-          {"txtDiagramRubrik", "Diagramrubrik"},
-          {"txtSkalText", "Text under skalan"},
-          {"chk(1)", "Visa minsta värde"},
-          {"chk(6)", "Visa procentfördelning"},
-          {"chk(8)", "Visa variationsbredd"}}},
-        // The graph tool for graph 1.
-        {QStringLiteral("frmVäljKurva"),
-         {{"lstKurvor", "Välj typ graf nummer 1"},
-          {"txtKoeff(1)", "A ="},
-          {"txtKoeff(6)", "F ="},
-          {"txtTangent(1)", "Tangent 1, x ="},
-          {"txtTangent(5)", "Tangent 5, x ="},
-          {"txtKoord(1)", "Xmin ="},
-          {"txtKoord(4)", "Ymax ="},
-          {"txtBildStorlek", "Bilden kvadratisk med sidan, mm"},
-          {"txtmmHöger", "Bildplacering från A4-papperets övre vänstra hörn, åt höger, mm"},
-          {"txtmmNedåt", "Bildplacering från A4-papperets övre vänstra hörn, nedåt, mm"},
-          {"OptKurva(2)", "Koefficienterna gäller nu graf nummer 1: 2"}}},
-        // The demonstration picker: the list under the window's heading.
-        {QStringLiteral("frmLärarhjälp"),
-         {{"lstPoster",
-           "Här väljer du uppgifter för demonstration / diskussion vid visning en i taget på t.ex. skärm eller "
-           "projektorduk"},
-          {"txtDemotext", "Anvisning"}}},
-        {QStringLiteral("frmVäljEnhet"), {{"Drive1", "Välj enhet:"}, {"txtEjGy11", "Anvisning"}}},
-        // The topic window: the list and boxes by the frames round them, the
-        // options with the frame's question, the two hints by what they tell.
-        {QStringLiteral("frmMoment"),
-         {{"lstMoment", "Välj moment:"},
-          {"txtAntalUppgifter", "Antal uppg. i momentet:"},
-          {"txt2", "Ditt val är"},
-          {"txtTotaltAntal", "Du har valt sammanlagt"},
-          {"OptVäljSjälv", "Hur vill du ha uppgifterna?: Jag vill välja uppgifter själv från det markerade momentet."},
-          {"optSnabbFrågor", "Hur vill du ha uppgifterna?: Jag vill ha de 16 nödvändigaste uppgifterna på momentet"},
-          {"Demotext4", "Anvisning, steg för steg"},
-          {"Demotext1", "Anvisning om momenten"}}},
-        // The cheat sheets: a box by its row's option and the label above
-        // it; the options with the window's heading.
-        {QStringLiteral("frmLathundar"),
-         {{"Op(1)", "Lathundar för allt möjligt: ASC-kod, Tecken, Binära tal"},
-          {"Op(10)", "Lathundar för allt möjligt: Trigonometri grader"},
-          {"T1(1)", "ASC-kod, Tecken, Binära tal, Tecken"},
-          {"T2(2)", "Långa sträckor, Svenska mil"},
-          {"T4(3)", "Hastigheter, knop"},
-          {"T3(8)", "Parallellkopplade resistorer, R"},
-          {"T2(9)", "Trigonometri radianer, 0 < sin < 1"},
-          {"T3(9)", "Trigonometri radianer, 0 < cos < 1"},
-          {"T4(9)", "Trigonometri radianer, tan > 0"},
-          {"T5(9)", "Trigonometri radianer, cot > 0"},
-          {"T1(10)", "Trigonometri grader, Vinkel 0 < v < 90"},
-          {"T2(10)", "Trigonometri grader, 0 < sin < 1"},
-          {"T4(10)", "Trigonometri grader, tan > 0"},
-          {"T5(10)", "Trigonometri grader, cot > 0"}}},
-        {QStringLiteral("frmSnabbslumpning"),
-         {{"Text1", "Anvisning"},
-          {"txtSvårFrån", "Från"},
-          {"txtSvårTill", "Till"},
-          {"txtÖnskatAntal", "Önskat antal"},
-          {"OptMiniNej", "2 Miniräknare: Ej tillåtet"}}},
-        {QStringLiteral("frmRedigera"),
-         {{"txtUppgiftText", "Texten i uppgiften"},
-          {"txtSvarText", "Texten i svaret"},
-          {"txtTeckenförklaring", "Anvisning"},
-          {"txtKodFrånSkrivUttryck", "Din kodade text från ´´Skriv Formler och ... ´´"}}},
-        // The start menu and the mental-arithmetic menu: options in a frame
-        // with its question as caption.
-        {QStringLiteral("frmVälkommen"),
-         {{"OptUppgifter", "Välj först: Uppgifter från valt / valda moment"},
-          {"OptKurvor", "Välj först: Rita grafer i koordinatsystem"},
-          {"OptLathundar", "Välj först: Lathundar och Tabeller"}}},
-        {QStringLiteral("frmVäljHuvudräkning"),
-         {{"Op1", "Välj alternativ: Jag vill göra uppgifter själv"},
-          {"op3", "Välj alternativ: Jag vill till menyn med överslagsberäkningar"}}},
-        {QStringLiteral("frmRitaGeometriochDiagram"),
-         {{"txtInfoKommande", "Anvisning"},
-          {"optVälj(1)", "Vad är det du vill demonstrera / rita?: Rätblock"},
-          {"optVälj(7)", "Vad är det du vill demonstrera / rita?: Plottningsdiagram"},
-          {"optVälj(11)", "Vad är det du vill demonstrera / rita?: Enhetscirkeln"}}},
-        {QStringLiteral("frmInnehåll"),
-         {{"Optmom(1)", "Klicka på det moment du vill se/skriva ut: 1 Algebra Utan exponenter (31)"},
-          {"Optmom(66)", "Klicka på det moment du vill se/skriva ut: 66 FYSIK (29)"},
-          {"optKort", "Välj utskrift: Kort beskrivning"},
-          {"OptDetalj", "Välj utskrift: Kort + Mer detaljerad beskrivning"}}},
-        // A developer window: the boxes by the labels on their left, the
-        // list beside no text by what it lists.
-        {QStringLiteral("frmTestaOutPut"),
-         {{"Text1", "Sökt Version (0 = alla)"},
-          {"Text2", "Från moment"},
-          {"Text3", "Till moment"},
-          {"List1", "Uppgiftstyper"}}},
-        // The answer-sheet choice: three options and nothing that asks.
-        {QStringLiteral("frmFacitalternativ"),
-         {{"optLösningAlla", "Komplett lösning till alla uppgifter"},
-          {"optEndastSvar", "Endast svar på alla uppgifter"},
-          {"cmdFortsätt", "Fortsätt"}}},
-        // The diamond diagnoses: a button for each diagnosis.
-        {QStringLiteral("frmDiamant"), {{"cmdAG1", "AG1"}, {"cmdAG9", "AG9"}, {"cmdBacka", "Till föregående meny"}}},
-        {QStringLiteral("frmVadArZOK"), {{"txtVadarzok", "Anvisning"}}},
-        // The figure benches: a column of buttons beside the test picture.
-        {QStringLiteral("frmUtDiagram"),
-         {{"cmdBMI", "Testa BMI"},
-          {"Command2", "Testa Median / Kvartil"},
-          {"cmdAvprickTabell", "Avprickningstabell"},
-          {"Command1", "Nya Linjediagrammet"},
-          {"cmdTrädDiagram", "TrädDiagram"},
-          {"cmdLinjediagram", "Linjediagram (plottning)"},
-          {"cmdTestaKlockaA", "Testa analog Klocka"},
-          {"cmdBacka", "Tillbaka till välkommen"},
-          {"cmdLådagram", "Lådagram"},
-          {"cmdSudda", "Sudda"}}},
-        {QStringLiteral("frmUTGeometri"),
-         {{"cmdLutandePlan", "LutandePlan"},
-          {"cmdTestaKalkylblad", "TestaKalkylblad"},
-          {"cmdTestaDelHelaProcent", "Testyar Delen-Hela-Procent"},
-          {"cmdTestaTangeringspunkterEllips", "Testa ellipsens tangeringspunkter"},
-          {"cmdAvsluta", "Avsluta"},
-          {"cmdTestaRutnät", "Testa Rutnät"},
-          {"cmdTestaMedelpunktsvinkel", "Testa Medelpunktsv."},
-          {"cmdTestaMarkeraRät", "Testa Markera Rät Vinkel"},
-          {"cmdTestaFyrhörning", "Testa Fyrhörning"},
-          {"cmdTillbaka", "Tillbaka till Välkommen"}}},
-        {QStringLiteral("frmUtKoordinatsystem"),
-         {{"cmdTestaSkalindelning", "Testa Skalindelning"},
-          {"cmdKollaP1P2", "Kolla linje mellan P1 och P2"},
-          {"Command1", "Koordsyst3"},
-          {"cmdNySkala", "Ny skalindelning"},
-          {"cmdKoordinatsystemFlexibelt", "Testa flexibelt koordinatsystem"},
-          {"cmdBacka", "Tillbaka till Välkommen"},
-          {"Command2", "Avbryt"}}},
-        {QStringLiteral("frmUTVolymKroppar"),
-         {{"cmdTestaKlot", "Testa klot"},
-          {"cmdTestaRitaRätblock", "Rita Rätblock"},
-          {"cmdTestaPrismaStående", "Testa stående prisma"},
-          {"cmdTestaPrismaLiggande", "Testa liggande prisma"},
-          {"cmdTestaRätblock", "Testa Rätblock"},
-          {"cmdTillSidor", "Till Sidor"},
-          {"cmdTillbaka", "Tillbaka till välkommen"}}},
-        // The similarity bench: two buttons.
-        {QStringLiteral("frmUTLikformighet"),
-         {{"cmdTestaLikformigaTrianglar", "Testa Likformiga Trianglar"}, {"cmdBacka", "Tillbaka till välkommen"}}},
-        {QStringLiteral("frmTestaModule3"),
-         {{"lstListan", "Procedurer"}, {"Text1", "Argument 1"}, {"Text10", "Argument 10"}, {"Text11", "Resultat"}}},
-        // The colours: each option by its number and the colour's name.
-        {QStringLiteral("frmFärger"),
-         {{"Op(0)", "Textens färg: 0, Svart"},
-          {"Op(15)", "Textens färg: 15, Vit"},
-          {"OpBak(4)", "Bakgrundens färg: 4, Röd"},
-          {"OpBak(9)", "Bakgrundens färg: 9, Ljus blå"},
-          {"BoxDemo", "Anvisning"}}},
-        {QStringLiteral("frmRedigeraNummer"), {{"txtNummer", "Ange nummer på uppgiften du vill redigera"}}},
-        {QStringLiteral("frmRubrikförslag"), {{"TxtHuvudrubrik", "Huvudrubrik:"}}},
-        {QStringLiteral("frmVisningPåSkärmen"),
-         {{"txtProcent", "Längdskala i procent av skärmmåtten"},
-          {"txtHöger", "Högerflytt i procent av bredden"},
-          {"txtNer", "Nedåtflytt i procent av höjden"}}},
-        // Controls that stand beside no text: named as the window shows
-        // them (the pictures beside the boxes, the buttons they belong to,
-        // the question above the list).
-        {QStringLiteral("frmKoefficientservice"),
-         {{"optEF(1)", "Uppgift 1"}, {"optEF(8)", "Uppgift 8"}, {"txt(1)", "x1"}, {"txt(6)", "y3"}}},
-        {QStringLiteral("frmAdditionSubtraktion"),
-         {{"chkAlla", "Markera vilken eller vilka typer av uppgifter du vill ha: Alla"},
-          {"chkAS(1)", "Markera vilken eller vilka typer av uppgifter du vill ha: Typ 1"},
-          {"chkAS(6)", "Markera vilken eller vilka typer av uppgifter du vill ha: Typ 6"},
-          {"txtTal1Från", "Tal A, Minst"},
-          {"txtTal2Till", "Tal B, Högst"},
-          {"txtAntalUppgifter", "Hur många uppgifter vill du ha? (högst 100)"}}},
-        {QStringLiteral("frmStambladsdiagram"), {{"Text1(1)", "Tal 1"}, {"Text1(7)", "Tal 7"}, {"Text1(50)", "Tal 50"}}},
-        {QStringLiteral("frmSkrivMatematikUttryck"),
-         {{"Text1", "Utskriften kodad"},
-          {"txtRotDim", "Roten ur, index"},
-          {"txtLimvar(1)", "lim 1, variabel"},
-          {"txtlimgräns(2)", "lim 2, gränsvärde"},
-          {"txtOvanförSummaTecken(3)", "Σ 3, övre gräns"},
-          {"txtUnderSummaTecken(1)", "Σ 1, undre gräns"},
-          {"txtOvanförIntegral(1)", "Integral 1, övre gräns"},
-          {"txtKlammerN(1)", "Klammer 1, undre gräns"},
-          {"txtTeckenStorlek", "Storlek på utskriften (minst 10)"}}},
-        {QStringLiteral("frmHjälp"), {{"lstLista", "Vad vill du ha hjälp med ?"}}},
-        {QStringLiteral("frmSidor"), {{"txtAntalVarianter", "Antal varianter"}}},
-        {QStringLiteral("frmFormagorna"), {{"Text1", "Förmågorna"}}},
-        {QStringLiteral("frmMultiplikationstabellen"),
-         {{"chkAlla", "Räknesätt (välj ett / flera / alla): Alla"},
-          {"chkA(3)", "Räknesätt (välj ett / flera / alla): Multiplikation"},
-          {"opt1(1)", "Svårighetsgrad (Du kan bara välja en varje gång): Ett"},
-          {"opt1(5)", "Svårighetsgrad (Du kan bara välja en varje gång): Fem"},
-          {"txtAntal", "Antal uppgifter"}}},
-    };
-    return t;
-}
 
 class Namngivning : public Utdatatest, public ::testing::WithParamInterface<QSize> {
 protected:
@@ -470,7 +101,7 @@ TEST_P(Namngivning, VarjeRutaHeterSomLärarenLäserDen) {
         f->Show();
         QCoreApplication::processEvents();
         f->Widget()->grab().save(QDir(mapp).filePath(storlek + QLatin1Char('_') + f->Namn() + QStringLiteral(".png")));
-        const auto tabell = Tabeller().find(f->Namn());
+        const auto tabell = Namntabeller().find(f->Namn());
         std::map<QString, QString> namn;
         for (Kontroll* k : f->Kontroller()) {
             if (!k->Enabled() || !k->Widget()->isVisibleTo(f->Widget())) continue;
@@ -499,7 +130,7 @@ TEST_P(Namngivning, VarjeRutaHeterSomLärarenLäserDen) {
                                        lista->child(i)->text(QAccessible::Name) + QLatin1Char('"');
             }
         }
-        if (tabell != Tabeller().end()) {
+        if (tabell != Namntabeller().end()) {
             prövadeFönster.insert(f->Namn());
             for (const Förväntat& v : tabell->second) {
                 const QString vem = f->Namn() + QLatin1Char('.') + QString::fromUtf8(v.kontroll);
@@ -514,7 +145,7 @@ TEST_P(Namngivning, VarjeRutaHeterSomLärarenLäserDen) {
         f->Unload();
         TömBortkastade();
     }
-    EXPECT_EQ(prövadeFönster.size(), Tabeller().size());
+    EXPECT_EQ(prövadeFönster.size(), Namntabeller().size());
     EXPECT_GE(prövade, 1000);
     EXPECT_TRUE(fel.isEmpty()) << fel.size() << " fel:\n" << fel.join(QLatin1Char('\n')).toStdString();
 }
@@ -569,17 +200,9 @@ TEST_P(Namngivning, IngaTvåKontrollerIEttFönsterHörsLika) {
     // their boxes, the start menu's button shows the news box.
     frmSidor& sidor = Fönster<frmSidor>();
     frmDiverse& diverse = Fönster<frmDiverse>();
-    // Read off artefakter/namn/1280_frmDiverse_<button>.png.
     const std::map<Knapp*, std::vector<Förväntat>> diversetabell = {
-        {&sidor.cmdBytPlatsUppgift,
-         {{"txtNummerNu", "Flytta uppgift nummer"},
-          {"txtNyttNummer", "Uppgiftens nya nummer"},
-          {"cmdOKBytNummer", "Flytta uppgiften"},
-          {"cmdAvbrytBytNummer", "Avbryt"}}},
-        {&sidor.cmdTaBort,
-         {{"txt1", "Vilken / vilka uppgifter skall bort?, Nummerordning med komma emellan Lägsta numret först"},
-          {"cmdTaBortUppgift", "Ta bort"},
-          {"cmdAvbrytTaBort", "Avbryt"}}},
+        {&sidor.cmdBytPlatsUppgift, DiverseFlyttaNamn()},
+        {&sidor.cmdTaBort, DiverseTaBortNamn()},
     };
     for (Knapp* knapp : {&sidor.cmdBytPlatsUppgift, &sidor.cmdTaBort}) {
         sidor.Show();
@@ -683,14 +306,11 @@ TEST_P(Namngivning, NyRubrikDöperOmCellerna) {
 TEST_P(Namngivning, SparaHämtaRutornaHeterSomEtiketternaBredvid) {
     frmSparaHämtaTaBortVal& f = Fönster<frmSparaHämtaTaBortVal>();
     f.Show();
-    const std::vector<std::pair<Alternativ*, std::vector<Förväntat>>> val = {
-        {&f.optSpara, {{"txtFilS", "Skriv vad filen skall heta"}}},
-        {&f.optHämta, {{"txtFilH", "Klicka på filnamnet i listan"}}},
-        {&f.optBytNamn,
-         {{"txtFilBN1", "Klicka på filen, som du vill döpa om"}, {"txtFilBN2", "Vad skall filen heta i stället"}}},
-        {&f.optTaBort, {{"txtFilTB", "Klicka på den fil, som skall tas bort"}}},
-    };
-    for (const auto& [alternativ, tabell] : val) {
+    for (const auto& [namn, tabell] : SparaHämtaNamn()) {
+        Alternativ* alternativ = nullptr;
+        for (Kontroll* c : f.Kontroller())
+            if (c->Namn() == QString::fromUtf8(namn)) alternativ = dynamic_cast<Alternativ*>(c);
+        ASSERT_NE(alternativ, nullptr) << namn;
         if (alternativ->Enabled()) KlickaVal(*alternativ);
         for (const Förväntat& v : tabell) {
             Kontroll* k = nullptr;

@@ -44,6 +44,9 @@ protected:
     // The screen's size for the session; a test fixture of its own can ask
     // for another.
     virtual QSize Skärm() const { return {1280, 1024}; }
+    // The window the program shows first: the session is up when it stands
+    // framed on the screen.
+    virtual QString FörstaFönstret() const { return QStringLiteral("frmVäljEnhet"); }
 
     // What a fixture starts beside the session (the screen reader's buses):
     // started before each try, asked while the session starts ("" while it
@@ -109,6 +112,7 @@ protected:
     // One try: the buses, the server, openbox, the program, and its first
     // window shown and framed.
     Startfel EttFörsök(QSize skärm, QString& orsak) {
+        const QString första = FörstaFönstret();
         if (!StartaBussar(orsak)) return Startfel::Miljö;
         s = std::make_unique<Session>(skärm, Bussmiljö());
         if (!s->Startad()) {
@@ -126,20 +130,21 @@ protected:
             } else if (!s->ProgrammetKör()) {
                 fel = Startfel::Program;
                 orsak = QStringLiteral("programmet ") + s->Programslut() + QStringLiteral(" innan det visade ") +
-                        m_förstaFönstret;
+                        första;
             }
             return fel != Startfel::Inget;
         };
-        const auto visat = s->VäntaPå([&](const Läge& l) { return Slutat() || l.Visas(m_förstaFönstret); });
+        const auto visat = s->VäntaPå([&](const Läge& l) { return Slutat() || l.Visas(första); });
         if (fel != Startfel::Inget) return fel;
         if (!visat) {
-            orsak = QStringLiteral("programmet visade inte ") + m_förstaFönstret + QStringLiteral(" inom 60 s");
+            orsak = QStringLiteral("programmet visade inte ") + första + QStringLiteral(" inom 60 s");
             return Startfel::Program;
         }
-        if (RamPåServern(m_förstaFönstret)) return Startfel::Inget;
+        if (RamPåServern(första)) return Startfel::Inget;
         if (Slutat()) return fel;
-        const Fönsterplats* f = s->Läs().Fönster(m_förstaFönstret);
-        orsak = m_förstaFönstret + QStringLiteral(" har ingen ram efter 60 s, fast openbox kör: ") +
+        const Läge nu = s->Läs();
+        const Fönsterplats* f = nu.Fönster(första);
+        orsak = första + QStringLiteral(" har ingen ram efter 60 s, fast openbox kör: ") +
                 s->Tillstånd(f ? f->id : QString());
         return Startfel::Program;
     }
@@ -348,7 +353,6 @@ protected:
 
     std::unique_ptr<Session> s;
     QSize m_skärm;   // the session's screen
-    const QString m_förstaFönstret = QStringLiteral("frmVäljEnhet");
     bool m_igång = false;   // the session came up
 };
 

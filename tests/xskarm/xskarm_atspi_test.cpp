@@ -3,17 +3,17 @@
 // bus beside it, and the accessibility tree read over D-Bus by a python
 // helper (tests/xskarm/atspi_trad.py, gi.repository.Atspi) as Orca reads it.
 // Each control's object is found by its place on the screen (the hook's
-// rectangle, the object's extents), and its name is compared with a table
-// written by looking at the windows (pictures under artefakter/xskarm/).
-// Every drop-down list is read with its label, value and rows and a row is
-// chosen through the accessible interface; the first window, the start
-// menu, the drawing tools, the windows the start menu opens, the help, the
-// mental-arithmetic menu with its drills and the path to the page window
-// (with the colours and the editing) are walked at two screen sizes: no
+// rectangle, the object's extents), and its name is compared with the
+// tables written by looking at the windows (tests/support/namntabeller.h;
+// pictures under artefakter/xskarm/ of every reading). Every drop-down list
+// is read with its label, value and rows and a row is chosen through the
+// accessible interface. Every window is walked at two screen sizes: no
 // control unheard, none heard like another, every option with its group's
-// question.
+// question, and again after the clicks that show or hide controls. The
+// windows a teacher reaches are reached by the teacher's clicks; those no
+// click opens are opened first by a test program (fonsterprov.cpp).
 #include "core/ritverktygsval.h"
-#include "tests/support/ratblocksnamn.h"
+#include "tests/support/namntabeller.h"
 #include "tests/xskarm/xfixtur.h"
 
 #include <QFileInfo>
@@ -24,8 +24,11 @@
 #include <QSet>
 #include <QThread>
 
+#include <cctype>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <tuple>
 
 
 namespace zok::xtest {
@@ -239,7 +242,7 @@ protected:
             const QStringList d = rad.split(QLatin1Char('\t'));
             // An object the reader cannot read is one a screen-reader user
             // cannot reach.
-            if (d.first() == QLatin1String("OLÄSBAR")) {
+            if (d.first() == QStringLiteral("OLÄSBAR")) {
                 ADD_FAILURE() << titel.toStdString() << ": AT-SPI kan inte läsa " << rad.toStdString();
                 continue;
             }
@@ -308,9 +311,11 @@ protected:
     // The window as a reader walks through it: every control shown on the
     // screen is heard with a name, no two alike, every option with its
     // group's question.
-    void HörsVarForSig(const QString& fönster, const QString& artefakt, int minst = 3) {
+    void HörsVarForSig(const QString& fönster, const QString& artefakt, int minst = 3,
+                       const std::vector<Förväntat>* tabell = nullptr) {
         const auto l = s->VäntaPå([&](const Läge& l) { return l.Visas(fönster); });
         ASSERT_TRUE(l) << fönster.toStdString() << " visas inte";
+        SparaSkärmen(artefakt);
         const std::vector<Objekt> träd = Träd(l->Fönster(fönster)->titel, artefakt);
         if (m_bindningarSaknas) GTEST_SKIP() << "python3-gi med Atspi 2.0 saknas (gir1.2-atspi-2.0)";
         ASSERT_FALSE(träd.empty()) << fönster.toStdString();
@@ -327,9 +332,11 @@ protected:
                 continue;
             }
             // The coefficient service asks nothing before the kind of task
-            // is chosen (its task options are numbered only).
+            // is chosen (its task options are numbered only); the
+            // answer-sheet choice asks nothing but its title.
             const bool utanFråga =
-                fönster == QLatin1String("frmKoefficientservice") && namn.startsWith(QStringLiteral("Uppgift "));
+                (fönster == QLatin1String("frmKoefficientservice") && namn.startsWith(QStringLiteral("Uppgift "))) ||
+                fönster == QLatin1String("frmFacitalternativ");
             if (o.roll == QLatin1String("radio button") && o.etiketter.trimmed().isEmpty() && !utanFråga &&
                 !namn.contains(QStringLiteral(", ")))
                 ADD_FAILURE() << här << " \"" << namn.toStdString() << "\" hörs utan sin grupps fråga";
@@ -339,6 +346,45 @@ protected:
                               << namn.toStdString() << '"';
         }
         EXPECT_GE(kontroller, minst) << fönster.toStdString();
+        // The names the teacher reads on the window, as a reader hears them
+        // with their question: the window's table, or the one given for the
+        // controls a click has shown.
+        const auto bordet = test::Namntabeller().find(fönster);
+        const std::vector<Förväntat> t =
+            tabell ? *tabell : (bordet != test::Namntabeller().end() ? bordet->second : std::vector<Förväntat>{});
+        const Läge nu = s->Läs();
+        for (const Förväntat& f : t) {
+            const QString kontroll = QString::fromUtf8(f.kontroll);
+            const Kontrollplats* k = nu.Kontroll(fönster, kontroll);
+            if (!k) {
+                ADD_FAILURE() << (fönster + QLatin1Char('.') + kontroll).toStdString() << " visas inte";
+                continue;
+            }
+            // The object standing just where the control stands; a check
+            // box's object is its box and caption, inside the control.
+            QStringList hörs;
+            bool lista = false;
+            for (const bool inuti : {false, true}) {
+                for (const Objekt& o : träd)
+                    if (ÄrKontroll(o.roll) && (inuti ? !o.rekt.isEmpty() && k->rekt.contains(o.rekt) : o.rekt == k->rekt)) {
+                        hörs << HörsMedFrågan(o);
+                        lista = o.roll == QLatin1String("combo box");
+                    }
+                if (!hörs.isEmpty()) break;
+            }
+            if (hörs.size() != 1) {
+                ADD_FAILURE() << (fönster + QLatin1Char('.') + kontroll).toStdString() << " på " << k->rekt.x() << ","
+                              << k->rekt.y() << " hörs som " << hörs.size() << " kontroller: \""
+                              << hörs.join(QStringLiteral("\", \"")).toStdString() << '"';
+                continue;
+            }
+            // A drop-down list is heard by its labels, the frame round it
+            // among them.
+            const QString namn = QString::fromUtf8(f.namn);
+            if (lista ? !hörs.first().split(QStringLiteral(" | ")).contains(namn) : hörs.first() != namn)
+                ADD_FAILURE() << (fönster + QLatin1Char('.') + kontroll).toStdString() << " hörs \""
+                              << hörs.first().toStdString() << "\", läraren läser \"" << f.namn << '"';
+        }
     }
 
     // The drop-down list of the window as a reader uses it: its label and
@@ -377,7 +423,7 @@ protected:
         Lista l;
         for (const QString& rad : ut.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QStringList d = rad.split(QLatin1Char('\t'));
-            if (d.first() == QLatin1String("OLÄSBAR"))
+            if (d.first() == QStringLiteral("OLÄSBAR"))
                 ADD_FAILURE() << kontroll.toStdString() << ": AT-SPI kan inte läsa " << rad.toStdString();
             else if (d.first() == QLatin1String("LISTA") && d.size() >= 3)
                 l.värde = d[1].trimmed(), l.etikett = d[2].simplified();
@@ -443,6 +489,32 @@ protected:
         EXPECT_EQ(efter->värde.toStdString(), välj.toStdString()) << kontroll.toStdString() << ": värdet efter valet";
     }
 
+    // The teacher's shortest way to the page window: topic 28, its first
+    // type, the layout window as it stands.
+    bool TillSidfönstret() {
+        if (!TillMoment(28)) return false;
+        const QString u = QStringLiteral("frmUppgifter");
+        if (!VäntaFönster(u)) return false;
+        if (!KlickaRad(u, QStringLiteral("lstUppgifter"), QRegularExpression(QStringLiteral("^\\s*1\\D")))) return false;
+        if (!KlickaPå(u, QStringLiteral("cmdAcceptera"))) return false;
+        if (!s->VäntaPå([&](const Läge& l) {
+                return Text(l, u, QStringLiteral("txtTotaltAntal")).trimmed() == QLatin1String("1");
+            }))
+            return false;
+        if (!KlickaPå(u, QStringLiteral("cmdFortsätta3"))) return false;
+        if (!KlickaPå(QStringLiteral("frmLayout"), QStringLiteral("cmdFortsätta4"))) return false;
+        return VäntaFönster(QStringLiteral("frmSidor"));
+    }
+
+    // Waits until the control is shown (visa) or hidden in the window.
+    bool VäntaKontroll(const QString& fönster, const QString& kontroll, bool visa = true) {
+        const bool ok = s->VäntaPå([&](const Läge& l) { return (l.Kontroll(fönster, kontroll) != nullptr) == visa; })
+                            .has_value();
+        EXPECT_TRUE(ok) << (fönster + QLatin1Char('.') + kontroll).toStdString()
+                        << (visa ? " visas inte" : " visas fortfarande");
+        return ok;
+    }
+
     std::unique_ptr<QTemporaryDir> m_hem;
     QProcess m_buss, m_startare;
     QString m_adress;
@@ -476,6 +548,33 @@ std::vector<Förväntat> Rätblocket() {
     return t;
 }
 
+// The histogram as the chooser opens it, with its example's classes
+// (artefakter/xskarm/atspi_verktyg_3_1280x1024.png).
+std::vector<Förväntat> HistogrammetsExempel() {
+    return {{"txtDiagramRubrik", "Rubrik på ditt diagram"},
+            {"optxJa", "Skall x-axelns start \"skrynklas\"?: Ja"},
+            {"txtKlassBredd", "Klassbredd (stapelbredd x-axeln)"},
+            {"txtS(1)", "Stapelvärde, stapel 1, 30->35"},
+            {"txtS(7)", "Stapelvärde, stapel 7, 60->65"},
+            {"txtS(12)", "Stapelvärde, stapel 12, 85->90"},
+            {"txtM(12)", "Stapelmönster (0..7), stapel 12"}};
+}
+
+// The line chart with "Text" chosen: Y and Text columns, three blocks of
+// seven points (artefakter/xskarm/atspi_verktyg_7_1280x1024.png, the
+// plotting diagram's picture).
+std::vector<Förväntat> LinjediagrammetMedText() {
+    return {{"txtDiagramRubrik", "Rubrik på ditt diagram"},
+            {"optText", "Text under? eller Skala på X-axeln?: Text"},
+            {"optSkala", "Text under? eller Skala på X-axeln?: Skala"},
+            {"optLinjerNej", "Linjer mellan kryssen?: Nej"},
+            {"txtY(1)", "Y, punkt 1"},
+            {"txtT(1)", "Text, punkt 1"},
+            {"txtT(8)", "Text, punkt 8"},
+            {"txtY(14)", "Y, punkt 14"},
+            {"txtT(21)", "Text, punkt 21"}};
+}
+
 TEST_F(XAtspi, SkärmläsarenLäserNamnenSomLärarenSerDem) {
     const QString enhet = QStringLiteral("frmVäljEnhet");
     ASSERT_TRUE(VäntaFönster(enhet));
@@ -506,8 +605,8 @@ protected:
 // Every drawing tool as a reader meets it (artefakter/xskarm/atspi_verktyg_N
 // hold what was read), and the first window and the start menu on the way:
 // each control heard with a name of its own and each option with its
-// question; the line chart again after "Skala" and "Text" have shown and
-// hidden its columns.
+// question; the line chart again after "Text", "Skala" and "Text" again
+// have shown and hidden its columns.
 TEST_P(XAtspiSkärmar, VarjeRitverktygHörsKontrollFörKontroll) {
     ASSERT_TRUE(VäntaFönster(QStringLiteral("frmVäljEnhet")));
     HörsVarForSig(QStringLiteral("frmVäljEnhet"), QStringLiteral("atspi_valjenhet") + Storlek());
@@ -524,12 +623,17 @@ TEST_P(XAtspiSkärmar, VarjeRitverktygHörsKontrollFörKontroll) {
         ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("optVälj(%1)").arg(n), true));
         ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("cmdFortsätta")));
         ASSERT_TRUE(VäntaFönster(verktyg));
-        HörsVarForSig(verktyg, QStringLiteral("atspi_verktyg_%1").arg(n) + Storlek());
+        // The plotting diagram is the line chart with "Text" chosen.
+        const std::vector<Förväntat> histogram = HistogrammetsExempel(), text = LinjediagrammetMedText();
+        const std::vector<Förväntat>* tabell =
+            verktyg == QLatin1String("frmRitaHistogram") ? &histogram : n == 7 ? &text : nullptr;
+        HörsVarForSig(verktyg, QStringLiteral("atspi_verktyg_%1").arg(n) + Storlek(), 3, tabell);
         if (verktyg == QLatin1String("frmRitaLinjeDiagram") && n == 6)
-            for (const char* val : {"optSkala", "optText"}) {
+            for (const char* val : {"optText", "optSkala", "optText"}) {
                 ASSERT_TRUE(KlickaPå(verktyg, QString::fromLatin1(val), true));
                 ASSERT_TRUE(s->VäntaPå([&](const Läge& l) { return Värde(l, verktyg, QString::fromLatin1(val)) == QLatin1String("1"); }));
-                HörsVarForSig(verktyg, QStringLiteral("atspi_verktyg_6_") + QString::fromLatin1(val) + Storlek());
+                HörsVarForSig(verktyg, QStringLiteral("atspi_verktyg_6_") + QString::fromLatin1(val) + Storlek(), 3,
+                              val == std::string_view("optText") ? &text : nullptr);
             }
         ASSERT_TRUE(KlickaPå(verktyg, QStringLiteral("cmdBacka")));
         ASSERT_TRUE(SvaraDialog({QStringLiteral("OK")}));
@@ -558,6 +662,15 @@ TEST_P(XAtspiSkärmar, VägenTillSidfönstretHörsKontrollFörKontroll) {
     ASSERT_TRUE(s->VäntaPå(
         [&](const Läge& l) { return Text(l, u, QStringLiteral("txtTotaltAntal")).trimmed() == QLatin1String("1"); }));
     HörsVarForSig(u, QStringLiteral("atspi_uppgifter") + Storlek());
+    // A capability's window, from its button, closed by Esc: its one box
+    // under the capability's caption (artefakter/xskarm/atspi_formagorna_*.png).
+    ASSERT_TRUE(KlickaPå(u, QStringLiteral("CmdBegrepp")));
+    const QString förmåga = QStringLiteral("frmFormagorna");
+    ASSERT_TRUE(VäntaFönster(förmåga));
+    const std::vector<Förväntat> begrepp = {{"Text1", "Begreppsförmåga"}};
+    HörsVarForSig(förmåga, QStringLiteral("atspi_formagorna") + Storlek(), 1, &begrepp);
+    s->Tangent(QStringLiteral("Escape"));
+    ASSERT_TRUE(VäntaFönster(förmåga, false));
     ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdFortsätta3")));
     const QString layout = QStringLiteral("frmLayout");
     ASSERT_TRUE(VäntaFönster(layout));
@@ -586,6 +699,48 @@ TEST_P(XAtspiSkärmar, VägenTillSidfönstretHörsKontrollFörKontroll) {
     const QString redigera = QStringLiteral("frmRedigera");
     ASSERT_TRUE(VäntaFönster(redigera));
     HörsVarForSig(redigera, QStringLiteral("atspi_redigera") + Storlek());
+}
+
+// The page window's small window as its move and delete buttons open it,
+// each read and cancelled, and the answer-sheet choice its printing opens
+// (left by Esc, nothing printed).
+TEST_P(XAtspiSkärmar, SidfönstretsSmåFönsterHörsKontrollFörKontroll) {
+    ASSERT_TRUE(TillSidfönstret());
+    const QString sidor = QStringLiteral("frmSidor"), diverse = QStringLiteral("frmDiverse");
+    const std::vector<Förväntat> flytta = test::DiverseFlyttaNamn(), taBort = test::DiverseTaBortNamn();
+    const struct {
+        const char *knapp, *ruta, *avbryt;
+        const std::vector<Förväntat>* tabell;
+    } former[] = {{"cmdBytPlatsUppgift", "txtNyttNummer", "cmdAvbrytBytNummer", &flytta},
+                  {"cmdTaBort", "txt1", "cmdAvbrytTaBort", &taBort}};
+    for (const auto& f : former) {
+        SCOPED_TRACE(f.knapp);
+        ASSERT_TRUE(KlickaPå(sidor, QString::fromUtf8(f.knapp)));
+        ASSERT_TRUE(VäntaFönster(diverse));
+        ASSERT_TRUE(VäntaKontroll(diverse, QString::fromUtf8(f.ruta)));
+        HörsVarForSig(diverse, QStringLiteral("atspi_diverse_") + QString::fromUtf8(f.knapp) + Storlek(), 2, f.tabell);
+        ASSERT_TRUE(KlickaPå(diverse, QString::fromUtf8(f.avbryt)));
+        ASSERT_TRUE(VäntaFönster(diverse, false));
+    }
+    ASSERT_TRUE(KlickaPå(sidor, QStringLiteral("cmdSkrivUt")));
+    ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
+    const QString facit = QStringLiteral("frmFacitalternativ");
+    ASSERT_TRUE(VäntaFönster(facit));
+    HörsVarForSig(facit, QStringLiteral("atspi_facitalternativ") + Storlek());
+    s->Tangent(QStringLiteral("Escape"));
+    ASSERT_TRUE(VäntaFönster(facit, false));
+    ASSERT_TRUE(VäntaFönster(sidor));
+    // Saving the selection: the save task, which only chosen exercises
+    // offer, shows its box.
+    ASSERT_TRUE(KlickaPå(sidor, QStringLiteral("cmdSparaValen")));
+    const QString spara = QStringLiteral("frmSparaHämtaTaBortVal");
+    ASSERT_TRUE(VäntaFönster(spara));
+    const auto sparaHämta = test::SparaHämtaNamn();
+    const auto& [val, tabell] = sparaHämta.front();
+    ASSERT_EQ(std::string_view(val), "optSpara");
+    ASSERT_TRUE(KlickaPå(spara, QStringLiteral("optSpara"), true));
+    ASSERT_TRUE(VäntaKontroll(spara, QStringLiteral("txtFilS")));
+    HörsVarForSig(spara, QStringLiteral("atspi_sparahamta_optSpara") + Storlek(), 3, &tabell);
 }
 
 // The windows the start menu opens directly (the graph tool, the
@@ -619,9 +774,63 @@ TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
         }
         ASSERT_TRUE(VäntaFönster(fönster));
         HörsVarForSig(fönster, QStringLiteral("atspi_") + fönster + Storlek());
+        if (fönster == QLatin1String("frmKoefficientservice")) {
+            // A kind and a task chosen give the boxes their labels; the
+            // equations take them away again (atspi_koefficienter_*.png).
+            const std::vector<Förväntat> funktion = {
+                {"txt(1)", "x1:"},
+                {"txt(4)", "y2:"},
+                {"optEF(1)", "Vilken graf önskar du?: 1/ Rät linje genom punkterna (x1,y1) och (x2,y2)"},
+                {"optEF(8)", "Vilken graf önskar du?: 8/ Tredjegradskurva med nollställena x1, x2, x3 samt abs(max/min) <= ym"}};
+            const std::vector<Förväntat> ekvation = {
+                {"optEF(1)", "Vilken ekvation önskar du?: 1/ Andragradskvation med rötterna x1 och x2"},
+                {"optEF(5)", "Vilken ekvation önskar du?: Uppgift 5"}};
+            ASSERT_TRUE(KlickaPå(fönster, QStringLiteral("optFunktion"), true));
+            ASSERT_TRUE(KlickaPå(fönster, QStringLiteral("optEF(1)"), true));
+            ASSERT_TRUE(s->VäntaPå([&](const Läge& l) { return Värde(l, fönster, QStringLiteral("optEF(1)")) == QLatin1String("1"); }));
+            HörsVarForSig(fönster, QStringLiteral("atspi_koefficienter_funktion") + Storlek(), 3, &funktion);
+            ASSERT_TRUE(KlickaPå(fönster, QStringLiteral("optEkvation"), true));
+            ASSERT_TRUE(s->VäntaPå([&](const Läge& l) { return Värde(l, fönster, QStringLiteral("optEkvation")) == QLatin1String("1"); }));
+            HörsVarForSig(fönster, QStringLiteral("atspi_koefficienter_ekvation") + Storlek(), 3, &ekvation);
+        }
+        if (fönster == QStringLiteral("frmSparaHämtaTaBortVal"))
+            // Each task the window lets the teacher choose shows its boxes.
+            for (const auto& [val, tabell] : test::SparaHämtaNamn()) {
+                const QString alternativ = QString::fromUtf8(val);
+                const Läge nu = s->Läs();
+                const Kontrollplats* k = nu.Kontroll(fönster, alternativ);
+                if (!k || !k->aktiv) continue;
+                SCOPED_TRACE(val);
+                ASSERT_TRUE(KlickaPå(fönster, alternativ, true));
+                ASSERT_TRUE(VäntaKontroll(fönster, QString::fromUtf8(tabell.front().kontroll)));
+                // A box the one before shows once something is written in it
+                // (the new name, once the old is given).
+                for (std::size_t i = 1; i < tabell.size(); ++i) {
+                    ASSERT_TRUE(KlickaPå(fönster, QString::fromUtf8(tabell[i - 1].kontroll)));
+                    s->Skriv(QStringLiteral("prov"));
+                    ASSERT_TRUE(VäntaKontroll(fönster, QString::fromUtf8(tabell[i].kontroll)));
+                }
+                HörsVarForSig(fönster, QStringLiteral("atspi_sparahamta_") + alternativ + Storlek(), 3, &tabell);
+            }
         ASSERT_TRUE(KlickaPå(fönster, QString::fromUtf8(v.backa)));
         ASSERT_TRUE(VäntaFönster(meny));
     }
+    // The news box the menu's button shows and hides, the menu read with
+    // it and without it again.
+    const std::vector<Förväntat> nytt = {{"txtNyttNu", "Anvisning om det nya"}};
+    ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdVisaNyttNu")));
+    ASSERT_TRUE(VäntaKontroll(meny, QStringLiteral("txtNyttNu")));
+    HörsVarForSig(meny, QStringLiteral("atspi_valkommen_nytt") + Storlek(), 3, &nytt);
+    ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdVisaNyttNu")));
+    ASSERT_TRUE(VäntaKontroll(meny, QStringLiteral("txtNyttNu"), false));
+    HörsVarForSig(meny, QStringLiteral("atspi_valkommen_utan_nytt") + Storlek());
+    // The presentation, from "Vad är zok?", and back to the menu.
+    ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdOmZOK")));
+    const QString presentation = QStringLiteral("frmVadArZOK");
+    ASSERT_TRUE(VäntaFönster(presentation));
+    HörsVarForSig(presentation, QStringLiteral("atspi_vadarzok") + Storlek());
+    ASSERT_TRUE(KlickaPå(presentation, QStringLiteral("cmdBacka")));
+    ASSERT_TRUE(VäntaFönster(meny));
     // The help window, from the menu's help button, closed by Esc.
     const QString hjälp = QStringLiteral("frmHjälp");
     ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdHjälp")));
@@ -671,6 +880,46 @@ INSTANTIATE_TEST_SUITE_P(Skärmar, XAtspiSkärmar, ::testing::Values(QSize(1280,
                          [](const auto& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
+
+// The windows no teacher's click opens: the figure benches and developer
+// windows behind the start menu's hidden buttons, the heading suggestions
+// and the window-size window, each opened first by the test program as its
+// opener would, on both screens.
+class XAtspiUtanVäg : public XAtspi, public ::testing::WithParamInterface<std::tuple<const char*, QSize>> {
+protected:
+    QString Fönstret() const { return QString::fromUtf8(std::get<0>(GetParam())); }
+    QSize Skärm() const override { return std::get<1>(GetParam()); }
+    QString FörstaFönstret() const override { return Fönstret(); }
+    QProcessEnvironment Bussmiljö() const override {
+        QProcessEnvironment m = XAtspi::Bussmiljö();
+        m.insert(QStringLiteral("ZOK_XTEST_PROGRAMFIL"), QStringLiteral(ZOK_FONSTERPROV));
+        m.insert(QStringLiteral("ZOK_XTEST_FONSTER"), Fönstret());
+        return m;
+    }
+};
+
+TEST_P(XAtspiUtanVäg, HörsKontrollFörKontroll) {
+    HörsVarForSig(Fönstret(), QStringLiteral("atspi_%1_%2x%3")
+                                  .arg(Fönstret())
+                                  .arg(Skärm().width())
+                                  .arg(Skärm().height()),
+                  1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fönster, XAtspiUtanVäg,
+    ::testing::Combine(::testing::Values("frmUtDiagram", "frmUTGeometri", "frmUtKoordinatsystem", "frmUTLikformighet",
+                                         "frmUTVolymKroppar", "frmTestaOutPut", "frmTestaModule3", "frmRubrikförslag",
+                                         "frmVisningPåSkärmen"),
+                       ::testing::Values(QSize(1280, 1024), QSize(1920, 1080))),
+    [](const auto& info) {
+        // Test names are ASCII: the window's name without its å, ä, ö.
+        std::string namn;
+        for (const char c : std::string(std::get<0>(info.param)))
+            if (std::isalnum(static_cast<unsigned char>(c))) namn += c;
+        return namn + "_" + std::to_string(std::get<1>(info.param).width()) + "x" +
+               std::to_string(std::get<1>(info.param).height());
+    });
 
 // Every drop-down list of the program, as the windows show them: the
 // working-drive window's list of drives (its rows are the machine's drives)
