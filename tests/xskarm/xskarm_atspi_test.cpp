@@ -628,6 +628,18 @@ TEST_P(XAtspiSkärmar, VarjeRitverktygHörsKontrollFörKontroll) {
         const std::vector<Förväntat>* tabell =
             verktyg == QLatin1String("frmRitaHistogram") ? &histogram : n == 7 ? &text : nullptr;
         HörsVarForSig(verktyg, QStringLiteral("atspi_verktyg_%1").arg(n) + Storlek(), 3, tabell);
+        if (verktyg == QLatin1String("frmRitaHistogram")) {
+            // Emptied, the boxes lose their classes.
+            const std::vector<Förväntat> tomt = {{"txtS(1)", "Stapelvärde, stapel 1"},
+                                                 {"txtS(12)", "Stapelvärde, stapel 12"},
+                                                 {"txtStartXSkalan", "Startvärde på x-skalan"}};
+            ASSERT_TRUE(KlickaPå(verktyg, QStringLiteral("cmdRensa")));
+            ASSERT_TRUE(s->VäntaPå([&](const Läge& l) {
+                const Kontrollplats* k = l.Kontroll(verktyg, QStringLiteral("txtS(1)"));
+                return k && k->text.isEmpty();
+            }));
+            HörsVarForSig(verktyg, QStringLiteral("atspi_verktyg_%1_tomt").arg(n) + Storlek(), 3, &tomt);
+        }
         if (verktyg == QLatin1String("frmRitaLinjeDiagram") && n == 6)
             for (const char* val : {"optText", "optSkala", "optText"}) {
                 ASSERT_TRUE(KlickaPå(verktyg, QString::fromLatin1(val), true));
