@@ -77,21 +77,18 @@ struct Lista {
 
 using test::Förväntat;
 
-// The roles of the objects that stand for labels and containers: never the
-// object a box or button is read as.
-bool Behållare(const QString& roll) {
-    return roll == QLatin1String("label") || roll == QLatin1String("panel") || roll == QLatin1String("filler") ||
-           roll == QLatin1String("frame") || roll == QLatin1String("window") || roll == QLatin1String("image") ||
-           roll == QLatin1String("static");
-}
-
-// What the reader says a control is, by the kind the window shows.
+// What the reader says a control is, where its name says the kind (a box,
+// a button, an option, a check box, a list, a drop-down list); nullptr
+// where it does not.
 const char* Roll(const QString& kontroll) {
-    if (kontroll.startsWith(QLatin1String("txt"), Qt::CaseInsensitive)) return "text";
-    if (kontroll.startsWith(QLatin1String("cmd"))) return "push button";
-    if (kontroll.startsWith(QLatin1String("opt"), Qt::CaseInsensitive)) return "radio button";
-    if (kontroll.startsWith(QLatin1String("chk"))) return "check box";
-    return "combo box";
+    const auto börjar = [&](const char* med) { return kontroll.startsWith(QLatin1String(med), Qt::CaseInsensitive); };
+    if (börjar("txt")) return "text";
+    if (börjar("cmd")) return "push button";
+    if (börjar("opt")) return "radio button";
+    if (börjar("chk")) return "check box";
+    if (börjar("lst")) return "list";
+    if (börjar("cmb") || börjar("Drive")) return "combo box";
+    return nullptr;
 }
 
 class XAtspi : public XSkärm {
@@ -252,62 +249,6 @@ protected:
         return objekt;
     }
 
-    // Each control of the table, found on the screen where the hook says it
-    // is, is read by its AT-SPI object with the name of the table.
-    void JämförNamn(const QString& fönster, const std::vector<Förväntat>& tabell, const QString& artefakt) {
-        const auto l = s->VäntaPå([&](const Läge& l) { return l.Visas(fönster); });
-        ASSERT_TRUE(l) << fönster.toStdString() << " visas inte";
-        const QString titel = l->Fönster(fönster)->titel;
-        SparaSkärmen(artefakt);
-        const std::vector<Objekt> träd = Träd(titel, artefakt);
-        if (m_bindningarSaknas) GTEST_SKIP() << "python3-gi med Atspi 2.0 saknas (gir1.2-atspi-2.0)";
-        ASSERT_FALSE(träd.empty()) << "AT-SPI-bussen har inget i fönstret \"" << titel.toStdString() << "\"";
-        // No control in the window is read without a name, in the table
-        // or not.
-        for (const Objekt& o : träd) {
-            const bool kontroll = o.roll == QLatin1String("text") || o.roll == QLatin1String("push button") ||
-                                  o.roll == QLatin1String("radio button") || o.roll == QLatin1String("check box") ||
-                                  o.roll == QLatin1String("combo box") || o.roll == QLatin1String("list");
-            EXPECT_FALSE(kontroll && !o.rekt.isEmpty() && Hörs(o).isEmpty())
-                << fönster.toStdString() << ": " << o.roll.toStdString() << " på " << o.rekt.x() << "," << o.rekt.y()
-                << " läses utan namn";
-        }
-        const Läge nu = s->Läs();
-        for (const Förväntat& f : tabell) {
-            const QString kontroll = QString::fromUtf8(f.kontroll);
-            const Kontrollplats* k = nu.Kontroll(fönster, kontroll);
-            if (!k) {
-                ADD_FAILURE() << (fönster + QLatin1Char('.') + kontroll).toStdString() << " finns inte";
-                continue;
-            }
-            // The object standing just where the control stands (the
-            // labels inside a button or option are its own caption).
-            QStringList hittade;
-            for (const Objekt& o : träd)
-                if (o.rekt == k->rekt && !Behållare(o.roll)) hittade << o.roll + QStringLiteral(" \"") + Hörs(o) + QLatin1Char('"');
-            QStringList där;
-            for (const Objekt& o : träd)
-                if (o.rekt.intersects(k->rekt))
-                    där << QStringLiteral("%1 \"%2\" %3,%4 %5x%6")
-                               .arg(o.roll, o.namn)
-                               .arg(o.rekt.x())
-                               .arg(o.rekt.y())
-                               .arg(o.rekt.width())
-                               .arg(o.rekt.height());
-            EXPECT_EQ(hittade.size(), 1) << fönster.toStdString() << "." << kontroll.toStdString() << " på "
-                                         << k->rekt.x() << "," << k->rekt.y() << " " << k->rekt.width() << "x"
-                                         << k->rekt.height() << " läses som "
-                                         << hittade.join(QStringLiteral(", ")).toStdString()
-                                         << "; där står " << där.join(QStringLiteral("; ")).toStdString();
-            if (hittade.size() != 1) continue;
-            EXPECT_EQ(hittade.first().section(QLatin1Char('"'), 0, 0).trimmed().toStdString(), Roll(kontroll))
-                << fönster.toStdString() << "." << kontroll.toStdString() << " läses som fel slags kontroll";
-            // Blanks round a caption are not heard.
-            const QString läst = hittade.first().section(QLatin1Char('"'), 1, 1).trimmed();
-            EXPECT_EQ(läst.toStdString(), f.namn) << fönster.toStdString() << "." << kontroll.toStdString();
-        }
-    }
-
     // The window as a reader walks through it: every control shown on the
     // screen is heard with a name, no two alike, every option with its
     // group's question.
@@ -352,38 +293,48 @@ protected:
         const auto bordet = test::Namntabeller().find(fönster);
         const std::vector<Förväntat> t =
             tabell ? *tabell : (bordet != test::Namntabeller().end() ? bordet->second : std::vector<Förväntat>{});
+        MotTabellen(fönster, träd, t);
+    }
+
+    // Each control of the table, found on the screen where the hook says it
+    // is, heard by its AT-SPI object as the table has it (an option with
+    // its question) and as the kind of control its name says it is.
+    void MotTabellen(const QString& fönster, const std::vector<Objekt>& träd, const std::vector<Förväntat>& tabell) {
         const Läge nu = s->Läs();
-        for (const Förväntat& f : t) {
+        for (const Förväntat& f : tabell) {
             const QString kontroll = QString::fromUtf8(f.kontroll);
+            const std::string vem = (fönster + QLatin1Char('.') + kontroll).toStdString();
             const Kontrollplats* k = nu.Kontroll(fönster, kontroll);
             if (!k) {
-                ADD_FAILURE() << (fönster + QLatin1Char('.') + kontroll).toStdString() << " visas inte";
+                ADD_FAILURE() << vem << " visas inte";
                 continue;
             }
             // The object standing just where the control stands; a check
             // box's object is its box and caption, inside the control.
-            QStringList hörs;
-            bool lista = false;
+            std::vector<const Objekt*> här;
             for (const bool inuti : {false, true}) {
                 for (const Objekt& o : träd)
-                    if (ÄrKontroll(o.roll) && (inuti ? !o.rekt.isEmpty() && k->rekt.contains(o.rekt) : o.rekt == k->rekt)) {
-                        hörs << HörsMedFrågan(o);
-                        lista = o.roll == QLatin1String("combo box");
-                    }
-                if (!hörs.isEmpty()) break;
+                    if (ÄrKontroll(o.roll) && (inuti ? !o.rekt.isEmpty() && k->rekt.contains(o.rekt) : o.rekt == k->rekt))
+                        här.push_back(&o);
+                if (!här.empty()) break;
             }
-            if (hörs.size() != 1) {
-                ADD_FAILURE() << (fönster + QLatin1Char('.') + kontroll).toStdString() << " på " << k->rekt.x() << ","
-                              << k->rekt.y() << " hörs som " << hörs.size() << " kontroller: \""
-                              << hörs.join(QStringLiteral("\", \"")).toStdString() << '"';
+            if (här.size() != 1) {
+                QStringList hörs;
+                for (const Objekt* o : här) hörs << o->roll + QStringLiteral(" \"") + HörsMedFrågan(*o) + QLatin1Char('"');
+                ADD_FAILURE() << vem << " på " << k->rekt.x() << "," << k->rekt.y() << " " << k->rekt.width() << "x"
+                              << k->rekt.height() << " hörs som " << här.size() << " kontroller: "
+                              << hörs.join(QStringLiteral(", ")).toStdString();
                 continue;
+            }
+            const Objekt& o = *här.front();
+            if (const char* roll = Roll(kontroll)) {
+                EXPECT_EQ(o.roll.toStdString(), roll) << vem << " läses som fel slags kontroll";
             }
             // A drop-down list is heard by its labels, the frame round it
             // among them.
-            const QString namn = QString::fromUtf8(f.namn);
-            if (lista ? !hörs.first().split(QStringLiteral(" | ")).contains(namn) : hörs.first() != namn)
-                ADD_FAILURE() << (fönster + QLatin1Char('.') + kontroll).toStdString() << " hörs \""
-                              << hörs.first().toStdString() << "\", läraren läser \"" << f.namn << '"';
+            const QString hörs = HörsMedFrågan(o), namn = QString::fromUtf8(f.namn);
+            if (o.roll == QLatin1String("combo box") ? !hörs.split(QStringLiteral(" | ")).contains(namn) : hörs != namn)
+                ADD_FAILURE() << vem << " hörs \"" << hörs.toStdString() << "\", läraren läser \"" << f.namn << '"';
         }
     }
 
@@ -534,15 +485,15 @@ std::vector<Förväntat> Rätblocket() {
         {"cmdRensa", "Rensa alla rutor"},
         {"cmdVisaAktuell", "Förhandsgranska"},
         {"cmdFortsätta", "Fortsätta"},
-        {"optBåge", "båge"},
-        {"optHake", "hake"},
-        {"optsidtext(1)", "1"},
-        {"optsidtext(7)", "7"},
-        {"optsidtext(12)", "12"},
-        {"optDiagonal(1)", "1"},
-        {"optDiagonal(6)", "6"},
-        {"optVinkel(1)", "1"},
-        {"optVinkel(4)", "4"},
+        {"optBåge", "markeras med: båge"},
+        {"optHake", "markeras med: hake"},
+        {"optsidtext(1)", "Du kan sätta text på alla tolv sidorna i vilken ordning som helst: 1"},
+        {"optsidtext(7)", "Du kan sätta text på alla tolv sidorna i vilken ordning som helst: 7"},
+        {"optsidtext(12)", "Du kan sätta text på alla tolv sidorna i vilken ordning som helst: 12"},
+        {"optDiagonal(1)", "Du kan dra upp till sex diagonaler hur som helst i rätblocket: 1"},
+        {"optDiagonal(6)", "Du kan dra upp till sex diagonaler hur som helst i rätblocket: 6"},
+        {"optVinkel(1)", "Du kan markera upp till 6 olika vinklar i rätblocket: 1"},
+        {"optVinkel(4)", "Du kan markera upp till 6 olika vinklar i rätblocket: 4"},
     };
     t.insert(t.end(), knappar.begin(), knappar.end());
     return t;
@@ -578,19 +529,17 @@ std::vector<Förväntat> LinjediagrammetMedText() {
 TEST_F(XAtspi, SkärmläsarenLäserNamnenSomLärarenSerDem) {
     const QString enhet = QStringLiteral("frmVäljEnhet");
     ASSERT_TRUE(VäntaFönster(enhet));
-    JämförNamn(enhet,
-               {{"Drive1", "Välj enhet:"},
-                {"txtEjGy11", "Anvisning"},
-                {"cmdFortsätta", "Fortsätt"},
-                {"cmdAvsluta", "Avsluta"}},
-               QStringLiteral("atspi_valjenhet"));
+    const std::vector<Förväntat> första = {
+        {"Drive1", "Välj enhet:"}, {"txtEjGy11", "Anvisning"}, {"cmdFortsätta", "Fortsätt"}, {"cmdAvsluta", "Avsluta"}};
+    HörsVarForSig(enhet, QStringLiteral("atspi_valjenhet"), 3, &första);
     ASSERT_TRUE(TillStartmenyn(QStringLiteral("optRitaDiagramGeometri")));
     const QString väljare = QStringLiteral("frmRitaGeometriochDiagram");
     ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("optVälj(1)"), true));
     ASSERT_TRUE(KlickaPå(väljare, QStringLiteral("cmdFortsätta")));
     const QString rätblock = QStringLiteral("frmRitaRätblock");
     ASSERT_TRUE(VäntaFönster(rätblock));
-    JämförNamn(rätblock, Rätblocket(), QStringLiteral("atspi_ratblock"));
+    const std::vector<Förväntat> rutorOchKnappar = Rätblocket();
+    HörsVarForSig(rätblock, QStringLiteral("atspi_ratblock"), 3, &rutorOchKnappar);
 }
 
 // The sweep at both screen sizes.
