@@ -440,9 +440,10 @@ protected:
         EXPECT_EQ(efter->värde.toStdString(), välj.toStdString()) << kontroll.toStdString() << ": värdet efter valet";
     }
 
-    // The teacher's shortest way to the page window: topic 28, its first
-    // type, the layout window as it stands.
-    bool TillSidfönstret() {
+    // The teacher's shortest way to the layout window: topic 28, its first
+    // type accepted once; and on to the page window, the layout as it
+    // stands.
+    bool TillLayouten() {
         if (!TillMoment(28)) return false;
         const QString u = QStringLiteral("frmUppgifter");
         if (!VäntaFönster(u)) return false;
@@ -453,6 +454,10 @@ protected:
             }))
             return false;
         if (!KlickaPå(u, QStringLiteral("cmdFortsätta3"))) return false;
+        return VäntaFönster(QStringLiteral("frmLayout"));
+    }
+    bool TillSidfönstret() {
+        if (!TillLayouten()) return false;
         if (!KlickaPå(QStringLiteral("frmLayout"), QStringLiteral("cmdFortsätta4"))) return false;
         return VäntaFönster(QStringLiteral("frmSidor"));
     }
@@ -888,16 +893,8 @@ INSTANTIATE_TEST_SUITE_P(
 // atspi_layout.png).
 TEST_F(XAtspi, VarjeRullgardinslistaLäsesOchVäljsSomPåSkärmen) {
     Listorna(QStringLiteral("frmVäljEnhet"), QStringLiteral("Drive1"), QStringLiteral("Välj enhet:"), {}, {});
-    ASSERT_TRUE(TillMoment(28));
-    const QString u = QStringLiteral("frmUppgifter");
-    ASSERT_TRUE(VäntaFönster(u));
-    ASSERT_TRUE(KlickaRad(u, QStringLiteral("lstUppgifter"), QRegularExpression(QStringLiteral("^\\s*1\\D"))));
-    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdAcceptera")));
-    ASSERT_TRUE(s->VäntaPå(
-        [&](const Läge& l) { return Text(l, u, QStringLiteral("txtTotaltAntal")).trimmed() == QLatin1String("1"); }));
-    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdFortsätta3")));
+    ASSERT_TRUE(TillLayouten());
     const QString layout = QStringLiteral("frmLayout");
-    ASSERT_TRUE(VäntaFönster(layout));
     SparaSkärmen(QStringLiteral("atspi_layout"));
     Listorna(layout, QStringLiteral("cmbFontval"), QStringLiteral("Typsnitt båda"),
              {QStringLiteral("Times New Roman"), QStringLiteral("Arial"), QStringLiteral("Comic Sans MS")},
