@@ -254,20 +254,15 @@ Ellipsaxel::Punkt Ellipsaxel::Spets(int halva) const {
     return halva == 1 ? Punkt{mx - b * ux, my - b * uy} : Punkt{mx + b * ux, my + b * uy};
 }
 
-QString Tangeringspunkter(double, double x1, double y1, double x2, double y2, double Förhållande,
-                          double Lutning) {
-    const Ellipsaxel e(x1, y1, x2, y2, Förhållande);
-    double lutning = S(Lutning);
-    if (std::fabs(lutning) < 0.001) lutning = 0.001;
-
+QString NärmastOchLängstLinje(const Ellipsaxel& e,
+                              const std::function<std::pair<double, double>(double, double)>& andraPunkten) {
     Heltal minD = 32000, maxD = -32000;
     Heltal fx = 0, fy = 0, sx = 0, sy = 0;
     for (int sida = 1; sida <= 2; ++sida) {
         for (int j = 0; j <= 1000; ++j) {
             const auto [ex, ey] = e.Sampel(sida, j);
-            const Långt y2l = CLng(ey + 10);
-            const Långt x2l = CLng((lutning * ex + ey - y2l) / lutning);
-            const Heltal d = CInt(AvståndTillLinje(e.x1, e.y1, ex, ey, x2l, y2l));
+            const auto [x2, y2] = andraPunkten(ex, ey);
+            const Heltal d = CInt(AvståndTillLinje(e.x1, e.y1, ex, ey, x2, y2));
             if (d < minD) {
                 minD = d;
                 fx = CInt(ex);
@@ -281,6 +276,18 @@ QString Tangeringspunkter(double, double x1, double y1, double x2, double y2, do
         }
     }
     return Txt(fx, fk::Fältskiljare, fy, fk::Fältskiljare, sx, fk::Fältskiljare, sy);
+}
+
+QString Tangeringspunkter(double, double x1, double y1, double x2, double y2, double Förhållande,
+                          double Lutning) {
+    double lutning = S(Lutning);
+    if (std::fabs(lutning) < 0.001) lutning = 0.001;
+    // A second point of the line of slope lutning, ten twips up.
+    return NärmastOchLängstLinje(Ellipsaxel(x1, y1, x2, y2, Förhållande), [lutning](double ex, double ey) {
+        const Långt y2l = CLng(ey + 10);
+        const Långt x2l = CLng((lutning * ex + ey - y2l) / lutning);
+        return std::pair{static_cast<double>(x2l), static_cast<double>(y2l)};
+    });
 }
 
 Enkel ArcSin(double x) {

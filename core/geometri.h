@@ -9,6 +9,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 namespace zok {
 
 inline constexpr double kPi15 = 3.14159265358979;
@@ -78,6 +81,13 @@ struct Ellipsaxel {
     // The apex of half 1 or 2, ovalitet x a from the middle.
     Punkt Spets(int halva) const;
 };
+
+// The ellipse's points, sampled 1001 times along each half, where the line
+// through the point and the second point andraPunkten gives for it comes
+// nearest to (e.x1, e.y1) and farthest from it, in whole twips as
+// "x£y£x£y".
+QString NärmastOchLängstLinje(const Ellipsaxel& e,
+                              const std::function<std::pair<double, double>(double, double)>& andraPunkten);
 
 // The two points where lines of slope Lutning (upward coordinates) touch the
 // ellipse with the axis (x1, y1)-(x2, y2) and the other half-axis

@@ -372,34 +372,14 @@ void KörGeometriprov(Geometriprov prov, Yta& testruta) {
 
 QString EllipsTangeringspunkter(double, double x1, double y1, double x2, double y2, double Ovalitet,
                                 double Lutning) {
-    const Ellipsaxel e(x1, y1, x2, y2, Ovalitet);
     const double L = static_cast<double>(CSng(Lutning));
-    Heltal minD = 32000, maxD = -32000;
-    Heltal fx = 0, fy = 0, sx = 0, sy = 0;
-    for (int sida = 1; sida <= 2; ++sida) {
-        for (int j = 0; j <= 1000; ++j) {
-            const auto [qx, qy] = e.Sampel(sida, j);
-            // A second point of the line of slope L through the ellipse point;
-            // a level line is followed to the left, as a small rising one is.
-            double xx = qx - 10, yy = qy;
-            if (L != 0) {
-                yy = static_cast<double>(CLng(qy + 10));
-                xx = static_cast<double>(CLng((L * qx + qy - yy) / L));
-            }
-            const Heltal d = CInt(AvståndTillLinje(e.x1, e.y1, qx, qy, xx, yy));
-            if (d < minD) {
-                minD = d;
-                fx = CInt(qx);
-                fy = CInt(qy);
-            }
-            if (d > maxD) {
-                maxD = d;
-                sx = CInt(qx);
-                sy = CInt(qy);
-            }
-        }
-    }
-    return Txt(fx, fk::Fältskiljare, fy, fk::Fältskiljare, sx, fk::Fältskiljare, sy);
+    return NärmastOchLängstLinje(Ellipsaxel(x1, y1, x2, y2, Ovalitet), [L](double qx, double qy) {
+        // A second point of the line of slope L through the ellipse point;
+        // a level line is followed to the left, as a small rising one is.
+        if (L == 0) return std::pair{qx - 10, qy};
+        const double yy = static_cast<double>(CLng(qy + 10));
+        return std::pair{static_cast<double>(CLng((L * qx + qy - yy) / L)), yy};
+    });
 }
 
 }  // namespace zok
