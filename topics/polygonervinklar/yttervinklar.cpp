@@ -61,20 +61,40 @@ constexpr Uppgiftshuvud kNr36{
     .harSvarsfigur = true,
 };
 
-void frmPolygonerVinklar::Nr36(Byte& Nr, bool Kort) {
-    if (!Huvud(Nr, Kort, kNr36)) return;
-    const int c = SlumpaHeltal(112, 121, 0);
-    const QString L1 = ChrS(c), L2 = ChrS(c + 1);
-    const QString fråga = Txt("Beräkna storleken på den vinkel, som markerats med ", L1, ". ");
-    const int v = SlumpaHeltal(60, 140, 0);
-    const int i = SlumpaHeltal(20, v - 30, 0);
-    const int j = v - i;
+namespace {
+
+// A triangle's exterior angle v at its vertex and the remote interior
+// angles i and j = v - i, the angle m = 180 - v at the vertex, and the
+// letters L1, L2 (from the character code c on) the figure marks them with.
+struct Yttervinkelval {
+    QString L1, L2, fråga;
+    int v = 0, i = 0, j = 0, m = 0;
+};
+
+// Draws the angles, the figure's turn and corner, and writes them as the
+// figure parameters of slot Nr (the answer's figure the same).
+Yttervinkelval SlumpaYttervinkel(Byte Nr, int c) {
+    Yttervinkelval y;
+    y.L1 = ChrS(c);
+    y.L2 = ChrS(c + 1);
+    y.fråga = Txt("Beräkna storleken på den vinkel, som markerats med ", y.L1, ". ");
+    y.v = SlumpaHeltal(60, 140, 0);
+    y.i = SlumpaHeltal(20, y.v - 30, 0);
+    y.j = y.v - y.i;
     const int r = SlumpaHeltal(-180, 180, 0);
     const int k = SlumpaHeltal(1, 2, 0);
-    const int m = 180 - i - j;
+    y.m = 180 - y.i - y.j;
     Uppgiftsplats& p = Plats(Nr);
-    p.FigurParameter = Txt(v, "£", i, "£", L1, "£", L2, "£", r, "£", k);
+    p.FigurParameter = Txt(y.v, "£", y.i, "£", y.L1, "£", y.L2, "£", r, "£", k);
     p.FigurParameterSvar = p.FigurParameter;
+    return y;
+}
+
+}  // namespace
+
+void frmPolygonerVinklar::Nr36(Byte& Nr, bool Kort) {
+    if (!Huvud(Nr, Kort, kNr36)) return;
+    const auto [L1, L2, fråga, v, i, j, m] = SlumpaYttervinkel(Nr, SlumpaHeltal(112, 121, 0));
     const QString svar = Txt("ÓSvar:Ò Yttervinkeln #Ó", L1, " = ", v, "°Ò# ", NyRad());
     const QString lösning =
         Txt("(Antingen:) Enligt yttervinkelsatsen är yttervinkeln lika med summan av de två motstående inre "
@@ -149,18 +169,7 @@ constexpr Uppgiftshuvud kNr37{
 // the vertex of the exterior angle.
 void frmPolygonerVinklar::Nr37(Byte& Nr, bool Kort) {
     if (!Huvud(Nr, Kort, kNr37)) return;
-    const int c = SlumpaHeltal(97, 103, 0);
-    const QString L1 = ChrS(c), L2 = ChrS(c + 1);
-    const QString fråga = Txt("Beräkna storleken på den vinkel, som markerats med ", L1, ". ");
-    const int v = SlumpaHeltal(60, 140, 0);
-    const int i = SlumpaHeltal(20, v - 30, 0);
-    const int j = v - i;
-    const int r = SlumpaHeltal(-180, 180, 0);
-    const int k = SlumpaHeltal(1, 2, 0);
-    const int m = 180 - i - j;
-    Uppgiftsplats& p = Plats(Nr);
-    p.FigurParameter = Txt(v, "£", i, "£", L1, "£", L2, "£", r, "£", k);
-    p.FigurParameterSvar = p.FigurParameter;
+    const auto [L1, L2, fråga, v, i, j, m] = SlumpaYttervinkel(Nr, SlumpaHeltal(97, 103, 0));
     const QString svar = Txt("ÓSvar:Ò #ÓÂ ", L1, " = ", j, "°Ò# ", NyRad());
     const QString lösning = Txt("(Antingen:) Med yttervinkelsatsen fås vinkeln ", L1, " ur ", NyRad(), "#", L1,
                                 " + ", i, "° = ", v, "°# ", NyRad(), "(Eller: Först inses att vinkeln ", NyRad(), "#",
