@@ -108,15 +108,10 @@ TEST_F(Linjefaktorn, VarjeVerktygSkriverMedStoraFaktorer) {
         Formulär* v = FönsterMedNamn(RitverktygFönster(n));
         ASSERT_NE(v, nullptr);
         ASSERT_TRUE(v->Visas());
-        const auto KnappMedNamn = [v](const char* namn) -> Knapp& {
-            auto* k = dynamic_cast<Knapp*>(v->KontrollMedNamn(QString::fromUtf8(namn)));
-            if (!k) throw std::runtime_error(namn);
-            return *k;
-        };
-        Klicka(KnappMedNamn(n == 1 ? "cmdVisaAktuell" : "cmdFörhandsgranska"));
+        Klicka(Verktygsknapp(*v, n == 1 ? "cmdVisaAktuell" : "cmdFörhandsgranska"));
         for (const char* faktor : {"255", "20"}) {
             SCOPED_TRACE(faktor);
-            Klicka(KnappMedNamn("cmdFortsätta"));
+            Klicka(Verktygsknapp(*v, "cmdFortsätta"));
             ASSERT_TRUE(sidor().Visas());
             const qsizetype filer = pdf->Filer().size();
             dialoger->VäntaInmatning(kFrågaLinjefaktor, QString::fromUtf8(faktor), kLinjefaktorRubrik);

@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace zok::test {
@@ -49,6 +50,14 @@ inline void FörväntaInomKvadraten(const InspelningsYta& yta, double x, double 
         }
     }
     EXPECT_GT(ritningar, minst);
+}
+
+// The button of the open tool window with the name; a tool without it fails
+// the test.
+inline Knapp& Verktygsknapp(Formulär& verktyg, const char* namn) {
+    auto* k = dynamic_cast<Knapp*>(verktyg.KontrollMedNamn(QString::fromUtf8(namn)));
+    if (!k) throw std::runtime_error(namn);
+    return *k;
 }
 
 class Ritverktygstest : public Fönstertest {

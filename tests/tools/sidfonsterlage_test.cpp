@@ -184,13 +184,8 @@ TEST_F(Sidfönsterläge, VarjeRitverktyg) {
         Formulär* v = FönsterMedNamn(RitverktygFönster(n));
         ASSERT_NE(v, nullptr);
         ASSERT_TRUE(v->Visas());
-        const auto KnappMedNamn = [v](const char* namn) -> Knapp& {
-            auto* k = dynamic_cast<Knapp*>(v->KontrollMedNamn(QString::fromUtf8(namn)));
-            if (!k) throw std::runtime_error(namn);
-            return *k;
-        };
-        Klicka(KnappMedNamn(n == 1 ? "cmdVisaAktuell" : "cmdFörhandsgranska"));
-        Klicka(KnappMedNamn("cmdFortsätta"));
+        Klicka(Verktygsknapp(*v, n == 1 ? "cmdVisaAktuell" : "cmdFörhandsgranska"));
+        Klicka(Verktygsknapp(*v, "cmdFortsätta"));
         ASSERT_TRUE(sidor().Visas());
         EXPECT_EQ(Rader(SynligaKnappar()), "");
         EXPECT_FALSE(sidor().txtAntalVarianter.Widget()->isVisible());

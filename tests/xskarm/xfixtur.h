@@ -351,6 +351,26 @@ protected:
         return KlickaPå(QStringLiteral("frmMoment"), QStringLiteral("cmdFortsätta2"));
     }
 
+    // The start menu's first way, topic 28, its first type accepted, and on
+    // to the layout window.
+    bool TillLayoutfönstret() {
+        if (!TillMoment(28)) return false;
+        const QString u = QStringLiteral("frmUppgifter");
+        if (!VäntaFönster(u)) return false;
+        if (!KlickaRad(u, QStringLiteral("lstUppgifter"), QRegularExpression(QStringLiteral("^\\s*1\\D"))))
+            return false;
+        if (!KlickaPå(u, QStringLiteral("cmdAcceptera"))) return false;
+        const auto vald = s->VäntaPå([&](const Läge& l) {
+            const Kontrollplats* k = l.Kontroll(u, QStringLiteral("txtTotaltAntal"));
+            return k && k->text.trimmed() == QLatin1String("1");
+        });
+        if (!vald) {
+            ADD_FAILURE() << "typ 1 blev inte vald";
+            return false;
+        }
+        return KlickaPå(u, QStringLiteral("cmdFortsätta3")) && VäntaFönster(QStringLiteral("frmLayout"));
+    }
+
     std::unique_ptr<Session> s;
     QSize m_skärm;   // the session's screen
     bool m_igång = false;   // the session came up

@@ -25,14 +25,7 @@ QStringList Siffror(const char* kod) {
 // Alt 224, Alt 227 and Alt 0128 type "Ó", "Ò" and "€" (the bold markers of
 // the legend, and a Windows-1252 code).
 TEST_F(XSkärm, AltkoderIRedigeringsfönstret) {
-    ASSERT_TRUE(TillMoment(28));
-    const QString u = QStringLiteral("frmUppgifter");
-    ASSERT_TRUE(VäntaFönster(u));
-    ASSERT_TRUE(KlickaRad(u, QStringLiteral("lstUppgifter"), QRegularExpression(QStringLiteral("^\\s*1\\D"))));
-    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdAcceptera")));
-    ASSERT_TRUE(s->VäntaPå(
-        [&](const Läge& l) { return Text(l, u, QStringLiteral("txtTotaltAntal")).trimmed() == QLatin1String("1"); }));
-    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdFortsätta3")));
+    ASSERT_TRUE(TillLayoutfönstret());
     ASSERT_TRUE(KlickaPå(QStringLiteral("frmLayout"), QStringLiteral("cmdFortsätta4")));
     ASSERT_TRUE(KlickaPå(QStringLiteral("frmSidor"), QStringLiteral("cmdRedigera")));
 
@@ -46,15 +39,7 @@ TEST_F(XSkärm, AltkoderIRedigeringsfönstret) {
     s->Tangent(QStringLiteral("ctrl+a"));
     s->Tangent(QStringLiteral("Delete"));
     ASSERT_TRUE(s->VäntaPå([&](const Läge& l) { return Text(l, r, QStringLiteral("txtUppgiftText")).isEmpty(); }));
-    const auto AltKod = [&](const QStringList& siffror) {
-        s->Kör(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("Alt_L")});
-        for (const QString& siffra : siffror)
-            s->Kör(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("KP_") + siffra});
-        s->Kör(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("Alt_L")});
-    };
-    AltKod({QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("4")});
-    AltKod({QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("7")});
-    AltKod({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("8")});
+    for (const char* kod : {"224", "227", "0128"}) AltKod(*s, Siffror(kod));
     const auto l = s->VäntaPå(
         [&](const Läge& l) { return Text(l, r, QStringLiteral("txtUppgiftText")) == QStringLiteral("ÓÒ€"); }, 10);
     EXPECT_TRUE(l.has_value()) << "rutan har " << Text(s->Läs(), r, QStringLiteral("txtUppgiftText")).toStdString();
@@ -68,16 +53,8 @@ TEST_F(XSkärm, AltkoderIRedigeringsfönstret) {
 // off the keypad's paging keys are the digits 3 3 1 (Alt 331 is Alt 75,
 // "K"), and the list does not page.
 TEST_F(XSkärm, AltkoderILayoutfönstret) {
-    ASSERT_TRUE(TillMoment(28));
-    const QString u = QStringLiteral("frmUppgifter");
-    ASSERT_TRUE(VäntaFönster(u));
-    ASSERT_TRUE(KlickaRad(u, QStringLiteral("lstUppgifter"), QRegularExpression(QStringLiteral("^\\s*1\\D"))));
-    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdAcceptera")));
-    ASSERT_TRUE(s->VäntaPå(
-        [&](const Läge& l) { return Text(l, u, QStringLiteral("txtTotaltAntal")).trimmed() == QLatin1String("1"); }));
-    ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdFortsätta3")));
+    ASSERT_TRUE(TillLayoutfönstret());
     const QString f = QStringLiteral("frmLayout");
-    ASSERT_TRUE(VäntaFönster(f));
 
     const auto Töm = [&](const QString& namn) {
         if (!KlickaPå(f, namn)) return false;

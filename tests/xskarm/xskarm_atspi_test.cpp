@@ -440,24 +440,9 @@ protected:
         EXPECT_EQ(efter->värde.toStdString(), välj.toStdString()) << kontroll.toStdString() << ": värdet efter valet";
     }
 
-    // The teacher's shortest way to the layout window: topic 28, its first
-    // type accepted once; and on to the page window, the layout as it
-    // stands.
-    bool TillLayouten() {
-        if (!TillMoment(28)) return false;
-        const QString u = QStringLiteral("frmUppgifter");
-        if (!VäntaFönster(u)) return false;
-        if (!KlickaRad(u, QStringLiteral("lstUppgifter"), QRegularExpression(QStringLiteral("^\\s*1\\D")))) return false;
-        if (!KlickaPå(u, QStringLiteral("cmdAcceptera"))) return false;
-        if (!s->VäntaPå([&](const Läge& l) {
-                return Text(l, u, QStringLiteral("txtTotaltAntal")).trimmed() == QLatin1String("1");
-            }))
-            return false;
-        if (!KlickaPå(u, QStringLiteral("cmdFortsätta3"))) return false;
-        return VäntaFönster(QStringLiteral("frmLayout"));
-    }
+    // On from the layout window as it stands to the page window.
     bool TillSidfönstret() {
-        if (!TillLayouten()) return false;
+        if (!TillLayoutfönstret()) return false;
         if (!KlickaPå(QStringLiteral("frmLayout"), QStringLiteral("cmdFortsätta4"))) return false;
         return VäntaFönster(QStringLiteral("frmSidor"));
     }
@@ -893,7 +878,7 @@ INSTANTIATE_TEST_SUITE_P(
 // atspi_layout.png).
 TEST_F(XAtspi, VarjeRullgardinslistaLäsesOchVäljsSomPåSkärmen) {
     Listorna(QStringLiteral("frmVäljEnhet"), QStringLiteral("Drive1"), QStringLiteral("Välj enhet:"), {}, {});
-    ASSERT_TRUE(TillLayouten());
+    ASSERT_TRUE(TillLayoutfönstret());
     const QString layout = QStringLiteral("frmLayout");
     SparaSkärmen(QStringLiteral("atspi_layout"));
     Listorna(layout, QStringLiteral("cmbFontval"), QStringLiteral("Typsnitt båda"),

@@ -85,26 +85,6 @@ protected:
         }
         return framåt;
     }
-
-    // The start menu's first way, topic 28, its first type accepted, and on
-    // to the layout window.
-    bool TillLayoutfönstret() {
-        if (!TillMoment(28)) return false;
-        const QString u = QStringLiteral("frmUppgifter");
-        if (!VäntaFönster(u)) return false;
-        if (!KlickaRad(u, QStringLiteral("lstUppgifter"), QRegularExpression(QStringLiteral("^\\s*1\\D"))))
-            return false;
-        if (!KlickaPå(u, QStringLiteral("cmdAcceptera"))) return false;
-        const auto vald = s->VäntaPå([&](const Läge& l) {
-            const Kontrollplats* k = l.Kontroll(u, QStringLiteral("txtTotaltAntal"));
-            return k && k->text.trimmed() == QLatin1String("1");
-        });
-        if (!vald) {
-            ADD_FAILURE() << "typ 1 blev inte vald";
-            return false;
-        }
-        return KlickaPå(u, QStringLiteral("cmdFortsätta3")) && VäntaFönster(QStringLiteral("frmLayout"));
-    }
 };
 
 // The graph tool's labels stand on the window's picture: where each stands
