@@ -30,6 +30,30 @@ protected:
         ÅterställKörvärden();
         Momentfixtur::TearDown();
     }
+    // Slot 1 filled with values no method writes, for the tests of what a
+    // template or test exercise leaves alone.
+    static void FyllPlatsen() {
+        Uppgiftsplats& p = Plats(1);
+        p.UppgiftVersion = 77;
+        p.Uppgiftsrubrik = p.Sökmärken = QStringLiteral("kvar");
+        p.MiniräknareTillåten = true;
+        p.HarFigur = false;
+        p.HarSvarsfigur = true;
+        p.Uppgiftsbeskrivning = p.Uppgiftstext = p.Lösningstext = p.Svarstext = QStringLiteral("kvar");
+        p.FigurParameter = p.FigurParameterSvar = QStringLiteral("kvar");
+        p.Skrivrader = 5;
+        p.SkärmFaktor = 7;
+    }
+    // The fields of slot 1 no template or test exercise writes, as
+    // FyllPlatsen left them.
+    static void FörväntaOrörda() {
+        const Uppgiftsplats& p = Plats(1);
+        EXPECT_EQ(p.UppgiftVersion, 77);
+        EXPECT_TRUE(p.MiniräknareTillåten);
+        EXPECT_EQ(p.FigurParameterSvar, QStringLiteral("kvar"));
+        EXPECT_EQ(p.Skrivrader, 5);
+        EXPECT_EQ(p.SkärmFaktor, 7);
+    }
     // Draws figure bild of exercise typ from data with its square's corner at (x0, y0).
     void RitaFigur(int moment, int typ, const char* bild, const QString& data, double x0, double y0, double W) {
         yta.TömLogg();

@@ -55,33 +55,17 @@ TEST_F(CirkelnUtanNummer, FigurvägarnaFörTyperUtanFigur) {
 // Nr41 writes its title, and unless Kort its flags, description, question
 // and figure string; every other field keeps what the slot held.
 TEST_F(CirkelnUtanNummer, TestuppgiftenSkriverBaraSinaFält) {
-    const auto fyll = [] {
-        Uppgiftsplats& p = Plats(1);
-        p.UppgiftVersion = 77;
-        p.Sökmärken = QStringLiteral("märken");
-        p.MiniräknareTillåten = true;
-        p.HarFigur = false;
-        p.HarSvarsfigur = true;
-        p.Uppgiftsbeskrivning = p.Uppgiftstext = p.Lösningstext = p.Svarstext = QStringLiteral("kvar");
-        p.FigurParameter = p.FigurParameterSvar = QStringLiteral("kvar");
-        p.Skrivrader = 5;
-        p.SkärmFaktor = 7;
-    };
     frmCirkeln& g = Generator<frmCirkeln>();
     Byte nr = 1;
     for (bool kort : {true, false}) {
-        fyll();
+        FyllPlatsen();
         g.Nr41(nr, kort);
         const Uppgiftsplats& p = Plats(1);
         EXPECT_EQ(p.Uppgiftsrubrik, QStringLiteral("Test cirkeln"));
-        EXPECT_EQ(p.UppgiftVersion, 77);
-        EXPECT_EQ(p.Sökmärken, QStringLiteral("märken"));
-        EXPECT_TRUE(p.MiniräknareTillåten);
+        FörväntaOrörda();
+        EXPECT_EQ(p.Sökmärken, QStringLiteral("kvar"));
         EXPECT_EQ(p.Lösningstext, QStringLiteral("kvar"));
         EXPECT_EQ(p.Svarstext, QStringLiteral("kvar"));
-        EXPECT_EQ(p.FigurParameterSvar, QStringLiteral("kvar"));
-        EXPECT_EQ(p.Skrivrader, 5);
-        EXPECT_EQ(p.SkärmFaktor, 7);
         if (kort) {
             EXPECT_FALSE(p.HarFigur);
             EXPECT_TRUE(p.HarSvarsfigur);
@@ -96,12 +80,12 @@ TEST_F(CirkelnUtanNummer, TestuppgiftenSkriverBaraSinaFält) {
         }
     }
     // No exercise number reaches it, and the listing modes change nothing.
-    fyll();
+    FyllPlatsen();
     Flaggor().KortBeskrivning = true;
     g.Nr41(nr, false);
     Flaggor().KortBeskrivning = false;
     EXPECT_EQ(Plats(1).Uppgiftstext, Txt("Nu skall vi se hur det går. ", NyRad()));
-    fyll();
+    FyllPlatsen();
     KörUppgift(kMoment, 41, 1, false);
     EXPECT_EQ(Plats(1).Uppgiftstext, QStringLiteral("kvar"));
 }

@@ -20,30 +20,7 @@ namespace {
 
 constexpr int kMoment = 31;
 
-class RymdUtanNummer : public Figurmomentfixtur {
-protected:
-    static void Fyll() {
-        Uppgiftsplats& p = Plats(1);
-        p.UppgiftVersion = 77;
-        p.Uppgiftsrubrik = p.Sökmärken = QStringLiteral("kvar");
-        p.MiniräknareTillåten = true;
-        p.HarFigur = false;
-        p.HarSvarsfigur = true;
-        p.Uppgiftsbeskrivning = p.Uppgiftstext = p.Lösningstext = p.Svarstext = QStringLiteral("kvar");
-        p.FigurParameter = p.FigurParameterSvar = QStringLiteral("kvar");
-        p.Skrivrader = 5;
-        p.SkärmFaktor = 7;
-    }
-    // The fields no placeholder or test exercise writes.
-    static void FörväntaOrörda() {
-        const Uppgiftsplats& p = Plats(1);
-        EXPECT_EQ(p.UppgiftVersion, 77);
-        EXPECT_TRUE(p.MiniräknareTillåten);
-        EXPECT_EQ(p.FigurParameterSvar, QStringLiteral("kvar"));
-        EXPECT_EQ(p.Skrivrader, 5);
-        EXPECT_EQ(p.SkärmFaktor, 7);
-    }
-};
+class RymdUtanNummer : public Figurmomentfixtur {};
 
 TEST_F(RymdUtanNummer, FigurvägarnaFörTyperUtanFigur) {
     const frmGeometriRymd& g = Generator<frmGeometriRymd>();
@@ -55,7 +32,7 @@ TEST_F(RymdUtanNummer, FigurvägarnaFörTyperUtanFigur) {
         EXPECT_EQ(static_cast<bool>(r->fråga), fråga) << typ;
         EXPECT_FALSE(static_cast<bool>(r->svar)) << typ;
     }
-    Fyll();
+    FyllPlatsen();
     for (int typ : {17, 21, 22, 28, 29, 30})
         for (const char* b : {"f", "F"}) {
             RitaFigur(kMoment, typ, b, QString::fromUtf8("1£2£3£4£5£6£7£8£9£10"), 100, 100, 4000);
@@ -78,7 +55,7 @@ TEST_F(RymdUtanNummer, FigurvägarnaFörTyperUtanFigur) {
 TEST_F(RymdUtanNummer, PlatshållarenNr31) {
     Byte nr = 1;
     for (bool kort : {true, false}) {
-        Fyll();
+        FyllPlatsen();
         Generator<frmGeometriRymd>().Nr31(nr, kort);
         const Uppgiftsplats& p = Plats(1);
         FörväntaOrörda();
@@ -93,7 +70,7 @@ TEST_F(RymdUtanNummer, PlatshållarenNr31) {
             EXPECT_FALSE(p.HarFigur || p.HarSvarsfigur);
         }
     }
-    Fyll();
+    FyllPlatsen();
     KörUppgift(kMoment, 31, 1, false);
     EXPECT_EQ(Plats(1).Uppgiftsrubrik, QStringLiteral("kvar"));
 }
@@ -117,7 +94,7 @@ TEST_F(RymdUtanNummer, TestuppgifternasFält) {
     Byte nr = 1;
     for (const Fall& f : fall)
         for (bool kort : {true, false}) {
-            Fyll();
+            FyllPlatsen();
             (g.*f.metod)(nr, kort);
             const Uppgiftsplats& p = Plats(1);
             FörväntaOrörda();
