@@ -746,12 +746,18 @@ TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
         }
         if (fönster == QStringLiteral("frmSparaHämtaTaBortVal"))
             // Each task the window lets the teacher choose shows its boxes.
+            // From the start menu nothing is chosen: saving stands greyed
+            // (atspi_frmSparaHämtaTaBortVal_*.png), the other three are
+            // offered; the page window's test saves.
             for (const auto& [val, tabell] : test::SparaHämtaNamn()) {
                 const QString alternativ = QString::fromUtf8(val);
+                SCOPED_TRACE(val);
                 const Läge nu = s->Läs();
                 const Kontrollplats* k = nu.Kontroll(fönster, alternativ);
-                if (!k || !k->aktiv) continue;
-                SCOPED_TRACE(val);
+                ASSERT_NE(k, nullptr);
+                const bool spara = alternativ == QLatin1String("optSpara");
+                EXPECT_EQ(k->aktiv, !spara);
+                if (spara) continue;
                 ASSERT_TRUE(KlickaPå(fönster, alternativ, true));
                 ASSERT_TRUE(VäntaKontroll(fönster, QString::fromUtf8(tabell.front().kontroll)));
                 // A box the one before shows once something is written in it
