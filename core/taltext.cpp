@@ -12,6 +12,15 @@
 #include <string>
 #include <string_view>
 
+// GCC 12 at -O3 reports overlapping copies (-Wrestrict) inside std::string's
+// inlined assign and concatenation here ("s = \"0\"", "\"(\" + a + \";\""),
+// copies of sizes near 2^63 that cannot happen: GCC's own false positive
+// (its bug 105329). It moves to another line when one place is rewritten, so
+// it is silenced for this file and for GCC 12 alone.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 namespace zok {
 
 namespace {
