@@ -200,33 +200,46 @@ Stort Runda(Stort t, Stort n) {
     return negativ ? -q : q;
 }
 
-// True when v · faktor, rounded at c's last shown digit, is c; a whole
-// number with trailing zeros may be rounded at any of them (1200 for 1 234
-// or 1 200).
-bool GerTalet(Bråktal v, const QString& c, int faktor = 1, int tiopotens = 0) {
+// What a relation "v ≈ c" or "v = c" says of c, read exactly.
+enum class Utfall { Stämmer, Fel, Oläst };
+
+// "=": v · faktor / 10^tiopotens is exactly c. "≈": v · faktor / 10^tiopotens,
+// rounded half away from zero at c's last shown digit, is c; a whole number
+// with trailing zeros may be rounded at any of them (1200 for 1 234 or 1 200).
+// Oläst when c has more digits than exact arithmetic here reaches.
+Utfall GerTalet(Bråktal v, const QString& c, bool ungefär, int faktor = 1, int tiopotens = 0) {
     const bool negativ = c.startsWith(u'-');
     const QString siffror = negativ ? c.mid(1) : c;
     const qsizetype komma = siffror.indexOf(u',');
     const int decimaler = komma < 0 ? 0 : static_cast<int>(siffror.size() - komma - 1);
-    if (decimaler > 12 || siffror.size() > 24) return true;   // beyond exact reach: not read
+    if (decimaler > 12 || siffror.size() > 24) return Utfall::Oläst;
     Stort m = 0;
     for (QChar ch : siffror)
         if (ch.isDigit()) m = 10 * m + ch.digitValue();
     if (negativ) m = -m;
     int nollor = 0;
-    if (decimaler == 0 && m != 0)
+    if (ungefär && decimaler == 0 && m != 0)
         for (Stort x = m; x % 10 == 0; x /= 10) ++nollor;
+    if (!ungefär) {
+        // v · faktor · 10^(decimaler - tiopotens) == m, cross-multiplied
+        const int e = decimaler - tiopotens;
+        if (e > 15 || e < -15) return Utfall::Oläst;
+        const Stort t = Stort(v.t) * faktor;
+        const Stort vänster = e >= 0 ? t * Tiopotens(e) : t;
+        const Stort höger = e >= 0 ? m * Stort(v.n) : m * Stort(v.n) * Tiopotens(-e);
+        return vänster == höger ? Utfall::Stämmer : Utfall::Fel;
+    }
     const int lägsta = decimaler > 0 ? decimaler : -nollor;
     for (int plats = decimaler; plats >= lägsta; --plats) {
         // v · faktor / 10^tiopotens · 10^plats rounded against m · 10^(plats - decimaler)
         const int e = plats - tiopotens;
-        if (e > 15 || e < -15) return true;   // beyond exact reach: not read
+        if (e > 15 || e < -15) return Utfall::Oläst;
         const Stort t = Stort(v.t) * faktor;
         const Stort r = e >= 0 ? Runda(t * Tiopotens(e), v.n) : Runda(t, Stort(v.n) * Tiopotens(-e));
         const Stort väntat = plats == decimaler ? m : m / Tiopotens(decimaler - plats);
-        if (r == väntat) return true;
+        if (r == väntat) return Utfall::Stämmer;
     }
-    return false;
+    return Utfall::Fel;
 }
 
 QString Decimaltext(Bråktal v) {
@@ -240,44 +253,94 @@ QString Decimaltext(Bråktal v) {
     return negativ && r != 0 ? QStringLiteral("-") + s : s;
 }
 
-// The relations of one prepared row; råRad names the row in a fault.
-void GranskaFörberedd(const QString& rad, const QString& råRad, Radgranskning& resultat) {
+// What became of one relation sign of a row: checked and right, checked
+// and wrong (text: what the row says and what it should), or not evaluated
+// (text: why).
+struct Relation {
+    Utfall utfall;
+    std::string text;
+};
+
+// The relations of one prepared row, one per sign; råRad names the row in a
+// fault.
+std::vector<Relation> GranskaFörberedd(const QString& rad, const QString& råRad) {
+    std::vector<Relation> ut;
     std::vector<qsizetype> tecken;
     for (qsizetype i = 0; i < rad.size(); ++i)
         if (ÄrRelation(rad, i)) tecken.push_back(i);
+    const auto Oläst = [&](const char* varför) { ut.push_back({Utfall::Oläst, varför}); };
     for (std::size_t k = 0; k < tecken.size(); ++k) {
         const qsizetype vid = tecken[k];
         const qsizetype start = k == 0 ? 0 : tecken[k - 1] + 1;
+        const bool ungefär = rad[vid] != u'=';
         const auto höger = LäsHöger(rad, vid + 1);
         if (!höger) {
             // "a = b" with b a computation too: exactly equal.
-            if (rad[vid] != u'=') continue;
+            if (ungefär) {
+                Oläst("efter ≈ står inget tal");
+                continue;
+            }
             const qsizetype slut = k + 1 < tecken.size() ? tecken[k + 1] : rad.size();
             const QString b = rad.mid(vid + 1, slut - vid - 1).trimmed();
             static const QRegularExpression sidoVidSida(QStringLiteral("[0-9,] +[0-9]"));
-            if (b.isEmpty() || !BörjarUttryck(b, 0) || !HarRäknesätt(b) || sidoVidSida.match(b).hasMatch()) continue;
+            if (b.isEmpty() || !BörjarUttryck(b, 0) || !HarRäknesätt(b) || sidoVidSida.match(b).hasMatch()) {
+                Oläst("högerledet är varken ett tal eller en uträkning");
+                continue;
+            }
             const auto vb = Värde(b);
-            if (!vb) continue;
+            if (!vb) {
+                Oläst("högerledets uträkning kan inte läsas");
+                continue;
+            }
             const auto vänster = LäsVänster(rad.mid(start, vid - start), k > 0, false);
-            if (!vänster) continue;
-            ++resultat.lästa;
-            if (!(vänster->värde == *vb))
-                resultat.fel.push_back("«" + råRad.trimmed().toStdString() + "»: " + vänster->text.toStdString() +
-                                       " = " + Decimaltext(vänster->värde).toStdString() + ", inte " +
-                                       b.toStdString() + " = " + Decimaltext(*vb).toStdString());
+            if (!vänster) {
+                Oläst("vänsterledet är ingen uträkning");
+                continue;
+            }
+            if (vänster->värde == *vb)
+                ut.push_back({Utfall::Stämmer, {}});
+            else
+                ut.push_back({Utfall::Fel, "«" + råRad.trimmed().toStdString() + "»: " + vänster->text.toStdString() +
+                                               " = " + Decimaltext(vänster->värde).toStdString() + ", inte " +
+                                               b.toStdString() + " = " + Decimaltext(*vb).toStdString()});
             continue;
         }
-        const auto vänster = LäsVänster(rad.mid(start, vid - start), k > 0, rad[vid] != u'=');
-        if (!vänster) continue;
-        ++resultat.lästa;
+        const auto vänster = LäsVänster(rad.mid(start, vid - start), k > 0, ungefär);
+        if (!vänster) {
+            Oläst("vänsterledet är ingen uträkning");
+            continue;
+        }
         const Bråktal v = vänster->värde;
-        bool ok = GerTalet(v, höger->text, 1, höger->tiopotens);
+        Utfall u = GerTalet(v, höger->text, ungefär, 1, höger->tiopotens);
         // "0,25 = 25 %" and "25 / 100 · 100 = 25 %" both give 25 %.
-        if (!ok && höger->skala > 1) ok = GerTalet(v, höger->text, höger->skala);
-        if (!ok)
-            resultat.fel.push_back("«" + råRad.trimmed().toStdString() + "»: " + vänster->text.toStdString() + " = " +
-                                   Decimaltext(v).toStdString() + ", inte " + höger->text.toStdString() +
-                                   (höger->tiopotens ? "·10^" + std::to_string(höger->tiopotens) : std::string()));
+        if (u != Utfall::Stämmer && höger->skala > 1) {
+            const Utfall medSkala = GerTalet(v, höger->text, ungefär, höger->skala);
+            if (medSkala != Utfall::Oläst || u == Utfall::Oläst) u = medSkala;
+        }
+        if (u == Utfall::Oläst) {
+            Oläst("talet har fler siffror än den exakta räkningen når");
+            continue;
+        }
+        if (u == Utfall::Stämmer)
+            ut.push_back({Utfall::Stämmer, {}});
+        else
+            ut.push_back({Utfall::Fel, "«" + råRad.trimmed().toStdString() + "»: " + vänster->text.toStdString() +
+                                           " = " + Decimaltext(v).toStdString() + ", inte " +
+                                           höger->text.toStdString() +
+                                           (höger->tiopotens ? "·10^" + std::to_string(höger->tiopotens)
+                                                             : std::string())});
+    }
+    return ut;
+}
+
+void Räkna(const std::vector<Relation>& relationer, Radgranskning& resultat) {
+    for (const Relation& r : relationer) {
+        if (r.utfall == Utfall::Oläst) {
+            ++resultat.olästa[r.text];
+            continue;
+        }
+        ++resultat.lästa;
+        if (r.utfall == Utfall::Fel) resultat.fel.push_back(r.text);
     }
 }
 
@@ -296,7 +359,7 @@ void GranskaRader(const QString& text, Radgranskning& resultat) {
     };
     for (const QString& råRad : text.split(fk::Radbrytning)) {
         const QString rad = Förbered(råRad);
-        GranskaFörberedd(rad, råRad, resultat);
+        std::vector<Relation> relationer = GranskaFörberedd(rad, råRad);
         qsizetype första = -1, sista = -1;
         for (qsizetype i = 0; i < rad.size(); ++i)
             if (ÄrRelation(rad, i)) {
@@ -308,9 +371,15 @@ void GranskaRader(const QString& text, Radgranskning& resultat) {
             continue;
         }
         const QString ledet = Ledet(rad.left(första));
-        if (!ledet.isEmpty() && ledet == förraLedet && !Värde(ledet) && !förraSlutet.isEmpty())
-            GranskaFörberedd(förraSlutet + u' ' + rad.mid(första), förraRaden.trimmed() + " ⏎ " + råRad.trimmed(),
-                             resultat);
+        if (!ledet.isEmpty() && ledet == förraLedet && !Värde(ledet) && !förraSlutet.isEmpty()) {
+            // The chained row holds the same signs (the end of the row before
+            // has none); a sign the chain reads replaces its reading alone.
+            const std::vector<Relation> kedjad = GranskaFörberedd(
+                förraSlutet + u' ' + rad.mid(första), förraRaden.trimmed() + " ⏎ " + råRad.trimmed());
+            for (std::size_t k = 0; k < kedjad.size() && k < relationer.size(); ++k)
+                if (kedjad[k].utfall != Utfall::Oläst) relationer[k] = kedjad[k];
+        }
+        Räkna(relationer, resultat);
         förraLedet = ledet;
         förraSlutet = rad.mid(sista + 1).trimmed();
         förraRaden = råRad;

@@ -1,7 +1,9 @@
-// Every worked row of every exercise type gives the number after it at its
-// shown precision: the row check of radkontroll.h over the worked solution
-// and the short answer of each type, ZOK_RADKONTROLL_FRON seeds each (100
-// by default; the sanitizer run asks for fewer).
+// Every worked row of every exercise type gives the number after it: exactly
+// after "=", at its shown precision after "≈". The row check of radkontroll.h
+// over the worked solution and the short answer of each type,
+// ZOK_RADKONTROLL_FRON seeds each (100 by default; the sanitizer run asks for
+// fewer). Each topic prints how many signs were checked and how many could
+// not be evaluated, by reason.
 
 #include "radkontroll.h"
 
@@ -21,6 +23,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
+#include <map>
 #include <string>
 
 using namespace zok;
@@ -86,6 +90,16 @@ TEST(Radgranskningen, LäserRadernaSomSidanVisarDem) {
         {"2 / 3 Ã 0,66", 1, 1},
         {"2 / 3 Ã 0,670", 1, 1},
         {"1 / 8 = 0,125", 1, 0},
+        // "=" holds exactly: no rounding, at a decimal or at a trailing zero
+        {"3 + 4 = 10", 1, 1},
+        {"2 · 7 = 10", 1, 1},
+        {"7 · 8 = 60", 1, 1},
+        {"60 · 20 = 1000", 1, 1},
+        {"12 · 100 = 1000", 1, 1},
+        {"60 · 20 = 1200", 1, 0},
+        {"2 / 3 = 0,67", 1, 1},
+        {"1 / 8 = 0,13", 1, 1},
+        {"10 / 4 = 2,50", 1, 0},
         {"1 / 8 Ã 0,13", 1, 0},   // a half goes up
         {"-1 / 8 Ã -0,13", 1, 0},
         {"-1 / 8 Ã -0,12", 1, 1},
@@ -149,6 +163,38 @@ TEST(Radgranskningen, LäserRadernaSomSidanVisarDem) {
     }
 }
 
+// Every sign of a row is either checked or counted apart with its reason.
+TEST(Radgranskningen, RäknarDeOlästaTeckenMedSkäl) {
+    struct Fall {
+        const char* rad;
+        int lästa;
+        const char* skäl;   // the reason of every sign not read
+        int olästa;
+    };
+    const Fall fall[] = {
+        {"x = 5", 0, "vänsterledet är ingen uträkning", 1},
+        {"2x + 3 = 7", 0, "vänsterledet är ingen uträkning", 1},
+        {"x = 5 · 2", 0, "vänsterledet är ingen uträkning", 1},
+        {"3 · 4 = 12x", 0, "högerledet är varken ett tal eller en uträkning", 1},
+        {"3 · 4 Ã cirka tolv", 0, "efter ≈ står inget tal", 1},
+        {"1 / 3 Ã 0,3333333333333", 0, "talet har fler siffror än den exakta räkningen når", 1},
+        {"x = 3 · 4 = 12", 1, "vänsterledet är ingen uträkning", 1},
+        // chained rows: a sign the chain reads is no longer counted apart
+        {"#f(3) = 2·3 + 6# \n#f(3) = 6 + 6# \n#f(3) = 12# ", 2, "vänsterledet är ingen uträkning", 1},
+    };
+    for (const Fall& f : fall) {
+        const Radgranskning r = Granska(QString::fromUtf8(f.rad));
+        EXPECT_EQ(r.lästa, f.lästa) << f.rad;
+        EXPECT_TRUE(r.fel.empty()) << f.rad << ": " << (r.fel.empty() ? "" : r.fel.front());
+        int olästa = 0;
+        for (const auto& [skäl, antal] : r.olästa) {
+            EXPECT_EQ(skäl, f.skäl) << f.rad;
+            olästa += antal;
+        }
+        EXPECT_EQ(olästa, f.olästa) << f.rad;
+    }
+}
+
 TEST_P(Radkontroll, VarjeRäkneradGerTaletEfterSig) {
     const int moment = GetParam();
     if (!ÄrRegistrerat(moment)) GTEST_SKIP() << "moment " << moment << " har ingen generator ännu";
@@ -159,30 +205,46 @@ TEST_P(Radkontroll, VarjeRäkneradGerTaletEfterSig) {
     std::vector<int> nummer;
     for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr) nummer.push_back(nr);
     for (int extra : g->ExtraNummer()) nummer.push_back(extra);
+    int lästa = 0;
+    std::map<std::string, int> olästa;
     for (int nr : nummer) {
         if (!g->Rutter().Hitta(nr)) continue;
         const std::string vem = "moment " + std::to_string(moment) + " uppgift " + std::to_string(nr);
         test::Vakthund vakt(vem, std::chrono::seconds(60));
         const Radgranskning r = GranskaTyp(moment, nr, frön);
+        lästa += r.lästa;
+        for (const auto& [skäl, antal] : r.olästa) olästa[skäl] += antal;
         if (r.fel.empty()) continue;
         std::string exempel;
         for (std::size_t i = 0; i < r.fel.size() && i < 3; ++i) exempel += "\n  " + r.fel[i];
         ADD_FAILURE() << vem << ": " << r.fel.size() << " av " << r.lästa << " rader ger inte talet efter sig"
                       << exempel;
     }
+    int summa = 0;
+    std::string skälen;
+    for (const auto& [skäl, antal] : olästa) {
+        summa += antal;
+        skälen += "\n  " + std::to_string(antal) + " " + skäl;
+    }
+    std::cout << "moment " << moment << ": " << lästa << " tecken räknade, " << summa << " inte räknade"
+              << skälen << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Moment, Radkontroll, ::testing::ValuesIn(test::AllaMoment()));
 
 // The hovercraft's time and distance rows are read, every one, and give
-// their numbers.
+// their numbers: for the time "v / (F / m) = v · m / F" and its "Ã"; for the
+// distance too the product carried on from the "s =" row before and its "Ã",
+// each sign once.
 TEST_F(Radkontroll, SvävarensRaderLäses) {
     InspelningsYta yta;
     MedUt ut(yta);
     const int frön = AntalFrön();
-    for (const auto& [nr, raderPerFrö] : {std::pair{28, 2}, std::pair{29, 5}}) {
+    for (const auto& [nr, raderPerFrö] : {std::pair{28, 2}, std::pair{29, 4}}) {
         const Radgranskning r = GranskaTyp(66, nr, frön);
-        EXPECT_EQ(r.lästa, raderPerFrö * frön) << "uppgift " << nr;
+        std::string olästa;
+        for (const auto& [skäl, antal] : r.olästa) olästa += "\n  " + std::to_string(antal) + " " + skäl;
+        EXPECT_EQ(r.lästa, raderPerFrö * frön) << "uppgift " << nr << ", inte räknade:" << olästa;
         EXPECT_TRUE(r.fel.empty()) << "uppgift " << nr << ": " << (r.fel.empty() ? "" : r.fel.front());
     }
 }
