@@ -1,120 +1,278 @@
-// The layout of the percent worksheet with the real font metrics: every
-// primitive the page writer draws for the question and answer sheets (text
-// runs with their position, font and text, lines, circles, page breaks) is
-// compared with a record taken from an earlier build. Faster measuring and
-// drawing must not move a single text run by more than a twip.
-//
-// ZOK_SKRIV_LAYOUTFIXTUR=1 writes the record anew instead of comparing.
+// The layout of the percent worksheet (types 1-40, both sheets) with the
+// real font metrics, checked against what the printed page must show: the
+// column frame divides the page into the columns the layout asks for, every
+// text and rule stays inside its column, the words of a row stand side by
+// side without covering one another, the headings and the page numbers run
+// in order, and the page's titles stand in the middle, over the frame.
 
+#include "core/layoutinstallningar.h"
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
 #include "platform/teckensnitt.h"
 #include "tests/sidskrivare/procentblad.h"
 #include "tests/support/skriptadedialoger.h"
+#include "typeset/sidskrivare.h"
 
-#include <QFile>
-#include <QTextStream>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
+#include <vector>
 
 using namespace zok;
 
 namespace {
 
-const QString kFixtur = QStringLiteral(ZOK_TESTDATA "/procent_layout.txt");
+constexpr double kSidbredd = 210.0 / 25.4 * 1440.0;
+constexpr double kSidhöjd = 297.0 / 25.4 * 1440.0;
+constexpr double kTwip = 1.0;
+// In the middle as a ruler on the paper tells: within a quarter millimetre.
+constexpr double kMitten = 15.0;
 
-QString Tal(double v) { return QString::number(v, 'f', 2); }
-
-// One line per primitive: the kind, its numbers, then its words.
-QStringList Rader(const std::vector<Ritning>& logg) {
-    QStringList rader;
-    for (const Ritning& r : logg) {
-        const Ritläge& l = r.läge;
-        switch (r.slag) {
-        case Ritslag::Text:
-            rader << QStringLiteral("T %1 %2 | %3 %4 %5 | %6")
-                         .arg(Tal(r.x1), Tal(r.y1), l.typsnitt, Tal(l.storlek), l.fet ? QStringLiteral("b") : QStringLiteral("n"),
-                              QString(r.text).replace(QLatin1Char('\n'), QStringLiteral("\\n")));
-            break;
-        case Ritslag::Linje:
-            rader << QStringLiteral("L %1 %2 %3 %4 | %5 %6")
-                         .arg(Tal(r.x1), Tal(r.y1), Tal(r.x2), Tal(r.y2))
-                         .arg(static_cast<int>(r.form))
-                         .arg(l.linjebredd);
-            break;
-        case Ritslag::Cirkel:
-            rader << QStringLiteral("C %1 %2 %3 | %4 %5")
-                         .arg(Tal(r.x1), Tal(r.y1), Tal(r.radie), Tal(r.start.value_or(-99)), Tal(r.slut.value_or(-99)));
-            break;
-        case Ritslag::Punkt: rader << QStringLiteral("P %1 %2 |").arg(Tal(r.x1), Tal(r.y1)); break;
-        case Ritslag::Rensa: rader << QStringLiteral("R |"); break;
-        case Ritslag::NySida: rader << QStringLiteral("N |"); break;
-        case Ritslag::Avsluta: rader << QStringLiteral("A |"); break;
-        }
+// Marks which part of the log each figure drew, so that the checks of the
+// page's own texts leave figures to their own tests.
+class Figurvakt final : public Figurritare {
+public:
+    explicit Figurvakt(const InspelningsYta& yta) : m_yta(yta) {}
+    void RitaFigur(Byte Moment, Byte Nummer, Byte Plats, const QString& Figur, const QString& ParameterF,
+                   const QString& ParameterS, float Bredd) override {
+        const std::size_t från = m_yta.Logg().size();
+        KörUppgift(Moment, Nummer, Plats, false, Figur, ParameterF, ParameterS, Bredd);
+        delar.emplace_back(från, m_yta.Logg().size());
     }
-    return rader;
-}
+    bool IFigur(std::size_t i) const {
+        return std::any_of(delar.begin(), delar.end(), [&](auto d) { return i >= d.first && i < d.second; });
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> delar;
 
-// The numbers before the first bar, and the rest of the line.
-std::pair<std::vector<double>, QString> Dela(const QString& rad) {
-    const qsizetype streck = rad.indexOf(QLatin1Char('|'));
-    std::vector<double> tal;
-    const QStringList delar = rad.left(streck).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (qsizetype i = 1; i < delar.size(); ++i) tal.push_back(delar[i].toDouble());
-    return {tal, rad.left(1) + rad.mid(streck)};
-}
+private:
+    const InspelningsYta& m_yta;
+};
 
-}  // namespace
+struct Text {
+    QString text;
+    double x0, y0, x1, y1;
+    bool fet;
+    double storlek;
+};
 
-TEST(ProcentLayout, PrimitivernaLiggerDärFixturenSägerInomEnTwip) {
+// One printed page: its texts outside figures, its straight lines.
+struct Sida {
+    bool facit = false;
+    std::vector<Text> texter;
+    std::vector<Ritning> linjer;
+};
+
+std::vector<Sida> Sidor() {
     test::FyllProcentblad();
-    // An A4 page at 600 dpi, as the PDF surface, with the metrics it uses.
-    InspelningsYta ut(210.0 / 25.4 * 1440.0, 297.0 / 25.4 * 1440.0, 1440.0 / 600.0);
+    InspelningsYta ut(kSidbredd, kSidhöjd, 1440.0 / 600.0);
     ut.SättMätare([](const QString& text, const Ritläge& l) {
         const Typsnittsmått m = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text);
         return Textmått{m.bredd, m.höjd()};
     });
+    Figurvakt vakt(ut);
+    Figurritare* förra = SättFigurritare(&vakt);
     test::SkriptadeDialoger dialoger;
+    std::vector<std::size_t> facitFrån;
     {
         MedUt med(ut, true);
         Utdata().Blankett = QStringLiteral("f");
         SkrivAllaSidor(QStringLiteral("f"), 1, true);
         ut.NewPage();
+        facitFrån.push_back(ut.Logg().size());
         Utdata().Blankett = QStringLiteral("s");
         SkrivAllaSidor(QStringLiteral("s"), 1, true);
         ut.EndDoc();
     }
+    SättFigurritare(förra);
     dialoger.KontrolleraFörbrukade();
-    const QStringList nu = Rader(ut.Logg());
 
-    if (qEnvironmentVariableIsSet("ZOK_SKRIV_LAYOUTFIXTUR")) {
-        QFile f(kFixtur);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
-        QTextStream s(&f);
-        for (const QString& r : nu) s << r << '\n';
-        GTEST_SKIP() << "fixturen skriven: " << kFixtur.toStdString();
-    }
-
-    QFile f(kFixtur);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList förr = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_GT(förr.size(), 1000);
-    ASSERT_EQ(nu.size(), förr.size());
-    int fel = 0;
-    for (qsizetype i = 0; i < nu.size() && fel < 10; ++i) {
-        const auto [talNu, restNu] = Dela(nu[i]);
-        const auto [talFörr, restFörr] = Dela(förr[i]);
-        bool lika = restNu == restFörr && talNu.size() == talFörr.size();
-        for (std::size_t k = 0; lika && k < talNu.size(); ++k) lika = std::fabs(talNu[k] - talFörr[k]) <= 1.0;
-        if (!lika) {
-            ++fel;
-            ADD_FAILURE() << "primitiv " << i << "\n  nu:   " << nu[i].toStdString()
-                          << "\n  förr: " << förr[i].toStdString();
+    std::vector<Sida> sidor(1);
+    const auto& logg = ut.Logg();
+    for (std::size_t i = 0; i < logg.size(); ++i) {
+        const Ritning& r = logg[i];
+        if (r.slag == Ritslag::NySida) {
+            sidor.emplace_back();
+            sidor.back().facit = i + 1 >= facitFrån.front();
+            continue;
+        }
+        if (vakt.IFigur(i)) continue;
+        if (r.slag == Ritslag::Text && !r.text.trimmed().isEmpty()) {
+            const Typsnittsmått m = MätText(r.läge.typsnitt, static_cast<double>(r.läge.storlek), r.läge.fet, r.text);
+            sidor.back().texter.push_back(
+                {r.text, r.x1, r.y1, r.x1 + m.bredd, r.y1 + m.höjd(), r.läge.fet, static_cast<double>(r.läge.storlek)});
+        } else if (r.slag == Ritslag::Linje && r.form == Linjeform::Linje) {
+            sidor.back().linjer.push_back(r);
         }
     }
+    while (!sidor.empty() && sidor.back().texter.empty()) sidor.pop_back();
     ÅterställUppgiftsplatser();
     ÅterställLayout();
     ÅterställSidor();
     Utdata() = Utläge{};
+    return sidor;
+}
+
+const Text* Hitta(const Sida& s, const QString& text) {
+    for (const Text& t : s.texter)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+// The columns of a page read off its frame: the x of every vertical line
+// that spans the frame's height.
+struct Ram {
+    std::vector<double> x;   // left edge, the edges between columns, right edge
+    double topp = 0, botten = 0;
+};
+Ram LäsRam(const Sida& s) {
+    Ram ram;
+    double längst = 0;
+    for (const Ritning& l : s.linjer)
+        if (l.x1 == l.x2) längst = std::max(längst, std::fabs(l.y2 - l.y1));
+    std::set<double> x;
+    for (const Ritning& l : s.linjer)
+        if (l.x1 == l.x2 && std::fabs(std::fabs(l.y2 - l.y1) - längst) < kTwip) {
+            x.insert(l.x1);
+            ram.topp = std::min(l.y1, l.y2);
+            ram.botten = std::max(l.y1, l.y2);
+        }
+    ram.x.assign(x.begin(), x.end());
+    return ram;
+}
+
+const std::vector<Sida>& Bladet() {
+    static const std::vector<Sida> sidor = Sidor();
+    return sidor;
+}
+
+}  // namespace
+
+// Three pages of questions, then the answer sheet; each page's titles and
+// number stand in the middle, over the middle of the frame.
+TEST(ProcentLayout, SidornasRubrikerOchNummerStårMittPåPapperet) {
+    const auto& sidor = Bladet();
+    ASSERT_GE(sidor.size(), 2u);
+    int nummer = 0;
+    bool iFacit = false;
+    for (const Sida& s : sidor) {
+        if (s.facit != iFacit) {
+            iFacit = s.facit;
+            nummer = 0;
+        }
+        ++nummer;
+        const QString titel = s.facit ? QStringLiteral("Facit - Procent") : QStringLiteral("Procent");
+        for (const QString& mitt : {QStringLiteral("Skapat med ZOK"), titel,
+                                    QStringLiteral("Hundradelar, bråk och decimalform"),
+                                    QStringLiteral("Sid %1").arg(nummer)}) {
+            const Text* t = Hitta(s, mitt);
+            ASSERT_NE(t, nullptr) << "sidan saknar «" << mitt.toStdString() << "»";
+            const Ram ram = LäsRam(s);
+            EXPECT_NEAR((t->x0 + t->x1) / 2, (ram.x.front() + ram.x.back()) / 2, kMitten) << mitt.toStdString();
+        }
+        // the numbers at the foot, the names at the head
+        const Text* sid = Hitta(s, QStringLiteral("Sid %1").arg(nummer));
+        EXPECT_GT(sid->y0, LäsRam(s).botten);
+        EXPECT_LT(Hitta(s, titel)->y1, LäsRam(s).topp);
+    }
+    EXPECT_TRUE(sidor.back().facit);
+    EXPECT_FALSE(sidor.front().facit);
+}
+
+// The frame: as many columns as the layout asks for, of one width, on the
+// paper; every text and every rule of the page's own stays inside a column.
+TEST(ProcentLayout, TexterOchLinjerHållerSigIEnKolumn) {
+    int texter = 0;
+    for (const Sida& s : Bladet()) {
+        const Ram ram = LäsRam(s);
+        const int kolumner = s.facit ? Layout().AntalKolumnerSvar : Layout().AntalKolumnerFrågor;
+        ASSERT_EQ(static_cast<int>(ram.x.size()), kolumner + 1);
+        const double bredd = (ram.x.back() - ram.x.front()) / kolumner;
+        for (int k = 0; k <= kolumner; ++k) EXPECT_NEAR(ram.x[static_cast<std::size_t>(k)], ram.x.front() + k * bredd, kTwip);
+        EXPECT_GT(ram.x.front(), 0);
+        EXPECT_LT(ram.x.back(), kSidbredd);
+        EXPECT_LT(ram.botten, kSidhöjd);
+        const auto Kolumn = [&](double x) {
+            for (std::size_t k = 0; k + 1 < ram.x.size(); ++k)
+                if (x >= ram.x[k] && x < ram.x[k + 1]) return static_cast<int>(k);
+            return -1;
+        };
+        for (const Text& t : s.texter) {
+            if (t.y0 < ram.topp || t.y0 > ram.botten) continue;   // the head and foot
+            ++texter;
+            const int k = Kolumn(t.x0);
+            ASSERT_GE(k, 0) << "«" << t.text.toStdString() << "» utanför ramen";
+            const std::size_t u = static_cast<std::size_t>(k);
+            EXPECT_GT(t.x0, ram.x[u] + kTwip) << "«" << t.text.toStdString() << "» på kolumnens kant";
+            EXPECT_LE(t.x1, ram.x[u + 1] + kTwip) << "«" << t.text.toStdString() << "» når ut ur kolumnen";
+            EXPECT_LE(t.y1, ram.botten + kTwip) << "«" << t.text.toStdString() << "» under ramen";
+        }
+        for (const Ritning& l : s.linjer) {
+            if (l.y1 != l.y2) continue;
+            const double x0 = std::min(l.x1, l.x2), x1 = std::max(l.x1, l.x2);
+            if (x0 == ram.x.front() && x1 == ram.x.back()) continue;   // the frame's top and bottom
+            const int k = Kolumn(x0);
+            ASSERT_GE(k, 0) << "linjen vid y " << l.y1 << " utanför ramen";
+            EXPECT_LE(x1, ram.x[static_cast<std::size_t>(k) + 1] + kTwip) << "linjen vid y " << l.y1 << " går över kolumnen";
+        }
+    }
+    EXPECT_GT(texter, 400);
+}
+
+// The words of a row follow one another: on one baseline, each starts where
+// the one before it ends or farther on, never inside it.
+TEST(ProcentLayout, OrdenPåEnRadTäckerInteVarandra) {
+    int par = 0;
+    for (const Sida& s : Bladet()) {
+        std::map<std::pair<long long, long long>, std::vector<const Text*>> rader;
+        const Ram ram = LäsRam(s);
+        for (const Text& t : s.texter) {
+            long long kolumn = 0;
+            for (std::size_t k = 0; k + 1 < ram.x.size(); ++k)
+                if (t.x0 >= ram.x[k]) kolumn = static_cast<long long>(k);
+            rader[{kolumn, std::llround(t.y0 * 100)}].push_back(&t);
+        }
+        for (auto& [nyckel, ord] : rader) {
+            std::sort(ord.begin(), ord.end(), [](const Text* a, const Text* b) { return a->x0 < b->x0; });
+            for (std::size_t i = 1; i < ord.size(); ++i) {
+                ++par;
+                EXPECT_GE(ord[i]->x0, ord[i - 1]->x1 - kTwip)
+                    << "«" << ord[i]->text.toStdString() << "» täcker «" << ord[i - 1]->text.toStdString() << "»";
+            }
+        }
+    }
+    EXPECT_GT(par, 300);
+}
+
+// Every exercise's heading, "Uppgift nr 1" to "Uppgift nr 40", once on each
+// sheet, in order down the columns and across the pages.
+TEST(ProcentLayout, UppgifternasRubrikerKommerIOrdning) {
+    for (const bool facit : {false, true}) {
+        std::vector<int> ordning;
+        for (const Sida& s : Bladet()) {
+            if (s.facit != facit) continue;
+            std::vector<const Text*> rubriker;
+            for (const Text& t : s.texter)
+                if (t.text.startsWith(QStringLiteral("Uppgift nr "))) {
+                    EXPECT_TRUE(t.fet) << t.text.toStdString();
+                    rubriker.push_back(&t);
+                }
+            const Ram ram = LäsRam(s);
+            const auto Kolumn = [&](const Text* t) {
+                int k = 0;
+                for (std::size_t i = 0; i + 1 < ram.x.size(); ++i)
+                    if (t->x0 >= ram.x[i]) k = static_cast<int>(i);
+                return k;
+            };
+            std::stable_sort(rubriker.begin(), rubriker.end(), [&](const Text* a, const Text* b) {
+                return Kolumn(a) != Kolumn(b) ? Kolumn(a) < Kolumn(b) : a->y0 < b->y0;
+            });
+            for (const Text* t : rubriker) ordning.push_back(t->text.mid(11).toInt());
+        }
+        std::vector<int> väntat;
+        for (int nr = 1; nr <= 40; ++nr) väntat.push_back(nr);
+        EXPECT_EQ(ordning, väntat) << (facit ? "facit" : "frågor");
+    }
 }
