@@ -85,7 +85,7 @@ QRect PåSkärmen(QPoint hörn, QSize inre) {
 // mouse button, and how the window system's time stamps stand to this
 // program's clock.
 struct Tryck {
-    ulong tid = 0;   // the window system's time stamp, 0 when it gave none
+    qint64 tid = 0;   // the window system's time stamp on the time line (Tidslinjen), 0 when it gave none
     QPointF plats;   // on the screen
 };
 struct Händerna {
@@ -94,6 +94,7 @@ struct Händerna {
     // This program's clock less the time stamp, the least seen: an input
     // event is handled this long after it was made at the earliest.
     std::optional<qint64> förskjutning;
+    std::optional<qint64> förraStämpeln;   // on the time line (Tidslinjen)
 };
 Händerna& Händer() {
     static Händerna h;
@@ -116,7 +117,34 @@ constexpr qint64 kReaktionstid = 100;
 // Whether the time stamps are the X server's clock, which the program's
 // clock can be set against (the offscreen platform's are made up by the
 // sender).
-bool ServernsTidsstämplar() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+std::optional<bool>& ServernsTidsstämplarSatta() {
+    static std::optional<bool> satta;
+    return satta;
+}
+bool ServernsTidsstämplar() {
+    if (const std::optional<bool> satta = ServernsTidsstämplarSatta()) return *satta;
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// The X server's time stamps are milliseconds in 32 bits and start again
+// from 0 every 49.7 days. Each stamp is put on a time line that goes on
+// through the wrap: it lies within 2^31 ms (24.8 days) of the stamp before
+// it, before or after it. A platform whose stamps do not wrap gets them back
+// as they were. 0 (no stamp) stays 0.
+qint64 Tidslinjen(quint64 stämpel) {
+    std::optional<qint64>& förra = Händer().förraStämpeln;
+    if (stämpel == 0) return 0;
+    if (!förra) {
+        förra = static_cast<qint64>(std::min<quint64>(stämpel, quint64{1} << 62));
+        return *förra;
+    }
+    // The step from the stamp before, taken modulo 2^32 and read signed.
+    const quint32 steg32 = static_cast<quint32>(stämpel - static_cast<quint64>(*förra));
+    const qint64 steg = steg32 >= 0x80000000u ? static_cast<qint64>(steg32) - (qint64{1} << 32)
+                                               : static_cast<qint64>(steg32);
+    *förra += steg;
+    return *förra == 0 ? 1 : *förra;
+}
 
 }  // namespace
 
@@ -155,7 +183,7 @@ public:
     // one could have been answering it (kReaktionstid). A press the window
     // lets through ends the watch: from then on every click on it acts,
     // however quickly it comes. A window opened by a key keeps nothing back.
-    bool HörTillÖppningen(QEvent::Type typ, ulong tid, QPointF plats) {
+    bool HörTillÖppningen(QEvent::Type typ, qint64 tid, QPointF plats) {
         if (!isVisible()) return true;
         if (!m_avKlick) return false;
         if (typ != QEvent::MouseButtonPress) return m_tryckHållet;
@@ -163,7 +191,7 @@ public:
         if (m_bedömt && m_bedömt->first == tid) return m_bedömt->second;
         bool håll = false;
         const QStyleHints* råd = QGuiApplication::styleHints();
-        const auto gräns = static_cast<ulong>(std::max(0, råd->mouseDoubleClickInterval()));
+        const qint64 gräns = std::max(0, råd->mouseDoubleClickInterval());
         // Within the double-click time of the opening press: the hand may
         // still be in the movement that opened the window.
         const bool iRörelsen = m_öppning && m_öppning->tid != 0 && tid >= m_öppning->tid && tid - m_öppning->tid < gräns;
@@ -178,7 +206,7 @@ public:
                 // exposure; should that be missed, the watch still ends).
                 håll = iRörelsen;
             } else if (f) {
-                const qint64 gjord = static_cast<qint64>(tid) + *f;
+                const qint64 gjord = tid + *f;
                 håll = gjord < *m_synligSedan || (iRörelsen && gjord < *m_synligSedan + kReaktionstid);
             }
         }
@@ -240,7 +268,7 @@ private:
     std::optional<qint64> m_synligSedan;   // on the screen since (Klockan)
     bool m_förstaTrycket = true;        // no press has come since the showing
     bool m_tryckHållet = false;         // the last press was kept back (its release and double click go with it)
-    std::optional<std::pair<ulong, bool>> m_bedömt;   // the last press judged and whether it was kept
+    std::optional<std::pair<qint64, bool>> m_bedömt;   // the last press judged and whether it was kept
 };
 
 namespace {
@@ -266,10 +294,10 @@ protected:
                          typ == QEvent::MouseButtonDblClick;
         if (!mus && typ != QEvent::KeyPress && typ != QEvent::MouseMove) return QObject::eventFilter(objekt, händelse);
         const auto* inmatning = static_cast<QInputEvent*>(händelse);
-        const ulong tid = static_cast<ulong>(inmatning->timestamp());
+        const qint64 tid = Tidslinjen(inmatning->timestamp());
         Händerna& h = Händer();
         if (tid != 0) {
-            const qint64 f = Klockan() - static_cast<qint64>(tid);
+            const qint64 f = Klockan() - tid;
             if (!h.förskjutning || f < *h.förskjutning) h.förskjutning = f;
         }
         if (typ == QEvent::MouseMove) return QObject::eventFilter(objekt, händelse);
@@ -294,6 +322,12 @@ void InstalleraKlickvakt() {
 }
 
 }  // namespace
+
+void SättServernsTidsstämplar(std::optional<bool> servernsKlocka) {
+    // Another clock: what was known of the stamps is forgotten.
+    ServernsTidsstämplarSatta() = servernsKlocka;
+    Händer() = Händerna{};
+}
 
 int TwipsTillPunkter(double twips) {
     const double p = std::nearbyint(twips / 15.0);

@@ -43,6 +43,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <map>
 #include <vector>
 
@@ -231,6 +232,12 @@ Formulär* FönsterMedNamn(const QString& namn);
 // ends. Tests install their own ending; nullptr goes back to this one.
 void AvslutaProgrammet();
 void SättProgramslut(std::function<void()> slut);
+
+// Whether the click guard takes the input events' time stamps for the
+// window system's clock, which it sets against its own to tell a press made
+// before a window was on the screen. On for X, off elsewhere; tests set it
+// (nullopt goes back to the platform's).
+void SättServernsTidsstämplar(std::optional<bool> servernsKlocka);
 
 // Twips to whole screen dots and back.
 int TwipsTillPunkter(double twips);

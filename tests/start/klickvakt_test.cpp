@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace zok::test {
@@ -127,6 +128,72 @@ TEST_F(Fönstertest, KlicketSomÖppnadeFönstretVerkarInteIDetAndraKlickGör) {
         EXPECT_EQ(öppnad.klick, f.klick + 1);
     }
     Fönster<frmÖppnad>().Unload();
+}
+
+// A click with a time stamp of the X server's: milliseconds in 32 bits.
+void KlickaVid(Knapp& k, quint32 stämpel) {
+    QWidget* w = k.Widget();
+    const QPointF mitt = QRectF(w->rect()).center();
+    for (const QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(typ, mitt, w->mapToGlobal(mitt), Qt::LeftButton,
+                      typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        e.setTimestamp(stämpel);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    LåtHändelsernaKöra();
+}
+
+// The X server's clock runs in 32 bits and starts again from 0 every 49.7
+// days. A window opened by a click just before that takes the teacher's
+// clicks after it as any other, while the second click of a double click
+// that spans the wrap still belongs to the opening one; so does a window
+// opened just after it.
+TEST_F(Fönstertest, KlockansVarvVidÖppningenTarInteKlicken) {
+    SättServernsTidsstämplar(true);
+    const int dubbelklick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    ASSERT_GT(dubbelklick, 200);
+    // The server's clock, running with this one, wraps 150 ms from now.
+    QElapsedTimer klocka;
+    klocka.start();
+    const auto Servern = [&] { return static_cast<quint32>(0xFFFFFFFFu - 150u + static_cast<quint32>(klocka.elapsed())); };
+    const auto Vänta = [&](qint64 ms) {
+        while (klocka.elapsed() < ms) QTest::qWait(5);
+    };
+    frmÖppnare& öppnare = Fönster<frmÖppnare>();
+    frmÖppnad& öppnad = Fönster<frmÖppnad>();
+    öppnad.Unload();
+    öppnad.klick = 0;
+    öppnare.Show();
+    LåtHändelsernaKöra();
+    Vänta(50);
+    // Pressed 100 ms before the wrap; the second click of the double click
+    // 150 ms later, after it.
+    KlickaVid(öppnare.cmdÖppna, Servern());
+    ASSERT_TRUE(öppnad.Visas());
+    Vänta(200);
+    ASSERT_LT(Servern(), 0x1000u) << "the clock has not wrapped";
+    KlickaVid(öppnad.cmdHär, Servern());
+    EXPECT_EQ(öppnad.klick, 0) << "the double click's second click acted in the window it opened";
+    // The teacher's own click, after the double-click time.
+    Vänta(200 + dubbelklick + 100);
+    KlickaVid(öppnad.cmdHär, Servern());
+    EXPECT_EQ(öppnad.klick, 1) << "a window opened just before the wrap took no click";
+    KlickaVid(öppnad.cmdAnnan, Servern());
+    EXPECT_EQ(öppnad.klick, 2);
+
+    // Opened again, after the wrap: a click on another button 300 ms on acts.
+    öppnad.Unload();
+    öppnad.klick = 0;
+    öppnare.Show();
+    LåtHändelsernaKöra();
+    Vänta(klocka.elapsed() + dubbelklick + 100);
+    KlickaVid(öppnare.cmdÖppna, Servern());
+    ASSERT_TRUE(öppnad.Visas());
+    Vänta(klocka.elapsed() + 300);
+    KlickaVid(öppnad.cmdAnnan, Servern());
+    EXPECT_EQ(öppnad.klick, 1);
+    Fönster<frmÖppnad>().Unload();
+    SättServernsTidsstämplar(std::nullopt);
 }
 
 }  // namespace
