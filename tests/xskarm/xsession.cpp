@@ -6,7 +6,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <iterator>
 #include <sys/prctl.h>
 
 namespace zok::xtest {
@@ -281,10 +283,17 @@ std::optional<Läge> Session::VäntaPå(const std::function<bool(const Läge&)>&
 }
 
 void Session::Klicka(QPoint p) const {
-    constexpr qint64 kMellanKlick = 600;
-    if (m_senasteKlick.isValid() && m_senasteKlick.elapsed() < kMellanKlick)
-        QThread::msleep(static_cast<unsigned long>(kMellanKlick - m_senasteKlick.elapsed()));
+    // Pauses between clicks (ms) a person makes, quick and slow mixed.
+    static constexpr qint64 kPauser[] = {100, 350, 150, 600, 250, 120, 450, 200, 300, 500};
+    // A second single click on the same point comes after the double-click
+    // time (400 ms) with a margin.
+    constexpr qint64 kSammaPunkt = 600;
+    qint64 paus = kPauser[m_klick++ % std::size(kPauser)];
+    if (m_senastePunkt && (p - *m_senastePunkt).manhattanLength() <= 8) paus = std::max(paus, kSammaPunkt);
+    if (m_senasteKlick.isValid() && m_senasteKlick.elapsed() < paus)
+        QThread::msleep(static_cast<unsigned long>(paus - m_senasteKlick.elapsed()));
     m_senasteKlick.start();
+    m_senastePunkt = p;
     Kör(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()),
                                     QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
@@ -292,6 +301,7 @@ void Session::Klicka(QPoint p) const {
 void Session::KlickSerie(const QStringList& xdotool) const {
     Kör(QStringLiteral("xdotool"), xdotool);
     m_senasteKlick.start();
+    m_senastePunkt.reset();
 }
 
 void Session::Rulla(QPoint p, bool nedåt) const {

@@ -107,9 +107,11 @@ public:
     // nothing when the time ran out.
     std::optional<Läge> VäntaPå(const std::function<bool(const Läge&)>& villkor, double sekunder = 60) const;
 
-    // The teacher's mouse and keys, as XTest events on the server. Two
-    // clicks are further apart than the double-click time, as a person's
-    // separate clicks are.
+    // The teacher's mouse and keys, as XTest events on the server. Clicks
+    // come at the speeds a person clicks, 0.1 to 0.6 s after the click
+    // before, in a fixed run of pauses; a click on the point of the click
+    // before waits out the double-click time, as a person's second single
+    // click there does.
     void Klicka(QPoint punkt) const;
     void Rulla(QPoint punkt, bool nedåt) const;
     // A run of xdotool mouse commands (moves, clicks, pauses) sent at once,
@@ -139,6 +141,8 @@ private:
     Startfel m_fel = Startfel::Inget;
     QString m_orsak;
     mutable QElapsedTimer m_senasteKlick;
+    mutable std::optional<QPoint> m_senastePunkt;
+    mutable std::size_t m_klick = 0;   // clicks made, which pause of the run comes next
 };
 
 // Whether the process runs; without an event loop a process's end is
