@@ -21,6 +21,7 @@
 
 #include <string>
 #include <vector>
+#include "tests/support/gcc12_falsklarm.h"
 
 namespace zok::test {
 namespace {

@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "tests/support/gcc12_falsklarm.h"
 
 namespace zok::test {
 namespace {

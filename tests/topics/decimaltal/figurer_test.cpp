@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include "tests/support/gcc12_falsklarm.h"
 
 namespace zok::test {
 namespace {

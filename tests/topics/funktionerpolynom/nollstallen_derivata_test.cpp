@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include "tests/support/gcc12_falsklarm.h"
 
 namespace zok::test::funktioner {
 namespace {

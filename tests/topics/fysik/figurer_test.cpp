@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include "tests/support/gcc12_falsklarm.h"
 
 namespace zok::test::fysik {
 namespace {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include "tests/support/gcc12_falsklarm.h"
 
 namespace zok::test {
 namespace {
