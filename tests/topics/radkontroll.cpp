@@ -224,9 +224,12 @@ Utfall GerTalet(Bråktal v, const QString& c, bool ungefär, int faktor = 1, int
         // v · faktor · 10^(decimaler - tiopotens) == m, cross-multiplied
         const int e = decimaler - tiopotens;
         if (e > 15 || e < -15) return Utfall::Oläst;
-        const Stort t = Stort(v.t) * faktor;
-        const Stort vänster = e >= 0 ? t * Tiopotens(e) : t;
-        const Stort höger = e >= 0 ? m * Stort(v.n) : m * Stort(v.n) * Tiopotens(-e);
+        // Both sides stay below 10^38 or the sign is not read.
+        Stort vänster = 0, höger = 0;
+        if (__builtin_mul_overflow(Stort(v.t) * faktor, Tiopotens(e >= 0 ? e : 0), &vänster) ||
+            __builtin_mul_overflow(m, Stort(v.n), &höger) ||
+            __builtin_mul_overflow(höger, Tiopotens(e >= 0 ? 0 : -e), &höger))
+            return Utfall::Oläst;
         return vänster == höger ? Utfall::Stämmer : Utfall::Fel;
     }
     const int lägsta = decimaler > 0 ? decimaler : -nollor;
