@@ -35,6 +35,14 @@ double Enhetspunkter(const Yta& yta, double skärmpunkter) {
     return hela * kSkärmTwipsPerPunkt / yta.TwipsPerPunkt();
 }
 
+double Streckände(double skärmpunkter) {
+    return 0.5 * std::max(1.0, HalvaTillJämn(skärmpunkter)) * kSkärmTwipsPerPunkt;
+}
+
+double Frirum(double punkter) { return std::max(kSkärmTwipsPerPunkt, punkter * 20.0 / 16.0); }
+
+double Bråkmarginal(double punkter) { return Streckände(punkter / 6.0) + Frirum(punkter); }
+
 void Ordsättare::SättLinjebredd(double skärmpunkter) {
     SparadUt->SetDrawWidth(Enhetspunkter(*SparadUt, skärmpunkter));
 }
@@ -197,6 +205,8 @@ void Ordsättare::Rita() {
                 lyft = std::max(Täljarlyft(), YPosition[p.TäljarIndex] + ut.TextHeight(H()) -
                                                   (YPosition[streck] - Täljarlyft()));
             }
+            // The bar starts clear of the glyph before the fraction.
+            SättX(CLng(X() + Bråkmarginal(static_cast<double>(ut.FontSize()))));
             p.BråkStreckStartX = CLng(X());
             SättX(X() + 0.5 * p.BråkBredd - 0.5 * static_cast<double>(p.TäljarBredd));
             SättNivåY(YPosition[p.TäljarIndex]);
@@ -233,7 +243,8 @@ void Ordsättare::Rita() {
             if (Bråkdjup == 0 && p.Omgivningsnivå != 0 && p.NämnarIndex != 0) streck = p.NämnarIndex;
             const double y = YPosition[streck] - (YttreTäljare ? lyft : 0.0);
             ut.Line(p.BråkStreckStartX, y, p.BråkSlutX, y);
-            SättX(p.BråkSlutX);
+            // What follows the fraction starts clear of the bar's end.
+            SättX(p.BråkSlutX + Bråkmarginal(static_cast<double>(ut.FontSize())));
             SättSteg(ut, Storlekssteg - 1);
             Bråk.Stäng();
             if (Bråkdjup == 1) {
@@ -268,11 +279,25 @@ void Ordsättare::Rita() {
             // The sign starts a fifth of a letter after the character before
             // it, in the room the measuring pass gives it, so neither runs
             // into the other; the radicand then starts where it was measured.
-            const double x0 = X() + 0.2 * TW(H());
+            // An index stands there, small and high, and the sign starts
+            // clear of it.
+            const double rotstorlek = static_cast<double>(ut.FontSize());
+            const double xFöre = X();
+            const double bH = TW(H());
+            p.RotLinjebredd = CInt(std::max(1.0, rotstorlek / 6.0));
+            double indexbredd = 0;
+            if (p.RotIndex != QLatin1Char(' ')) {
+                SättSteg(ut, Storlekssteg + 1);
+                ut.SetFontSize(static_cast<double>(Storlek[Storlekssteg]) * 0.9);
+                indexbredd = TWTecken(p.RotIndex);
+                SättSteg(ut, Storlekssteg - 1);
+                ut.SetFontSize(rotstorlek);
+                indexbredd += Streckände(p.RotLinjebredd) + Frirum(rotstorlek);
+            }
+            const double x0 = xFöre + 0.2 * bH + indexbredd;
             p.RotX1 = CLng(x0);
-            p.RotX2 = CLng(x0 + 0.4 * TW(H()));
-            p.RotX3 = CLng(x0 + 0.8 * TW(H()));
-            p.RotLinjebredd = CInt(std::max(1.0, static_cast<double>(ut.FontSize()) / 6.0));
+            p.RotX2 = CLng(x0 + 0.4 * bH);
+            p.RotX3 = CLng(x0 + 0.8 * bH);
             SättLinjebredd(p.RotLinjebredd);
             ut.Line(p.RotX1, p.RotY1, p.RotX2, p.RotBottenY - 0.07 * h);
             ut.LineTill(p.RotX3, p.RotToppY);
@@ -281,13 +306,13 @@ void Ordsättare::Rita() {
                 // The index stands small in the crook of the radical.
                 SättSteg(ut, Storlekssteg + 1);
                 ut.SetFontSize(static_cast<double>(Storlek[Storlekssteg]) * 0.9);
-                SättX(p.RotX1 + 0.1 * TW(H()));
+                SättX(xFöre + 0.2 * bH);
                 SättY(p.RotToppY);
                 Skriv(p.RotIndex, false);
                 SättSteg(ut, Storlekssteg - 1);
             }
             SättY(y0);
-            SättX(p.RotX3 + 0.2 * TW(H()));
+            SättX(p.RotX3 + 0.2 * bH);
         } else if (c == fk::RotSlut) {
             Rotpost& p = Rotposter[Rötter.Aktuell];
             p.RotSlutX = CLng(X() + 0.1 * TW(H()));
@@ -295,9 +320,11 @@ void Ordsättare::Rita() {
             SättLinjebredd(p.RotLinjebredd);
             const double h = static_cast<double>(p.RotBottenY - p.RotToppY);
             // The vinculum, and a short tick down at its end; the next
-            // character follows the tick.
+            // character follows clear of the tick.
             ut.Line(p.RotX3, p.RotToppY, p.RotSlutX, p.RotToppY);
             ut.LineTill(p.RotSlutX + 0.03 * h, p.RotToppY + 0.1 * h);
+            SättX(p.RotSlutX + 0.03 * h + Streckände(p.RotLinjebredd) +
+                  Frirum(static_cast<double>(ut.FontSize())));
             SättY(p.RotSlutY);
             SättLinjebredd(1);
             Rötter.Stäng();
@@ -314,6 +341,8 @@ void Ordsättare::Rita() {
             SättLinjebredd(2);
             ut.Line(xA, yC, xB, yA);
             ut.LineTill(xC, yC);
+            // The next character starts clear of the stroke's end.
+            SättX(xC + Streckände(2) + Frirum(static_cast<double>(ut.FontSize())));
             SättY(y);
             SättLinjebredd(1);
         } else if (c == fk::KlammerÖvre || c == fk::KlammerUndre) {
