@@ -106,11 +106,12 @@ TEST_F(Ritpass, VanligaTeckenSomEnText) {
 }
 
 // The outermost numerator's box ends above the bar's upper edge by a
-// twentieth of its height: the bar's half (2 dots of 15 twips at 9 points)
-// and 207 / 20 above the bar; at 6.75 points the bar is 1 dot and the
-// height 155.25.
-constexpr double kLyft9 = 15 + 0.05 * 207;
-constexpr double kLyft675 = 7.5 + 0.05 * 155.25;
+// twentieth of its height, at least by the clear room of a screen dot (15
+// twips): the bar's half (2 dots of 15 twips at 9 points) and 15 above the
+// bar (207 / 20 is less); at 6.75 points the bar is 1 dot and the
+// twentieth of 155.25 less than 15 too.
+constexpr double kLyft9 = 15 + 15;
+constexpr double kLyft675 = 7.5 + 15;
 // Before a bar's start and after its end a fraction keeps the bar's round
 // end and the clear room of one screen dot: 15 + 15 at 9 points, 7.5 + 15
 // at 6.75 points (a bar of 1 dot).
@@ -254,10 +255,15 @@ TEST_F(Ritpass, RotIBråkensNämnareSänksToppen) {
     Skriv("ßa÷® b¤¶");
     const auto l = Linjer();
     ASSERT_GE(l.size(), 3u);
-    // Radicand on level 2: from index 8 (738) down to index 3 (945); the top
-    // comes down by 5 % of the 207 twips.
-    EXPECT_EQ(l[1].y2, 748);
-    EXPECT_EQ(l[2].y1, 748);
+    // Radicand on level 2: from index 8 (738) down to index 3 (945). The
+    // vinculum keeps clear of the bar: the bar's half (15 twips), the clear
+    // room (15) and its own half (15) below the bar's line, and the
+    // denominator comes down with it.
+    EXPECT_EQ(l[1].y2, 738 + 15 + 15 + 15);
+    EXPECT_EQ(l[2].y1, 738 + 15 + 15 + 15);
+    const auto t = Texter();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1].y1, 738 + 45 - 10);   // its line came down as far as the top (5 % of 207 less)
 }
 
 TEST_F(Ritpass, ExponentOchIndex) {
