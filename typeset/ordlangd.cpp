@@ -5,6 +5,7 @@
 #include "core/utyta.h"
 #include "core/yta.h"
 #include "typeset/ordstruktur.h"
+#include "typeset/skrivord.h"
 
 #include <algorithm>
 
@@ -54,6 +55,8 @@ Långt Ordlängd(const QString& Text) {
         if (kod && c == fk::BråkStart) {
             ++antalBråk;
             SättSteg(steg + 1);
+            // The room before the bar (typeset/skrivord.h).
+            x = CLng(x + Bråkmarginal(static_cast<double>(ut.FontSize())));
             bråk[antalBråk] = Bråkläge{x, 0, true, true};
         } else if (kod && c == fk::BråkStreck) {
             for (int f = antalBråk; f >= 1; --f) {
@@ -70,6 +73,7 @@ Långt Ordlängd(const QString& Text) {
                 x = std::max(x, bråk[f].täljarSlutX);
                 break;
             }
+            x = CLng(x + Bråkmarginal(static_cast<double>(ut.FontSize())));
             SättSteg(steg - 1);
         } else if (kod && (c == fk::ExpStart || c == fk::IndexStart)) {
             SättSteg(steg + 1);
@@ -78,6 +82,9 @@ Långt Ordlängd(const QString& Text) {
         } else if (kod && c == fk::RotStart) {
             x = CLng(x + 1.1 * ut.TextWidth(kH));
         } else if (kod && c == fk::RotSlut) {
+            // The tick at the vinculum's end and the clear room after it.
+            const double storlek = static_cast<double>(ut.FontSize());
+            x = CLng(x + 0.03 * ut.TextHeight(kH) + Streckände(CInt(std::max(1.0, storlek / 6.0))) + Frirum(storlek));
         } else if ((kod && c == fk::KlammerÖvre) || c == QLatin1Char('`')) {
             x = CLng(x + 0.3 * ut.TextHeight(kH));
         } else if ((kod && (c == fk::FetPå || c == fk::FetAv)) || c == fk::Enhet) {

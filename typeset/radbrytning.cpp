@@ -6,6 +6,7 @@
 #include "typeset/nivaer.h"
 #include "typeset/ordlangd.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zok {
@@ -132,11 +133,14 @@ void Radtabell::DelaText(const QString& Sträng, Långt RadLängd) {
 void Radtabell::KollaMerPlatsRadHöjd() {
     std::array<bool, KlassadeRader + 1> undersöks{};
     std::array<bool, KlassadeRader + 1> rot{};
+    std::array<bool, KlassadeRader + 1> summaUppe{};
+    std::array<bool, KlassadeRader + 1> bråkUnderRot{};
     std::array<std::array<bool, 7>, KlassadeRader + 1> nivåer{};
     bool någonRot = false;
 
     for (int r = 1; r <= KlassadeRader; ++r) {
         int nivå = 0;
+        int rotdjup = 0;
         auto& finns = nivåer[static_cast<std::size_t>(r)];
         for (int k = 1; k <= m_antalOrd[r]; ++k) {
             for (QChar c : m_rader[Plats(r, k)]) {
@@ -147,6 +151,10 @@ void Radtabell::KollaMerPlatsRadHöjd() {
                 }
                 nivå = NästaNivå(nivå, c);
                 finns[static_cast<std::size_t>(nivå)] = true;
+                if (c == fk::Summa && nivå == 1) summaUppe[static_cast<std::size_t>(r)] = true;
+                if (c == fk::RotStart) ++rotdjup;
+                if (c == fk::RotSlut && rotdjup > 0) --rotdjup;
+                if (c == fk::BråkStart && rotdjup > 0) bråkUnderRot[static_cast<std::size_t>(r)] = true;
             }
         }
     }
@@ -168,6 +176,11 @@ void Radtabell::KollaMerPlatsRadHöjd() {
         // with a root and a raised part gets one class more, or the bar
         // would touch the row above.
         if (rot[static_cast<std::size_t>(r)] && (n[1] || n[3] || n[4]) && RadExtraÖver[r] < 3) ++RadExtraÖver[r];
+        // A sum sign in a numerator lifts it by its lower limit.
+        if (summaUppe[static_cast<std::size_t>(r)]) RadExtraÖver[r] = std::max<Heltal>(RadExtraÖver[r], 3);
+        // A fraction under a root lifts the vinculum clear of its
+        // numerator: one class more again, up to the fifth class (4).
+        if (bråkUnderRot[static_cast<std::size_t>(r)] && RadExtraÖver[r] < 4) ++RadExtraÖver[r];
 
         if (n[5] && n[6])
             RadExtraUnder[r] = 3;

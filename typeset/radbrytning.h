@@ -42,7 +42,7 @@ public:
     // The last row that holds a word; 0 when the table is empty.
     int AntalRader() const { return m_sistaRad; }
 
-    // Extra room above and below rows 1..25: class 0 to 3.
+    // Extra room above (class 0 to 4) and below (0 to 3) rows 1..25.
     Fält<Heltal, 0, 26> RadExtraÖver;
     Fält<Heltal, 0, 26> RadExtraUnder;
     // Set when a unit is wider than its row; only ever set here, the page

@@ -35,6 +35,14 @@ double Enhetspunkter(const Yta& yta, double skärmpunkter) {
     return hela * kSkärmTwipsPerPunkt / yta.TwipsPerPunkt();
 }
 
+double Streckände(double skärmpunkter) {
+    return 0.5 * std::max(1.0, HalvaTillJämn(skärmpunkter)) * kSkärmTwipsPerPunkt;
+}
+
+double Frirum(double punkter) { return std::max(kSkärmTwipsPerPunkt, punkter * 20.0 / 16.0); }
+
+double Bråkmarginal(double punkter) { return Streckände(punkter / 6.0) + Frirum(punkter); }
+
 void Ordsättare::SättLinjebredd(double skärmpunkter) {
     SparadUt->SetDrawWidth(Enhetspunkter(*SparadUt, skärmpunkter));
 }
@@ -87,16 +95,51 @@ void Ordsättare::Rita() {
     // A level's position goes through SättNivåY, which lifts it; a position
     // taken from the current one (a sign raised a little, a saved place put
     // back) already holds the lift and goes through SättY as it is.
+    // Likewise everything of an outermost denominator that holds a root
+    // stands sänkning lower, so the vinculum keeps clear of the bar.
     double lyft = 0;
+    double sänkning = 0;
     auto SättY = [&](double y) { ut.SetCurrentY(y); };
-    auto SättNivåY = [&](double y) { ut.SetCurrentY(y - (YttreTäljare ? lyft : 0.0)); };
+    auto SättNivåY = [&](double y) {
+        ut.SetCurrentY(y - (YttreTäljare ? lyft : 0.0) + (YttreNämnare ? sänkning : 0.0));
+    };
     // The lift at the size in force (a fraction's parts): half the bar as it
     // will be drawn (a sixth of the parts' size, in whole dots of the
-    // surface) and a twentieth of the parts' height.
+    // surface) and a twentieth of the parts' height, at least the clear room
+    // a stroke keeps (a descender reaches a little below the box).
     auto Täljarlyft = [&] {
         const double punkter =
             std::max(1.0, std::nearbyint(Enhetspunkter(ut, static_cast<double>(ut.FontSize()) / 6.0)));
-        return 0.5 * punkter * ut.TwipsPerPunkt() + 0.05 * ut.TextHeight(H());
+        return 0.5 * punkter * ut.TwipsPerPunkt() +
+               std::max(0.05 * ut.TextHeight(H()), Frirum(static_cast<double>(ut.FontSize())));
+    };
+    // The length is taken once: a limit construct shortens the word, and
+    // the positions past its end are drawn as blanks.
+    const int n = static_cast<int>(Ord.size());
+    auto Tecken = [&](int i) { return i <= Ord.size() ? Ord[i - 1] : QLatin1Char(' '); };
+    auto Roll = [&](int i) { return i <= Ord.size() && i <= Roller.size() ? Roller[i - 1] : Teckenroll::Vanlig; };
+    // A sum sign in the numerator of the fraction opened at position ß
+    // writes its lower limit below the numerator's line (0.8 of a letter
+    // down, at half the base size): the numerator rises as much more, so
+    // that the limit too ends above the bar. At the parts' size.
+    auto Summalyft = [&](int ß) {
+        bool summa = false;
+        for (int k = ß + 1, djup = 0; k <= n && !summa; ++k) {
+            if (Roll(k) != Teckenroll::Kod) continue;
+            const QChar d = Tecken(k);
+            if (d == fk::BråkStart) ++djup;
+            if ((d == fk::BråkStreck || d == fk::BråkSlut) && djup-- == 0) break;
+            summa = d == fk::Summa;
+        }
+        // The next sum sign drawn takes the next entry of the table.
+        const int nästa = gränser.SummaRäknare + 1;
+        if (!summa || nästa > 3 || gränser.SummagränsUnder[nästa].isEmpty()) return 0.0;
+        const double delar = ut.TextHeight(H());
+        const Enkel s0 = ut.FontSize();
+        ut.SetFontSize(static_cast<double>(Grundstorlek) / 2.0);
+        const double gräns = ut.TextHeight(H());
+        ut.SetFontSize(s0);
+        return std::max(0.0, gräns - 0.2 * delar);
     };
     auto TW = [&](const QString& s) { return ut.TextWidth(s); };
     auto TH = [&](const QString& s) { return ut.TextHeight(s); };
@@ -111,11 +154,6 @@ void Ordsättare::Rita() {
         return ut.TextWidth(mätt);
     };
 
-    // The length is taken once: a limit construct shortens the word, and
-    // the positions past its end are drawn as blanks.
-    const int n = static_cast<int>(Ord.size());
-    auto Tecken = [&](int i) { return i <= Ord.size() ? Ord[i - 1] : QLatin1Char(' '); };
-    auto Roll = [&](int i) { return i <= Ord.size() && i <= Roller.size() ? Roller[i - 1] : Teckenroll::Vanlig; };
     QString följd;
     for (int i = 1; i <= n; ++i) {
         const QChar c = Tecken(i);
@@ -186,6 +224,9 @@ void Ordsättare::Rita() {
             Nivåindex = p.TäljarIndex;
             SättSteg(ut, Storlekssteg + 1);
             if (Bråkdjup == 1) lyft = 0;
+            // Under a root the numerator clears the bar by the plain lift;
+            // the vinculum over it stands above its place.
+            if (Bråkdjup == 1 && Rotdjup > 0) lyft = Täljarlyft();
             if (Bråkdjup == 1 && Rotdjup == 0) {
                 // The numerator's box ends above the bar's upper edge by a
                 // twentieth of its height, wherever its level puts it; a
@@ -197,6 +238,9 @@ void Ordsättare::Rita() {
                 lyft = std::max(Täljarlyft(), YPosition[p.TäljarIndex] + ut.TextHeight(H()) -
                                                   (YPosition[streck] - Täljarlyft()));
             }
+            if (Bråkdjup == 1) lyft += Summalyft(i);
+            // The bar starts clear of the glyph before the fraction.
+            SättX(CLng(X() + Bråkmarginal(static_cast<double>(ut.FontSize()))));
             p.BråkStreckStartX = CLng(X());
             SättX(X() + 0.5 * p.BråkBredd - 0.5 * static_cast<double>(p.TäljarBredd));
             SättNivåY(YPosition[p.TäljarIndex]);
@@ -205,6 +249,32 @@ void Ordsättare::Rita() {
             if (Bråkdjup == 1) {
                 YttreTäljare = false;
                 YttreNämnare = true;
+                // The roots of the denominator (up to its "¶"): each
+                // vinculum's upper edge stays clear of the bar's lower edge,
+                // and the denominator comes down as far as the deepest
+                // needs.
+                sänkning = 0;
+                const int streck = p.Omgivningsnivå != 0 && p.NämnarIndex != 0 ? p.NämnarIndex : 8;
+                const double storlek = static_cast<double>(ut.FontSize());
+                const double streckhalva =
+                    0.5 * std::max(1.0, std::nearbyint(Enhetspunkter(ut, storlek / 6.0))) * ut.TwipsPerPunkt();
+                const double rothalva =
+                    0.5 * std::max(1.0, std::nearbyint(Enhetspunkter(ut, CInt(std::max(1.0, storlek / 6.0))))) *
+                    ut.TwipsPerPunkt();
+                const double golv = YPosition[streck] + streckhalva + Frirum(storlek) + rothalva;
+                int djup = 0, rot = Rötter.Räknare;
+                for (int k = i + 1; k <= n; ++k) {
+                    if (Roll(k) != Teckenroll::Kod) continue;
+                    const QChar d = Tecken(k);
+                    if (d == fk::BråkStart) ++djup;
+                    if (d == fk::BråkSlut && djup-- == 0) break;
+                    if (d == fk::RotStart && ++rot <= HögstaRot) {
+                        const Rotpost& r = Rotposter[rot];
+                        const double topp = r.RotToppY + 0.05 * static_cast<double>(r.RotBottenY - r.RotToppY);
+                        sänkning = std::max(sänkning, golv - topp);
+                        ++k;   // the index character
+                    }
+                }
             }
             if (Bråkdjup != 0) {
                 Nivåindex = p.NämnarIndex;
@@ -231,9 +301,11 @@ void Ordsättare::Rita() {
             if (YttreNämnare) streck = 4;
             if (Bråkdjup == 0) streck = 8;
             if (Bråkdjup == 0 && p.Omgivningsnivå != 0 && p.NämnarIndex != 0) streck = p.NämnarIndex;
-            const double y = YPosition[streck] - (YttreTäljare ? lyft : 0.0);
+            const double y = YPosition[streck] - (YttreTäljare ? lyft : 0.0) +
+                             (YttreNämnare && Bråkdjup > 0 ? sänkning : 0.0);
             ut.Line(p.BråkStreckStartX, y, p.BråkSlutX, y);
-            SättX(p.BråkSlutX);
+            // What follows the fraction starts clear of the bar's end.
+            SättX(p.BråkSlutX + Bråkmarginal(static_cast<double>(ut.FontSize())));
             SättSteg(ut, Storlekssteg - 1);
             Bråk.Stäng();
             if (Bråkdjup == 1) {
@@ -259,20 +331,57 @@ void Ordsättare::Rita() {
             // Inside a denominator (or a root inside a numerator) the top
             // comes down a little, clear of the bar above.
             if (YttreNämnare) p.RotToppY = CLng(p.RotToppY + 0.05 * h);
+            // In the outermost denominator the root comes down with it.
+            if (YttreNämnare) {
+                p.RotToppY = CLng(p.RotToppY + sänkning);
+                p.RotBottenY = CLng(p.RotBottenY + sänkning);
+            }
             if (Rotdjup == 2 && YttreTäljare) p.RotToppY = CLng(p.RotToppY + 0.05 * h);
             // A root in the outermost numerator is lifted with it.
             const double rotlyft = YttreTäljare ? lyft : 0.0;
             p.RotToppY = CLng(p.RotToppY - rotlyft);
+            // A fraction in the radicand (outside any fraction) has its
+            // numerator lifted clear of its bar: the vinculum rises as much.
+            if (Bråkdjup == 0) {
+                int djup = 0, bråk = 0;
+                for (int k = i + 1; k <= n && bråk == 0; ++k) {
+                    if (Roll(k) != Teckenroll::Kod) continue;
+                    const QChar d = Tecken(k);
+                    if (d == fk::RotStart) ++djup;
+                    if (d == fk::RotSlut && djup-- == 0) break;
+                    if (d == fk::BråkStart) bråk = k;
+                }
+                if (bråk != 0 && Storlekssteg < HögstaStorlekssteg) {
+                    const Enkel s0 = ut.FontSize();
+                    ut.SetFontSize(Storlek[Storlekssteg + 1]);
+                    p.RotToppY = CLng(p.RotToppY - Täljarlyft() - Summalyft(bråk));
+                    ut.SetFontSize(s0);
+                }
+            }
             p.RotBottenY = CLng(p.RotBottenY - rotlyft);
             p.RotY1 = CLng(p.RotToppY + 0.5 * h);
             // The sign starts a fifth of a letter after the character before
             // it, in the room the measuring pass gives it, so neither runs
             // into the other; the radicand then starts where it was measured.
-            const double x0 = X() + 0.2 * TW(H());
+            // An index stands there, small and high, and the sign starts
+            // clear of it.
+            const double rotstorlek = static_cast<double>(ut.FontSize());
+            const double xFöre = X();
+            const double bH = TW(H());
+            p.RotLinjebredd = CInt(std::max(1.0, rotstorlek / 6.0));
+            double indexbredd = 0;
+            if (p.RotIndex != QLatin1Char(' ')) {
+                SättSteg(ut, Storlekssteg + 1);
+                ut.SetFontSize(static_cast<double>(Storlek[Storlekssteg]) * 0.9);
+                indexbredd = TWTecken(p.RotIndex);
+                SättSteg(ut, Storlekssteg - 1);
+                ut.SetFontSize(rotstorlek);
+                indexbredd += Streckände(p.RotLinjebredd) + Frirum(rotstorlek);
+            }
+            const double x0 = xFöre + 0.2 * bH + indexbredd;
             p.RotX1 = CLng(x0);
-            p.RotX2 = CLng(x0 + 0.4 * TW(H()));
-            p.RotX3 = CLng(x0 + 0.8 * TW(H()));
-            p.RotLinjebredd = CInt(std::max(1.0, static_cast<double>(ut.FontSize()) / 6.0));
+            p.RotX2 = CLng(x0 + 0.4 * bH);
+            p.RotX3 = CLng(x0 + 0.8 * bH);
             SättLinjebredd(p.RotLinjebredd);
             ut.Line(p.RotX1, p.RotY1, p.RotX2, p.RotBottenY - 0.07 * h);
             ut.LineTill(p.RotX3, p.RotToppY);
@@ -281,13 +390,13 @@ void Ordsättare::Rita() {
                 // The index stands small in the crook of the radical.
                 SättSteg(ut, Storlekssteg + 1);
                 ut.SetFontSize(static_cast<double>(Storlek[Storlekssteg]) * 0.9);
-                SättX(p.RotX1 + 0.1 * TW(H()));
+                SättX(xFöre + 0.2 * bH);
                 SättY(p.RotToppY);
                 Skriv(p.RotIndex, false);
                 SättSteg(ut, Storlekssteg - 1);
             }
             SättY(y0);
-            SättX(p.RotX3 + 0.2 * TW(H()));
+            SättX(p.RotX3 + 0.2 * bH);
         } else if (c == fk::RotSlut) {
             Rotpost& p = Rotposter[Rötter.Aktuell];
             p.RotSlutX = CLng(X() + 0.1 * TW(H()));
@@ -295,9 +404,11 @@ void Ordsättare::Rita() {
             SättLinjebredd(p.RotLinjebredd);
             const double h = static_cast<double>(p.RotBottenY - p.RotToppY);
             // The vinculum, and a short tick down at its end; the next
-            // character follows the tick.
+            // character follows clear of the tick.
             ut.Line(p.RotX3, p.RotToppY, p.RotSlutX, p.RotToppY);
             ut.LineTill(p.RotSlutX + 0.03 * h, p.RotToppY + 0.1 * h);
+            SättX(p.RotSlutX + 0.03 * h + Streckände(p.RotLinjebredd) +
+                  Frirum(static_cast<double>(ut.FontSize())));
             SättY(p.RotSlutY);
             SättLinjebredd(1);
             Rötter.Stäng();
@@ -314,6 +425,8 @@ void Ordsättare::Rita() {
             SättLinjebredd(2);
             ut.Line(xA, yC, xB, yA);
             ut.LineTill(xC, yC);
+            // The next character starts clear of the stroke's end.
+            SättX(xC + Streckände(2) + Frirum(static_cast<double>(ut.FontSize())));
             SättY(y);
             SättLinjebredd(1);
         } else if (c == fk::KlammerÖvre || c == fk::KlammerUndre) {
@@ -459,6 +572,10 @@ void Ordsättare::Rita() {
             Grund();
             const bool fr = gränser.FormelredigerarLäge;
             // The limits start 0.8 letter widths left of the sign's end.
+            // The text after the sign goes on at the size in force at it
+            // (the measuring pass keeps it: in a numerator the rest of the
+            // numerator stays at the numerator's size).
+            const double sS = static_cast<double>(ut.FontSize());
             auto Gräns = [&](QString& text, double dy) {
                 if (text.isEmpty()) return;
                 Grund();
@@ -468,7 +585,7 @@ void Ordsättare::Rita() {
                 ut.Print(text, false);
                 SättX(xS);
                 SättY(yS);
-                ut.SetFontSize(Grundstorlek);
+                ut.SetFontSize(sS);
                 text.clear();
             };
             Gräns(gränser.SummagränsÖver[0], fr ? -0.21 : -0.22);

@@ -168,7 +168,7 @@ private:
     float m_radavstånd = 0;                 // the question test sheet's row pitch, 0 elsewhere
     Fält<double, 0, 55> m_rutY;             // the question test sheet's row lines
     int m_kolumn = 1;
-    Fält<Heltal, 0, 3> m_klass;
+    Fält<Heltal, 0, 4> m_klass;
     Långt m_radlängd = 0;
     Heltal m_behövd = 0;
 
@@ -356,6 +356,8 @@ void Sida::Klasshöjder() {
     m_klass[1] = CInt(0.35 * h);
     m_klass[2] = CInt(0.6125 * h);
     m_klass[3] = CInt(0.875 * h);
+    // A vinculum over a fraction with raised parts in its numerator.
+    m_klass[4] = CInt(1.1375 * h);
 }
 
 // Breaks the text into the row table in the surface's current font, unless

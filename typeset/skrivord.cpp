@@ -155,7 +155,7 @@ void Ordsättare::Mät() {
         } else if (c == fk::FetAv) {
             m.SetFontBold(false);
         } else if (c == fk::Vinkel) {
-            SättX(CLng(X() + 0.8 * TW(H())));
+            SättX(CLng(X() + 0.8 * TW(H())) + Streckände(2) + Frirum(static_cast<double>(m.FontSize())));
         } else if (c == fk::RotStart) {
             const int r = Rötter.Öppna();
             Rotpost& p = Rotposter[r];
@@ -164,21 +164,33 @@ void Ordsättare::Mät() {
             p.RotStartX = CLng(X());
             p.RotToppY = CLng(Y());
             p.RotBottenY = CLng(Y() + THH());
-            p.RotX3 = CLng(X() + TW(H()));
-            // The index is drawn small in the crook of the radical and
-            // moves nothing.
+            // An index stands small before the sign, which starts clear of it.
+            const double rotstorlek = static_cast<double>(m.FontSize());
+            double indexbredd = 0;
+            if (p.RotIndex != QLatin1Char(' ')) {
+                SättSteg(m, Storlekssteg + 1);
+                m.SetFontSize(static_cast<double>(Storlek[Storlekssteg]) * 0.9);
+                indexbredd = TWTecken(p.RotIndex);
+                SättSteg(m, Storlekssteg - 1);
+                m.SetFontSize(rotstorlek);
+                indexbredd += Streckände(CInt(std::max(1.0, rotstorlek / 6.0))) + Frirum(rotstorlek);
+            }
+            p.RotX3 = CLng(X() + TW(H()) + indexbredd);
             SättX(p.RotX3 + 0.2 * TW(H()));
             ++i;   // the index character
         } else if (c == fk::RotSlut) {
             Rotpost& p = Rotposter[Rötter.Aktuell];
             p.RotSlut = i - 1;
             p.RotSlutX = CLng(X() + 0.1 * TW(H()));
-            SättX(p.RotSlutX);
+            // The tick at the vinculum's end, and the clear room after it.
+            const double storlek = static_cast<double>(m.FontSize());
+            SättX(p.RotSlutX + 0.03 * THH() + Streckände(CInt(std::max(1.0, storlek / 6.0))) + Frirum(storlek));
             Rötter.Stäng();
         } else if (c == fk::BråkStart) {
             Bråkpost& p = Bråkposter[Bråk.Öppna()];
             p.BråkStart = i;
             SättSteg(m, Storlekssteg + 1);
+            SättX(CLng(X() + Bråkmarginal(static_cast<double>(m.FontSize()))));
             p.BråkStartX = CLng(X());
             p.StartY = Y();
         } else if (c == fk::BråkStreck) {
@@ -198,7 +210,7 @@ void Ordsättare::Mät() {
                 p.BråkBredd = p.NämnarBredd;
                 p.BråkSlutX = CLng(X());
             }
-            SättX(p.BråkSlutX);
+            SättX(p.BråkSlutX + Bråkmarginal(static_cast<double>(m.FontSize())));
             SättY(p.StartY);
             SättSteg(m, Storlekssteg - 1);
             Bråk.Stäng();

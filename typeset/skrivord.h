@@ -44,6 +44,20 @@ void SkrivOrd(double xin, double yIn, const QString& SträngIn);
 // looks the same on the screen, in a PDF and on paper.
 double Enhetspunkter(const Yta& yta, double skärmpunkter);
 
+// The clear room in twips that a drawn stroke (a fraction bar, a root's
+// strokes, the angle sign) keeps from the glyphs beside it, at type size
+// punkter: a sixteenth of the size, at least a screen dot (15 twips).
+double Frirum(double punkter);
+// How far in twips the round end of a stroke skärmpunkter screen dots wide
+// (as Enhetspunkter draws it) reaches past its end point: half its width.
+double Streckände(double skärmpunkter);
+// The room on either side of a fraction bar whose parts stand at punkter:
+// the bar's round end and the clear room. Both passes and the word widths
+// put it before the bar's start and after its end, so a bar never runs
+// into the glyph before or after the fraction (a bracket, a minus sign, the
+// whole part of a mixed number).
+double Bråkmarginal(double punkter);
+
 // A type size rounded to whole points as the limit and bracket codes set
 // it, never below 1 pt: a word in deep size steps of a small text still has
 // a size to draw in.

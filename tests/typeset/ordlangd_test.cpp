@@ -23,10 +23,12 @@ TEST(Ordlängd, BredderAvMarkeradeOrd) {
              Fall{"", 0},
              Fall{"ÓÒ^»#", 0},            // codes only
              Fall{"abc", 360},
-             Fall{"ß12÷3¶", 180},         // the wider numerator at 9 points
-             Fall{"ß1÷23¶", 180},         // the wider denominator
-             Fall{"ß1÷2¶+3", 90 + 240},   // text after the fraction at full size
-             Fall{"ßß12÷3¶÷4¶+5", 136 + 240},  // after the wider outer numerator
+             // A bar keeps 30 twips at 9 points before it and after it (its
+             // round end and the clear room), 22.5 at 6.75 points.
+             Fall{"ß12÷3¶", 30 + 180},    // the wider numerator at 9 points
+             Fall{"ß1÷23¶", 30 + 180},    // the wider denominator
+             Fall{"ß1÷2¶+3", 30 + 90 + 30 + 240},   // text after the fraction at full size
+             Fall{"ßß12÷3¶÷4¶+5", 30 + 22 + 135 + 23 + 30 + 240},  // after the wider outer numerator (22.5 rounds to 22 and to 210)
              Fall{"x^2»", 120 + 90},
              Fall{"® 3¤", 132 + 120 + 120},    // the radical and the blank index
              Fall{"xÍ", 120},             // a trailing advance does not count
@@ -42,7 +44,7 @@ TEST(Ordlängd, BredderAvMarkeradeOrd) {
     }
     ut.SetFontSize(10.5);
     ut.SetFontBold(true);
-    EXPECT_EQ(Ordlängd(QString::fromUtf8("ß1÷2¶")), 79);   // 78.75
+    EXPECT_EQ(Ordlängd(QString::fromUtf8("ß1÷2¶")), 101);   // 22 (22.5 to the even) + 78.75
     EXPECT_EQ(ut.FontSize(), 10.5f);
     EXPECT_TRUE(ut.FontBold());
     EXPECT_TRUE(ut.Logg().empty());

@@ -106,27 +106,32 @@ TEST_F(Ritpass, VanligaTeckenSomEnText) {
 }
 
 // The outermost numerator's box ends above the bar's upper edge by a
-// twentieth of its height: the bar's half (2 dots of 15 twips at 9 points)
-// and 207 / 20 above the bar; at 6.75 points the bar is 1 dot and the
-// height 155.25.
-constexpr double kLyft9 = 15 + 0.05 * 207;
-constexpr double kLyft675 = 7.5 + 0.05 * 155.25;
+// twentieth of its height, at least by the clear room of a screen dot (15
+// twips): the bar's half (2 dots of 15 twips at 9 points) and 15 above the
+// bar (207 / 20 is less); at 6.75 points the bar is 1 dot and the
+// twentieth of 155.25 less than 15 too.
+constexpr double kLyft9 = 15 + 15;
+constexpr double kLyft675 = 7.5 + 15;
+// Before a bar's start and after its end a fraction keeps the bar's round
+// end and the clear room of one screen dot: 15 + 15 at 9 points, 7.5 + 15
+// at 6.75 points (a bar of 1 dot).
+constexpr double kMarg9 = 15 + 15;
 
 TEST_F(Ritpass, BråkTäljareStreckOchNämnare) {
     Skriv("ßa÷bb¶");
     const auto t = Texter();
     ASSERT_EQ(t.size(), 2u);
     // The narrower numerator is centred over the denominator.
-    FörväntaText(t[0], "a", 1045, 531 - kLyft9, 9, "täljare");
-    FörväntaText(t[1], "bb", 1000, 738, 9, "nämnare");
+    FörväntaText(t[0], "a", 1000 + kMarg9 + 45, 531 - kLyft9, 9, "täljare");
+    FörväntaText(t[1], "bb", 1000 + kMarg9, 738, 9, "nämnare");
     const auto l = Linjer();
     ASSERT_EQ(l.size(), 1u);
-    EXPECT_EQ(l[0].x1, 1000);
-    EXPECT_EQ(l[0].x2, 1180);
+    EXPECT_EQ(l[0].x1, 1000 + kMarg9);
+    EXPECT_EQ(l[0].x2, 1000 + kMarg9 + 180);
     EXPECT_EQ(l[0].y1, 738);   // the middle line
     EXPECT_EQ(l[0].y2, 738);
     EXPECT_EQ(l[0].läge.linjebredd, 2);
-    EXPECT_FLOAT_EQ(ut.CurrentX(), 1180);
+    EXPECT_FLOAT_EQ(ut.CurrentX(), 1000 + kMarg9 + 180 + kMarg9);
     EXPECT_FLOAT_EQ(ut.CurrentY(), 600);
     EXPECT_FLOAT_EQ(ut.FontSize(), 12);
     EXPECT_EQ(ut.DrawWidth(), 2);   // the bar's width stays
@@ -134,10 +139,10 @@ TEST_F(Ritpass, BråkTäljareStreckOchNämnare) {
     // The wider numerator: the denominator is centred under it.
     Skriv("ßabc÷d¶x");
     const auto t2 = Texter();
-    FörväntaText(t2[0], "abc", 1000, 531 - kLyft9, 9, "bred täljare");
-    FörväntaText(t2[1], "d", 1090, 738, 9, "smal nämnare");
-    FörväntaText(t2[2], "x", 1270, 600, 12, "efter bråket");
-    EXPECT_EQ(Linjer()[0].x2, 1270);
+    FörväntaText(t2[0], "abc", 1000 + kMarg9, 531 - kLyft9, 9, "bred täljare");
+    FörväntaText(t2[1], "d", 1000 + kMarg9 + 90, 738, 9, "smal nämnare");
+    FörväntaText(t2[2], "x", 1000 + kMarg9 + 270 + kMarg9, 600, 12, "efter bråket");
+    EXPECT_EQ(Linjer()[0].x2, 1000 + kMarg9 + 270);
 }
 
 TEST_F(Ritpass, InreBråkensStreckOvanOchUnderMittlinjen) {
@@ -160,21 +165,22 @@ TEST_F(Ritpass, InreBråkensStreckOvanOchUnderMittlinjen) {
 TEST_F(Ritpass, BråkIExponentOchIndexHarStrecketMellanDelarna) {
     struct Fall {
         const char* ord;
-        double täljare, nämnare, streck;
+        double täljare, nämnare, streck, marg;
     };
     for (const Fall& f : {
-             // raised: numerator on index 15, denominator and bar on 12
-             Fall{"x^ß1÷2¶»", 583 - kLyft675 - 155.25, 583, 583},
+             // raised: numerator on index 15, denominator and bar on 12;
+             // the room before the bar, 22.5, to the even 22
+             Fall{"x^ß1÷2¶»", 583 - kLyft675 - 155.25, 583, 583, 22},
              // lowered: numerator on the middle line, denominator and bar on 4
-             Fall{"x¿ß1÷2¶«", 893 - kLyft675 - 155.25, 893, 893},
+             Fall{"x¿ß1÷2¶«", 893 - kLyft675 - 155.25, 893, 893, 22},
              // on the base line the bar stays on the middle line
-             Fall{"xß1÷2¶", 531 - kLyft9, 738, 738},
+             Fall{"xß1÷2¶", 531 - kLyft9, 738, 738, kMarg9},
          }) {
         Skriv(f.ord);
         const auto t = Texter();
         ASSERT_EQ(t.size(), 3u) << f.ord;
-        FörväntaText(t[1], "1", 1120, f.täljare, t[1].läge.storlek, f.ord);
-        FörväntaText(t[2], "2", 1120, f.nämnare, t[1].läge.storlek, f.ord);
+        FörväntaText(t[1], "1", 1120 + f.marg, f.täljare, t[1].läge.storlek, f.ord);
+        FörväntaText(t[2], "2", 1120 + f.marg, f.nämnare, t[1].läge.storlek, f.ord);
         ASSERT_EQ(Linjer().size(), 1u) << f.ord;
         EXPECT_EQ(Linjer()[0].y1, f.streck) << f.ord;
     }
@@ -227,27 +233,37 @@ TEST_F(Ritpass, KvadratrotOchKubikrot) {
     EXPECT_NEAR(l[3].x2, 1276 + 0.03 * 276, 1e-3);
     EXPECT_NEAR(l[3].y2, 600 + 0.1 * 276, 1e-3);
     for (const auto& r : l) EXPECT_EQ(r.läge.linjebredd, 2);
-    EXPECT_NEAR(ut.CurrentX(), 1276 + 0.03 * 276, 1e-3);
+    // What follows starts clear of the tick: its round end (2 dots of 15
+    // twips, halved) and the clear room of one screen dot.
+    EXPECT_NEAR(ut.CurrentX(), 1276 + 0.03 * 276 + 15 + 15, 1e-3);
     EXPECT_FLOAT_EQ(ut.CurrentY(), 600);
     EXPECT_EQ(ut.DrawWidth(), 1);
 
-    // A cube root: the index at 0.9 of the next smaller size in the crook.
+    // A cube root: the index at 0.9 of the next smaller size, high where
+    // the sign started; the sign starts clear of it (its 81 twips, the
+    // stroke's round end and the clear room), and the radicand after it.
     Skriv("®3x¤");
     t = Texter();
     ASSERT_EQ(t.size(), 2u);
-    FörväntaText(t[0], "3", 1024 + 8.1, 600, 8.1f, "index");
-    FörväntaText(t[1], "x", 1144, 600, 12, "radikand");
-    EXPECT_EQ(Linjer()[2].x2, 1276);
+    FörväntaText(t[0], "3", 1024, 600, 8.1f, "index");
+    FörväntaText(t[1], "x", 1144 + 111, 600, 12, "radikand");
+    EXPECT_EQ(Linjer()[0].x1, 1024 + 111);
+    EXPECT_EQ(Linjer()[2].x2, 1276 + 111);
 }
 
 TEST_F(Ritpass, RotIBråkensNämnareSänksToppen) {
     Skriv("ßa÷® b¤¶");
     const auto l = Linjer();
     ASSERT_GE(l.size(), 3u);
-    // Radicand on level 2: from index 8 (738) down to index 3 (945); the top
-    // comes down by 5 % of the 207 twips.
-    EXPECT_EQ(l[1].y2, 748);
-    EXPECT_EQ(l[2].y1, 748);
+    // Radicand on level 2: from index 8 (738) down to index 3 (945). The
+    // vinculum keeps clear of the bar: the bar's half (15 twips), the clear
+    // room (15) and its own half (15) below the bar's line, and the
+    // denominator comes down with it.
+    EXPECT_EQ(l[1].y2, 738 + 15 + 15 + 15);
+    EXPECT_EQ(l[2].y1, 738 + 15 + 15 + 15);
+    const auto t = Texter();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1].y1, 738 + 45 - 10);   // its line came down as far as the top (5 % of 207 less)
 }
 
 TEST_F(Ritpass, ExponentOchIndex) {
@@ -289,7 +305,8 @@ TEST_F(Ritpass, VinkeltecknetsStreck) {
     EXPECT_EQ(l[1].x2, 1096);
     EXPECT_EQ(l[1].y2, 821);
     EXPECT_EQ(l[0].läge.linjebredd, 2);
-    EXPECT_FLOAT_EQ(ut.CurrentX(), 1096);
+    // The next character starts clear of the stroke's round end.
+    EXPECT_FLOAT_EQ(ut.CurrentX(), 1096 + 15 + 15);
     EXPECT_FLOAT_EQ(ut.CurrentY(), 600);
     EXPECT_EQ(ut.DrawWidth(), 1);
 

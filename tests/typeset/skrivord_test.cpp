@@ -70,6 +70,10 @@ TEST_F(Ordsättning, VertikalaLägenFrånBokstavshöjden) {
     }
 }
 
+// Before a bar's start and after its end a fraction keeps its round end (2
+// dots of 15 twips at 9 points, halved) and the clear room of one screen dot.
+constexpr double kMarg9 = 15 + 15;
+
 TEST_F(Ordsättning, BråkensBredderOchLägen) {
     {   // the denominator is wider: the fraction is as wide as it
         const Ordsättare o = Mät("ß1÷23¶+2");
@@ -81,10 +85,10 @@ TEST_F(Ordsättning, BråkensBredderOchLägen) {
         EXPECT_EQ(b.TäljarBredd, 90);
         EXPECT_EQ(b.NämnarBredd, 180);
         EXPECT_EQ(b.BråkBredd, 180);
-        EXPECT_EQ(b.BråkSlutX, 1180);
+        EXPECT_EQ(b.BråkSlutX, 1000 + kMarg9 + 180);
         EXPECT_EQ(b.TäljarIndex, 13);
         EXPECT_EQ(b.NämnarIndex, 8);
-        EXPECT_EQ(SlutX(), 1000 + 180 + 240);
+        EXPECT_EQ(SlutX(), 1000 + kMarg9 + 180 + kMarg9 + 240);
         EXPECT_EQ(SlutX() - 1000, Ordlängd(QString::fromUtf8("ß1÷23¶+2")));
         EXPECT_EQ(o.Storlekssteg, 0);
         EXPECT_EQ(mät.FontSize(), 12.0f);
@@ -94,7 +98,8 @@ TEST_F(Ordsättning, BråkensBredderOchLägen) {
         EXPECT_EQ(o.Bråkposter[1].BråkBredd, 180);
         EXPECT_EQ(o.Bråkposter[1].TäljarBredd, 180);
     }
-    {   // a fraction in a numerator is fraction 2, measured at 6.75 points
+    {   // a fraction in a numerator is fraction 2, measured at 6.75 points;
+        // its bar is 1 dot, so its room is 7.5 + 15 on either side
         const Ordsättare o = Mät("ßß12÷3¶÷4¶");
         const Bråkpost& yttre = o.Bråkposter[1];
         const Bråkpost& inre = o.Bråkposter[2];
@@ -102,9 +107,9 @@ TEST_F(Ordsättning, BråkensBredderOchLägen) {
         EXPECT_EQ(inre.TäljarBredd, 135);
         EXPECT_EQ(inre.NämnarBredd, 68);   // 67.5 to the even 68
         EXPECT_EQ(inre.BråkBredd, 135);
-        EXPECT_EQ(yttre.TäljarBredd, 135);
+        EXPECT_EQ(yttre.TäljarBredd, 22.5 + 135 + 22.5);
         EXPECT_EQ(yttre.NämnarBredd, 90);
-        EXPECT_EQ(yttre.BråkBredd, 135);
+        EXPECT_EQ(yttre.BråkBredd, 22.5 + 135 + 22.5);
         EXPECT_EQ(yttre.TäljarIndex, 14);
         EXPECT_EQ(yttre.NämnarIndex, 8);
         EXPECT_EQ(inre.TäljarIndex, 15);
@@ -114,7 +119,7 @@ TEST_F(Ordsättning, BråkensBredderOchLägen) {
     {   // fractions side by side are numbered in order
         const Ordsättare o = Mät("ß1÷2¶ß3÷4¶");
         EXPECT_EQ(o.Bråkposter[2].BråkStart, 6);
-        EXPECT_EQ(o.Bråkposter[2].BråkStartX, 1090);
+        EXPECT_EQ(o.Bråkposter[2].BråkStartX, 1000 + kMarg9 + 90 + kMarg9 + kMarg9);
     }
 }
 
@@ -137,10 +142,12 @@ TEST_F(Ordsättning, RotensUtsträckningOchRapport) {
                                           QStringLiteral("RotTaknivå(1 ) = 11"),
                                           QStringLiteral("RotGolvNivå(1 ) = 5")}));
     }
-    {   // the index character moves nothing
+    {   // the index stands before the sign: "3" at 8.1 points, the sign's
+        // round end (2 dots, halved) and the clear room of one screen dot
         const Ordsättare o = Mät("®3x¤");
         EXPECT_EQ(o.Rotposter[1].RotIndex, QLatin1Char('3'));
-        EXPECT_EQ(o.Rotposter[1].RotSlutX, 1276);
+        EXPECT_EQ(o.Rotposter[1].RotX3, 1000 + 120 + 81 + 15 + 15);
+        EXPECT_EQ(o.Rotposter[1].RotSlutX, 1000 + 120 + 81 + 15 + 15 + 24 + 120 + 12);
     }
     {   // an empty radicand keeps the measured extent: here from the
         // denominator's line, one letter height (at 9 points) down
@@ -174,7 +181,7 @@ TEST_F(Ordsättning, FramstegFörTeckenOchGränser) {
              Fall{"`", 138},    // half of round(276)
              Fall{"ƒ", 138},
              Fall{"î", 5},
-             Fall{"Â", 96},
+             Fall{"Â", 96 + 15 + 15},   // the stroke's round end and the clear room
              Fall{"é", 120},    // one character of the Symbol font
              Fall{"¯", 192},    // "(" at 1.6 times the size
              Fall{"È0£2@", 600},
@@ -209,7 +216,7 @@ TEST_F(Ordsättning, OrdUtanförFormatetMätsUtanAttSpåraUr) {
     const QString åttaBråk = QString::fromUtf8("ß1÷1¶").repeated(8);
     for (const Fall& f : {
              // the eighth fraction is plain text
-             Fall{"åtta bråk", åttaBråk, 7 * 90 + 5 * 120, 7, 0},
+             Fall{"åtta bråk", åttaBråk, 7 * (kMarg9 + 90 + kMarg9) + 5 * 120, 7, 0},
              // the fifth size step and the codes that close it are plain text
              Fall{"femte steget", QString::fromUtf8("ß^ß^ß1÷2¶»÷1¶»÷1¶"), -1, 2, 0},
              // a root whose index would need a fifth step is plain text
@@ -223,8 +230,9 @@ TEST_F(Ordsättning, OrdUtanförFormatetMätsUtanAttSpåraUr) {
              Fall{"rottecken sist", QString::fromUtf8("x®"), 240, 0, 0},
              Fall{"fjärde lim", QString::fromUtf8("ÁÁÁÁ"), 3 * 360 + 120, 0, 0, false},
              Fall{"långt ord", QString(300, QLatin1Char('a')), 36000, 0, 0},
+             // (Ordlängd leaves out the room after a bar that ends the word)
              Fall{"långt ord med bråk", QString(300, QLatin1Char('a')) + QString::fromUtf8("ß1÷2¶"),
-                  36090, 1, 0},
+                  36000 + kMarg9 + 90 + kMarg9, 1, 0, false},
          }) {
         Ordsättare o;
         ASSERT_NO_THROW(o.SkrivOrd(1000, 600, f.ord)) << f.namn;

@@ -1,0 +1,285 @@
+// Brackets, roots and fraction bars on paper keep clear of what stands next
+// to them. Every text of every exercise type (question, worked solution and
+// short answer) over the conformance sweep's seeds is printed by the page
+// writer on A4 paper, recorded with the real metrics; the ink is read back
+// from the recording (formelblack.h): every glyph's outline where the font
+// puts it and every line as the pen draws it. A bracket, a root's stroke or
+// a bar closer than kGap to another ink is a contact.
+//
+// ZOK_KONTAKT_FRON sets the number of seeds of each type (50 by default, 3
+// in a sanitizer build).
+
+#include "formelblack.h"
+#include "konformitetsfixtur.h"
+
+#include "core/dispatcher.h"
+#include "core/layoutinstallningar.h"
+#include "core/momenttabell.h"
+#include "core/slump.h"
+#include "core/uppgiftsplatser.h"
+#include "core/utyta.h"
+#include "platform/inspelningsyta.h"
+#include "platform/qtyta.h"
+#include "platform/teckensnitt.h"
+#include "topics/moment.h"
+#include "typeset/grans.h"
+#include "typeset/sidskrivare.h"
+#include "typeset/skrivord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace zok;
+using namespace zok::test;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kStandardFrön = 3;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+constexpr int kStandardFrön = 3;
+#else
+constexpr int kStandardFrön = 50;
+#endif
+#else
+constexpr int kStandardFrön = 50;
+#endif
+
+int AntalFrön() {
+    if (const char* s = std::getenv("ZOK_KONTAKT_FRON")) {
+        const int n = std::atoi(s);
+        if (n > 0) return n;
+    }
+    return kStandardFrön;
+}
+
+// The clear room a bracket, a root or a bar keeps from other ink: 0.4 pt (a
+// seventh of a millimetre). A root's hook 0.3 pt from a bracket reads as
+// touching on paper.
+constexpr double kGap = 8;
+constexpr double kPapper = 1440.0 / 600.0;
+constexpr double kA4Bredd = 210.0 / 25.4 * 1440.0, kA4Höjd = 297.0 / 25.4 * 1440.0;
+constexpr Byte kPlats = 1;
+
+struct Blad {
+    const char* namn;
+    const char* blankett;
+    bool endastSvar;
+};
+const Blad kBlad[] = {{"fråga", "f", false}, {"lösning", "s", false}, {"svar", "s", true}};
+
+class UtanFigur final : public Figurritare {
+public:
+    void RitaFigur(Byte, Byte, Byte, const QString&, const QString&, const QString&, float) override {}
+};
+
+// The sheet of slot 1 (without its figures) on the surface: the question
+// sheet, or the answer sheet with the worked solution or the short answer.
+void SkrivBlad(Yta& yta, const Blad& b) {
+    UtanFigur utan;
+    Figurritare* förra = SättFigurritare(&utan);
+    {
+        MedUt med(yta, true);
+        const Layoutinställningar sparad = Layout();
+        Layout().FacitEndastSvar = b.endastSvar;
+        SkrivAllaSidor(QString::fromLatin1(b.blankett), 1, true);
+        Layout() = sparad;
+        yta.EndDoc();
+    }
+    SättFigurritare(förra);
+}
+
+std::vector<Ritning> Spela(const Blad& b) {
+    InspelningsYta ut(kA4Bredd, kA4Höjd, kPapper);
+    ut.SättMätare([](const QString& text, const Ritläge& l) {
+        const Typsnittsmått m = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text);
+        return Textmått{m.bredd, m.höjd()};
+    });
+    SkrivBlad(ut, b);
+    return ut.Logg();
+}
+
+// The page's frame and column rules are a paper dot wide; every stroke of a
+// formula is at least a screen dot (15 twips).
+std::vector<bool> Ramlinjer(const std::vector<Ritning>& logg) {
+    std::vector<bool> ram(logg.size(), false);
+    for (std::size_t i = 0; i < logg.size(); ++i)
+        ram[i] = logg[i].slag == Ritslag::Linje && logg[i].läge.linjebredd * kPapper < 10;
+    return ram;
+}
+
+// Generates the type from the conformance sweep's seed into slot 1.
+bool Generera(int moment, int nr, int frö) {
+    StandardSlump().Frö(static_cast<std::uint64_t>(frö) * 7919u + static_cast<std::uint64_t>(moment * 101 + nr));
+    // Sum limits left by another exercise are not this one's.
+    ÅterställGränser();
+    try {
+        KörUppgift(static_cast<Byte>(moment), static_cast<Byte>(nr), kPlats, false);
+    } catch (const std::exception&) {
+        return false;   // the conformance sweep reports it
+    }
+    Uppgiftsplats& p = Plats(kPlats);
+    p.Uppgiftsmoment = static_cast<Byte>(moment);
+    p.Uppgiftsnummer = static_cast<Byte>(nr);
+    Valda().AntalValda = kPlats;
+    return true;
+}
+
+struct Sidkontakt {
+    Kontakt k;
+    QString vad;
+    int sida = 0;
+    QPointF mitt;
+};
+
+// The contacts of one recorded sheet, described, with the page they are on.
+std::vector<Sidkontakt> KontakterPå(const std::vector<Ritning>& logg) {
+    const std::vector<bool> ram = Ramlinjer(logg);
+    const std::vector<Bläck> bläck = LäsBläck(logg, kPapper, 0, logg.size(), &ram);
+    std::vector<int> sida(logg.size(), 1);
+    for (std::size_t i = 1; i < logg.size(); ++i) sida[i] = sida[i - 1] + (logg[i - 1].slag == Ritslag::NySida);
+    std::vector<Sidkontakt> ut;
+    for (const Kontakt& k : Kontakter(bläck, kGap)) {
+        const QRectF a = bläck[k.a].ruta, b = bläck[k.b].ruta;
+        ut.push_back({k, Beskriv(bläck, k.a, logg) + QStringLiteral(" mot ") + Beskriv(bläck, k.b, logg),
+                      sida[bläck[k.a].primitiv], (a.center() + b.center()) / 2});
+    }
+    std::sort(ut.begin(), ut.end(), [](const auto& x, const auto& y) { return x.k.avstånd < y.k.avstånd; });
+    return ut;
+}
+
+class KonformitetKontakt : public Konformitetsfixtur {};
+
+}  // namespace
+
+TEST_P(KonformitetKontakt, KlamrarRotteckenOchBråkstreckHållerAvstånd) {
+    const int moment = GetParam();
+    if (!ÄrRegistrerat(moment)) GTEST_SKIP() << "moment " << moment << " har ingen generator";
+    const Momentgenerator* g = Momentgeneratorn(moment);
+    std::vector<int> nummer;
+    for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr) nummer.push_back(nr);
+    if (g)
+        for (int extra : g->ExtraNummer()) nummer.push_back(extra);
+    const int frön = AntalFrön();
+    int blad = 0, formler = 0;
+    for (int nr : nummer) {
+        if (!g || !g->Rutter().Hitta(nr)) continue;
+        int fel = 0;
+        for (int frö = 1; frö <= frön; ++frö) {
+            if (!Generera(moment, nr, frö)) continue;
+            for (const Blad& b : kBlad) {
+                const std::vector<Ritning> logg = Spela(b);
+                ++blad;
+                formler += static_cast<int>(std::count_if(logg.begin(), logg.end(), [](const Ritning& r) {
+                    return r.slag == Ritslag::Linje && r.läge.linjebredd * kPapper >= 10;
+                }));
+                const std::vector<Sidkontakt> kontakter = KontakterPå(logg);
+                // A few per type show the fault.
+                for (const Sidkontakt& k : kontakter) {
+                    if (++fel > 3) break;
+                    ADD_FAILURE() << moment << ":" << nr << " frö " << frö << " (" << b.namn << ", sida " << k.sida
+                                  << "): " << k.vad.toStdString() << " " << k.k.avstånd / 20.0 << " pt isär";
+                }
+            }
+            Valda().AntalValda = 0;
+        }
+    }
+    RecordProperty("blad", blad);
+    RecordProperty("streck", formler);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moment, KonformitetKontakt, ::testing::ValuesIn(AllaMoment()));
+
+// The reading itself: a word with a root and brackets printed with the real
+// metrics has its ink where the paper shows it, and a planted contact (the
+// closing bracket moved onto the root's hook, a bar run into an opening
+// bracket) is found with the distance the move gives.
+TEST(KontaktLäsning, HittarEnPlanteradKontakt) {
+    InspelningsYta ut(kA4Bredd, kA4Höjd, kPapper);
+    ut.SättMätare([](const QString& text, const Ritläge& l) {
+        const Typsnittsmått m = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text);
+        return Textmått{m.bredd, m.höjd()};
+    });
+    {
+        MedUt med(ut, true);
+        ut.SetFontName(QStringLiteral("Times New Roman"));
+        ut.SetFontSize(10);
+        ut.SetFontBold(false);
+        SkrivOrd(1000, 1000, QString::fromUtf8("(® 9¤)"));
+    }
+    std::vector<Ritning> logg = ut.Logg();
+    // As typeset: clear.
+    EXPECT_TRUE(Kontakter(LäsBläck(logg, kPapper), kGap).empty());
+
+    // The closing bracket: its ink starts where its glyph's left bearing
+    // puts it; the tick at the vinculum's end is the last line.
+    const auto slut = std::find_if(logg.rbegin(), logg.rend(), [](const Ritning& r) {
+        return r.slag == Ritslag::Text && r.text.contains(QLatin1Char(')'));
+    });
+    const auto tick = std::find_if(logg.rbegin(), logg.rend(), [](const Ritning& r) { return r.slag == Ritslag::Linje; });
+    ASSERT_NE(slut, logg.rend());
+    ASSERT_NE(tick, logg.rend());
+    const std::vector<Bläck> före = LäsBläck(logg, kPapper);
+    const auto parentes = std::find_if(före.begin(), före.end(), [](const Bläck& b) { return b.tecken == QLatin1Char(')'); });
+    ASSERT_NE(parentes, före.end());
+    // The bracket's ink box lies inside its advance and within the line's
+    // height; the tick's ink ends half its pen before the bracket's ink.
+    EXPECT_GT(parentes->ruta.left(), slut->x1);
+    EXPECT_GT(parentes->ruta.top(), slut->y1);
+    const double halv = tick->läge.linjebredd * kPapper / 2;
+    const double mellan = parentes->ruta.left() - (tick->x2 + halv);
+    EXPECT_GT(mellan, kGap);
+
+    // Planted: the bracket moved left until its ink's left edge stands
+    // where the tick's end is, under the hook.
+    std::vector<Ritning> planterad = logg;
+    const std::size_t k = static_cast<std::size_t>(std::distance(slut, logg.rend()) - 1);
+    planterad[k].x1 -= mellan + halv;
+    const std::vector<Bläck> efter = LäsBläck(planterad, kPapper);
+    const std::vector<Kontakt> kontakter = Kontakter(efter, kGap);
+    ASSERT_FALSE(kontakter.empty());
+    EXPECT_EQ(Beskriv(efter, kontakter.front().a, planterad), QStringLiteral("rottecken"));
+    EXPECT_EQ(efter[kontakter.front().b].tecken, QLatin1Char(')'));
+    EXPECT_LT(kontakter.front().avstånd, kGap);
+
+    // Planted: a bar drawn from the left into the opening bracket's middle.
+    const Bläck& öppning = *std::find_if(före.begin(), före.end(), [](const Bläck& b) { return b.tecken == QLatin1Char('('); });
+    Ritning bar;
+    bar.slag = Ritslag::Linje;
+    bar.läge.linjebredd = 12;
+    bar.x1 = öppning.ruta.left() - 300;
+    bar.x2 = öppning.ruta.left() + 5;
+    bar.y1 = bar.y2 = öppning.ruta.center().y();
+    std::vector<Ritning> medStreck = logg;
+    medStreck.push_back(bar);
+    const std::vector<Bläck> b2 = LäsBläck(medStreck, kPapper);
+    const std::vector<Kontakt> k2 = Kontakter(b2, kGap);
+    ASSERT_EQ(k2.size(), 1u);
+    EXPECT_EQ(Beskriv(b2, k2.front().a, medStreck), QStringLiteral("bråkstreck"));
+    EXPECT_EQ(k2.front().avstånd, 0.0);
+    // The same bar ending 20 twips short of the bracket's leftmost ink (at
+    // about its middle) is clear by 20 less its half width, 14.4.
+    medStreck.back().x2 = öppning.ruta.left() - 20;
+    const std::vector<Bläck> b3 = LäsBläck(medStreck, kPapper);
+    const auto s3 = std::find_if(b3.begin(), b3.end(), [](const Bläck& b) { return b.slag == Bläckslag::Linje; });
+    const auto ö3 = std::find_if(b3.begin(), b3.end(), [](const Bläck& b) { return b.tecken == QLatin1Char('('); });
+    ASSERT_NE(s3, b3.end());
+    ASSERT_NE(ö3, b3.end());
+    const Bläck& streck = *std::find_if(b3.begin(), b3.end(), [&](const Bläck& b) {
+        return b.slag == Bläckslag::Linje && b.primitiv == medStreck.size() - 1;
+    });
+    EXPECT_GE(Avstånd(streck, *ö3), 20 - 14.4 - 1e-6);
+    EXPECT_LT(Avstånd(streck, *ö3), 20 - 14.4 + 1.0);
+}
