@@ -733,6 +733,9 @@ void Etikett::SetCaption(const QString& text) {
     auto* l = Säkrad<QLabel>();
     const bool förut = HarSynligText();
     l->setText(TillVisning(text));
+    // Read on one row, without the hyphen that breaks a word over two.
+    const QString läst = SomNamn(l->text());
+    l->setAccessibleName(läst == l->text().simplified() ? QString() : läst);
     DöpRutorEfterEtikett(l, l->text());
     PassaText();
     // Labels beside it give way to its text, or no longer need to.
@@ -1175,6 +1178,9 @@ void Listruta::AddItem(const QString& rad) {
     {
         const QSignalBlocker spärr(l);
         l->addItem(rad);
+        // A blank row spaces the rows out: it is never chosen and the focus
+        // passes over it.
+        if (rad.trimmed().isEmpty()) l->item(l->count() - 1)->setFlags(Qt::NoItemFlags);
     }
     // The first row tells the height of a row.
     if (l->count() == 1) PlaceraOm();

@@ -9,10 +9,31 @@
 #include <QString>
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
 namespace zok::test {
+
+// The windows whose tables do not yet hold a row for every control a reader
+// reaches; every other window's table does, and a control shown there
+// without a row fails the sweeps.
+inline const std::set<QString>& FönsterUtanFullTabell() {
+    static const std::set<QString> f = {
+        QStringLiteral("frmVälkommen"), QStringLiteral("frmMoment"), QStringLiteral("frmUppgifter"),
+        QStringLiteral("frmSnabbslumpning"), QStringLiteral("frmInnehåll"), QStringLiteral("frmLärarhjälp"),
+        QStringLiteral("frmVäljHuvudräkning"), QStringLiteral("frmHjälp"), QStringLiteral("frmLayout"),
+        QStringLiteral("frmFacitalternativ"), QStringLiteral("frmFärger"), QStringLiteral("frmSparaHämtaTaBortVal"),
+        QStringLiteral("frmMultiplikationstabellen"), QStringLiteral("frmAdditionSubtraktion"),
+        QStringLiteral("frmLathundar"), QStringLiteral("frmSkrivMatematikUttryck"), QStringLiteral("frmVäljKurva"),
+        QStringLiteral("frmRitaGeometriochDiagram"), QStringLiteral("frmRitaHistogram"),
+        QStringLiteral("frmRitaStapeldiagram"), QStringLiteral("frmRitaStolpDiagram"),
+        QStringLiteral("frmRitaLinjeDiagram"), QStringLiteral("frmRitaCirkelDiagram"),
+        QStringLiteral("frmStambladsdiagram"), QStringLiteral("frmRitaLådagram"), QStringLiteral("frmRitaRätblock"),
+        QStringLiteral("frmEnhetscirkeln"), QStringLiteral("frmTestaModule3"),
+    };
+    return f;
+}
 
 // Read off the windows' pictures at 1280 x 1024 (the same at 1920 x 1080).
 inline const std::map<QString, std::vector<Förväntat>>& Namntabeller() {
@@ -64,7 +85,7 @@ inline const std::map<QString, std::vector<Förväntat>>& Namntabeller() {
           {"Demotext1", "Anvisning om utskriftens utseende"},
           {"Demotext2", "Anvisning om ordningen"}}},
         {QStringLiteral("frmUppgifter"),
-         {{"txtMiniraknare", "Miniräknar- uppgift"},
+         {{"txtMiniraknare", "Miniräknaruppgift"},
           {"txtsg(1)", "L åk3, Svårighetsgrad"},
           {"txtsg(2)", "M åk6, Svårighetsgrad"},
           {"txtsg(3)", "H åk9, Svårighetsgrad"},
@@ -128,19 +149,19 @@ inline const std::map<QString, std::vector<Förväntat>>& Namntabeller() {
          {{"txtDiagramRubrik", "Diagrammets rubrik"},
           {"txtT(1)", "Värde, sektor 1"},
           {"txtTSektorn(2)", "Text på sektorn, sektor 2"},
-          {"optVisaSektorvärden(3)", "Visa sektor- värdena, sektor 3"},
+          {"optVisaSektorvärden(3)", "Visa sektorvärdena, sektor 3"},
           {"optVisaProcent(4)", "Visa i procent, sektor 4"},
           {"optMarkeraBåge(5)", "Markera med båge, sektor 5"},
           {"txtVinkelText(6)", "Text vid vinkeln, sektor 6"},
           {"optGradAnges(12)", "Gradtal vid vinkeln, sektor 12"},
-          {"txtMönster(1)", "Sektor- mönster (0..7), sektor 1"},
+          {"txtMönster(1)", "Sektormönster (0..7), sektor 1"},
           {"cmdRensaSektorText", "Rensa ovanför, Text på sektorn"},
-          {"cmdRensaSektorvärden", "Rensa ovanför, Visa sektor- värdena"},
+          {"cmdRensaSektorvärden", "Rensa ovanför, Visa sektorvärdena"},
           {"cmdRensaVisaProcent", "Rensa ovanför, Visa i procent"},
           {"cmdRensMarkeraMedBåge", "Rensa ovanför, Markera med båge"},
           {"cmdRensaVinkelText", "Rensa ovanför, Text vid vinkeln"},
           {"cmdRensaGrader", "Rensa ovanför, Gradtal vid vinkeln"},
-          {"cmdRensaMönster", "Rensa ovanför, Sektor- mönster (0..7)"}}},
+          {"cmdRensaMönster", "Rensa ovanför, Sektormönster (0..7)"}}},
         // The histogram: a row of bar values under the class labels ("0->0"
         // while the x scale is empty), a row of patterns.
         {QStringLiteral("frmRitaHistogram"),
@@ -352,7 +373,8 @@ inline const std::map<QString, std::vector<Förväntat>>& Namntabeller() {
         // them (the pictures beside the boxes, the buttons they belong to,
         // the question above the list).
         {QStringLiteral("frmKoefficientservice"),
-         {{"optEF(1)", "Uppgift 1"}, {"optEF(8)", "Uppgift 8"}, {"txt(1)", "x1"}, {"txt(6)", "y3"}}},
+         {{"optFunktion", "Vad önskar du?: Koefficienter till en funktion"},
+          {"optEkvation", "Vad önskar du?: Koefficienter till en ekvation"}}},
         {QStringLiteral("frmAdditionSubtraktion"),
          {{"chkAlla", "Markera vilken eller vilka typer av uppgifter du vill ha: Alla"},
           {"chkAS(1)", "Markera vilken eller vilka typer av uppgifter du vill ha: Typ 1"},

@@ -4,13 +4,16 @@
 // names and the screen reader's names are compared with. The corner boxes of
 // a side, a diagonal and an angle stand in a row after one label: each is
 // named by what its corner is.
+#include <string>
 #include <vector>
 
 namespace zok::test {
 
+// A control of the window by its name, and the name a reader hears for it
+// (UTF-8).
 struct Förväntat {
-    const char* kontroll;
-    const char* namn;
+    std::string kontroll;
+    std::string namn;
 };
 
 inline std::vector<Förväntat> RätblocketsRutor() {

@@ -39,6 +39,10 @@ struct Objekt {
     QRect rekt;
     // The names of the objects it is labelled by, joined by " | ".
     QString etiketter;
+    bool fokuserbar = false;
+    // The name of the frame round it a reader announces on entering it;
+    // none where it lies in no frame.
+    std::optional<QString> grupp;
 };
 
 // What a reader hears a control named by: a drop-down list's name is its
@@ -243,8 +247,11 @@ protected:
                 ADD_FAILURE() << titel.toStdString() << ": AT-SPI kan inte läsa " << rad.toStdString();
                 continue;
             }
-            if (d.size() < 7) continue;
-            objekt.push_back({d[0], d[1], QRect(d[2].toInt(), d[3].toInt(), d[4].toInt(), d[5].toInt()), d[6]});
+            if (d.size() < 9) continue;
+            Objekt o{d[0], d[1], QRect(d[2].toInt(), d[3].toInt(), d[4].toInt(), d[5].toInt()), d[6], false, {}};
+            o.fokuserbar = d[7] == QLatin1String("1");
+            if (d[8].startsWith(QLatin1Char('G'))) o.grupp = d[8].mid(1).simplified();
+            objekt.push_back(o);
         }
         return objekt;
     }
@@ -263,6 +270,15 @@ protected:
         std::map<QString, QRect> hörda;
         int kontroller = 0;
         for (const Objekt& o : träd) {
+            // A row a reader can move to says what it is.
+            if (o.roll == QLatin1String("list item") && o.fokuserbar && o.namn.trimmed().isEmpty())
+                ADD_FAILURE() << fönster.toStdString() << ": en tom rad på " << o.rekt.x() << "," << o.rekt.y()
+                              << " tar fokus";
+            // The frame round a group of options is announced by its name.
+            if ((o.roll == QLatin1String("radio button") || o.roll == QLatin1String("check box")) && o.grupp &&
+                o.grupp->isEmpty() && !o.rekt.isEmpty())
+                ADD_FAILURE() << fönster.toStdString() << ": \"" << HörsMedFrågan(o).toStdString()
+                              << "\" ligger i en ram utan namn";
             if (!ÄrKontroll(o.roll) || o.rekt.isEmpty()) continue;
             ++kontroller;
             const QString namn = HörsMedFrågan(o);
@@ -294,6 +310,28 @@ protected:
         const std::vector<Förväntat> t =
             tabell ? *tabell : (bordet != test::Namntabeller().end() ? bordet->second : std::vector<Förväntat>{});
         MotTabellen(fönster, träd, t);
+        // Read as the window opens, every control the reader reaches has its
+        // row, but a push button heard by the caption it shows.
+        if (!tabell && !test::FönsterUtanFullTabell().contains(fönster)) UtanRad(fönster, träd, t);
+    }
+
+    void UtanRad(const QString& fönster, const std::vector<Objekt>& träd, const std::vector<Förväntat>& tabell) {
+        QSet<QString> rader;
+        for (const Förväntat& f : tabell) rader.insert(QString::fromUtf8(f.kontroll));
+        const Läge nu = s->Läs();
+        for (const Kontrollplats& k : nu.kontroller) {
+            if (k.fönster != fönster || rader.contains(k.namn)) continue;
+            for (const Objekt& o : träd) {
+                if (!ÄrKontroll(o.roll) || o.rekt.isEmpty() || !(o.rekt == k.rekt || k.rekt.contains(o.rekt)))
+                    continue;
+                if (o.roll == QLatin1String("push button") && !k.text.simplified().isEmpty() &&
+                    Hörs(o).simplified() == k.text.simplified())
+                    break;
+                ADD_FAILURE() << (fönster + QLatin1Char('.') + k.namn).toStdString() << " (" << o.roll.toStdString()
+                              << " \"" << HörsMedFrågan(o).toStdString() << "\") har ingen rad i tabellen";
+                break;
+            }
+        }
     }
 
     // Each control of the table, found on the screen where the hook says it
