@@ -154,7 +154,7 @@ TEST_P(Namngivning, VarjeRutaHeterSomLärarenLäserDen) {
                 const auto it = namn.find(QString::fromUtf8(v.kontroll));
                 if (it == namn.end())
                     fel << vem + QStringLiteral(": visas inte");
-                else if (it->second != QString::fromUtf8(v.namn))
+                else if (!HörsSom(it->second, v.namn))
                     fel << vem + QStringLiteral(": heter \"") + it->second + QStringLiteral("\", läraren läser \"") +
                                QString::fromUtf8(v.namn) + QLatin1Char('"');
             }

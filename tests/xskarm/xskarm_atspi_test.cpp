@@ -319,18 +319,22 @@ protected:
         QSet<QString> rader;
         for (const Förväntat& f : tabell) rader.insert(QString::fromUtf8(f.kontroll));
         const Läge nu = s->Läs();
-        for (const Kontrollplats& k : nu.kontroller) {
-            if (k.fönster != fönster || rader.contains(k.namn)) continue;
-            for (const Objekt& o : träd) {
-                if (!ÄrKontroll(o.roll) || o.rekt.isEmpty() || !(o.rekt == k.rekt || k.rekt.contains(o.rekt)))
-                    continue;
-                if (o.roll == QLatin1String("push button") && !k.text.simplified().isEmpty() &&
-                    Hörs(o).simplified() == k.text.simplified())
-                    break;
-                ADD_FAILURE() << (fönster + QLatin1Char('.') + k.namn).toStdString() << " (" << o.roll.toStdString()
-                              << " \"" << HörsMedFrågan(o).toStdString() << "\") har ingen rad i tabellen";
-                break;
+        for (const Objekt& o : träd) {
+            if (!ÄrKontroll(o.roll) || o.rekt.isEmpty()) continue;
+            // The control standing just where the object stands, else the
+            // smallest round it (a check box's object is inside it).
+            const Kontrollplats* k = nullptr;
+            for (const Kontrollplats& c : nu.kontroller) {
+                if (c.fönster != fönster || !c.rekt.contains(o.rekt)) continue;
+                const auto yta = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+                if (!k || c.rekt == o.rekt || (k->rekt != o.rekt && yta(c.rekt) < yta(k->rekt))) k = &c;
             }
+            if (!k || rader.contains(k->namn)) continue;
+            if (o.roll == QLatin1String("push button") && !k->text.simplified().isEmpty() &&
+                Hörs(o).simplified() == k->text.simplified())
+                continue;
+            ADD_FAILURE() << (fönster + QLatin1Char('.') + k->namn).toStdString() << " (" << o.roll.toStdString()
+                          << " \"" << HörsMedFrågan(o).toStdString() << "\") har ingen rad i tabellen";
         }
     }
 
@@ -371,7 +375,7 @@ protected:
             // A drop-down list is heard by its labels, the frame round it
             // among them.
             const QString hörs = HörsMedFrågan(o), namn = QString::fromUtf8(f.namn);
-            if (o.roll == QLatin1String("combo box") ? !hörs.split(QStringLiteral(" | ")).contains(namn) : hörs != namn)
+            if (o.roll == QLatin1String("combo box") ? !hörs.split(QStringLiteral(" | ")).contains(namn) : !test::HörsSom(hörs, f.namn))
                 ADD_FAILURE() << vem << " hörs \"" << hörs.toStdString() << "\", läraren läser \"" << f.namn << '"';
         }
     }
