@@ -1115,8 +1115,30 @@ void Alternativ::Klicka() { Säkrad<QRadioButton>()->click(); }
 
 // ---------------------------------------------------------------- Listruta
 
+namespace {
+
+// A list whose blank rows the focus passes over (Qt's view does so for the
+// arrow keys): Home and End go to the first and last row that takes it.
+class Listwidget final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QModelIndex moveCursor(CursorAction åt, Qt::KeyboardModifiers tangenter) override {
+        if (åt != MoveHome && åt != MoveEnd) return QListWidget::moveCursor(åt, tangenter);
+        const int n = count();
+        for (int i = 0; i < n; ++i) {
+            const int rad = åt == MoveHome ? i : n - 1 - i;
+            if (item(rad)->flags() & Qt::ItemIsEnabled) return model()->index(rad, 0);
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
 QWidget* Listruta::Skapa(QWidget* förälder) {
-    auto* l = new QListWidget(förälder);
+    auto* l = new Listwidget(förälder);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_senast = -1;
