@@ -314,6 +314,51 @@ TEST_P(Namngivning, EtikettSomFårTextNamngerSinRuta) {
     EXPECT_FALSE(k.txt(4).Widget()->isVisibleTo(k.Widget()));
 }
 
+// The frames round the chart tools' "Ja"/"Nej" pairs are announced by the
+// question beside them (read off the tools' pictures in artefakter/namn/),
+// and the options keep the question as their labelled-by relation.
+TEST_P(Namngivning, RamenRuntJaOchNejHeterSomFrågan) {
+    const QString x = QStringLiteral("Skall x-axelns start \"skrynklas\"?");
+    const QString y = QStringLiteral("Skall Y-axelns start \"skrynklas\"?");
+    const std::vector<std::pair<Formulär*, std::vector<std::pair<const char*, QString>>>> tabell = {
+        {&Fönster<frmRitaHistogram>(), {{"frmSkrynklax", x}, {"fraSkrynklaY", y}}},
+        {&Fönster<frmRitaStapeldiagram>(), {{"frmSkrynklax", x}, {"fraSkrynklaY", y}}},
+        {&Fönster<frmRitaStolpDiagram>(), {{"frmSkrynklax", x}, {"fraSkrynklaY", y}}},
+        {&Fönster<frmRitaLinjeDiagram>(),
+         {{"frmSkrynklax", x},
+          {"fraSkrynklaY", y},
+          {"fraTypVal", QStringLiteral("Text under? eller Skala på X-axeln?")},
+          {"fraVågLin", QStringLiteral("Vågrät linjering?")},
+          {"fraLodLin", QStringLiteral("Lodrät linjering?")},
+          {"fraLinjerMellan", QStringLiteral("Linjer mellan kryssen?")}}},
+    };
+    int alternativ = 0;
+    for (const auto& [f, ramar] : tabell) {
+        f->Show();
+        QCoreApplication::processEvents();
+        for (const auto& [ram, fråga] : ramar) {
+            Kontroll* r = nullptr;
+            for (Kontroll* k : f->Kontroller())
+                if (k->Namn() == QString::fromUtf8(ram)) r = k;
+            ASSERT_NE(r, nullptr) << ram;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(r->Widget());
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->text(QAccessible::Name), fråga) << f->Namn().toStdString() << "." << ram;
+            for (Kontroll* k : f->Kontroller())
+                if (k->Behållare() == r && dynamic_cast<Alternativ*>(k)) {
+                    ++alternativ;
+                    EXPECT_TRUE(Etikettnamn(QAccessible::queryAccessibleInterface(k->Widget()), true).contains(fråga))
+                        << k->Namn().toStdString();
+                }
+        }
+        f->Unload();
+        TömBortkastade();
+    }
+    // The 24 options of these frames (the pie, stem-and-leaf and box-plot
+    // tools keep their pairs hidden, without a question).
+    EXPECT_EQ(alternativ, 24);
+}
+
 // A new caption of a heading renames the cells under it, also where the
 // heading first loses its text and then gets one again (the histogram's
 // class labels follow the teacher's entries).

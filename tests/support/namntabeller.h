@@ -1179,4 +1179,16 @@ inline std::vector<std::pair<const char*, std::vector<Förväntat>>> SparaHämta
     };
 }
 
+// The controls a window shows once the teacher has clicked in it (a task
+// chosen, an exercise shown), read off its picture then
+// (artefakter/xskarm/atspi_uppgifter_*.png, the saving tasks' pictures):
+// the screen reader's sweep reads them where they show.
+inline std::map<QString, std::vector<Förväntat>> NamnSedanKlick() {
+    std::vector<Förväntat> sparaHämta;
+    for (const auto& [val, rader] : SparaHämtaNamn()) sparaHämta.insert(sparaHämta.end(), rader.begin(), rader.end());
+    return {{QStringLiteral("frmUppgifter"),
+             {{"Demotext4", "Anvisning om att acceptera"}, {"Demotext3", "Anvisning om slumpningen"}}},
+            {QStringLiteral("frmSparaHämtaTaBortVal"), sparaHämta}};
+}
+
 }  // namespace zok::test

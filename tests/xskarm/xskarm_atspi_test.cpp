@@ -307,8 +307,17 @@ protected:
         // with their question: the window's table, or the one given for the
         // controls a click has shown.
         const auto bordet = test::Namntabeller().find(fönster);
-        const std::vector<Förväntat> t =
+        std::vector<Förväntat> t =
             tabell ? *tabell : (bordet != test::Namntabeller().end() ? bordet->second : std::vector<Förväntat>{});
+        // With the controls the teacher's clicks have shown.
+        if (!tabell) {
+            const Läge nu = s->Läs();
+            const auto sedanKlick = test::NamnSedanKlick();
+            const auto rader = sedanKlick.find(fönster);
+            if (rader != sedanKlick.end())
+                for (const Förväntat& f : rader->second)
+                    if (nu.Kontroll(fönster, QString::fromUtf8(f.kontroll))) t.push_back(f);
+        }
         MotTabellen(fönster, träd, t);
         // Read as the window opens, every control the reader reaches has its
         // row, but a push button heard by the caption it shows.
@@ -359,6 +368,20 @@ protected:
                     if (ÄrKontroll(o.roll) && (inuti ? !o.rekt.isEmpty() && k->rekt.contains(o.rekt) : o.rekt == k->rekt))
                         här.push_back(&o);
                 if (!här.empty()) break;
+            }
+            // Where a control's rectangle holds the boxes of others beside
+            // its own, its own stands at its left edge.
+            if (här.size() > 1 && !(här.front()->rekt == k->rekt)) {
+                const auto avstånd = [&](const Objekt* o) {
+                    return (o->rekt.topLeft() - k->rekt.topLeft()).manhattanLength();
+                };
+                const Objekt* närmast = nullptr;
+                int gånger = 0;
+                for (const Objekt* o : här) {
+                    if (närmast && avstånd(o) == avstånd(närmast)) ++gånger;
+                    if (!närmast || avstånd(o) < avstånd(närmast)) närmast = o, gånger = 1;
+                }
+                if (gånger == 1) här = {närmast};
             }
             if (här.size() != 1) {
                 QStringList hörs;
@@ -777,7 +800,7 @@ TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
                 {"optEF(8)", "Vilken graf önskar du?: 8/ Tredjegradskurva med nollställena x1, x2, x3 samt abs(max/min) <= ym"}};
             const std::vector<Förväntat> ekvation = {
                 {"optEF(1)", "Vilken ekvation önskar du?: 1/ Andragradskvation med rötterna x1 och x2"},
-                {"optEF(5)", "Vilken ekvation önskar du?: Uppgift 5"}};
+                {"optEF(4)", "Vilken ekvation önskar du?: 4/ Femtegradsekvation med rötterna x1, x2, x3, x4 och x5"}};
             ASSERT_TRUE(KlickaPå(fönster, QStringLiteral("optFunktion"), true));
             ASSERT_TRUE(KlickaPå(fönster, QStringLiteral("optEF(1)"), true));
             ASSERT_TRUE(s->VäntaPå([&](const Läge& l) { return Värde(l, fönster, QStringLiteral("optEF(1)")) == QLatin1String("1"); }));
@@ -785,6 +808,10 @@ TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
             ASSERT_TRUE(KlickaPå(fönster, QStringLiteral("optEkvation"), true));
             ASSERT_TRUE(s->VäntaPå([&](const Läge& l) { return Värde(l, fönster, QStringLiteral("optEkvation")) == QLatin1String("1"); }));
             HörsVarForSig(fönster, QStringLiteral("atspi_koefficienter_ekvation") + Storlek(), 3, &ekvation);
+            // The options without a task and the boxes without a label do
+            // not show: nothing a reader reaches is a bare placeholder.
+            ASSERT_TRUE(VäntaKontroll(fönster, QStringLiteral("optEF(5)"), false));
+            ASSERT_TRUE(VäntaKontroll(fönster, QStringLiteral("txt(1)"), false));
         }
         if (fönster == QStringLiteral("frmSparaHämtaTaBortVal"))
             // Each task the window lets the teacher choose shows its boxes.
