@@ -144,7 +144,7 @@ TEST_P(Namngivning, VarjeRutaHeterSomLärarenLäserDen) {
                                        lista->child(i)->text(QAccessible::Name) + QLatin1Char('"');
             }
         }
-        if (!utkast.isEmpty() && !FönsterUtanFullTabell().contains(f->Namn()))
+        if (!utkast.isEmpty())
             fel << f->Namn() + QStringLiteral(": ") + QString::number(utkast.size()) +
                        QStringLiteral(" kontroller som visas saknar rad i tabellen:\n") + utkast.join(QLatin1Char('\n'));
         if (tabell != Namntabeller().end()) {

@@ -2,14 +2,15 @@
 // The names a teacher reads for the controls of every window, written by
 // looking at the windows' pictures (artefakter/namn/): the tables both the
 // accessible names and what a screen reader hears over AT-SPI are compared
-// with. An option or check box is written as it is heard, with its group's
+// with. Every control a reader reaches has its row, but a push button heard
+// by the caption it shows; the sweeps fail on a shown control without one.
+// An option or check box is written as it is heard, with its group's
 // question: "question: answer".
 #include "tests/support/ratblocksnamn.h"
 
 #include <QString>
 
 #include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -21,15 +22,6 @@ inline bool HörsSom(const QString& hörs, const std::string& rad) {
     const QString namn = QString::fromUtf8(rad);
     if (namn.endsWith(QChar(0x2026))) return hörs.startsWith(namn.chopped(1));
     return hörs == namn;
-}
-
-// The windows whose tables do not yet hold a row for every control a reader
-// reaches; every other window's table does, and a control shown there
-// without a row fails the sweeps.
-inline const std::set<QString>& FönsterUtanFullTabell() {
-    static const std::set<QString> f = {
-    };
-    return f;
 }
 
 // Read off the windows' pictures at 1280 x 1024 (the same at 1920 x 1080).

@@ -321,7 +321,7 @@ protected:
         MotTabellen(fönster, träd, t);
         // Read as the window opens, every control the reader reaches has its
         // row, but a push button heard by the caption it shows.
-        if (!tabell && !test::FönsterUtanFullTabell().contains(fönster)) UtanRad(fönster, träd, t);
+        if (!tabell) UtanRad(fönster, träd, t);
     }
 
     void UtanRad(const QString& fönster, const std::vector<Objekt>& träd, const std::vector<Förväntat>& tabell) {
