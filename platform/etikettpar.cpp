@@ -16,8 +16,11 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QVariant>
 #include <QWidget>
+
+#include <map>
 
 namespace zok {
 
@@ -40,6 +43,19 @@ QString Text(QObject* o) {
     return {};
 }
 
+}  // namespace
+
+QString SomNamn(const QString& rubrik) {
+    // A hyphen at a word's end before a word in lower case, but before the
+    // words that join two compounds ("Text- och bakgrundsfärger").
+    static const QRegularExpression avstavning(
+        QStringLiteral("(\\p{L})-\\s+(?!(?:och|eller|resp|samt|till)\\b)(\\p{Ll})"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return rubrik.simplified().replace(avstavning, QStringLiteral("\\1\\2"));
+}
+
+namespace {
+
 void NamngeRuta(QWidget* ruta) {
     const QVariant d = ruta->property(kDeklarerat);
     if (!d.isValid()) return;
@@ -50,7 +66,7 @@ void NamngeRuta(QWidget* ruta) {
             // The caption a button or an option draws in its label.
             if (auto* l = ruta->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
                 l && !l->text().trimmed().isEmpty()) {
-                delar << l->text().simplified();
+                delar << SomNamn(l->text());
                 frånEtikett = true;
             }
             continue;
@@ -61,9 +77,9 @@ void NamngeRuta(QWidget* ruta) {
         }
         QStringList rader;
         for (QObject* o : del.value<QList<QObject*>>())
-            if (const QString t = Text(o); !t.trimmed().isEmpty()) rader << t.simplified();
+            if (const QString t = Text(o); !t.trimmed().isEmpty()) rader << SomNamn(t);
         if (!rader.isEmpty()) {
-            delar << rader.join(QLatin1Char(' '));
+            delar << SomNamn(rader.join(QLatin1Char(' ')));
             frånEtikett = true;
         }
     }
@@ -146,8 +162,27 @@ void Formulär::TillämpaNamn(Kontroll* k) {
         w->setProperty(kDeklarerat, delar);
         NamngeRuta(w);
     }
-    if (fråga && fråga->m_widget) etiketter << fråga->m_widget;
+    if (fråga && fråga->m_widget) {
+        etiketter << fråga->m_widget;
+        NamngeGruppen(k, fråga);
+    }
     w->setProperty(kEtiketterSomNamnger, QVariant::fromValue(etiketter));
+}
+
+void Formulär::NamngeGruppen(Kontroll* alternativ, Kontroll* fråga) {
+    // A reader announces the frame round a group as it enters it: a frame
+    // without a caption of its own is named by the group's question, and
+    // renamed with it.
+    auto* ram = dynamic_cast<Ram*>(alternativ->Behållare());
+    if (!ram || ram == fråga || !ram->m_widget || m_namndelar.contains(ram)) return;
+    QWidget* r = ram->m_widget;
+    if (!static_cast<QGroupBox*>(r)->title().trimmed().isEmpty()) return;
+    QWidget* f = fråga->m_widget;
+    r->setProperty(kDeklarerat, QVariantList{QVariant::fromValue(QList<QObject*>{f})});
+    QList<QObject*> rutor = Lista(f, kRutor);
+    if (!rutor.contains(r)) rutor << r;
+    f->setProperty(kRutor, QVariant::fromValue(rutor));
+    NamngeRuta(r);
 }
 
 void DöpOm(QWidget* kontroll) { NamngeRuta(kontroll); }
@@ -162,6 +197,22 @@ void Formulär::KopplaEtiketter() {
     for (Kontroll* k : m_kontroller)
         if (k->m_widget) k->m_widget->setProperty(kRutor, QVariant());
     for (Kontroll* k : m_kontroller) TillämpaNamn(k);
+    // An option alone in a frame without a caption (a frame that keeps it
+    // apart from the options beside it): the frame a reader enters is
+    // named as the option.
+    std::map<Kontroll*, std::vector<Kontroll*>> iRam;
+    for (Kontroll* k : m_kontroller)
+        if (auto* ram = dynamic_cast<Ram*>(k->Behållare());
+            ram && (dynamic_cast<Alternativ*>(k) || dynamic_cast<Kryssruta*>(k)))
+            iRam[ram].push_back(k);
+    for (const auto& [ram, alternativ] : iRam) {
+        if (alternativ.size() != 1 || m_namndelar.contains(ram) || !ram->m_widget) continue;
+        if (!static_cast<QGroupBox*>(ram->m_widget)->title().trimmed().isEmpty()) continue;
+        const auto delar = m_namndelar.find(alternativ.front());
+        if (delar == m_namndelar.end()) continue;
+        m_namndelar[ram] = delar->second;
+        TillämpaNamn(ram);
+    }
 }
 
 }  // namespace zok

@@ -19,4 +19,9 @@ inline constexpr char kDeklareradeNamndelar[] = "zokDeklareradeNamndelar";
 // Names the control again from its parts (its caption changed).
 void DöpOm(QWidget* kontroll);
 
+// A caption as a name is read: on one row, without the hyphen that breaks a
+// word over two rows ("Visa sektor- värdena" is read "Visa sektorvärdena";
+// "Text- och bakgrundsfärger" keeps its hyphen).
+QString SomNamn(const QString& rubrik);
+
 }  // namespace zok

@@ -178,6 +178,8 @@ private:
     bool m_etiketterKopplade = false;
     // Gives the loaded control its declared name and labels.
     void TillämpaNamn(Kontroll* k);
+    // Names the frame round an option's group by the group's question.
+    void NamngeGruppen(Kontroll* alternativ, Kontroll* fråga);
     std::map<Kontroll*, std::vector<Namndel>> m_namndelar;
     std::map<Kontroll*, Kontroll*> m_frågor;
     // The widgets Tab visits now (shown and enabled), in order.

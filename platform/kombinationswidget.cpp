@@ -1,5 +1,7 @@
 #include "platform/kombinationswidget.h"
 
+#include "platform/etikettpar.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -23,7 +25,7 @@ namespace {
 QString Läst(const QLabel* l) {
     QString text = l->text();
     text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    return text.simplified();
+    return SomNamn(text);
 }
 
 // What names the control: the labels (or a frame, an option's question)

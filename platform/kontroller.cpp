@@ -733,6 +733,9 @@ void Etikett::SetCaption(const QString& text) {
     auto* l = Säkrad<QLabel>();
     const bool förut = HarSynligText();
     l->setText(TillVisning(text));
+    // Read on one row, without the hyphen that breaks a word over two.
+    const QString läst = SomNamn(l->text());
+    l->setAccessibleName(läst == l->text().simplified() ? QString() : läst);
     DöpRutorEfterEtikett(l, l->text());
     PassaText();
     // Labels beside it give way to its text, or no longer need to.
@@ -1112,8 +1115,30 @@ void Alternativ::Klicka() { Säkrad<QRadioButton>()->click(); }
 
 // ---------------------------------------------------------------- Listruta
 
+namespace {
+
+// A list whose blank rows the focus passes over (Qt's view does so for the
+// arrow keys): Home and End go to the first and last row that takes it.
+class Listwidget final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QModelIndex moveCursor(CursorAction åt, Qt::KeyboardModifiers tangenter) override {
+        if (åt != MoveHome && åt != MoveEnd) return QListWidget::moveCursor(åt, tangenter);
+        const int n = count();
+        for (int i = 0; i < n; ++i) {
+            const int rad = åt == MoveHome ? i : n - 1 - i;
+            if (item(rad)->flags() & Qt::ItemIsEnabled) return model()->index(rad, 0);
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
 QWidget* Listruta::Skapa(QWidget* förälder) {
-    auto* l = new QListWidget(förälder);
+    auto* l = new Listwidget(förälder);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_senast = -1;
@@ -1175,6 +1200,9 @@ void Listruta::AddItem(const QString& rad) {
     {
         const QSignalBlocker spärr(l);
         l->addItem(rad);
+        // A blank row spaces the rows out: it is never chosen and the focus
+        // passes over it.
+        if (rad.trimmed().isEmpty()) l->item(l->count() - 1)->setFlags(Qt::NoItemFlags);
     }
     // The first row tells the height of a row.
     if (l->count() == 1) PlaceraOm();

@@ -102,12 +102,26 @@ TEST_P(Namngivning, VarjeRutaHeterSomLärarenLäserDen) {
         QCoreApplication::processEvents();
         f->Widget()->grab().save(QDir(mapp).filePath(storlek + QLatin1Char('_') + f->Namn() + QStringLiteral(".png")));
         const auto tabell = Namntabeller().find(f->Namn());
+        std::set<QString> iTabellen;
+        if (tabell != Namntabeller().end())
+            for (const Förväntat& v : tabell->second) iTabellen.insert(QString::fromUtf8(v.kontroll));
         std::map<QString, QString> namn;
+        QStringList utkast;
         for (Kontroll* k : f->Kontroller()) {
-            if (!k->Enabled() || !k->Widget()->isVisibleTo(f->Widget())) continue;
+            if (!k->Widget()->isVisibleTo(f->Widget())) continue;
             if (dynamic_cast<Etikett*>(k) || dynamic_cast<Ram*>(k) || dynamic_cast<Bildruta*>(k)) continue;
             namn[k->Namn()] = Hörs(k->Widget());
             const QString vem = f->Namn() + QLatin1Char('.') + k->Namn();
+            // Every control a reader reaches has its row, but a push button
+            // heard by the caption it shows.
+            auto* knapp = dynamic_cast<Knapp*>(k);
+            const bool egenRubrik = knapp && !knapp->Caption().simplified().isEmpty() &&
+                                    namn[k->Namn()] == knapp->Caption().simplified();
+            if (!egenRubrik && !iTabellen.contains(k->Namn()))
+                utkast << QStringLiteral("{\"") + k->Namn() + QStringLiteral("\", \"") +
+                              QString(namn[k->Namn()]).replace(QLatin1Char('"'), QStringLiteral("\\\"")) +
+                              QStringLiteral("\"},");
+            if (!k->Enabled()) continue;
             ++prövade;
             if (namn[k->Namn()].isEmpty()) fel << vem + QStringLiteral(": inget namn");
             // A drop-down list reads its value and holds its list, a row
@@ -130,6 +144,9 @@ TEST_P(Namngivning, VarjeRutaHeterSomLärarenLäserDen) {
                                        lista->child(i)->text(QAccessible::Name) + QLatin1Char('"');
             }
         }
+        if (!utkast.isEmpty())
+            fel << f->Namn() + QStringLiteral(": ") + QString::number(utkast.size()) +
+                       QStringLiteral(" kontroller som visas saknar rad i tabellen:\n") + utkast.join(QLatin1Char('\n'));
         if (tabell != Namntabeller().end()) {
             prövadeFönster.insert(f->Namn());
             for (const Förväntat& v : tabell->second) {
@@ -137,7 +154,7 @@ TEST_P(Namngivning, VarjeRutaHeterSomLärarenLäserDen) {
                 const auto it = namn.find(QString::fromUtf8(v.kontroll));
                 if (it == namn.end())
                     fel << vem + QStringLiteral(": visas inte");
-                else if (it->second != QString::fromUtf8(v.namn))
+                else if (!HörsSom(it->second, v.namn))
                     fel << vem + QStringLiteral(": heter \"") + it->second + QStringLiteral("\", läraren läser \"") +
                                QString::fromUtf8(v.namn) + QLatin1Char('"');
             }
@@ -174,6 +191,13 @@ void HörsVarForSig(Formulär* f, const QString& när, QStringList& fel) {
                                 namn.startsWith(QStringLiteral("Uppgift ")));
         if (alternativ && !utanFråga && !namn.contains(QStringLiteral(": ")) && !namn.contains(QStringLiteral(", ")))
             fel << här + QStringLiteral(": hörs utan sin grupps fråga (\"") + namn + QStringLiteral("\")");
+        // The frame round an option's group is announced by its name as a
+        // reader enters it.
+        if ((alternativ || dynamic_cast<Kryssruta*>(k)) && dynamic_cast<Ram*>(k->Behållare())) {
+            QAccessibleInterface* ram = QAccessible::queryAccessibleInterface(k->Behållare()->Widget());
+            if (!ram || ram->text(QAccessible::Name).trimmed().isEmpty())
+                fel << här + QStringLiteral(": ligger i ramen ") + k->Behållare()->Namn() + QStringLiteral(" utan namn");
+        }
         const auto [it, ny] = vem.emplace(namn, k->Namn());
         if (!ny) fel << här + QStringLiteral(": hörs som ") + it->second + QStringLiteral(", \"") + namn + QLatin1Char('"');
     }
@@ -186,10 +210,15 @@ TEST_P(Namngivning, IngaTvåKontrollerIEttFönsterHörsLika) {
         QCoreApplication::processEvents();
         HörsVarForSig(f, QString(), fel);
         // A control the window keeps hidden is named too, for the click
-        // that shows it.
+        // that shows it; but the coefficient service's task options and
+        // boxes, which show only with the caption and label a task gives
+        // them (EtikettSomFårTextNamngerSinRuta reads them then).
         for (Kontroll* k : f->Kontroller()) {
             if (dynamic_cast<Etikett*>(k) || dynamic_cast<Ram*>(k) || dynamic_cast<Bildruta*>(k)) continue;
             if (k->Widget()->isVisibleTo(f->Widget())) continue;
+            if (f->Namn() == QLatin1String("frmKoefficientservice") &&
+                (k->Namn().startsWith(QLatin1String("optEF(")) || k->Namn().startsWith(QLatin1String("txt("))))
+                continue;
             if (Hörs(k->Widget()).isEmpty()) fel << f->Namn() + QLatin1Char('.') + k->Namn() + QStringLiteral(" (dold): inget namn");
         }
         f->Unload();
@@ -270,16 +299,64 @@ TEST_P(Namngivning, EtikettSomFårTextNamngerSinRuta) {
     };
     for (const auto& [kontroll, namn] : funktion) EXPECT_EQ(Hörs(kontroll->Widget()).toStdString(), namn) << kontroll->Namn().toStdString();
     // The equations have four tasks: the last four options lose their
-    // captions and are heard by their frame's heading and their place, and
-    // the boxes lose their labels and are named as on opening.
+    // captions and the boxes their labels, and none of them shows then
+    // (nothing a reader reaches is named by a bare placeholder).
     k.optEkvation.Klicka();
     QCoreApplication::processEvents();
     EXPECT_EQ(Hörs(k.optEF(1).Widget()),
               QStringLiteral("Vilken ekvation önskar du?: 1/ Andragradskvation med rötterna x1 och x2"));
-    EXPECT_EQ(Hörs(k.optEF(5).Widget()), QStringLiteral("Vilken ekvation önskar du?: Uppgift 5"));
-    EXPECT_EQ(Hörs(k.optEF(8).Widget()), QStringLiteral("Vilken ekvation önskar du?: Uppgift 8"));
-    EXPECT_EQ(Namn(k.txt(1).Widget()), QStringLiteral("x1"));
-    EXPECT_EQ(Namn(k.txt(4).Widget()), QStringLiteral("y2"));
+    for (int n = 5; n <= 8; ++n) EXPECT_FALSE(k.optEF(n).Widget()->isVisibleTo(k.Widget())) << n;
+    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(k.txt(i).Widget()->isVisibleTo(k.Widget())) << i;
+    k.optEF(2).Klicka();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Namn(k.txt(2).Widget()), QStringLiteral("x2:"));
+    EXPECT_EQ(Namn(k.txt(3).Widget()), QStringLiteral("x3:"));
+    EXPECT_FALSE(k.txt(4).Widget()->isVisibleTo(k.Widget()));
+}
+
+// The frames round the chart tools' "Ja"/"Nej" pairs are announced by the
+// question beside them (read off the tools' pictures in artefakter/namn/),
+// and the options keep the question as their labelled-by relation.
+TEST_P(Namngivning, RamenRuntJaOchNejHeterSomFrågan) {
+    const QString x = QStringLiteral("Skall x-axelns start \"skrynklas\"?");
+    const QString y = QStringLiteral("Skall Y-axelns start \"skrynklas\"?");
+    const std::vector<std::pair<Formulär*, std::vector<std::pair<const char*, QString>>>> tabell = {
+        {&Fönster<frmRitaHistogram>(), {{"frmSkrynklax", x}, {"fraSkrynklaY", y}}},
+        {&Fönster<frmRitaStapeldiagram>(), {{"frmSkrynklax", x}, {"fraSkrynklaY", y}}},
+        {&Fönster<frmRitaStolpDiagram>(), {{"frmSkrynklax", x}, {"fraSkrynklaY", y}}},
+        {&Fönster<frmRitaLinjeDiagram>(),
+         {{"frmSkrynklax", x},
+          {"fraSkrynklaY", y},
+          {"fraTypVal", QStringLiteral("Text under? eller Skala på X-axeln?")},
+          {"fraVågLin", QStringLiteral("Vågrät linjering?")},
+          {"fraLodLin", QStringLiteral("Lodrät linjering?")},
+          {"fraLinjerMellan", QStringLiteral("Linjer mellan kryssen?")}}},
+    };
+    int alternativ = 0;
+    for (const auto& [f, ramar] : tabell) {
+        f->Show();
+        QCoreApplication::processEvents();
+        for (const auto& [ram, fråga] : ramar) {
+            Kontroll* r = nullptr;
+            for (Kontroll* k : f->Kontroller())
+                if (k->Namn() == QString::fromUtf8(ram)) r = k;
+            ASSERT_NE(r, nullptr) << ram;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(r->Widget());
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->text(QAccessible::Name), fråga) << f->Namn().toStdString() << "." << ram;
+            for (Kontroll* k : f->Kontroller())
+                if (k->Behållare() == r && dynamic_cast<Alternativ*>(k)) {
+                    ++alternativ;
+                    EXPECT_TRUE(Etikettnamn(QAccessible::queryAccessibleInterface(k->Widget()), true).contains(fråga))
+                        << k->Namn().toStdString();
+                }
+        }
+        f->Unload();
+        TömBortkastade();
+    }
+    // The 24 options of these frames (the pie, stem-and-leaf and box-plot
+    // tools keep their pairs hidden, without a question).
+    EXPECT_EQ(alternativ, 24);
 }
 
 // A new caption of a heading renames the cells under it, also where the

@@ -284,8 +284,11 @@ TEST_F(Demoväljare, PilarnaFlyttarOchEnterMellanslagOchKlickVäljer) {
     for (int i = 0; i < 6; ++i) QTest::keyClick(lista, Qt::Key_Down);
     QTest::keyClick(lista, Qt::Key_Up);
     QTest::keyClick(lista, Qt::Key_PageDown);
+    // Home goes to the first heading (the blank row above it takes no
+    // focus); down past the clock rows, the blank row after them passed
+    // over, the next heading and its first row.
     QTest::keyClick(lista, Qt::Key_Home);
-    for (int i = 0; i < 6; ++i) QTest::keyClick(lista, Qt::Key_Down);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(lista, Qt::Key_Down);
     LåtHändelsernaKöra();
     EXPECT_EQ(f.lstPoster.Text(), QStringLiteral(" Addera två tvåsiffriga tal (ger minnessiffra)   5230"));
     EXPECT_EQ(f.ValdaDemokoder, QStringLiteral("3908"));
@@ -300,9 +303,17 @@ TEST_F(Demoväljare, PilarnaFlyttarOchEnterMellanslagOchKlickVäljer) {
     EXPECT_EQ(Valda().AntalValda, 4);
     // Enter on a heading row chooses nothing.
     QTest::keyClick(lista, Qt::Key_Home);
-    QTest::keyClick(lista, Qt::Key_Down);
     QTest::keyClick(lista, Qt::Key_Return);
     EXPECT_EQ(f.AntalDemoval, 4);
+    // No row the keys reach is blank: a reader never hears an empty row.
+    QStringList nådda;
+    for (int i = 0; i < 90; ++i) {
+        nådda << f.lstPoster.Text();
+        QTest::keyClick(lista, Qt::Key_Down);
+    }
+    EXPECT_FALSE(nådda.contains(QString())) << nådda.join(QLatin1Char('|')).toStdString();
+    for (const QString& rad : nådda) EXPECT_FALSE(rad.trimmed().isEmpty());
+    EXPECT_EQ(f.lstPoster.Text(), QStringLiteral(" Hur räknar man ut motstående katet i denna figur (tan)   6210"));
     // A double click on " Rektangel   2801", as the window system brings
     // it: a click, then a press, the double click and a release.
     lista->scrollToItem(lista->item(35));

@@ -178,8 +178,13 @@ TEST_F(Bänk, TommaOchOkoppladeRader) {
         EXPECT_EQ(b().Text1.Text(), QStringLiteral("abc"));
         EXPECT_TRUE(b().Text11.Text().isEmpty());
     }
+    // The blank rows 68 to 70 are never chosen (they take no focus): a
+    // click on one leaves the list without a choice, and running asks for
+    // one.
     for (int rad : {68, 69, 70}) {
+        b().lstListan.SetListIndex(-1);
         KlickaRad(b().lstListan, rad - 1);
+        EXPECT_EQ(b().lstListan.ListIndex(), -1) << rad;
         Verkställ();
         EXPECT_EQ(b().Text11.Text(), QString::fromUtf8("Du måste välja vad du skall testa. ")) << rad;
     }

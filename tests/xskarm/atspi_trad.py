@@ -7,10 +7,13 @@ D-Bus).
         the given title in any application on the bus, then writes one line
         per object inside it:
 
-            role<TAB>name<TAB>x<TAB>y<TAB>width<TAB>height<TAB>labelled by
+            role<TAB>name<TAB>x<TAB>y<TAB>width<TAB>height<TAB>labelled by<TAB>focusable<TAB>group
 
-        with the place on the screen and the names of the objects that label
-        it (joined by " | ").
+        with the place on the screen, the names of the objects that label
+        it (joined by " | "), "1" where it can take the focus (else "0"),
+        and the group it lies in: "-" for none, else "G" and the name of
+        the nearest panel round it (the frame a reader announces on
+        entering it).
 
     atspi_trad.py SECONDS TITLE lista X Y WIDTH HEIGHT [CHOICE]
         reads the drop-down list standing at that place as a reader uses it:
@@ -88,24 +91,31 @@ def etiketter(o):
     return " | ".join(namn)
 
 
-def rad(o):
+GRUPPER = ("panel", "grouping")
+
+
+def rad(o, grupp):
     e = o.get_extents(Atspi.CoordType.SCREEN)
-    return "%s\t%s\t%d\t%d\t%d\t%d\t%s" % (ren(o.get_role_name()), ren(o.get_name()), e.x, e.y, e.width, e.height,
-                                          etiketter(o))
+    fokus = "1" if o.get_state_set().contains(Atspi.StateType.FOCUSABLE) else "0"
+    return "%s\t%s\t%d\t%d\t%d\t%d\t%s\t%s\t%s" % (ren(o.get_role_name()), ren(o.get_name()), e.x, e.y, e.width,
+                                                   e.height, etiketter(o), fokus,
+                                                   "-" if grupp is None else "G" + grupp)
 
 
 def alla(f):
-    kö = [(c, "barn %d" % i) for i, c in enumerate(barn(f, "fönstret"))]
+    kö = [(c, "barn %d" % i, None) for i, c in enumerate(barn(f, "fönstret"))]
     sedda = 0
     while kö and sedda < 20000:
-        o, vad = kö.pop(0)
+        o, vad, grupp = kö.pop(0)
         sedda += 1
         try:
-            yield o, rad(o)
+            text = rad(o, grupp)
+            egen = ren(o.get_name()).strip() if o.get_role_name() in GRUPPER else grupp
         except Exception as fel:
             oläsbar(vad, fel)
             continue
-        kö.extend((c, "%s/%d" % (vad, i)) for i, c in enumerate(barn(o, vad)))
+        yield o, text
+        kö.extend((c, "%s/%d" % (vad, i), egen) for i, c in enumerate(barn(o, vad)))
 
 
 def handling(o, *namn):

@@ -39,6 +39,10 @@ struct Objekt {
     QRect rekt;
     // The names of the objects it is labelled by, joined by " | ".
     QString etiketter;
+    bool fokuserbar = false;
+    // The name of the frame round it a reader announces on entering it;
+    // none where it lies in no frame.
+    std::optional<QString> grupp;
 };
 
 // What a reader hears a control named by: a drop-down list's name is its
@@ -243,8 +247,11 @@ protected:
                 ADD_FAILURE() << titel.toStdString() << ": AT-SPI kan inte läsa " << rad.toStdString();
                 continue;
             }
-            if (d.size() < 7) continue;
-            objekt.push_back({d[0], d[1], QRect(d[2].toInt(), d[3].toInt(), d[4].toInt(), d[5].toInt()), d[6]});
+            if (d.size() < 9) continue;
+            Objekt o{d[0], d[1], QRect(d[2].toInt(), d[3].toInt(), d[4].toInt(), d[5].toInt()), d[6], false, {}};
+            o.fokuserbar = d[7] == QLatin1String("1");
+            if (d[8].startsWith(QLatin1Char('G'))) o.grupp = d[8].mid(1).simplified();
+            objekt.push_back(o);
         }
         return objekt;
     }
@@ -263,6 +270,15 @@ protected:
         std::map<QString, QRect> hörda;
         int kontroller = 0;
         for (const Objekt& o : träd) {
+            // A row a reader can move to says what it is.
+            if (o.roll == QLatin1String("list item") && o.fokuserbar && o.namn.trimmed().isEmpty())
+                ADD_FAILURE() << fönster.toStdString() << ": en tom rad på " << o.rekt.x() << "," << o.rekt.y()
+                              << " tar fokus";
+            // The frame round a group of options is announced by its name.
+            if ((o.roll == QLatin1String("radio button") || o.roll == QLatin1String("check box")) && o.grupp &&
+                o.grupp->isEmpty() && !o.rekt.isEmpty())
+                ADD_FAILURE() << fönster.toStdString() << ": \"" << HörsMedFrågan(o).toStdString()
+                              << "\" ligger i en ram utan namn";
             if (!ÄrKontroll(o.roll) || o.rekt.isEmpty()) continue;
             ++kontroller;
             const QString namn = HörsMedFrågan(o);
@@ -291,9 +307,44 @@ protected:
         // with their question: the window's table, or the one given for the
         // controls a click has shown.
         const auto bordet = test::Namntabeller().find(fönster);
-        const std::vector<Förväntat> t =
+        std::vector<Förväntat> t =
             tabell ? *tabell : (bordet != test::Namntabeller().end() ? bordet->second : std::vector<Förväntat>{});
+        // With the controls the teacher's clicks have shown.
+        if (!tabell) {
+            const Läge nu = s->Läs();
+            const auto sedanKlick = test::NamnSedanKlick();
+            const auto rader = sedanKlick.find(fönster);
+            if (rader != sedanKlick.end())
+                for (const Förväntat& f : rader->second)
+                    if (nu.Kontroll(fönster, QString::fromUtf8(f.kontroll))) t.push_back(f);
+        }
         MotTabellen(fönster, träd, t);
+        // Read as the window opens, every control the reader reaches has its
+        // row, but a push button heard by the caption it shows.
+        if (!tabell) UtanRad(fönster, träd, t);
+    }
+
+    void UtanRad(const QString& fönster, const std::vector<Objekt>& träd, const std::vector<Förväntat>& tabell) {
+        QSet<QString> rader;
+        for (const Förväntat& f : tabell) rader.insert(QString::fromUtf8(f.kontroll));
+        const Läge nu = s->Läs();
+        for (const Objekt& o : träd) {
+            if (!ÄrKontroll(o.roll) || o.rekt.isEmpty()) continue;
+            // The control standing just where the object stands, else the
+            // smallest round it (a check box's object is inside it).
+            const Kontrollplats* k = nullptr;
+            for (const Kontrollplats& c : nu.kontroller) {
+                if (c.fönster != fönster || !c.rekt.contains(o.rekt)) continue;
+                const auto yta = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+                if (!k || c.rekt == o.rekt || (k->rekt != o.rekt && yta(c.rekt) < yta(k->rekt))) k = &c;
+            }
+            if (!k || rader.contains(k->namn)) continue;
+            if (o.roll == QLatin1String("push button") && !k->text.simplified().isEmpty() &&
+                Hörs(o).simplified() == k->text.simplified())
+                continue;
+            ADD_FAILURE() << (fönster + QLatin1Char('.') + k->namn).toStdString() << " (" << o.roll.toStdString()
+                          << " \"" << HörsMedFrågan(o).toStdString() << "\") har ingen rad i tabellen";
+        }
     }
 
     // Each control of the table, found on the screen where the hook says it
@@ -318,6 +369,20 @@ protected:
                         här.push_back(&o);
                 if (!här.empty()) break;
             }
+            // Where a control's rectangle holds the boxes of others beside
+            // its own, its own stands at its left edge.
+            if (här.size() > 1 && !(här.front()->rekt == k->rekt)) {
+                const auto avstånd = [&](const Objekt* o) {
+                    return (o->rekt.topLeft() - k->rekt.topLeft()).manhattanLength();
+                };
+                const Objekt* närmast = nullptr;
+                int gånger = 0;
+                for (const Objekt* o : här) {
+                    if (närmast && avstånd(o) == avstånd(närmast)) ++gånger;
+                    if (!närmast || avstånd(o) < avstånd(närmast)) närmast = o, gånger = 1;
+                }
+                if (gånger == 1) här = {närmast};
+            }
             if (här.size() != 1) {
                 QStringList hörs;
                 for (const Objekt* o : här) hörs << o->roll + QStringLiteral(" \"") + HörsMedFrågan(*o) + QLatin1Char('"');
@@ -333,7 +398,7 @@ protected:
             // A drop-down list is heard by its labels, the frame round it
             // among them.
             const QString hörs = HörsMedFrågan(o), namn = QString::fromUtf8(f.namn);
-            if (o.roll == QLatin1String("combo box") ? !hörs.split(QStringLiteral(" | ")).contains(namn) : hörs != namn)
+            if (o.roll == QLatin1String("combo box") ? !hörs.split(QStringLiteral(" | ")).contains(namn) : !test::HörsSom(hörs, f.namn))
                 ADD_FAILURE() << vem << " hörs \"" << hörs.toStdString() << "\", läraren läser \"" << f.namn << '"';
         }
     }
@@ -735,7 +800,7 @@ TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
                 {"optEF(8)", "Vilken graf önskar du?: 8/ Tredjegradskurva med nollställena x1, x2, x3 samt abs(max/min) <= ym"}};
             const std::vector<Förväntat> ekvation = {
                 {"optEF(1)", "Vilken ekvation önskar du?: 1/ Andragradskvation med rötterna x1 och x2"},
-                {"optEF(5)", "Vilken ekvation önskar du?: Uppgift 5"}};
+                {"optEF(4)", "Vilken ekvation önskar du?: 4/ Femtegradsekvation med rötterna x1, x2, x3, x4 och x5"}};
             ASSERT_TRUE(KlickaPå(fönster, QStringLiteral("optFunktion"), true));
             ASSERT_TRUE(KlickaPå(fönster, QStringLiteral("optEF(1)"), true));
             ASSERT_TRUE(s->VäntaPå([&](const Läge& l) { return Värde(l, fönster, QStringLiteral("optEF(1)")) == QLatin1String("1"); }));
@@ -743,6 +808,10 @@ TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
             ASSERT_TRUE(KlickaPå(fönster, QStringLiteral("optEkvation"), true));
             ASSERT_TRUE(s->VäntaPå([&](const Läge& l) { return Värde(l, fönster, QStringLiteral("optEkvation")) == QLatin1String("1"); }));
             HörsVarForSig(fönster, QStringLiteral("atspi_koefficienter_ekvation") + Storlek(), 3, &ekvation);
+            // The options without a task and the boxes without a label do
+            // not show: nothing a reader reaches is a bare placeholder.
+            ASSERT_TRUE(VäntaKontroll(fönster, QStringLiteral("optEF(5)"), false));
+            ASSERT_TRUE(VäntaKontroll(fönster, QStringLiteral("txt(1)"), false));
         }
         if (fönster == QStringLiteral("frmSparaHämtaTaBortVal"))
             // Each task the window lets the teacher choose shows its boxes.

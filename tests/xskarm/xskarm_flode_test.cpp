@@ -243,9 +243,13 @@ TEST_F(XFlöde, DemoväljarensPilarFlyttarOchEnterVäljer) {
         EXPECT_EQ(Antal(*l), antal) << tangent.toStdString() << " till rad " << rad;
         return true;
     };
-    for (int rad = 3; rad <= 7; ++rad) ASSERT_TRUE(Flytta(QStringLiteral("Down"), rad));
+    // The blank row 4 between the clock rows and the next heading takes no
+    // focus: the keys pass over it both ways.
+    for (int rad : {3, 5, 6, 7}) ASSERT_TRUE(Flytta(QStringLiteral("Down"), rad));
     ASSERT_TRUE(Flytta(QStringLiteral("Up"), 6));
     ASSERT_TRUE(Flytta(QStringLiteral("Up"), 5));
+    ASSERT_TRUE(Flytta(QStringLiteral("Up"), 3));
+    ASSERT_TRUE(Flytta(QStringLiteral("Down"), 5));
     ASSERT_TRUE(Flytta(QStringLiteral("Down"), 6));   // " Addera två tvåsiffriga tal ...   5230"
     SparaSkärmen(QStringLiteral("demoväljaren_pilar"));
     s->Tangent(QStringLiteral("Return"));

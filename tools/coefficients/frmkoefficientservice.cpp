@@ -87,9 +87,8 @@ bool Läsbar(const QString& text) {
 }  // namespace
 
 frmKoefficientservice::frmKoefficientservice() : Formulär(QStringLiteral("frmKoefficientservice")) {
-    // A task's option by its caption once the kind is chosen, a box by the
-    // label the task gives it (by the names the load gives them while there
-    // is none).
+    // A task's option by its caption, a box by the label the task gives it
+    // (neither shows without them).
     for (int n = 1; n <= 8; ++n) Namnge(optEF(n), {Namndel::Rubriken()});
     for (int i = 1; i <= 6; ++i) Namnge(txt(i), {lbl(i)});
     optFunktion.VidKlick([this] { VäljArt(true); });
@@ -157,14 +156,13 @@ void frmKoefficientservice::Form_Load() {
         optEF(n).Move(0.02 * W, 0.04 * n * H, 0.55 * W, 0.04 * H);
         optEF(n).SetFont(kArial, F(22));
         optEF(n).SetCaption(QString());
-        // Until a kind is chosen the options stand without captions.
-        optEF(n).SättTillgängligtNamn(QStringLiteral("Uppgift %1").arg(n));
+        // Until a kind is chosen there is no task to choose: an option
+        // shows only with its task's caption.
+        optEF(n).SetVisible(false);
     }
-    // The boxes' labels come with the task: until then the boxes are named
-    // by the values they take in the first task of most kinds.
-    static const char* const kRutnamn[6] = {"x1", "y1", "x2", "y2", "x3", "y3"};
+    // The boxes' labels come with the task: a box shows only with its label.
     for (int i = 1; i <= 6; ++i) {
-        txt(i).SättTillgängligtNamn(QString::fromLatin1(kRutnamn[i - 1]));
+        txt(i).SetVisible(false);
         lbl(i).Move((0.07 + 0.15 * (i - 1)) * W, 0.82 * H, 0.1 * W, 0.08 * H);
         lbl(i).SetFont(kArial, F(34));
         lbl(i).SetForeColor(kSvart);
@@ -188,6 +186,7 @@ void frmKoefficientservice::VäljArt(bool funktion) {
     cmdRita.SetEnabled(false);
     for (int i = 1; i <= 6; ++i) {
         txt(i).SetEnabled(false);
+        txt(i).SetVisible(false);
         lbl(i).SetCaption(QString());
     }
     fraEkvFunk.SetCaption(funktion ? QStringLiteral("Vilken graf önskar du? ")
@@ -197,6 +196,7 @@ void frmKoefficientservice::VäljArt(bool funktion) {
         optEF(n).SetCaption(!med ? QString() : S(funktion ? kFunktioner[n - 1].alternativ
                                                            : kEkvationer[n - 1].alternativ));
         optEF(n).SetEnabled(med);
+        optEF(n).SetVisible(med);
         optEF(n).SetValue(false);
     }
 }
@@ -217,6 +217,7 @@ void frmKoefficientservice::VäljUppgift(int n) {
     for (int i = 1; i <= 6; ++i) {
         const QString etikett = S(u.etiketter[i - 1]);
         txt(i).SetEnabled(!etikett.isEmpty());
+        txt(i).SetVisible(!etikett.isEmpty());
         lbl(i).SetCaption(etikett);
     }
     y.Print(S(u.uppmaning));

@@ -18,6 +18,8 @@
 
 #include <QtWidgets/QWidget>
 
+#include <iterator>
+
 namespace zok {
 
 namespace {
@@ -46,6 +48,15 @@ const Teckenknapp kTecken[] = {
     {u"T", 186, 15, u"°"}, {u"S", 217, 15, u"Â"}, {u"S", 68, 15, u"Ð"},  {u"T", 126, 15, u"~"},
     {u"S", 64, 15, u"ü"},  {u"S", 162, 15, u"ª"}, {u"S", 178, 15, u"¸"},
 };
+// What each sign button writes, as a reader hears it beside the sign.
+const char* const kTeckennamn[] = {
+    "multiplikationstecken", "mindre än eller lika med", "större än eller lika med", "ungefär lika med",
+    "inte lika med", "identiskt lika med", "plus minus", "promille", "upphöjt till ett", "upphöjt till två",
+    "upphöjt till tre", "en fjärdedel", "en halv", "tre fjärdedelar", "pil åt höger", "oändligheten",
+    "beloppstecken", "stor vänsterparentes", "stor högerparentes", "talet pi", "gradtecken", "logiskt och",
+    "stort delta", "tilde", "kongruent med", "prim", "bis",
+};
+static_assert(std::size(kTeckennamn) == std::size(kTecken));
 constexpr int kOändlighetsknapp = 16;
 // First sign button of each row and the row's top.
 constexpr int kRadStart[] = {1, 9, 20, 28};
@@ -93,6 +104,15 @@ frmSkrivMatematikUttryck::frmSkrivMatematikUttryck() : Formulär(QStringLiteral(
     for (Knapp* k : {&cmdEkSys1, &cmdEkSys2}) Namnge(*k, {Namndel::Rubriken(), "system med två ekvationer"});
     for (Knapp* k : {&cmdEkSys3, &cmdEkSys4, &cmdEkSys5}) Namnge(*k, {Namndel::Rubriken(), "system med tre ekvationer"});
     for (int i = 1; i <= 32; ++i) Namnge(cmdGrek(i), {Namndel::Rubriken(), "grekisk bokstav"});
+    // A sign button by its sign and what the sign is.
+    for (int i = 1; i <= 27; ++i) Namnge(cmdTecken(i), {Namndel::Rubriken(), kTeckennamn[i - 1]});
+    for (int i = 1; i <= 3; ++i) {
+        const QString n = QString::number(i);
+        Namnge(cmdIntegral(i), {Namndel::Rubriken(), QStringLiteral("integral ") + n});
+        Namnge(cmdKlammerB(i), {Namndel::Rubriken(), QStringLiteral("klammer ") + n + QStringLiteral(" slut")});
+        Namnge(cmdSummaTecken(i), {Namndel::Rubriken(), "summatecken"});
+    }
+    Namnge(cmdKlammerA, {Namndel::Rubriken(), "klammerns början"});
     // The tab order: the exit and back buttons, the instructions, the code row and its structure buttons,
     // then the signs, systems, limits, integrals, sums and Greek letters; the demonstrations last.
     SättTabbordning({&cmdAvsluta, &cmdBacka, &txtKontrollera, &Text1, &cmdSuddaSenaste, &cmdSuddaKoden,

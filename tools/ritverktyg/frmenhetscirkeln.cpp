@@ -136,6 +136,9 @@ frmEnhetscirkeln::frmEnhetscirkeln() : Ritverktygsfönster(QStringLiteral("frmEn
                              &k.txtBetR,   &k.OptPerGra, &k.optPerRad, &k.optPerPi,    &k.optPerTalpar, &k.txtPerEgen,
                              &k.chkVåg,    &k.txtVåg,    &k.chkLod,    &k.txtLod};
         for (int r = 1; r <= 16; ++r) Namnge(*rader[r - 1], {lblRub(r), lblRubNr(n)});
+        // The frame of a column's four periphery options, as a reader
+        // enters it.
+        Namnge(k.fraPerif, {"Vid periferin", lblRubNr(n)});
     }
 }
 
