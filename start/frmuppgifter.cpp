@@ -260,7 +260,8 @@ void frmUppgifter::Form_Load() {
     cmdAcceptera.Move(0.27 * W, 0.4 * H, 0.12 * W, 0.08 * H);
     cmdAcceptera.SetCaption(QStringLiteral("Acceptera"));
     cmdAcceptera.SetFont(kArial, standard);
-    Demotext4.Move(0.0121 * W, 0.483 * H, 0.252 * W, 0.07 * H);
+    // Under the list (down to 0.505 H), inside the frame (0.56 H high).
+    Demotext4.Move(0.0121 * W, 0.507 * H, 0.252 * W, 0.05 * H);
     Demotext4.SetFont(kArial, H / 1300);
     Demotext4.SetBackColor(m.LjusgulFärg);
     Demotext4.SetText(QStringLiteral("  Acceptera den visade uppgiften eller välj först att det slumpas fler liknande,  ") +
@@ -274,7 +275,8 @@ void frmUppgifter::Form_Load() {
     txtTotaltAntal.SetFont(kArial, Storlek(28));
     static_cast<QLineEdit*>(txtTotaltAntal.Widget())->setAlignment(Qt::AlignRight);
     Etikettera(lblTotaltAntal2, QStringLiteral("uppgifter "), 0.5, 0.814, 0.25, 0.06, 26, kBlå);
-    Demotext3.Move(0.02 * W, 0.847 * H, 0.5 * W, 0.05 * H);
+    // Under the count's box (down to 0.853 H).
+    Demotext3.Move(0.02 * W, 0.855 * H, 0.5 * W, 0.05 * H);
     Demotext3.SetFont(kArial, H / 1300);
     Demotext3.SetBackColor(m.LjusgulFärg);
     Demotext3.SetText(QStringLiteral("   ZOK är ingen databas. Vid nytt klick på samma uppgift slumpas en ny av samma typ. ") +

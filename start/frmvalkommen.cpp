@@ -37,6 +37,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace zok {
 
 namespace {
@@ -255,8 +257,10 @@ void frmVälkommen::Form_Load() {
         {optDemouppgifter, u"Jag vill snabbt nå viss(a) uppgift(er) i ZOK ", 0.45 * FH, 0.035 * FH},
         {OptLathundar, u"Lathundar och Tabeller ", 0.50 * FH, 0.035 * FH},
     };
+    // A row reaches no further than a dot above the next (0.05 FH apart):
+    // on a wide screen 0.035 FB would reach under it.
     for (const Rad& r : rader) {
-        r.alternativ.Move(0.02 * FB, r.topp, 0.39 * FB, r.höjd);
+        r.alternativ.Move(0.02 * FB, r.topp, 0.39 * FB, std::min(r.höjd, 0.05 * FH - 15));
         r.alternativ.SetCaption(QString::fromUtf16(r.text));
         r.alternativ.SetFont(QStringLiteral("Arial"), ram);
     }

@@ -149,8 +149,10 @@ TEST_F(Startmeny, GeometrinFöljerBråkdelarnaAvFönstermåtten) {
         {m.txtNyttNu, 0.53 * FB, 0.03 * FH, 0.26 * FB, 0.88 * FH},
         {m.Demotext2, 0.55 * 28800, 0.15 * 16200, 0.23 * 28800, 0.2 * 16200},
         {m.OptUppgifter, 0.02 * FB, 0.05 * FH, 0.39 * FB, 0.035 * FH},
-        {m.OptHämtaTidigareVal, 0.02 * FB, 0.10 * FH, 0.39 * FB, 0.035 * FB},
-        {m.OptInnehåll, 0.02 * FB, 0.40 * FH, 0.39 * FB, 0.035 * FB},
+        // 0.035 FB high on this wide screen would reach under the next row,
+        // 0.05 FH down: they end a dot (15 twips) above it.
+        {m.OptHämtaTidigareVal, 0.02 * FB, 0.10 * FH, 0.39 * FB, 0.05 * FH - 15},
+        {m.OptInnehåll, 0.02 * FB, 0.40 * FH, 0.39 * FB, 0.05 * FH - 15},
         {m.optDemouppgifter, 0.02 * FB, 0.45 * FH, 0.39 * FB, 0.035 * FH},
         {m.OptLathundar, 0.02 * FB, 0.50 * FH, 0.39 * FB, 0.035 * FH},
     };
