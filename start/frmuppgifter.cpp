@@ -215,11 +215,13 @@ void frmUppgifter::Form_Load() {
         p.SetBackColor(QBColor(15));
     };
     Etikettera(lblBeskrivning, QStringLiteral("Beskrivning av uppgiften"), 0.045, 0.182, 0.2, 0.027, 21, kBlå);
-    Bild(pctBeskrivningen, 0.04, 0.211, 0.38, 0.083, 15);
+    // Under the last ability button (down to 0.215 H).
+    Bild(pctBeskrivningen, 0.04, 0.216, 0.38, 0.078, 15);
     Etikettera(lblFråga, QStringLiteral("Exempel på slumpad uppgift"), 0.05, 0.3, 0.2, 0.03, 21, kBlå);
     Etikettera(lblSvar, QStringLiteral("Lösning ofta med extra förklaringar"), 0.235, 0.3, 0.23, 0.03, 21, kBlå);
     Bild(pctFrågan, 0.04, 0.325, 0.18, 0.47, 16);
-    Bild(pctSvaret, 0.24, 0.325, 0.18, 0.47, 16);
+    // Above the check box at its foot (from 0.787 H).
+    Bild(pctSvaret, 0.24, 0.325, 0.18, 0.46, 16);
     chkVisaBaraSvarHär.Move(0.255 * W, 0.787 * H, 0.145 * W, 0.03 * H);
     chkVisaBaraSvarHär.SetCaption(QStringLiteral("Visa bara svar här uppe"));
     chkVisaBaraSvarHär.SetFont(kArial, Storlek(20));

@@ -17,7 +17,8 @@
 //  - no two controls of one container cover each other: the ink of a
 //    caption and the box of a check box or option button count, the rest
 //    of a label or a check box does not (it is empty), every other control
-//    counts whole. Controls the window's design stacks are listed below.
+//    counts whole. Controls the window's design stacks are listed in
+//    tests/support/lagerkontroll.h (StapladePar).
 #include "tests/output/utfixtur.h"
 
 #include "tests/output/tillganglighet_fonster.h"

@@ -27,14 +27,6 @@ inline const std::set<QString>& StapladePar() {
         // The news box and the explanation of the common-letters question
         // share the right half of the start menu.
         QStringLiteral("frmVälkommen:txtNyttNu|Demotext2"),
-        // The last ability button reaches a little into the description,
-        // the check box under the solution into the solution.
-        QStringLiteral("frmUppgifter:pctBeskrivningen|cmdRelevans"),
-        QStringLiteral("frmUppgifter:pctSvaret|chkVisaBaraSvarHär"),
-        // The buttons of the heading window stand at fixed places, partly
-        // over the subheading picture.
-        QStringLiteral("frmRubrikförslag:pctUnderrubrik|cmdAvbryt"),
-        QStringLiteral("frmRubrikförslag:pctUnderrubrik|cmdFortsätta"),
     };
     return par;
 }
