@@ -288,7 +288,7 @@ void frmVälkommen::cmdFortsätta1_Click() {
     // The parts not in this version say so and leave the teacher in the menu.
     if (OptUppgifter.Value()) Ämnesvägen();
     else if (OptHämtaTidigareVal.Value()) {
-        Demotext2.SetVisible(true);
+        VisaFörklaringen();
         if (!FrågaVanligaBeteckningar()) return;
         ÖppnaSparadeVal(SparadeValLäge::Hämta);
         LämnaMenyn();
@@ -348,7 +348,7 @@ void frmVälkommen::Ämnesvägen() {
     moment.optAutomatiskt.SetValue(false);
     moment.OptVäljSjälv.SetValue(true);
 
-    Demotext2.SetVisible(true);
+    VisaFörklaringen();
     if (!FrågaVanligaBeteckningar()) return;
 
     FyllMomenttabell();
@@ -377,8 +377,16 @@ void frmVälkommen::cmdHjälp_Click() {
     ÖppnaHjälp(*this, 0.405, 0, avsnitt);
 }
 
+// The explanation of the common letters and the news box share the right
+// half of the menu: the one shown closes the other.
+void frmVälkommen::VisaFörklaringen() {
+    if (txtNyttNu.Visible()) cmdVisaNyttNu_Click();
+    Demotext2.SetVisible(true);
+}
+
 void frmVälkommen::cmdVisaNyttNu_Click() {
     if (!txtNyttNu.Visible()) {
+        Demotext2.SetVisible(false);
         txtNyttNu.SetVisible(true);
         cmdVisaNyttNu.SetCaption(QStringLiteral("Dölj textrutan   Nytt i denna version: "));
     } else {

@@ -17,8 +17,7 @@
 //  - no two controls of one container cover each other: the ink of a
 //    caption and the box of a check box or option button count, the rest
 //    of a label or a check box does not (it is empty), every other control
-//    counts whole. Controls the window's design stacks are listed in
-//    tests/support/lagerkontroll.h (StapladePar).
+//    counts whole.
 #include "tests/output/utfixtur.h"
 
 #include "tests/output/tillganglighet_fonster.h"
@@ -93,14 +92,6 @@ int Ramlinje(QGroupBox& g) {
     for (int y = 0; y < bild.height() / 2; ++y)
         if (bild.pixel(1, y) == kant) return y;
     return -1;
-}
-
-const std::set<QString>& Staplade() { return StapladePar(); }
-
-bool Tillåtet(const QString& fönster, const QString& a, const QString& b) {
-    const auto& s = Staplade();
-    return s.count(fönster + QLatin1Char(':') + a + QLatin1Char('|') + b) > 0 ||
-           s.count(fönster + QLatin1Char(':') + b + QLatin1Char('|') + a) > 0;
 }
 
 // One part of a control that must not be covered, in its container's
@@ -278,7 +269,6 @@ protected:
                 for (std::size_t j = i + 1; j < kontroller.size(); ++j) {
                     const auto& [a, delarA] = kontroller[i];
                     const auto& [b, delarB] = kontroller[j];
-                    if (Tillåtet(f.Namn(), a->Namn(), b->Namn())) continue;
                     for (const Del& da : delarA)
                         for (const Del& db : delarB)
                             if (da.rekt.intersects(db.rekt))
@@ -321,9 +311,12 @@ TEST_P(Fönstersvep, VarjeFönsterMedTexterSomFårPlatsOchKontrollerSomInteTäck
     meny.Load();
     meny.Show();
     Svep(meny);
+    // The news box, and the explanation of the common letters in its place.
+    meny.cmdVisaNyttNu.Klicka();
+    Svep(meny, QStringLiteral("frmVälkommen_rutor"));
     meny.cmdVisaNyttNu.Klicka();
     meny.Demotext2.SetVisible(true);
-    Svep(meny, QStringLiteral("frmVälkommen_rutor"));
+    Svep(meny, QStringLiteral("frmVälkommen_förklaring"));
     meny.cmdHjälp.Klicka();
     Svep(Fönster<frmHjälp>());
     Fönster<frmHjälp>().Unload();
@@ -515,7 +508,7 @@ TEST_P(Fönstersvep, VarjeFönsterUtanKontrollerÖverVarandraOchMedHelaTexter) {
         std::vector<Visad> rubriker;
         Lägg(*f, kontroller, rubriker);
         ++granskade;
-        for (const QString& e : Överlapp(kontroller, StapladeI(f->Namn()))) allaFel << Storlek() + QLatin1Char(' ') + f->Namn() + QStringLiteral(": ") + e;
+        for (const QString& e : Överlapp(kontroller)) allaFel << Storlek() + QLatin1Char(' ') + f->Namn() + QStringLiteral(": ") + e;
         for (const Visad& v : rubriker)
             for (const QString& e : Rubrikfel(v)) allaFel << Storlek() + QLatin1Char(' ') + f->Namn() + QStringLiteral(": ") + e;
     }

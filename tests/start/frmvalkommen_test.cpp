@@ -212,6 +212,27 @@ TEST_F(Startmeny, JusteraFönstrenVisarFönsterstorlekenOchStängerMenyn) {
     Fönster<frmVisningPåSkärmen>().Unload();
 }
 
+// The news box and the explanation of the usual letters take the same place
+// on the right: the question's explanation closes an open news box (its
+// button offers to show it again), and showing the news hides the
+// explanation. Clicked as the teacher clicks, the question cancelled.
+TEST_F(Startmeny, NyhetsrutanOchFörklaringenDelarPlatsen) {
+    LaddaUrAllaFönster();
+    meny().Show();
+    meny().cmdVisaNyttNu.Klicka();
+    ASSERT_TRUE(meny().txtNyttNu.Visible());
+    meny().OptUppgifter.Klicka();
+    dialoger->VäntaMeddelande(kFrågaVanligaBeteckningar, Svar::Avbryt);
+    meny().cmdFortsätta1.Klicka();
+    ASSERT_TRUE(meny().Visas());
+    EXPECT_TRUE(meny().Demotext2.Visible());
+    EXPECT_FALSE(meny().txtNyttNu.Visible());
+    EXPECT_EQ(meny().cmdVisaNyttNu.Caption(), QStringLiteral("Visa textrutan   Nytt i denna version:"));
+    meny().cmdVisaNyttNu.Klicka();
+    EXPECT_TRUE(meny().txtNyttNu.Visible());
+    EXPECT_FALSE(meny().Demotext2.Visible());
+}
+
 // Which window each option's "Fortsätt" leads to, with each answer to the
 // question about the usual letters where the path asks it.
 TEST_F(Startmeny, VägarnaFrånFortsätt) {

@@ -15,29 +15,9 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <vector>
 
 namespace zok::test {
-
-// Pairs of controls that the window's design lays over each other, by
-// window: "window:a|b" with the names in either order.
-inline const std::set<QString>& StapladePar() {
-    static const std::set<QString> par = {
-        // The news box and the explanation of the common-letters question
-        // share the right half of the start menu.
-        QStringLiteral("frmVälkommen:txtNyttNu|Demotext2"),
-    };
-    return par;
-}
-
-// The stacked pairs of one window, as "a|b".
-inline std::set<QString> StapladeI(const QString& fönster) {
-    std::set<QString> ut;
-    for (const QString& p : StapladePar())
-        if (p.startsWith(fönster + QLatin1Char(':'))) ut.insert(p.mid(fönster.size() + 1));
-    return ut;
-}
 
 struct Lagd {
     QString namn;
@@ -49,9 +29,8 @@ struct Lagd {
 };
 
 // Every pair of controls of which one covers part of the other, as
-// "a (x,y wxh) och b (x,y wxh) täcker varandra N dots high"; pairs the
-// window's design stacks on purpose are given as "a|b".
-inline QStringList Överlapp(const std::vector<Lagd>& kontroller, const std::set<QString>& staplade = {}) {
+// "a (x,y wxh) och b (x,y wxh) täcker varandra, WxH punkter".
+inline QStringList Överlapp(const std::vector<Lagd>& kontroller) {
     std::map<QString, QString> i;
     for (const Lagd& k : kontroller) i[k.namn] = k.behållare;
     // Whether a holds b: a is b's frame, or its frame's frame.
@@ -74,8 +53,6 @@ inline QStringList Överlapp(const std::vector<Lagd>& kontroller, const std::set
             const QRect rx = Yta(x), ry = Yta(y);
             if (x.yta || y.yta || rx.isEmpty() || ry.isEmpty() || !rx.intersects(ry)) continue;
             if (Håller(x.namn, y.namn) || Håller(y.namn, x.namn)) continue;
-            if (staplade.count(x.namn + QLatin1Char('|') + y.namn) || staplade.count(y.namn + QLatin1Char('|') + x.namn))
-                continue;
             const QRect över = rx & ry;
             fel << Text(x.namn, rx) + QStringLiteral(" och ") + Text(y.namn, ry) +
                        QStringLiteral(" täcker varandra, %1x%2 punkter").arg(över.width()).arg(över.height());

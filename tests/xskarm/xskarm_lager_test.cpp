@@ -86,7 +86,7 @@ protected:
         Lägg(*l, fönster, kontroller, rubriker);
         QStringList fel;
         const QString vem = Storlek() + QLatin1Char(' ') + (bild.isEmpty() ? fönster : bild) + QStringLiteral(": ");
-        for (const QString& e : test::Överlapp(kontroller, test::StapladeI(fönster))) fel << vem + e;
+        for (const QString& e : test::Överlapp(kontroller)) fel << vem + e;
         for (const Visad& v : rubriker)
             for (const QString& e : test::Rubrikfel(v)) fel << vem + e;
         std::cerr << (vem + QStringLiteral("%1 kontroller, %2 texter, %3 fel\n")
