@@ -24,9 +24,11 @@ void frmRubrikförslag::Form_Load() {
     lblUnderrubrik.SetFont(times, typ);
     pctUnderrubrik.Move(0.05 * W, 0.45 * H, 0.9 * W, 0.15 * H);
     pctUnderrubrik.SetBackColor(QBColor(15));
-    cmdAvbryt.Move(240, 2520, 975, 615);
+    // The buttons stand under the subheading's picture, four dots below it.
+    const double knappar = 0.6 * H + 60;
+    cmdAvbryt.Move(240, knappar, 975, 615);
     cmdAvbryt.SetCaption(QStringLiteral("Avbryt"));
-    cmdFortsätta.Move(3360, 2640, 1335, 495);
+    cmdFortsätta.Move(3360, knappar + 120, 1335, 495);
     cmdFortsätta.SetCaption(QStringLiteral("OK  Fortsätta"));
 }
 

@@ -176,6 +176,12 @@ void frmSidor::TaLäget() {
     cmdTaBort.SetEnabled(false);
     cmdTaBort.SetVisible(!l.OHBild);
     cmdSkrivUt.SetEnabled(false);
+    // The count of variants stands beside the print button only where a
+    // worksheet prints: a picture on paper (the graph tool's, a drawing
+    // tool's) is printed once, and the caption says no more.
+    const bool enBild = l.OHBild || RitVerktygAktivt().Flaggad();
+    txtAntalVarianter.SetVisible(!enBild);
+    cmdSkrivUt.SetCaption(enBild ? QStringLiteral("Skriv ut ") : kSkrivUtText);
 
     // From page 1 of the question sheet.
     Layout().AktuellSida = 1;

@@ -473,11 +473,14 @@ public:
         m_lager->addWidget(m_text);
     }
     static constexpr int kMarginal = 2;
-    QString Text() const { return m_text->text(); }
+    // The caption as set, and as its rows show it.
+    QString Text() const { return m_satt; }
+    QString Visad() const { return m_text->text(); }
     // The caption is drawn by the label, and it is the button's name for a
     // screen reader (the button itself has no text).
     void SättText(const QString& text) {
-        m_text->setText(text);
+        m_satt = text;
+        m_text->setText(Radtext(text));
         if (property(kDeklareradeNamndelar).isValid())
             DöpOm(this);
         else
@@ -498,6 +501,7 @@ public:
 private:
     QLabel* m_text;
     QVBoxLayout* m_lager;
+    QString m_satt;
 };
 
 double AndelFör(const QFont& typsnitt, const QString& text, double bredd, double höjd);
@@ -513,10 +517,12 @@ public:
         m_text->setTextFormat(Qt::PlainText);
         m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    QString Text() const { return m_text->text(); }
+    // The caption as set (its rows show it as a button's do).
+    QString Text() const { return m_satt; }
     // As a button's: the caption is the control's accessible name.
     void SättText(const QString& text) {
-        m_text->setText(text);
+        m_satt = text;
+        m_text->setText(Radtext(text));
         if (this->property(kDeklareradeNamndelar).isValid())
             DöpOm(this);
         else
@@ -596,6 +602,7 @@ protected:
 private:
     QLabel* m_text;
     QRect m_band;
+    QString m_satt;
 };
 
 using Krysswidget = Valwidget<QCheckBox>;
@@ -668,7 +675,13 @@ double AndelFör(const QFont& typsnitt, const QString& text, double bredd, doubl
         if (enRad < 1.0 || (RymsPåEnRad(typsnitt, text, bredd) && RymsBrutenText(typsnitt, text, bredd, höjd)))
             return enRad;
     }
-    return PassandeAndel(typsnitt, 0.5, [&](const QFont& f) { return RymsBrutenText(f, text, bredd, höjd); });
+    // Broken into rows, the rows well filled: where a row between two others
+    // would hold one short word, the text is set smaller until it need not.
+    const auto Ryms = [&](const QFont& f) { return RymsBrutenText(f, text, bredd, höjd); };
+    const double väl = PassandeAndel(
+        typsnitt, 0.5, [&](const QFont& f) { return Ryms(f) && VälfylldaRader(f, text, bredd); }, false);
+    if (Ryms(MedAndel(typsnitt, väl)) && VälfylldaRader(MedAndel(typsnitt, väl), text, bredd)) return väl;
+    return PassandeAndel(typsnitt, 0.5, Ryms);
 }
 
 // The share of the font's size, down to half of it, at which the row fits
@@ -704,7 +717,7 @@ void Knapp::PassaText() {
     if (!b) return;
     const int marginaler = 2 * Knappwidget::kMarginal + 1;
     const auto Andel = [&](const QRect& r) {
-        return AndelFör(Typsnitt(), b->Text(), r.width() - marginaler, r.height() - marginaler);
+        return AndelFör(Typsnitt(), b->Visad(), r.width() - marginaler, r.height() - marginaler);
     };
     const QRect fri = FriYta(Andel);
     const double andel = Andel(fri);
@@ -727,16 +740,25 @@ QWidget* Etikett::Skapa(QWidget* förälder) {
     return l;
 }
 
-QString Etikett::Caption() { return FrånVisning(Säkrad<QLabel>()->text()); }
+namespace {
+// Where a label keeps its caption as set: the label shows it in rows.
+constexpr const char* kSattRubrik = "zokSattRubrik";
+}  // namespace
+
+QString Etikett::Caption() {
+    const QVariant satt = Säkrad<QLabel>()->property(kSattRubrik);
+    return satt.isValid() ? satt.toString() : QString();
+}
 
 void Etikett::SetCaption(const QString& text) {
     auto* l = Säkrad<QLabel>();
     const bool förut = HarSynligText();
-    l->setText(TillVisning(text));
+    l->setProperty(kSattRubrik, text);
+    l->setText(Radtext(TillVisning(text)));
     // Read on one row, without the hyphen that breaks a word over two.
     const QString läst = SomNamn(l->text());
     l->setAccessibleName(läst == l->text().simplified() ? QString() : läst);
-    DöpRutorEfterEtikett(l, l->text());
+    DöpRutorEfterEtikett(l, TillVisning(text));
     PassaText();
     // Labels beside it give way to its text, or no longer need to.
     if (förut != HarSynligText()) {

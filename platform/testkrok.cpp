@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -94,6 +96,73 @@ void Bild(QStringList& ut, const QString& huvud, QWidget* w) {
               TestkrokHash(bild);
 }
 
+// The kind of control.
+const char* Slag(Kontroll* k) {
+    if (dynamic_cast<Etikett*>(k)) return "etikett";
+    if (dynamic_cast<Ram*>(k)) return "ram";
+    if (dynamic_cast<Knapp*>(k)) return "knapp";
+    if (dynamic_cast<Alternativ*>(k)) return "alternativ";
+    if (dynamic_cast<Kryssruta*>(k)) return "kryssruta";
+    if (dynamic_cast<Textruta*>(k)) return "textruta";
+    if (dynamic_cast<Listruta*>(k)) return "lista";
+    if (dynamic_cast<Kombinationsruta*>(k)) return "kombinationsruta";
+    if (dynamic_cast<Bildruta*>(k)) return "bild";
+    return "annan";
+}
+
+// The caption of the control as it is shown, the label that shows it
+// (nullptr: none).
+const QLabel* Rubriketikett(Kontroll* k, const QWidget* w) {
+    if (dynamic_cast<Etikett*>(k)) return qobject_cast<const QLabel*>(w);
+    if (dynamic_cast<Knapp*>(k) || dynamic_cast<Alternativ*>(k) || dynamic_cast<Kryssruta*>(k))
+        return w->findChild<const QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
+// The rows the label paints: its text broken at word boundaries within its
+// contents' width, as QPainter breaks a text it draws.
+QStringList Etikettrader(const QLabel* l, QStringList& bredder) {
+    QStringList ut;
+    const QFontMetrics fm(l->font());
+    QTextOption val;
+    val.setWrapMode(l->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    for (const QString& stycke : l->text().split(QLatin1Char('\n'))) {
+        QTextLayout lager(stycke, l->font());
+        lager.setTextOption(val);
+        lager.beginLayout();
+        for (QTextLine rad = lager.createLine(); rad.isValid(); rad = lager.createLine()) {
+            rad.setLineWidth(l->contentsRect().width());
+            ut << stycke.mid(rad.textStart(), rad.textLength()).trimmed();
+            bredder << QString::number(fm.horizontalAdvance(ut.last()));
+        }
+        lager.endLayout();
+    }
+    return ut;
+}
+
+// The caption's ink and rows, in global dots; nothing for a control
+// without a shown caption.
+void Rubrikrad(QStringList& ut, const QString& huvud, Kontroll* k, const QWidget* w) {
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+        if (g->title().trimmed().isEmpty()) return;
+        const QFontMetrics fm(g->font());
+        // The title stands eight dots in, on the frame's top row.
+        const QRect titel(8, 0, fm.horizontalAdvance(g->title()), fm.height());
+        ut << QStringLiteral("T\t") + huvud + QLatin1Char('\t') + Rekt(titel.translated(g->mapToGlobal(QPoint(0, 0)))) +
+                  QLatin1Char('\t') + Fält(g->title()) + QLatin1Char('\t') + QString::number(titel.width());
+        return;
+    }
+    const QLabel* l = Rubriketikett(k, w);
+    if (!l || !l->isVisible() || l->text().trimmed().isEmpty()) return;
+    const int flaggor = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect bläck = QFontMetrics(l->font()).boundingRect(l->contentsRect(), flaggor, l->text());
+    QStringList bredder;
+    const QStringList rader = Etikettrader(l, bredder);
+    ut << QStringLiteral("T\t") + huvud + QLatin1Char('\t') + Rekt(bläck.translated(l->mapToGlobal(QPoint(0, 0)))) +
+              QLatin1Char('\t') + Fält(rader.join(QStringLiteral(" / "))) + QLatin1Char('\t') +
+              bredder.join(QLatin1Char(','));
+}
+
 void Skriv(const QString& fil) {
     QStringList ut;
     std::set<const QWidget*> egna;
@@ -113,7 +182,10 @@ void Skriv(const QString& fil) {
             const QString huvud = f->Namn() + QLatin1Char('\t') + k->Namn();
             ut << QStringLiteral("K\t") + huvud + QStringLiteral("\t%1\t").arg(w->isEnabled() ? 1 : 0) + Värde(w) +
                       QLatin1Char('\t') + Rekt(Globalt(w)) + QLatin1Char('\t') + Fält(Rubrik(k, w)) +
-                      QStringLiteral("\t%1").arg(HarFokus(w) ? 1 : 0);
+                      QStringLiteral("\t%1\t").arg(HarFokus(w) ? 1 : 0) +
+                      (k->Behållare() ? k->Behållare()->Namn() : QStringLiteral("-")) + QLatin1Char('\t') +
+                      QLatin1String(Slag(k));
+            Rubrikrad(ut, huvud, k, w);
             if (auto* l = qobject_cast<QListWidget*>(w)) Rader(ut, QStringLiteral("R\t") + huvud, l);
             if (dynamic_cast<Bildruta*>(k)) Bild(ut, QStringLiteral("P\t") + huvud, w);
         }

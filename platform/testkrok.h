@@ -13,6 +13,14 @@
 //   F  window  shown(0/1)  frame x y w h  inner x y w h  title  X window
 //      id (0x..., "-" when not shown)
 //   K  window  control  enabled(0/1)  value  x y w h  text  focus(0/1)
+//      container (the frame it lies in, "-" for the window)  kind
+//      (etikett, ram, knapp, alternativ, kryssruta, textruta, lista,
+//      kombinationsruta, bild)
+//   T  window  control  x y w h  rows  widths       (a caption as shown:
+//      the rectangle its ink takes, its rows joined by " / " and their
+//      widths in dots joined by ","; a
+//      button's, a label's, a check box's or an option button's, a frame's
+//      title)
 //   R  window  control  row  x y w h  text          (a list's rows in view)
 //   P  window  control  x y w h  hash               (a picture: the part on
 //      the screen, inset by two dots, and a hash of what the picture paints

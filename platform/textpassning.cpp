@@ -39,6 +39,42 @@ bool RymsPåEnRad(const QFont& typsnitt, const QString& text, double bredd) {
     return QFontMetricsF(typsnitt).horizontalAdvance(text) <= bredd;
 }
 
+QString Radtext(const QString& text) {
+    QStringList rader;
+    for (const QString& rad : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n')))
+        rader << rad.split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+    return rader.join(QLatin1Char('\n'));
+}
+
+QStringList Rader(const QFont& typsnitt, const QString& text, double bredd) {
+    QStringList ut;
+    QTextOption val;
+    val.setWrapMode(QTextOption::WordWrap);
+    for (const QString& stycke : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'))) {
+        QTextLayout lager(stycke, typsnitt);
+        lager.setTextOption(val);
+        lager.beginLayout();
+        for (QTextLine rad = lager.createLine(); rad.isValid(); rad = lager.createLine()) {
+            rad.setLineWidth(std::max(1.0, bredd));
+            ut << stycke.mid(rad.textStart(), rad.textLength());
+        }
+        lager.endLayout();
+    }
+    return ut;
+}
+
+bool VälfylldaRader(const QFont& typsnitt, const QString& text, double bredd) {
+    const QFontMetricsF fm(typsnitt);
+    for (const QString& stycke : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'))) {
+        const QStringList rader = Rader(typsnitt, stycke, bredd);
+        for (qsizetype i = 1; i + 1 < rader.size(); ++i) {
+            const QString rad = rader.at(i).trimmed();
+            if (!rad.contains(QLatin1Char(' ')) && fm.horizontalAdvance(rad) < bredd / 2) return false;
+        }
+    }
+    return true;
+}
+
 double RaderansHöjd(const QFont& typsnitt, const QString& text, double bredd) {
     double höjd = 0;
     QTextOption val;

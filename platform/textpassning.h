@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -31,6 +32,22 @@ bool RymsPåEnRad(const QFont& typsnitt, const QString& text, double bredd);
 // dots at word boundaries (or anywhere in a word longer than the width), each
 // row as high as its font's line spacing, as the box lays it out.
 double RaderansHöjd(const QFont& typsnitt, const QString& text, double bredd);
+
+// The caption as a control shows it broken into rows: within a row a run of
+// blanks is one blank, and the blanks at a row's ends are dropped. Blanks
+// typed to push the rest of a caption onto the next row of a control of one
+// width would leave a gap, or a row of one word, in a control of another;
+// the row breaks the text itself holds stay.
+QString Radtext(const QString& text);
+
+// The rows of the text broken within bredd dots at word boundaries (and at
+// its own row breaks), as a control's caption label breaks it.
+QStringList Rader(const QFont& typsnitt, const QString& text, double bredd);
+
+// Whether the rows of the text broken within bredd dots are well filled: no
+// row between two others of the same paragraph holds a single word that
+// takes less than half the width.
+bool VälfylldaRader(const QFont& typsnitt, const QString& text, double bredd);
 
 // The font at the share of its size (at least 1 point).
 QFont MedAndel(const QFont& typsnitt, double andel);

@@ -14,6 +14,8 @@
 #include "start/ram.h"
 #include "typeset/sidskrivare.h"
 
+#include <algorithm>
+
 namespace zok {
 
 namespace {
@@ -67,11 +69,18 @@ void frmInnehåll::Form_Load() {
 
     FyllMomenttabell();
     const Långt r = CLng(FH / 30), o = CLng(0.004 * FH);
+    // An option reaches down to the next row and across to the next column,
+    // a dot short of each (and within the frame): no option lies over
+    // another.
+    constexpr double kPunkt = 15;
+    const double kolumner[] = {0.03, 0.25, 0.46, 0.7, 0.9};
     for (int i = 1; i <= 66; ++i) {
         const int f = i <= 17 ? 1 : i <= 34 ? 18 : i <= 51 ? 35 : 52;
-        const double vänster = i <= 17 ? 0.03 : i <= 34 ? 0.25 : i <= 51 ? 0.46 : 0.7;
+        const int kolumn = i <= 17 ? 0 : i <= 34 ? 1 : i <= 51 ? 2 : 3;
+        const double vänster = kolumner[kolumn];
+        const double bredd = std::min(FB / 3.6, (kolumner[kolumn + 1] - vänster) * FB - kPunkt);
         Alternativ& a = Optmom(i);
-        a.Move(CLng(vänster * FB), (i - f + 1) * r + o, FB / 3.6, FH / 25);
+        a.Move(CLng(vänster * FB), (i - f + 1) * r + o, bredd, std::min(FH / 25, static_cast<double>(r) - kPunkt));
         a.SetCaption(Txt(i, QStringLiteral(" "), Moment().Momentnamn(i), QStringLiteral(" ("),
                          Moment().AntalIMomentet(i), QStringLiteral(")")));
         a.SetFont(kArial, Storlek(19));
@@ -84,7 +93,8 @@ void frmInnehåll::Form_Load() {
     fraVal.SetFont(kArial, Storlek(21));
     fraVal.SetForeColor(kBlå);
     const double rb = fraVal.Width(), rh = fraVal.Height();
-    optKort.Move(0.1 * rb, 0.25 * rh, 0.8 * rb, 0.35 * rh);
+    // It ends a dot above the option below it.
+    optKort.Move(0.1 * rb, 0.25 * rh, 0.8 * rb, 0.25 * rh - 15);
     optKort.SetCaption(QStringLiteral("Kort beskrivning"));
     optKort.SetFont(kArial, Storlek(21));
     OptDetalj.Move(0.1 * rb, 0.5 * rh, 0.85 * rb, 0.35 * rh);

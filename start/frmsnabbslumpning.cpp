@@ -95,6 +95,7 @@ void frmSnabbslumpning::Form_Load() {
     TillämpaRam(*this, QStringLiteral("Slumpa uppgifter "));
     const Skärmmetrik& m = Metrik();
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
+    constexpr double kPunkt = 15;   // a dot, in twips
     auto fs = [&m](double d) { return static_cast<double>(Fontstorlek(d) * m.FontFaktor); };
     auto Ramen = [&](Ram& r, const QString& text, double v, double t, double b, double h, double d) {
         r.Move(v * W, t * H, b * W, h * H);
@@ -125,9 +126,13 @@ void frmSnabbslumpning::Form_Load() {
                                   QStringLiteral("  Du klarar säkert att använda dem på lämpligt sätt. ")}
                           .join(kRad));
         const Långt a = CLng(0.033 * H), b = CLng(0.04 * H);
+        // A level beside the tip box reaches only to it.
+        const double tipsTopp = Text1.Top(), tipsBotten = Text1.Top() + Text1.Height();
         for (int i = 0; i <= 12; ++i) {
             Kryssruta& k = chkNivå(i);
-            k.Move(0.1 * Fw, i * a + b, 0.89 * Fw, 0.06 * Fh);
+            const double topp = static_cast<double>(i * a + b), höjd = 0.06 * Fh;
+            const bool bredvidTipset = topp < tipsBotten && topp + höjd > tipsTopp;
+            k.Move(0.1 * Fw, topp, bredvidTipset ? Text1.Left() - 0.1 * Fw - kPunkt : 0.89 * Fw, höjd);
             k.SetFont(kArial, fs(23));
         }
         const char16_t* nivåer[] = {u"Alla nivåer", u"Åk 1-3 ", u"Åk 4-6 ", u"Åk 7-9 ", u" 1a ", u" 1b ",
@@ -181,23 +186,30 @@ void frmSnabbslumpning::Form_Load() {
     Ramen(fraMomenten, QStringLiteral("4  Klicka på önskade /Klicka bort ej önskade moment "), 0.19, 0.2, 0.54, 0.7, 24);
     {
         const double Fw = fraMomenten.Width(), Fh = fraMomenten.Height();
-        chkTömAlla.Move(0.04 * Fw, 0.05 * Fh, 0.5 * Fw, 0.06 * Fh);
+        const Långt c = CLng(0.035 * H), d = CLng(0.04 * H);
+        // The two check boxes above the topics end a dot above their first
+        // row; a topic reaches down to the next row and across to the next
+        // column, a dot short of each.
+        const double förstaRaden = static_cast<double>(c + d) - kPunkt;
+        chkTömAlla.Move(0.04 * Fw, 0.05 * Fh, 0.5 * Fw, std::min(0.06 * Fh, förstaRaden - 0.05 * Fh));
         chkTömAlla.SetCaption(QStringLiteral("Ta bort alla momentmarkeringar "));
         chkTömAlla.SetFont(kArial, fs(24));
-        chkMarkeraAllaMoment.Move(0.6 * Fw, 0.047 * Fh, 0.35 * Fw, 0.08 * Fh);
+        chkMarkeraAllaMoment.Move(0.6 * Fw, 0.047 * Fh, 0.35 * Fw, std::min(0.08 * Fh, förstaRaden - 0.047 * Fh));
         chkMarkeraAllaMoment.SetCaption(QStringLiteral("Markera alla moment "));
         chkMarkeraAllaMoment.SetFont(kArial, fs(24));
         FyllMomenttabell();
         Moment(44).SetEnabled(false);
-        const Långt c = CLng(0.035 * H), d = CLng(0.04 * H);
+        const double kolumner[] = {0.02, 0.28, 0.52, 0.76, 0.99};
         for (int i = 1; i <= 66; ++i) {
             Kryssruta& k = Moment(i);
             k.SetFont(kArial, fs(16));
             k.SetCaption(Txt(i, QStringLiteral(" "), zok::Moment().Momentnamn(i)));
             const int först = i <= 17 ? 1 : i <= 34 ? 18 : i <= 51 ? 35 : 52;
-            const double vänster = i <= 17 ? 0.02 : i <= 34 ? 0.28 : i <= 51 ? 0.52 : 0.76;
+            const int kolumn = i <= 17 ? 0 : i <= 34 ? 1 : i <= 51 ? 2 : 3;
+            const double vänster = kolumner[kolumn];
             const int r = i - först + 1;
-            k.Move(vänster * Fw, r * c + d, i == 17 ? 0.1 * W : 0.17 * W, 0.03 * W);
+            const double bredd = std::min(i == 17 ? 0.1 * W : 0.17 * W, (kolumner[kolumn + 1] - vänster) * Fw - kPunkt);
+            k.Move(vänster * Fw, static_cast<double>(r * c + d), bredd, std::min(0.03 * W, static_cast<double>(c) - kPunkt));
         }
     }
 

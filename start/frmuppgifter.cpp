@@ -215,11 +215,13 @@ void frmUppgifter::Form_Load() {
         p.SetBackColor(QBColor(15));
     };
     Etikettera(lblBeskrivning, QStringLiteral("Beskrivning av uppgiften"), 0.045, 0.182, 0.2, 0.027, 21, kBlå);
-    Bild(pctBeskrivningen, 0.04, 0.211, 0.38, 0.083, 15);
+    // Under the last ability button (down to 0.215 H).
+    Bild(pctBeskrivningen, 0.04, 0.216, 0.38, 0.078, 15);
     Etikettera(lblFråga, QStringLiteral("Exempel på slumpad uppgift"), 0.05, 0.3, 0.2, 0.03, 21, kBlå);
     Etikettera(lblSvar, QStringLiteral("Lösning ofta med extra förklaringar"), 0.235, 0.3, 0.23, 0.03, 21, kBlå);
     Bild(pctFrågan, 0.04, 0.325, 0.18, 0.47, 16);
-    Bild(pctSvaret, 0.24, 0.325, 0.18, 0.47, 16);
+    // Above the check box at its foot (from 0.787 H).
+    Bild(pctSvaret, 0.24, 0.325, 0.18, 0.46, 16);
     chkVisaBaraSvarHär.Move(0.255 * W, 0.787 * H, 0.145 * W, 0.03 * H);
     chkVisaBaraSvarHär.SetCaption(QStringLiteral("Visa bara svar här uppe"));
     chkVisaBaraSvarHär.SetFont(kArial, Storlek(20));
@@ -260,7 +262,8 @@ void frmUppgifter::Form_Load() {
     cmdAcceptera.Move(0.27 * W, 0.4 * H, 0.12 * W, 0.08 * H);
     cmdAcceptera.SetCaption(QStringLiteral("Acceptera"));
     cmdAcceptera.SetFont(kArial, standard);
-    Demotext4.Move(0.0121 * W, 0.483 * H, 0.252 * W, 0.07 * H);
+    // Under the list (down to 0.505 H), inside the frame (0.56 H high).
+    Demotext4.Move(0.0121 * W, 0.507 * H, 0.252 * W, 0.05 * H);
     Demotext4.SetFont(kArial, H / 1300);
     Demotext4.SetBackColor(m.LjusgulFärg);
     Demotext4.SetText(QStringLiteral("  Acceptera den visade uppgiften eller välj först att det slumpas fler liknande,  ") +
@@ -274,7 +277,8 @@ void frmUppgifter::Form_Load() {
     txtTotaltAntal.SetFont(kArial, Storlek(28));
     static_cast<QLineEdit*>(txtTotaltAntal.Widget())->setAlignment(Qt::AlignRight);
     Etikettera(lblTotaltAntal2, QStringLiteral("uppgifter "), 0.5, 0.814, 0.25, 0.06, 26, kBlå);
-    Demotext3.Move(0.02 * W, 0.847 * H, 0.5 * W, 0.05 * H);
+    // Under the count's box (down to 0.853 H).
+    Demotext3.Move(0.02 * W, 0.855 * H, 0.5 * W, 0.05 * H);
     Demotext3.SetFont(kArial, H / 1300);
     Demotext3.SetBackColor(m.LjusgulFärg);
     Demotext3.SetText(QStringLiteral("   ZOK är ingen databas. Vid nytt klick på samma uppgift slumpas en ny av samma typ. ") +

@@ -37,6 +37,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace zok {
 
 namespace {
@@ -255,8 +257,10 @@ void frmVälkommen::Form_Load() {
         {optDemouppgifter, u"Jag vill snabbt nå viss(a) uppgift(er) i ZOK ", 0.45 * FH, 0.035 * FH},
         {OptLathundar, u"Lathundar och Tabeller ", 0.50 * FH, 0.035 * FH},
     };
+    // A row reaches no further than a dot above the next (0.05 FH apart):
+    // on a wide screen 0.035 FB would reach under it.
     for (const Rad& r : rader) {
-        r.alternativ.Move(0.02 * FB, r.topp, 0.39 * FB, r.höjd);
+        r.alternativ.Move(0.02 * FB, r.topp, 0.39 * FB, std::min(r.höjd, 0.05 * FH - 15));
         r.alternativ.SetCaption(QString::fromUtf16(r.text));
         r.alternativ.SetFont(QStringLiteral("Arial"), ram);
     }
@@ -284,7 +288,7 @@ void frmVälkommen::cmdFortsätta1_Click() {
     // The parts not in this version say so and leave the teacher in the menu.
     if (OptUppgifter.Value()) Ämnesvägen();
     else if (OptHämtaTidigareVal.Value()) {
-        Demotext2.SetVisible(true);
+        VisaFörklaringen();
         if (!FrågaVanligaBeteckningar()) return;
         ÖppnaSparadeVal(SparadeValLäge::Hämta);
         LämnaMenyn();
@@ -344,7 +348,7 @@ void frmVälkommen::Ämnesvägen() {
     moment.optAutomatiskt.SetValue(false);
     moment.OptVäljSjälv.SetValue(true);
 
-    Demotext2.SetVisible(true);
+    VisaFörklaringen();
     if (!FrågaVanligaBeteckningar()) return;
 
     FyllMomenttabell();
@@ -373,8 +377,16 @@ void frmVälkommen::cmdHjälp_Click() {
     ÖppnaHjälp(*this, 0.405, 0, avsnitt);
 }
 
+// The explanation of the common letters and the news box share the right
+// half of the menu: the one shown closes the other.
+void frmVälkommen::VisaFörklaringen() {
+    if (txtNyttNu.Visible()) cmdVisaNyttNu_Click();
+    Demotext2.SetVisible(true);
+}
+
 void frmVälkommen::cmdVisaNyttNu_Click() {
     if (!txtNyttNu.Visible()) {
+        Demotext2.SetVisible(false);
         txtNyttNu.SetVisible(true);
         cmdVisaNyttNu.SetCaption(QStringLiteral("Dölj textrutan   Nytt i denna version: "));
     } else {

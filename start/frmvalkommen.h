@@ -61,6 +61,7 @@ private:
     void cmdFortsätta1_Click();
     void cmdHjälp_Click();
     void cmdVisaNyttNu_Click();
+    void VisaFörklaringen();
     void Ämnesvägen();
     // Closes the menu after a path and creates it again, hidden: the run
     // reset and the seeding happen as the teacher leaves.

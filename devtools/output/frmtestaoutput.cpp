@@ -83,7 +83,8 @@ void frmTestaOutPut::Form_Load() {
     cmdBörja.Move(4080, 2640, 1215, 495);
     cmdAvsluta.SetCaption(QStringLiteral("Tillbaka till Välkommen"));
     cmdAvsluta.Move(4080, 9840, 2415, 495);
-    List1.Move(5760, 360, 4695, 8835);
+    // The list ends a dot before the column of buttons at 10200.
+    List1.Move(5760, 360, 4425, 8835);
     // One line per exercise type found.
     List1.SättTillgängligtNamn(QStringLiteral("Uppgiftstyper"));
     struct Rad {
@@ -110,7 +111,8 @@ void frmTestaOutPut::Form_Load() {
     topp = 0;
     for (const Rad& r : andra) {
         r.knapp.SetCaption(QString::fromUtf8(r.text));
-        r.knapp.Move(12000, topp, 2895, 495);
+        // A dot short of the height test's button at 14760.
+        r.knapp.Move(12000, topp, 2745, 495);
         topp += 690;
     }
     Picture1.Move(12120, 3600, 4935, 6375);

@@ -17,8 +17,11 @@
 //  - no two controls of one container cover each other: the ink of a
 //    caption and the box of a check box or option button count, the rest
 //    of a label or a check box does not (it is empty), every other control
-//    counts whole. Controls the window's design stacks are listed below.
+//    counts whole.
 #include "tests/output/utfixtur.h"
+
+#include "tests/output/tillganglighet_fonster.h"
+#include "tests/support/lagerkontroll.h"
 
 #include "drills/diagnosis/frmdiamant.h"
 #include "drills/quick/frmmultiplikationstabellen.h"
@@ -56,6 +59,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTextLayout>
 
 #include <set>
 #include <utility>
@@ -88,31 +92,6 @@ int Ramlinje(QGroupBox& g) {
     for (int y = 0; y < bild.height() / 2; ++y)
         if (bild.pixel(1, y) == kant) return y;
     return -1;
-}
-
-// Pairs of controls that the window's design lays over each other, by
-// window: "a|b" with the names in either order.
-const std::set<QString>& Staplade() {
-    static const std::set<QString> par = {
-        // The news box and the explanation of the common-letters question
-        // share the right half of the start menu.
-        QStringLiteral("frmVälkommen:txtNyttNu|Demotext2"),
-        // The last ability button reaches a little into the description,
-        // the check box under the solution into the solution.
-        QStringLiteral("frmUppgifter:pctBeskrivningen|cmdRelevans"),
-        QStringLiteral("frmUppgifter:pctSvaret|chkVisaBaraSvarHär"),
-        // The buttons of the heading window stand at fixed places, partly
-        // over the subheading picture.
-        QStringLiteral("frmRubrikförslag:pctUnderrubrik|cmdAvbryt"),
-        QStringLiteral("frmRubrikförslag:pctUnderrubrik|cmdFortsätta"),
-    };
-    return par;
-}
-
-bool Tillåtet(const QString& fönster, const QString& a, const QString& b) {
-    const auto& s = Staplade();
-    return s.count(fönster + QLatin1Char(':') + a + QLatin1Char('|') + b) > 0 ||
-           s.count(fönster + QLatin1Char(':') + b + QLatin1Char('|') + a) > 0;
 }
 
 // One part of a control that must not be covered, in its container's
@@ -290,7 +269,6 @@ protected:
                 for (std::size_t j = i + 1; j < kontroller.size(); ++j) {
                     const auto& [a, delarA] = kontroller[i];
                     const auto& [b, delarB] = kontroller[j];
-                    if (Tillåtet(f.Namn(), a->Namn(), b->Namn())) continue;
                     for (const Del& da : delarA)
                         for (const Del& db : delarB)
                             if (da.rekt.intersects(db.rekt))
@@ -333,9 +311,12 @@ TEST_P(Fönstersvep, VarjeFönsterMedTexterSomFårPlatsOchKontrollerSomInteTäck
     meny.Load();
     meny.Show();
     Svep(meny);
+    // The news box, and the explanation of the common letters in its place.
+    meny.cmdVisaNyttNu.Klicka();
+    Svep(meny, QStringLiteral("frmVälkommen_rutor"));
     meny.cmdVisaNyttNu.Klicka();
     meny.Demotext2.SetVisible(true);
-    Svep(meny, QStringLiteral("frmVälkommen_rutor"));
+    Svep(meny, QStringLiteral("frmVälkommen_förklaring"));
     meny.cmdHjälp.Klicka();
     Svep(Fönster<frmHjälp>());
     Fönster<frmHjälp>().Unload();
@@ -454,6 +435,85 @@ TEST_P(Fönstersvep, VarjeFönsterMedTexterSomFårPlatsOchKontrollerSomInteTäck
 
     EXPECT_GE(svepta, 20);
     EXPECT_TRUE(fel.isEmpty()) << fel.size() << " fel:\n" << fel.join(QLatin1Char('\n')).toStdString();
+}
+
+// The rows a label paints and their widths: its text broken at word
+// boundaries within its contents' width.
+std::pair<QStringList, std::vector<int>> Målade(const QLabel& l) {
+    QStringList rader;
+    std::vector<int> bredder;
+    const QFontMetrics fm(l.font());
+    QTextOption val;
+    val.setWrapMode(l.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    for (const QString& stycke : l.text().split(QLatin1Char('\n'))) {
+        QTextLayout lager(stycke, l.font());
+        lager.setTextOption(val);
+        lager.beginLayout();
+        for (QTextLine rad = lager.createLine(); rad.isValid(); rad = lager.createLine()) {
+            rad.setLineWidth(l.contentsRect().width());
+            rader << stycke.mid(rad.textStart(), rad.textLength()).trimmed();
+            bredder.push_back(fm.horizontalAdvance(rader.last()));
+        }
+        lager.endLayout();
+    }
+    return {rader, bredder};
+}
+
+// The window's shown controls as the layout check takes them, in the
+// window's dots, and its captions as shown.
+void Lägg(Formulär& f, std::vector<Lagd>& kontroller, std::vector<Visad>& rubriker) {
+    QWidget* fönster = f.Widget();
+    for (Kontroll* k : f.Kontroller()) {
+        QWidget* w = k->Widget();
+        if (!w || !w->isVisibleTo(fönster)) continue;
+        const QRect rekt(w->mapTo(fönster, QPoint(0, 0)), w->size());
+        Lagd lagd{k->Namn(), k->Behållare() ? k->Behållare()->Namn() : QString(), rekt, false, {}};
+        QLabel* l = dynamic_cast<Etikett*>(k) ? qobject_cast<QLabel*>(w)
+                    : dynamic_cast<Knapp*>(k) || dynamic_cast<Alternativ*>(k) || dynamic_cast<Kryssruta*>(k)
+                        ? Textetikett(w)
+                        : nullptr;
+        if (l && l->isVisibleTo(fönster) && !l->text().trimmed().isEmpty()) {
+            const int flaggor = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect bläck = QFontMetrics(l->font())
+                                    .boundingRect(l->contentsRect(), flaggor, l->text())
+                                    .translated(l->mapTo(fönster, QPoint(0, 0)));
+            const auto [rader, bredder] = Målade(*l);
+            rubriker.push_back({k->Namn(), rekt, bläck, rader, bredder});
+            if (dynamic_cast<Etikett*>(k)) lagd.bläck = bläck;
+        }
+        if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().trimmed().isEmpty()) {
+            const QFontMetrics fm(g->font());
+            const int bredd = fm.horizontalAdvance(g->title());
+            rubriker.push_back({k->Namn(), rekt, QRect(rekt.x() + 8, rekt.y(), bredd, fm.height()), {g->title()}, {bredd}});
+        }
+        lagd.etikett = dynamic_cast<Etikett*>(k) != nullptr;
+        lagd.yta = dynamic_cast<Bildruta*>(k) && rekt.contains(fönster->rect());
+        kontroller.push_back(lagd);
+    }
+}
+
+// Every window of the program as it loads, the drawing tools with their
+// examples: no control over another (a frame and what it holds aside), and
+// every caption whole in well-filled rows. The X server's sweep
+// (tests/xskarm/xskarm_lager_test.cpp) checks the windows as the teacher
+// reaches them.
+TEST_P(Fönstersvep, VarjeFönsterUtanKontrollerÖverVarandraOchMedHelaTexter) {
+    dialoger->TillåtMeddelande(QString());
+    QStringList allaFel;
+    int granskade = 0;
+    for (Formulär* f : AllaFönster()) {
+        f->Show();
+        QCoreApplication::processEvents();
+        std::vector<Lagd> kontroller;
+        std::vector<Visad> rubriker;
+        Lägg(*f, kontroller, rubriker);
+        ++granskade;
+        for (const QString& e : Överlapp(kontroller)) allaFel << Storlek() + QLatin1Char(' ') + f->Namn() + QStringLiteral(": ") + e;
+        for (const Visad& v : rubriker)
+            for (const QString& e : Rubrikfel(v)) allaFel << Storlek() + QLatin1Char(' ') + f->Namn() + QStringLiteral(": ") + e;
+    }
+    EXPECT_GE(granskade, 40);
+    EXPECT_TRUE(allaFel.isEmpty()) << allaFel.size() << " fel:\n" << allaFel.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Skärmar, Fönstersvep, ::testing::Values(QSize(1280, 1024), QSize(1920, 1080)),

@@ -255,7 +255,9 @@ TEST_F(Utdatatest, RubrikförslagetHarIngaHandlingar) {
     EXPECT_DOUBLE_EQ(r.Width(), 5120);
     EXPECT_EQ(r.TxtHuvudrubrik.Text(), QStringLiteral("Huvudrubrik"));
     EXPECT_EQ(r.cmdFortsätta.Caption(), QStringLiteral("OK  Fortsätta"));
-    EXPECT_DOUBLE_EQ(r.cmdAvbryt.Top(), 2520);
+    // The buttons stand under the subheading's picture, not over it.
+    EXPECT_DOUBLE_EQ(r.cmdAvbryt.Top(), r.pctUnderrubrik.Top() + r.pctUnderrubrik.Height() + 60);
+    EXPECT_DOUBLE_EQ(r.cmdFortsätta.Top(), r.cmdAvbryt.Top() + 120);
     r.cmdAvbryt.Klicka();
     r.cmdFortsätta.Klicka();
     EXPECT_TRUE(r.Visas());

@@ -149,8 +149,10 @@ TEST_F(Startmeny, GeometrinFöljerBråkdelarnaAvFönstermåtten) {
         {m.txtNyttNu, 0.53 * FB, 0.03 * FH, 0.26 * FB, 0.88 * FH},
         {m.Demotext2, 0.55 * 28800, 0.15 * 16200, 0.23 * 28800, 0.2 * 16200},
         {m.OptUppgifter, 0.02 * FB, 0.05 * FH, 0.39 * FB, 0.035 * FH},
-        {m.OptHämtaTidigareVal, 0.02 * FB, 0.10 * FH, 0.39 * FB, 0.035 * FB},
-        {m.OptInnehåll, 0.02 * FB, 0.40 * FH, 0.39 * FB, 0.035 * FB},
+        // 0.035 FB high on this wide screen would reach under the next row,
+        // 0.05 FH down: they end a dot (15 twips) above it.
+        {m.OptHämtaTidigareVal, 0.02 * FB, 0.10 * FH, 0.39 * FB, 0.05 * FH - 15},
+        {m.OptInnehåll, 0.02 * FB, 0.40 * FH, 0.39 * FB, 0.05 * FH - 15},
         {m.optDemouppgifter, 0.02 * FB, 0.45 * FH, 0.39 * FB, 0.035 * FH},
         {m.OptLathundar, 0.02 * FB, 0.50 * FH, 0.39 * FB, 0.035 * FH},
     };
@@ -208,6 +210,27 @@ TEST_F(Startmeny, JusteraFönstrenVisarFönsterstorlekenOchStängerMenyn) {
     EXPECT_TRUE(Fönster<frmVisningPåSkärmen>().Visas());
     EXPECT_FALSE(meny().Visas());
     Fönster<frmVisningPåSkärmen>().Unload();
+}
+
+// The news box and the explanation of the usual letters take the same place
+// on the right: the question's explanation closes an open news box (its
+// button offers to show it again), and showing the news hides the
+// explanation. Clicked as the teacher clicks, the question cancelled.
+TEST_F(Startmeny, NyhetsrutanOchFörklaringenDelarPlatsen) {
+    LaddaUrAllaFönster();
+    meny().Show();
+    meny().cmdVisaNyttNu.Klicka();
+    ASSERT_TRUE(meny().txtNyttNu.Visible());
+    meny().OptUppgifter.Klicka();
+    dialoger->VäntaMeddelande(kFrågaVanligaBeteckningar, Svar::Avbryt);
+    meny().cmdFortsätta1.Klicka();
+    ASSERT_TRUE(meny().Visas());
+    EXPECT_TRUE(meny().Demotext2.Visible());
+    EXPECT_FALSE(meny().txtNyttNu.Visible());
+    EXPECT_EQ(meny().cmdVisaNyttNu.Caption(), QStringLiteral("Visa textrutan   Nytt i denna version:"));
+    meny().cmdVisaNyttNu.Klicka();
+    EXPECT_TRUE(meny().txtNyttNu.Visible());
+    EXPECT_FALSE(meny().Demotext2.Visible());
 }
 
 // Which window each option's "Fortsätt" leads to, with each answer to the

@@ -13,6 +13,11 @@
 #include <QPlainTextEdit>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace zok::test {
 namespace {
@@ -155,6 +160,92 @@ TEST_F(Textpassning, EttTipsVisasMindreTillsDetSlipperRulla) {
     // A text far too long for the box keeps the size set and scrolls.
     f.txtTips.SetText(QStringLiteral("En rad av många\r\n").repeated(60));
     EXPECT_DOUBLE_EQ(f.txtTips.VisadTypstorlek(), 10);
+}
+
+// The rows the label paints: its text broken at word boundaries within its
+// contents' width, each with its width in dots.
+std::vector<std::pair<QString, double>> Målade(const QLabel& l) {
+    std::vector<std::pair<QString, double>> rader;
+    const QFontMetricsF fm(l.font());
+    QTextOption val;
+    val.setWrapMode(QTextOption::WordWrap);
+    for (const QString& stycke : l.text().split(QLatin1Char('\n'))) {
+        QTextLayout lager(stycke, l.font());
+        lager.setTextOption(val);
+        lager.beginLayout();
+        for (QTextLine rad = lager.createLine(); rad.isValid(); rad = lager.createLine()) {
+            rad.setLineWidth(l.contentsRect().width());
+            const QString text = stycke.mid(rad.textStart(), rad.textLength());
+            rader.emplace_back(text, fm.horizontalAdvance(text.trimmed()));
+        }
+        lager.endLayout();
+    }
+    return rader;
+}
+
+class frmBlanka : public Formulär {
+public:
+    frmBlanka() : Formulär(QStringLiteral("frmBlanka")) {}
+    Knapp cmd{*this, QStringLiteral("cmd")};
+    Etikett lbl{*this, QStringLiteral("lbl")};
+    Alternativ opt{*this, QStringLiteral("opt")};
+
+protected:
+    void Form_Load() override { Move(0, 0, 12000, 9000); }
+};
+
+// Captions written with runs of blanks to push words onto a row of their own
+// (the graph tool's buttons, the pie tool's labels) in controls of many
+// widths: the rows shown hold single blanks between words and none at their
+// ends, no row between two others holds one word less than half as wide as
+// the widest, the caption reads back as set, and it still fits.
+TEST_F(Textpassning, BlankaIRubrikenGerVarkenGluggarEllerEnsammaOrd) {
+    frmBlanka& f = Fönster<frmBlanka>();
+    f.Show();
+    const QString knapptext = QStringLiteral("    Visa funktionen med          de valda koefficienterna");
+    const QString etikettext = QStringLiteral("Markera   med   båge");
+    const QString valtext = QStringLiteral("       Skriv ut           (önskat antal varianter)");
+    int prövade = 0;
+    for (double bredd = 1200; bredd <= 5000; bredd += 50)
+        for (double höjd : {300.0, 600.0, 900.0}) {
+            const std::pair<Kontroll*, QLabel*> kontroller[] = {
+                {&f.cmd, f.cmd.Widget()->findChild<QLabel*>()},
+                {&f.lbl, static_cast<QLabel*>(f.lbl.Widget())},
+                {&f.opt, f.opt.Widget()->findChild<QLabel*>()}};
+            Forma(f.cmd, 0, 0, bredd, höjd, 12, knapptext);
+            Forma(f.lbl, 0, 1000, bredd, höjd, 12, etikettext);
+            Forma(f.opt, 0, 2000, bredd, höjd, 12, valtext);
+            EXPECT_EQ(f.cmd.Caption(), knapptext);
+            EXPECT_EQ(f.lbl.Caption(), etikettext);
+            EXPECT_EQ(f.opt.Caption(), valtext);
+            for (const auto& [k, l] : kontroller) {
+                ASSERT_NE(l, nullptr);
+                const auto rader = Målade(*l);
+                const std::string vem = k->Namn().toStdString() + " " + std::to_string(bredd) + "x" +
+                                        std::to_string(höjd) + ": " + l->text().toStdString();
+                double bredast = 0;
+                for (const auto& [text, b] : rader) bredast = std::max(bredast, b);
+                for (std::size_t r = 0; r < rader.size(); ++r) {
+                    const QString text = rader[r].first;
+                    EXPECT_FALSE(text.contains(QStringLiteral("  "))) << vem;
+                    EXPECT_FALSE(text.startsWith(QLatin1Char(' '))) << vem;
+                    if (r > 0 && r + 1 < rader.size() && !text.trimmed().contains(QLatin1Char(' '))) {
+                        EXPECT_GE(2 * rader[r].second, bredast) << vem << " rad " << r + 1 << " \"" << text.toStdString() << '"';
+                    }
+                }
+                // The shown text in the label's room.
+                const QSizeF bläck = QFontMetricsF(l->font())
+                                         .boundingRect(QRectF(l->contentsRect()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                                       l->text())
+                                         .size();
+                if (k->VisadTypstorlek() > 6.0 + 1e-9) {
+                    EXPECT_LE(bläck.width(), l->contentsRect().width() + 1) << vem;
+                    EXPECT_LE(bläck.height(), l->contentsRect().height() + 1) << vem;
+                }
+                ++prövade;
+            }
+        }
+    EXPECT_GT(prövade, 300);
 }
 
 TEST(Passning, SteglösningenGerStörstaAndelenSomRyms) {

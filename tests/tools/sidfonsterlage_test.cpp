@@ -38,6 +38,11 @@ const std::vector<const char*> kEnITagetKnappar = {
     "Byt plats på uppgift",          "Komplettera med fler uppgifter",
     "Ta bort uppgift(er)",           "Ta bort alla dina gjorda val"};
 
+// The print button's caption, and whether the count of variants shows
+// beside it: a worksheet prints as many variants as asked, a picture once.
+const std::string kArkUtskrift = "[       Skriv ut           (önskat antal varianter)] med antal varianter";
+const std::string kBildUtskrift = "[Skriv ut ] utan antal varianter";
+
 std::string Rader(const std::vector<QString>& texter) {
     std::string ut;
     for (const QString& t : texter) ut += "[" + t.toStdString() + "]";
@@ -80,6 +85,12 @@ protected:
                          &s.cmdTaBort, &s.cmdTöm})
             if (k->Widget()->isVisibleTo(s.Widget())) ut.push_back(k->Caption());
         return ut;
+    }
+
+    static std::string Utskrift() {
+        frmSidor& s = sidor();
+        return "[" + s.cmdSkrivUt.Caption().toStdString() + "] " +
+               (s.txtAntalVarianter.Widget()->isVisibleTo(s.Widget()) ? "med" : "utan") + " antal varianter";
     }
 
     // Three made-up exercises chosen; the layout window in the one-at-a-time
@@ -144,6 +155,7 @@ TEST_F(Sidfönsterläge, LayoutfönstretILäge) {
         Klicka(layout().cmdFortsätta4);
         ASSERT_TRUE(sidor().Visas());
         EXPECT_EQ(Rader(SynligaKnappar()), Rader(c.knappar));
+        EXPECT_EQ(Utskrift(), kArkUtskrift);
         Klicka(sidor().cmdBacka5);
         ASSERT_TRUE(layout().Visas());
         EXPECT_TRUE(läge.Value());
@@ -168,9 +180,15 @@ TEST_F(Sidfönsterläge, Grafverktyget) {
     ASSERT_TRUE(sidor().Visas());
     EXPECT_EQ(Rader(SynligaKnappar()), "");
     EXPECT_TRUE(sidor().cmdSkrivUt.Widget()->isVisible());
+    EXPECT_EQ(Utskrift(), kBildUtskrift);
     Klicka(sidor().cmdBacka5);
     EXPECT_TRUE(kurva.Visas());
     EXPECT_FALSE(sidor().Laddat());
+    // The empty coordinate system too.
+    Klicka(kurva.cmdTomtKoordinatsystem);
+    Klicka(kurva.cmdFortsätta11);
+    ASSERT_TRUE(sidor().Visas());
+    EXPECT_EQ(Utskrift(), kBildUtskrift);
 }
 
 // Each drawing tool's figure: printing, back, exit and help only; back goes
@@ -189,7 +207,7 @@ TEST_F(Sidfönsterläge, VarjeRitverktyg) {
         Klicka(Verktygsknapp(*v, "cmdFortsätta"));
         ASSERT_TRUE(sidor().Visas());
         EXPECT_EQ(Rader(SynligaKnappar()), "");
-        EXPECT_FALSE(sidor().txtAntalVarianter.Widget()->isVisible());
+        EXPECT_EQ(Utskrift(), kBildUtskrift);
         for (Knapp* k : {&sidor().cmdSkrivUt, &sidor().cmdBacka5, &sidor().cmdAvsluta5, &sidor().cmdHjälp})
             EXPECT_TRUE(k->Widget()->isVisible() && k->Enabled()) << k->Namn().toStdString();
         Klicka(sidor().cmdBacka5);
@@ -209,6 +227,7 @@ TEST_F(Sidfönsterläge, KropparnasBänk) {
     Klicka(bänk.cmdTillSidor);
     ASSERT_TRUE(sidor().Visas());
     EXPECT_EQ(Rader(SynligaKnappar()), Rader(kArkKnappar));
+    EXPECT_EQ(Utskrift(), kArkUtskrift);
     Klicka(sidor().cmdBacka5);
     ASSERT_TRUE(layout().Visas());
     EXPECT_TRUE(layout().OptKolumner.Value());
@@ -226,6 +245,7 @@ TEST_F(Sidfönsterläge, Facitfönstret) {
     ASSERT_TRUE(sidor().Visas());
     EXPECT_EQ(pdf->Filer().size(), 1);
     EXPECT_EQ(Rader(SynligaKnappar()), Rader(kArkKnappar));
+    EXPECT_EQ(Utskrift(), kArkUtskrift);
     Klicka(sidor().cmdBacka5);
     ASSERT_TRUE(layout().Visas());
     EXPECT_TRUE(layout().OptKolumner.Value());

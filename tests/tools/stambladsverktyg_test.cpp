@@ -453,6 +453,37 @@ TEST_F(Stambladsverktyget, AndradeVardenStangerForklaringarnaOchOverlamningen) {
     Klicka(s().cmdFörhandsgranska);
 }
 
+// The colours of the median and quartile steps mark values of the data set
+// they were shown for: a box emptied, by another data set or by the
+// teacher, stands plain white again, and so does every box the new set
+// fills.
+TEST_F(Stambladsverktyget, TömdaRutorFårSinaVanligaFärger) {
+    ÖppnaVerktyg(9);
+    KlickaVal(s().optDemo(1));
+    Klicka(s().cmdTestaDemo);
+    Klicka(s().cmdSortera);
+    for (Knapp* k : {&s().cmdVisaMedian, &s().cmdNedreKv, &s().cmdVisaÖvreKv}) Klicka(*k);
+    // Set 1's 41 values: the ends, the median (21st) and the quartiles
+    // (11th, 31st) coloured.
+    EXPECT_EQ(s().Text1(41).BackColor(), kÄndarFärg);
+    EXPECT_EQ(s().Text1(21).BackColor(), kMedianFärg);
+    EXPECT_EQ(s().Text1(31).BackColor(), kÖvreFärg);
+    // Set 4 has 28 values: boxes 29 to 50 are emptied, the rest filled anew.
+    KlickaVal(s().optDemo(4));
+    Klicka(s().cmdTestaDemo);
+    ASSERT_TRUE(s().Text1(41).Text().isEmpty());
+    ASSERT_FALSE(s().Text1(28).Text().isEmpty());
+    for (int i = 1; i <= 50; ++i) EXPECT_EQ(s().Text1(i).BackColor(), kVit) << "ruta " << i;
+    // Coloured again, then one box emptied by the teacher.
+    Klicka(s().cmdSortera);
+    Klicka(s().cmdVisaMedian);
+    ASSERT_EQ(s().Text1(28).BackColor(), kÄndarFärg);
+    Skriv(s().Text1(28), QString());
+    EXPECT_TRUE(s().Text1(28).Text().isEmpty());
+    EXPECT_EQ(s().Text1(28).BackColor(), kVit);
+    EXPECT_EQ(s().Text1(1).BackColor(), kÄndarFärg);
+}
+
 TEST_F(Stambladsverktyget, VardenSomRaknasRitasOchForklarasOlikaVagras) {
     ÖppnaVerktyg(9);
     struct Fall {

@@ -2,7 +2,8 @@
 // opens (the figure benches and developer windows behind the start menu's
 // hidden buttons, the heading suggestions, the window-size window), opened
 // as their openers do, for the screen reader's tests on the X server.
-// ZOK_XTEST_FONSTER names the window.
+// ZOK_XTEST_FONSTER names the window; ZOK_XTEST_OVERLAPP lays one of the
+// window-size window's boxes over another, for the layout check to find.
 #include "app/korning.h"
 #include "devtools/bench/frmtestamodule3.h"
 #include "devtools/output/frmtestaoutput.h"
@@ -47,5 +48,13 @@ int main(int argc, char** argv) {
         // window: the menu loaded, with the window metrics it works out.
         Fönster<frmVälkommen>().Load();
         it->second();
+        // ZOK_XTEST_OVERLAPP plants a fault for the layout check to find:
+        // the window-size window's box for the move to the right laid half
+        // a box below the top of the box of the size, over it.
+        if (qEnvironmentVariableIsSet("ZOK_XTEST_OVERLAPP")) {
+            frmVisningPåSkärmen& v = Fönster<frmVisningPåSkärmen>();
+            v.txtHöger.Move(v.txtProcent.Left(), v.txtProcent.Top() + v.txtProcent.Height() / 2, v.txtProcent.Width(),
+                            v.txtProcent.Height());
+        }
     });
 }

@@ -259,7 +259,13 @@ Läge Session::Läs() const {
                 {d.value(1), d.value(11), d.value(12), d.value(2) == QLatin1String("1"), RektFrån(d, 3), RektFrån(d, 7)});
         else if (slag == QLatin1String("K"))
             l.kontroller.push_back({d.value(1), d.value(2), d.value(4), d.value(9), d.value(3) == QLatin1String("1"),
-                                    RektFrån(d, 5), d.value(10) == QLatin1String("1")});
+                                    RektFrån(d, 5), d.value(10) == QLatin1String("1"), d.value(11), d.value(12)});
+        else if (slag == QLatin1String("T"))
+        {
+            std::vector<int> bredder;
+            for (const QString& b : d.value(8).split(QLatin1Char(','), Qt::SkipEmptyParts)) bredder.push_back(b.toInt());
+            l.rubriker.push_back({d.value(1), d.value(2), RektFrån(d, 3), d.value(7).split(QStringLiteral(" / ")), bredder});
+        }
         else if (slag == QLatin1String("R"))
             l.rader.push_back({d.value(1), d.value(2), d.value(8), d.value(3).toInt(), RektFrån(d, 4)});
         else if (slag == QLatin1String("P"))

@@ -29,6 +29,15 @@ struct Kontrollplats {
     bool aktiv = false;
     QRect rekt;
     bool fokus = false;   // the keys go to it
+    QString behållare;    // the frame it lies in, "-" for the window
+    QString slag;         // the kind of control (platform/testkrok.h)
+};
+// A caption as the control shows it: its ink and its rows.
+struct Rubrikplats {
+    QString fönster, namn;
+    QRect bläck;
+    QStringList rader;
+    std::vector<int> bredder;   // of each row, in dots
 };
 struct Rad {
     QString fönster, lista, text;
@@ -53,6 +62,7 @@ struct Dialogdel {
 struct Läge {
     std::vector<Fönsterplats> fönster;
     std::vector<Kontrollplats> kontroller;
+    std::vector<Rubrikplats> rubriker;
     std::vector<Rad> rader;
     std::vector<Bildplats> bilder;
     std::vector<QString> dialoger;

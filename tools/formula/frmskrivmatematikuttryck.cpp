@@ -567,7 +567,8 @@ void frmSkrivMatematikUttryck::Form_Load() {
         sätt(cmdKlammerB(i), 0.36 + 0.06 * d, 0.583, 0.013, 0.088, kArial, 16 * Sk);
         cmdKlammerB(i).SetCaption(QStringLiteral("] "));
         sätt(txtKlammerN(i), 0.373 + 0.06 * d, 0.651, 0.027, 0.02, kArial, 9 * Sk);
-        sätt(txtOvanförSummaTecken(i), 0.263 + 0.044 * d, 0.489, 0.028, 0.02, kArial, 9 * Sk);
+        // Below the third row of sign buttons (down to 0.49 H), above its sum sign.
+        sätt(txtOvanförSummaTecken(i), 0.263 + 0.044 * d, 0.492, 0.028, 0.02, kArial, 9 * Sk);
         sätt(cmdSummaTecken(i), 0.26 + 0.044 * d, 0.516, 0.035, 0.03, kSymbol, 12 * Sk);
         cmdSummaTecken(i).SetCaption(Symboltecken(83) + QLatin1Char(' ') + QString::number(i));
         sätt(txtUnderSummaTecken(i), 0.257 + 0.044 * d, 0.546, 0.035, 0.02, kArial, 9 * Sk);
@@ -661,6 +662,8 @@ void frmSkrivMatematikUttryck::Form_Load() {
         const int f = i <= 12 ? 1 : i <= 24 ? 13 : 25;
         const double t = i <= 12 ? 0.68 : i <= 24 ? 0.72 : 0.76;
         sätt(cmdGrek(i), 0.08 + 0.037 * (i - f), t, 0.037, 0.04, kSymbol, 14 * Sk);
+        // A dot short of the next button in the row.
+        cmdGrek(i).SetWidth(0.037 * W - 15);
         cmdGrek(i).SetCaption(Symboltecken(kGrekKod[i - 1]));
     }
 

@@ -166,16 +166,19 @@ void Diagramverktyg::PlaceraRad(Etikett& l, Kontroll& k, double topp, const QStr
 }
 
 void Diagramverktyg::PlaceraRad(Etikett& l, Ram& ram, Alternativ& ja, Alternativ& nej, double topp,
-                                const QString& text) {
+                                const QString& text, double ramTopp, double ramHöjd) {
     const Skärmmetrik& m = Metrik();
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
     PlaceraRad(l, ram, topp, text, 0.15);
-    ram.SetTop(topp * H - 0.008 * H);
-    ram.SetHeight(0.045 * H);
+    ram.SetTop(topp * H - ramTopp * H);
+    ram.SetHeight(ramHöjd * H);
     ram.SetCaption(QString());
-    ja.Move(0.01 * W, 0.01 * H, 0.06 * W, 0.03 * H);
+    // The options 0.03 H high, as far below the frame's top as the frame
+    // reaches below them (0.01 H in the full band).
+    const double valTopp = std::min(0.01, (ramHöjd - 0.03) / 2);
+    ja.Move(0.01 * W, valTopp * H, 0.06 * W, 0.03 * H);
     ja.SetCaption(QStringLiteral("Ja"));
-    nej.Move(0.08 * W, 0.01 * H, 0.06 * W, 0.03 * H);
+    nej.Move(0.08 * W, valTopp * H, 0.06 * W, 0.03 * H);
     nej.SetCaption(QStringLiteral("Nej"));
 }
 

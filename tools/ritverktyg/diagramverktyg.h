@@ -134,7 +134,11 @@ protected:
     void Koppla(Textruta& ruta, int index, bool tal);
     // Row of the entry column: label at 0.12 W and box at 0.37 W.
     void PlaceraRad(Etikett& l, Kontroll& k, double topp, const QString& text, double boxBredd = 0.2);
-    void PlaceraRad(Etikett& l, Ram& ram, Alternativ& ja, Alternativ& nej, double topp, const QString& text);
+    // A row of a Ja/Nej frame: the frame stands from ramTopp (share of H)
+    // above the row's top, ramHöjd high, its options in its middle; rows
+    // close together give it a narrower band.
+    void PlaceraRad(Etikett& l, Ram& ram, Alternativ& ja, Alternativ& nej, double topp, const QString& text,
+                    double ramTopp = 0.008, double ramHöjd = 0.045);
 
     // A number box (Talrutor::Koppla); preview and continue refuse an entry
     // out of its range before the tool's own checks.

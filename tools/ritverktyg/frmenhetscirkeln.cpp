@@ -153,7 +153,8 @@ void frmEnhetscirkeln::Form_Load() {
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
 
     PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.015);
-    FormaHuvudrubrik(lblRubrik1, QStringLiteral("Rita (vinklar i) enhetscirkeln "), 0.06, 0.045, 0.7, 0.07);
+    FormaHuvudrubrik(lblRubrik1, QStringLiteral("Rita (vinklar i) enhetscirkeln "), 0.06 * W, 0.045 * H, 0.7 * W,
+                     0.07 * H);
     txtInstruktion.Move(0.42 * W, 0.038 * H, 0.2 * W, 0.07 * H);
     txtInstruktion.SetFont(kArial, Storlek(21));
     txtInstruktion.SetBackColor(m.LjusgulFärg);

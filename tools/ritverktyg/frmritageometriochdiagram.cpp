@@ -73,7 +73,9 @@ void frmRitaGeometriochDiagram::Form_Load() {
         // out.
         const double steg = 0.25 * std::min(H, 0.5625 * W);
         const double vänster = (kolumn - 1) * steg + 0.02 * W;
-        o.Move(vänster, (rad - 1) * 0.045 * H + 0.05 * H, std::min(0.2 * W, 0.47 * W - vänster), 0.03 * H);
+        // An option ends a dot before the next column.
+        const double högerkant = kolumn < 3 ? vänster + steg - 15 : 0.47 * W;
+        o.Move(vänster, (rad - 1) * 0.045 * H + 0.05 * H, std::min(0.2 * W, högerkant - vänster), 0.03 * H);
         o.SetFont(kArial, Storlek(21));
         o.SetCaption(RitverktygNamn(i));
         o.SetValue(false);

@@ -57,12 +57,14 @@ void frmRitaHistogram::LaddaVerktyget() {
     PlaceraRad(lblDiagramRubrik, txtDiagramRubrik, 0.18, QStringLiteral("Rubrik på ditt diagram"));
     PlaceraRad(lblXAxelRubrik, txtXAxelRubrik, 0.23, XAxelEtikett());
     PlaceraRad(lblYAxelRubrik, txtYAxelRubrik, 0.28, YAxelEtikett());
+    // The rows stand 0.04 H apart here: each Ja/Nej frame keeps to the band
+    // between the box above it and the box below.
     PlaceraRad(lblSkrynklaX, frmSkrynklax, optxJa, optXNej, 0.32,
-               QStringLiteral("Skall x-axelns start \"skrynklas\"?"));
+               QStringLiteral("Skall x-axelns start \"skrynklas\"?"), -0.004, 0.045);
     PlaceraRad(lblStartXSkalan, txtStartXSkalan, 0.373, QStringLiteral("Startvärde på x-skalan"), 0.08);
     PlaceraRad(lblKlassBredd, txtKlassBredd, 0.415, QStringLiteral("Klassbredd (stapelbredd x-axeln)"), 0.08);
     PlaceraRad(lblSkrynklaY, fraSkrynklaY, optYJa, optYNej, 0.45,
-               QStringLiteral("Skall Y-axelns start \"skrynklas\"?"));
+               QStringLiteral("Skall Y-axelns start \"skrynklas\"?"), -0.002, 0.037);
     PlaceraRad(lblSkalstartY, txtSkalStartY, 0.49, QStringLiteral("Startvärde på Y-skalan"), 0.08);
     PlaceraRad(lblSkalslutY, txtSkalSlutY, 0.53, QStringLiteral("Slutvärde på Y-skalan"), 0.08);
 

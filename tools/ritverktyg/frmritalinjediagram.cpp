@@ -199,7 +199,8 @@ void frmRitaLinjeDiagram::Placera() {
         optxJa, optXNej, ja, nej, 0.06, 0.05);
     Val(lblTypVal, 0.295, 0.27, QStringLiteral("Text under?  eller Skala på X-axeln?"), fraTypVal, 0.28, 0.15, optText,
         optSkala, QStringLiteral("Text"), QStringLiteral("Skala"), 0.07, 0.06);
-    Ruta(lblSkalstartX, 0.335, 0.24, QStringLiteral("Startvärde på X-skalan"), txtSkalStartX, 0.33, 0.07, 0.033);
+    // The start box ends above the end box at 0.362 H.
+    Ruta(lblSkalstartX, 0.335, 0.24, QStringLiteral("Startvärde på X-skalan"), txtSkalStartX, 0.33, 0.07, 0.031);
     Ruta(lblSkalslutX, 0.372, 0.24, QStringLiteral("Slutvärde på X-skalan"), txtSkalSlutX, 0.362, 0.07, 0.033);
     Val(lblSkrynklaY, 0.408, 0.24, QStringLiteral("Skall Y-axelns start \"skrynklas\"?"), fraSkrynklaY, 0.395, 0.13,
         optYJa, optYNej, ja, nej, 0.06, 0.05);
@@ -225,12 +226,14 @@ void frmRitaLinjeDiagram::Placera() {
         }
     }
     const double xv[] = {0.0233, 0.223, 0.423}, yv[] = {0.067, 0.267, 0.467}, tv[] = {0.11, 0.31, 0.51};
+    // The rows stand 0.03 H apart: a box ends a dot above the next.
+    const double höjd = 0.03 * H - 15;
     for (int i = 1; i <= 21; ++i) {
         const std::size_t block = static_cast<std::size_t>((i - 1) / 7);
         const double topp = (0.68 + 0.03 * ((i - 1) % 7)) * H;
-        txtX(i).Move(xv[block] * W, topp, 0.04 * W, 0.033 * H);
-        txtY(i).Move(yv[block] * W, topp, 0.04 * W, 0.033 * H);
-        txtT(i).Move(tv[block] * W, topp, 0.08 * W, 0.033 * H);
+        txtX(i).Move(xv[block] * W, topp, 0.04 * W, höjd);
+        txtY(i).Move(yv[block] * W, topp, 0.04 * W, höjd);
+        txtT(i).Move(tv[block] * W, topp, 0.08 * W, höjd);
         for (Textruta* t : {&txtX(i), &txtY(i), &txtT(i)}) t->SetFont(kArial, Storlek(26));
     }
 }

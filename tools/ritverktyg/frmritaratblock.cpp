@@ -300,7 +300,8 @@ void frmRitaRätblock::Placera() {
     const auto Alternativen = [&](Kontrollfält<Alternativ>& alt, Ram& ram, double topp, double steg, double n) {
         const double s = static_cast<double>(CLng(0.02 * ram.Width())), d = static_cast<double>(CLng(steg * W));
         alt.FörVarje([&](int i, Alternativ& a) {
-            a.Move(s + (i - 1) * d, topp, 0.04 * W, 0.025 * H);
+            // An option ends a dot before the next one in its row.
+            a.Move(s + (i - 1) * d, topp, std::min(0.04 * W, d - 15), 0.025 * H);
             a.SetCaption(QString::number(i));
             a.SetFont(kArial, Storlek(n));
         });
@@ -331,7 +332,8 @@ void frmRitaRätblock::Placera() {
     Lägg(txtVinkelSpets, 0.08, 0.03, 0.08, 0.02, 27);
     Lägg(txtVinkelBen2, 0.08, 0.03, 0.1, 0.02, 27);
     Etikett_(lblMarkerasMedEn, QStringLiteral("markeras med"), 0.08, 0.03, 0.123, 0.1, 24);
-    Lägg(frmBåge, 0.066, 0.036, 0.22, 0.08);
+    // The arc's frame ends above the hook's, which starts at 0.098 H.
+    Lägg(frmBåge, 0.066, 0.031, 0.22, 0.08);
     frmBåge.SetCaption(QString());
     Lägg(optBåge, 0.013, 0.017, 0.005, 0.07, 20);
     optBåge.SetCaption(QStringLiteral("båge"));

@@ -78,6 +78,8 @@ frmStambladsdiagram::frmStambladsdiagram()
     for (int i = 1; i <= kStambladsRutor; ++i)
         Text1(i).VidÄndring([this, i] {
             RitVerktygsVal()[i] = Text1(i).Text();
+            // A box emptied holds no value a median or quartile step marked.
+            if (Text1(i).Text().isEmpty()) Text1(i).SetBackColor(kVit);
             if (!m_skriver) VärdenÄndrade();
         });
     cmdSortera.VidKlick([this] { Sortera(); });
