@@ -1,5 +1,7 @@
 #include "core/ritverktygsval.h"
 
+#include "core/rutetal.h"
+
 #include "core/fel.h"
 #include "core/taltext.h"
 
@@ -193,14 +195,14 @@ void SkrivRitexempel(int verktyg) {
 double LäsRittal(const QString& text) { return LäsTal(KommaTillpunkt(text)); }
 
 std::optional<double> RittalInom(const QString& text, double minst, double störst) {
-    double v = 0;
-    try {
-        v = LäsRittal(text);
-    } catch (const Överflöde&) {
-        return std::nullopt;
-    }
-    if (!(v >= minst && v <= störst)) return std::nullopt;
+    const std::optional<double> v = text.trimmed().isEmpty() ? std::optional<double>(0.0) : LäsRutetal(text);
+    if (!v || !(*v >= minst && *v <= störst)) return std::nullopt;
     return v;
+}
+
+QString RittalFel(const QString& text, const QString& ruta, double minst, double störst) {
+    if (!text.trimmed().isEmpty() && !LäsRutetal(text)) return InteEttTalText(ruta, text);
+    return TalrutansGränser(ruta, minst, störst);
 }
 
 QString TalrutansGränser(const QString& ruta, double minst, double störst) {

@@ -6,6 +6,7 @@
 #include "core/momenttabell.h"
 #include "core/namn.h"
 #include "core/ritverktygsval.h"
+#include "core/rutetal.h"
 #include "core/taltext.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
@@ -385,7 +386,14 @@ void frmSidor::cmdSkrivUt_Click() {
     Utdata().UtPåSkrivare = true;
     const SkrivarflaggaAv av;
     Layoutinställningar& l = Layout();
-    const Långt n = FältetsTal(txtAntalVarianter.Text());
+    const std::optional<Långt> antal = FältetsTal(txtAntalVarianter.Text());
+    if (!antal && !txtAntalVarianter.Text().trimmed().isEmpty()) {
+        Dialog().Pip();
+        Dialog().Meddelande(InteEttTalText(QStringLiteral("Antal varianter"), txtAntalVarianter.Text()), Knappar::OK,
+                            kStopp);
+        return;
+    }
+    const Långt n = antal.value_or(0);
     if (n < 1 || n > kFlestVarianter) {
         // Nothing is printed; the teacher is told why.
         Dialog().Pip();
