@@ -21,7 +21,6 @@ struct Talform {
 };
 inline constexpr Talform kDecimaltal{true, true};
 inline constexpr Talform kHeltal{true, false};
-inline constexpr Talform kNaturligtTal{false, false};
 
 // The number the text shows in the form, or nothing. A number too large for
 // a double is its sign's infinity, for the box's own range to refuse.

@@ -127,7 +127,7 @@ void frmRedigeraNummer::cmdFortsätt_Click() {
         Dialog().Meddelande(*inteTal, Knappar::OK, QStringLiteral("Oj Då !"));
         return;
     }
-    const double nr = HalvaTillJämn(LäsRutetal(txtNummer.Text()).value_or(-1));
+    const double nr = HalvaTillJämn(LäsRutetal(txtNummer.Text()).value_or(0));   // an empty box: slot 0
     if (nr < 0 || nr > HögstaPlats) {
         Dialog().Pip();
         Dialog().Meddelande(kOgiltigtRedigeraNummer, Knappar::OK, QStringLiteral("Oj Då !"));

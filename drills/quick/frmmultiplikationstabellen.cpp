@@ -99,7 +99,7 @@ void frmMultiplikationstabellen::Form_Load() {
 }
 
 void frmMultiplikationstabellen::cmdFortsätt_Click() {
-    const std::optional<Långt> tal = FältetsTal(txtAntal.Text(), kHeltal);
+    const std::optional<Långt> tal = FältetsTal(txtAntal.Text());
     const Långt n = tal.value_or(0);
     std::array<bool, 5> räknesätt{};
     bool någon = false;
@@ -119,7 +119,7 @@ void frmMultiplikationstabellen::cmdFortsätt_Click() {
         return;
     }
     if (!tal && !txtAntal.Text().trimmed().isEmpty()) {
-        Dialog().Meddelande(InteEttTalText(QStringLiteral("Antal uppgifter"), txtAntal.Text(), kHeltal), Knappar::OK,
+        Dialog().Meddelande(InteEttTalText(QStringLiteral("Antal uppgifter"), txtAntal.Text()), Knappar::OK,
                             kKanInteFortsätta);
         return;
     }

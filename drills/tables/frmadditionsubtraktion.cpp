@@ -187,21 +187,21 @@ void frmAdditionSubtraktion::cmdFortsätta_Click() {
         Dialog().Pip();
         Dialog().Meddelande(TabellVägran(nr).text, Knappar::OK, TabellVägran(nr).titel);
     };
-    // A box that holds something other than a whole number is named with
-    // what it holds; an empty box is the refusal of its own below.
+    // A box that holds something other than a number is named with what it
+    // holds; an empty box is the refusal of its own below.
     const std::pair<Textruta*, const char*> rutor[] = {{&txtTal1Från, "Tal A, Minst"},
                                                        {&txtTal1Till, "Tal A, Högst"},
                                                        {&txtTal2Från, "Tal B, Minst"},
                                                        {&txtTal2Till, "Tal B, Högst"},
                                                        {&txtAntalUppgifter, "Antal uppgifter"}};
     for (const auto& [ruta, namn] : rutor) {
-        if (ruta->Text().trimmed().isEmpty() || FältetsTal(ruta->Text(), kHeltal)) continue;
+        if (ruta->Text().trimmed().isEmpty() || FältetsTal(ruta->Text())) continue;
         Dialog().Pip();
-        Dialog().Meddelande(InteEttTalText(QString::fromUtf8(namn), ruta->Text(), kHeltal), Knappar::OK,
+        Dialog().Meddelande(InteEttTalText(QString::fromUtf8(namn), ruta->Text()), Knappar::OK,
                             kKanInteFortsätta);
         return;
     }
-    const auto Tal = [](Textruta& ruta) { return FältetsTal(ruta.Text(), kHeltal).value_or(0); };
+    const auto Tal = [](Textruta& ruta) { return FältetsTal(ruta.Text()).value_or(0); };
     const Långt aMin = Tal(txtTal1Från), aMax = Tal(txtTal1Till);
     const Långt bMin = Tal(txtTal2Från), bMax = Tal(txtTal2Till);
     const Långt n = Tal(txtAntalUppgifter);

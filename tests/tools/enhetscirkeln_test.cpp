@@ -308,7 +308,7 @@ TEST_F(Enhetscirkeln, VinklarOchBagstarterUtanforGransernaVagras) {
         const QString* fel;
     };
     const Fall fall[] = {
-        {u"1e9", u"0", &kVinkelFel}, {u"-720,5", u"0", &kVinkelFel}, {u"45", u"5", &kBågstartFel},
+        {u"1000000000", u"0", &kVinkelFel}, {u"-720,5", u"0", &kVinkelFel}, {u"45", u"5", &kBågstartFel},
         {u"45", u"-0,1", &kBågstartFel}, {u"45", u"0,91", &kBågstartFel},
     };
     for (const Fall& f : fall) {

@@ -76,11 +76,6 @@ protected:
                        QString::fromUtf8(efter));
         };
     }
-    static std::function<QString(const QString&)> RutanHelt(const char* namn) {
-        return [namn](const QString& t) {
-            return Txt("Rutan ´´", QString::fromUtf8(namn), "´´ ska ha ett helt tal, inte ´´", t, "´´. ");
-        };
-    }
     static std::vector<Talruta> Alla();
 };
 
@@ -195,7 +190,7 @@ std::vector<Talruta> Talrutorna::Alla() {
     rutor.push_back({"frmRitaHistogram", histogram, []() -> Textruta& { return Fönster<frmRitaHistogram>().txtS(1); },
                      Lämna, Rutan("Stapelvärde"), beklagar});
 
-    // The drills: whole numbers, read by "Fortsätt".
+    // The drills, read by "Fortsätt".
     for (auto [ruta, namn] : {std::pair{&frmAdditionSubtraktion::txtTal1Från, "Tal A, Minst"},
                               std::pair{&frmAdditionSubtraktion::txtTal1Till, "Tal A, Högst"},
                               std::pair{&frmAdditionSubtraktion::txtTal2Från, "Tal B, Minst"},
@@ -203,7 +198,7 @@ std::vector<Talruta> Talrutorna::Alla() {
                               std::pair{&frmAdditionSubtraktion::txtAntalUppgifter, "Antal uppgifter"}})
         rutor.push_back({"frmAdditionSubtraktion", [] { Fönster<frmAdditionSubtraktion>().Show(); },
                          [ruta]() -> Textruta& { return Fönster<frmAdditionSubtraktion>().*ruta; },
-                         [](Textruta&) { Klicka(Fönster<frmAdditionSubtraktion>().cmdFortsätta); }, RutanHelt(namn),
+                         [](Textruta&) { Klicka(Fönster<frmAdditionSubtraktion>().cmdFortsätta); }, Rutan(namn),
                          QStringLiteral("Kan inte fortsätta")});
     rutor.push_back({"frmMultiplikationstabellen",
                      [] {
@@ -214,7 +209,7 @@ std::vector<Talruta> Talrutorna::Alla() {
                      },
                      []() -> Textruta& { return Fönster<frmMultiplikationstabellen>().txtAntal; },
                      [](Textruta&) { Klicka(Fönster<frmMultiplikationstabellen>().cmdFortsätt); },
-                     RutanHelt("Antal uppgifter"), QStringLiteral("Kan inte fortsätta")});
+                     Rutan("Antal uppgifter"), QStringLiteral("Kan inte fortsätta")});
 
     // Quick selection: the difficulties, read by the search.
     for (auto [ruta, namn] :

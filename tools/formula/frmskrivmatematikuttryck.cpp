@@ -357,7 +357,7 @@ std::optional<double> frmSkrivMatematikUttryck::Typstorlek() {
     const std::optional<double> s = LästTal(txtTeckenStorlek.Text());
     if (s && *s >= kMinsta && *s <= kStörsta) return *s;
     Dialog().Pip();
-    if (!LäsRutetal(txtTeckenStorlek.Text())) {
+    if (!txtTeckenStorlek.Text().trimmed().isEmpty() && !LäsRutetal(txtTeckenStorlek.Text())) {
         Dialog().Meddelande(InteEttTalText(lblUtskriftStorlek.Caption(), txtTeckenStorlek.Text()), Knappar::OK,
                             kKanInteFortsätta);
         return std::nullopt;
@@ -413,7 +413,7 @@ void frmSkrivMatematikUttryck::Skriv() {
         return;
     for (const auto& [ruta, etikett] : {std::pair{&txtAvståndVänsterkant, &lblPlaceringSidled},
                                         std::pair{&txtAvståndÖverkant, &lblPlaceringUppifrån}})
-        if (!LäsRutetal(ruta->Text())) {
+        if (!ruta->Text().trimmed().isEmpty() && !LäsRutetal(ruta->Text())) {
             Dialog().Pip();
             Dialog().Meddelande(InteEttTalText(etikett->Caption(), ruta->Text()), Knappar::OK, kKanInteFortsätta);
             return;
