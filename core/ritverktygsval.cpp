@@ -5,7 +5,6 @@
 #include "core/fel.h"
 #include "core/taltext.h"
 
-#include <QRegularExpression>
 
 #include <cmath>
 #include <initializer_list>
@@ -240,17 +239,10 @@ std::optional<QString> KontrolleraFörhandsstorlek(const QString& sida) {
 
 std::optional<Byte> LäsLinjefaktor(const std::optional<QString>& svar) {
     if (!svar || svar->trimmed().isEmpty()) return Byte{0};
-    // The answer is a number and nothing else: "2 mm" or "1.5,2" is no factor.
-    static const QRegularExpression kTal(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));
-    if (!kTal.match(*svar).hasMatch()) return std::nullopt;
-    double f = 0;
-    try {
-        f = LäsRittal(*svar);
-    } catch (const Överflöde&) {
-        return std::nullopt;
-    }
-    if (!(f >= 0 && f <= 255) || std::floor(f) != f) return std::nullopt;
-    return static_cast<Byte>(f);
+    // The answer is a whole number and nothing else: "2 mm" or "2,5" is no factor.
+    const std::optional<double> f = LäsRutetal(*svar, kHeltal);
+    if (!f || !(*f >= 0 && *f <= 255)) return std::nullopt;
+    return static_cast<Byte>(*f);
 }
 
 }  // namespace zok

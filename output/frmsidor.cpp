@@ -382,6 +382,11 @@ void frmSidor::cmdFöregåendeSida_Click() {
 
 // ---------------------------------------------------------------- printing
 
+QString LinjefaktorFel(const QString& svar) {
+    return Txt("Linjetjockleken ska vara ett heltal från 1 till 255 (0 skriver inte ut något), inte ´´",
+               SkrivetIRutan(svar), "´´. Ingenting skrevs ut. ");
+}
+
 void frmSidor::cmdSkrivUt_Click() {
     Utdata().UtPåSkrivare = true;
     const SkrivarflaggaAv av;
@@ -478,12 +483,12 @@ void frmSidor::SkrivUtRitverktyg(int k) {
     // Cancel, an empty answer and 0 print nothing; an answer that is no
     // whole number 0..255 is refused with a message. Either way printing
     // stays possible, as after the printer dialog's Cancel.
-    const std::optional<Byte> faktor = LäsLinjefaktor(Dialog().Inmatning(kFrågaLinjefaktor, kLinjefaktorRubrik,
-                                                                          QStringLiteral("1")));
+    const std::optional<QString> svar = Dialog().Inmatning(kFrågaLinjefaktor, kLinjefaktorRubrik, QStringLiteral("1"));
+    const std::optional<Byte> faktor = LäsLinjefaktor(svar);
     l.Linjefaktor = 1;
     if (!faktor) {
         Dialog().Pip();
-        Dialog().Meddelande(kLinjefaktorFel, Knappar::OK, kLinjefaktorRubrik);
+        Dialog().Meddelande(LinjefaktorFel(svar.value_or(QString())), Knappar::OK, kLinjefaktorRubrik);
         return;
     }
     if (*faktor == 0) return;

@@ -219,7 +219,7 @@ TEST_F(Enhetscirkeln, VinkelrutornaOmvandlasNarManLamnarDem) {
 
     // Beyond two turns the conversion is refused and the other boxes emptied.
     for (auto [ruta, text] : {std::pair{&k.txtGrad, u"721"}, std::pair{&k.txtRad, u"12,6"},
-                              std::pair{&k.txtPi, u"-4,01"}, std::pair{&k.txtGrad, u"1e999"}}) {
+                              std::pair{&k.txtPi, u"-4,01"}, std::pair{&k.txtGrad, u"9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"}}) {
         dialoger->VäntaMeddelande(kVinkelFel, Svar::OK, kMåttRubrik);
         SkrivOchLämna(*ruta, QString::fromUtf16(text));
         for (Textruta* t : {&k.txtGrad, &k.txtRad, &k.txtPi}) {

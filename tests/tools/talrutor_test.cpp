@@ -23,7 +23,12 @@
 #include "tools/formula/frmskrivmatematikuttryck.h"
 #include "tools/graph/frmvaljkurva.h"
 #include "tools/graph/grafbild.h"
+#include "tools/ritverktyg/frmenhetscirkeln.h"
+#include "tools/ritverktyg/frmritacirkeldiagram.h"
 #include "tools/ritverktyg/frmritahistogram.h"
+#include "tools/ritverktyg/frmritaladagram.h"
+#include "tools/ritverktyg/frmritaratblock.h"
+#include "tools/ritverktyg/frmritastolpdiagram.h"
 #include "topics/moment.h"
 #include "typeset/grans.h"
 
@@ -189,6 +194,33 @@ std::vector<Talruta> Talrutorna::Alla() {
                          beklagar});
     rutor.push_back({"frmRitaHistogram", histogram, []() -> Textruta& { return Fönster<frmRitaHistogram>().txtS(1); },
                      Lämna, Rutan("Stapelvärde"), beklagar});
+
+    // The other drawing tools, read by their previews (the stick width and
+    // the unit circle's angle, which converts, when left).
+    auto förhand = [](int verktyg) {
+        return [verktyg](Textruta&) {
+            Klicka(Verktygsknapp(*FönsterMedNamn(RitverktygFönster(verktyg)),
+                                 verktyg == 1 ? "cmdVisaAktuell" : "cmdFörhandsgranska"));
+        };
+    };
+    for (auto [ruta, namn] : {std::pair{&frmRitaRätblock::txtBas, "Bredd"}, std::pair{&frmRitaRätblock::txtHöjd, "Höjd"},
+                              std::pair{&frmRitaRätblock::txtAvstånd, "Sett från avstånd 6...100"},
+                              std::pair{&frmRitaRätblock::txtRotera, "Rotera (-180° ... +180°)"}})
+        rutor.push_back({"frmRitaRätblock", [] { ÖppnaVerktyg(1); },
+                         [ruta]() -> Textruta& { return Fönster<frmRitaRätblock>().*ruta; }, förhand(1), Rutan(namn),
+                         beklagar});
+    rutor.push_back({"frmRitaCirkelDiagram", [] { ÖppnaVerktyg(8); },
+                     []() -> Textruta& { return Fönster<frmRitaCirkelDiagram>().txtT(1); }, förhand(8),
+                     Rutan("Värde, sektor 1"), stopp});
+    rutor.push_back({"frmRitaLådagram", [] { ÖppnaVerktyg(10); },
+                     []() -> Textruta& { return Fönster<frmRitaLådagram>().txtLägsta; }, förhand(10),
+                     Rutan("Minsta värde"), kIntePåVägRubrik});
+    rutor.push_back({"frmEnhetscirkeln", [] { ÖppnaVerktyg(11); },
+                     []() -> Textruta& { return Fönster<frmEnhetscirkeln>().K(1).txtGrad; }, Lämna,
+                     Rutan("Vinkelstorlek i grader, 1"), stopp});
+    rutor.push_back({"frmRitaStolpDiagram", [] { ÖppnaVerktyg(5); },
+                     []() -> Textruta& { return Fönster<frmRitaStolpDiagram>().txtStolpBredd; }, Lämna,
+                     Rutan("Stolpbredd i diagrammet (1..10)"), kStolpbreddFelRubrik});
 
     // The drills, read by "Fortsätt".
     for (auto [ruta, namn] : {std::pair{&frmAdditionSubtraktion::txtTal1Från, "Tal A, Minst"},

@@ -319,10 +319,11 @@ void frmEnhetscirkeln::Konvertera(int n, int ruta) {
     Textruta& a = ruta == 1 ? k.txtRad : k.txtGrad;
     Textruta& b = ruta == 3 ? k.txtRad : k.txtPi;
     if (!t) {
-        // Beyond the limit the other boxes say nothing rather than an old angle.
+        // Beyond the limit, or no number, the other boxes say nothing rather
+        // than an old angle.
         a.SetText(QString());
         b.SetText(QString());
-        GodkännEllerMeddela(kVinkelFel);
+        GodkännEllerMeddela(IckeTalIRutorna({&från}).value_or(kVinkelFel));
         return;
     }
     if (ruta == 3) {
