@@ -319,6 +319,18 @@ TEST_F(Talrutorna, FormatteckenNårAldrigRutan) {
     EXPECT_EQ(f.txtAntalKolumnerFrågor.Text().trimmed(), QStringLiteral("4"));
 }
 
+// A multi-row box keeps the same rule for typed keys and pastes: the text of
+// an exercise holds only what the box shows.
+TEST_F(Talrutorna, FlerradigRutaTarIngaFormattecken) {
+    RedigeraNummer() = 0;
+    frmRedigera& r = Fönster<frmRedigera>();
+    r.Show();
+    Skriv(r.txtUppgiftText, QStringLiteral("a\u200Bb\u202Ec\uFEFF") + QChar(char16_t(0xFFFE)));
+    EXPECT_EQ(r.txtUppgiftText.Text(), QStringLiteral("abc"));
+    KlistraIn(r.txtSvarText, QStringLiteral("\u200B1\n2\u00AD"));
+    EXPECT_EQ(r.txtSvarText.Text(), QStringLiteral("1\r\n2"));   // the box keeps its row break
+}
+
 // What a box shows is what the window reads, exactly: a decimal comma or
 // point, a sign, blanks round the number.
 TEST_F(Talrutorna, TaletLäsesSomRutanVisarDet) {
