@@ -17,6 +17,8 @@
 #include "output/frmvisningpaskarmen.h"
 #include "output/urvalskoppling.h"
 #include "start/frmsnabbslumpning.h"
+#include "start/frmuppgifter.h"
+#include "start/urval.h"
 #include "start/frmvaljenhet.h"
 #include "tools/cheatsheets/frmlathundar.h"
 #include "tools/coefficients/frmkoefficientservice.h"
@@ -264,6 +266,48 @@ std::vector<Talruta> Talrutorna::Alla() {
                          [ruta]() -> Textruta& { return Fönster<frmVisningPåSkärmen>().*ruta; },
                          [](Textruta&) { Klicka(Fönster<frmVisningPåSkärmen>().cmdProva); }, Rutan(namn),
                          QStringLiteral("Oj Då !")});
+
+    // The page window of two exercises: the variants read by printing, the
+    // move window's numbers by its OK.
+    auto sidor = [] {
+        for (int i = 1; i <= 2; ++i) {
+            Plats(i).Uppgiftstext = Txt("Fråga", i);
+            Plats(i).Svarstext = Plats(i).Lösningstext = Txt("Svar", i);
+            Plats(i).Uppgiftsmoment = Valda().ValtMoment(i) = 47;
+            Plats(i).Uppgiftsnummer = Valda().ValtNummer(i) = static_cast<Byte>(i);
+        }
+        Valda().AntalValda = 2;
+        frmLayout& l = Fönster<frmLayout>();
+        l.Load();
+        l.Show();
+        Klicka(l.cmdFortsätta4);
+    };
+    rutor.push_back({"frmSidor", sidor, []() -> Textruta& { return Fönster<frmSidor>().txtAntalVarianter; },
+                     [](Textruta&) { Klicka(Fönster<frmSidor>().cmdSkrivUt); }, Rutan("Antal varianter"), stopp});
+    for (auto [ruta, namn] : {std::pair{&frmDiverse::txtNummerNu, "Flytta uppgift nummer"},
+                              std::pair{&frmDiverse::txtNyttNummer, "Uppgiftens nya nummer"}})
+        rutor.push_back({"frmDiverse",
+                         [sidor] {
+                             sidor();
+                             Klicka(Fönster<frmSidor>().cmdBytPlatsUppgift);
+                         },
+                         [ruta]() -> Textruta& { return Fönster<frmDiverse>().*ruta; },
+                         [](Textruta&) { Klicka(Fönster<frmDiverse>().cmdOKBytNummer); }, Rutan(namn),
+                         QStringLiteral("Oj Då !")});
+
+    // The exercise window: the wished number read by accepting a previewed
+    // exercise.
+    rutor.push_back({"frmUppgifter",
+                     [] {
+                         Sidor().AktuelltMoment = 3;
+                         FyllUppgiftslistan(3);
+                         frmUppgifter& u = Fönster<frmUppgifter>();
+                         u.Show();
+                         ASSERT_TRUE(KlickaRad(u.lstUppgifter, QStringLiteral("1. ")));
+                     },
+                     []() -> Textruta& { return Fönster<frmUppgifter>().txtAntal; },
+                     [](Textruta&) { Klicka(Fönster<frmUppgifter>().cmdAcceptera); },
+                     Rutan("Önskat antal av den markerade uppgiften och liknande"), QString()});
 
     // The number of the exercise to edit.
     rutor.push_back({"frmRedigeraNummer", [] { Fönster<frmRedigeraNummer>().Show(); },
