@@ -29,8 +29,10 @@
 #include "tools/ritverktyg/frmritacirkeldiagram.h"
 #include "tools/ritverktyg/frmritahistogram.h"
 #include "tools/ritverktyg/frmritaladagram.h"
+#include "tools/ritverktyg/frmritalinjediagram.h"
 #include "tools/ritverktyg/frmritaratblock.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
+#include "tools/ritverktyg/frmritatriangel.h"
 #include "topics/moment.h"
 #include "typeset/grans.h"
 
@@ -211,6 +213,12 @@ std::vector<Talruta> Talrutorna::Alla() {
         rutor.push_back({"frmRitaRätblock", [] { ÖppnaVerktyg(1); },
                          [ruta]() -> Textruta& { return Fönster<frmRitaRätblock>().*ruta; }, förhand(1), Rutan(namn),
                          beklagar});
+    rutor.push_back({"frmRitaTriangel", [] { ÖppnaVerktyg(2); },
+                     []() -> Textruta& { return Fönster<frmRitaTriangel>().txtSidlängd1; }, Lämna,
+                     Rutan("Längd på sidorna"), beklagar});
+    rutor.push_back({"frmRitaLinjeDiagram", [] { ÖppnaVerktyg(6); },
+                     []() -> Textruta& { return Fönster<frmRitaLinjeDiagram>().txtX(1); }, Lämna, Rutan("x"),
+                     beklagar});
     rutor.push_back({"frmRitaCirkelDiagram", [] { ÖppnaVerktyg(8); },
                      []() -> Textruta& { return Fönster<frmRitaCirkelDiagram>().txtT(1); }, förhand(8),
                      Rutan("Värde, sektor 1"), stopp});
