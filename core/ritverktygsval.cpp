@@ -1,9 +1,10 @@
 #include "core/ritverktygsval.h"
 
+#include "core/rutetal.h"
+
 #include "core/fel.h"
 #include "core/taltext.h"
 
-#include <QRegularExpression>
 
 #include <cmath>
 #include <initializer_list>
@@ -193,14 +194,14 @@ void SkrivRitexempel(int verktyg) {
 double LäsRittal(const QString& text) { return LäsTal(KommaTillpunkt(text)); }
 
 std::optional<double> RittalInom(const QString& text, double minst, double störst) {
-    double v = 0;
-    try {
-        v = LäsRittal(text);
-    } catch (const Överflöde&) {
-        return std::nullopt;
-    }
-    if (!(v >= minst && v <= störst)) return std::nullopt;
+    const std::optional<double> v = text.trimmed().isEmpty() ? std::optional<double>(0.0) : LäsRutetal(text);
+    if (!v || !(*v >= minst && *v <= störst)) return std::nullopt;
     return v;
+}
+
+QString RittalFel(const QString& text, const QString& ruta, double minst, double störst) {
+    if (!text.trimmed().isEmpty() && !LäsRutetal(text)) return InteEttTalText(ruta, text);
+    return TalrutansGränser(ruta, minst, störst);
 }
 
 QString TalrutansGränser(const QString& ruta, double minst, double störst) {
@@ -238,17 +239,10 @@ std::optional<QString> KontrolleraFörhandsstorlek(const QString& sida) {
 
 std::optional<Byte> LäsLinjefaktor(const std::optional<QString>& svar) {
     if (!svar || svar->trimmed().isEmpty()) return Byte{0};
-    // The answer is a number and nothing else: "2 mm" or "1.5,2" is no factor.
-    static const QRegularExpression kTal(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));
-    if (!kTal.match(*svar).hasMatch()) return std::nullopt;
-    double f = 0;
-    try {
-        f = LäsRittal(*svar);
-    } catch (const Överflöde&) {
-        return std::nullopt;
-    }
-    if (!(f >= 0 && f <= 255) || std::floor(f) != f) return std::nullopt;
-    return static_cast<Byte>(f);
+    // The answer is a whole number and nothing else: "2 mm" or "2,5" is no factor.
+    const std::optional<double> f = LäsRutetal(*svar, kHeltal);
+    if (!f || !(*f >= 0 && *f <= 255)) return std::nullopt;
+    return static_cast<Byte>(*f);
 }
 
 }  // namespace zok

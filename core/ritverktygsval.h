@@ -84,13 +84,18 @@ double LäsRittal(const QString& text);
 // The number boxes of the tools hold numbers of at most this size, either
 // sign: every figure draws them, and their texts stay readable.
 inline constexpr double kStörstaRittal = 1000000;
-// The number in a tool's box when it lies within minst..störst, read as
-// LäsRittal reads it; nothing for any other number, also one beyond the
-// range of doubles.
+// The number in a tool's box when its whole text is a number (LäsRutetal: a
+// sign, a decimal comma or point) within minst..störst; an empty box is 0.
+// Nothing for a text that is no number and for any other number, also one
+// beyond the range of doubles.
 std::optional<double> RittalInom(const QString& text, double minst = -kStörstaRittal,
                                  double störst = kStörstaRittal);
 // The refusal of a number box: the box's caption and the numbers it takes.
 QString TalrutansGränser(const QString& ruta, double minst = -kStörstaRittal, double störst = kStörstaRittal);
+// The refusal of a box RittalInom gives nothing for: what was typed when it
+// is no number (InteEttTalText), else the box's range (TalrutansGränser).
+QString RittalFel(const QString& text, const QString& ruta, double minst = -kStörstaRittal,
+                  double störst = kStörstaRittal);
 inline const QString kTalrutaRubrik = QStringLiteral("Beklagar - Oacceptabelt värde!");
 
 // Millimetres typed in a box to twips on the page and the paper: each is

@@ -1,6 +1,7 @@
 #include "output/frmdiverse.h"
 
 #include "core/layoutinstallningar.h"
+#include "core/rutetal.h"
 #include "core/taltext.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
@@ -24,15 +25,10 @@ namespace {
 // tags, calculator flag) stay where they are.
 void Kopiera(int från, int till) { KopieraUppgift(Plats(från), Plats(till)); }
 
-// A move field: the number it begins with, rounded with halves to even. A
-// number beyond the double range reads as infinitely large.
-double Flyttnummer(const QString& text) {
-    try {
-        return HalvaTillJämn(LäsTal(text));
-    } catch (const Överflöde&) {
-        return std::numeric_limits<double>::infinity();
-    }
-}
+// A move field: the number it is (LäsRutetal; 0 for an empty field, which
+// names no exercise), rounded with halves to even. A number beyond the
+// double range is infinitely large.
+double Flyttnummer(const QString& text) { return HalvaTillJämn(LäsRutetal(text).value_or(0)); }
 
 }  // namespace
 
@@ -178,6 +174,11 @@ void frmDiverse::VisaTaBort() {
 }
 
 void frmDiverse::cmdOKBytNummer_Click() {
+    if (const auto inteTal = IckeTalIRutorna({&txtNummerNu, &txtNyttNummer})) {
+        Dialog().Pip();
+        Dialog().Meddelande(*inteTal, Knappar::OK, kOjDå);
+        return;
+    }
     const double a = Flyttnummer(txtNummerNu.Text()), b = Flyttnummer(txtNyttNummer.Text());
     const int antal = Valda().AntalValda;
     // A negative number names no exercise either.

@@ -5,6 +5,7 @@
 #include "core/formelkod.h"
 #include "core/layoutinstallningar.h"
 #include "core/momenttabell.h"
+#include "core/rutetal.h"
 #include "core/slumptal.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
@@ -22,7 +23,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <cstdlib>
 #include <vector>
 
 namespace zok {
@@ -383,30 +383,27 @@ QString StorleksfältetsNamn(int slag) {
     return QString::fromUtf8(kNamn[std::clamp(slag, 0, 3)]);
 }
 
-std::optional<QString> Fältfel(const QString& fältnamn, const QString& text, Långt v, Långt minst, Långt störst,
+std::optional<QString> Fältfel(const QString& fältnamn, const QString& text, Långt minst, Långt störst,
                                const QString& utanför) {
     const QString kvar = QStringLiteral("Det gamla värdet står kvar. ");
-    const QString rutan = Txt("Rutan ´´", fältnamn, "´´ ");
-    if (text.trimmed().isEmpty()) return rutan + Txt(kFårInteVaraTom.toLower(), ". ", kvar);
-    if (!HarTal(text)) return rutan + Txt("ska ha ett tal, inte ´´", SkrivetIFält(text), "´´. ", kvar);
-    // A value held at the reading's bound was never typed: the message names
-    // what was.
-    if (v < minst || v > störst)
-        return rutan + Txt("kan inte ha värdet ", std::abs(v) >= kFältgräns ? SkrivetIFält(text) : Txt(v), ". ", utanför,
-                           ". ", kvar);
+    if (text.trimmed().isEmpty()) return Txt("Rutan ´´", fältnamn, "´´ ", kFårInteVaraTom.toLower(), ". ", kvar);
+    const std::optional<Långt> v = FältetsTal(text);
+    if (!v) return InteEttTalText(fältnamn, text) + kvar;
+    // The message names what was typed, not the value it rounds to.
+    if (*v < minst || *v > störst)
+        return Txt("Rutan ´´", fältnamn, "´´ kan inte ha värdet ", SkrivetIRutan(text), ". ", utanför, ". ", kvar);
     return std::nullopt;
 }
 
 void frmLayout::StorlekUt(Textruta& fält, Storleksfält slag) {
     const int s = static_cast<int>(slag);
     const QString text = fält.Text();
-    const Långt v = FältetsTal(text);
-    const std::optional<QString> fel = Fältfel(StorleksfältetsNamn(s), text, v, 1, Störst(s),
+    const std::optional<QString> fel = Fältfel(StorleksfältetsNamn(s), text, 1, Störst(s),
                                                (ÄrKolumner(s) ? KolumnerUtanförText() : TypstorlekUtanförText()).trimmed());
     // A value that cannot be used never replaces the one before: the field
     // shows again what it held before the typing (a mode's default may
     // stand there, not yet the setting).
-    if (!fel) *Inställning(s) = static_cast<Byte>(v);
+    if (!fel) *Inställning(s) = static_cast<Byte>(*FältetsTal(text));
     const QString blanka = ÄrKolumner(s) ? QStringLiteral("  ") : QStringLiteral(" ");
     fält.SetText(fel ? m_förraTalfältstext : blanka + text);
     if (slag == Storleksfält::KolumnerFrågor || slag == Storleksfält::TypstorlekFrågor)
@@ -420,13 +417,12 @@ void frmLayout::StorlekUt(Textruta& fält, Storleksfält slag) {
 void frmLayout::TilläggsraderUt() {
     // An empty field means no extra rows.
     const QString text = txtTilläggsrader.Text();
-    const Långt v = FältetsTal(text);
     const std::optional<QString> fel =
         text.trimmed().isEmpty() ? std::nullopt
-                                 : Fältfel(QStringLiteral("Tilläggsrader"), text, v, 0, kFlestTilläggsrader,
+                                 : Fältfel(QStringLiteral("Tilläggsrader"), text, 0, kFlestTilläggsrader,
                                            TilläggsraderUtanförText().trimmed());
     if (!fel) {
-        Layout().Tilläggsrader = static_cast<Byte>(v);
+        Layout().Tilläggsrader = static_cast<Byte>(FältetsTal(text).value_or(0));
         return;
     }
     txtTilläggsrader.SetText(m_förraTalfältstext);
@@ -581,7 +577,7 @@ void frmLayout::cmdFortsätta4_Click() {
     // 4: the four size fields
     Textruta* fält[] = {&txtAntalKolumnerFrågor, &txtAntalKolumnerSvar, &txtTypStorlekFrågor, &txtTypstorlekSvar};
     Långt värde[4];
-    for (int s = 0; s < 4; ++s) värde[s] = FältetsTal(fält[s]->Text());
+    for (int s = 0; s < 4; ++s) värde[s] = FältetsTal(fält[s]->Text()).value_or(0);
     for (int s = 0; s < 4; ++s) {
         if (värde[s] == 0) {
             Dialog().Meddelande(kIngenAvRutorna, Knappar::OK, kKanInteFortsättaLayout);

@@ -130,9 +130,9 @@ QString TilläggsraderUtanförText();
 // question sheet first) in the messages about it.
 QString StorleksfältetsNamn(int slag);
 // What is wrong with a number typed into a field of the window, naming the
-// field, or nothing: empty, not a number, or outside minst..störst (utanför
-// says the range).
-std::optional<QString> Fältfel(const QString& fältnamn, const QString& text, Långt v, Långt minst, Långt störst,
+// field and what was typed, or nothing: empty, not a number, or outside
+// minst..störst after rounding (utanför says the range).
+std::optional<QString> Fältfel(const QString& fältnamn, const QString& text, Långt minst, Långt störst,
                                const QString& utanför);
 inline const QString kNamnKlass = QStringLiteral("Namn:............................................  Klass:.............");
 

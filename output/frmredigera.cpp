@@ -3,6 +3,7 @@
 #include "core/figurskala.h"
 #include "core/formelkod.h"
 #include "core/momenttabell.h"
+#include "core/rutetal.h"
 #include "core/taltext.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
@@ -121,11 +122,12 @@ void frmRedigeraNummer::Form_Load() {
 void frmRedigeraNummer::cmdFortsätt_Click() {
     // Slot numbers are 0 (the preview's slot) to 120; no other number has
     // texts to edit.
-    double nr = -1;
-    try {
-        nr = HalvaTillJämn(LäsTal(txtNummer.Text()));
-    } catch (const Överflöde&) {
+    if (const auto inteTal = IckeTalIRutorna({&txtNummer})) {
+        Dialog().Pip();
+        Dialog().Meddelande(*inteTal, Knappar::OK, QStringLiteral("Oj Då !"));
+        return;
     }
+    const double nr = HalvaTillJämn(LäsRutetal(txtNummer.Text()).value_or(0));   // an empty box: slot 0
     if (nr < 0 || nr > HögstaPlats) {
         Dialog().Pip();
         Dialog().Meddelande(kOgiltigtRedigeraNummer, Knappar::OK, QStringLiteral("Oj Då !"));

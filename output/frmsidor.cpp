@@ -6,6 +6,7 @@
 #include "core/momenttabell.h"
 #include "core/namn.h"
 #include "core/ritverktygsval.h"
+#include "core/rutetal.h"
 #include "core/taltext.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
@@ -387,11 +388,23 @@ void frmSidor::cmdFöregåendeSida_Click() {
 
 // ---------------------------------------------------------------- printing
 
+QString LinjefaktorFel(const QString& svar) {
+    return Txt("Linjetjockleken ska vara ett heltal från 1 till 255 (0 skriver inte ut något), inte ´´",
+               SkrivetIRutan(svar), "´´. Ingenting skrevs ut. ");
+}
+
 void frmSidor::cmdSkrivUt_Click() {
     Utdata().UtPåSkrivare = true;
     const SkrivarflaggaAv av;
     Layoutinställningar& l = Layout();
-    const Långt n = FältetsTal(txtAntalVarianter.Text());
+    const std::optional<Långt> antal = FältetsTal(txtAntalVarianter.Text());
+    if (!antal && !txtAntalVarianter.Text().trimmed().isEmpty()) {
+        Dialog().Pip();
+        Dialog().Meddelande(InteEttTalText(QStringLiteral("Antal varianter"), txtAntalVarianter.Text()), Knappar::OK,
+                            kStopp);
+        return;
+    }
+    const Långt n = antal.value_or(0);
     if (n < 1 || n > kFlestVarianter) {
         // Nothing is printed; the teacher is told why.
         Dialog().Pip();
@@ -476,12 +489,12 @@ void frmSidor::SkrivUtRitverktyg(int k) {
     // Cancel, an empty answer and 0 print nothing; an answer that is no
     // whole number 0..255 is refused with a message. Either way printing
     // stays possible, as after the printer dialog's Cancel.
-    const std::optional<Byte> faktor = LäsLinjefaktor(Dialog().Inmatning(kFrågaLinjefaktor, kLinjefaktorRubrik,
-                                                                          QStringLiteral("1")));
+    const std::optional<QString> svar = Dialog().Inmatning(kFrågaLinjefaktor, kLinjefaktorRubrik, QStringLiteral("1"));
+    const std::optional<Byte> faktor = LäsLinjefaktor(svar);
     l.Linjefaktor = 1;
     if (!faktor) {
         Dialog().Pip();
-        Dialog().Meddelande(kLinjefaktorFel, Knappar::OK, kLinjefaktorRubrik);
+        Dialog().Meddelande(LinjefaktorFel(svar.value_or(QString())), Knappar::OK, kLinjefaktorRubrik);
         return;
     }
     if (*faktor == 0) return;

@@ -150,9 +150,8 @@ inline const QString kFrågaLinjefaktor =
     QStringLiteral("Beroende på typ av skrivare och vad du skall göra med utskriften kan det variera vilken "
                    "linjebredd som är bäst vid ritandet. ");
 inline const QString kLinjefaktorRubrik = QStringLiteral("ZOK71B  Val av linjetjocklek ");
-inline const QString kLinjefaktorFel =
-    QStringLiteral("Linjetjockleken ska vara ett heltal från 1 till 255 (0 skriver inte ut något). "
-                   "Ingenting skrevs ut. ");
+// The refusal of a line factor that is no whole number 0..255, naming the answer.
+QString LinjefaktorFel(const QString& svar);
 // The message after variants printed to files: one row per file.
 QString VarianterIFilerText(const QStringList& filer);
 inline const QString kNySlumpning = QStringLiteral("Grundad på samma val av typuppgifter. ");

@@ -1,6 +1,7 @@
 #include "output/frmvisningpaskarmen.h"
 
 #include "core/figurskala.h"
+#include "core/rutetal.h"
 #include "core/taltext.h"
 #include "core/txt.h"
 #include "output/utram.h"
@@ -15,14 +16,9 @@ namespace zok {
 namespace {
 
 
-// A field's number; a number beyond the double range is out of every range.
-double Fälttal(const QString& text) {
-    try {
-        return LäsTal(text);
-    } catch (const Överflöde&) {
-        return HUGE_VAL;
-    }
-}
+// A field's number (LäsRutetal; an empty field 0); a number beyond the
+// double range is out of every range.
+double Fälttal(const QString& text) { return LäsRutetal(text).value_or(0); }
 
 }  // namespace
 
@@ -100,6 +96,11 @@ void frmVisningPåSkärmen::Form_Load() {
 }
 
 bool frmVisningPåSkärmen::LäsFälten() {
+    if (const auto inteTal = IckeTalIRutorna({&txtProcent, &txtHöger, &txtNer})) {
+        Dialog().Pip();
+        Dialog().Meddelande(*inteTal, Knappar::OK, kVisningRubrik);
+        return false;
+    }
     const double skala = Fälttal(txtProcent.Text());
     const double höger = Fälttal(txtHöger.Text());
     const double ner = Fälttal(txtNer.Text());

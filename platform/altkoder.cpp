@@ -24,10 +24,10 @@ QString AltkodensText(const QString& siffror) {
         // The control codes and the unassigned codes (which stand for the
         // C1 controls of the same number) are no characters to type.
         const QChar tecken = Chr(kod);
-        if (tecken.category() == QChar::Other_Control) return {};
+        if (Osynligt(tecken.unicode())) return {};
         return QString(tecken);
     }
-    if (kod == 0) return {};
+    if (kod == 0 || Osynligt(ChrOem(kod).unicode())) return {};
     return QString(ChrOem(kod));
 }
 
@@ -113,12 +113,23 @@ void RensaRedigering(QLineEdit* ruta) {
 
 }  // namespace
 
+bool Osynligt(char32_t c) {
+    const QChar::Category slag = QChar::category(c);
+    return slag == QChar::Other_Control || slag == QChar::Other_Format || QChar::isNonCharacter(c);
+}
+
 QString UtanStyrtecken(const QString& text, bool radbrytningar) {
     QString ren;
     ren.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control && !(radbrytningar && c == QLatin1Char('\n'))) continue;
-        ren += c;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        qsizetype längd = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            längd = 2;
+        }
+        if (!(Osynligt(c) && !(radbrytningar && c == U'\n'))) ren += text.mid(i, längd);
+        i += längd - 1;
     }
     return ren;
 }

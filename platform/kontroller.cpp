@@ -657,6 +657,19 @@ protected:
         ren.setText(UtanStyrtecken(källa->text(), true));
         QPlainTextEdit::insertFromMimeData(&ren);
     }
+    // A key that would type only format characters or noncharacters types
+    // nothing (the keys of control characters, Enter, Tab, Backspace, keep
+    // their meaning).
+    void keyPressEvent(QKeyEvent* k) override {
+        const QString text = k->text();
+        const bool styrtecken =
+            std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+        if (!text.isEmpty() && !styrtecken && UtanStyrtecken(text, true).isEmpty()) {
+            k->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(k);
+    }
 };
 
 // The share of the font's size, down to half of it, at which the text broken
@@ -1547,6 +1560,16 @@ void Bildruta::TillämpaFärger() {
         m_yta->SetBackColor(*Bakgrund());
         m_yta->Cls();
     }
+}
+
+std::optional<QString> IckeTalIRutorna(std::initializer_list<Textruta*> rutor, Talform form) {
+    for (Textruta* ruta : rutor) {
+        const QString text = ruta->Text();
+        if (text.trimmed().isEmpty() || LäsRutetal(text, form)) continue;
+        const QString namn = ruta->Widget()->accessibleName();
+        return InteEttTalText(namn.isEmpty() ? ruta->Namn() : namn, text, form);
+    }
+    return std::nullopt;
 }
 
 }  // namespace zok

@@ -37,6 +37,7 @@
 // its place and size, and FontSize() keeps the size set.
 
 #include "core/fel.h"
+#include "core/rutetal.h"
 #include "platform/fonster.h"
 #include "core/yta.h"
 
@@ -47,6 +48,7 @@
 
 #include <concepts>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -336,6 +338,12 @@ private:
     Händelse m_ändring;
     Händelse m_klick;
 };
+
+// The refusal of the first of the boxes that holds something other than a
+// number of the form (LäsRutetal), naming the box by its name on the window
+// and what it holds (InteEttTalText); an empty box holds nothing to refuse.
+std::optional<QString> IckeTalIRutorna(std::initializer_list<Textruta*> rutor, Talform form = kDecimaltal);
+
 
 // A check box: Value 0 (cleared), 1 (checked) or 2 (grayed, set only by code;
 // a click on a grayed box checks it).

@@ -1,18 +1,13 @@
 #include "start/antal.h"
 
-#include "core/taltext.h"
+#include "core/rutetal.h"
 
 #include <algorithm>
 
 namespace zok {
 
 Långt TypatHeltal(const QString& text) {
-    double v = 0;
-    try {
-        v = LäsTal(text);
-    } catch (const Överflöde&) {
-        v = text.trimmed().startsWith(QLatin1Char('-')) ? -kStörstaTypadeTal : kStörstaTypadeTal;
-    }
+    double v = LäsRutetal(text).value_or(0);
     v = std::clamp(v, static_cast<double>(-kStörstaTypadeTal), static_cast<double>(kStörstaTypadeTal));
     return CLng(v);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Counts typed by the teacher. A count box is read from its leading
-// characters and rounded; what the teacher types can be anything, so the
-// reading never overflows and the checks give the windows' own refusals.
+// Counts typed by the teacher. A count box holds a number (LäsRutetal) or
+// is refused by its window (IckeTalIRutorna) before it is used; the number
+// is rounded, and what the teacher types can be anything, so the reading
+// never overflows and the checks give the windows' own refusals.
 
 #include "core/omvandla.h"
 
@@ -13,10 +14,10 @@ namespace zok {
 
 inline constexpr Långt kStörstaTypadeTal = 1000000;
 
-// The number at the start of a typed text (blanks skipped, a point as the
-// decimal sign, 0 when there is no leading number), rounded to a whole number
-// with halves to even. Held within -1000000..1000000: a number beyond, also
-// one beyond the range of numbers, gives the nearer bound.
+// The number a typed text is (LäsRutetal; 0 for an empty box or a text that
+// is no number), rounded to a whole number with halves to even. Held within
+// -1000000..1000000: a number beyond, also one beyond the range of numbers,
+// gives the nearer bound.
 Långt TypatHeltal(const QString& text);
 
 inline const QString kMaximeratTill100 = QStringLiteral("Maximerat till 100 uppgifter ! ");

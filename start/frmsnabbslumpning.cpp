@@ -33,14 +33,8 @@ const QString kKanInteFortsättaUtrop = QStringLiteral("Kan inte fortsätta! ");
 // when the box is empty or its number lies outside (a number beyond the
 // range of numbers too).
 std::optional<double> Svårighet(const QString& text) {
-    if (text.isEmpty()) return std::nullopt;
-    double v = 0;
-    try {
-        v = LäsTal(text);
-    } catch (const Överflöde&) {
-        return std::nullopt;
-    }
-    if (v < 1 || v > 9) return std::nullopt;
+    const std::optional<double> v = LäsRutetal(text);
+    if (!v || *v < 1 || *v > 9) return std::nullopt;
     return v;
 }
 
@@ -310,6 +304,7 @@ void frmSnabbslumpning::cmdSökMatchande_Click() {
     bool nivå = false;
     for (int i = 1; i <= 14; ++i) nivå = nivå || chkNivå(i).Value() > 0;
     if (!nivå) return Vägra(QStringLiteral("Du måste välja en eller flera nivåer (punkt 1). "), kKanInteSöka);
+    if (const auto inteTal = IckeTalIRutorna({&txtSvårFrån, &txtSvårTill})) return Vägra(*inteTal, kKanInteSöka);
     const auto från = Svårighet(txtSvårFrån.Text());
     const auto till = Svårighet(txtSvårTill.Text());
     if (!från || !till || *till < *från)
@@ -389,6 +384,10 @@ void frmSnabbslumpning::cmdSlumpaUppgifterna_Click() {
     if (AntalMatchande < 1) {
         Dialog().Meddelande(QStringLiteral("Det fanns inga uppgifter, som matchade dina kriterier "), Knappar::OK,
                             QStringLiteral("Du måste ändra dina val  ! "));
+        return;
+    }
+    if (const auto inteTal = IckeTalIRutorna({&txtÖnskatAntal})) {
+        Dialog().Meddelande(*inteTal, Knappar::OK, kKanInteFortsättaUtrop);
         return;
     }
     // A negative number asks for nothing, like an empty box.

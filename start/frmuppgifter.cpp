@@ -368,6 +368,11 @@ void frmUppgifter::cmdAcceptera_Click() {
         return;
     }
     Urval& v = Valda();
+    if (const auto inteTal = IckeTalIRutorna({&txtAntal})) {
+        Dialog().Pip();
+        Dialog().Meddelande(*inteTal);
+        return;
+    }
     if (const auto vägran = PrövaÖnskatAntal(ÖnskatAntal, v.AntalValda)) {
         Dialog().Pip();
         Dialog().Meddelande(*vägran);

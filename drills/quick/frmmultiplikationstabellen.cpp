@@ -99,7 +99,8 @@ void frmMultiplikationstabellen::Form_Load() {
 }
 
 void frmMultiplikationstabellen::cmdFortsätt_Click() {
-    const Långt n = FältetsTal(txtAntal.Text());
+    const std::optional<Långt> tal = FältetsTal(txtAntal.Text());
+    const Långt n = tal.value_or(0);
     std::array<bool, 5> räknesätt{};
     bool någon = false;
     for (int o = 1; o <= 4; ++o) {
@@ -115,6 +116,11 @@ void frmMultiplikationstabellen::cmdFortsätt_Click() {
         if (opt1(i).Value()) nivå = i;
     if (nivå == 0) {
         Dialog().Meddelande(kIngenSvårighetsgrad, Knappar::OK, kStressadRubrik);
+        return;
+    }
+    if (!tal && !txtAntal.Text().trimmed().isEmpty()) {
+        Dialog().Meddelande(InteEttTalText(QStringLiteral("Antal uppgifter"), txtAntal.Text()), Knappar::OK,
+                            kKanInteFortsätta);
         return;
     }
     // The slots hold 100 exercises; a count of none makes no sheet.

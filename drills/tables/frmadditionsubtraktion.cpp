@@ -187,9 +187,24 @@ void frmAdditionSubtraktion::cmdFortsätta_Click() {
         Dialog().Pip();
         Dialog().Meddelande(TabellVägran(nr).text, Knappar::OK, TabellVägran(nr).titel);
     };
-    const Långt aMin = FältetsTal(txtTal1Från.Text()), aMax = FältetsTal(txtTal1Till.Text());
-    const Långt bMin = FältetsTal(txtTal2Från.Text()), bMax = FältetsTal(txtTal2Till.Text());
-    const Långt n = FältetsTal(txtAntalUppgifter.Text());
+    // A box that holds something other than a number is named with what it
+    // holds; an empty box is the refusal of its own below.
+    const std::pair<Textruta*, const char*> rutor[] = {{&txtTal1Från, "Tal A, Minst"},
+                                                       {&txtTal1Till, "Tal A, Högst"},
+                                                       {&txtTal2Från, "Tal B, Minst"},
+                                                       {&txtTal2Till, "Tal B, Högst"},
+                                                       {&txtAntalUppgifter, "Antal uppgifter"}};
+    for (const auto& [ruta, namn] : rutor) {
+        if (ruta->Text().trimmed().isEmpty() || FältetsTal(ruta->Text())) continue;
+        Dialog().Pip();
+        Dialog().Meddelande(InteEttTalText(QString::fromUtf8(namn), ruta->Text()), Knappar::OK,
+                            kKanInteFortsätta);
+        return;
+    }
+    const auto Tal = [](Textruta& ruta) { return FältetsTal(ruta.Text()).value_or(0); };
+    const Långt aMin = Tal(txtTal1Från), aMax = Tal(txtTal1Till);
+    const Långt bMin = Tal(txtTal2Från), bMax = Tal(txtTal2Till);
+    const Långt n = Tal(txtAntalUppgifter);
     Tabellval val;
     int k = 0;
     for (int i = 1; i <= 6; ++i) {

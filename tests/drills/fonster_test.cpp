@@ -143,11 +143,15 @@ TEST_F(Drillfönster, SnabbaFrånMenynRefuseringarBladetOchTillbaka) {
     dialoger->VäntaMeddelande(kIngenSvårighetsgrad, Svar::OK, kStressadRubrik);
     Klicka(s.cmdFortsätt);
     KlickaVal(s.opt1(3));
-    for (const char* antal : {"0", "101", "-3", "abc"}) {
+    for (const char* antal : {"0", "101", "-3"}) {
         Skriv(s.txtAntal, QString::fromUtf8(antal));
         dialoger->VäntaMeddelande(kSnabbaAntalUtanför, Svar::OK, kKanInteFortsätta);
         Klicka(s.cmdFortsätt);
     }
+    Skriv(s.txtAntal, QStringLiteral("abc"));
+    dialoger->VäntaMeddelande(QStringLiteral("Rutan ´´Antal uppgifter´´ ska ha ett tal, inte ´´abc´´. "), Svar::OK,
+                              kKanInteFortsätta);
+    Klicka(s.cmdFortsätt);
     EXPECT_EQ(dialoger->AntalPip(), 0);
     EXPECT_EQ(Valda().AntalValda, 0);
     EXPECT_FALSE(Fönster<frmLayout>().Laddat());

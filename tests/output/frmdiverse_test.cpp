@@ -58,7 +58,7 @@ TEST_F(Diverse, FlyttaEnUppgift) {
         {"2", "5", {1, 3, 4, 5, 2}, 2, 5},
         {"3", "4", {1, 2, 4, 3, 5}, 3, 4},
         {"3", "3", {1, 2, 3, 4, 5}, 3, 3},
-        {" 2,9", "1", {2, 1, 3, 4, 5}, 2, 1},    // reading stops at the comma
+        {" 2,9", "1", {3, 1, 2, 4, 5}, 3, 1},    // a decimal comma, rounded
         {"4.5", "1", {4, 1, 2, 3, 5}, 4, 1},     // a half goes to the even neighbour
         {"1.5", "5", {1, 3, 4, 5, 2}, 2, 5},
     };
@@ -94,11 +94,12 @@ TEST_F(Diverse, NummerUtanUppgiftVägras) {
         {"7", "", förHögt, kOjDå},   // too high comes first, also with the other field empty
         {"", "", kBådaNumren, kSkärpning},
         {"0", "2", kBådaNumren, kSkärpning},
-        {"abc", "1", kBådaNumren, kSkärpning},
+        {"abc", "1", QStringLiteral("Rutan ´´Flytta uppgift nummer´´ ska ha ett tal, inte ´´abc´´. "), kOjDå},
+        {"1", "2 st", QStringLiteral("Rutan ´´Uppgiftens nya nummer´´ ska ha ett tal, inte ´´2 st´´. "), kOjDå},
         {"-0.4", "1", kBådaNumren, kSkärpning},
         {"-1", "2", förHögt, kOjDå},
         {"2", "40000", förHögt, kOjDå},
-        {"1e400", "1", förHögt, kOjDå},
+        {"9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999", "1", förHögt, kOjDå},
         {"4.6", "1", förHögt, kOjDå},
     };
     for (const auto& f : fall) {

@@ -41,8 +41,8 @@ TEST_F(Layoutfälten, FörStoraTalNämnsSomDeSkrevs) {
         QString skrivet;
         const char* iMeddelandet;
     } talen[] = {
-        {QStringLiteral("1e309"), "1e309"},
-        {QStringLiteral("-1e309"), "-1e309"},
+        {QStringLiteral("1") + QString(309, QLatin1Char('0')), "10000000000000000000…"},
+        {QStringLiteral("-1") + QString(309, QLatin1Char('0')), "-1000000000000000000…"},
         {QStringLiteral("2147483648"), "2147483648"},
         {QStringLiteral("1234567890123456789012345678901234567890"), "12345678901234567890…"},
         {nior, "99999999999999999999…"},

@@ -74,8 +74,12 @@ TEST_F(Redigera, RedigeratKlartSkriverTexternaAvbrytBehållerDem) {
 }
 
 TEST_F(Redigera, NummerUtanPlatsVägras) {
-    for (const char* nummer : {"121", "-1", "1e400"}) {
-        dialoger->VäntaMeddelande(kOgiltigtRedigeraNummer, Svar::OK, QStringLiteral("Oj Då !"));
+    for (const char* nummer : {"121", "-1", "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999", "1e400"}) {
+        dialoger->VäntaMeddelande(
+            QString::fromUtf8(nummer).contains(u'e')
+                ? QStringLiteral("Rutan ´´Ange nummer på uppgiften du vill redigera´´ ska ha ett tal, inte ´´1e400´´. ")
+                : kOgiltigtRedigeraNummer,
+            Svar::OK, QStringLiteral("Oj Då !"));
         Välj(QString::fromUtf8(nummer));
         EXPECT_TRUE(Fönster<frmRedigeraNummer>().Visas()) << nummer;
         EXPECT_FALSE(r().Laddat());
@@ -193,8 +197,8 @@ TEST_F(Visning, ProvaGerFönstretDenNyaStorlekenOchPlatsen) {
         Långt högerflytt, nedåtflytt;
     } fall[] = {
         {"50", "12,5", "12.5", 50, 12, 12},
-        {"87,5", "13.5", "", 87, 14, 0},
-        {"62.5", "x5", "-3", 62.5f, 0, -3},
+        {"87,5", "13.5", "", 87.5f, 14, 0},
+        {"62.5", " 0 ", "-3", 62.5f, 0, -3},
     };
     for (const auto& f : fall) {
         Prova(f.procent, f.höger, f.ner);
@@ -215,10 +219,12 @@ TEST_F(Visning, VärdenUtanAnvändbartFönsterVägras) {
         {"0", "0", LängdskalaUtanförText()},
         {"", "0", LängdskalaUtanförText()},
         {"-50", "0", LängdskalaUtanförText()},
-        {"1e400", "0", LängdskalaUtanförText()},
+        {"9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999", "0", LängdskalaUtanförText()},
+        {"1e400", "0", QStringLiteral("Rutan ´´Längdskala i procent av skärmmåtten´´ ska ha ett tal, inte ´´1e400´´. ")},
         {"250", "0", LängdskalaUtanförText()},
         {"50", "150", FlyttUtanförText()},
-        {"50", "-1e12", FlyttUtanförText()},
+        {"50", "-1000000000000", FlyttUtanförText()},
+        {"50", "x5", QStringLiteral("Rutan ´´Högerflytt i procent av bredden´´ ska ha ett tal, inte ´´x5´´. ")},
     };
     for (const auto& f : fall) {
         dialoger->VäntaMeddelande(f.text, Svar::OK, kVisningRubrik);

@@ -219,16 +219,25 @@ TEST_F(Utskrift, ProvbladEfterVisatFacitSkrivsSomProvblad) {
 
 TEST_F(Utskrift, FelaktigtAntalVarianterSkriverIngenting) {
     frmSidor& s = Sidorna();
-    for (const char* text : {"", "0", " x", "-2", "256", "1e9", "99999999999999999999999"}) {
+    const std::pair<const char*, QString> fall[] = {
+        {"", VarianterUtanförText()},
+        {"0", VarianterUtanförText()},
+        {" x", QStringLiteral("Rutan ´´Antal varianter´´ ska ha ett tal, inte ´´x´´. ")},
+        {"-2", VarianterUtanförText()},
+        {"256", VarianterUtanförText()},
+        {"1e9", QStringLiteral("Rutan ´´Antal varianter´´ ska ha ett tal, inte ´´1e9´´. ")},
+        {"99999999999999999999999", VarianterUtanförText()},
+    };
+    for (const auto& [text, meddelande] : fall) {
         SCOPED_TRACE(text);
         s.txtAntalVarianter.Skriv(QString::fromUtf8(text));
-        dialoger->VäntaMeddelande(VarianterUtanförText(), Svar::OK, QStringLiteral("Stopp!"));
+        dialoger->VäntaMeddelande(meddelande, Svar::OK, QStringLiteral("Stopp!"));
         s.cmdSkrivUt.Klicka();
         EXPECT_FALSE(Utdata().UtPåSkrivare);
         EXPECT_TRUE(s.cmdSkrivUt.Enabled());
     }
     EXPECT_TRUE(skrivare->Filer().isEmpty());
-    // "2.6" is read as 3 (halves and more up), "2,6" as 2.
+    // "2.6" is read as 3 (halves and more up).
     dialoger->VäntaMeddelande(kFrågaFacitUtanLösningar, Svar::Nej);
     dialoger->TillåtMeddelande(QStringLiteral("Varianterna skrevs till 3 filer:"));
     s.txtAntalVarianter.Skriv(QStringLiteral("2.6"));

@@ -119,5 +119,55 @@ TEST(Altkoder, InklistradeStyrteckenFörsvinner) {
     EXPECT_EQ(UtanStyrtecken(rader, false), QStringLiteral("abc"));
 }
 
+// Format characters and noncharacters show nothing, so a box that kept them
+// would hold another text than it shows: a paste, a typed key and an Alt
+// code drop them as they drop control characters; the letters and signs
+// round them stay.
+TEST(Altkoder, FormatteckenOchIcketeckenFörsvinner) {
+    const struct {
+        const char16_t* in;
+        const char16_t* ut;
+    } fall[] = {
+        {u"\u202E12", u"12"},        // right-to-left override
+        {u"1\u200B2", u"12"},        // zero-width space
+        {u"\uFEFF3", u"3"},          // byte-order mark
+        {u"4\uFFFE", u"4"},          // noncharacter
+        {u"5\uFDD0", u"5"},          // noncharacter
+        {u"6\u00AD7", u"67"},        // soft hyphen
+        {u"a\U0001D11Eb", u"a\U0001D11Eb"},   // a character beyond 16 bits stays
+        {u"a\U000E0001b", u"ab"},    // language tag, a format character beyond 16 bits
+        {u"a\U0001FFFEb", u"ab"},    // noncharacter beyond 16 bits
+        {u"½ ´´x´´ £@#", u"½ ´´x´´ £@#"},
+    };
+    for (const auto& f : fall) {
+        const QString in = QString::fromUtf16(f.in), ut = QString::fromUtf16(f.ut);
+        EXPECT_EQ(UtanStyrtecken(in, false), ut) << in.toStdString();
+
+        QLineEdit klistrad;
+        GeAltkoder(&klistrad);
+        QGuiApplication::clipboard()->setText(in);
+        QKeyEvent klistra(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::sendEvent(&klistrad, &klistra);
+        EXPECT_EQ(klistrad.text(), ut) << in.toStdString();
+
+        QLineEdit skriven;
+        GeAltkoder(&skriven);
+        for (qsizetype i = 0; i < in.size(); ++i) {
+            const qsizetype n = in[i].isHighSurrogate() ? 2 : 1;
+            Tangent(&skriven, QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, in.mid(i, n));
+            i += n - 1;
+        }
+        EXPECT_EQ(skriven.text(), ut) << in.toStdString();
+    }
+    // Alt 0173 and Alt 240 are the soft hyphen.
+    EXPECT_EQ(AltkodensText(QStringLiteral("0173")), QString());
+    EXPECT_EQ(AltkodensText(QStringLiteral("240")), QString());
+    QLineEdit rad;
+    GeAltkoder(&rad);
+    AltKod(&rad, {Qt::Key_0, Qt::Key_1, Qt::Key_7, Qt::Key_3});
+    AltKod(&rad, {Qt::Key_2, Qt::Key_4, Qt::Key_0});
+    EXPECT_EQ(rad.text(), QString());
+}
+
 }  // namespace
 }  // namespace zok

@@ -73,10 +73,18 @@ void Skriv(Textruta& ruta, const QString& text) {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
     LåtHändelsernaKöra();
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(w, Qt::Key_Delete);
-    else
-        QTest::keyClicks(w, text);
+    if (text.isEmpty()) QTest::keyClick(w, Qt::Key_Delete);
+    // An ASCII character by its key; any other as the key of a keyboard
+    // layout that types it (a character beyond 16 bits as one key).
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() < 0x80) {
+            QTest::keyClicks(w, QString(text[i]));
+            continue;
+        }
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text.mid(i, n), Qt::NoModifier);
+        i += n - 1;
+    }
     LåtHändelsernaKöra();
 }
 

@@ -219,7 +219,7 @@ TEST_F(Enhetscirkeln, VinkelrutornaOmvandlasNarManLamnarDem) {
 
     // Beyond two turns the conversion is refused and the other boxes emptied.
     for (auto [ruta, text] : {std::pair{&k.txtGrad, u"721"}, std::pair{&k.txtRad, u"12,6"},
-                              std::pair{&k.txtPi, u"-4,01"}, std::pair{&k.txtGrad, u"1e999"}}) {
+                              std::pair{&k.txtPi, u"-4,01"}, std::pair{&k.txtGrad, u"9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"}}) {
         dialoger->VäntaMeddelande(kVinkelFel, Svar::OK, kMåttRubrik);
         SkrivOchLämna(*ruta, QString::fromUtf16(text));
         for (Textruta* t : {&k.txtGrad, &k.txtRad, &k.txtPi}) {
@@ -308,7 +308,7 @@ TEST_F(Enhetscirkeln, VinklarOchBagstarterUtanforGransernaVagras) {
         const QString* fel;
     };
     const Fall fall[] = {
-        {u"1e9", u"0", &kVinkelFel}, {u"-720,5", u"0", &kVinkelFel}, {u"45", u"5", &kBågstartFel},
+        {u"1000000000", u"0", &kVinkelFel}, {u"-720,5", u"0", &kVinkelFel}, {u"45", u"5", &kBågstartFel},
         {u"45", u"-0,1", &kBågstartFel}, {u"45", u"0,91", &kBågstartFel},
     };
     for (const Fall& f : fall) {

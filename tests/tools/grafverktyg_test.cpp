@@ -74,18 +74,19 @@ TEST(Grafbild, BildinställningarnaPrövas) {
     for (const auto& [s, h, n] : {std::tuple{0, 25, 25}, {-5, 25, 25}, {600, 25, 25}, {150, 2, 25}, {150, 25, 0}})
         EXPECT_FALSE(BildinställningFel(s, h, n).isEmpty()) << s << " " << h << " " << n;
     // Halves to the even neighbour; no number, or beyond 16 bits, is nothing.
+    // Without the comma the box takes whole numbers only.
     EXPECT_EQ(LäsInställning(QStringLiteral("2,5"), true), Heltal{2});
     EXPECT_EQ(LäsInställning(QStringLiteral("3,5"), true), Heltal{4});
-    EXPECT_EQ(LäsInställning(QStringLiteral("150,6"), false), Heltal{150});
+    EXPECT_EQ(LäsInställning(QStringLiteral("150"), false), Heltal{150});
     EXPECT_EQ(LäsInställning(QStringLiteral("-6"), true), Heltal{-6});
-    for (const char* t : {"", "abc", "40000", "-"}) EXPECT_FALSE(LäsInställning(QString::fromUtf8(t), true)) << t;
-    EXPECT_FALSE(LäsKurvtal(QStringLiteral("1e39")));
-    EXPECT_EQ(LäsKurvtal(QStringLiteral("2,5x")), 2.5);
-    // The words of an infinite value or NaN are no number to read as 0;
-    // other words, and words that only begin with those letters, are.
-    for (const char* t : {"infinity", "NaN", "-inf", " + INF", "nan(1)", "Infinity!"})
+    for (const char* t : {"", "abc", "40000", "-", "2,5e1"}) EXPECT_FALSE(LäsInställning(QString::fromUtf8(t), true)) << t;
+    for (const char* t : {"150,6", "150.6", "0x10"}) EXPECT_FALSE(LäsInställning(QString::fromUtf8(t), false)) << t;
+    EXPECT_FALSE(LäsKurvtal(QStringLiteral("1") + QString(39, QLatin1Char('0'))));
+    EXPECT_EQ(LäsKurvtal(QStringLiteral("2,5")), 2.5);
+    EXPECT_EQ(LäsKurvtal(QString()), 0.0);
+    // A word, or a number with a word after it, is no coefficient.
+    for (const char* t : {"infinity", "NaN", "-inf", " + INF", "info", "x", "2,5x", "1e3"})
         EXPECT_FALSE(LäsKurvtal(QString::fromUtf8(t))) << t;
-    for (const char* t : {"info", "nano", "x", "", "i"}) EXPECT_EQ(LäsKurvtal(QString::fromUtf8(t)), 0.0) << t;
 }
 
 class Grafbildtest : public ::testing::Test {
@@ -339,11 +340,10 @@ TEST_F(Grafverktyg, OändligtNaNOchFörStoraTalVägras) {
         const char* koefficient;
         const char* xvärde;
     } fall[] = {
-        {"infinity", "Oändligt och NaN är inga tal för en koefficient.",
-         "Oändligt och NaN är inga tal för ett x-värde."},
-        {"NaN", "Oändligt och NaN är inga tal för en koefficient.", "Oändligt och NaN är inga tal för ett x-värde."},
-        {"-inf", "Oändligt och NaN är inga tal för en koefficient.", "Oändligt och NaN är inga tal för ett x-värde."},
-        {"1e39", "Talet är för stort för en koefficient.", "Talet är för stort för ett x-värde."},
+        {"infinity", "´´infinity´´ är inget tal för en koefficient. ", "´´infinity´´ är inget tal för ett x-värde. "},
+        {"NaN", "´´NaN´´ är inget tal för en koefficient. ", "´´NaN´´ är inget tal för ett x-värde. "},
+        {"-inf", "´´-inf´´ är inget tal för en koefficient. ", "´´-inf´´ är inget tal för ett x-värde. "},
+        {"1000000000000000000000000000000000000000", "Talet är för stort för en koefficient.", "Talet är för stort för ett x-värde."},
     };
     for (const auto& c : fall) {
         SCOPED_TRACE(c.text);

@@ -124,7 +124,7 @@ TEST_F(Koefficientservice, TommaEllerOläsligaRutorVägrasUtanAttNågotRitas) {
         {true, 1, {}, QStringLiteral("Ange de önskade värdena på  x1, y1, x2 och y2 ")},
         {true, 5, {"1", "2", "3", "", "5", "6"},
          QStringLiteral("Ange de önskade värdena på  x1, y1, x2, y2, x3 och y3 ")},
-        {true, 2, {"1", "tre", "2"}, QStringLiteral("Ange de önskade värdena på  x1, y1 och k ")},
+        {true, 2, {"1", "tre", "2"}, QStringLiteral("Rutan ´´y1´´ ska ha ett tal, inte ´´tre´´. ")},
         {false, 1, {"2", " "}, QStringLiteral("Ange de önskade värdena på  x1 och x2 ")},
     };
     for (const auto& c : fall) {
@@ -161,9 +161,8 @@ TEST_F(Koefficientservice, TalUtanförDoubleVägrasIVarjeRuta) {
         {false, 1, {"1", "2"}},           {false, 2, {"1", "2", "3"}},
         {false, 3, {"1", "2", "3", "4"}}, {false, 4, {"1", "2", "3", "4", "5"}},
     };
-    QString ettor;
-    for (int i = 0; i < 400; ++i) ettor += QStringLiteral("1 ");
-    const QString för[] = {QStringLiteral("1e309"), QStringLiteral("-1e309"), QString(10000, QLatin1Char('9')), ettor};
+    const QString för[] = {QString(310, QLatin1Char('9')), QStringLiteral("-") + QString(310, QLatin1Char('9')),
+                           QString(10000, QLatin1Char('9')), QStringLiteral("-") + QString(10000, QLatin1Char('9'))};
     const QString kFörStora = QStringLiteral("Koefficienterna blir för stora");
     const auto VäljUppgift = [&](bool funktion, int n) {
         KlickaVal(funktion ? f().optEkvation : f().optFunktion);   // the other kind first: a fresh choice

@@ -355,7 +355,7 @@ TEST_F(Linjediagrammet, VagrandenForeForhandsgranskningOchFortsattning) {
     // number before put back; the preview then draws.
     ÖppnaVerktyg(6);
     dialoger->VäntaMeddelande(TalrutansGränser(QStringLiteral("y")), Svar::OK, kTalrutaRubrik);
-    Skriv(l().txtY(2), QStringLiteral("1e39"));
+    Skriv(l().txtY(2), QStringLiteral("1000000000000000000000000000000000000000"));
     Klicka(l().cmdFörhandsgranska);
     EXPECT_EQ(RitVerktygsVal()[kLinjeY + 2], QStringLiteral("46"));
     EXPECT_TRUE(l().lblMåtten.Visible());

@@ -5,6 +5,7 @@
 #include "tests/tools/ritverktygstest.h"
 
 #include "core/ritverktygsval.h"
+#include "core/txt.h"
 #include "output/frmsidor.h"
 #include "output/utskrift.h"
 
@@ -47,7 +48,7 @@ TEST_F(Linjefaktorn, SkriverUtVägrarEllerAvstår) {
     } fall[] = {
         {QStringLiteral("1"), Skrivs},      {QStringLiteral(" 20 "), Skrivs},   {QStringLiteral("255"), Skrivs},
         {QStringLiteral("256"), Vägras},    {QStringLiteral("-1"), Vägras},     {QStringLiteral("1.5,2"), Vägras},
-        {QStringLiteral("2,5"), Vägras},    {QStringLiteral("1e309"), Vägras},  {QStringLiteral("tjock"), Vägras},
+        {QStringLiteral("2,5"), Vägras},    {QStringLiteral("1e309"), Vägras},  {QStringLiteral("٣"), Vägras},  {QStringLiteral("tjock"), Vägras},
         {QStringLiteral("3 mm"), Vägras},   {QStringLiteral("0"), Ingenting},   {QStringLiteral(""), Ingenting},
         {QStringLiteral("  "), Ingenting},  {std::nullopt, Ingenting},
     };
@@ -64,7 +65,11 @@ TEST_F(Linjefaktorn, SkriverUtVägrarEllerAvstår) {
             SCOPED_TRACE(c.svar.value_or(QStringLiteral("<Avbryt>")).toStdString());
             const qsizetype filer = pdf->Filer().size();
             dialoger->VäntaInmatning(kFrågaLinjefaktor, c.svar, kLinjefaktorRubrik);
-            if (c.utfall == Vägras) dialoger->VäntaMeddelande(kLinjefaktorFel, Svar::OK, kLinjefaktorRubrik);
+            if (c.utfall == Vägras)
+                dialoger->VäntaMeddelande(Txt("Linjetjockleken ska vara ett heltal från 1 till 255 (0 skriver inte ut "
+                                              "något), inte ´´",
+                                              c.svar->trimmed(), "´´. Ingenting skrevs ut. "),
+                                          Svar::OK, kLinjefaktorRubrik);
             Klicka(sidor().cmdSkrivUt);
             EXPECT_EQ(Layout().Linjefaktor, 1);
             if (c.utfall != Skrivs) {

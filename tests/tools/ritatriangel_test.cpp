@@ -292,7 +292,7 @@ TEST_F(Triangelverktyget, SidorSomIngenTriangelGerVagrasForeForhandsvisningOchFo
     // A side beyond the box's range is refused on leaving the box, the side
     // before put back; the preview then draws.
     dialoger->VäntaMeddelande(TalrutansGränser(QStringLiteral("Längd på sidorna")), Svar::OK, kTalrutaRubrik);
-    Skriv(t().txtSidlängd1, QStringLiteral("1e39"));
+    Skriv(t().txtSidlängd1, QStringLiteral("1000000000000000000000000000000000000000"));
     Klicka(t().cmdFörhandsgranska);
     EXPECT_EQ(t().txtSidlängd1.Text(), QStringLiteral("0,1"));
     EXPECT_EQ(LäsRittal(RitVerktygsVal()[2]), 0.1);
@@ -361,25 +361,24 @@ TEST(Triangelvridning, TaletLasesOchVridsIn) {
 
 TEST_F(Triangelverktyget, VridningenLasesSomTalOchKommaBlirPunkt) {
     Öppna();
-    // 40000 degrees draw what 40 draw (no stop on a 16-bit overflow), letters
-    // what 0 draws.
+    // 40000 degrees draw what 40 draw (no stop on a 16-bit overflow).
     Skriv(t().txtRotera, QStringLiteral("40000"));
     Klicka(t().cmdFörhandsgranska);
     const std::vector<Ritning> stor = Rita(1);
     Skriv(t().txtRotera, QStringLiteral("40"));
+    Tabb(t().txtRotera);
     const std::vector<Ritning> fyrtio = Rita(1);
     ASSERT_EQ(stor.size(), fyrtio.size());
     for (std::size_t i = 0; i < stor.size(); ++i) {
         EXPECT_EQ(stor[i].x1, fyrtio[i].x1) << i;
         EXPECT_EQ(stor[i].y2, fyrtio[i].y2) << i;
     }
+    // Letters are no rotation: refused by name, the rotation before stays.
+    dialoger->VäntaMeddelande(QStringLiteral("Rutan ´´Rotera figuren´´ ska ha ett tal, inte ´´abc´´. "), Svar::OK,
+                              kTalrutaRubrik);
     Skriv(t().txtRotera, QStringLiteral("abc"));
     Klicka(t().cmdFörhandsgranska);
-    const std::vector<Ritning> bokstäver = Rita(1);
-    Skriv(t().txtRotera, QStringLiteral("0"));
-    const std::vector<Ritning> noll = Rita(1);
-    ASSERT_EQ(bokstäver.size(), noll.size());
-    for (std::size_t i = 0; i < noll.size(); ++i) EXPECT_EQ(bokstäver[i].x1, noll[i].x1) << i;
+    EXPECT_EQ(t().txtRotera.Text(), QStringLiteral("40"));
 
     // "3,5" is read as 3.5 and comes back with a point: the drawn sides are
     // in the proportions 5 : 3.5 : 4, each column's side label at the middle

@@ -494,7 +494,7 @@ TEST_F(Stambladsverktyget, VardenSomRaknasRitasOchForklarasOlikaVagras) {
     };
     const Fall fall[] = {
         {"tal efter en tom ruta", {"1", "2", "", "4"}, TalEfterTomRutaText(3, 4), kStambladRubrik},
-        {"inget tal", {"1", "2x", "3"}, InteEttTalText(2), kStambladRubrik},
+        {"inget tal", {"1", "2x", "3"}, QStringLiteral("I ruta 2 står inget tal, utan ´´2x´´. "), kStambladRubrik},
         {"över 10000", {"1", "10000,5"}, FörStortTalText(2), kStambladRubrik},
         {"under -10000", {"-10001", "1"}, FörStortTalText(1), kStambladRubrik},
         {"fyra decimaler", {"1", "2", "0,0001"}, FörMångaDecimalerText(3), kStambladRubrik},

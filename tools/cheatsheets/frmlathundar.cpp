@@ -3,6 +3,7 @@
 #include "core/fel.h"
 #include "core/figurskala.h"
 #include "core/omvandla.h"
+#include "core/rutetal.h"
 #include "core/taltext.h"
 #include "core/txt.h"
 #include "help/frmhjalp.h"
@@ -129,6 +130,10 @@ void frmLathundar::Form_Load() {
         0.755, 0.732, 0.1, 0.1, 20);
 }
 
+QString frmLathundar::Rutnamn(int k, int r) {
+    return LathundRad(r).alternativ.simplified() + QStringLiteral(", ") + R(k, r).Caption().trimmed();
+}
+
 void frmLathundar::cmdVisa_Click() {
     int rad = 0;
     for (int r = 1; r <= kLathundRader; ++r)
@@ -139,9 +144,16 @@ void frmLathundar::cmdVisa_Click() {
         return;
     }
     auto Utanför = [rad] { Dialog().Meddelande(UtanförOmrådet(rad), Knappar::OK, kKanInteFortsätta); };
-    auto Tal = [this, rad](int k) { return LäsTal(KommaTillpunkt(T(k, rad).Text())); };
     const Lathundsrad& r = LathundRad(rad);
     if (rad == 1) return Rad1();
+    // Every filled box of the row holds a number, or it is named with what
+    // it holds and nothing is computed.
+    for (int k = 1; k <= r.rutor; ++k)
+        if (!T(k, rad).Text().trimmed().isEmpty() && !LäsRutetal(T(k, rad).Text())) {
+            Dialog().Meddelande(InteEttTalText(Rutnamn(k, rad), T(k, rad).Text()), Knappar::OK, kKanInteFortsätta);
+            return;
+        }
+    auto Tal = [this, rad](int k) { return LäsRutetal(T(k, rad).Text()).value_or(0); };
 
     Lathundsvar svar;
     bool körd = false;
@@ -190,19 +202,27 @@ void frmLathundar::Rad1() {
         return;
     }
     if (tom1 && tom3) {
-        double v = 0;
-        try {
-            v = LäsTal(T(2, 1).Text());
-        } catch (const Överflöde&) {
-            v = 1e9;
+        const std::optional<double> tal = LäsRutetal(T(2, 1).Text());
+        if (!tal) {
+            Dialog().Meddelande(InteEttTalText(Rutnamn(2, 1), T(2, 1).Text()), Knappar::OK, kKanInteFortsätta);
+            return;
         }
+        const double v = *tal;
         if (v < -32768.5 || v > 32767.5) {
             Dialog().Meddelande(UtanförOmrådet(1), Knappar::OK, kKanInteFortsätta);
             return;
         }
         kod = CInt(v);
     } else if (tom1 && tom2) {
-        kod = BinärTillTal(T(3, 1).Text());
+        const QString binärt = T(3, 1).Text().trimmed();
+        for (const QChar c : binärt)
+            if (c != u'0' && c != u'1') {
+                Dialog().Meddelande(Txt("Rutan ´´", Rutnamn(3, 1), "´´ ska ha ett tal av ettor och nollor, inte ´´",
+                                        SkrivetIRutan(binärt), "´´. "),
+                                    Knappar::OK, kKanInteFortsätta);
+                return;
+            }
+        kod = BinärTillTal(binärt);
     } else if (tom2 && tom3) {
         kod = KodFörTecken(T(1, 1).Text().at(0));
     }

@@ -38,6 +38,8 @@ public:
     // Box k (1..5) of row r (1..10), and its label.
     Textruta& T(int k, int r);
     Etikett& R(int k, int r);
+    // Box k of row r as a message names it: the row's option and the box's label.
+    QString Rutnamn(int k, int r);
 
     // Row 1's character code, kept for the whole run.
     static inline int Teckenkod = 0;

@@ -3,6 +3,7 @@
 #include "core/figurskala.h"
 #include "core/korvarden.h"
 #include "core/omvandla.h"
+#include "core/rutetal.h"
 #include "core/taltext.h"
 #include "core/utyta.h"
 #include "help/frmhjalp.h"
@@ -14,7 +15,6 @@
 #include "typeset/radbrytning.h"
 #include "typeset/skrivord.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -65,23 +65,12 @@ const Uppgiftstext kEkvationer[4] = {
 
 QString S(const char16_t* t) { return QString::fromUtf16(t); }
 
-// A typed entry as a number: commas as points, the leading number, 0 for
-// none. A number beyond the double range is an infinity of its sign, never
-// a 0 that a computation would take for an entry.
+// A typed entry as a number (LäsRutetal: a sign, a decimal comma or point).
+// A number beyond the double range is an infinity of its sign, never a 0
+// that a computation would take for an entry; a text that is no number is
+// NaN, which no entry is read as.
 double Läs(const QString& text) {
-    try {
-        return LäsTal(KommaTillpunkt(text));
-    } catch (const Överflöde&) {
-        const double oändligt = std::numeric_limits<double>::infinity();
-        return text.trimmed().startsWith(QLatin1Char('-')) ? -oändligt : oändligt;
-    }
-}
-
-// Whether the entry begins with a number (after blanks, an optional sign,
-// digits with a decimal point or comma): an empty box or a word does not.
-bool Läsbar(const QString& text) {
-    static const QRegularExpression kTal(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)"));
-    return kTal.match(text).hasMatch();
+    return LäsRutetal(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 }  // namespace
@@ -235,7 +224,8 @@ void frmKoefficientservice::LämnaRuta(int i) {
 }
 
 QString frmKoefficientservice::Y1Text() {
-    // A y1 beyond the double range has no number text: the entry as typed.
+    // A y1 beyond the double range or no number at all has no number text:
+    // the entry as typed.
     return std::isfinite(Värde[1]) ? Koefficienttext(Värde[1]) : txt(2).Text();
 }
 
@@ -260,8 +250,15 @@ void frmKoefficientservice::cmdVisa_Click() {
     // is refused with the task's own request, and nothing is drawn.
     const Uppgiftstext& u = optFunktion.Value() ? kFunktioner[n - 1] : kEkvationer[n - 1];
     for (int i = 1; i <= 6; ++i)
-        if (txt(i).Enabled() && !Läsbar(txt(i).Text())) {
+        if (txt(i).Enabled() && txt(i).Text().trimmed().isEmpty()) {
             Dialog().Meddelande(S(u.uppmaning), Knappar::OK, kKanInteFortsätta);
+            return;
+        }
+    // A box that holds something else than a number is named with it.
+    for (int i = 1; i <= 6; ++i)
+        if (txt(i).Enabled() && std::isnan(Läs(txt(i).Text()))) {
+            Dialog().Meddelande(InteEttTalText(lbl(i).Caption().remove(QLatin1Char(':')), txt(i).Text()), Knappar::OK,
+                                kKanInteFortsätta);
             return;
         }
     // A number beyond the double range can give no coefficients: refused as

@@ -1,6 +1,9 @@
 #include "tools/formula/formelrader.h"
 
+#include "core/formelkod.h"
 #include "core/formelkontroll.h"
+#include "core/rutetal.h"
+#include "core/txt.h"
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "core/yta.h"
@@ -55,8 +58,21 @@ std::optional<QString> Formelfel(const QString& kod) {
     const QStringList rader = Formelrader(kod);
     if (rader.size() > kRaderMax) return QStringLiteral("Formeln får ha högst %1 rader.").arg(kRaderMax);
     if (kod.contains(QLatin1Char('#'))) return QStringLiteral("Tecknet # kan inte stå i formeln.");
+    const Gränstabeller& g = Gränser();
+    for (int n = 1; n <= 3; ++n)
+        for (const QString* gräns : {&g.IntegralUndre(n), &g.IntegralÖvre(n), &g.KlammerUndre(n), &g.KlammerÖvre(n),
+                                     &g.SummagränsUnder(n), &g.SummagränsÖver(n), &g.LimVariabel(n), &g.LimGräns(n)})
+            if (auto fel = Gränsfel(*gräns)) return fel;
     for (const QString& rad : rader)
         if (auto fel = FormelkodFel(QLatin1Char('#') + MedGränser(rad) + QLatin1Char('#'))) return fel;
+    return std::nullopt;
+}
+
+std::optional<QString> Gränsfel(const QString& gräns) {
+    for (const QChar c : {fk::Enhet, fk::UndreGränsSlut, fk::ÖvreGränsSlut, fk::Insättning, fk::Integral, fk::Summa,
+                          fk::LimTabell})
+        if (gräns.contains(c))
+            return Txt("Tecknet ", c, " kan inte stå i en gräns, som i ´´", SkrivetIRutan(gräns), "´´.");
     return std::nullopt;
 }
 

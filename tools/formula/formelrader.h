@@ -33,8 +33,14 @@ Ekvationssystem& EkvSys();
 std::optional<QString> Balansfel(const QString& kod);
 
 // The whole check: the balance, then the length, the number of rows, no "#",
-// and every row as one "#" unit well formed for the typesetter.
+// the limits the editor's boxes hold (Gränsfel), and every row as one "#"
+// unit well formed for the typesetter.
 std::optional<QString> Formelfel(const QString& kod);
+// What is wrong with a limit typed in one of the editor's limit boxes, or
+// nothing: it goes into the word of its sign, so it cannot hold the marks
+// that end that word or its limits, or begin another limit: "#", "£", "@",
+// "]", an integral, sum or lim sign.
+std::optional<QString> Gränsfel(const QString& gräns);
 
 // The rows of the code line, split at every "§".
 QStringList Formelrader(const QString& kod);

@@ -1,6 +1,7 @@
 #include "tools/formula/frmskrivmatematikuttryck.h"
 
 #include "core/omvandla.h"
+#include "core/rutetal.h"
 #include "core/taltext.h"
 #include "core/utyta.h"
 #include "core/win1252.h"
@@ -18,6 +19,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include <cmath>
 #include <iterator>
 
 namespace zok {
@@ -72,13 +74,12 @@ const double kTwipsPerMm = 56.5;
 const double kA4Bredd = 210, kA4Höjd = 297;
 const double kMinsta = 4, kStörsta = 100;
 
-// A number typed in a box, or nothing for one beyond the range of numbers.
+// A number typed in a box (LäsRutetal), or nothing for a text that is no
+// number and for one beyond the range of numbers.
 std::optional<double> LästTal(const QString& text) {
-    try {
-        return LäsTal(text);
-    } catch (const Överflöde&) {
-        return std::nullopt;
-    }
+    const std::optional<double> v = LäsRutetal(text);
+    if (v && !std::isfinite(*v)) return std::nullopt;
+    return v;
 }
 }  // namespace
 
@@ -375,6 +376,11 @@ std::optional<double> frmSkrivMatematikUttryck::Typstorlek() {
     const std::optional<double> s = LästTal(txtTeckenStorlek.Text());
     if (s && *s >= kMinsta && *s <= kStörsta) return *s;
     Dialog().Pip();
+    if (!txtTeckenStorlek.Text().trimmed().isEmpty() && !LäsRutetal(txtTeckenStorlek.Text())) {
+        Dialog().Meddelande(InteEttTalText(lblUtskriftStorlek.Caption(), txtTeckenStorlek.Text()), Knappar::OK,
+                            kKanInteFortsätta);
+        return std::nullopt;
+    }
     Dialog().Meddelande(QStringLiteral("Skriv en teckenstorlek från %1 till %2.").arg(kMinsta).arg(kStörsta),
                         Knappar::OK, kKanInteFortsätta);
     return std::nullopt;
@@ -410,7 +416,7 @@ void frmSkrivMatematikUttryck::SkrivMatteUttrycket() {
     SättUt(&yta);
     const Skärmmetrik& m = Metrik();
     const double x = CLng(0.005 * m.FönsterBredd), y = CLng(0.035 * m.FönsterHöjd);
-    yta.SetFontSize(LäsTal(txtTeckenStorlek.Text()));
+    yta.SetFontSize(LästTal(txtTeckenStorlek.Text()).value_or(kMinsta));
     yta.SetFontName(kTNR);
     pctRuta.Cls();
     if (Systemrad(Text1.Text()) > 0) RitaFormel(yta, Text1.Text(), 0, 0);
@@ -424,6 +430,13 @@ void frmSkrivMatematikUttryck::Skriv() {
     if (Dialog().Meddelande(QStringLiteral("Har du valt teckenstorlek och placering vid utskrift ?  "),
                             Knappar::OKAvbryt, QStringLiteral("Bara lite påminnelse ")) != Svar::OK)
         return;
+    for (const auto& [ruta, etikett] : {std::pair{&txtAvståndVänsterkant, &lblPlaceringSidled},
+                                        std::pair{&txtAvståndÖverkant, &lblPlaceringUppifrån}})
+        if (!ruta->Text().trimmed().isEmpty() && !LäsRutetal(ruta->Text())) {
+            Dialog().Pip();
+            Dialog().Meddelande(InteEttTalText(etikett->Caption(), ruta->Text()), Knappar::OK, kKanInteFortsätta);
+            return;
+        }
     const double vänster = LästTal(txtAvståndVänsterkant.Text()).value_or(-1),
                  topp = LästTal(txtAvståndÖverkant.Text()).value_or(-1);
     if (!(vänster >= 0 && vänster < kA4Bredd && topp >= 0 && topp < kA4Höjd)) {
@@ -435,7 +448,7 @@ void frmSkrivMatematikUttryck::Skriv() {
                             Knappar::OK, kKanInteFortsätta);
         return;
     }
-    const double storlek = LäsTal(txtTeckenStorlek.Text());
+    const double storlek = LästTal(txtTeckenStorlek.Text()).value_or(kMinsta);
     Gränser().FormelredigerarLäge = false;
     if (!Utskrivare().VäljSkrivare(Widget())) return;
     std::unique_ptr<QtYta> jobb = Utskrivare().NyttJobb(1);

@@ -5,7 +5,9 @@
 #include "core/korvarden.h"
 #include "core/layoutinstallningar.h"
 #include "core/omvandla.h"
+#include "core/rutetal.h"
 #include "core/taltext.h"
+#include "core/txt.h"
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
 #include "help/frmhjalp.h"
@@ -243,8 +245,7 @@ void frmVäljKurva::LämnaKoefficient(int i) {
     const std::optional<double> v = LäsKurvtal(text);
     if (!v) {
         // Beyond what a curve can take: the old coefficient stays.
-        Stopp(NamnerIckeÄndligtTal(text) ? QStringLiteral("Oändligt och NaN är inga tal för en koefficient.")
-                                         : QStringLiteral("Talet är för stort för en koefficient."));
+        Stopp(KurvtalFel(text, QStringLiteral("en koefficient")));
         txtKoeff(i).SetText(g.KoeffText[i - 1][k]);
         return;
     }
@@ -279,8 +280,7 @@ void frmVäljKurva::LämnaTangent(int j) {
     const QString text = txtTangent(j).Text();
     const std::optional<double> v = LäsKurvtal(text);
     if (!v) {
-        Stopp(NamnerIckeÄndligtTal(text) ? QStringLiteral("Oändligt och NaN är inga tal för ett x-värde.")
-                                         : QStringLiteral("Talet är för stort för ett x-värde."));
+        Stopp(KurvtalFel(text, QStringLiteral("ett x-värde")));
         txtTangent(j).SetText(g.TangentText[j - 1][k]);
         return;
     }
@@ -295,7 +295,7 @@ bool frmVäljKurva::LämnaBildruta(Textruta& ruta, Heltal& mål) {
     const Heltal gammal = mål;
     if (v) mål = *v;
     const QString fel = v ? BildinställningFel(s.BildStorlekMm, s.BildMmHöger, s.BildMmNedåt)
-                          : QStringLiteral("Skriv ett helt antal millimeter.");
+                          : Txt("Skriv ett helt antal millimeter, inte ´´", SkrivetIRutan(ruta.Text()), "´´.");
     if (!fel.isEmpty()) {
         mål = gammal;
         Stopp(fel);
@@ -361,6 +361,15 @@ void frmVäljKurva::cmdFortsätta11_Click() {
     // The coordinate window: whole numbers in 16 bits, the minimum below the maximum.
     std::optional<Heltal> koord[4];
     for (int i = 0; i < 4; ++i) koord[i] = LäsInställning(txtKoord(i + 1).Text(), true);
+    // A box that holds no number is named with what it holds.
+    for (int i = 0; i < 4; ++i) {
+        const QString text = txtKoord(i + 1).Text();
+        if (koord[i] || text.trimmed().isEmpty() || LäsRutetal(text)) continue;
+        Stopp(InteEttTalText(lblKoord(i + 1).Caption().remove(QLatin1Char('=')), text));
+        const Heltal gamla[4] = {kv.KurvaXMin, kv.KurvaXMax, kv.KurvaYMin, kv.KurvaYMax};
+        txtKoord(i + 1).SetText(QString::number(gamla[i]));
+        return;
+    }
     if (!koord[0] || !koord[1] || !koord[2] || !koord[3] || *koord[0] >= *koord[1] || *koord[2] >= *koord[3]) {
         Stopp(QStringLiteral("Koordinatsystemet måste ha hela tal med minsta värdet mindre än största."));
         const Heltal gamla[4] = {kv.KurvaXMin, kv.KurvaXMax, kv.KurvaYMin, kv.KurvaYMax};

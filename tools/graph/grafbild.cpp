@@ -2,11 +2,12 @@
 
 #include "core/fel.h"
 #include "core/korvarden.h"
+#include "core/rutetal.h"
 #include "core/taltext.h"
+#include "core/txt.h"
 #include "core/uppgiftsplatser.h"
 #include "figures/utkoordinatsystem.h"
 
-#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -53,39 +54,22 @@ Grafkurvor& Grafverktyget() {
 
 void ÅterställGrafverktyget() { Grafverktyget() = Grafkurvor{}; }
 
-bool NamnerIckeÄndligtTal(const QString& text) {
-    static const QRegularExpression kOrd(QStringLiteral("^\\s*[+-]?\\s*(inf(inity)?|nan)\\b"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return kOrd.match(text).hasMatch();
-}
-
 std::optional<double> LäsKurvtal(const QString& text) {
-    if (NamnerIckeÄndligtTal(text)) return std::nullopt;
-    double v = 0;
-    try {
-        v = LäsTal(KommaTillpunkt(text));
-    } catch (const ZokFel&) {
-        return std::nullopt;
-    }
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+    if (text.trimmed().isEmpty()) return 0.0;
+    const std::optional<double> v = LäsRutetal(text);
+    if (!v || !(std::fabs(*v) <= std::numeric_limits<float>::max())) return std::nullopt;
     return v;
 }
 
+QString KurvtalFel(const QString& text, const QString& vad) {
+    if (!LäsRutetal(text)) return Txt("´´", SkrivetIRutan(text), "´´ är inget tal för ", vad, ". ");
+    return Txt("Talet är för stort för ", vad, ".");
+}
+
 std::optional<Heltal> LäsInställning(const QString& text, bool medKomma) {
-    const QString t = (medKomma ? KommaTillpunkt(text) : text).trimmed();
-    // A number must begin the text: a sign, a digit or a point.
-    if (t.isEmpty()) return std::nullopt;
-    const QChar c = t.front();
-    if (!c.isDigit() && c != u'-' && c != u'+' && c != u'.') return std::nullopt;
-    if ((c == u'-' || c == u'+' || c == u'.') && !t.contains(QRegularExpression(QStringLiteral("^[-+]?\\.?[0-9]"))))
-        return std::nullopt;
-    double v = 0;
-    try {
-        v = LäsTal(t);
-    } catch (const ZokFel&) {
-        return std::nullopt;
-    }
-    const double r = std::nearbyint(v);   // halves to the even neighbour
+    const std::optional<double> v = LäsRutetal(text, medKomma ? kDecimaltal : kHeltal);
+    if (!v) return std::nullopt;
+    const double r = std::nearbyint(*v);   // halves to the even neighbour
     if (!(r >= -32768 && r <= 32767)) return std::nullopt;
     return static_cast<Heltal>(r);
 }

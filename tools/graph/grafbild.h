@@ -51,18 +51,20 @@ Grafkurvor& Grafverktyget();
 // Forgets every curve (tests).
 void ÅterställGrafverktyget();
 
-// A coefficient or tangent text as a number: commas as points, the leading
-// number, 0 for none. A number beyond the single range gives nothing, and
-// so does a text that names an infinite value or NaN (NamnerIckeÄndligtTal).
+// A coefficient or tangent text as a number: the whole text a number with
+// a sign and a decimal comma or point (LäsRutetal), an empty box 0. A text
+// that is no such number gives nothing, and so does a number beyond the
+// single range.
 std::optional<double> LäsKurvtal(const QString& text);
-// Whether the text begins (after blanks and a sign) with the word "inf",
-// "infinity" or "nan" in any letter case: a value no curve can have, which
-// must not be read as the 0 of a word.
-bool NamnerIckeÄndligtTal(const QString& text);
+// The refusal of a text LäsKurvtal gives nothing for, for the box's "vad"
+// ("en koefficient", "ett x-värde"): what was typed is no number, or the
+// number is too large.
+QString KurvtalFel(const QString& text, const QString& vad);
 
-// A setting box's text as a whole number (commas as points when medKomma,
-// halves to the even neighbour); nothing for an empty text, a text that does
-// not begin with a number, or a value beyond 16 bits.
+// A setting box's text as a whole number: with medKomma a number with a
+// decimal comma or point, halves to the even neighbour; without it a whole
+// number. Nothing for an empty text, a text that is no such number, or a
+// value beyond 16 bits.
 std::optional<Heltal> LäsInställning(const QString& text, bool medKomma);
 
 // The function of curve type typ with coefficients a..e, marked up, starting

@@ -108,10 +108,11 @@ void Talrutor::Koppla(Textruta& ruta, int index, const QString& rubrik, double m
         RitVerktygsVal()[t.index] = somPunkt ? KommaTillpunkt(t.ruta->Text()) : t.ruta->Text();
     });
     ruta.VidFokusUt([&t, lämnad = std::move(lämnad)] {
-        if (!RittalInom(t.ruta->Text(), t.minst, t.störst)) {
+        const QString text = t.ruta->Text();
+        if (!RittalInom(text, t.minst, t.störst)) {
             t.ruta->SetText(t.förra);
             Dialog().Pip();
-            Dialog().Meddelande(TalrutansGränser(t.rubrik, t.minst, t.störst), Knappar::OK, kTalrutaRubrik);
+            Dialog().Meddelande(RittalFel(text, t.rubrik, t.minst, t.störst), Knappar::OK, kTalrutaRubrik);
             return;
         }
         if (lämnad) lämnad();
@@ -121,7 +122,7 @@ void Talrutor::Koppla(Textruta& ruta, int index, const QString& rubrik, double m
 std::optional<QString> Talrutor::Kontrollera() const {
     for (const auto& t : m_rutor)
         if (!RittalInom(RitVerktygsVal()[t->index], t->minst, t->störst))
-            return TalrutansGränser(t->rubrik, t->minst, t->störst);
+            return RittalFel(t->ruta->Text(), t->rubrik, t->minst, t->störst);
     return std::nullopt;
 }
 

@@ -29,13 +29,13 @@ Enkel Storlek(double n) { return Fontstorlek(n) * Metrik().FontFaktor; }
 
 QString Nr(const char* namn, int n) { return QString::fromUtf8(namn) + QString::number(n); }
 
-// The number in a box, or nothing for a number beyond every range.
+// The number in a box (an empty box 0), or nothing for a text that is no
+// number and for a number beyond every range.
 std::optional<double> Läs(const QString& text) {
-    try {
-        return LäsRittal(text);
-    } catch (const Överflöde&) {
-        return std::nullopt;
-    }
+    if (text.trimmed().isEmpty()) return 0.0;
+    const std::optional<double> v = LäsRutetal(text);
+    if (v && !std::isfinite(*v)) return std::nullopt;
+    return v;
 }
 
 bool InomVinkelgränsen(double grader) { return std::fabs(grader) <= kStörstaVinkel; }
@@ -323,10 +323,11 @@ void frmEnhetscirkeln::Konvertera(int n, int ruta) {
     Textruta& a = ruta == 1 ? k.txtRad : k.txtGrad;
     Textruta& b = ruta == 3 ? k.txtRad : k.txtPi;
     if (!t) {
-        // Beyond the limit the other boxes say nothing rather than an old angle.
+        // Beyond the limit, or no number, the other boxes say nothing rather
+        // than an old angle.
         a.SetText(QString());
         b.SetText(QString());
-        GodkännEllerMeddela(kVinkelFel);
+        GodkännEllerMeddela(IckeTalIRutorna({&från}).value_or(kVinkelFel));
         return;
     }
     if (ruta == 3) {
@@ -339,6 +340,8 @@ void frmEnhetscirkeln::Konvertera(int n, int ruta) {
 }
 
 std::optional<QString> frmEnhetscirkeln::Kontrollera() {
+    for (int n = 1; n <= 4; ++n)
+        if (auto fel = IckeTalIRutorna({&K(n).txtGrad, &K(n).txtBågStart})) return fel;
     for (int n = 1; n <= 4; ++n) {
         Kolumn& k = K(n);
         const std::optional<double> grader = Läs(k.txtGrad.Text());

@@ -273,6 +273,8 @@ std::optional<QString> frmRitaCirkelDiagram::Kontrollera() {
     // their sum; 0, negative values and empty boxes are left out.
     const Ritverktygsval& e = RitVerktygsVal();
     double summa = 0;
+    for (int n = 1; n <= 12; ++n)
+        if (auto fel = IckeTalIRutorna({&txtT(n)})) return fel;
     for (int n = 1; n <= 12; ++n) {
         double v = 0;
         try {

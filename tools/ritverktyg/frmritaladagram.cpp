@@ -111,7 +111,7 @@ std::optional<QString> frmRitaLådagram::Kontrollera() {
     Etikett* rubriker[] = {&lblLägsta, &lblNedreKvartil, &lblMedian, &lblÖvreKvartil, &lblHögstavärde};
     for (int i = 0; i < 5; ++i) {
         const std::optional<double> tal = RittalInom(rutor[i]->Text());
-        if (!tal) return TalrutansGränser(rubriker[i]->Caption());
+        if (!tal) return RittalFel(rutor[i]->Text(), rubriker[i]->Caption());
         v[static_cast<std::size_t>(i)] = *tal;
     }
     // Equal neighbours occur in real data; the scale needs a range.

@@ -426,6 +426,12 @@ void frmRitaRätblock::LäsRutorna() {
 }
 
 bool frmRitaRätblock::Godkänn() {
+    if (auto fel = IckeTalIRutorna({&txtBas, &txtHöjd, &txtDjup, &txtRotera, &txtSidled, &txtUppifrån, &txtAvstånd,
+                                    &txtStorlek, &txtmmUppifrån, &txtHöger})) {
+        Dialog().Pip();
+        Dialog().Meddelande(*fel, Knappar::OK, kTalrutaRubrik);
+        return false;
+    }
     LäsRutorna();
     if (auto fel = KontrolleraRätblocket()) {
         Dialog().Pip();

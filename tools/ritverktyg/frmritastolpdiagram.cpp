@@ -52,7 +52,8 @@ frmRitaStolpDiagram::frmRitaStolpDiagram()
     });
     txtStolpBredd.VidFokusUt([this] {
         if (!txtStolpBredd.Text().isEmpty() && RittalInom(txtStolpBredd.Text(), 1, 10)) return;
-        Dialog().Meddelande(kStolpbreddFel, Knappar::OK, kStolpbreddFelRubrik);
+        const std::optional<QString> inteTal = IckeTalIRutorna({&txtStolpBredd});
+        Dialog().Meddelande(inteTal ? *inteTal : kStolpbreddFel, Knappar::OK, kStolpbreddFelRubrik);
         txtStolpBredd.SetText(m_bredd);
     });
 }

@@ -1,5 +1,6 @@
 #include "tools/ritverktyg/stambladsvarden.h"
 
+#include "core/rutetal.h"
 #include "figures/utdiagram.h"
 
 #include <QRegularExpression>
@@ -97,7 +98,9 @@ QString Decimaltext(long long skalat, int d, bool behållNollor) {
 QString TalEfterTomRutaText(int tom, int ruta) {
     return QStringLiteral("Ruta %1 är tom men ruta %2 har ett tal: talen skall stå i rutorna i följd. ").arg(tom).arg(ruta);
 }
-QString InteEttTalText(int ruta) { return QStringLiteral("I ruta %1 står inget tal. ").arg(ruta); }
+QString InteEttTalText(int ruta, const QString& text) {
+    return QStringLiteral("I ruta %1 står inget tal, utan ´´%2´´. ").arg(ruta).arg(SkrivetIRutan(text));
+}
 QString FörStortTalText(int ruta) {
     return QStringLiteral("Talet i ruta %1 är för stort: talen måste ligga mellan -%2 och %2. ").arg(ruta).arg(kStambladsGräns);
 }
@@ -116,7 +119,7 @@ std::variant<Stambladstal, Stambladsvägran> LäsStambladsrutor(const QStringLis
         }
         if (tom != 0) return Stambladsvägran{TalEfterTomRutaText(tom, i), kStambladRubrik};
         const std::optional<Decimaltal> v = LäsDecimaltal(text);
-        if (!v) return Stambladsvägran{InteEttTalText(i), kStambladRubrik};
+        if (!v) return Stambladsvägran{InteEttTalText(i, text), kStambladRubrik};
         if (std::llabs(v->heltal) > kStambladsGräns * Tiopotens(v->decimaler))
             return Stambladsvägran{FörStortTalText(i), kStambladRubrik};
         if (v->decimaler > kStambladsDecimaler) return Stambladsvägran{FörMångaDecimalerText(i), kStambladRubrik};

@@ -56,7 +56,7 @@ struct Stambladsvägran {
 inline const QString kStambladRubrik = QStringLiteral("Stopp!");
 inline const QString kIngaTalAttSortera = QStringLiteral("Det finns inga tal att sortera. ");
 QString TalEfterTomRutaText(int tom, int ruta);
-QString InteEttTalText(int ruta);
+QString InteEttTalText(int ruta, const QString& text);
 QString FörStortTalText(int ruta);
 QString FörMångaDecimalerText(int ruta);
 

@@ -1,0 +1,455 @@
+// Every number box of the windows, typed into by keys at its place with the
+// same hostile texts: digits of other scripts, an exponent, hexadecimal,
+// infinity, words after a number and markup code characters are no number a
+// teacher reads in the box, so each is refused with the box's own message,
+// which names what was typed; format characters and noncharacters never
+// reach the box, which then shows, and holds, only the digits. The messages
+// are written as the windows show them, the names as the labels read.
+#include "tests/tools/ritverktygsfixtur.h"
+
+#include "core/korvarden.h"
+#include "core/txt.h"
+#include "drills/quick/frmmultiplikationstabellen.h"
+#include "drills/tables/frmadditionsubtraktion.h"
+#include "output/frmdiverse.h"
+#include "output/frmlayout.h"
+#include "output/frmredigera.h"
+#include "output/frmvisningpaskarmen.h"
+#include "output/urvalskoppling.h"
+#include "start/frmsnabbslumpning.h"
+#include "start/frmuppgifter.h"
+#include "start/urval.h"
+#include "start/frmvaljenhet.h"
+#include "tools/cheatsheets/frmlathundar.h"
+#include "tools/coefficients/frmkoefficientservice.h"
+#include "tools/formula/frmskrivmatematikuttryck.h"
+#include "tools/graph/frmvaljkurva.h"
+#include "tools/graph/grafbild.h"
+#include "tools/ritverktyg/frmenhetscirkeln.h"
+#include "tools/ritverktyg/frmritacirkeldiagram.h"
+#include "tools/ritverktyg/frmritahistogram.h"
+#include "tools/ritverktyg/frmritaladagram.h"
+#include "tools/ritverktyg/frmritalinjediagram.h"
+#include "tools/ritverktyg/frmritaratblock.h"
+#include "tools/ritverktyg/frmritastolpdiagram.h"
+#include "tools/ritverktyg/frmritatriangel.h"
+#include "topics/moment.h"
+#include "typeset/grans.h"
+
+#include <functional>
+
+namespace zok::test {
+namespace {
+
+// What the teacher types, and what the message shows of it.
+const char* const kFientliga[] = {
+    "٣",          // Arabic-Indic three
+    "３",         // full-width three
+    "२",          // Devanagari two
+    "1,5e3", "0x10", "0x1p1024", "∞", "inf5", "inf", "NaN",
+    "12 st",      // words after a number
+    "1 5",        // a blank between digits
+    "2#", "3£", "@4", "ß1÷2¶", "5^2»",   // markup code characters
+};
+
+struct Talruta {
+    const char* fönster;
+    std::function<void()> öppna;              // the window as the teacher has it before typing
+    std::function<Textruta&()> ruta;
+    std::function<void(Textruta&)> läs;       // what the teacher does next
+    std::function<QString(const QString&)> meddelande;
+    QString titel;
+};
+
+class Talrutorna : public Ritverktygstest {
+protected:
+    void SetUp() override {
+        Ritverktygstest::SetUp();
+        Urvalskopplingen() = Urvalskoppling{};
+        ÅterställGrafverktyget();
+        RegistreraMomentgeneratorer();
+        Fönster<frmVäljEnhet>().Load();
+        for (double& v : frmKoefficientservice::Värde) v = 0;
+        frmLathundar::Teckenkod = 0;
+    }
+    void TearDown() override {
+        Ritverktygstest::TearDown();
+        Urvalskopplingen() = Urvalskoppling{};
+        ÅterställGrafverktyget();
+    }
+    static void TillHuvudrubriken(Textruta&) { Klicka(Fönster<frmLayout>().TxtHuvudrubrik); }
+    static void Lämna(Textruta& r) { Tabb(r); }
+    static std::function<QString(const QString&)> Rutan(const char* namn, const char* efter = "") {
+        return [namn, efter](const QString& t) {
+            return Txt("Rutan ´´", QString::fromUtf8(namn), "´´ ska ha ett tal, inte ´´", t, "´´. ",
+                       QString::fromUtf8(efter));
+        };
+    }
+    static std::vector<Talruta> Alla();
+};
+
+std::vector<Talruta> Talrutorna::Alla() {
+    std::vector<Talruta> rutor;
+    // The layout window: the boxes are read when left.
+    auto layout = [] {
+        frmLayout& f = Fönster<frmLayout>();
+        f.Load();
+        f.Show();
+        KlickaVal(f.OptKolumner);
+    };
+    const QString stopp = QStringLiteral("Stopp!");
+    for (auto [fält, namn] : {std::pair{&frmLayout::txtAntalKolumnerFrågor, "Antal kolumner på frågeblanketten"},
+                              std::pair{&frmLayout::txtAntalKolumnerSvar, "Antal kolumner på facitblanketten"},
+                              std::pair{&frmLayout::txtTypStorlekFrågor, "Typstorlek på frågeblanketten"},
+                              std::pair{&frmLayout::txtTypstorlekSvar, "Typstorlek på facitblanketten"},
+                              std::pair{&frmLayout::txtTilläggsrader, "Tilläggsrader"}})
+        rutor.push_back({"frmLayout", layout, [fält]() -> Textruta& { return Fönster<frmLayout>().*fält; },
+                         TillHuvudrubriken, Rutan(namn, "Det gamla värdet står kvar. "), stopp});
+
+    // The graph tool: a parabola shown, so continue is open.
+    auto graf = [] {
+        frmVäljKurva& g = Fönster<frmVäljKurva>();
+        g.Show();
+        KlickaRad(g.lstKurvor, 0);
+        Skriv(g.txtA(), QStringLiteral("1"));
+        Klicka(g.cmdVisaMedKoeff);
+    };
+    for (int i = 1; i <= 3; ++i)
+        rutor.push_back({"frmVäljKurva", graf, [i]() -> Textruta& { return Fönster<frmVäljKurva>().txtKoeff(i); }, Lämna,
+                         [](const QString& t) { return Txt("´´", t, "´´ är inget tal för en koefficient. "); }, stopp});
+    rutor.push_back({"frmVäljKurva", graf, []() -> Textruta& { return Fönster<frmVäljKurva>().txtTangent(1); }, Lämna,
+                     [](const QString& t) { return Txt("´´", t, "´´ är inget tal för ett x-värde. "); }, stopp});
+    for (auto ruta : {&frmVäljKurva::txtBildStorlek, &frmVäljKurva::txtmmHöger, &frmVäljKurva::txtmmNedåt})
+        rutor.push_back({"frmVäljKurva", graf, [ruta]() -> Textruta& { return Fönster<frmVäljKurva>().*ruta; }, Lämna,
+                         [](const QString& t) { return Txt("Skriv ett helt antal millimeter, inte ´´", t, "´´."); },
+                         stopp});
+    const char* const koord[] = {"Xmin", "Xmax", "Ymin", "Ymax"};
+    for (int i = 1; i <= 4; ++i)
+        rutor.push_back({"frmVäljKurva", graf, [i]() -> Textruta& { return Fönster<frmVäljKurva>().txtKoord(i); },
+                         [](Textruta&) { Klicka(Fönster<frmVäljKurva>().cmdFortsätta11); }, Rutan(koord[i - 1]),
+                         stopp});
+
+    // The coefficient service, the parabola through three points: every
+    // other box holds a number, "Visa" reads them.
+    const char* const punkter[] = {"x1", "y1", "x2", "y2", "x3", "y3"};
+    for (int i = 1; i <= 6; ++i)
+        rutor.push_back({"frmKoefficientservice",
+                         [i] {
+                             frmKoefficientservice& k = Fönster<frmKoefficientservice>();
+                             k.Show();
+                             KlickaVal(k.optFunktion);
+                             KlickaVal(k.optEF(5));
+                             for (int j = 1; j <= 6; ++j)
+                                 if (j != i) Skriv(k.txt(j), QString::number(j));
+                         },
+                         [i]() -> Textruta& { return Fönster<frmKoefficientservice>().txt(i); },
+                         [](Textruta&) { Klicka(Fönster<frmKoefficientservice>().cmdVisa); }, Rutan(punkter[i - 1]),
+                         QStringLiteral("Kan inte fortsätta")});
+
+    // The cheat sheets: a row chosen, its box read by "Visa".
+    auto lathund = [](int rad) {
+        return [rad] {
+            frmLathundar& l = Fönster<frmLathundar>();
+            l.Show();
+            Klicka(l.cmdRadera);
+            KlickaVal(l.Op(rad));
+        };
+    };
+    auto visa = [](Textruta&) { Klicka(Fönster<frmLathundar>().cmdVisa); };
+    rutor.push_back({"frmLathundar", lathund(2), []() -> Textruta& { return Fönster<frmLathundar>().T(1, 2); }, visa,
+                     Rutan("Långa sträckor, km"), QStringLiteral("Kan inte fortsätta")});
+    rutor.push_back({"frmLathundar", lathund(6), []() -> Textruta& { return Fönster<frmLathundar>().T(2, 6); }, visa,
+                     Rutan("Temperaturer, Farenheit"), QStringLiteral("Kan inte fortsätta")});
+    rutor.push_back({"frmLathundar", lathund(1), []() -> Textruta& { return Fönster<frmLathundar>().T(2, 1); }, visa,
+                     Rutan("ASC-kod, Tecken, Binära tal, ASC-nummer"), QStringLiteral("Kan inte fortsätta")});
+    rutor.push_back({"frmLathundar", lathund(1), []() -> Textruta& { return Fönster<frmLathundar>().T(3, 1); }, visa,
+                     [](const QString& t) {
+                         return Txt("Rutan ´´ASC-kod, Tecken, Binära tal, Koden binärt´´ ska ha ett tal av ettor och "
+                                    "nollor, inte ´´",
+                                    t, "´´. ");
+                     },
+                     QStringLiteral("Kan inte fortsätta")});
+
+    // The formula editor's type size, read by the preview.
+    rutor.push_back({"frmSkrivMatematikUttryck",
+                     [] {
+                         frmSkrivMatematikUttryck& f = Fönster<frmSkrivMatematikUttryck>();
+                         f.Show();
+                         Skriv(f.Text1, QStringLiteral("x"));
+                     },
+                     []() -> Textruta& { return Fönster<frmSkrivMatematikUttryck>().txtTeckenStorlek; },
+                     [](Textruta&) { Klicka(Fönster<frmSkrivMatematikUttryck>().cmdGranska); },
+                     Rutan("Storlek på utskriften (minst 10)"), QStringLiteral("Kan inte fortsätta")});
+
+    // A drawing tool: the histogram's number boxes are read when left.
+    auto histogram = [] { ÖppnaVerktyg(3); };
+    const QString beklagar = QStringLiteral("Beklagar - Oacceptabelt värde!");
+    const std::pair<Textruta frmRitaHistogram::*, const char*> histogramrutor[] = {
+        {&frmRitaHistogram::txtStartXSkalan, "Startvärde på x-skalan"},
+        {&frmRitaHistogram::txtKlassBredd, "Klassbredd"},
+        {&frmRitaHistogram::txtSkalStartY, "Startvärde på Y-skalan"},
+        {&frmRitaHistogram::txtSkalSlutY, "Slutvärde på Y-skalan"},
+        {&frmRitaHistogram::txtStorlek, "Kvadratiska bildens sidlängd (mm)"},
+        {&frmRitaHistogram::txtUppifrån, "Avstånd från överkant (mm)"},
+        {&frmRitaHistogram::txtHöger, "Avstånd från vänsterkant (mm)"}};
+    for (auto [ruta, namn] : histogramrutor)
+        rutor.push_back({"frmRitaHistogram", histogram,
+                         [ruta]() -> Textruta& { return Fönster<frmRitaHistogram>().*ruta; }, Lämna, Rutan(namn),
+                         beklagar});
+    rutor.push_back({"frmRitaHistogram", histogram, []() -> Textruta& { return Fönster<frmRitaHistogram>().txtS(1); },
+                     Lämna, Rutan("Stapelvärde"), beklagar});
+
+    // The other drawing tools, read by their previews (the stick width and
+    // the unit circle's angle, which converts, when left).
+    auto förhand = [](int verktyg) {
+        return [verktyg](Textruta&) {
+            Klicka(Verktygsknapp(*FönsterMedNamn(RitverktygFönster(verktyg)),
+                                 verktyg == 1 ? "cmdVisaAktuell" : "cmdFörhandsgranska"));
+        };
+    };
+    for (auto [ruta, namn] : {std::pair{&frmRitaRätblock::txtBas, "Bredd"}, std::pair{&frmRitaRätblock::txtHöjd, "Höjd"},
+                              std::pair{&frmRitaRätblock::txtAvstånd, "Sett från avstånd 6...100"},
+                              std::pair{&frmRitaRätblock::txtRotera, "Rotera (-180° ... +180°)"}})
+        rutor.push_back({"frmRitaRätblock", [] { ÖppnaVerktyg(1); },
+                         [ruta]() -> Textruta& { return Fönster<frmRitaRätblock>().*ruta; }, förhand(1), Rutan(namn),
+                         beklagar});
+    rutor.push_back({"frmRitaTriangel", [] { ÖppnaVerktyg(2); },
+                     []() -> Textruta& { return Fönster<frmRitaTriangel>().txtSidlängd1; }, Lämna,
+                     Rutan("Längd på sidorna"), beklagar});
+    rutor.push_back({"frmRitaLinjeDiagram", [] { ÖppnaVerktyg(6); },
+                     []() -> Textruta& { return Fönster<frmRitaLinjeDiagram>().txtX(1); }, Lämna, Rutan("x"),
+                     beklagar});
+    rutor.push_back({"frmRitaCirkelDiagram", [] { ÖppnaVerktyg(8); },
+                     []() -> Textruta& { return Fönster<frmRitaCirkelDiagram>().txtT(1); }, förhand(8),
+                     Rutan("Värde, sektor 1"), stopp});
+    rutor.push_back({"frmRitaLådagram", [] { ÖppnaVerktyg(10); },
+                     []() -> Textruta& { return Fönster<frmRitaLådagram>().txtLägsta; }, förhand(10),
+                     Rutan("Minsta värde"), kIntePåVägRubrik});
+    rutor.push_back({"frmEnhetscirkeln", [] { ÖppnaVerktyg(11); },
+                     []() -> Textruta& { return Fönster<frmEnhetscirkeln>().K(1).txtGrad; }, Lämna,
+                     Rutan("Vinkelstorlek i grader, 1"), stopp});
+    rutor.push_back({"frmRitaStolpDiagram", [] { ÖppnaVerktyg(5); },
+                     []() -> Textruta& { return Fönster<frmRitaStolpDiagram>().txtStolpBredd; }, Lämna,
+                     Rutan("Stolpbredd i diagrammet (1..10)"), kStolpbreddFelRubrik});
+
+    // The drills, read by "Fortsätt".
+    for (auto [ruta, namn] : {std::pair{&frmAdditionSubtraktion::txtTal1Från, "Tal A, Minst"},
+                              std::pair{&frmAdditionSubtraktion::txtTal1Till, "Tal A, Högst"},
+                              std::pair{&frmAdditionSubtraktion::txtTal2Från, "Tal B, Minst"},
+                              std::pair{&frmAdditionSubtraktion::txtTal2Till, "Tal B, Högst"},
+                              std::pair{&frmAdditionSubtraktion::txtAntalUppgifter, "Antal uppgifter"}})
+        rutor.push_back({"frmAdditionSubtraktion", [] { Fönster<frmAdditionSubtraktion>().Show(); },
+                         [ruta]() -> Textruta& { return Fönster<frmAdditionSubtraktion>().*ruta; },
+                         [](Textruta&) { Klicka(Fönster<frmAdditionSubtraktion>().cmdFortsätta); }, Rutan(namn),
+                         QStringLiteral("Kan inte fortsätta")});
+    rutor.push_back({"frmMultiplikationstabellen",
+                     [] {
+                         frmMultiplikationstabellen& m = Fönster<frmMultiplikationstabellen>();
+                         m.Show();
+                         KlickaVal(m.chkA(1));
+                         KlickaVal(m.opt1(1));
+                     },
+                     []() -> Textruta& { return Fönster<frmMultiplikationstabellen>().txtAntal; },
+                     [](Textruta&) { Klicka(Fönster<frmMultiplikationstabellen>().cmdFortsätt); },
+                     Rutan("Antal uppgifter"), QStringLiteral("Kan inte fortsätta")});
+
+    // Quick selection: the difficulties, read by the search.
+    for (auto [ruta, namn] :
+         {std::pair{&frmSnabbslumpning::txtSvårFrån, "Från"}, std::pair{&frmSnabbslumpning::txtSvårTill, "Till"}})
+        rutor.push_back({"frmSnabbslumpning",
+                         [] {
+                             frmSnabbslumpning& s = Fönster<frmSnabbslumpning>();
+                             s.Show();
+                             KlickaVal(s.chkNivå(1));
+                         },
+                         [ruta]() -> Textruta& { return Fönster<frmSnabbslumpning>().*ruta; },
+                         [](Textruta&) { Klicka(Fönster<frmSnabbslumpning>().cmdSökMatchande); }, Rutan(namn),
+                         kKanInteSöka});
+
+    // The screen-display window, read by "Prova".
+    for (auto [ruta, namn] : {std::pair{&frmVisningPåSkärmen::txtProcent, "Längdskala i procent av skärmmåtten"},
+                              std::pair{&frmVisningPåSkärmen::txtHöger, "Högerflytt i procent av bredden"},
+                              std::pair{&frmVisningPåSkärmen::txtNer, "Nedåtflytt i procent av höjden"}})
+        rutor.push_back({"frmVisningPåSkärmen", [] { Fönster<frmVisningPåSkärmen>().Show(); },
+                         [ruta]() -> Textruta& { return Fönster<frmVisningPåSkärmen>().*ruta; },
+                         [](Textruta&) { Klicka(Fönster<frmVisningPåSkärmen>().cmdProva); }, Rutan(namn),
+                         QStringLiteral("Oj Då !")});
+
+    // The page window of two exercises: the variants read by printing, the
+    // move window's numbers by its OK.
+    auto sidor = [] {
+        for (int i = 1; i <= 2; ++i) {
+            Plats(i).Uppgiftstext = Txt("Fråga", i);
+            Plats(i).Svarstext = Plats(i).Lösningstext = Txt("Svar", i);
+            Plats(i).Uppgiftsmoment = Valda().ValtMoment(i) = 47;
+            Plats(i).Uppgiftsnummer = Valda().ValtNummer(i) = static_cast<Byte>(i);
+        }
+        Valda().AntalValda = 2;
+        frmLayout& l = Fönster<frmLayout>();
+        l.Load();
+        l.Show();
+        Klicka(l.cmdFortsätta4);
+    };
+    rutor.push_back({"frmSidor", sidor, []() -> Textruta& { return Fönster<frmSidor>().txtAntalVarianter; },
+                     [](Textruta&) { Klicka(Fönster<frmSidor>().cmdSkrivUt); }, Rutan("Antal varianter"), stopp});
+    for (auto [ruta, namn] : {std::pair{&frmDiverse::txtNummerNu, "Flytta uppgift nummer"},
+                              std::pair{&frmDiverse::txtNyttNummer, "Uppgiftens nya nummer"}})
+        rutor.push_back({"frmDiverse",
+                         [sidor] {
+                             sidor();
+                             Klicka(Fönster<frmSidor>().cmdBytPlatsUppgift);
+                         },
+                         [ruta]() -> Textruta& { return Fönster<frmDiverse>().*ruta; },
+                         [](Textruta&) { Klicka(Fönster<frmDiverse>().cmdOKBytNummer); }, Rutan(namn),
+                         QStringLiteral("Oj Då !")});
+
+    // The exercise window: the wished number read by accepting a previewed
+    // exercise.
+    rutor.push_back({"frmUppgifter",
+                     [] {
+                         Sidor().AktuelltMoment = 3;
+                         FyllUppgiftslistan(3);
+                         frmUppgifter& u = Fönster<frmUppgifter>();
+                         u.Show();
+                         ASSERT_TRUE(KlickaRad(u.lstUppgifter, QStringLiteral("1. ")));
+                     },
+                     []() -> Textruta& { return Fönster<frmUppgifter>().txtAntal; },
+                     [](Textruta&) { Klicka(Fönster<frmUppgifter>().cmdAcceptera); },
+                     Rutan("Önskat antal av den markerade uppgiften och liknande"), QString()});
+
+    // The number of the exercise to edit.
+    rutor.push_back({"frmRedigeraNummer", [] { Fönster<frmRedigeraNummer>().Show(); },
+                     []() -> Textruta& { return Fönster<frmRedigeraNummer>().txtNummer; },
+                     [](Textruta&) { Klicka(Fönster<frmRedigeraNummer>().cmdFortsätt); },
+                     Rutan("Ange nummer på uppgiften du vill redigera"), QStringLiteral("Oj Då !")});
+    return rutor;
+}
+
+TEST_F(Talrutorna, FientligaTextVägrasMedRutansEgetMeddelande) {
+    for (const Talruta& r : Alla()) {
+        r.öppna();
+        Textruta& ruta = r.ruta();
+        SCOPED_TRACE(Txt(r.fönster, " ", ruta.Namn()).toStdString());
+        for (const char* text : kFientliga) {
+            SCOPED_TRACE(text);
+            const QString skrivet = QString::fromUtf8(text);
+            Skriv(ruta, skrivet);
+            ASSERT_EQ(ruta.Text(), skrivet);
+            dialoger->VäntaMeddelande(r.meddelande(skrivet), Svar::OK, r.titel);
+            r.läs(ruta);
+            dialoger->KontrolleraFörbrukade();
+        }
+        LaddaUrAllaFönster();
+        TömBortkastade();
+    }
+}
+
+// A format character or noncharacter typed or pasted with a number never
+// reaches the box: it shows the digits alone, and they are what is read.
+TEST_F(Talrutorna, FormatteckenNårAldrigRutan) {
+    const QString skrivet = QStringLiteral("\u202E3\u200B\uFEFF") + QChar(char16_t(0xFFFE));
+    for (const Talruta& r : Alla()) {
+        r.öppna();
+        Textruta& ruta = r.ruta();
+        SCOPED_TRACE(Txt(r.fönster, " ", ruta.Namn()).toStdString());
+        Skriv(ruta, skrivet);
+        EXPECT_EQ(ruta.Text(), QStringLiteral("3"));
+        KlistraIn(ruta, QChar(char16_t(0x200B)) + QStringLiteral("4") + QChar(char16_t(0x202E)));
+        EXPECT_EQ(ruta.Text(), QStringLiteral("4"));
+        LaddaUrAllaFönster();
+        TömBortkastade();
+    }
+    // Read as shown: the layout window keeps 4 columns, the graph tool a
+    // coefficient of 4.
+    frmLayout& f = Fönster<frmLayout>();
+    f.Load();
+    f.Show();
+    KlickaVal(f.OptKolumner);
+    KlistraIn(f.txtAntalKolumnerFrågor, QStringLiteral("\uFEFF4\u200B"));
+    Klicka(f.TxtHuvudrubrik);
+    EXPECT_EQ(Layout().AntalKolumnerFrågor, 4);
+    EXPECT_EQ(f.txtAntalKolumnerFrågor.Text().trimmed(), QStringLiteral("4"));
+}
+
+// A multi-row box keeps the same rule for typed keys and pastes: the text of
+// an exercise holds only what the box shows.
+TEST_F(Talrutorna, FlerradigRutaTarIngaFormattecken) {
+    RedigeraNummer() = 0;
+    frmRedigera& r = Fönster<frmRedigera>();
+    r.Show();
+    Skriv(r.txtUppgiftText, QStringLiteral("a\u200Bb\u202Ec\uFEFF") + QChar(char16_t(0xFFFE)));
+    EXPECT_EQ(r.txtUppgiftText.Text(), QStringLiteral("abc"));
+    KlistraIn(r.txtSvarText, QStringLiteral("\u200B1\n2\u00AD"));
+    EXPECT_EQ(r.txtSvarText.Text(), QStringLiteral("1\r\n2"));   // the box keeps its row break
+}
+
+// What a box shows is what the window reads, exactly: a decimal comma or
+// point, a sign, blanks round the number.
+TEST_F(Talrutorna, TaletLäsesSomRutanVisarDet) {
+    frmLayout& f = Fönster<frmLayout>();
+    f.Load();
+    f.Show();
+    KlickaVal(f.OptKolumner);
+    const struct {
+        const char* text;
+        int kolumner;   // rounded, a half to the even neighbour
+    } fall[] = {{"2", 2}, {" 3 ", 3}, {"2,6", 3}, {"2.6", 3}, {"2,5", 2}, {"+4", 4}, {"5,", 5}};
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.text);
+        Skriv(f.txtAntalKolumnerSvar, QString::fromUtf8(c.text));
+        Klicka(f.TxtHuvudrubrik);
+        EXPECT_EQ(Layout().AntalKolumnerSvar, c.kolumner);
+    }
+    frmVäljKurva& g = Fönster<frmVäljKurva>();
+    g.Show();
+    KlickaRad(g.lstKurvor, 0);
+    const struct {
+        const char* text;
+        float värde;
+    } koeff[] = {{"-2,5", -2.5F}, {"0.25", 0.25F}, {" 7 ", 7.0F}, {"", 0.0F}};
+    for (const auto& c : koeff) {
+        SCOPED_TRACE(c.text);
+        Skriv(g.txtKoeff(2), QString::fromUtf8(c.text));
+        Tabb(g.txtKoeff(2));
+        EXPECT_EQ(Grafverktyget().Koeff[1][1], c.värde);
+    }
+}
+
+// The formula editor's limit boxes go into the word of their sign: a mark
+// that ends the word or its limits is refused before anything is drawn or
+// exported, and limits without one reach the exported text whole.
+TEST_F(Talrutorna, FormelgränserUtanKodtecken) {
+    frmSkrivMatematikUttryck& f = Fönster<frmSkrivMatematikUttryck>();
+    f.Show();
+    Klicka(f.cmdIntegral(1));
+    Skriv(f.Text1, f.Text1.Text() + QStringLiteral("x"));
+    const struct {
+        Textruta& ruta;
+        const char* text;
+        const char* tecken;
+    } fall[] = {
+        {f.txtUnderIntegral(1), "0#", "#"}, {f.txtOvanförIntegral(1), "2£", "£"},
+        {f.txtUnderIntegral(1), "@1", "@"}, {f.txtOvanförIntegral(1), "1]", "]"},
+        {f.txtUnderIntegral(1), "aÈb", "È"}, {f.txtOvanförIntegral(1), "É", "É"},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.text);
+        Skriv(c.ruta, QString::fromUtf8(c.text));
+        dialoger->VäntaMeddelande(Txt("Tecknet ", QString::fromUtf8(c.tecken), " kan inte stå i en gräns, som i ´´",
+                                      QString::fromUtf8(c.text), "´´."),
+                                  Svar::OK);
+        Klicka(f.cmdGranska);
+        dialoger->KontrolleraFörbrukade();
+        EXPECT_FALSE(f.cmdExportera.Enabled());
+        Skriv(c.ruta, QString());
+    }
+    Skriv(f.txtUnderIntegral(1), QStringLiteral("0"));
+    Skriv(f.txtOvanförIntegral(1), QStringLiteral("þ÷2"));
+    Klicka(f.cmdGranska);
+    ASSERT_TRUE(f.cmdExportera.Enabled());
+    Klicka(f.cmdExportera);
+    EXPECT_EQ(Fönster<frmRedigera>().txtKodFrånSkrivUttryck.Text(), QStringLiteral("#È0£þ÷2@x#"));
+}
+
+}  // namespace
+}  // namespace zok::test
