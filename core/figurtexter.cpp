@@ -282,6 +282,9 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
                 continue;
             }
         }
+        // The list is for the tests and the review; it keeps the latest
+        // hundred.
+        if (!klar && OplaceradeEtiketter().size() >= 100) OplaceradeEtiketter().removeFirst();
         if (!klar)
             OplaceradeEtiketter().append(g.text + QStringLiteral(" (") + QString::number(std::lround(g.ruta.x)) +
                                          QStringLiteral(", ") + QString::number(std::lround(g.ruta.y)) +

@@ -96,8 +96,8 @@ private:
     std::vector<Ordets> m_ordstreck;
 };
 
-// The labels no free place was found for since the list was last emptied,
-// each as "text (x, y)".
+// The labels no free place was found for since the list was last emptied
+// (the latest hundred), each as "text (x, y)".
 QStringList& OplaceradeEtiketter();
 
 }  // namespace zok

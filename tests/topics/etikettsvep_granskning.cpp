@@ -503,6 +503,59 @@ TEST_F(EtikettsvepetsKontroll, HittarPlanteradeFel) {
     EXPECT_NE(fel[0].text.find("utanför rutan"), std::string::npos) << fel[0].text;
 }
 
+// The rule on the surface: a corner name wished inside a caption, a name on
+// a diagonal's crossing and a name half out of the square are moved to free
+// places within two label heights; a label wider than the square stays and
+// is reported.
+TEST_F(EtikettsvepetsKontroll, RegelnFlyttarOchRapporterar) {
+    const auto skriv = [&](double x, double y, const QString& t) {
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        yta.Print(t);
+    };
+    yta.TömLogg();
+    OplaceradeEtiketter().clear();
+    yta.SetFontName(QStringLiteral("Arial"));
+    yta.SetFontSize(10);
+    yta.BörjaFigur(0, 0, 3000);
+    yta.Line(500, 2500, 2500, 2500);
+    yta.Line(2500, 2500, 2500, 500);
+    yta.Line(500, 500, 2500, 2500);
+    yta.Line(500, 2500, 2500, 500);
+    skriv(1900, 100, QStringLiteral("Enhet cm"));
+    skriv(2000, 150, QStringLiteral("C"));     // inside the caption
+    skriv(1440, 1400, QStringLiteral("M"));    // on the crossing
+    skriv(2950, 2450, QStringLiteral("B"));    // half out of the square
+    yta.AvslutaFigur();
+    const std::vector<Ruta> e = Etiketter(yta.Logg());
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_TRUE(Figurfel(e, Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000).empty());
+    EXPECT_TRUE(OplaceradeEtiketter().isEmpty());
+    // Each within two of its row heights of where it was wished (the cell's
+    // corner read back against the corner printed at).
+    const double rad = yta.TextHeight(QStringLiteral("M"));
+    const std::pair<double, double> önskat[] = {{1900, 100}, {2000, 150}, {1440, 1400}, {2950, 2450}};
+    std::size_t i = 0;
+    for (const Ritning& d : yta.Logg())
+        if (d.slag == Ritslag::Text) {
+            EXPECT_LE(std::hypot(d.x1 - önskat[i].first, d.y1 - önskat[i].second), 2 * rad) << d.text.toStdString();
+            ++i;
+        }
+    // The caption and the crossing's lines stayed where they were drawn.
+    EXPECT_EQ(yta.Logg().front().slag, Ritslag::Linje);
+    EXPECT_EQ(yta.Logg()[4].text, QStringLiteral("Enhet cm"));
+    EXPECT_DOUBLE_EQ(yta.Logg()[4].x1, 1900);
+
+    yta.TömLogg();
+    yta.BörjaFigur(0, 0, 3000);
+    skriv(100, 100, QString(80, QLatin1Char('W')));
+    yta.AvslutaFigur();
+    ASSERT_EQ(OplaceradeEtiketter().size(), 1);
+    EXPECT_TRUE(OplaceradeEtiketter().front().startsWith(QStringLiteral("WWW")));
+    EXPECT_DOUBLE_EQ(yta.Logg().back().x1, 100);
+    OplaceradeEtiketter().clear();
+}
+
 // The worst 40 faulty figures of the last sweep, drawn with the real fonts.
 TEST(EtikettsvepetsGranskning, Granskningsblad) {
     std::vector<Felfigur> alla;
