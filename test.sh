@@ -56,6 +56,8 @@ case "$lage" in
     # The worked-row check of every type reads 100 seeds of each in the
     # plain run; under the sanitizers a few do.
     export ZOK_RADKONTROLL_FRON=10
+    # So does the sweep that reads every figure's labels back.
+    export ZOK_ETIKETTSVEP_FRON=10
     ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" --timeout 1800
     ;;
 

@@ -2,6 +2,9 @@
 
 #include "core/falt.h"
 #include "core/layoutinstallningar.h"
+#include "core/utyta.h"
+
+#include <optional>
 
 namespace zok {
 
@@ -61,8 +64,12 @@ void KörUppgift(Byte MomentIn, Byte UppgiftIMomentetIn, Byte UtskriftsNummerIn,
 
     // Topics 35, 43 and 44 are placeholders without a generator.
     if (MomentIn == 35 || MomentIn == 43 || MomentIn == 44) return;
-    if (Momentgenerator* g = Momentgeneratorn(MomentIn))
-        g->KörFrånFormuläret(UppgiftIMomentetIn, UtskriftsNummerIn, KortIn, BildIn, ParameterF,
+    Momentgenerator* g = Momentgeneratorn(MomentIn);
+    if (!g) return;
+    // A figure's texts are placed by the labels' rule when it ends.
+    std::optional<MedFigurtexter> texter;
+    if (!KortIn && !BildIn.isEmpty() && HarUt()) texter.emplace(Ut(), Ut().CurrentX(), Ut().CurrentY(), Bredd);
+    g->KörFrånFormuläret(UppgiftIMomentetIn, UtskriftsNummerIn, KortIn, BildIn, ParameterF,
                              ParameterS, Bredd);
 }
 

@@ -1,6 +1,7 @@
 #include "core/yta.h"
 
 #include "core/fel.h"
+#include "core/figurtexter.h"
 #include "core/omvandla.h"
 
 #include <array>
@@ -19,12 +20,80 @@ Färg QBColor(int nummer) {
     return kFärger[static_cast<std::size_t>(nummer)];
 }
 
+Yta::Yta() = default;
+Yta::~Yta() = default;
+
+void Yta::SkrivText(double x, double y, const QString& text) {
+    if (!m_läge.genomskinligText)
+        RitaLinje(x, y, x + MätBredd(text), y + MätHöjd(text), m_läge.bakgrund, Linjeform::FylldRuta);
+    RitaText(x, y, text);
+}
+
+void Yta::BörjaFigur(double x0, double y0, double W) {
+    if (m_figurdjup++ == 0) m_figur = std::make_shared<Figurtexter>(x0, y0, W);
+}
+
+void Yta::BörjaOrd() {
+    if (m_orddjup++ > 0) return;
+    ++m_ordnummer;
+    if (m_figur) m_ordetsStreck = m_figur->AntalStreck();
+}
+
+void Yta::AvslutaOrd() {
+    if (m_orddjup == 0 || --m_orddjup > 0) return;
+    if (m_figur) m_figur->Ordstreck(m_ordnummer, m_ordetsStreck, m_figur->AntalStreck());
+}
+
+void Yta::AvslutaFigur() {
+    if (m_figurdjup == 0 || --m_figurdjup > 0) return;
+    const std::shared_ptr<Figurtexter> figur = std::move(m_figur);
+    m_figur.reset();
+    const Ritläge nu = m_läge;
+    const auto mät = [this](const QString& text, const Ritläge& läge) {
+        const Ritläge förra = m_läge;
+        m_läge = läge;
+        const std::pair<double, double> m{MätBredd(text), MätHöjd(text)};
+        m_läge = förra;
+        return m;
+    };
+    std::vector<Figurtexter::Text> texter;
+    try {
+        texter = figur->Placera(mät);
+    } catch (...) {
+        m_läge = nu;
+        throw;
+    }
+    // Everything in the order drawn, the texts at their places.
+    for (const Figurtexter::Primitiv& p : figur->primitiver) {
+        m_läge = p.läge;
+        switch (p.slag) {
+        case Figurtexter::Slag::Text: {
+            const Figurtexter::Text& t = texter[p.text];
+            m_läge = t.läge;
+            SkrivText(t.x, t.y, t.text);
+            break;
+        }
+        case Figurtexter::Slag::Linje: RitaLinje(p.x1, p.y1, p.x2, p.y2, p.färg, p.form); break;
+        case Figurtexter::Slag::Cirkel: RitaCirkel(p.x1, p.y1, p.radie, p.färg, p.start, p.slut, p.aspekt); break;
+        case Figurtexter::Slag::Punkt: RitaPunkt(p.x1, p.y1, p.färg); break;
+        }
+    }
+    m_läge = nu;
+}
+
 void Yta::Print(const QString& text, bool stayOnLine) {
     if (!text.isEmpty()) {
-        if (!m_läge.genomskinligText)
-            RitaLinje(m_x, m_y, m_x + MätBredd(text), m_y + MätHöjd(text), m_läge.bakgrund,
-                      Linjeform::FylldRuta);
-        RitaText(m_x, m_y, text);
+        if (m_figur) {
+            const QString inne = text.trimmed();
+            const double före = inne.isEmpty() ? 0.0 : MätBredd(text.left(text.indexOf(inne)));
+            m_figur->primitiver.push_back({Figurtexter::Slag::Text, m_x, m_y, 0, 0, 0, {}, Linjeform::Linje, {}, {}, 1,
+                                           m_läge, m_figur->AntalTexter()});
+            m_figur->LäggText({m_x, m_y, text, m_läge, MätBredd(text), MätHöjd(text), före,
+                               inne.isEmpty() ? 0.0 : MätBredd(inne), m_figur->AntalStreck(),
+                               m_orddjup > 0 ? m_ordnummer : 0});
+        } else {
+            SkrivText(m_x, m_y, text);
+        }
     }
     if (stayOnLine) {
         m_x = static_cast<float>(m_x + MätBredd(text));
@@ -38,7 +107,22 @@ double Yta::TextWidth(const QString& text) const { return MätBredd(text); }
 double Yta::TextHeight(const QString& text) const { return MätHöjd(text); }
 
 void Yta::Line(double x1, double y1, double x2, double y2, std::optional<Färg> färg, Linjeform form) {
-    RitaLinje(x1, y1, x2, y2, färg.value_or(m_läge.förgrund), form);
+    const Färg f = färg.value_or(m_läge.förgrund);
+    if (m_figur)
+        m_figur->primitiver.push_back({Figurtexter::Slag::Linje, x1, y1, x2, y2, 0, f, form, {}, {}, 1, m_läge, 0});
+    else
+        RitaLinje(x1, y1, x2, y2, f, form);
+    if (m_figur && f != m_läge.bakgrund && f != RGB(255, 255, 255) && m_läge.linjestil != Linjestil::Osynlig) {
+        const double halv = 0.5 * m_läge.linjebredd * TwipsPerPunkt();
+        if (form == Linjeform::Linje) {
+            m_figur->LäggStreck(x1, y1, x2, y2, halv, m_läge.linjebredd);
+        } else if (form == Linjeform::Ruta) {
+            m_figur->LäggStreck(x1, y1, x2, y1, halv, m_läge.linjebredd);
+            m_figur->LäggStreck(x2, y1, x2, y2, halv, m_läge.linjebredd);
+            m_figur->LäggStreck(x2, y2, x1, y2, halv, m_läge.linjebredd);
+            m_figur->LäggStreck(x1, y2, x1, y1, halv, m_läge.linjebredd);
+        }
+    }
     m_x = static_cast<float>(x2);
     m_y = static_cast<float>(y2);
 }
@@ -49,13 +133,32 @@ void Yta::LineTill(double x2, double y2, std::optional<Färg> färg, Linjeform f
 
 void Yta::Circle(double x, double y, double radie, std::optional<Färg> färg, std::optional<double> start,
                  std::optional<double> slut, std::optional<double> aspekt) {
-    RitaCirkel(x, y, radie, färg.value_or(m_läge.förgrund), start, slut, aspekt.value_or(1.0));
+    const Färg f = färg.value_or(m_läge.förgrund);
+    if (m_figur)
+        m_figur->primitiver.push_back({Figurtexter::Slag::Cirkel, x, y, 0, 0, radie, f, Linjeform::Linje, start, slut,
+                                       aspekt.value_or(1.0), m_läge, 0});
+    else
+        RitaCirkel(x, y, radie, f, start, slut, aspekt.value_or(1.0));
+    if (m_figur && f != m_läge.bakgrund && f != RGB(255, 255, 255) && m_läge.linjestil != Linjestil::Osynlig) {
+        const double halv = 0.5 * m_läge.linjebredd * TwipsPerPunkt();
+        const double a = start ? std::abs(*start) : 0.0, b = slut ? std::abs(*slut) : 2 * 3.14159265358979323846;
+        const double asp = aspekt.value_or(1.0);
+        const double rx = asp > 1 ? radie / asp : radie, ry = asp > 1 ? radie : radie * asp;
+        m_figur->LäggBåge(x, y, rx, a, b, rx > 0 ? ry / rx : 1.0, halv);
+        if (start && *start < 0) m_figur->LäggStreck(x, y, x + rx * std::cos(a), y - ry * std::sin(a), halv, 2);
+        if (slut && *slut < 0) m_figur->LäggStreck(x, y, x + rx * std::cos(b), y - ry * std::sin(b), halv, 2);
+    }
     m_x = static_cast<float>(x);
     m_y = static_cast<float>(y);
 }
 
 void Yta::PSet(double x, double y, std::optional<Färg> färg) {
-    RitaPunkt(x, y, färg.value_or(m_läge.förgrund));
+    if (m_figur)
+        m_figur->primitiver.push_back({Figurtexter::Slag::Punkt, x, y, 0, 0, 0, färg.value_or(m_läge.förgrund),
+                                       Linjeform::Linje, {}, {}, 1, m_läge, 0});
+    else
+        RitaPunkt(x, y, färg.value_or(m_läge.förgrund));
+    if (m_figur) m_figur->LäggStreck(x, y, x, y, 0.5 * m_läge.linjebredd * TwipsPerPunkt(), 2);
     m_x = static_cast<float>(x);
     m_y = static_cast<float>(y);
 }

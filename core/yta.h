@@ -6,9 +6,12 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace zok {
+
+class Figurtexter;
 
 struct Färg {
     unsigned char r = 0, g = 0, b = 0;
@@ -56,7 +59,10 @@ inline constexpr double kPapperTwipsPerPunkt = 1440.0 / 600.0;
 
 class Yta {
 public:
-    virtual ~Yta() = default;
+    Yta();
+    virtual ~Yta();
+    Yta(const Yta&) = default;
+    Yta& operator=(const Yta&) = default;
 
     // --- Current position (single precision, as stored) ---
     float CurrentX() const { return m_x; }
@@ -121,6 +127,19 @@ public:
 
     const Ritläge& Läge() const { return m_läge; }
 
+    // --- A figure's labels ---
+    // From BörjaFigur to the AvslutaFigur that matches it the surface holds
+    // back the texts printed and notes the strokes drawn; AvslutaFigur
+    // places the texts by the labels' rule (core/figurtexter.h) in the
+    // square of side W at (x0, y0) and prints them, each in the state it
+    // was printed in. Pairs may nest; the outermost one places.
+    void BörjaFigur(double x0, double y0, double W);
+    void AvslutaFigur();
+    // The texts and strokes between BörjaOrd and AvslutaOrd are one typeset
+    // word: one label, which moves whole or not at all.
+    void BörjaOrd();
+    void AvslutaOrd();
+
     // --- Surface ---
     // Clears the surface with the back colour and puts the position at 0, 0.
     void Cls();
@@ -146,8 +165,30 @@ protected:
     virtual double MätHöjd(const QString& text) const = 0;
 
 private:
+    void SkrivText(double x, double y, const QString& text);
     float m_x = 0, m_y = 0;
     Ritläge m_läge;
+    int m_figurdjup = 0;
+    int m_orddjup = 0, m_ordnummer = 0;
+    std::size_t m_ordetsStreck = 0;
+    std::shared_ptr<Figurtexter> m_figur;
+};
+
+// BörjaFigur and AvslutaFigur for the lifetime of the object.
+class MedFigurtexter {
+public:
+    MedFigurtexter(Yta& yta, double x0, double y0, double W) : m_yta(yta) { yta.BörjaFigur(x0, y0, W); }
+    ~MedFigurtexter() {
+        try {
+            m_yta.AvslutaFigur();
+        } catch (...) {
+        }
+    }
+    MedFigurtexter(const MedFigurtexter&) = delete;
+    MedFigurtexter& operator=(const MedFigurtexter&) = delete;
+
+private:
+    Yta& m_yta;
 };
 
 // The beginning of a Print helper for numbers lives with the number texts in

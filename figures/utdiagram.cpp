@@ -1,5 +1,5 @@
 #include "figures/utdiagram.h"
-#include "figures/etikettplats.h"
+#include "core/etikettplats.h"
 
 #include "figures/utdiagram_intern.h"
 

@@ -2,7 +2,7 @@
 // normal curve, the probability tree and the two clocks.
 
 #include "figures/utdiagram.h"
-#include "figures/etikettplats.h"
+#include "core/etikettplats.h"
 
 #include "core/falt.h"
 #include "core/fel.h"

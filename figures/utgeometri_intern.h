@@ -5,7 +5,7 @@
 #include "core/korvarden.h"
 #include "core/omvandla.h"
 #include "core/yta.h"
-#include "figures/etikettplats.h"
+#include "core/etikettplats.h"
 
 #include <QString>
 

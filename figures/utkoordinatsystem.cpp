@@ -1,5 +1,5 @@
 #include "figures/utkoordinatsystem.h"
-#include "figures/etikettplats.h"
+#include "core/etikettplats.h"
 
 #include "core/fel.h"
 #include "core/figurskala.h"

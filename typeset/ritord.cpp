@@ -83,6 +83,12 @@ void Ordsättare::TaBortGränser(int i, QString& undre, QString& övre) {
 
 void Ordsättare::Rita() {
     Yta& ut = *SparadUt;
+    // The word is one label of a figure.
+    struct Ordvakt {
+        Yta& yta;
+        explicit Ordvakt(Yta& y) : yta(y) { yta.BörjaOrd(); }
+        ~Ordvakt() { yta.AvslutaOrd(); }
+    } ordvakt(ut);
     Gränstabeller& gränser = Gränser();
     QString ett(1, QLatin1Char(' '));
 

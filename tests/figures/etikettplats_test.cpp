@@ -2,7 +2,7 @@
 // it, and otherwise moves the least distance that frees it inside the
 // square; the lines it names may cross it.
 
-#include "figures/etikettplats.h"
+#include "core/etikettplats.h"
 
 #include <gtest/gtest.h>
 

@@ -756,11 +756,20 @@ std::optional<std::string> FigurbläckFel(const std::vector<Ritning>& logg, cons
             if (!std::isfinite(v)) return vad + " har en koordinat som inte är ändlig";
         double minX = r.x1, maxX = r.x1, minY = r.y1, maxY = r.y1;
         switch (r.slag) {
-            case Ritslag::Text:
-                // the fixed metrics of the recording surface
-                maxX += static_cast<double>(r.text.size()) * static_cast<double>(r.läge.storlek) * 10.0;
+            case Ritslag::Text: {
+                // the fixed metrics of the recording surface; blanks at the
+                // ends of transparent type put no ink on the paper
+                const double tecken = static_cast<double>(r.läge.storlek) * 10.0;
+                qsizetype från = 0, till = r.text.size();
+                if (r.läge.genomskinligText) {
+                    while (från < till && r.text.at(från).isSpace()) ++från;
+                    while (till > från && r.text.at(till - 1).isSpace()) --till;
+                }
+                minX += static_cast<double>(från) * tecken;
+                maxX += static_cast<double>(till) * tecken;
                 maxY += static_cast<double>(r.läge.storlek) * 23.0;
                 break;
+            }
             case Ritslag::Linje:
                 minX = std::min(r.x1, r.x2), maxX = std::max(r.x1, r.x2);
                 minY = std::min(r.y1, r.y2), maxY = std::max(r.y1, r.y2);

@@ -151,8 +151,9 @@ public:
     }
     void Nr11S(Byte, const QString&, float b) {
         Ut().Line(Ut().CurrentX(), Ut().CurrentY() + b / 2, Ut().CurrentX() + b, Ut().CurrentY() + b / 2);
+        // Wider than the square: no place inside it takes the label.
         Ut().SetCurrentX(Ut().CurrentX() - 40);
-        Ut().Print(QStringLiteral("y"));
+        Ut().Print(QString(200, QLatin1Char('y')));
     }
 
 private:
@@ -194,7 +195,7 @@ TEST(KonformitetensKontroller, FångarTrasigaUppgiftstyper) {
                          {5, "Svarstext skrevs inte"}, {7, "Lösningstext: ett ensamt \"-0\""},
                          {8, "bläck utanför figurens ruta"}, {9, "inte är ändlig"},
                          {10, "formelkoden «¿» skrivs ut"},
-                         {11, "facit): figuren \"s\": primitiv 1 «y» har bläck utanför figurens ruta"}}) {
+                         {11, "facit): figuren \"s\": primitiv 1 «yyy"}}) {
         const auto fel = FelFörTrasig(f.nr);
         EXPECT_TRUE(NågotInnehåller(fel, f.väntat)) << "uppgift " << f.nr << " borde ge «" << f.väntat << "»"
                                                      << (fel.empty() ? std::string() : ", först kom: " + fel.front());

@@ -1,4 +1,4 @@
-#include "figures/etikettplats.h"
+#include "core/etikettplats.h"
 
 #include <algorithm>
 #include <cmath>

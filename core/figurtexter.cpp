@@ -1,0 +1,302 @@
+#include "core/figurtexter.h"
+
+#include "core/etikettplats.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zok {
+
+namespace {
+
+// What a text covers on the paper: an opaque text its whole cell (its
+// background hides what lies under it); a transparent one the part of its
+// cell its ink mostly takes, the width without the blanks, the height
+// without the room above the capitals and most of the room under the
+// descenders.
+Etikettruta Kärna(const Figurtexter::Text& t) {
+    if (!t.läge.genomskinligText) return {t.x, t.y, t.bredd, t.höjd};
+    return {t.x + t.före, t.y + 0.15 * t.höjd, t.inne, 0.75 * t.höjd};
+}
+
+Etikettruta Förena(const Etikettruta& a, const Etikettruta& b) {
+    const double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.Höger(), b.Höger()) - x0, std::max(a.Nere(), b.Nere()) - y0};
+}
+
+bool CellerMöts(const Figurtexter::Text& a, const Figurtexter::Text& b) {
+    return a.y < b.y + b.höjd && b.y < a.y + a.höjd && a.x < b.x + b.bredd && b.x < a.x + a.bredd;
+}
+
+double PunktTillSträcka(double px, double py, const Figurtexter::Streck& s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+    const double t = l2 == 0 ? 0 : std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / l2, 0.0, 1.0);
+    return std::hypot(px - s.x1 - t * dx, py - s.y1 - t * dy);
+}
+
+bool Inom(const Etikettruta& r, double x, double y) {
+    return x >= r.x && x <= r.Höger() && y >= r.y && y <= r.Nere();
+}
+
+// The pieces of one label: the texts of one typeset word, or texts printed
+// one after the other, each where the one before ended, or stacked over
+// strokes drawn between them inside their cells. Strokes drawn between the
+// pieces (a fraction's bar, a root) are the label's own and keep it where it
+// is.
+struct Grupp {
+    std::vector<std::size_t> delar;
+    std::vector<std::size_t> egnaStreck;
+    bool fast = false;
+    Etikettruta ruta;
+    double höjd = 0;
+    QString text;
+};
+
+bool ÄrTecken(const QString& t) {
+    return std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+bool ÄrTal(const QString& t) {
+    return std::all_of(t.begin(), t.end(), [](QChar c) {
+        return c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('-') || c == QChar(0x2212) ||
+               c == QLatin1Char('%') || c.isSpace();
+    });
+}
+
+}  // namespace
+
+QStringList& OplaceradeEtiketter() {
+    static QStringList lista;
+    return lista;
+}
+
+bool Figurtexter::ÄrPunktnamn(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^[A-ZÅÄÖ][0-9'\u2032]?$"));
+    return re.match(text.trimmed()).hasMatch();
+}
+
+void Figurtexter::LäggStreck(double x1, double y1, double x2, double y2, double halv, int) {
+    m_streck.push_back({x1, y1, x2, y2, halv, false});
+}
+
+namespace {
+
+// The lines under the labels: a grid or a hatching, five or more level or
+// upright lines alike in direction and stroke, each at least a tenth of the
+// square long.
+void MärkRutnätet(std::vector<Figurtexter::Streck>& streck, double W) {
+    const auto kandidat = [&](const Figurtexter::Streck& s) {
+        return (s.x1 == s.x2 || s.y1 == s.y2) && std::hypot(s.x2 - s.x1, s.y2 - s.y1) >= 0.1 * W;
+    };
+    for (Figurtexter::Streck& s : streck) {
+        if (!kandidat(s)) continue;
+        int lika = 0;
+        for (const Figurtexter::Streck& t : streck)
+            lika += kandidat(t) && (t.x1 == t.x2) == (s.x1 == s.x2) && t.halv == s.halv;
+        s.rutnät = lika >= 5;
+    }
+}
+
+}  // namespace
+
+void Figurtexter::LäggBåge(double cx, double cy, double r, double a, double b, double aspekt, double halv) {
+    if (r <= 0) return;
+    constexpr double kVarv = 2 * std::numbers::pi;
+    if (b <= a) b += kVarv;
+    const int n = std::max(2, static_cast<int>(std::ceil((b - a) / (kVarv / 72))));
+    for (int i = 0; i < n; ++i) {
+        const double t0 = a + (b - a) * i / n, t1 = a + (b - a) * (i + 1) / n;
+        m_streck.push_back({cx + r * std::cos(t0), cy - r * aspekt * std::sin(t0), cx + r * std::cos(t1),
+                            cy - r * aspekt * std::sin(t1), halv, false});
+    }
+}
+
+std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
+    std::vector<Text> ut = m_texter;
+    if (ut.empty()) return ut;
+
+    // The labels.
+    std::vector<Grupp> grupper;
+    for (std::size_t i = 0; i < ut.size(); ++i) {
+        const Text& t = ut[i];
+        if (!grupper.empty()) {
+            Grupp& g = grupper.back();
+            const Text& förra = ut[g.delar.back()];
+            const bool ihop = std::abs(t.x - (förra.x + förra.bredd)) < 2 && t.y < förra.y + förra.höjd &&
+                              förra.y < t.y + t.höjd;
+            // Strokes drawn between the two inside their cells grown by half
+            // a row.
+            Etikettruta båda = Förena({förra.x, förra.y, förra.bredd, förra.höjd}, {t.x, t.y, t.bredd, t.höjd});
+            båda = {båda.x - t.höjd / 2, båda.y - t.höjd / 2, båda.b + t.höjd, båda.h + t.höjd};
+            std::vector<std::size_t> mellan;
+            bool allaInne = true;
+            for (std::size_t k = förra.streckFöre; k < t.streckFöre && k < m_streck.size(); ++k) {
+                mellan.push_back(k);
+                const Streck& s = m_streck[k];
+                allaInne = allaInne && Inom(båda, s.x1, s.y1) && Inom(båda, s.x2, s.y2);
+            }
+            const bool staplade = !mellan.empty() && allaInne && CellerMöts(förra, t);
+            const bool sammaOrd = t.ord != 0 && t.ord == förra.ord;
+            if (sammaOrd || (t.ord == 0 && ((ihop && allaInne) || staplade))) {
+                g.delar.push_back(i);
+                g.egnaStreck.insert(g.egnaStreck.end(), mellan.begin(), mellan.end());
+                g.fast = g.fast || !mellan.empty();
+                g.ruta = Förena(g.ruta, Kärna(t));
+                g.höjd = std::max(g.höjd, t.höjd);
+                g.text += t.text.trimmed();
+                continue;
+            }
+        }
+        grupper.push_back({{i}, {}, false, Kärna(t), t.höjd, t.text.trimmed()});
+    }
+
+    // A typeset word's strokes are its own, and keep it where it is.
+    for (Grupp& g : grupper) {
+        const int ord = ut[g.delar.front()].ord;
+        if (ord == 0) continue;
+        for (const Ordets& o : m_ordstreck)
+            if (o.ord == ord)
+                for (std::size_t k = o.från; k < o.till && k < m_streck.size(); ++k) {
+                    g.egnaStreck.push_back(k);
+                    g.fast = true;
+                }
+    }
+
+    // The strokes as the placer's lines, the grid left out.
+    std::vector<Streck> streckMedRutnät = m_streck;
+    MärkRutnätet(streckMedRutnät, m_W);
+    Etikettplatser platser(m_x0, m_y0, m_W);
+    // Numbers (scale numbers, lengths on their sides, the digits of a
+    // written calculation, which a borrowing strikes through) keep their
+    // place when it is clear of the other labels and inside the square; a
+    // number that has to move keeps clear of the strokes too.
+    Etikettplatser utanStreck(m_x0, m_y0, m_W);
+    const auto ta = [&](const Etikettruta& r) {
+        platser.Ta(r);
+        utanStreck.Ta(r);
+    };
+    std::vector<int> nummer(m_streck.size(), -1);
+    for (std::size_t k = 0; k < m_streck.size(); ++k) {
+        const Streck& s = streckMedRutnät[k];
+        if (s.rutnät) continue;
+        platser.SättLuft(s.halv + 3);
+        nummer[k] = platser.Linje(s.x1, s.y1, s.x2, s.y2);
+    }
+
+    struct Placerad {
+        QString text;
+        double x, y;
+        float storlek;
+        double dx, dy;
+    };
+    std::vector<Placerad> placerade;
+    for (Grupp& g : grupper) {
+        const Text första = ut[g.delar.front()];
+        // The same text printed again at the same place goes where the
+        // first went.
+        const auto samma = std::find_if(placerade.begin(), placerade.end(), [&](const Placerad& p) {
+            return p.text == g.text && std::abs(p.x - första.x) < 0.5 && std::abs(p.y - första.y) < 0.5 &&
+                   p.storlek == första.läge.storlek;
+        });
+        if (samma != placerade.end()) {
+            for (std::size_t i : g.delar) {
+                ut[i].x += samma->dx;
+                ut[i].y += samma->dy;
+            }
+            continue;
+        }
+        // Signs alone (the comma of a written decimal, "=") belong to the
+        // numbers about them.
+        if (ÄrTecken(g.text)) continue;
+        const Etikettplatser& här = ÄrTal(g.text) ? utanStreck : platser;
+        const double h = g.höjd;
+        const double mx = g.ruta.MittX(), my = g.ruta.MittY();
+        std::vector<int> egna;
+        for (std::size_t k : g.egnaStreck)
+            if (nummer[k] >= 0) egna.push_back(nummer[k]);
+        int genomMitten = -1;
+        double närmast = 0.3 * h;
+        for (std::size_t k = 0; k < m_streck.size(); ++k) {
+            if (nummer[k] < 0) continue;
+            const Streck& s = m_streck[k];
+            // A short piece (of an arc, of a curve drawn in pieces) ends
+            // anywhere; a side ends at its corner.
+            const bool kort = std::hypot(s.x2 - s.x1, s.y2 - s.y1) < h;
+            if (!kort && (std::hypot(s.x1 - mx, s.y1 - my) < 1.5 * h || std::hypot(s.x2 - mx, s.y2 - my) < 1.5 * h))
+                egna.push_back(nummer[k]);
+            const double d = PunktTillSträcka(mx, my, s);
+            if (d < närmast) {
+                närmast = d;
+                genomMitten = nummer[k];
+            }
+        }
+        if (genomMitten >= 0 && !ÄrPunktnamn(g.text)) egna.push_back(genomMitten);
+
+        double dx = 0, dy = 0;
+        bool klar = här.Fri(g.ruta, egna);
+        Etikettruta slut = g.ruta;
+        if (!klar && !g.fast) {
+            if (auto r = platser.Sök(g.ruta, 2 * h, egna)) {
+                slut = *r;
+                dx = r->x - g.ruta.x;
+                dy = r->y - g.ruta.y;
+                klar = true;
+            }
+        }
+        if (!klar && !g.fast) {
+            // Smaller type about the same middle.
+            for (const double s : {0.9, 0.8, 0.7}) {
+                const Etikettruta mindre{mx - s * g.ruta.b / 2, my - s * g.ruta.h / 2, s * g.ruta.b, s * g.ruta.h};
+                const auto r = platser.Sök(mindre, 2 * h, egna);
+                if (!r) continue;
+                slut = *r;
+                const double nx = r->MittX(), ny = r->MittY();
+                for (std::size_t i : g.delar) {
+                    Text& t = ut[i];
+                    Ritläge l = t.läge;
+                    l.storlek = static_cast<float>(static_cast<double>(t.läge.storlek) * s);
+                    const auto [b, hh] = mät(t.text, l);
+                    const double kvot = t.bredd > 0 ? b / t.bredd : s;
+                    // The piece's middle moved as the label's middle, its
+                    // distance from it shrunk.
+                    const double pcx = t.x + t.bredd / 2, pcy = t.y + t.höjd / 2;
+                    const double ncx = nx + (pcx - mx) * s, ncy = ny + (pcy - my) * s;
+                    t.läge = l;
+                    t.bredd = b;
+                    t.höjd = hh;
+                    t.före *= kvot;
+                    t.inne *= kvot;
+                    t.x = ncx - b / 2;
+                    t.y = ncy - hh / 2;
+                }
+                klar = true;
+                break;
+            }
+            if (klar) {
+                ta(slut);
+                placerade.push_back({g.text, första.x, första.y, första.läge.storlek,
+                                     ut[g.delar.front()].x - första.x, ut[g.delar.front()].y - första.y});
+                continue;
+            }
+        }
+        // The list is for the tests and the review; it keeps the latest
+        // hundred.
+        if (!klar && OplaceradeEtiketter().size() >= 100) OplaceradeEtiketter().removeFirst();
+        if (!klar)
+            OplaceradeEtiketter().append(g.text + QStringLiteral(" (") + QString::number(std::lround(g.ruta.x)) +
+                                         QStringLiteral(", ") + QString::number(std::lround(g.ruta.y)) +
+                                         QStringLiteral(")"));
+        placerade.push_back({g.text, första.x, första.y, första.läge.storlek, dx, dy});
+        for (std::size_t i : g.delar) {
+            ut[i].x += dx;
+            ut[i].y += dy;
+        }
+        ta(slut);
+    }
+    return ut;
+}
+
+}  // namespace zok

@@ -1,0 +1,103 @@
+#pragma once
+// The one rule for a figure's labels. While a figure draws, the surface
+// holds back its texts and notes its strokes; when the figure ends, each
+// label (a text, or the pieces of one typeset word printed one after the
+// other) keeps the place the figure wished for it unless it would cover a
+// label placed before it, a stroke it does not name, or leave the figure's
+// square. Then it takes the nearest free place within two label heights,
+// and failing that the same search in smaller type, down to seven tenths of
+// its size. A label that finds no free place stays where it was wished and
+// is reported in OplaceradeEtiketter().
+//
+// A label names the strokes at least a label height long that end within
+// one and a half label heights of its middle (the sides at a corner it names) and, unless it is a point name
+// (a capital letter, perhaps with a digit or a prime), the one stroke that
+// runs through its middle (a length written on its side). A grid or a
+// hatching (five or more level or upright lines alike) lies under every
+// label. A number (digits, a comma, a minus, a per cent sign) keeps its place when only
+// strokes cover it; a sign alone (a comma, "=") belongs to the numbers
+// about it and is left where it is.
+
+#include "core/yta.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zok {
+
+class Figurtexter {
+public:
+    Figurtexter(double x0, double y0, double W) : m_x0(x0), m_y0(y0), m_W(W) {}
+
+    struct Text {
+        double x, y;     // the cell's top left corner
+        QString text;
+        Ritläge läge;
+        double bredd, höjd;   // the cell
+        double före;          // the width of the blanks before the ink
+        double inne;          // the width of the text without its blanks
+        std::size_t streckFöre;   // strokes drawn before it
+        int ord = 0;              // the typeset word it is a piece of, 0 for none
+    };
+    struct Streck {
+        double x1, y1, x2, y2;
+        double halv;      // half the stroke
+        bool rutnät;      // a line of a grid or a hatching
+    };
+
+    void LäggText(Text t) { m_texter.push_back(std::move(t)); }
+    std::size_t AntalStreck() const { return m_streck.size(); }
+    // The strokes drawn from the start to the end of typeset word ord.
+    void Ordstreck(int ord, std::size_t från, std::size_t till) { m_ordstreck.push_back({ord, från, till}); }
+    void LäggStreck(double x1, double y1, double x2, double y2, double halv, int linjebredd);
+    // A circle or an arc (radians, counter-clockwise; aspekt height/width)
+    // as short chords.
+    void LäggBåge(double cx, double cy, double r, double a, double b, double aspekt, double halv);
+
+    // Measures a text in a state: the cell's width and height.
+    using Mätare = std::function<std::pair<double, double>(const QString&, const Ritläge&)>;
+    // The texts at their places, in the order printed (a label set
+    // smaller carries its new size in läge).
+    std::vector<Text> Placera(const Mätare& mät) const;
+
+    // Whether a text names a point: a capital letter, perhaps with a digit
+    // or a prime.
+    static bool ÄrPunktnamn(const QString& text);
+
+    // What the figure drew, in order, held back until its texts are placed:
+    // a text (its number among the texts), a line, a circle or a point,
+    // each with the state it was drawn in.
+    enum class Slag { Text, Linje, Cirkel, Punkt };
+    struct Primitiv {
+        Slag slag;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0, radie = 0;
+        Färg färg{};
+        Linjeform form = Linjeform::Linje;
+        std::optional<double> start{}, slut{};
+        double aspekt = 1;
+        Ritläge läge{};
+        std::size_t text = 0;
+    };
+    std::vector<Primitiv> primitiver;
+    std::size_t AntalTexter() const { return m_texter.size(); }
+
+private:
+    double m_x0, m_y0, m_W;
+    std::vector<Text> m_texter;
+    std::vector<Streck> m_streck;
+    struct Ordets {
+        int ord;
+        std::size_t från, till;
+    };
+    std::vector<Ordets> m_ordstreck;
+};
+
+// The labels no free place was found for since the list was last emptied
+// (the latest hundred), each as "text (x, y)".
+QStringList& OplaceradeEtiketter();
+
+}  // namespace zok

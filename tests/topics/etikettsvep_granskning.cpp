@@ -1,0 +1,643 @@
+// Every figure of every routed exercise type, question and answer figure,
+// over ZOK_ETIKETTSVEP_FRON seeds (100 by default), drawn on the recording
+// surface with the real metrics and read back from it: every printed text
+// as the ink it puts on the paper, every line, box side, circle and arc as
+// strokes. A figure fails on
+//   - a label over another label,
+//   - a label outside the figure's square,
+//   - a point name (a capital letter, perhaps with a digit or a prime)
+//     struck by a line that does not end at it,
+//   - a point name or a number farther from every stroke of the figure
+//     than two label heights.
+// Each topic is a test of its own. The faulty figures of a topic go to
+// artefakter/etikettsvep/moment-NN.txt (those of the types let pass too);
+// Granskningsblad draws the worst 40 of them onto
+// artefakter/etikettsvep-varsta.png. With ZOK_ETIKETTSVEP_VISA=<nr><f|s> the
+// sweep lists the primitives of that type's figures on stderr.
+
+#include "figurmomentfixtur.h"
+#include "konformitetsfixtur.h"
+
+#include "core/dispatcher.h"
+#include "core/figurtexter.h"
+#include "core/generator.h"
+#include "core/korvarden.h"
+#include "core/momenttabell.h"
+#include "core/slump.h"
+#include "core/txt.h"
+#include "core/uppgiftsplatser.h"
+#include "core/utyta.h"
+#include "platform/qtyta.h"
+#include "platform/teckensnitt.h"
+#include "topics/moment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace zok::test {
+namespace {
+
+int AntalFrön() {
+    if (const char* s = std::getenv("ZOK_ETIKETTSVEP_FRON")) {
+        const int n = std::atoi(s);
+        if (n > 0) return n;
+    }
+    return 100;
+}
+
+struct Ruta {
+    double x0, y0, x1, y1;
+    QString text;
+    double radhöjd;   // the height of the text's row, ascent and descent
+    int etikett = 0;  // pieces of one word share it
+};
+
+struct Streck {
+    double x1, y1, x2, y2;
+    double halv = 0;   // half the stroke, in twips
+    bool rutnät = false;
+};
+
+// Marks the lines of a grid or a hatching: five or more level or upright
+// lines of one direction and stroke, each at least a tenth of the square
+// long. A point name on squared paper or a caption on a hatched region
+// stands on them.
+void MärkRutnät(std::vector<Streck>& l, double W) {
+    const auto rak = [&](const Streck& s) {
+        return (s.x1 == s.x2 || s.y1 == s.y2) && std::hypot(s.x2 - s.x1, s.y2 - s.y1) >= 0.1 * W;
+    };
+    std::map<std::pair<bool, long>, int> familj;
+    const auto nyckel = [&](const Streck& s) { return std::make_pair(s.x1 == s.x2, std::lround(s.halv * 10)); };
+    for (const Streck& s : l)
+        if (rak(s)) ++familj[nyckel(s)];
+    for (Streck& s : l) s.rutnät = rak(s) && familj[nyckel(s)] >= 5;
+}
+
+// The ink box of a text: measured in a large size and scaled, cached per
+// font, weight and text.
+QRectF Bläckruta(const QString& typsnitt, bool fet, const QString& text) {
+    static std::map<std::tuple<QString, bool, QString>, QRectF> minne;
+    const auto nyckel = std::make_tuple(typsnitt.toLower(), fet, text);
+    if (auto it = minne.find(nyckel); it != minne.end()) return it->second;
+    const QFontMetricsF fm(SkapaTypsnitt(typsnitt, 400, fet));
+    const double skala = 1.0 / (fm.ascent() + fm.descent());
+    const QRectF r = fm.tightBoundingRect(text);
+    const QRectF s(r.left() * skala, r.top() * skala, r.width() * skala, r.height() * skala);
+    minne.emplace(nyckel, s);
+    return s;
+}
+
+// Every printed text with ink, as what it covers on the paper: an opaque
+// text its whole cell (its background hides what lies under it), a
+// transparent one the box of its ink, blanks before and after left out.
+std::vector<Ruta> Etiketter(const std::vector<Ritning>& logg) {
+    std::vector<Ruta> r;
+    double slutX = -1e300, slutY = 0, slutH = 0;
+    for (const Ritning& d : logg) {
+        if (d.slag != Ritslag::Text) continue;
+        const QString t = d.text.trimmed();
+        if (t.isEmpty()) continue;
+        const qsizetype före = d.text.indexOf(t);
+        const double pt = static_cast<double>(d.läge.storlek);
+        const auto mått = [&](const QString& s) { return MätText(d.läge.typsnitt, pt, d.läge.fet, s); };
+        const double x = d.x1 + (före > 0 ? mått(d.text.left(före)).bredd : 0.0);
+        const Typsnittsmått m = mått(t);
+        const double hela = mått(d.text).bredd;
+        Ruta ny;
+        if (!d.läge.genomskinligText) {
+            ny = {d.x1, d.y1, d.x1 + hela, d.y1 + m.höjd(), t, m.höjd()};
+        } else {
+            const QRectF b = Bläckruta(d.läge.typsnitt, d.läge.fet, t);
+            const double h = m.höjd();
+            ny = {x + b.left() * h, d.y1 + m.uppstapel + b.top() * h, x + b.right() * h,
+                  d.y1 + m.uppstapel + b.bottom() * h, t, h};
+        }
+        // A text printed where the one before it ended, on its row, is the
+        // next piece of the same word ("5" "," "2"; "h" "'" "(x)"); a piece
+        // does not cover its word.
+        const bool ihop = !r.empty() && std::abs(d.x1 - slutX) < 2 && d.y1 < slutY + slutH && slutY < d.y1 + m.höjd();
+        ny.etikett = ihop ? r.back().etikett : (r.empty() ? 1 : r.back().etikett + 1);
+        r.push_back(ny);
+        slutX = d.x1 + hela;
+        slutY = d.y1;
+        slutH = m.höjd();
+    }
+    return r;
+}
+
+// The strokes drawn: lines, the sides of outlined boxes, circles and arcs as
+// chords of five degrees, points as strokes of no length.
+std::vector<Streck> Strecken(const std::vector<Ritning>& logg, double twipsPerPunkt) {
+    std::vector<Streck> r;
+    for (const Ritning& d : logg) {
+        const double h = 0.5 * d.läge.linjebredd * twipsPerPunkt;
+        if (d.slag == Ritslag::Linje && d.form == Linjeform::Linje) {
+            r.push_back({d.x1, d.y1, d.x2, d.y2, h, false});
+        } else if (d.slag == Ritslag::Linje && d.form == Linjeform::Ruta) {
+            r.push_back({d.x1, d.y1, d.x2, d.y1, h, false});
+            r.push_back({d.x2, d.y1, d.x2, d.y2, h, false});
+            r.push_back({d.x2, d.y2, d.x1, d.y2, h, false});
+            r.push_back({d.x1, d.y2, d.x1, d.y1, h, false});
+        } else if (d.slag == Ritslag::Cirkel) {
+            constexpr double kVarv = 2 * std::numbers::pi;
+            double a = d.start ? std::abs(*d.start) : 0, b = d.slut ? std::abs(*d.slut) : kVarv;
+            if (b <= a) b += kVarv;
+            const int n = std::max(2, static_cast<int>(std::ceil((b - a) / (kVarv / 72))));
+            // An aspect above 1 gives the radius to the height.
+            const double rx = d.aspekt > 1 ? d.radie / d.aspekt : d.radie;
+            const double ry = d.aspekt > 1 ? d.radie : d.radie * d.aspekt;
+            for (int i = 0; i < n; ++i) {
+                const double t0 = a + (b - a) * i / n, t1 = a + (b - a) * (i + 1) / n;
+                r.push_back({d.x1 + rx * std::cos(t0), d.y1 - ry * std::sin(t0), d.x1 + rx * std::cos(t1),
+                             d.y1 - ry * std::sin(t1), h, false});
+            }
+        } else if (d.slag == Ritslag::Punkt) {
+            r.push_back({d.x1, d.y1, d.x1, d.y1, h, false});
+        }
+    }
+    return r;
+}
+
+// Whether the stroke runs into the box: the segment through the box grown by
+// half the stroke and shrunk by a twip (a stroke that only touches a label's
+// edge does not strike it).
+bool GårIgenom(const Ruta& r, const Streck& s) {
+    const double x0 = r.x0 - s.halv + 1, y0 = r.y0 - s.halv + 1, x1 = r.x1 + s.halv - 1, y1 = r.y1 + s.halv - 1;
+    if (x1 <= x0 || y1 <= y0) return false;
+    double t0 = 0, t1 = 1;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.x1 - x0, x1 - s.x1, s.y1 - y0, y1 - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+double PunktTillStreck(double px, double py, const Streck& s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+    const double t = l2 == 0 ? 0 : std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / l2, 0.0, 1.0);
+    return std::hypot(px - s.x1 - t * dx, py - s.y1 - t * dy);
+}
+
+// The distance between a box and a stroke's middle line (0 when it runs in).
+double RutaTillStreck(const Ruta& r, const Streck& s) {
+    const Streck mitt{s.x1, s.y1, s.x2, s.y2, 0, false};
+    if (GårIgenom({r.x0 - 1, r.y0 - 1, r.x1 + 1, r.y1 + 1, {}, 0}, mitt)) return 0;
+    const double hörn[4][2] = {{r.x0, r.y0}, {r.x1, r.y0}, {r.x1, r.y1}, {r.x0, r.y1}};
+    double d = 1e300;
+    for (int i = 0; i < 4; ++i) {
+        const Streck sida{hörn[i][0], hörn[i][1], hörn[(i + 1) % 4][0], hörn[(i + 1) % 4][1], 0, false};
+        d = std::min({d, PunktTillStreck(s.x1, s.y1, sida), PunktTillStreck(s.x2, s.y2, sida)});
+        d = std::min(d, PunktTillStreck(hörn[i][0], hörn[i][1], s));
+    }
+    return std::max(0.0, d - s.halv);
+}
+
+bool ÄrPunktnamn(const QString& t) {
+    static const QRegularExpression re(QStringLiteral("^[A-ZÅÄÖ][0-9'\u2032]?$"));
+    return re.match(t).hasMatch();
+}
+
+bool ÄrTal(const QString& t) {
+    static const QRegularExpression re(QStringLiteral("^[-\u2212]?[0-9]+(,[0-9]+)?$"));
+    return re.match(t).hasMatch();
+}
+
+struct Fel {
+    std::string text;
+    double mått;   // how bad: the overlap or the distance too far, in twips
+};
+
+// The faults of one figure drawn in the square of side W at (x0, y0).
+std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, double x0, double y0, double W) {
+    MärkRutnät(l, W);
+    std::vector<Fel> fel;
+    const auto citat = [](const QString& t) { return "\"" + t.toStdString() + "\""; };
+    for (std::size_t i = 0; i < e.size(); ++i)
+        for (std::size_t j = i + 1; j < e.size(); ++j) {
+            const Ruta &a = e[i], &b = e[j];
+            const double dx = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+            const double dy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            // The same text printed twice in one place reads as one.
+            const bool samma = (a.text == b.text && std::abs(a.x0 - b.x0) < 0.5 && std::abs(a.y0 - b.y0) < 0.5) ||
+                               a.etikett == b.etikett;
+            if (dx > 1 && dy > 1 && !samma) fel.push_back({citat(a.text) + " över " + citat(b.text), std::min(dx, dy)});
+        }
+    constexpr double tol = 1;
+    for (const Ruta& r : e) {
+        const double ut = std::max({x0 - r.x0, y0 - r.y0, r.x1 - (x0 + W), r.y1 - (y0 + W)});
+        if (ut > tol) {
+            std::ostringstream s;
+            s << citat(r.text) << " " << ut / 20 << " pt utanför rutan";
+            fel.push_back({s.str(), ut});
+        }
+    }
+    for (const Ruta& r : e) {
+        if (!ÄrPunktnamn(r.text)) continue;
+        const double mx = (r.x0 + r.x1) / 2, my = (r.y0 + r.y1) / 2;
+        for (const Streck& s : l) {
+            if ((s.x1 == s.x2 && s.y1 == s.y2) || s.rutnät) continue;
+            if (!GårIgenom(r, s)) continue;
+            // A side ends at its corner; a piece of an arc or of a curve
+            // drawn in pieces shorter than the name ends nowhere.
+            const double nära = 1.5 * r.radhöjd;
+            const bool kort = std::hypot(s.x2 - s.x1, s.y2 - s.y1) < r.radhöjd;
+            if (!kort && (std::hypot(s.x1 - mx, s.y1 - my) < nära || std::hypot(s.x2 - mx, s.y2 - my) < nära))
+                continue;
+            std::ostringstream t;
+            t << citat(r.text) << " korsas av " << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2;
+            fel.push_back({t.str(), r.radhöjd / 2});
+            break;
+        }
+    }
+    for (const Ruta& r : e) {
+        if (!ÄrPunktnamn(r.text) && !ÄrTal(r.text)) continue;
+        double d = 1e300;
+        for (const Streck& s : l) d = std::min(d, RutaTillStreck(r, s));
+        if (!l.empty() && d > 2 * r.radhöjd) {
+            std::ostringstream t;
+            t << citat(r.text) << " " << d / 20 << " pt från figuren";
+            fel.push_back({t.str(), d - 2 * r.radhöjd});
+        }
+    }
+    return fel;
+}
+
+// The figures whose faults a type keeps on purpose, with the reason.
+struct Undantag {
+    int moment, nr;
+    const char* bild;
+    const char* varför;
+};
+bool Undantas(int moment, int nr, char bild) {
+    static const std::vector<Undantag> lista = {
+        // The figure test benches: every part of a random figure named at
+        // once, the field text placed by the bench's caller.
+        {29, 47, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
+        {29, 48, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
+        {29, 50, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
+        {29, 51, "f", "figurprov: fälttexten står där anroparen lägger den"},
+        {29, 54, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
+        // Open: the labels below still fail and are left for the next round.
+        {8, 12, "s", "öppet: sektornamn utan plats i smala sektorer"},
+        {23, 12, "f", "öppet: linjenamn korsas av en annan linje"},
+        {23, 13, "s", "öppet: linjenamn korsas av en annan linje"},
+        {23, 18, "f", "öppet: linjenamn korsas av en annan linje"},
+        {23, 86, "s", "öppet: kurvnamn korsas av en annan kurva"},
+        {23, 88, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
+        {23, 89, "f", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
+        {23, 89, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
+        {23, 91, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
+        {23, 92, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
+        {30, 16, "f", "öppet: mittpunktens namn korsas av en diagonal (1 av 100 frön)"},
+        {30, 16, "s", "öppet: mittpunktens namn korsas av en diagonal (1 av 100 frön)"},
+        {45, 21, "s", "öppet: områdets text i delar vars vita rutor täcker varandra"},
+        {45, 22, "s", "öppet: områdets text i delar vars vita rutor täcker varandra"},
+        {45, 23, "s", "öppet: områdets text i delar vars vita rutor täcker varandra"},
+        {55, 36, "s", "öppet: siffra och decimalkomma i smal figur nuddar varandra"},
+        {55, 37, "s", "öppet: siffra och decimalkomma i smal figur nuddar varandra"},
+    };
+    return std::any_of(lista.begin(), lista.end(), [&](const Undantag& u) {
+        return u.moment == moment && u.nr == nr && u.bild[0] == bild;
+    });
+}
+
+struct Felfigur {
+    int moment, nr;
+    char bild;
+    int frö;
+    double bredd;
+    std::size_t antal;
+    double värst;
+    std::string första;
+};
+
+QString Felfil(int moment) {
+    return QStringLiteral(ZOK_ARTEFAKTER) + QStringLiteral("/etikettsvep/moment-") +
+           QStringLiteral("%1").arg(moment, 2, 10, QLatin1Char('0')) + QStringLiteral(".txt");
+}
+
+double Bredd(int frö) {
+    static constexpr double b[] = {2700, 4200, 8700};
+    return b[frö % 3];
+}
+
+class Etikettsvep : public Figurmomentfixtur, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        Figurmomentfixtur::SetUp();
+        FyllMomenttabell();
+        yta.SättTwipsPerPunkt(kPapperTwipsPerPunkt);
+        yta.SättMätare([](const QString& text, const Ritläge& l) {
+            const Typsnittsmått m = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text);
+            return Textmått{m.bredd, m.höjd()};
+        });
+    }
+
+    // Draws figure bild of the slot at width W and gives its faults; a
+    // figure that throws is a fault of its own.
+    std::vector<Fel> Prova(int moment, int nr, char bild, double W) {
+        const Uppgiftsplats& p = Plats(1);
+        const QString data = bild == 's' ? p.FigurParameterSvar : p.FigurParameter;
+        constexpr double x0 = 600, y0 = 900;
+        const char b[2] = {bild, 0};
+        OplaceradeEtiketter().clear();
+        try {
+            RitaFigur(moment, nr, b, data, x0, y0, W);
+        } catch (const std::exception& ex) {
+            return {{std::string("kastade ") + ex.what(), 0}};
+        }
+        std::vector<Fel> fel = Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), x0, y0, W);
+        if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild)
+            for (const Ritning& d : yta.Logg())
+                std::cerr << static_cast<int>(d.slag) << " " << d.x1 << "," << d.y1 << " " << d.x2 << "," << d.y2
+                          << " w" << d.läge.linjebredd << " f" << static_cast<int>(d.form) << " o"
+                          << !d.läge.genomskinligText << " '" << d.text.toStdString() << "'\n";
+        // A label the rule found no place for is a fault even where the
+        // reading above lets it pass.
+        for (const QString& t : OplaceradeEtiketter()) fel.push_back({"ingen fri plats för " + t.toStdString(), 1});
+        return fel;
+    }
+};
+
+TEST_P(Etikettsvep, VarjeFigur) {
+    const int moment = GetParam();
+    const Momentgenerator* g = Momentgeneratorn(moment);
+    if (!g) GTEST_SKIP() << "moment " << moment << " har ingen generator";
+    std::vector<int> nummer;
+    for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr) nummer.push_back(nr);
+    for (int nr : g->ExtraNummer()) nummer.push_back(nr);
+    const int frön = AntalFrön();
+    std::vector<Felfigur> felaktiga, tillåtna;
+    int figurer = 0;
+    for (int nr : nummer) {
+        const Rutt* rutt = g->Rutter().Hitta(nr);
+        if (!rutt || (!rutt->fråga && !rutt->svar)) continue;
+        for (int frö = 1; frö <= frön; ++frö) {
+            try {
+                GenereraMedFrö(moment, nr, frö);
+            } catch (const std::exception&) {
+                continue;   // the conformance sweep reports it
+            }
+            const Uppgiftsplats& p = Plats(1);
+            for (const char bild : {'f', 's'}) {
+                if (bild == 'f' ? !(p.HarFigur && rutt->fråga) : !(p.HarSvarsfigur && rutt->svar)) continue;
+                const double W = Bredd(frö);
+                ++figurer;
+                const std::vector<Fel> fel = Prova(moment, nr, bild, W);
+                if (fel.empty()) continue;
+                const auto värst =
+                    std::max_element(fel.begin(), fel.end(), [](const Fel& a, const Fel& b) { return a.mått < b.mått; });
+                (Undantas(moment, nr, bild) ? tillåtna : felaktiga)
+                    .push_back({moment, nr, bild, frö, W, fel.size(), värst->mått, värst->text});
+            }
+        }
+    }
+    QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER) + QStringLiteral("/etikettsvep"));
+    QFile fil(Felfil(moment));
+    ASSERT_TRUE(fil.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    QTextStream ut(&fil);
+    ut << "# figurer " << figurer << " felaktiga " << felaktiga.size() + tillåtna.size() << "\n";
+    std::vector<Felfigur> alla = felaktiga;
+    alla.insert(alla.end(), tillåtna.begin(), tillåtna.end());
+    for (const Felfigur& f : alla)
+        ut << f.moment << " " << f.nr << " " << f.bild << " " << f.frö << " " << f.bredd << " " << f.antal << " "
+           << f.värst << " " << QString::fromStdString(f.första) << "\n";
+    std::map<std::pair<int, char>, int> pertyp;
+    for (const Felfigur& f : felaktiga) ++pertyp[{f.nr, f.bild}];
+    std::ostringstream s;
+    for (const auto& [typ, n] : pertyp) {
+        const auto första = std::find_if(felaktiga.begin(), felaktiga.end(),
+                                         [&](const Felfigur& f) { return f.nr == typ.first && f.bild == typ.second; });
+        s << "\n  " << moment << ":" << typ.first << typ.second << " " << n << " av " << frön << " frön, t.ex. frö "
+          << första->frö << " bredd " << första->bredd << ": " << första->första;
+    }
+    EXPECT_TRUE(felaktiga.empty()) << "moment " << moment << ": " << felaktiga.size() << " av " << figurer
+                                   << " figurer felaktiga" << s.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moment, Etikettsvep, testing::ValuesIn(AllaMoment()));
+
+// The check itself: a label printed over another, a point name struck
+// through by a line that passes by, a label left far from the figure and
+// one outside the square are each found on the surface.
+class EtikettsvepetsKontroll : public Etikettsvep {};
+
+TEST_F(EtikettsvepetsKontroll, HittarPlanteradeFel) {
+    const auto rita = [&](auto&& figur) {
+        yta.TömLogg();
+        yta.SetFontName(QStringLiteral("Times New Roman"));
+        yta.SetFontSize(10);
+        figur();
+        return Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
+    };
+    const auto skriv = [&](double x, double y, const char* t) {
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        yta.Print(QString::fromUtf8(t));
+    };
+    // A sound figure: a triangle with its corner names outside its corners.
+    const auto triangel = [&] {
+        yta.Line(500, 2500, 2500, 2500);
+        yta.Line(2500, 2500, 1500, 800);
+        yta.Line(1500, 800, 500, 2500);
+        skriv(250, 2520, "A");
+        skriv(2560, 2520, "B");
+        skriv(1450, 520, "C");
+    };
+    EXPECT_TRUE(rita(triangel).empty());
+    // The same with a length printed over "B".
+    auto fel = rita([&] {
+        triangel();
+        skriv(2580, 2540, "12");
+    });
+    ASSERT_EQ(fel.size(), 1u);
+    EXPECT_EQ(fel[0].text, "\"B\" över \"12\"");
+    // A diagonal through the middle of a named crossing.
+    fel = rita([&] {
+        triangel();
+        yta.Line(1000, 1000, 2000, 2000);
+        skriv(1440, 1400, "M");
+    });
+    ASSERT_EQ(fel.size(), 1u);
+    EXPECT_EQ(fel[0].text.substr(0, 13), "\"M\" korsas av");
+    // A corner name a third of the square away from every line.
+    fel = rita([&] {
+        triangel();
+        skriv(100, 100, "D");
+    });
+    ASSERT_EQ(fel.size(), 1u);
+    EXPECT_NE(fel[0].text.find("pt från figuren"), std::string::npos) << fel[0].text;
+    // A name half out of the square.
+    fel = rita([&] {
+        triangel();
+        skriv(2950, 2450, "E");
+    });
+    ASSERT_FALSE(fel.empty());
+    EXPECT_NE(fel[0].text.find("utanför rutan"), std::string::npos) << fel[0].text;
+}
+
+// The rule on the surface: a corner name wished inside a caption, a name on
+// a diagonal's crossing and a name half out of the square are moved to free
+// places within two label heights; a label wider than the square stays and
+// is reported.
+TEST_F(EtikettsvepetsKontroll, RegelnFlyttarOchRapporterar) {
+    const auto skriv = [&](double x, double y, const QString& t) {
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        yta.Print(t);
+    };
+    yta.TömLogg();
+    OplaceradeEtiketter().clear();
+    yta.SetFontName(QStringLiteral("Arial"));
+    yta.SetFontSize(10);
+    yta.BörjaFigur(0, 0, 3000);
+    yta.Line(500, 2500, 2500, 2500);
+    yta.Line(2500, 2500, 2500, 500);
+    yta.Line(500, 500, 2500, 2500);
+    yta.Line(500, 2500, 2500, 500);
+    skriv(1900, 100, QStringLiteral("Enhet cm"));
+    skriv(2000, 150, QStringLiteral("C"));     // inside the caption
+    skriv(1440, 1400, QStringLiteral("M"));    // on the crossing
+    skriv(2950, 2450, QStringLiteral("B"));    // half out of the square
+    yta.AvslutaFigur();
+    const std::vector<Ruta> e = Etiketter(yta.Logg());
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_TRUE(Figurfel(e, Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000).empty());
+    EXPECT_TRUE(OplaceradeEtiketter().isEmpty());
+    // Each within two of its row heights of where it was wished (the cell's
+    // corner read back against the corner printed at).
+    const double rad = yta.TextHeight(QStringLiteral("M"));
+    const std::pair<double, double> önskat[] = {{1900, 100}, {2000, 150}, {1440, 1400}, {2950, 2450}};
+    std::size_t i = 0;
+    for (const Ritning& d : yta.Logg())
+        if (d.slag == Ritslag::Text) {
+            EXPECT_LE(std::hypot(d.x1 - önskat[i].first, d.y1 - önskat[i].second), 2 * rad) << d.text.toStdString();
+            ++i;
+        }
+    // The caption and the crossing's lines stayed where they were drawn.
+    EXPECT_EQ(yta.Logg().front().slag, Ritslag::Linje);
+    EXPECT_EQ(yta.Logg()[4].text, QStringLiteral("Enhet cm"));
+    EXPECT_DOUBLE_EQ(yta.Logg()[4].x1, 1900);
+
+    yta.TömLogg();
+    yta.BörjaFigur(0, 0, 3000);
+    skriv(100, 100, QString(80, QLatin1Char('W')));
+    yta.AvslutaFigur();
+    ASSERT_EQ(OplaceradeEtiketter().size(), 1);
+    EXPECT_TRUE(OplaceradeEtiketter().front().startsWith(QStringLiteral("WWW")));
+    EXPECT_DOUBLE_EQ(yta.Logg().back().x1, 100);
+    OplaceradeEtiketter().clear();
+}
+
+// The worst 40 faulty figures of the last sweep, drawn with the real fonts.
+TEST(EtikettsvepetsGranskning, Granskningsblad) {
+    std::vector<Felfigur> alla;
+    for (int moment : AllaMoment()) {
+        QFile fil(Felfil(moment));
+        if (!fil.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        QTextStream in(&fil);
+        while (!in.atEnd()) {
+            const QString rad = in.readLine();
+            if (rad.startsWith(QLatin1Char('#'))) continue;
+            const QStringList f = rad.split(QLatin1Char(' '));
+            if (f.size() < 8) continue;
+            alla.push_back({f[0].toInt(), f[1].toInt(), f[2].at(0).toLatin1(), f[3].toInt(), f[4].toDouble(),
+                            static_cast<std::size_t>(f[5].toInt()), f[6].toDouble(),
+                            f.mid(7).join(QLatin1Char(' ')).toStdString()});
+        }
+    }
+    if (alla.empty()) GTEST_SKIP() << "inga felaktiga figurer i artefakter/etikettsvep/";
+    std::stable_sort(alla.begin(), alla.end(), [](const Felfigur& a, const Felfigur& b) {
+        return std::tie(a.antal, a.värst) > std::tie(b.antal, b.värst);
+    });
+    // One figure per type and figure first, then the rest.
+    std::vector<Felfigur> valda;
+    std::map<std::tuple<int, int, char>, bool> sedda;
+    for (const Felfigur& f : alla)
+        if (valda.size() < 40 && !sedda[{f.moment, f.nr, f.bild}]) {
+            sedda[{f.moment, f.nr, f.bild}] = true;
+            valda.push_back(f);
+        }
+    for (const Felfigur& f : alla)
+        if (valda.size() < 40 &&
+            std::none_of(valda.begin(), valda.end(), [&](const Felfigur& v) {
+                return v.moment == f.moment && v.nr == f.nr && v.bild == f.bild && v.frö == f.frö;
+            }))
+            valda.push_back(f);
+
+    AvregistreraAllaMoment();
+    RegistreraMomentgeneratorer();
+    FyllMomenttabell();
+    Kör().FigurTextDelare = 350;
+    constexpr double b = 3300, mellan = 700, marg = 600;
+    constexpr int kolumner = 5;
+    const int rader = (static_cast<int>(valda.size()) + kolumner - 1) / kolumner;
+    BildYta yta(2 * marg + kolumner * b + (kolumner - 1) * mellan, 2 * marg + rader * (b + mellan), 200);
+    MedUt ut(yta);
+    for (std::size_t i = 0; i < valda.size(); ++i) {
+        const Felfigur& f = valda[i];
+        const double x = marg + static_cast<double>(i % kolumner) * (b + mellan);
+        const double y = marg + static_cast<double>(i / kolumner) * (b + mellan);
+        StandardSlump().Frö(static_cast<std::uint64_t>(f.frö));
+        KörUppgift(static_cast<Byte>(f.moment), static_cast<Byte>(f.nr), 1, false);
+        const Uppgiftsplats& p = Plats(1);
+        yta.SetDrawWidth(1);
+        yta.SetForeColor(RGB(200, 200, 200));
+        yta.Line(x, y, x + b, y, std::nullopt, Linjeform::Ruta);
+        yta.Line(x, y, x + b, y + b, std::nullopt, Linjeform::Ruta);
+        yta.SetForeColor(RGB(0, 0, 0));
+        yta.SetFontName(QStringLiteral("Arial"));
+        yta.SetFontSize(6);
+        yta.SetFontBold(false);
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y + b + 60);
+        yta.Print(Txt(f.moment, ":", f.nr, QString(QChar::fromLatin1(f.bild)), " frö ", f.frö));
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y + b + 230);
+        yta.Print(QString::fromStdString(f.första).left(60));
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        const char bild[2] = {f.bild, 0};
+        const QString data = f.bild == 's' ? p.FigurParameterSvar : p.FigurParameter;
+        try {
+            KörUppgift(static_cast<Byte>(f.moment), static_cast<Byte>(f.nr), 1, false, QString::fromLatin1(bild), data,
+                       data, static_cast<float>(b));
+        } catch (const std::exception&) {
+        }
+    }
+    yta.EndDoc();
+    const QString fil = QStringLiteral(ZOK_ARTEFAKTER) + QStringLiteral("/etikettsvep-varsta.png");
+    EXPECT_TRUE(yta.Bild().save(fil));
+    AvregistreraAllaMoment();
+    ÅterställUppgiftsplatser();
+}
+
+}  // namespace
+}  // namespace zok::test
