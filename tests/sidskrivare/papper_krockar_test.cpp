@@ -14,6 +14,7 @@
 #include "platform/inspelningsyta.h"
 #include "platform/qtyta.h"
 #include "platform/teckensnitt.h"
+#include "tests/sidskrivare/figurvakt.h"
 #include "tests/support/skriptadedialoger.h"
 #include "topics/moment.h"
 #include "typeset/sidskrivare.h"
@@ -101,24 +102,7 @@ Ruta Textruta(const Ritning& t) {
     return {t.x1, t.y1, t.x1 + m.bredd, t.y1 + m.höjd()};
 }
 
-// Records which part of the log each figure drew.
-class Figurvakt final : public Figurritare {
-public:
-    explicit Figurvakt(const InspelningsYta& yta) : m_yta(yta) {}
-    void RitaFigur(Byte Moment, Byte Nummer, Byte Plats, const QString& Figur, const QString& ParameterF,
-                   const QString& ParameterS, float Bredd) override {
-        const std::size_t från = m_yta.Logg().size();
-        KörUppgift(Moment, Nummer, Plats, false, Figur, ParameterF, ParameterS, Bredd);
-        delar.emplace_back(från, m_yta.Logg().size());
-    }
-    bool IFigur(std::size_t i) const {
-        return std::any_of(delar.begin(), delar.end(), [&](auto d) { return i >= d.first && i < d.second; });
-    }
-    std::vector<std::pair<std::size_t, std::size_t>> delar;
-
-private:
-    const InspelningsYta& m_yta;
-};
+using test::Figurvakt;
 
 // The sheets recorded with the metrics of the PDF surface; the figures'
 // primitives are marked in figurer.

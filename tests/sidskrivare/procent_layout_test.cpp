@@ -10,6 +10,7 @@
 #include "platform/inspelningsyta.h"
 #include "platform/teckensnitt.h"
 #include "tests/sidskrivare/procentblad.h"
+#include "tests/sidskrivare/figurvakt.h"
 #include "tests/support/skriptadedialoger.h"
 #include "typeset/sidskrivare.h"
 
@@ -31,25 +32,7 @@ constexpr double kTwip = 1.0;
 // In the middle as a ruler on the paper tells: within a quarter millimetre.
 constexpr double kMitten = 15.0;
 
-// Marks which part of the log each figure drew, so that the checks of the
-// page's own texts leave figures to their own tests.
-class Figurvakt final : public Figurritare {
-public:
-    explicit Figurvakt(const InspelningsYta& yta) : m_yta(yta) {}
-    void RitaFigur(Byte Moment, Byte Nummer, Byte Plats, const QString& Figur, const QString& ParameterF,
-                   const QString& ParameterS, float Bredd) override {
-        const std::size_t från = m_yta.Logg().size();
-        KörUppgift(Moment, Nummer, Plats, false, Figur, ParameterF, ParameterS, Bredd);
-        delar.emplace_back(från, m_yta.Logg().size());
-    }
-    bool IFigur(std::size_t i) const {
-        return std::any_of(delar.begin(), delar.end(), [&](auto d) { return i >= d.first && i < d.second; });
-    }
-    std::vector<std::pair<std::size_t, std::size_t>> delar;
-
-private:
-    const InspelningsYta& m_yta;
-};
+using test::Figurvakt;
 
 struct Text {
     QString text;

@@ -1,5 +1,6 @@
 #include "konformitet.h"
 
+#include "konformitetsfixtur.h"
 #include "vakthund.h"
 
 #include "core/dispatcher.h"
@@ -828,11 +829,8 @@ void KontrolleraMoment(int moment, int frön) {
         std::snprintf(namn, sizeof namn, "/moment-%02d.txt", moment);
         Avtryck() = std::make_unique<std::ofstream>(std::string(mapp) + namn);
     }
-    std::vector<int> nummer;
-    for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr) nummer.push_back(nr);
+    const std::vector<int> nummer = SvepNummer(moment);
     const Momentgenerator* g = Momentgeneratorn(moment);
-    if (g)
-        for (int extra : g->ExtraNummer()) nummer.push_back(extra);
     // A number the generator does not route yet does nothing; which numbers
     // those are is checked on its own (OdirigeradeNummer).
     for (int nr : nummer)

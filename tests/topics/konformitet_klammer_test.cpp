@@ -118,10 +118,7 @@ TEST_P(KonformitetKlammer, KlammerUtanGränserSkrivsSomVanligKlammer) {
     const int moment = GetParam();
     if (!ÄrRegistrerat(moment)) GTEST_SKIP() << "moment " << moment << " har ingen generator";
     const Momentgenerator* g = Momentgeneratorn(moment);
-    std::vector<int> nummer;
-    for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr) nummer.push_back(nr);
-    if (g)
-        for (int extra : g->ExtraNummer()) nummer.push_back(extra);
+    const std::vector<int> nummer = test::SvepNummer(moment);
 
     QSet<QString> sedda;  // each word is typeset once
     for (int nr : nummer) {

@@ -38,6 +38,17 @@ protected:
     }
 };
 
+// The exercise numbers a sweep runs for a topic: those the topic offers,
+// then the numbers beyond them its generator names (ExtraNummer), routed
+// or not.
+inline std::vector<int> SvepNummer(int moment) {
+    std::vector<int> nummer;
+    for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr) nummer.push_back(nr);
+    if (const Momentgenerator* g = Momentgeneratorn(moment))
+        for (int extra : g->ExtraNummer()) nummer.push_back(extra);
+    return nummer;
+}
+
 // Topics 1 to 66 and 99.
 inline std::vector<int> AllaMoment() {
     std::vector<int> m;

@@ -202,9 +202,7 @@ TEST_P(Radkontroll, VarjeRäkneradGerTaletEfterSig) {
     MedUt ut(yta);
     const int frön = AntalFrön();
     const Momentgenerator* g = Momentgeneratorn(moment);
-    std::vector<int> nummer;
-    for (int nr = 1; nr <= Moment().AntalIMomentet[moment]; ++nr) nummer.push_back(nr);
-    for (int extra : g->ExtraNummer()) nummer.push_back(extra);
+    const std::vector<int> nummer = test::SvepNummer(moment);
     int lästa = 0;
     std::map<std::string, int> olästa;
     for (int nr : nummer) {
