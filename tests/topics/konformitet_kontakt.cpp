@@ -6,10 +6,11 @@
 // puts it and every line as the pen draws it. A bracket, a root's stroke or
 // a bar closer than kGap to another ink is a contact.
 //
-// Every sheet is printed in each font the layout window offers for the
-// exercise texts: Times New Roman over ZOK_KONTAKT_FRON seeds of each type
-// (50 by default, 3 in a sanitizer build), Arial and Comic Sans MS over the
-// first fifth of them (at least one).
+// Every sheet is printed in each font the layout window lets the teacher
+// choose for the exercise texts: Times New Roman over ZOK_KONTAKT_FRON seeds
+// of each type (50 by default, 3 in a sanitizer build); Arial, Comic Sans MS
+// and Symbol (taken when typed into the font box) over the first fifth of
+// them (at least one).
 
 #include "formelblack.h"
 #include "konformitetsfixtur.h"
@@ -76,13 +77,13 @@ constexpr double kPapper = 1440.0 / 600.0;
 constexpr double kA4Bredd = 210.0 / 25.4 * 1440.0, kA4Höjd = 297.0 / 25.4 * 1440.0;
 constexpr Byte kPlats = 1;
 
-// The fonts of the layout window's list, and the share of the seeds each is
+// The fonts the layout window takes, and the share of the seeds each is
 // printed with.
 struct Teckensnitt {
     const char* namn;
     int delAvFrön;
 };
-const Teckensnitt kTypsnitt[] = {{"Times New Roman", 1}, {"Arial", 5}, {"Comic Sans MS", 5}};
+const Teckensnitt kTypsnitt[] = {{"Times New Roman", 1}, {"Arial", 5}, {"Comic Sans MS", 5}, {"Symbol", 5}};
 
 struct Blad {
     const char* namn;
