@@ -20,7 +20,7 @@ inline constexpr int HögstaAntalValda = 100;
 // has them loaded before its texts are drawn, so the last exercise
 // generated does not decide the sum signs of every other slot.
 struct EgnaSummagränser {
-    bool satta = false;   // false: the method set none, the tables stay as they are
+    bool satta = false;   // false: the method set none, its sum signs draw no limits
     Byte antal = 0;
     Fält<QString, 0, 3> över, under;
 };

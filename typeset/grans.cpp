@@ -25,8 +25,8 @@ void SättSummagränser(Byte Nr, Byte n, const QString* över, const QString* un
 }
 
 void LäsInSummagränser(const EgnaSummagränser& s) {
-    if (!s.satta) return;
-    g_gränser.AntalSummor = s.antal;
+    // A slot that set none has none: its sum signs draw no limits.
+    g_gränser.AntalSummor = s.satta ? s.antal : 0;
     g_gränser.SummaRäknare = 0;
     for (int k = 1; k <= 3; ++k) {
         g_gränser.SummagränsÖver[k] = s.över[k];

@@ -3,8 +3,9 @@
 // text is drawn: the limits of the sum signs (taken in the order the signs
 // are drawn), the variable and target under each "lim" of a word that takes
 // its label from a table, and the formula-editor flag that shifts some
-// limits. One set for the whole run; the last generator that filled a table
-// decides what every later sum sign and "lim" shows.
+// limits. One set for the whole run; the page writer loads each slot's own
+// sum limits before its texts (none for a slot that set none); the last
+// generator that filled a table decides what every later "lim" shows.
 
 #include "core/falt.h"
 #include "core/omvandla.h"
@@ -56,8 +57,9 @@ struct EgnaSummagränser;
 // 1st..n-th sign.
 void SättSummagränser(Byte Nr, Byte n, const QString* över, const QString* under);
 // Loads a slot's own sum limits into the tables before its texts are drawn
-// and starts the count of drawn signs again; a slot without limits of its
-// own leaves the tables as they are.
+// and starts the count of drawn signs again; a slot whose exercise set none
+// empties them, so its sum signs draw no limits whatever was generated or
+// drawn before it.
 void LäsInSummagränser(const EgnaSummagränser& s);
 // Empties every table and clears the counters and the flag.
 void ÅterställGränser();

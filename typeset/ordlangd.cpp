@@ -90,6 +90,14 @@ Långt Ordlängd(const QString& Text) {
         } else if ((kod && (c == fk::FetPå || c == fk::FetAv)) || c == fk::Enhet) {
         } else if (kod && (c == fk::LimH || c == fk::LimDeltaX)) {
             x = CLng(x + ut.TextWidth(kLim));
+        } else if (kod && c == fk::Insättning) {
+            // The bracket and its limits after it.
+            const Gränsspann g = GränserVid(Text, i);
+            ett[0] = c;
+            x = CLng(x + ut.TextWidth(ett) +
+                     Insättningsgränsbredd(ut, Text.mid(g.undreStart, g.undreSlut - g.undreStart),
+                                           Text.mid(g.övreStart, g.övreSlut - g.övreStart), static_cast<double>(grundstorlek)));
+            störst = std::max(störst, x);
         } else {
             // An ordinary character, the root's index character included.
             ett[0] = c;

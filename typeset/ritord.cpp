@@ -43,6 +43,15 @@ double Frirum(double punkter) { return std::max(kSkärmTwipsPerPunkt, punkter * 
 
 double Bråkmarginal(double punkter) { return Streckände(punkter / 6.0) + Frirum(punkter); }
 
+double Insättningsgränsbredd(Yta& yta, const QString& undre, const QString& övre, double grundstorlek) {
+    if (undre.isEmpty() && övre.isEmpty()) return 0.0;
+    const Enkel s0 = yta.FontSize();
+    yta.SetFontSize(grundstorlek / 2.0);
+    const double bredd = std::max(yta.TextWidth(undre), yta.TextWidth(övre));
+    yta.SetFontSize(s0);
+    return Frirum(static_cast<double>(s0)) + bredd;
+}
+
 void Ordsättare::SättLinjebredd(double skärmpunkter) {
     SparadUt->SetDrawWidth(Enhetspunkter(*SparadUt, skärmpunkter));
 }
@@ -255,12 +264,15 @@ void Ordsättare::Rita() {
             if (Bråkdjup == 1) {
                 YttreTäljare = false;
                 YttreNämnare = true;
-                // The roots of the denominator (up to its "¶"): each
-                // vinculum's upper edge stays clear of the bar's lower edge,
-                // and the denominator comes down as far as the deepest
-                // needs.
-                sänkning = 0;
+                // The denominator's box starts below the bar's lower edge by
+                // the plain lift: no glyph's ink rises above its line's top
+                // (the font's ascent), so nothing of it comes nearer the bar
+                // than the clear room. The roots of the denominator (up to
+                // its "¶"): each vinculum's upper edge stays clear of the
+                // bar's lower edge, and the denominator comes down as far as
+                // the deepest needs.
                 const int streck = p.Omgivningsnivå != 0 && p.NämnarIndex != 0 ? p.NämnarIndex : 8;
+                sänkning = std::max(0.0, Täljarlyft() - (YPosition[p.NämnarIndex] - YPosition[streck]));
                 const double storlek = static_cast<double>(ut.FontSize());
                 const double streckhalva =
                     0.5 * std::max(1.0, std::nearbyint(Enhetspunkter(ut, storlek / 6.0))) * ut.TwipsPerPunkt();
@@ -548,21 +560,25 @@ void Ordsättare::Rita() {
             const bool fr = gränser.FormelredigerarLäge;
             const double halv = static_cast<double>(Grundstorlek) / 2.0;
             const double hel = HelTeckenstorlek(Grundstorlek);
+            // The integral's limits stand left of the sign's top and further
+            // left at its foot, each moved left by a quarter of its width;
+            // the bracket's stand after it, clear of its advance (where its
+            // ink ends whatever the font), and what follows comes after them.
+            const double frirum = Frirum(static_cast<double>(ut.FontSize()));
+            const double efter = integral ? 0.0 : Insättningsgränsbredd(ut, undre, övre, static_cast<double>(Grundstorlek));
 
-            // The upper limit left of the sign's top, the lower one further
-            // left at its foot, each moved left by a quarter of its width.
             ut.SetFontSize(halv);
             SättY(yS - (integral ? (fr ? 0.7 : 0.8) : (fr ? 0.6 : 0.7)) * TH(H()));
-            SättX(xS - 0.25 * TW(övre) - (integral ? 0.3 : 0.5) * TW(H()));
+            SättX(integral ? xS - 0.25 * TW(övre) - 0.3 * TW(H()) : xS + frirum);
             ut.Print(övre, false);
             SättX(xS);
             SättY(yS);
             ut.SetFontSize(hel);
             ut.SetFontSize(halv);
             SättY(yS + (integral ? (fr ? 1.9 : 1.7) : 1.8) * TH(H()));
-            SättX(xS - 0.25 * TW(undre) - 0.8 * TW(H()));
+            SättX(integral ? xS - 0.25 * TW(undre) - 0.8 * TW(H()) : xS + frirum);
             ut.Print(undre, false);
-            SättX(xS);
+            SättX(xS + efter);
             SättY(yS);
             ut.SetFontSize(hel);
             if (!integral) {

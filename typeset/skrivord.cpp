@@ -248,7 +248,10 @@ void Ordsättare::Mät() {
             m.SetFontName(Grundfont);
             m.SetFontSize(HelTeckenstorlek(Grundstorlek));
         } else if (c == fk::Insättning) {
-            SättX(X() + TWTecken(fk::Insättning));
+            const Gränsspann g = GränserVid(Ord, i - 1);
+            SättX(X() + TWTecken(fk::Insättning) +
+                  Insättningsgränsbredd(m, Ord.mid(g.undreStart, g.undreSlut - g.undreStart),
+                                        Ord.mid(g.övreStart, g.övreSlut - g.övreStart), static_cast<double>(Grundstorlek)));
             m.SetFontName(Grundfont);
             m.SetFontSize(HelTeckenstorlek(Grundstorlek));
         } else if (c == fk::StorVänsterParentes || c == fk::StorHögerParentes) {

@@ -57,6 +57,11 @@ double Streckände(double skärmpunkter);
 // into the glyph before or after the fraction (a bracket, a minus sign, the
 // whole part of a mixed number).
 double Bråkmarginal(double punkter);
+// The room an evaluation bracket's limits take after the bracket: they stand
+// to its right, the clear room after its advance, at half the base size
+// grundstorlek (the wider of the two). An empty pair takes none. Both passes
+// and the word widths add it after the bracket.
+double Insättningsgränsbredd(Yta& yta, const QString& undre, const QString& övre, double grundstorlek);
 
 // A type size rounded to whole points as the limit and bracket codes set
 // it, never below 1 pt: a word in deep size steps of a small text still has

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 namespace zok::test {
@@ -103,9 +104,12 @@ bool Möts(const QLineF& a, const QLineF& b) {
 
 }  // namespace
 
+bool ÄrKlammerbit(QChar c) { return c.unicode() >= 0x239B && c.unicode() <= 0x23AD; }
+
 bool ÄrKlammer(QChar c) {
     return c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('[') || c == QLatin1Char(']') ||
-           c == QLatin1Char('{') || c == QLatin1Char('}');
+           c == QLatin1Char('{') || c == QLatin1Char('}') || c == QChar(0x2329) || c == QChar(0x232A) ||
+           c == QChar(0x27E8) || c == QChar(0x27E9) || ÄrKlammerbit(c);
 }
 
 std::vector<Bläck> LäsBläck(const std::vector<Ritning>& logg, double twipsPerPunkt, std::size_t från,
@@ -126,6 +130,33 @@ std::vector<Bläck> LäsBläck(const std::vector<Ritning>& logg, double twipsPer
                          .normalized()
                          .adjusted(-b.halv, -b.halv, b.halv, b.halv);
             ut.push_back(std::move(b));
+            continue;
+        }
+        if (r.slag == Ritslag::Cirkel && r.radie > 0 && r.läge.linjestil != Linjestil::Osynlig) {
+            // Counter-clockwise on the page from the positive x direction;
+            // a negative end is at its absolute angle.
+            constexpr double kVarv = 2 * std::numbers::pi;
+            double a0 = r.start ? std::abs(*r.start) : 0.0;
+            double a1 = r.slut ? std::abs(*r.slut) : kVarv;
+            if (a1 <= a0) a1 += kVarv;
+            const double rx = r.aspekt > 1 ? r.radie / r.aspekt : r.radie;
+            const double ry = r.aspekt > 1 ? r.radie : r.radie * r.aspekt;
+            const int delar = std::max(1, static_cast<int>(std::ceil((a1 - a0) / (std::numbers::pi / 16))));
+            const double halv = r.läge.linjebredd * twipsPerPunkt / 2.0;
+            auto Punkt = [&](int k) {
+                const double a = a0 + (a1 - a0) * k / delar;
+                return QPointF(r.x1 + rx * std::cos(a), r.y1 - ry * std::sin(a));
+            };
+            for (int k = 0; k < delar; ++k) {
+                Bläck b;
+                b.slag = Bläckslag::Linje;
+                b.primitiv = i;
+                b.båge = true;
+                b.linje = QLineF(Punkt(k), Punkt(k + 1));
+                b.halv = halv;
+                b.ruta = QRectF(b.linje.p1(), b.linje.p2()).normalized().adjusted(-halv, -halv, halv, halv);
+                ut.push_back(std::move(b));
+            }
             continue;
         }
         if (r.slag != Ritslag::Text || r.text.trimmed().isEmpty()) continue;
@@ -186,7 +217,12 @@ std::vector<Bläck> LäsBläck(const std::vector<Ritning>& logg, double twipsPer
             if ((Våglinje(la) && Våglinje(lb)) || !Möts(la, lb)) continue;
             rot[Hitta(linjer[a])] = Hitta(linjer[b]);
         }
-    for (std::size_t i : linjer) ut[i].tecknet = static_cast<int>(Hitta(i));
+    std::vector<bool> medBåge(ut.size(), false);
+    for (std::size_t i : linjer) {
+        ut[i].tecknet = static_cast<int>(Hitta(i));
+        if (ut[i].båge) medBåge[Hitta(i)] = true;
+    }
+    for (std::size_t i : linjer) ut[i].klammertecken = medBåge[Hitta(i)];
     return ut;
 }
 
@@ -221,6 +257,10 @@ std::vector<Kontakt> Kontakter(const std::vector<Bläck>& bläck, double gap) {
                 (a.primitiv == b.primitiv || std::min(a.framX1, b.framX1) - std::max(a.framX0, b.framX0) <= 1.0))
                 continue;
             if (a.slag == Bläckslag::Linje && b.slag == Bläckslag::Linje && a.tecknet == b.tecknet) continue;
+            // The pieces of a tall bracket, and the two halves of a brace
+            // drawn on two rows, meet by design.
+            if (ÄrKlammerbit(a.tecken) && ÄrKlammerbit(b.tecken)) continue;
+            if (a.klammertecken && b.klammertecken) continue;
             const double d = Avstånd(a, b);
             if (d >= gap) continue;
             // The line or bracket first.
@@ -241,8 +281,10 @@ QString Beskriv(const std::vector<Bläck>& bläck, std::size_t i, const std::vec
             .arg(static_cast<double>(r.läge.storlek));
     }
     int streck = 0;
+    bool båge = false;
     for (const Bläck& a : bläck)
-        if (a.slag == Bläckslag::Linje && a.tecknet == b.tecknet) ++streck;
+        if (a.slag == Bläckslag::Linje && a.tecknet == b.tecknet) ++streck, båge = båge || a.båge;
+    if (båge || b.klammertecken) return QStringLiteral("klammerbåge");
     if (streck >= 3) return QStringLiteral("rottecken");
     if (streck == 1 && Våglinje(b.linje)) return QStringLiteral("bråkstreck");
     return QStringLiteral("linje");

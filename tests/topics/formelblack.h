@@ -7,7 +7,8 @@
 // the line's dots on the surface). A contact is a pair of inks closer than
 // a gap where one of the two is a bracket or a line: a root's strokes, a
 // fraction bar, a bracket touching or nearly touching what stands next to
-// it. Glyphs set side by side (one where the other's advance ends or
+// it; a brace drawn as arcs and a line is a bracket too, read as the pen
+// draws it. Glyphs set side by side (one where the other's advance ends or
 // further, as one text sets its characters) stand as their font spaces them
 // and are not compared with each other; glyphs whose advances overlap were
 // stacked by the typesetter and are. The strokes of one drawn sign (lines
@@ -40,14 +41,20 @@ struct Bläck {
     QLineF linje;                    // lines: the centre line
     double halv = 0;                 // lines: half the pen's width
     int tecknet = -1;                // lines: which drawn sign (strokes drawn on from one another)
+    bool båge = false;               // lines: a piece of an arc
+    bool klammertecken = false;      // lines: a stroke of a sign with an arc (a brace)
 };
 
-// Brackets: "(", ")", "[", "]", "{", "}".
+// Brackets: "(", ")", "[", "]", "{", "}", the angle brackets and the pieces
+// of the tall brackets and braces ("⎧", "⎨", "⎩", "⎪", ...).
 bool ÄrKlammer(QChar c);
+// A piece of a tall bracket or brace, set above or below its other pieces.
+bool ÄrKlammerbit(QChar c);
 
-// The ink of the log's primitives from..till (till excluded): texts and
-// straight lines; boxes, arcs and points are left out, and so is every
-// primitive for which hoppa returns true (a figure's).
+// The ink of the log's primitives from..till (till excluded): texts,
+// straight lines, and circles and arcs as chords of at most a sixteenth of a
+// half turn (each a line of the pen's width); boxes and points are left out,
+// and so is every primitive for which hoppa returns true (a figure's).
 std::vector<Bläck> LäsBläck(const std::vector<Ritning>& logg, double twipsPerPunkt, std::size_t från = 0,
                             std::size_t till = std::numeric_limits<std::size_t>::max(),
                             const std::vector<bool>* hoppa = nullptr);
@@ -64,7 +71,8 @@ struct Kontakt {
 // Every pair closer than gap twips in which one is a bracket or a line.
 std::vector<Kontakt> Kontakter(const std::vector<Bläck>& bläck, double gap);
 
-// "«)» (Times New Roman 10)", "rottecken", "bråkstreck", "linje".
+// "«)» (Times New Roman 10)", "rottecken", "bråkstreck", "klammerbåge"
+// (a sign with an arc among its strokes), "linje".
 QString Beskriv(const std::vector<Bläck>& bläck, std::size_t i, const std::vector<Ritning>& logg);
 
 }  // namespace zok::test

@@ -109,7 +109,8 @@ TEST_F(Ritpass, VanligaTeckenSomEnText) {
 // twentieth of its height, at least by the clear room of a screen dot (15
 // twips): the bar's half (2 dots of 15 twips at 9 points) and 15 above the
 // bar (207 / 20 is less); at 6.75 points the bar is 1 dot and the
-// twentieth of 155.25 less than 15 too.
+// twentieth of 155.25 less than 15 too. The outermost denominator's box
+// starts as far below the bar's middle (its level's top lies on it).
 constexpr double kLyft9 = 15 + 15;
 constexpr double kLyft675 = 7.5 + 15;
 // Before a bar's start and after its end a fraction keeps the bar's round
@@ -123,7 +124,7 @@ TEST_F(Ritpass, BråkTäljareStreckOchNämnare) {
     ASSERT_EQ(t.size(), 2u);
     // The narrower numerator is centred over the denominator.
     FörväntaText(t[0], "a", 1000 + kMarg9 + 45, 531 - kLyft9, 9, "täljare");
-    FörväntaText(t[1], "bb", 1000 + kMarg9, 738, 9, "nämnare");
+    FörväntaText(t[1], "bb", 1000 + kMarg9, 738 + kLyft9, 9, "nämnare");
     const auto l = Linjer();
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].x1, 1000 + kMarg9);
@@ -140,7 +141,7 @@ TEST_F(Ritpass, BråkTäljareStreckOchNämnare) {
     Skriv("ßabc÷d¶x");
     const auto t2 = Texter();
     FörväntaText(t2[0], "abc", 1000 + kMarg9, 531 - kLyft9, 9, "bred täljare");
-    FörväntaText(t2[1], "d", 1000 + kMarg9 + 90, 738, 9, "smal nämnare");
+    FörväntaText(t2[1], "d", 1000 + kMarg9 + 90, 738 + kLyft9, 9, "smal nämnare");
     FörväntaText(t2[2], "x", 1000 + kMarg9 + 270 + kMarg9, 600, 12, "efter bråket");
     EXPECT_EQ(Linjer()[0].x2, 1000 + kMarg9 + 270);
 }
@@ -170,11 +171,11 @@ TEST_F(Ritpass, BråkIExponentOchIndexHarStrecketMellanDelarna) {
     for (const Fall& f : {
              // raised: numerator on index 15, denominator and bar on 12;
              // the room before the bar, 22.5, to the even 22
-             Fall{"x^ß1÷2¶»", 583 - kLyft675 - 155.25, 583, 583, 22},
+             Fall{"x^ß1÷2¶»", 583 - kLyft675 - 155.25, 583 + kLyft675, 583, 22},
              // lowered: numerator on the middle line, denominator and bar on 4
-             Fall{"x¿ß1÷2¶«", 893 - kLyft675 - 155.25, 893, 893, 22},
+             Fall{"x¿ß1÷2¶«", 893 - kLyft675 - 155.25, 893 + kLyft675, 893, 22},
              // on the base line the bar stays on the middle line
-             Fall{"xß1÷2¶", 531 - kLyft9, 738, 738, kMarg9},
+             Fall{"xß1÷2¶", 531 - kLyft9, 738 + kLyft9, 738, kMarg9},
          }) {
         Skriv(f.ord);
         const auto t = Texter();
@@ -285,12 +286,13 @@ TEST_F(Ritpass, ExponentOchIndex) {
     EXPECT_FLOAT_EQ(ut.FontSize(), 12);
 
     // An exponent on a level index without a rule keeps Y: the denominator
-    // of a fraction inside an exponent stands on index 12.
+    // of a fraction inside an exponent stands on index 12, below the bar
+    // (1 dot at 6.75 points) by the lift.
     Skriv("x^ßa÷b^2»¶»");
     t = Texter();
     ASSERT_EQ(t.size(), 4u);
-    EXPECT_EQ(t[2].y1, 583);
-    EXPECT_EQ(t[3].y1, 583);
+    EXPECT_EQ(t[2].y1, 583 + kLyft675);
+    EXPECT_EQ(t[3].y1, 583 + kLyft675);
     EXPECT_FLOAT_EQ(t[3].läge.storlek, 12 * 0.421875f);
 }
 
@@ -534,8 +536,12 @@ TEST_F(Ritpass, InsättningsklammerOchKlammerIText) {
     QStringList texter;
     for (const auto& r : t) texter << r.text;
     EXPECT_EQ(texter, QStringList({"[x", "]", "3", "0", "    "}));
-    FörväntaText(t[2], "3", 1360 - 0.25 * 60 - 0.5 * 60, 600 - 0.7 * 138, 6, "övre");
-    FörväntaText(t[3], "0", 1360 - 0.25 * 60 - 0.8 * 60, 600 + 1.8 * 138, 6, "undre");
+    // The limits stand after the bracket's advance (ending at 1360), clear
+    // of it by a screen dot, at half size; the blanks after the word start
+    // after the wider limit (60).
+    FörväntaText(t[2], "3", 1360 + 15, 600 - 0.7 * 138, 6, "övre");
+    FörväntaText(t[3], "0", 1360 + 15, 600 + 1.8 * 138, 6, "undre");
+    EXPECT_EQ(t[4].x1, 1360 + 15 + 60);
     EXPECT_TRUE(Gränser().KlammergränsÖver[0].isEmpty());
     EXPECT_TRUE(Gränser().KlammergränsUnder[0].isEmpty());
 
