@@ -320,8 +320,6 @@ bool Undantas(int moment, int nr, char bild) {
         {45, 21, "s", "öppet: områdets text i delar vars vita rutor täcker varandra"},
         {45, 22, "s", "öppet: områdets text i delar vars vita rutor täcker varandra"},
         {45, 23, "s", "öppet: områdets text i delar vars vita rutor täcker varandra"},
-        {55, 36, "s", "öppet: siffra och decimalkomma i smal figur nuddar varandra"},
-        {55, 37, "s", "öppet: siffra och decimalkomma i smal figur nuddar varandra"},
     };
     return std::any_of(lista.begin(), lista.end(), [&](const Undantag& u) {
         return u.moment == moment && u.nr == nr && u.bild[0] == bild;
@@ -377,7 +375,7 @@ protected:
         if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild)
             for (const Ritning& d : yta.Logg())
                 std::cerr << static_cast<int>(d.slag) << " " << d.x1 << "," << d.y1 << " " << d.x2 << "," << d.y2
-                          << " w" << d.läge.linjebredd << " f" << static_cast<int>(d.form) << " o"
+                          << " w" << d.läge.linjebredd << " s" << d.läge.storlek << " f" << static_cast<int>(d.form) << " o"
                           << !d.läge.genomskinligText << " '" << d.text.toStdString() << "'\n";
         // A label the rule found no place for is a fault even where the
         // reading above lets it pass.
