@@ -315,8 +315,6 @@ bool Undantas(int moment, int nr, char bild) {
         {23, 89, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
         {23, 91, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
         {23, 92, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
-        {30, 16, "f", "öppet: mittpunktens namn korsas av en diagonal (1 av 100 frön)"},
-        {30, 16, "s", "öppet: mittpunktens namn korsas av en diagonal (1 av 100 frön)"},
         {45, 21, "s", "öppet: områdets text i delar vars vita rutor täcker varandra"},
         {45, 22, "s", "öppet: områdets text i delar vars vita rutor täcker varandra"},
         {45, 23, "s", "öppet: områdets text i delar vars vita rutor täcker varandra"},
@@ -551,6 +549,41 @@ TEST_F(EtikettsvepetsKontroll, RegelnFlyttarOchRapporterar) {
     ASSERT_EQ(OplaceradeEtiketter().size(), 1);
     EXPECT_TRUE(OplaceradeEtiketter().front().startsWith(QStringLiteral("WWW")));
     EXPECT_DOUBLE_EQ(yta.Logg().back().x1, 100);
+    OplaceradeEtiketter().clear();
+}
+
+// A circle's centre named below it, between two radii, where an angle's
+// text and three more letters already stand: the name moves, and where it lands no radius
+// crosses it away from the centre (the radii are its point's lines only
+// near the point).
+TEST_F(EtikettsvepetsKontroll, PunktnamnFlyttasInteUtPåSinaLinjer) {
+    const auto skriv = [&](double x, double y, const QString& t) {
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        yta.Print(t);
+    };
+    yta.TömLogg();
+    OplaceradeEtiketter().clear();
+    yta.SetFontName(QStringLiteral("Times New Roman"));
+    yta.SetFontSize(24.8571f);
+    yta.SetDrawWidth(8);
+    yta.BörjaFigur(600, 900, 8700);
+    yta.Line(4950, 5250, 2780, 8350);
+    yta.Line(4950, 5250, 7382, 8149);
+    yta.Line(4820, 5120, 5080, 5380);
+    yta.Line(5080, 5120, 4820, 5380);
+    yta.SetFontTransparent(false);
+    skriv(4861.6, 5793.26, QStringLiteral("x"));
+    yta.SetFontTransparent(true);
+    skriv(4300, 5250, QStringLiteral("z"));
+    skriv(5150, 5400, QStringLiteral("w"));
+    skriv(4250, 5650, QStringLiteral("v"));
+    const QString m = QStringLiteral("M");
+    skriv(4950 - yta.TextWidth(m) / 2, 5250 + 0.4 * yta.TextHeight(m), m);
+    yta.AvslutaFigur();
+    const std::vector<Fel> fel = Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 600, 900, 8700);
+    for (const Fel& f : fel) ADD_FAILURE() << f.text;
+    EXPECT_TRUE(OplaceradeEtiketter().isEmpty());
     OplaceradeEtiketter().clear();
 }
 
