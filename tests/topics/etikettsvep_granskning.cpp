@@ -315,9 +315,7 @@ bool Undantas(int moment, int nr, char bild) {
         {23, 89, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
         {23, 91, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
         {23, 92, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
-        {45, 21, "s", "öppet: områdets text i delar vars vita rutor täcker varandra"},
-        {45, 22, "s", "öppet: områdets text i delar vars vita rutor täcker varandra"},
-        {45, 23, "s", "öppet: områdets text i delar vars vita rutor täcker varandra"},
+        {45, 23, "s", "öppet: en brant linje går genom områdets text till vänster om y-axeln (10 av 100 frön)"},
     };
     return std::any_of(lista.begin(), lista.end(), [&](const Undantag& u) {
         return u.moment == moment && u.nr == nr && u.bild[0] == bild;
