@@ -217,6 +217,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         std::vector<int> egna;
         for (std::size_t k : g.egnaStreck)
             if (nummer[k] >= 0) egna.push_back(nummer[k]);
+        std::vector<std::size_t> vidÄnden;   // the strokes named for ending near the label
         int genomMitten = -1;
         double närmast = 0.3 * h;
         for (std::size_t k = 0; k < m_streck.size(); ++k) {
@@ -225,8 +226,14 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             // A short piece (of an arc, of a curve drawn in pieces) ends
             // anywhere; a side ends at its corner.
             const bool kort = std::hypot(s.x2 - s.x1, s.y2 - s.y1) < h;
-            if (!kort && (std::hypot(s.x1 - mx, s.y1 - my) < 1.5 * h || std::hypot(s.x2 - mx, s.y2 - my) < 1.5 * h))
+            // A tenth of a height short of the reader's reach: the ink's
+            // middle, which a reader of the paper takes, lies a little off
+            // the middle of the box taken here.
+            const double nära = 1.4 * h;
+            if (!kort && (std::hypot(s.x1 - mx, s.y1 - my) < nära || std::hypot(s.x2 - mx, s.y2 - my) < nära)) {
                 egna.push_back(nummer[k]);
+                vidÄnden.push_back(k);
+            }
             const double d = PunktTillSträcka(mx, my, s);
             if (d < närmast) {
                 närmast = d;
@@ -235,11 +242,23 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         }
         if (genomMitten >= 0 && !ÄrPunktnamn(g.text)) egna.push_back(genomMitten);
 
+        // A place the label moves to may cross a stroke it names for ending
+        // near it only where that end is still near: a point name moved
+        // away from its point is not left on the point's lines.
+        const Etikettplatser::Villkor nogaÄnden = [&](const Etikettruta& r) {
+            const double nx = r.MittX(), ny = r.MittY(), nära = 1.4 * h;
+            return std::all_of(vidÄnden.begin(), vidÄnden.end(), [&](std::size_t k) {
+                const Streck& s = m_streck[k];
+                const Etikettruta större{r.x - s.halv, r.y - s.halv, r.b + 2 * s.halv, r.h + 2 * s.halv};
+                return !Korsar(större, s.x1, s.y1, s.x2, s.y2) || std::hypot(s.x1 - nx, s.y1 - ny) < nära ||
+                       std::hypot(s.x2 - nx, s.y2 - ny) < nära;
+            });
+        };
         double dx = 0, dy = 0;
         bool klar = här.Fri(g.ruta, egna);
         Etikettruta slut = g.ruta;
         if (!klar && !g.fast) {
-            if (auto r = platser.Sök(g.ruta, 2 * h, egna)) {
+            if (auto r = platser.Sök(g.ruta, 2 * h, egna, nogaÄnden)) {
                 slut = *r;
                 dx = r->x - g.ruta.x;
                 dy = r->y - g.ruta.y;
@@ -250,7 +269,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             // Smaller type about the same middle.
             for (const double s : {0.9, 0.8, 0.7}) {
                 const Etikettruta mindre{mx - s * g.ruta.b / 2, my - s * g.ruta.h / 2, s * g.ruta.b, s * g.ruta.h};
-                const auto r = platser.Sök(mindre, 2 * h, egna);
+                const auto r = platser.Sök(mindre, 2 * h, egna, nogaÄnden);
                 if (!r) continue;
                 slut = *r;
                 const double nx = r->MittX(), ny = r->MittY();

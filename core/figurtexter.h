@@ -10,7 +10,9 @@
 // is reported in OplaceradeEtiketter().
 //
 // A label names the strokes at least a label height long that end within
-// one and a half label heights of its middle (the sides at a corner it names) and, unless it is a point name
+// 1.4 label heights of its middle (the sides at a corner it names; a place
+// it moves to may cross them only where their end is still that near) and,
+// unless it is a point name
 // (a capital letter, perhaps with a digit or a prime), the one stroke that
 // runs through its middle (a length written on its side). A grid or a
 // hatching (five or more level or upright lines alike) lies under every

@@ -979,18 +979,39 @@ void frmUtKoordinatsystem::Tallinje(double BreddIn, double LägstaIn, double Hö
     const std::array<std::pair<std::optional<double>, const QString*>, 5> pilar{{
         {PilLäge1In, &PilBet1In}, {PilLäge2In, &PilBet2In}, {PilLäge3In, &PilBet3In},
         {PilLäge4In, &PilBet4In}, {PilLäge5In, &PilBet5In}}};
+    // A label whose width would meet a label already written on its row
+    // goes up a row of labels (two text rows, room for a fraction), and its
+    // arrow's shaft reaches up to it.
+    struct Skriven {
+        double från, till;
+        int rad;
+    };
+    std::vector<Skriven> skrivna;
+    const double radsteg = 2.2 * ut.TextHeight(QStringLiteral("H"));
+    const double mellanrum = 0.5 * ut.TextWidth(QStringLiteral("0"));
     for (const auto& [läge, bet] : pilar) {
         if (!läge || CSng(*läge) < L) continue;
         const Heltal XA = CInt(x1 + (CSng(*läge) - L) * w / D);
         if (XA - 0.01 * b < x || XA + 0.01 * b > x + b) continue;  // outside the figure
         ut.SetDrawWidth(1);
+        int rad = 0;
+        double wT = 0;
+        if (!bet->isEmpty()) {
+            wT = Ordlängd(*bet);
+            const double från = XA - 0.5 * wT - mellanrum, till = XA + 0.5 * wT + mellanrum;
+            while (std::any_of(skrivna.begin(), skrivna.end(), [&](const Skriven& s) {
+                return s.rad == rad && från < s.till && s.från < till;
+            }))
+                ++rad;
+            skrivna.push_back({från, till, rad});
+        }
         ut.Line(XA, y + 0.32 * b, XA, y + 0.39 * b);
+        if (rad > 0) ut.Line(XA, y + 0.32 * b - rad * radsteg, XA, y + 0.32 * b);
         ut.Line(XA - 0.01 * b, y + 0.37 * b, XA, y + 0.39 * b);
         ut.Line(XA + 0.01 * b, y + 0.37 * b, XA, y + 0.39 * b);
         if (!bet->isEmpty()) {
-            const double wT = Ordlängd(*bet);
             ut.SetCurrentX(XA - 0.5 * wT);
-            ut.SetCurrentY(y + 0.25 * b);
+            ut.SetCurrentY(y + 0.25 * b - rad * radsteg);
             SkrivOrd(CInt(ut.CurrentX()), CInt(ut.CurrentY()), *bet);
         }
     }

@@ -625,6 +625,56 @@ TEST_F(Koordinatfigur, Tallinjen) {
     EXPECT_EQ(t.back().y1, CInt(0.25 * 9000));
 }
 
+// Two arrows a third of a unit apart on a narrow line: their fraction labels
+// would meet, so the second goes up a row of labels, wholly above the first,
+// with its arrow's shaft drawn up to it; the arrows themselves stay where
+// they point. Labels far apart stay on the row over the arrows.
+TEST_F(Koordinatfigur, TallinjensEtiketterSomMötsStaplas) {
+    struct Fall {
+        double a, b;
+        bool staplas;
+    };
+    for (const Fall f : {Fall{-5.0 / 6, -7.0 / 6, true}, Fall{-5.0 / 6, -13.0 / 6, false}}) {
+        SCOPED_TRACE(f.b);
+        SättLäge(0, 0);
+        k.Tallinje(2700, -3, 3, 1.0 / 6, -3, 1, f.a, QStringLiteral("-ß5÷6¶"), f.b,
+                   f.b < -2 ? QStringLiteral("-2ß1÷6¶") : QStringLiteral("-1ß1÷6¶"));
+        const Logg l = Ta();
+        // The pieces of the first label are printed before the second arrow.
+        std::size_t andraPilen = 0;
+        int pilar = 0;
+        for (std::size_t i = 0; i < l.size(); ++i)
+            if (l[i].slag == Ritslag::Linje && l[i].y1 == CInt(0.32 * 2700) && l[i].y2 == CInt(0.39 * 2700) &&
+                ++pilar == 2)
+                andraPilen = i;
+        ASSERT_EQ(pilar, 2);
+        double förstaTopp = 1e9, andraBotten = -1e9, andraTopp = 1e9;
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            if (l[i].slag != Ritslag::Text || l[i].text.trimmed().isEmpty()) continue;
+            if (l[i].y1 > 0.3 * 2700) continue;   // the scale numbers
+            yta.SetFontSize(l[i].läge.storlek);
+            if (i < andraPilen) {
+                förstaTopp = std::min(förstaTopp, l[i].y1);
+            } else {
+                andraTopp = std::min(andraTopp, l[i].y1);
+                andraBotten = std::max(andraBotten, l[i].y1 + yta.TextHeight(l[i].text));
+            }
+        }
+        const double xB = l[andraPilen].x1;
+        const bool skaft = std::any_of(l.begin(), l.end(), [&](const Ritning& d) {
+            return d.slag == Ritslag::Linje && d.x1 == xB && d.x2 == xB && d.y2 == CInt(0.32 * 2700) &&
+                   d.y1 < andraBotten + 20 && d.y1 > andraTopp;
+        });
+        if (f.staplas) {
+            EXPECT_LE(andraBotten, förstaTopp);
+            EXPECT_TRUE(skaft);
+        } else {
+            EXPECT_GT(andraBotten, förstaTopp);
+            EXPECT_FALSE(skaft);
+        }
+    }
+}
+
 // A tick that should be 0 is reached in single precision as a hair below
 // or above it (10 * 0.01 - 0.1 is about -7e-9; 12 * 0.1 - 1.2 is below 0
 // where the multiply and the add are fused); its scale number reads 0,

@@ -315,13 +315,7 @@ bool Undantas(int moment, int nr, char bild) {
         {23, 89, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
         {23, 91, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
         {23, 92, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
-        {30, 16, "f", "öppet: mittpunktens namn korsas av en diagonal (1 av 100 frön)"},
-        {30, 16, "s", "öppet: mittpunktens namn korsas av en diagonal (1 av 100 frön)"},
-        {45, 21, "s", "öppet: områdets text i delar vars vita rutor täcker varandra"},
-        {45, 22, "s", "öppet: områdets text i delar vars vita rutor täcker varandra"},
-        {45, 23, "s", "öppet: områdets text i delar vars vita rutor täcker varandra"},
-        {55, 36, "s", "öppet: siffra och decimalkomma i smal figur nuddar varandra"},
-        {55, 37, "s", "öppet: siffra och decimalkomma i smal figur nuddar varandra"},
+        {45, 23, "s", "öppet: en brant linje går genom områdets text till vänster om y-axeln (10 av 100 frön)"},
     };
     return std::any_of(lista.begin(), lista.end(), [&](const Undantag& u) {
         return u.moment == moment && u.nr == nr && u.bild[0] == bild;
@@ -377,7 +371,7 @@ protected:
         if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild)
             for (const Ritning& d : yta.Logg())
                 std::cerr << static_cast<int>(d.slag) << " " << d.x1 << "," << d.y1 << " " << d.x2 << "," << d.y2
-                          << " w" << d.läge.linjebredd << " f" << static_cast<int>(d.form) << " o"
+                          << " w" << d.läge.linjebredd << " s" << d.läge.storlek << " f" << static_cast<int>(d.form) << " o"
                           << !d.läge.genomskinligText << " '" << d.text.toStdString() << "'\n";
         // A label the rule found no place for is a fault even where the
         // reading above lets it pass.
@@ -553,6 +547,41 @@ TEST_F(EtikettsvepetsKontroll, RegelnFlyttarOchRapporterar) {
     ASSERT_EQ(OplaceradeEtiketter().size(), 1);
     EXPECT_TRUE(OplaceradeEtiketter().front().startsWith(QStringLiteral("WWW")));
     EXPECT_DOUBLE_EQ(yta.Logg().back().x1, 100);
+    OplaceradeEtiketter().clear();
+}
+
+// A circle's centre named below it, between two radii, where an angle's
+// text and three more letters already stand: the name moves, and where it lands no radius
+// crosses it away from the centre (the radii are its point's lines only
+// near the point).
+TEST_F(EtikettsvepetsKontroll, PunktnamnFlyttasInteUtPåSinaLinjer) {
+    const auto skriv = [&](double x, double y, const QString& t) {
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        yta.Print(t);
+    };
+    yta.TömLogg();
+    OplaceradeEtiketter().clear();
+    yta.SetFontName(QStringLiteral("Times New Roman"));
+    yta.SetFontSize(24.8571f);
+    yta.SetDrawWidth(8);
+    yta.BörjaFigur(600, 900, 8700);
+    yta.Line(4950, 5250, 2780, 8350);
+    yta.Line(4950, 5250, 7382, 8149);
+    yta.Line(4820, 5120, 5080, 5380);
+    yta.Line(5080, 5120, 4820, 5380);
+    yta.SetFontTransparent(false);
+    skriv(4861.6, 5793.26, QStringLiteral("x"));
+    yta.SetFontTransparent(true);
+    skriv(4300, 5250, QStringLiteral("z"));
+    skriv(5150, 5400, QStringLiteral("w"));
+    skriv(4250, 5650, QStringLiteral("v"));
+    const QString m = QStringLiteral("M");
+    skriv(4950 - yta.TextWidth(m) / 2, 5250 + 0.4 * yta.TextHeight(m), m);
+    yta.AvslutaFigur();
+    const std::vector<Fel> fel = Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 600, 900, 8700);
+    for (const Fel& f : fel) ADD_FAILURE() << f.text;
+    EXPECT_TRUE(OplaceradeEtiketter().isEmpty());
     OplaceradeEtiketter().clear();
 }
 

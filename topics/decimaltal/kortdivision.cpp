@@ -13,8 +13,10 @@
 #include "core/slumptal.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
+#include "core/utyta.h"
 #include "topics/naturligatal/naturligatal_intern.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zok {
@@ -124,11 +126,34 @@ void Uppställd(const naturligatal::Rutnät& nät, const Rutnätsmått& m, const
     nät.Tal(m.dx, m.dy, v.d);
 }
 
+// A decimal comma at grid position (x, y), after the digits printed from
+// column x0 one column apart (siffror, the first at x0 + 1): where the ink
+// of the digit before it (in the digits' size, which a narrow grid keeps
+// large for its columns) reaches past x, the comma starts where that ink
+// ends.
+template <std::size_t N>
+void Komma(const naturligatal::Rutnät& nät, double x, double y, double x0, const std::array<int, N>& siffror,
+           int antal) {
+    Yta& ut = Ut();
+    double start = nät.X(x);
+    int före = 0;
+    for (int j = 1; j <= antal && j < static_cast<int>(N); ++j)
+        if (x0 + j < x) före = j;
+    if (före > 0) {
+        nät.Storlek(9);
+        const QString siffra = QString::number(siffror[static_cast<std::size_t>(före)]);
+        start = std::max(start, nät.X(x0 + före) + ut.TextWidth(QStringLiteral(" ") + siffra));
+    }
+    nät.Storlek(14);
+    ut.SetCurrentX(start);
+    ut.SetCurrentY(nät.Y(y));
+    ut.Print(QStringLiteral(","), true);
+}
+
 void Likhet(const naturligatal::Rutnät& nät, const Rutnätsmått& m, const Divisionsdata& v) {
     nät.Storlek(10);
     nät.Text(m.lx, 4.95, QStringLiteral("="));
-    nät.Storlek(14);
-    nät.Text(m.p - v.k, 3.4, QStringLiteral(","));
+    Komma(nät, m.p - v.k, 3.4, m.ax, v.a, m.n);
     nät.Tjocklek(3);
     nät.Linje(1.5, 5.5, m.r, 5.5);
     nät.Tillbaka(0.1 * nät.Bredd());
@@ -149,8 +174,7 @@ void Svarsrutnät(const Rutnätsmått& m, const QString& Parameter, float BreddI
     const bool helaSiffror = v.a[1] >= v.d;
     const int antal = helaSiffror ? m.n : m.n - 1;
     for (int j = 1; j <= antal; ++j) nät.Tal(m.qx + j, m.qy, v.q[static_cast<std::size_t>(j)]);
-    nät.Storlek(14);
-    nät.Text(m.qk - (helaSiffror ? v.k : v.k + 1), 4.5, QStringLiteral(","));
+    Komma(nät, m.qk - (helaSiffror ? v.k : v.k + 1), 4.5, m.qx, v.q, antal);
     int rest = 0;
     for (int i = 1; i <= m.L; ++i) {
         rest = (10 * rest + v.a[static_cast<std::size_t>(i)]) % v.d;

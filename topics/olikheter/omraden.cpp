@@ -92,6 +92,31 @@ void Etikett(const QString& text, double x, double y, double x0, double Bredd) {
     ut.Print(text, true);
 }
 
+// A caption over the y axis's end or its scale numbers: it stands left of
+// the axis (the axis letter and the scale numbers are on its right), in
+// smaller type down to seven tenths where it is too wide for that, and where
+// even that is too wide, where Etikett puts it.
+void EtikettVidYaxeln(const QString& text, double x, double y, double x0, double Bredd) {
+    Yta& ut = Ut();
+    const float storlek = ut.FontSize();
+    double w = ut.TextWidth(text);
+    for (const float s : {0.9f, 0.8f, 0.7f}) {
+        if (x0 + 0.48 * Bredd - w >= x0 + 0.01 * Bredd) break;
+        ut.SetFontSize(storlek * s);
+        w = ut.TextWidth(text);
+    }
+    const double vänster = x0 + 0.48 * Bredd - w;
+    if (vänster < x0 + 0.01 * Bredd) {
+        ut.SetFontSize(storlek);
+        Etikett(text, x, y, x0, Bredd);
+        return;
+    }
+    ut.SetCurrentX(std::min(x, vänster));
+    ut.SetCurrentY(y);
+    ut.Print(text, true);
+    ut.SetFontSize(storlek);
+}
+
 void SkrivRegion(Byte Nr, const QString& fråga, const QString& lösning, const QString& svar,
                  const QString& frågedata, const QString& svarsdata) {
     SkrivUppgift(Nr, fråga, lösning, svar, 0, 11);
@@ -240,7 +265,7 @@ void LinjeregionsSvar(const QString& Parameter, float Bredd) {
     f.ut.SetFontTransparent(false);
     const QString text = Txt("Området ", s == 1 ? "y > " : "y < ", TalTillSträng(t / 10.f, 1, false), "x ",
                              m < 0 ? " - " : " + ", std::abs(m), " ");
-    Etikett(text, f.x0 + 0.2 * Bredd, f.y0 + (s == 1 ? 0.08 : 0.87) * Bredd, f.x0, Bredd);
+    EtikettVidYaxeln(text, f.x0 + 0.2 * Bredd, f.y0 + (s == 1 ? 0.08 : 0.87) * Bredd, f.x0, Bredd);
 }
 
 }  // namespace
@@ -275,7 +300,7 @@ void frmOlikheter::Nr21s(Byte, const QString& Parameter, float Bredd) {
     f.ut.SetFontTransparent(false);
     f.ut.SetFontSize(Bredd / 300.0);
     const QString text = Txt(" Området y ", a < 0 ? "< " : "> ", a, " ");
-    Etikett(text, f.x0 + 0.3 * Bredd, f.y0 + (a < 0 ? 0.85 : 0.05) * Bredd, f.x0, Bredd);
+    EtikettVidYaxeln(text, f.x0 + 0.3 * Bredd, f.y0 + (a < 0 ? 0.85 : 0.05) * Bredd, f.x0, Bredd);
 }
 
 void frmOlikheter::Nr22F(Byte, const QString& Parameter, float Bredd) {

@@ -248,7 +248,34 @@ protected:
         const Divisionsmått& m = DivMått(typ);
         RitaDec(typ, bild, data, static_cast<float>(W), x0, y0);
         const Divisionsbild väntad = VäntadDivision(m, data, bild[0] == 's' || bild[0] == 'S');
-        EXPECT_EQ(Som(Celler(W, m.C, 12, x0, y0)), väntad.texter) << typ << bild << " " << data.toStdString();
+        // A comma stands at its place, or, where the digit before it is
+        // printed wider than that, right after it: never before its place
+        // and never on the digit; everything else exactly at its place.
+        const std::vector<Cell> celler = Celler(W, m.C, 12, x0, y0);
+        std::vector<Plats3> utan, väntadUtan, komman, väntadeKomman;
+        for (const Plats3& t : Som(celler)) (std::get<2>(t) == "," ? komman : utan).push_back(t);
+        for (const Plats3& t : väntad.texter) (std::get<2>(t) == "," ? väntadeKomman : väntadUtan).push_back(t);
+        EXPECT_EQ(utan, väntadUtan) << typ << bild << " " << data.toStdString();
+        ASSERT_EQ(komman.size(), väntadeKomman.size());
+        const double kolumn = std::nearbyint(std::nearbyint(W) / m.C);
+        for (std::size_t i = 0; i < komman.size(); ++i) {
+            const auto [x, y, t] = komman[i];
+            EXPECT_EQ(y, std::get<1>(väntadeKomman[i]));
+            EXPECT_GE(x, std::get<0>(väntadeKomman[i]) - 1e-9) << typ << bild << " " << data.toStdString();
+            EXPECT_LE(x, std::get<0>(väntadeKomman[i]) + 0.5) << typ << bild << " " << data.toStdString();
+            // The digit before it on its row (the dividend's or the quotient's).
+            const double rad = y == 4.5 ? m.qy : m.ay;
+            const double plats = std::get<0>(väntadeKomman[i]);
+            const Cell* före = nullptr;
+            for (const Cell& c : celler)
+                if (c.y == rad && c.text != QStringLiteral(",") && c.x < plats && (!före || c.x > före->x)) före = &c;
+            if (!före) continue;
+            const float storlek = yta.FontSize();
+            yta.SetFontSize(före->storlek);
+            const double slut = före->x + yta.TextWidth(QStringLiteral(" ") + före->text) / kolumn;
+            yta.SetFontSize(storlek);
+            EXPECT_GE(x, slut - 0.01) << typ << bild << " " << data.toStdString() << " komma på siffran";
+        }
         EXPECT_EQ(Som4(Linjer(W, m.C, 12, x0, y0)), Som4(väntad.linjer)) << typ << bild << " " << data.toStdString();
         // The end state: below the top by a tenth of the width, the last size and width set.
         EXPECT_FLOAT_EQ(yta.CurrentX(), static_cast<float>(x0));
@@ -265,14 +292,13 @@ TEST_F(Kortdivisioner, RäknadeExempel) {
     // The worked cases spelled out.
     RitaDec(32, "s", QString::fromUtf8("267£3£89£1"));
     auto c = Som(Celler(9000, 11, 12));
-    for (const Plats3& x : {Plats3{7, 5, " 8 "}, Plats3{8, 5, " 9 "}, Plats3{7.7, 4.5, ","}, Plats3{2.45, 3.2, " 2 "},
-                            Plats3{3.45, 3.2, " 2 "}, Plats3{3.72, 3.4, ","}})
+    for (const Plats3& x : {Plats3{7, 5, " 8 "}, Plats3{8, 5, " 9 "}, Plats3{2.45, 3.2, " 2 "},
+                            Plats3{3.45, 3.2, " 2 "}})
         EXPECT_NE(std::find(c.begin(), c.end(), x), c.end()) << std::get<0>(x) << "," << std::get<1>(x);
     RitaDec(36, "S", QString::fromUtf8("93273£3£31091£3"));
     c = Som(Celler(9000, 15, 12));
     EXPECT_NE(std::find(c.begin(), c.end(), Plats3{4.45, 3.2, " 2 "}), c.end());
     EXPECT_NE(std::find(c.begin(), c.end(), Plats3{10.9, 4.95, " 0 "}), c.end());
-    EXPECT_NE(std::find(c.begin(), c.end(), Plats3{10.7, 4.5, ","}), c.end());
     EXPECT_EQ(Linjer(9000, 15, 12).size(), 2u);   // one stroke and the bar
 }
 
