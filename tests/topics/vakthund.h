@@ -12,10 +12,25 @@
 
 namespace zok::test {
 
+// Code built with AddressSanitizer runs several times slower (and more so on
+// a machine busy with the rest of the suite): a step there gets five times
+// its limit, which still ends an endless loop.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kVakthundFaktor = 5;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr int kVakthundFaktor = 5;
+#else
+inline constexpr int kVakthundFaktor = 1;
+#endif
+#else
+inline constexpr int kVakthundFaktor = 1;
+#endif
+
 class Vakthund {
 public:
     Vakthund(std::string vad, std::chrono::seconds gräns)
-        : m_vad(std::move(vad)), m_tråd([this, gräns] { Vakta(gräns); }) {}
+        : m_vad(std::move(vad)), m_tråd([this, gräns] { Vakta(gräns * kVakthundFaktor); }) {}
     ~Vakthund() {
         {
             std::lock_guard lås(m_mutex);
