@@ -28,7 +28,7 @@ void Kopiera(int från, int till) { KopieraUppgift(Plats(från), Plats(till)); }
 // A move field: the number it is (LäsRutetal; 0 for an empty field, which
 // names no exercise), rounded with halves to even. A number beyond the
 // double range is infinitely large.
-double Flyttnummer(const QString& text) { return HalvaTillJämn(LäsRutetal(text).value_or(0)); }
+double Flyttnummer(const QString& text) { return LäsRutetal(text, kHeltal).value_or(0); }
 
 }  // namespace
 
@@ -174,7 +174,7 @@ void frmDiverse::VisaTaBort() {
 }
 
 void frmDiverse::cmdOKBytNummer_Click() {
-    if (const auto inteTal = IckeTalIRutorna({&txtNummerNu, &txtNyttNummer})) {
+    if (const auto inteTal = IckeTalIRutorna({&txtNummerNu, &txtNyttNummer}, kHeltal)) {
         Dialog().Pip();
         Dialog().Meddelande(*inteTal, Knappar::OK, kOjDå);
         return;

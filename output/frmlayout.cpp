@@ -388,7 +388,7 @@ std::optional<QString> Fältfel(const QString& fältnamn, const QString& text, L
     const QString kvar = QStringLiteral("Det gamla värdet står kvar. ");
     if (text.trimmed().isEmpty()) return Txt("Rutan ´´", fältnamn, "´´ ", kFårInteVaraTom.toLower(), ". ", kvar);
     const std::optional<Långt> v = FältetsTal(text);
-    if (!v) return InteEttTalText(fältnamn, text) + kvar;
+    if (!v) return InteEttTalText(fältnamn, text, kHeltal) + kvar;
     // The message names what was typed, not the value it rounds to.
     if (*v < minst || *v > störst)
         return Txt("Rutan ´´", fältnamn, "´´ kan inte ha värdet ", SkrivetIRutan(text), ". ", utanför, ". ", kvar);

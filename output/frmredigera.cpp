@@ -122,12 +122,12 @@ void frmRedigeraNummer::Form_Load() {
 void frmRedigeraNummer::cmdFortsätt_Click() {
     // Slot numbers are 0 (the preview's slot) to 120; no other number has
     // texts to edit.
-    if (const auto inteTal = IckeTalIRutorna({&txtNummer})) {
+    if (const auto inteTal = IckeTalIRutorna({&txtNummer}, kHeltal)) {
         Dialog().Pip();
         Dialog().Meddelande(*inteTal, Knappar::OK, QStringLiteral("Oj Då !"));
         return;
     }
-    const double nr = HalvaTillJämn(LäsRutetal(txtNummer.Text()).value_or(0));   // an empty box: slot 0
+    const double nr = LäsRutetal(txtNummer.Text(), kHeltal).value_or(0);   // an empty box: slot 0
     if (nr < 0 || nr > HögstaPlats) {
         Dialog().Pip();
         Dialog().Meddelande(kOgiltigtRedigeraNummer, Knappar::OK, QStringLiteral("Oj Då !"));

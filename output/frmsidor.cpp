@@ -400,7 +400,7 @@ void frmSidor::cmdSkrivUt_Click() {
     const std::optional<Långt> antal = FältetsTal(txtAntalVarianter.Text());
     if (!antal && !txtAntalVarianter.Text().trimmed().isEmpty()) {
         Dialog().Pip();
-        Dialog().Meddelande(InteEttTalText(QStringLiteral("Antal varianter"), txtAntalVarianter.Text()), Knappar::OK,
+        Dialog().Meddelande(InteEttTalText(QStringLiteral("Antal varianter"), txtAntalVarianter.Text(), kHeltal), Knappar::OK,
                             kStopp);
         return;
     }
@@ -668,7 +668,10 @@ void frmSidor::cmdBacka5_Click() {
         if (!verktyg) return;
         verktyg->Load();
         verktyg->Show();
+        // The tool's figure leaves the page window, and with it the tool's
+        // way of printing.
         RitVerktygAktivt()[*k] = false;
+        l.FrånRitverktyg = false;
         Unload();
         Fönster<frmDiverse>().Unload();
         return;

@@ -18,7 +18,7 @@ namespace {
 
 // A field's number (LäsRutetal; an empty field 0); a number beyond the
 // double range is out of every range.
-double Fälttal(const QString& text) { return LäsRutetal(text).value_or(0); }
+double Fälttal(const QString& text, Talform form = kDecimaltal) { return LäsRutetal(text, form).value_or(0); }
 
 }  // namespace
 
@@ -96,14 +96,17 @@ void frmVisningPåSkärmen::Form_Load() {
 }
 
 bool frmVisningPåSkärmen::LäsFälten() {
-    if (const auto inteTal = IckeTalIRutorna({&txtProcent, &txtHöger, &txtNer})) {
+    // The length scale may have decimals; the moves are whole percents.
+    auto inteTal = IckeTalIRutorna({&txtProcent});
+    if (!inteTal) inteTal = IckeTalIRutorna({&txtHöger, &txtNer}, kHeltal);
+    if (inteTal) {
         Dialog().Pip();
         Dialog().Meddelande(*inteTal, Knappar::OK, kVisningRubrik);
         return false;
     }
     const double skala = Fälttal(txtProcent.Text());
-    const double höger = Fälttal(txtHöger.Text());
-    const double ner = Fälttal(txtNer.Text());
+    const double höger = Fälttal(txtHöger.Text(), kHeltal);
+    const double ner = Fälttal(txtNer.Text(), kHeltal);
     if (!(skala >= kMinstaLängdskala && skala <= kStörstaLängdskala)) {
         Dialog().Pip();
         Dialog().Meddelande(LängdskalaUtanförText(), Knappar::OK, kVisningRubrik);

@@ -1,10 +1,11 @@
 #pragma once
 // Numbers the teacher types into the layout and page windows and the drills
 // (column counts, type sizes, extra rows, variants, table ranges, counts).
-// A field holds a number when its whole text is one (LäsRutetal: a sign,
-// the digits 0 to 9, a decimal comma or point, blanks around it); its value
-// is that number rounded to a whole number with halves to even, and a text
-// that is no number has none. What is typed can be anything, so the reading
+// Every one of them counts something, so a field holds a number when its
+// whole text is a whole number (LäsRutetal with kHeltal: a sign, the digits
+// 0 to 9, blanks around it); a decimal ("2,6") is no number of the field,
+// refused with the field's message like any other text, never rounded to
+// a value nobody typed. What is typed can be anything, so the reading
 // never overflows: a number beyond -kFältgräns..kFältgräns reads as the
 // nearer bound, and every use checks its own range before the value reaches
 // a byte.
@@ -18,7 +19,7 @@
 
 namespace zok {
 
-std::optional<Långt> FältetsTal(const QString& text, Talform form = kDecimaltal);
+std::optional<Långt> FältetsTal(const QString& text, Talform form = kHeltal);
 // The bound a field's value is held to, either sign.
 inline constexpr Långt kFältgräns = 1000000;
 

@@ -7,7 +7,7 @@
 namespace zok {
 
 Långt TypatHeltal(const QString& text) {
-    double v = LäsRutetal(text).value_or(0);
+    double v = LäsRutetal(text, kHeltal).value_or(0);
     v = std::clamp(v, static_cast<double>(-kStörstaTypadeTal), static_cast<double>(kStörstaTypadeTal));
     return CLng(v);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Counts typed by the teacher. A count box holds a number (LäsRutetal) or
-// is refused by its window (IckeTalIRutorna) before it is used; the number
-// is rounded, and what the teacher types can be anything, so the reading
+// Counts typed by the teacher. A count box holds a whole number (LäsRutetal
+// with kHeltal) or is refused by its window (IckeTalIRutorna with kHeltal)
+// before it is used; a decimal is no count, and what the teacher types can be anything, so the reading
 // never overflows and the checks give the windows' own refusals.
 
 #include "core/omvandla.h"
@@ -14,8 +14,8 @@ namespace zok {
 
 inline constexpr Långt kStörstaTypadeTal = 1000000;
 
-// The number a typed text is (LäsRutetal; 0 for an empty box or a text that
-// is no number), rounded to a whole number with halves to even. Held within
+// The whole number a typed text is (0 for an empty box or a text that is no
+// whole number). Held within
 // -1000000..1000000: a number beyond, also one beyond the range of numbers,
 // gives the nearer bound.
 Långt TypatHeltal(const QString& text);

@@ -386,7 +386,7 @@ void frmSnabbslumpning::cmdSlumpaUppgifterna_Click() {
                             QStringLiteral("Du måste ändra dina val  ! "));
         return;
     }
-    if (const auto inteTal = IckeTalIRutorna({&txtÖnskatAntal})) {
+    if (const auto inteTal = IckeTalIRutorna({&txtÖnskatAntal}, kHeltal)) {
         Dialog().Meddelande(*inteTal, Knappar::OK, kKanInteFortsättaUtrop);
         return;
     }

@@ -368,7 +368,7 @@ void frmUppgifter::cmdAcceptera_Click() {
         return;
     }
     Urval& v = Valda();
-    if (const auto inteTal = IckeTalIRutorna({&txtAntal})) {
+    if (const auto inteTal = IckeTalIRutorna({&txtAntal}, kHeltal)) {
         Dialog().Pip();
         Dialog().Meddelande(*inteTal);
         return;

@@ -119,7 +119,7 @@ void frmMultiplikationstabellen::cmdFortsätt_Click() {
         return;
     }
     if (!tal && !txtAntal.Text().trimmed().isEmpty()) {
-        Dialog().Meddelande(InteEttTalText(QStringLiteral("Antal uppgifter"), txtAntal.Text()), Knappar::OK,
+        Dialog().Meddelande(InteEttTalText(QStringLiteral("Antal uppgifter"), txtAntal.Text(), kHeltal), Knappar::OK,
                             kKanInteFortsätta);
         return;
     }

@@ -197,7 +197,7 @@ void frmAdditionSubtraktion::cmdFortsätta_Click() {
     for (const auto& [ruta, namn] : rutor) {
         if (ruta->Text().trimmed().isEmpty() || FältetsTal(ruta->Text())) continue;
         Dialog().Pip();
-        Dialog().Meddelande(InteEttTalText(QString::fromUtf8(namn), ruta->Text()), Knappar::OK,
+        Dialog().Meddelande(InteEttTalText(QString::fromUtf8(namn), ruta->Text(), kHeltal), Knappar::OK,
                             kKanInteFortsätta);
         return;
     }

@@ -149,15 +149,21 @@ TEST_F(Drillfönster, SnabbaFrånMenynRefuseringarBladetOchTillbaka) {
         Klicka(s.cmdFortsätt);
     }
     Skriv(s.txtAntal, QStringLiteral("abc"));
-    dialoger->VäntaMeddelande(QStringLiteral("Rutan ´´Antal uppgifter´´ ska ha ett tal, inte ´´abc´´. "), Svar::OK,
+    dialoger->VäntaMeddelande(QStringLiteral("Rutan ´´Antal uppgifter´´ ska ha ett helt tal, inte ´´abc´´. "), Svar::OK,
                               kKanInteFortsätta);
     Klicka(s.cmdFortsätt);
     EXPECT_EQ(dialoger->AntalPip(), 0);
     EXPECT_EQ(Valda().AntalValda, 0);
     EXPECT_FALSE(Fönster<frmLayout>().Laddat());
 
-    // 16.6 is 17 items; additions only: two columns, size 19.
-    Skriv(s.txtAntal, QStringLiteral("16.6"));
+    // A count is whole: "16,6" is refused by what was typed.
+    Skriv(s.txtAntal, QStringLiteral("16,6"));
+    dialoger->VäntaMeddelande(QStringLiteral("Rutan ´´Antal uppgifter´´ ska ha ett helt tal, inte ´´16,6´´. "),
+                              Svar::OK, kKanInteFortsätta);
+    Klicka(s.cmdFortsätt);
+    EXPECT_EQ(Valda().AntalValda, 0);
+    // 17 items; additions only: two columns, size 19.
+    Skriv(s.txtAntal, QStringLiteral("17"));
     Klicka(s.cmdFortsätt);
     frmLayout& layout = Fönster<frmLayout>();
     ASSERT_TRUE(layout.Visas());
@@ -173,11 +179,10 @@ TEST_F(Drillfönster, SnabbaFrånMenynRefuseringarBladetOchTillbaka) {
     EXPECT_FALSE(Layout().FrånMultiplikationstabellen);
     EXPECT_EQ(s.chkA(1).Value(), 1);
     EXPECT_TRUE(s.opt1(3).Value());
-    EXPECT_EQ(s.txtAntal.Text(), QStringLiteral("16.6"));
+    EXPECT_EQ(s.txtAntal.Text(), QStringLiteral("17"));
 
-    // 16.5 rounds to the even 16. Division only: the last item is a
-    // division, so size 17.
-    Skriv(s.txtAntal, QStringLiteral("16.5"));
+    // 16 items. Division only: the last item is a division, so size 17.
+    Skriv(s.txtAntal, QStringLiteral("16"));
     KlickaVal(s.chkA(1));
     KlickaVal(s.chkA(4));
     Klicka(s.cmdFortsätt);

@@ -58,9 +58,8 @@ TEST_F(Diverse, FlyttaEnUppgift) {
         {"2", "5", {1, 3, 4, 5, 2}, 2, 5},
         {"3", "4", {1, 2, 4, 3, 5}, 3, 4},
         {"3", "3", {1, 2, 3, 4, 5}, 3, 3},
-        {" 2,9", "1", {3, 1, 2, 4, 5}, 3, 1},    // a decimal comma, rounded
-        {"4.5", "1", {4, 1, 2, 3, 5}, 4, 1},     // a half goes to the even neighbour
-        {"1.5", "5", {1, 3, 4, 5, 2}, 2, 5},
+        {" 3", "1 ", {3, 1, 2, 4, 5}, 3, 1},     // blanks round the number
+        {"+4", "1", {4, 1, 2, 3, 5}, 4, 1},
     };
     for (const auto& f : fall) {
         Fem();
@@ -94,13 +93,15 @@ TEST_F(Diverse, NummerUtanUppgiftVägras) {
         {"7", "", förHögt, kOjDå},   // too high comes first, also with the other field empty
         {"", "", kBådaNumren, kSkärpning},
         {"0", "2", kBådaNumren, kSkärpning},
-        {"abc", "1", QStringLiteral("Rutan ´´Flytta uppgift nummer´´ ska ha ett tal, inte ´´abc´´. "), kOjDå},
-        {"1", "2 st", QStringLiteral("Rutan ´´Uppgiftens nya nummer´´ ska ha ett tal, inte ´´2 st´´. "), kOjDå},
-        {"-0.4", "1", kBådaNumren, kSkärpning},
+        {"abc", "1", QStringLiteral("Rutan ´´Flytta uppgift nummer´´ ska ha ett helt tal, inte ´´abc´´. "), kOjDå},
+        {"1", "2 st", QStringLiteral("Rutan ´´Uppgiftens nya nummer´´ ska ha ett helt tal, inte ´´2 st´´. "), kOjDå},
+        // Exercise numbers are whole: a decimal is refused by what was typed.
+        {"-0.4", "1", QStringLiteral("Rutan ´´Flytta uppgift nummer´´ ska ha ett helt tal, inte ´´-0.4´´. "), kOjDå},
+        {"2,9", "1", QStringLiteral("Rutan ´´Flytta uppgift nummer´´ ska ha ett helt tal, inte ´´2,9´´. "), kOjDå},
         {"-1", "2", förHögt, kOjDå},
         {"2", "40000", förHögt, kOjDå},
         {"9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999", "1", förHögt, kOjDå},
-        {"4.6", "1", förHögt, kOjDå},
+        {"4.6", "1", QStringLiteral("Rutan ´´Flytta uppgift nummer´´ ska ha ett helt tal, inte ´´4.6´´. "), kOjDå},
     };
     for (const auto& f : fall) {
         Fem(4);

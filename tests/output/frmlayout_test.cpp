@@ -165,28 +165,30 @@ TEST_F(Layoutfönster, StorleksfältenLäsesSomTalOchVägrarDetSomInteGår) {
         return Txt("Rutan ´´", StorleksfältetsNamn(slag), "´´ ", QString::fromUtf8(fel), "Det gamla värdet står kvar. ");
     };
     const Fall fall[] = {
-        {&frmLayout::txtAntalKolumnerFrågor, "2.6", 0, 3, "2.6", {}},
-        {&frmLayout::txtAntalKolumnerFrågor, "2,6", 0, 3, "2,6", {}},
-        {&frmLayout::txtAntalKolumnerSvar, "2.5", 1, 2, "2.5", {}},
-        {&frmLayout::txtAntalKolumnerSvar, " 3.5 st", 1, 2, "2.5", Rutan(1, "ska ha ett tal, inte ´´3.5 st´´. ")},
-        {&frmLayout::txtAntalKolumnerSvar, " 3,5 ", 1, 4, " 3,5 ", {}},
+        {&frmLayout::txtAntalKolumnerFrågor, "2", 0, 2, "2", {}},
+        // Columns and type sizes are whole numbers: a decimal is refused by
+        // what was typed, never rounded to a value nobody typed.
+        {&frmLayout::txtAntalKolumnerFrågor, "2,6", 0, 2, "2", Rutan(0, "ska ha ett helt tal, inte ´´2,6´´. ")},
+        {&frmLayout::txtAntalKolumnerFrågor, "2.6", 0, 2, "2", Rutan(0, "ska ha ett helt tal, inte ´´2.6´´. ")},
+        {&frmLayout::txtAntalKolumnerSvar, " 3 ", 1, 3, " 3 ", {}},
+        {&frmLayout::txtAntalKolumnerSvar, "2.5", 1, 3, " 3 ", Rutan(1, "ska ha ett helt tal, inte ´´2.5´´. ")},
+        {&frmLayout::txtAntalKolumnerSvar, " 3.5 st", 1, 3, " 3 ", Rutan(1, "ska ha ett helt tal, inte ´´3.5 st´´. ")},
         {&frmLayout::txtTypStorlekFrågor, "40", 2, 40, "40", {}},
         {&frmLayout::txtTypStorlekFrågor, "", 2, 40, "40", Rutan(2, "får inte vara tom. ")},
         {&frmLayout::txtTypstorlekSvar, "11", 3, 11, "11", {}},
-        {&frmLayout::txtTypstorlekSvar, "abc", 3, 11, "11", Rutan(3, "ska ha ett tal, inte ´´abc´´. ")},
+        {&frmLayout::txtTypstorlekSvar, "abc", 3, 11, "11", Rutan(3, "ska ha ett helt tal, inte ´´abc´´. ")},
         {&frmLayout::txtTypstorlekSvar, "0", 3, 11, "11",
          Rutan(3, "kan inte ha värdet 0. Typstorleken kan vara från 1 till 40. ")},
-        {&frmLayout::txtTypstorlekSvar, "0,4", 3, 11, "11",
-         Rutan(3, "kan inte ha värdet 0,4. Typstorleken kan vara från 1 till 40. ")},
-        {&frmLayout::txtAntalKolumnerFrågor, "10", 0, 3, "2,6",
+        {&frmLayout::txtTypstorlekSvar, "10,5", 3, 11, "11", Rutan(3, "ska ha ett helt tal, inte ´´10,5´´. ")},
+        {&frmLayout::txtAntalKolumnerFrågor, "10", 0, 2, "2",
          Rutan(0, "kan inte ha värdet 10. Antal kolumner kan vara från 1 till 9. ")},
-        {&frmLayout::txtAntalKolumnerSvar, "-3", 1, 4, " 3,5 ",
+        {&frmLayout::txtAntalKolumnerSvar, "-3", 1, 3, " 3 ",
          Rutan(1, "kan inte ha värdet -3. Antal kolumner kan vara från 1 till 9. ")},
         {&frmLayout::txtTypStorlekFrågor, "41", 2, 40, "40",
          Rutan(2, "kan inte ha värdet 41. Typstorleken kan vara från 1 till 40. ")},
         {&frmLayout::txtTypstorlekSvar, "99999999999999999999999999", 3, 11, "11",
          Rutan(3, "kan inte ha värdet 99999999999999999999…. Typstorleken kan vara från 1 till 40. ")},
-        {&frmLayout::txtTypstorlekSvar, "-1e400", 3, 11, "11", Rutan(3, "ska ha ett tal, inte ´´-1e400´´. ")},
+        {&frmLayout::txtTypstorlekSvar, "-1e400", 3, 11, "11", Rutan(3, "ska ha ett helt tal, inte ´´-1e400´´. ")},
     };
     f().Load();
     Layout().Huvudrubrik = QStringLiteral("Huvud");
@@ -217,9 +219,9 @@ TEST_F(Layoutfönster, TilläggsraderTypsnittOchRubriker) {
     const std::pair<const char*, const char*> felaktiga[] = {
         {"-1", "kan inte ha värdet -1. Tillägget kan vara från 0 till 25 rader. "},
         {"26", "kan inte ha värdet 26. Tillägget kan vara från 0 till 25 rader. "},
-        {"1e30", "ska ha ett tal, inte ´´1e30´´. "},
-        {"٣", "ska ha ett tal, inte ´´٣´´. "},
-        {"två", "ska ha ett tal, inte ´´två´´. "},
+        {"1e30", "ska ha ett helt tal, inte ´´1e30´´. "},
+        {"٣", "ska ha ett helt tal, inte ´´٣´´. "},
+        {"två", "ska ha ett helt tal, inte ´´två´´. "},
     };
     for (const auto& [text, fel] : felaktiga) {
         SCOPED_TRACE(text);

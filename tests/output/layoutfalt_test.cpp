@@ -170,7 +170,7 @@ TEST_F(Layoutfälten, LångTextUtanTalKortasIMeddelandet) {
     f.Show();
     KlistraIn(f.txtTypStorlekFrågor, QString(5000, QLatin1Char('x')));
     dialoger->VäntaMeddelande(
-        QStringLiteral("Rutan ´´Typstorlek på frågeblanketten´´ ska ha ett tal, inte ´´xxxxxxxxxxxxxxxxxxxx…´´. "
+        QStringLiteral("Rutan ´´Typstorlek på frågeblanketten´´ ska ha ett helt tal, inte ´´xxxxxxxxxxxxxxxxxxxx…´´. "
                        "Det gamla värdet står kvar. "),
         Svar::OK, QStringLiteral("Stopp!"));
     Klicka(f.TxtHuvudrubrik);

@@ -56,7 +56,14 @@ TEST_F(Redigera, RadbrytningarnaSynsSomMärkenOchKommerTillbakaOförändrade) {
 }
 
 TEST_F(Redigera, RedigeratKlartSkriverTexternaAvbrytBehållerDem) {
-    Välj(QStringLiteral("2.5"));   // half to even: 2
+    // A slot number is whole: "2,5" is refused by what was typed.
+    dialoger->VäntaMeddelande(
+        QStringLiteral("Rutan ´´Ange nummer på uppgiften du vill redigera´´ ska ha ett helt tal, inte ´´2,5´´. "),
+        Svar::OK, QStringLiteral("Oj Då !"));
+    Välj(QStringLiteral("2,5"));
+    EXPECT_FALSE(r().Laddat());
+    Fönster<frmRedigeraNummer>().Unload();
+    Välj(QStringLiteral(" 2"));
     EXPECT_EQ(RedigeraNummer(), 2);
     r().txtUppgiftText.Skriv(QStringLiteral("Ny fråga ∩andra raden"));
     r().txtSvarText.Skriv(QStringLiteral("Nytt svar"));
@@ -77,7 +84,7 @@ TEST_F(Redigera, NummerUtanPlatsVägras) {
     for (const char* nummer : {"121", "-1", "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999", "1e400"}) {
         dialoger->VäntaMeddelande(
             QString::fromUtf8(nummer).contains(u'e')
-                ? QStringLiteral("Rutan ´´Ange nummer på uppgiften du vill redigera´´ ska ha ett tal, inte ´´1e400´´. ")
+                ? QStringLiteral("Rutan ´´Ange nummer på uppgiften du vill redigera´´ ska ha ett helt tal, inte ´´1e400´´. ")
                 : kOgiltigtRedigeraNummer,
             Svar::OK, QStringLiteral("Oj Då !"));
         Välj(QString::fromUtf8(nummer));
@@ -196,8 +203,8 @@ TEST_F(Visning, ProvaGerFönstretDenNyaStorlekenOchPlatsen) {
         float längdskala;
         Långt högerflytt, nedåtflytt;
     } fall[] = {
-        {"50", "12,5", "12.5", 50, 12, 12},
-        {"87,5", "13.5", "", 87.5f, 14, 0},
+        {"50", "12", " 12", 50, 12, 12},
+        {"87,5", "14", "", 87.5f, 14, 0},
         {"62.5", " 0 ", "-3", 62.5f, 0, -3},
     };
     for (const auto& f : fall) {
@@ -224,7 +231,7 @@ TEST_F(Visning, VärdenUtanAnvändbartFönsterVägras) {
         {"250", "0", LängdskalaUtanförText()},
         {"50", "150", FlyttUtanförText()},
         {"50", "-1000000000000", FlyttUtanförText()},
-        {"50", "x5", QStringLiteral("Rutan ´´Högerflytt i procent av bredden´´ ska ha ett tal, inte ´´x5´´. ")},
+        {"50", "x5", QStringLiteral("Rutan ´´Högerflytt i procent av bredden´´ ska ha ett helt tal, inte ´´x5´´. ")},
     };
     for (const auto& f : fall) {
         dialoger->VäntaMeddelande(f.text, Svar::OK, kVisningRubrik);

@@ -222,10 +222,11 @@ TEST_F(Utskrift, FelaktigtAntalVarianterSkriverIngenting) {
     const std::pair<const char*, QString> fall[] = {
         {"", VarianterUtanförText()},
         {"0", VarianterUtanförText()},
-        {" x", QStringLiteral("Rutan ´´Antal varianter´´ ska ha ett tal, inte ´´x´´. ")},
+        {" x", QStringLiteral("Rutan ´´Antal varianter´´ ska ha ett helt tal, inte ´´x´´. ")},
         {"-2", VarianterUtanförText()},
         {"256", VarianterUtanförText()},
-        {"1e9", QStringLiteral("Rutan ´´Antal varianter´´ ska ha ett tal, inte ´´1e9´´. ")},
+        {"1e9", QStringLiteral("Rutan ´´Antal varianter´´ ska ha ett helt tal, inte ´´1e9´´. ")},
+        {"2.6", QStringLiteral("Rutan ´´Antal varianter´´ ska ha ett helt tal, inte ´´2.6´´. ")},
         {"99999999999999999999999", VarianterUtanförText()},
     };
     for (const auto& [text, meddelande] : fall) {
@@ -237,10 +238,9 @@ TEST_F(Utskrift, FelaktigtAntalVarianterSkriverIngenting) {
         EXPECT_TRUE(s.cmdSkrivUt.Enabled());
     }
     EXPECT_TRUE(skrivare->Filer().isEmpty());
-    // "2.6" is read as 3 (halves and more up).
     dialoger->VäntaMeddelande(kFrågaFacitUtanLösningar, Svar::Nej);
     dialoger->TillåtMeddelande(QStringLiteral("Varianterna skrevs till 3 filer:"));
-    s.txtAntalVarianter.Skriv(QStringLiteral("2.6"));
+    s.txtAntalVarianter.Skriv(QStringLiteral("3"));
     s.cmdSkrivUt.Klicka();
     EXPECT_EQ(skrivare->Filer().size(), 3);
 }

@@ -369,7 +369,7 @@ TEST_F(Snabbslumpning, DragningenVägrarUtanMatchningOchFelAntal) {
     } fall[] = {
         {"", "Hur många uppgifter vill du ha? ", "0", 0},
         {"-3", "Hur många uppgifter vill du ha? ", "0", 0},
-        {"x", "Rutan ´´Önskat antal´´ ska ha ett tal, inte ´´x´´. ", "x", 0},
+        {"x", "Rutan ´´Önskat antal´´ ska ha ett helt tal, inte ´´x´´. ", "x", 0},
         {"101", "Du kan inte välja fler än 100 uppgifter. ", "100", 101},
         {"99999999", "Du kan inte välja fler än 100 uppgifter. ", "100", 32767},
     };

@@ -278,6 +278,28 @@ TEST_F(Formelredigeraren, UtskriftOchExport) {
     EXPECT_GE(dialoger->AntalPip(), 2);
 }
 
+// The label beside the size box reads "Storlek på utskriften (minst 10)":
+// the preview takes 10 and more, and refuses a smaller size by the range.
+TEST_F(Formelredigeraren, StorlekenSomEtikettenSägerDen) {
+    f().Show();
+    EXPECT_EQ(f().lblUtskriftStorlek.Caption(), QStringLiteral("Storlek på utskriften (minst 10)"));
+    const QString utanför = QStringLiteral("Skriv en teckenstorlek från 10 till 100.");
+    const struct {
+        const char* text;
+        bool godtas;
+    } fall[] = {{"9", false}, {"9,5", false}, {"4", false}, {"101", false}, {"10", true}, {"12,5", true},
+                {"100", true}};
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.text);
+        Skriv(f().Text1, QStringLiteral("x"));
+        Skriv(f().txtTeckenStorlek, QString::fromUtf8(c.text));
+        if (!c.godtas) dialoger->VäntaMeddelande(utanför, Svar::OK, QStringLiteral("Kan inte fortsätta"));
+        Klicka(f().cmdGranska);
+        dialoger->KontrolleraFörbrukade();
+        EXPECT_EQ(f().cmdExportera.Enabled(), c.godtas);
+    }
+}
+
 TEST_F(Formelredigeraren, SlumpadeKodrader) {
     const QString tecken = QStringLiteral("®¤^»¿«ß÷¶¯ãÁÈÉ][ƒðÇ©¢·æÆÃ¥×±¹²³¼½¾ÛØ|þ°ÂÐ~üª¸éâïÜÕ§ abxy0123£@");
     std::mt19937 slump(99);

@@ -73,14 +73,11 @@ TEST(Grafbild, BildinställningarnaPrövas) {
     EXPECT_EQ(BildinställningFel(150, 25, 25), QString());
     for (const auto& [s, h, n] : {std::tuple{0, 25, 25}, {-5, 25, 25}, {600, 25, 25}, {150, 2, 25}, {150, 25, 0}})
         EXPECT_FALSE(BildinställningFel(s, h, n).isEmpty()) << s << " " << h << " " << n;
-    // Halves to the even neighbour; no number, or beyond 16 bits, is nothing.
-    // Without the comma the box takes whole numbers only.
-    EXPECT_EQ(LäsInställning(QStringLiteral("2,5"), true), Heltal{2});
-    EXPECT_EQ(LäsInställning(QStringLiteral("3,5"), true), Heltal{4});
-    EXPECT_EQ(LäsInställning(QStringLiteral("150"), false), Heltal{150});
-    EXPECT_EQ(LäsInställning(QStringLiteral("-6"), true), Heltal{-6});
-    for (const char* t : {"", "abc", "40000", "-", "2,5e1"}) EXPECT_FALSE(LäsInställning(QString::fromUtf8(t), true)) << t;
-    for (const char* t : {"150,6", "150.6", "0x10"}) EXPECT_FALSE(LäsInställning(QString::fromUtf8(t), false)) << t;
+    // Whole numbers only: a decimal, no number, or beyond 16 bits, is nothing.
+    EXPECT_EQ(LäsInställning(QStringLiteral("150")), Heltal{150});
+    EXPECT_EQ(LäsInställning(QStringLiteral("-6")), Heltal{-6});
+    for (const char* t : {"", "abc", "40000", "-", "2,5e1", "2,5", "3,5", "150,6", "150.6", "0x10"})
+        EXPECT_FALSE(LäsInställning(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(LäsKurvtal(QStringLiteral("1") + QString(39, QLatin1Char('0'))));
     EXPECT_EQ(LäsKurvtal(QStringLiteral("2,5")), 2.5);
     EXPECT_EQ(LäsKurvtal(QString()), 0.0);
@@ -290,9 +287,17 @@ TEST_F(Grafverktyg, FrånStartmenynEnKurvaTillPapperOchTillbaka) {
     EXPECT_FALSE(Fönster<frmSidor>().Visas());
     EXPECT_EQ(f().txtKoord(1).Text(), QStringLiteral("-6"));
 
-    // To paper: y from -5 to 22,5 (stored 22), the page window on top.
+    // The coordinates are whole numbers: "22,5" is refused by what was
+    // typed, and the box shows the old value again.
     Skriv(f().txtKoord(3), QStringLiteral("-5"));
     Skriv(f().txtKoord(4), QStringLiteral("22,5"));
+    dialoger->VäntaMeddelande(QStringLiteral("Rutan ´´Ymax´´ ska ha ett helt tal, inte ´´22,5´´. "), Svar::OK,
+                              QStringLiteral("Stopp!"));
+    Klicka(f().cmdFortsätta11);
+    EXPECT_FALSE(Fönster<frmSidor>().Visas());
+    EXPECT_EQ(f().txtKoord(4).Text(), QStringLiteral("6"));
+    // To paper: y from -5 to 22, the page window on top.
+    Skriv(f().txtKoord(4), QStringLiteral("22"));
     Klicka(f().cmdFortsätta11);
     frmSidor& sidor = Fönster<frmSidor>();
     ASSERT_TRUE(sidor.Visas());

@@ -12,11 +12,16 @@
 #include "output/frmfacitalternativ.h"
 #include "output/frmfarger.h"
 #include "output/frmlayout.h"
+#include "start/frmmoment.h"
+#include "start/frmuppgifter.h"
 #include "start/frmutvolymkroppar.h"
+#include "start/ram.h"
 #include "start/frmvaljenhet.h"
 #include "start/urval.h"
 #include "tools/graph/frmvaljkurva.h"
 #include "tools/graph/grafbild.h"
+#include "tools/ritverktyg/diagramverktyg.h"
+#include "tools/ritverktyg/frmritaladagram.h"
 #include "topics/moment.h"
 
 #include <string>
@@ -120,6 +125,35 @@ protected:
         ASSERT_FALSE(sidor().Visas());
         ASSERT_EQ(Rader(SynligaKnappar()), Rader(kEnITagetKnappar));
     }
+    // From the start menu shown: "Uppgifter från valt / valda moment",
+    // Procent, two of its type 2, the layout window's continue. The page
+    // window shows every button of a worksheet, and its print asks about
+    // the answer sheet (answered No: the questions print alone).
+    void EttArbetsbladFrånStartmenyn() {
+        ASSERT_TRUE(meny().Visas());
+        KlickaVal(meny().OptUppgifter);
+        dialoger->VäntaMeddelande(kFrågaVanligaBeteckningar, Svar::Ja);
+        Klicka(meny().cmdFortsätta1);
+        frmMoment& moment = Fönster<frmMoment>();
+        ASSERT_TRUE(moment.Visas());
+        ASSERT_TRUE(KlickaRad(moment.lstMoment, QStringLiteral("47  Procent")));
+        Klicka(moment.cmdFortsätta2);
+        frmUppgifter& uppgifter = Fönster<frmUppgifter>();
+        ASSERT_TRUE(uppgifter.Visas());
+        ASSERT_TRUE(KlickaRad(uppgifter.lstUppgifter, QStringLiteral("2. ")));
+        Skriv(uppgifter.txtAntal, QStringLiteral("2"));
+        Klicka(uppgifter.cmdAcceptera);
+        Klicka(uppgifter.cmdFortsätta3);
+        ASSERT_TRUE(layout().Visas());
+        Klicka(layout().cmdFortsätta4);
+        ASSERT_TRUE(sidor().Visas());
+        EXPECT_EQ(Rader(SynligaKnappar()), Rader(kArkKnappar));
+        EXPECT_EQ(Utskrift(), kArkUtskrift);
+        const auto utskrifter = pdf->Filer().size();
+        dialoger->VäntaMeddelande(kFrågaFacit, Svar::Nej);
+        Klicka(sidor().cmdSkrivUt);
+        EXPECT_EQ(pdf->Filer().size(), utskrifter + 1);
+    }
     // From there a new run from the start menu: the page window stays
     // loaded, hidden.
     void OchTillStartmenyn() {
@@ -189,6 +223,58 @@ TEST_F(Sidfönsterläge, Grafverktyget) {
     Klicka(kurva.cmdFortsätta11);
     ASSERT_TRUE(sidor().Visas());
     EXPECT_EQ(Utskrift(), kBildUtskrift);
+}
+
+// The graph tool left by its back button, once with its picture shown in
+// the page window and once without: the worksheet chosen next from the start
+// menu has every button, and its print asks about the answer sheet.
+TEST_F(Sidfönsterläge, EttArbetsbladEfterGrafverktyget) {
+    for (const bool medBild : {true, false}) {
+        SCOPED_TRACE(medBild ? "med bild" : "utan bild");
+        Börja();
+        OchTillStartmenyn();
+        if (HasFatalFailure()) return;
+        KlickaVal(meny().OptKurvor);
+        Klicka(meny().cmdFortsätta1);
+        frmVäljKurva& kurva = Fönster<frmVäljKurva>();
+        ASSERT_TRUE(kurva.Visas());
+        if (medBild) {
+            KlickaRad(kurva.lstKurvor, 0);
+            Skriv(kurva.txtA(), QStringLiteral("1"));
+            Klicka(kurva.cmdVisaMedKoeff);
+            Klicka(kurva.cmdFortsätta11);
+            ASSERT_TRUE(sidor().Visas());
+            Klicka(sidor().cmdBacka5);
+            ASSERT_TRUE(kurva.Visas());
+        }
+        Klicka(kurva.cmdBacka11);
+        EttArbetsbladFrånStartmenyn();
+    }
+}
+
+// Each drawing tool's figure in the page window, back to the tool, the
+// chooser and the start menu: the worksheet chosen next is a worksheet.
+TEST_F(Sidfönsterläge, EttArbetsbladEfterVarjeRitverktyg) {
+    for (int n = 1; n <= kRitVerktygAntal; ++n) {
+        SCOPED_TRACE(n);
+        Börja();
+        OchTillStartmenyn();
+        if (HasFatalFailure()) return;
+        ÖppnaVerktyg(n);
+        Formulär* v = FönsterMedNamn(RitverktygFönster(n));
+        ASSERT_NE(v, nullptr);
+        Klicka(Verktygsknapp(*v, n == 1 ? "cmdVisaAktuell" : "cmdFörhandsgranska"));
+        Klicka(Verktygsknapp(*v, "cmdFortsätta"));
+        ASSERT_TRUE(sidor().Visas());
+        Klicka(sidor().cmdBacka5);
+        ASSERT_TRUE(v->Visas());
+        dialoger->VäntaMeddelande(kFrågaBacka, Svar::OK, n == 10 ? kBackaLådaRubrik : kFrågaBackaRubrik);
+        Klicka(Verktygsknapp(*v, "cmdBacka"));
+        frmRitaGeometriochDiagram& väljare = Fönster<frmRitaGeometriochDiagram>();
+        ASSERT_TRUE(väljare.Visas());
+        Klicka(väljare.cmdBacka);
+        EttArbetsbladFrånStartmenyn();
+    }
 }
 
 // Each drawing tool's figure: printing, back, exit and help only; back goes

@@ -59,6 +59,7 @@ struct Talruta {
     std::function<void(Textruta&)> läs;       // what the teacher does next
     std::function<QString(const QString&)> meddelande;
     QString titel;
+    bool heltal = false;   // the box counts something: a decimal is refused too
 };
 
 class Talrutorna : public Ritverktygstest {
@@ -85,6 +86,12 @@ protected:
                        QString::fromUtf8(efter));
         };
     }
+    static std::function<QString(const QString&)> RutanHelt(const char* namn, const char* efter = "") {
+        return [namn, efter](const QString& t) {
+            return Txt("Rutan ´´", QString::fromUtf8(namn), "´´ ska ha ett helt tal, inte ´´", t, "´´. ",
+                       QString::fromUtf8(efter));
+        };
+    }
     static std::vector<Talruta> Alla();
 };
 
@@ -104,7 +111,7 @@ std::vector<Talruta> Talrutorna::Alla() {
                               std::pair{&frmLayout::txtTypstorlekSvar, "Typstorlek på facitblanketten"},
                               std::pair{&frmLayout::txtTilläggsrader, "Tilläggsrader"}})
         rutor.push_back({"frmLayout", layout, [fält]() -> Textruta& { return Fönster<frmLayout>().*fält; },
-                         TillHuvudrubriken, Rutan(namn, "Det gamla värdet står kvar. "), stopp});
+                         TillHuvudrubriken, RutanHelt(namn, "Det gamla värdet står kvar. "), stopp, true});
 
     // The graph tool: a parabola shown, so continue is open.
     auto graf = [] {
@@ -122,12 +129,12 @@ std::vector<Talruta> Talrutorna::Alla() {
     for (auto ruta : {&frmVäljKurva::txtBildStorlek, &frmVäljKurva::txtmmHöger, &frmVäljKurva::txtmmNedåt})
         rutor.push_back({"frmVäljKurva", graf, [ruta]() -> Textruta& { return Fönster<frmVäljKurva>().*ruta; }, Lämna,
                          [](const QString& t) { return Txt("Skriv ett helt antal millimeter, inte ´´", t, "´´."); },
-                         stopp});
+                         stopp, true});
     const char* const koord[] = {"Xmin", "Xmax", "Ymin", "Ymax"};
     for (int i = 1; i <= 4; ++i)
         rutor.push_back({"frmVäljKurva", graf, [i]() -> Textruta& { return Fönster<frmVäljKurva>().txtKoord(i); },
-                         [](Textruta&) { Klicka(Fönster<frmVäljKurva>().cmdFortsätta11); }, Rutan(koord[i - 1]),
-                         stopp});
+                         [](Textruta&) { Klicka(Fönster<frmVäljKurva>().cmdFortsätta11); }, RutanHelt(koord[i - 1]),
+                         stopp, true});
 
     // The coefficient service, the parabola through three points: every
     // other box holds a number, "Visa" reads them.
@@ -240,8 +247,8 @@ std::vector<Talruta> Talrutorna::Alla() {
                               std::pair{&frmAdditionSubtraktion::txtAntalUppgifter, "Antal uppgifter"}})
         rutor.push_back({"frmAdditionSubtraktion", [] { Fönster<frmAdditionSubtraktion>().Show(); },
                          [ruta]() -> Textruta& { return Fönster<frmAdditionSubtraktion>().*ruta; },
-                         [](Textruta&) { Klicka(Fönster<frmAdditionSubtraktion>().cmdFortsätta); }, Rutan(namn),
-                         QStringLiteral("Kan inte fortsätta")});
+                         [](Textruta&) { Klicka(Fönster<frmAdditionSubtraktion>().cmdFortsätta); }, RutanHelt(namn),
+                         QStringLiteral("Kan inte fortsätta"), true});
     rutor.push_back({"frmMultiplikationstabellen",
                      [] {
                          frmMultiplikationstabellen& m = Fönster<frmMultiplikationstabellen>();
@@ -251,7 +258,7 @@ std::vector<Talruta> Talrutorna::Alla() {
                      },
                      []() -> Textruta& { return Fönster<frmMultiplikationstabellen>().txtAntal; },
                      [](Textruta&) { Klicka(Fönster<frmMultiplikationstabellen>().cmdFortsätt); },
-                     Rutan("Antal uppgifter"), QStringLiteral("Kan inte fortsätta")});
+                     RutanHelt("Antal uppgifter"), QStringLiteral("Kan inte fortsätta"), true});
 
     // Quick selection: the difficulties, read by the search.
     for (auto [ruta, namn] :
@@ -265,15 +272,34 @@ std::vector<Talruta> Talrutorna::Alla() {
                          [ruta]() -> Textruta& { return Fönster<frmSnabbslumpning>().*ruta; },
                          [](Textruta&) { Klicka(Fönster<frmSnabbslumpning>().cmdSökMatchande); }, Rutan(namn),
                          kKanInteSöka});
+    // The wished count, read by "Slumpa uppgifterna" after a search that
+    // found exercises.
+    rutor.push_back({"frmSnabbslumpning",
+                     [] {
+                         frmSnabbslumpning& s = Fönster<frmSnabbslumpning>();
+                         s.Show();
+                         // Every level, difficulty and type of the percent topic.
+                         for (int i = 1; i <= 11; ++i) KlickaVal(s.chkNivå(i));
+                         KlickaVal(s.chkSvårAlla);
+                         KlickaVal(s.Moment(47));
+                         for (int i = 1; i <= 11; ++i) KlickaVal(s.chkTyp(i));
+                         Klicka(s.cmdSökMatchande);
+                         ASSERT_GT(s.AntalMatchande, 0);
+                     },
+                     []() -> Textruta& { return Fönster<frmSnabbslumpning>().txtÖnskatAntal; },
+                     [](Textruta&) { Klicka(Fönster<frmSnabbslumpning>().cmdSlumpaUppgifterna); },
+                     RutanHelt("Önskat antal"), QStringLiteral("Kan inte fortsätta! "), true});
 
     // The screen-display window, read by "Prova".
-    for (auto [ruta, namn] : {std::pair{&frmVisningPåSkärmen::txtProcent, "Längdskala i procent av skärmmåtten"},
-                              std::pair{&frmVisningPåSkärmen::txtHöger, "Högerflytt i procent av bredden"},
-                              std::pair{&frmVisningPåSkärmen::txtNer, "Nedåtflytt i procent av höjden"}})
+    // The length scale may have decimals; the moves are whole percents.
+    for (auto [ruta, namn, helt] :
+         {std::tuple{&frmVisningPåSkärmen::txtProcent, "Längdskala i procent av skärmmåtten", false},
+          std::tuple{&frmVisningPåSkärmen::txtHöger, "Högerflytt i procent av bredden", true},
+          std::tuple{&frmVisningPåSkärmen::txtNer, "Nedåtflytt i procent av höjden", true}})
         rutor.push_back({"frmVisningPåSkärmen", [] { Fönster<frmVisningPåSkärmen>().Show(); },
                          [ruta]() -> Textruta& { return Fönster<frmVisningPåSkärmen>().*ruta; },
-                         [](Textruta&) { Klicka(Fönster<frmVisningPåSkärmen>().cmdProva); }, Rutan(namn),
-                         QStringLiteral("Oj Då !")});
+                         [](Textruta&) { Klicka(Fönster<frmVisningPåSkärmen>().cmdProva); },
+                         helt ? RutanHelt(namn) : Rutan(namn), QStringLiteral("Oj Då !"), helt});
 
     // The page window of two exercises: the variants read by printing, the
     // move window's numbers by its OK.
@@ -291,7 +317,8 @@ std::vector<Talruta> Talrutorna::Alla() {
         Klicka(l.cmdFortsätta4);
     };
     rutor.push_back({"frmSidor", sidor, []() -> Textruta& { return Fönster<frmSidor>().txtAntalVarianter; },
-                     [](Textruta&) { Klicka(Fönster<frmSidor>().cmdSkrivUt); }, Rutan("Antal varianter"), stopp});
+                     [](Textruta&) { Klicka(Fönster<frmSidor>().cmdSkrivUt); }, RutanHelt("Antal varianter"), stopp,
+                     true});
     for (auto [ruta, namn] : {std::pair{&frmDiverse::txtNummerNu, "Flytta uppgift nummer"},
                               std::pair{&frmDiverse::txtNyttNummer, "Uppgiftens nya nummer"}})
         rutor.push_back({"frmDiverse",
@@ -300,8 +327,8 @@ std::vector<Talruta> Talrutorna::Alla() {
                              Klicka(Fönster<frmSidor>().cmdBytPlatsUppgift);
                          },
                          [ruta]() -> Textruta& { return Fönster<frmDiverse>().*ruta; },
-                         [](Textruta&) { Klicka(Fönster<frmDiverse>().cmdOKBytNummer); }, Rutan(namn),
-                         QStringLiteral("Oj Då !")});
+                         [](Textruta&) { Klicka(Fönster<frmDiverse>().cmdOKBytNummer); }, RutanHelt(namn),
+                         QStringLiteral("Oj Då !"), true});
 
     // The exercise window: the wished number read by accepting a previewed
     // exercise.
@@ -315,13 +342,13 @@ std::vector<Talruta> Talrutorna::Alla() {
                      },
                      []() -> Textruta& { return Fönster<frmUppgifter>().txtAntal; },
                      [](Textruta&) { Klicka(Fönster<frmUppgifter>().cmdAcceptera); },
-                     Rutan("Önskat antal av den markerade uppgiften och liknande"), QString()});
+                     RutanHelt("Önskat antal av den markerade uppgiften och liknande"), QString(), true});
 
     // The number of the exercise to edit.
     rutor.push_back({"frmRedigeraNummer", [] { Fönster<frmRedigeraNummer>().Show(); },
                      []() -> Textruta& { return Fönster<frmRedigeraNummer>().txtNummer; },
                      [](Textruta&) { Klicka(Fönster<frmRedigeraNummer>().cmdFortsätt); },
-                     Rutan("Ange nummer på uppgiften du vill redigera"), QStringLiteral("Oj Då !")});
+                     RutanHelt("Ange nummer på uppgiften du vill redigera"), QStringLiteral("Oj Då !"), true});
     return rutor;
 }
 
@@ -342,6 +369,44 @@ TEST_F(Talrutorna, FientligaTextVägrasMedRutansEgetMeddelande) {
         LaddaUrAllaFönster();
         TömBortkastade();
     }
+}
+
+// A box that counts something (columns, type sizes, rows, variants, counts,
+// exercise numbers, whole coordinates and millimetres) holds a whole number:
+// a decimal, with a comma or a point, is refused with the box's message
+// naming it, and nothing of it is stored.
+TEST_F(Talrutorna, DecimaltalIEnHeltalsrutaVägras) {
+    int heltalsrutor = 0;
+    for (const Talruta& r : Alla()) {
+        if (!r.heltal) continue;
+        ++heltalsrutor;
+        r.öppna();
+        Textruta& ruta = r.ruta();
+        SCOPED_TRACE(Txt(r.fönster, " ", ruta.Namn()).toStdString());
+        for (const char* text : {"2,6", "2.5", "-1,5", "3,0"}) {
+            SCOPED_TRACE(text);
+            const QString skrivet = QString::fromUtf8(text);
+            Skriv(ruta, skrivet);
+            dialoger->VäntaMeddelande(r.meddelande(skrivet), Svar::OK, r.titel);
+            r.läs(ruta);
+            dialoger->KontrolleraFörbrukade();
+        }
+        LaddaUrAllaFönster();
+        TömBortkastade();
+    }
+    EXPECT_EQ(heltalsrutor, 26);
+    // The layout window keeps the columns it had.
+    frmLayout& f = Fönster<frmLayout>();
+    f.Load();
+    f.Show();
+    KlickaVal(f.OptKolumner);
+    Skriv(f.txtAntalKolumnerSvar, QStringLiteral("2"));
+    Klicka(f.TxtHuvudrubrik);
+    dialoger->TillåtMeddelande(QStringLiteral("Rutan ´´Antal kolumner på facitblanketten´´ ska ha ett helt tal"));
+    Skriv(f.txtAntalKolumnerSvar, QStringLiteral("2,6"));
+    Klicka(f.TxtHuvudrubrik);
+    EXPECT_EQ(Layout().AntalKolumnerSvar, 2);
+    EXPECT_EQ(f.txtAntalKolumnerSvar.Text().trimmed(), QStringLiteral("2"));
 }
 
 // A format character or noncharacter typed or pasted with a number never
@@ -383,8 +448,8 @@ TEST_F(Talrutorna, FlerradigRutaTarIngaFormattecken) {
     EXPECT_EQ(r.txtSvarText.Text(), QStringLiteral("1\r\n2"));   // the box keeps its row break
 }
 
-// What a box shows is what the window reads, exactly: a decimal comma or
-// point, a sign, blanks round the number.
+// What a box shows is what the window reads, exactly: a sign, blanks round
+// the number, and in a box of a decimal number its comma or point.
 TEST_F(Talrutorna, TaletLäsesSomRutanVisarDet) {
     frmLayout& f = Fönster<frmLayout>();
     f.Load();
@@ -392,8 +457,8 @@ TEST_F(Talrutorna, TaletLäsesSomRutanVisarDet) {
     KlickaVal(f.OptKolumner);
     const struct {
         const char* text;
-        int kolumner;   // rounded, a half to the even neighbour
-    } fall[] = {{"2", 2}, {" 3 ", 3}, {"2,6", 3}, {"2.6", 3}, {"2,5", 2}, {"+4", 4}, {"5,", 5}};
+        int kolumner;
+    } fall[] = {{"2", 2}, {" 3 ", 3}, {"+4", 4}, {" 5", 5}};
     for (const auto& c : fall) {
         SCOPED_TRACE(c.text);
         Skriv(f.txtAntalKolumnerSvar, QString::fromUtf8(c.text));

@@ -307,21 +307,23 @@ protected:
         // with their question: the window's table, or the one given for the
         // controls a click has shown.
         const auto bordet = test::Namntabeller().find(fönster);
-        std::vector<Förväntat> t =
-            tabell ? *tabell : (bordet != test::Namntabeller().end() ? bordet->second : std::vector<Förväntat>{});
+        std::vector<Förväntat> alla =
+            bordet != test::Namntabeller().end() ? bordet->second : std::vector<Förväntat>{};
         // With the controls the teacher's clicks have shown.
-        if (!tabell) {
-            const Läge nu = s->Läs();
-            const auto sedanKlick = test::NamnSedanKlick();
-            const auto rader = sedanKlick.find(fönster);
-            if (rader != sedanKlick.end())
-                for (const Förväntat& f : rader->second)
-                    if (nu.Kontroll(fönster, QString::fromUtf8(f.kontroll))) t.push_back(f);
-        }
-        MotTabellen(fönster, träd, t);
-        // Read as the window opens, every control the reader reaches has its
-        // row, but a push button heard by the caption it shows.
-        if (!tabell) UtanRad(fönster, träd, t);
+        const Läge nu = s->Läs();
+        const auto sedanKlick = test::NamnSedanKlick();
+        const auto rader = sedanKlick.find(fönster);
+        if (rader != sedanKlick.end())
+            for (const Förväntat& f : rader->second)
+                if (nu.Kontroll(fönster, QString::fromUtf8(f.kontroll))) alla.push_back(f);
+        // After a click the names it changed are compared; as the window
+        // opens, its whole table.
+        MotTabellen(fönster, träd, tabell ? *tabell : alla);
+        // Every control the reader reaches has its row, as the window opens
+        // and after every click, but a push button heard by the caption it
+        // shows.
+        if (tabell) alla.insert(alla.end(), tabell->begin(), tabell->end());
+        UtanRad(fönster, träd, alla);
     }
 
     void UtanRad(const QString& fönster, const std::vector<Objekt>& träd, const std::vector<Förväntat>& tabell) {
@@ -570,15 +572,16 @@ std::vector<Förväntat> HistogrammetsExempel() {
 // seven points (artefakter/xskarm/atspi_verktyg_7_1280x1024.png, the
 // plotting diagram's picture).
 std::vector<Förväntat> LinjediagrammetMedText() {
-    return {{"txtDiagramRubrik", "Rubrik på ditt diagram"},
-            {"optText", "Text under? eller Skala på X-axeln?: Text"},
-            {"optSkala", "Text under? eller Skala på X-axeln?: Skala"},
-            {"optLinjerNej", "Linjer mellan kryssen?: Nej"},
-            {"txtY(1)", "Y, punkt 1"},
-            {"txtT(1)", "Text, punkt 1"},
-            {"txtT(8)", "Text, punkt 8"},
-            {"txtY(14)", "Y, punkt 14"},
-            {"txtT(21)", "Text, punkt 21"}};
+    std::vector<Förväntat> t = {{"txtDiagramRubrik", "Rubrik på ditt diagram"},
+                                {"optText", "Text under? eller Skala på X-axeln?: Text"},
+                                {"optSkala", "Text under? eller Skala på X-axeln?: Skala"},
+                                {"optLinjerNej", "Linjer mellan kryssen?: Nej"},
+                                {"txtY(1)", "Y, punkt 1"},
+                                {"txtY(14)", "Y, punkt 14"}};
+    // Every box under a "Text" heading, the points counted down each block.
+    for (int n = 1; n <= 21; ++n)
+        t.push_back({"txtT(" + std::to_string(n) + ")", "Text, punkt " + std::to_string(n)});
+    return t;
 }
 
 TEST_F(XAtspi, SkärmläsarenLäserNamnenSomLärarenSerDem) {
@@ -795,11 +798,21 @@ TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
             // equations take them away again (atspi_koefficienter_*.png).
             const std::vector<Förväntat> funktion = {
                 {"txt(1)", "x1:"},
+                {"txt(2)", "y1:"},
+                {"txt(3)", "x2:"},
                 {"txt(4)", "y2:"},
                 {"optEF(1)", "Vilken graf önskar du?: 1/ Rät linje genom punkterna (x1,y1) och (x2,y2)"},
+                {"optEF(2)", "Vilken graf önskar du?: 2/ Rät linje genom punkten (x1,y1) med lutningen k"},
+                {"optEF(3)", "Vilken graf önskar du?: 3/ Andragradskurva med max/min i (x1,y1) som går genom (x2,y2)"},
+                {"optEF(4)", "Vilken graf önskar du?: 4/ Andragradskurva med nollställena x1 och x2 samt max/minvärde = y"},
+                {"optEF(5)", "Vilken graf önskar du?: 5/ Andragradskurva genom (x1,y1), (x2,y2) och (x3,y3)"},
+                {"optEF(6)", "Vilken graf önskar du?: 6/ Andragradskurva med lutning k i (x1,y1) och genom (x2,y1)"},
+                {"optEF(7)", "Vilken graf önskar du?: 7/ Tredjegradskurva med max/min i (x1,y1) och min/max i (x2,y2)"},
                 {"optEF(8)", "Vilken graf önskar du?: 8/ Tredjegradskurva med nollställena x1, x2, x3 samt abs(max/min) <= ym"}};
             const std::vector<Förväntat> ekvation = {
                 {"optEF(1)", "Vilken ekvation önskar du?: 1/ Andragradskvation med rötterna x1 och x2"},
+                {"optEF(2)", "Vilken ekvation önskar du?: 2/ Tredjegradsekvation med rötterna x1, x2 och x3"},
+                {"optEF(3)", "Vilken ekvation önskar du?: 3/ Fjärdegradsekvation med rötterna x1, x2, x3 och x4"},
                 {"optEF(4)", "Vilken ekvation önskar du?: 4/ Femtegradsekvation med rötterna x1, x2, x3, x4 och x5"}};
             ASSERT_TRUE(KlickaPå(fönster, QStringLiteral("optFunktion"), true));
             ASSERT_TRUE(KlickaPå(fönster, QStringLiteral("optEF(1)"), true));

@@ -72,7 +72,8 @@ const QString kMarkör = QStringLiteral("ƒðÇ©¢");
 const double kTwipsPerMm = 56.5;
 // An A4 sheet in millimetres; type sizes the preview and printer can draw.
 const double kA4Bredd = 210, kA4Höjd = 297;
-const double kMinsta = 4, kStörsta = 100;
+// The label beside the size box says "(minst 10)".
+const double kMinsta = 10, kStörsta = 100;
 
 // A number typed in a box (LäsRutetal), or nothing for a text that is no
 // number and for one beyond the range of numbers.

@@ -190,6 +190,12 @@ void frmVäljKurva::Form_Load() {
     Layout().FrånVäljKurva = true;
 }
 
+void frmVäljKurva::Form_Unload() {
+    Layoutinställningar& l = Layout();
+    l.FrånVäljKurva = false;
+    l.OHBild = false;
+}
+
 void frmVäljKurva::VäljKurva(int k) {
     Grafkurvor& g = Grafverktyget();
     lblKurvtyp.SetCaption(k == 1 ? QStringLiteral("Välj typ graf nummer 1 ")
@@ -291,7 +297,7 @@ void frmVäljKurva::LämnaTangent(int j) {
 bool frmVäljKurva::LämnaBildruta(Textruta& ruta, Heltal& mål) {
     if (m_aktiv == &ruta) m_aktiv = nullptr;
     Sidläge& s = Sidor();
-    const std::optional<Heltal> v = LäsInställning(ruta.Text(), false);
+    const std::optional<Heltal> v = LäsInställning(ruta.Text());
     const Heltal gammal = mål;
     if (v) mål = *v;
     const QString fel = v ? BildinställningFel(s.BildStorlekMm, s.BildMmHöger, s.BildMmNedåt)
@@ -360,12 +366,12 @@ void frmVäljKurva::cmdFortsätta11_Click() {
     Körvärden& kv = Kör();
     // The coordinate window: whole numbers in 16 bits, the minimum below the maximum.
     std::optional<Heltal> koord[4];
-    for (int i = 0; i < 4; ++i) koord[i] = LäsInställning(txtKoord(i + 1).Text(), true);
+    for (int i = 0; i < 4; ++i) koord[i] = LäsInställning(txtKoord(i + 1).Text());
     // A box that holds no number is named with what it holds.
     for (int i = 0; i < 4; ++i) {
         const QString text = txtKoord(i + 1).Text();
-        if (koord[i] || text.trimmed().isEmpty() || LäsRutetal(text)) continue;
-        Stopp(InteEttTalText(lblKoord(i + 1).Caption().remove(QLatin1Char('=')), text));
+        if (koord[i] || text.trimmed().isEmpty() || LäsRutetal(text, kHeltal)) continue;
+        Stopp(InteEttTalText(lblKoord(i + 1).Caption().remove(QLatin1Char('=')), text, kHeltal));
         const Heltal gamla[4] = {kv.KurvaXMin, kv.KurvaXMax, kv.KurvaYMin, kv.KurvaYMax};
         txtKoord(i + 1).SetText(QString::number(gamla[i]));
         return;
@@ -390,6 +396,8 @@ void frmVäljKurva::cmdFortsätta11_Click() {
     Valda().AntalValda = 1;
     KopieraUppgift(Plats(0), Plats(1));
     Plats(1).Uppgiftstext.clear();
+    // The page window takes its mode from the flags as it loads and shows.
+    l.FrånVäljKurva = true;
     frmSidor& sidor = Fönster<frmSidor>();
     sidor.Load();
     l.AntalKolumnerFrågor = 1;
@@ -412,7 +420,6 @@ void frmVäljKurva::cmdFortsätta11_Click() {
     l.AktuellSida = 1;
     Sidor().FörstaUppgiftPåSida[1] = 1;
     sidor.SkrivEnSida(l.AktuellSida, 1);
-    l.FrånVäljKurva = true;
     cmdFortsätta11.SetCaption(QStringLiteral("Visa graf(erna)"));
 }
 

@@ -65,6 +65,10 @@ public:
 
 protected:
     void Form_Load() override;
+    // Every way out of the tool (back to the start menu or the coefficient
+    // service) ends its mode and its picture on paper: the page window's
+    // next pages are not its.
+    void Form_Unload() override;
 
 private:
     void VäljKurva(int k);

@@ -66,12 +66,10 @@ QString KurvtalFel(const QString& text, const QString& vad) {
     return Txt("Talet är för stort för ", vad, ".");
 }
 
-std::optional<Heltal> LäsInställning(const QString& text, bool medKomma) {
-    const std::optional<double> v = LäsRutetal(text, medKomma ? kDecimaltal : kHeltal);
-    if (!v) return std::nullopt;
-    const double r = std::nearbyint(*v);   // halves to the even neighbour
-    if (!(r >= -32768 && r <= 32767)) return std::nullopt;
-    return static_cast<Heltal>(r);
+std::optional<Heltal> LäsInställning(const QString& text) {
+    const std::optional<double> v = LäsRutetal(text, kHeltal);
+    if (!v || !(*v >= -32768 && *v <= 32767)) return std::nullopt;
+    return static_cast<Heltal>(*v);
 }
 
 QString Funktionstext(int typ, const double (&k)[5], const std::function<void(const QString&)>& varning) {

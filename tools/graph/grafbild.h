@@ -61,11 +61,10 @@ std::optional<double> LäsKurvtal(const QString& text);
 // number is too large.
 QString KurvtalFel(const QString& text, const QString& vad);
 
-// A setting box's text as a whole number: with medKomma a number with a
-// decimal comma or point, halves to the even neighbour; without it a whole
-// number. Nothing for an empty text, a text that is no such number, or a
-// value beyond 16 bits.
-std::optional<Heltal> LäsInställning(const QString& text, bool medKomma);
+// A setting box's text (the coordinate window, the picture's millimetres) as
+// the whole number it shows. Nothing for an empty text, a text that is no
+// whole number (a decimal too), or a value beyond 16 bits.
+std::optional<Heltal> LäsInställning(const QString& text);
 
 // The function of curve type typ with coefficients a..e, marked up, starting
 // "n" (not for the line) and "   y = ". varning is called with the message
