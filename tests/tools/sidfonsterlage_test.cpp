@@ -61,6 +61,20 @@ std::string Rader(const std::vector<const char*>& texter) {
 
 class Sidfönsterläge : public Ritverktygstest {
 protected:
+    // From the start menu to drawing tool n, its figure previewed and sent
+    // on to the page window; v is the tool's window.
+    void VerktygetsFigurPåSidfönstret(int n, Formulär*& v) {
+        Börja();
+        OchTillStartmenyn();
+        ASSERT_FALSE(HasFatalFailure());
+        ÖppnaVerktyg(n);
+        v = FönsterMedNamn(RitverktygFönster(n));
+        ASSERT_NE(v, nullptr);
+        ASSERT_TRUE(v->Visas());
+        Klicka(Verktygsknapp(*v, n == 1 ? "cmdVisaAktuell" : "cmdFörhandsgranska"));
+        Klicka(Verktygsknapp(*v, "cmdFortsätta"));
+        ASSERT_TRUE(sidor().Visas());
+    }
     void SetUp() override {
         Ritverktygstest::SetUp();
         Börja();
@@ -257,15 +271,8 @@ TEST_F(Sidfönsterläge, EttArbetsbladEfterGrafverktyget) {
 TEST_F(Sidfönsterläge, EttArbetsbladEfterVarjeRitverktyg) {
     for (int n = 1; n <= kRitVerktygAntal; ++n) {
         SCOPED_TRACE(n);
-        Börja();
-        OchTillStartmenyn();
-        if (HasFatalFailure()) return;
-        ÖppnaVerktyg(n);
-        Formulär* v = FönsterMedNamn(RitverktygFönster(n));
-        ASSERT_NE(v, nullptr);
-        Klicka(Verktygsknapp(*v, n == 1 ? "cmdVisaAktuell" : "cmdFörhandsgranska"));
-        Klicka(Verktygsknapp(*v, "cmdFortsätta"));
-        ASSERT_TRUE(sidor().Visas());
+        Formulär* v = nullptr;
+        ASSERT_NO_FATAL_FAILURE(VerktygetsFigurPåSidfönstret(n, v));
         Klicka(sidor().cmdBacka5);
         ASSERT_TRUE(v->Visas());
         dialoger->VäntaMeddelande(kFrågaBacka, Svar::OK, n == 10 ? kBackaLådaRubrik : kFrågaBackaRubrik);
@@ -282,16 +289,8 @@ TEST_F(Sidfönsterläge, EttArbetsbladEfterVarjeRitverktyg) {
 TEST_F(Sidfönsterläge, VarjeRitverktyg) {
     for (int n = 1; n <= kRitVerktygAntal; ++n) {
         SCOPED_TRACE(n);
-        Börja();
-        OchTillStartmenyn();
-        if (HasFatalFailure()) return;
-        ÖppnaVerktyg(n);
-        Formulär* v = FönsterMedNamn(RitverktygFönster(n));
-        ASSERT_NE(v, nullptr);
-        ASSERT_TRUE(v->Visas());
-        Klicka(Verktygsknapp(*v, n == 1 ? "cmdVisaAktuell" : "cmdFörhandsgranska"));
-        Klicka(Verktygsknapp(*v, "cmdFortsätta"));
-        ASSERT_TRUE(sidor().Visas());
+        Formulär* v = nullptr;
+        ASSERT_NO_FATAL_FAILURE(VerktygetsFigurPåSidfönstret(n, v));
         EXPECT_EQ(Rader(SynligaKnappar()), "");
         EXPECT_EQ(Utskrift(), kBildUtskrift);
         for (Knapp* k : {&sidor().cmdSkrivUt, &sidor().cmdBacka5, &sidor().cmdAvsluta5, &sidor().cmdHjälp})
