@@ -172,6 +172,10 @@ public:
     void Exponerad() {
         if (!m_synligSedan && isVisible()) m_synligSedan = Klockan();
     }
+    std::optional<qint64> TidPåSkärmen() const {
+        if (!isVisible() || !m_synligSedan) return std::nullopt;
+        return Klockan() - *m_synligSedan;
+    }
 
     // Whether the mouse event belongs to the click that opened the window,
     // or to a window no longer shown, and is kept from the controls. What
@@ -625,6 +629,11 @@ void Formulär::SetBackColor(Färg färg) {
 QWidget* Formulär::Widget() {
     Säkra();
     return m_fönster;
+}
+
+std::optional<qint64> Formulär::TidPåSkärmen() const {
+    if (!m_fönster) return std::nullopt;
+    return m_fönster->TidPåSkärmen();
 }
 
 Kontroll* Formulär::KontrollMedNamn(const QString& namn) const {

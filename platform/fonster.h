@@ -74,6 +74,9 @@ public:
     // Whether the window is loaded / loaded and shown; neither loads it.
     bool Laddat() const { return m_laddat; }
     bool Visas() const;
+    // How long the shown window has been on the screen (ms, since its first
+    // painting after it was shown); nothing when it is not there yet.
+    std::optional<qint64> TidPåSkärmen() const;
 
     // --- Properties (each loads the window when it is not loaded) ---
     bool Visible();

@@ -174,7 +174,8 @@ void Skriv(const QString& fil) {
         ut << QStringLiteral("F\t%1\t%2\t").arg(f->Namn()).arg(visas ? 1 : 0) + Rekt(fönster->frameGeometry()) +
                   QLatin1Char('\t') + Rekt(fönster->geometry()) + QLatin1Char('\t') + Fält(fönster->windowTitle()) +
                   QLatin1Char('\t') +
-                  (visas ? QStringLiteral("0x") + QString::number(fönster->winId(), 16) : QStringLiteral("-"));
+                  (visas ? QStringLiteral("0x") + QString::number(fönster->winId(), 16) : QStringLiteral("-")) +
+                  QLatin1Char('\t') + QString::number(f->TidPåSkärmen().value_or(-1));
         if (!visas) continue;
         for (Kontroll* k : f->Kontroller()) {
             QWidget* w = k->Widget();

@@ -158,14 +158,24 @@ protected:
         std::cerr << "\n";
     }
 
-    // The place of a shown, enabled control. A window or message just shown
-    // may still be moved by the window manager: a place counts when two
-    // readings in a row agree.
+    // A person answers a window once she has seen it: a click on one of the
+    // program's windows comes at the earliest this long (ms) after the
+    // program painted it, a quick hand's reaction time. Before that a test
+    // would click a window the server may not have shown yet.
+    static constexpr qint64 kSeddMs = 200;
+    static bool Sedd(const Läge& l, const QString& fönster) {
+        const Fönsterplats* f = l.Fönster(fönster);
+        return f && f->visas && f->påSkärmenMs >= kSeddMs;
+    }
+
+    // The place of a shown, enabled control of a window seen on the screen.
+    // A window or message just shown may still be moved by the window
+    // manager: a place counts when two readings in a row agree.
     std::optional<QRect> Plats(const QString& fönster, const QString& namn) {
         QRect förra;
         const auto l = s->VäntaPå([&](const Läge& l) {
             const Kontrollplats* k = l.Kontroll(fönster, namn);
-            if (!l.Visas(fönster) || !k || !k->aktiv) return false;
+            if (!Sedd(l, fönster) || !k || !k->aktiv) return false;
             const bool stilla = k->rekt == förra;
             förra = k->rekt;
             return stilla;
@@ -226,7 +236,7 @@ protected:
             std::vector<Rad> förra;
             const auto l = s->VäntaPå([&](const Läge& l) {
                 const std::vector<Rad> rader = l.Rader(fönster, lista);
-                const bool stilla = !rader.empty() && Samma(rader, förra);
+                const bool stilla = Sedd(l, fönster) && !rader.empty() && Samma(rader, förra);
                 förra = rader;
                 return stilla;
             });

@@ -256,7 +256,8 @@ Läge Session::Läs() const {
         const QString& slag = d.value(0);
         if (slag == QLatin1String("F"))
             l.fönster.push_back(
-                {d.value(1), d.value(11), d.value(12), d.value(2) == QLatin1String("1"), RektFrån(d, 3), RektFrån(d, 7)});
+                {d.value(1), d.value(11), d.value(12), d.value(2) == QLatin1String("1"), RektFrån(d, 3), RektFrån(d, 7),
+                 d.value(13, QStringLiteral("-1")).toLongLong()});
         else if (slag == QLatin1String("K"))
             l.kontroller.push_back({d.value(1), d.value(2), d.value(4), d.value(9), d.value(3) == QLatin1String("1"),
                                     RektFrån(d, 5), d.value(10) == QLatin1String("1"), d.value(11), d.value(12)});

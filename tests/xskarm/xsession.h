@@ -52,6 +52,9 @@ struct Fönsterplats {
     QString namn, titel, id;
     bool visas = false;
     QRect ram, inre;
+    // How long the program has had the window on the screen, in ms as the
+    // program wrote its state (-1: not yet painted since it was shown).
+    qint64 påSkärmenMs = -1;
 };
 struct Dialogdel {
     QString dialog, slag, text;

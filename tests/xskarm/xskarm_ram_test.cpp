@@ -81,7 +81,7 @@ TEST_F(XRam, LayoutOchSidfönstretHelaPå1280x1024) {
     HelaRamenPåSkärmen(moment, QStringLiteral("ram_1280x1024_moment"));
     // The first topic, choosing oneself.
     const auto ämnen =
-        s->VäntaPå([&](const Läge& l) { return !l.Rader(moment, QStringLiteral("lstMoment")).empty(); });
+        s->VäntaPå([&](const Läge& l) { return Sedd(l, moment) && !l.Rader(moment, QStringLiteral("lstMoment")).empty(); });
     ASSERT_TRUE(ämnen);
     s->Klicka(Mitt(ämnen->Rader(moment, QStringLiteral("lstMoment")).front().rekt));
     const Läge l = s->Läs();
@@ -91,7 +91,7 @@ TEST_F(XRam, LayoutOchSidfönstretHelaPå1280x1024) {
     ASSERT_TRUE(KlickaPå(moment, QStringLiteral("cmdFortsätta2")));
     const QString u = QStringLiteral("frmUppgifter");
     HelaRamenPåSkärmen(u, QStringLiteral("ram_1280x1024_uppgifter"));
-    const auto rader = s->VäntaPå([&](const Läge& l) { return !l.Rader(u, QStringLiteral("lstUppgifter")).empty(); });
+    const auto rader = s->VäntaPå([&](const Läge& l) { return Sedd(l, u) && !l.Rader(u, QStringLiteral("lstUppgifter")).empty(); });
     ASSERT_TRUE(rader);
     s->Klicka(Mitt(rader->Rader(u, QStringLiteral("lstUppgifter")).front().rekt));
     ASSERT_TRUE(KlickaPå(u, QStringLiteral("cmdAcceptera")));
