@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -336,6 +337,44 @@ protected:
         }
         if (!KlickaPå(QStringLiteral("frmVäljEnhet"), QStringLiteral("cmdFortsätta"))) return false;
         return VäntaFönster(QStringLiteral("frmVälkommen"));
+    }
+
+    // From the start menu, each window it opens directly, as the teacher
+    // opens it: the graph tool, the coefficient service, the formula editor,
+    // the contents, the cheat sheets, the quick random selection and the
+    // saved selections after the question on the usual letters, and the
+    // demonstration picker, which its option opens at once. vid gets each
+    // window once it is shown; the window's back button then leads back to
+    // the menu. Stops at the first fatal failure.
+    void GenomStartmenynsFönster(const std::function<void(const QString&)>& vid) {
+        const QString meny = QStringLiteral("frmVälkommen");
+        const struct {
+            const char *val, *fönster, *backa;
+            bool fortsätt = true, fråga = false;
+        } vägar[] = {{"OptKurvor", "frmVäljKurva", "cmdBacka11"},
+                     {"optKoefficienter", "frmKoefficientservice", "cmdBacka10"},
+                     {"OptUttryck", "frmSkrivMatematikUttryck", "cmdBacka"},
+                     {"OptInnehåll", "frmInnehåll", "cmdBacka"},
+                     {"OptLathundar", "frmLathundar", "cmdBacka"},
+                     {"optSnabbval", "frmSnabbslumpning", "cmdBacka", true, true},
+                     {"OptHämtaTidigareVal", "frmSparaHämtaTaBortVal", "cmdBacka", true, true},
+                     {"optDemouppgifter", "frmLärarhjälp", "cmdBacka", false, false}};
+        for (const auto& v : vägar) {
+            const QString fönster = QString::fromUtf8(v.fönster);
+            SCOPED_TRACE(v.fönster);
+            ASSERT_TRUE(KlickaPå(meny, QString::fromUtf8(v.val), true));
+            if (v.fortsätt) {
+                ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdFortsätta1")));
+            }
+            if (v.fråga) {
+                ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
+            }
+            ASSERT_TRUE(VäntaFönster(fönster));
+            vid(fönster);
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(KlickaPå(fönster, QString::fromUtf8(v.backa)));
+            ASSERT_TRUE(VäntaFönster(meny));
+        }
     }
 
     // The start menu reached, the way chosen in it, and continue.

@@ -770,28 +770,7 @@ TEST_P(XAtspiSkärmar, SidfönstretsSmåFönsterHörsKontrollFörKontroll) {
 TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
     ASSERT_TRUE(TillStartmenyn());
     const QString meny = QStringLiteral("frmVälkommen");
-    const struct {
-        const char *val, *fönster, *backa;
-        bool fortsätt = true, fråga = false;
-    } vägar[] = {{"OptKurvor", "frmVäljKurva", "cmdBacka11"},
-                 {"optKoefficienter", "frmKoefficientservice", "cmdBacka10"},
-                 {"OptUttryck", "frmSkrivMatematikUttryck", "cmdBacka"},
-                 {"OptInnehåll", "frmInnehåll", "cmdBacka"},
-                 {"OptLathundar", "frmLathundar", "cmdBacka"},
-                 {"optSnabbval", "frmSnabbslumpning", "cmdBacka", true, true},
-                 {"OptHämtaTidigareVal", "frmSparaHämtaTaBortVal", "cmdBacka", true, true},
-                 {"optDemouppgifter", "frmLärarhjälp", "cmdBacka", false, false}};
-    for (const auto& v : vägar) {
-        const QString fönster = QString::fromUtf8(v.fönster);
-        SCOPED_TRACE(v.fönster);
-        ASSERT_TRUE(KlickaPå(meny, QString::fromUtf8(v.val), true));
-        if (v.fortsätt) {
-            ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdFortsätta1")));
-        }
-        if (v.fråga) {
-            ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
-        }
-        ASSERT_TRUE(VäntaFönster(fönster));
+    GenomStartmenynsFönster([&](const QString& fönster) {
         HörsVarForSig(fönster, QStringLiteral("atspi_") + fönster + Storlek());
         if (fönster == QLatin1String("frmKoefficientservice")) {
             // A kind and a task chosen give the boxes their labels; the
@@ -851,9 +830,8 @@ TEST_P(XAtspiSkärmar, StartmenynsFönsterHörsKontrollFörKontroll) {
                 }
                 HörsVarForSig(fönster, QStringLiteral("atspi_sparahamta_") + alternativ + Storlek(), 3, &tabell);
             }
-        ASSERT_TRUE(KlickaPå(fönster, QString::fromUtf8(v.backa)));
-        ASSERT_TRUE(VäntaFönster(meny));
-    }
+    });
+    if (HasFatalFailure()) return;
     // The news box the menu's button shows and hides, the menu read with
     // it and without it again.
     const std::vector<Förväntat> nytt = {{"txtNyttNu", "Anvisning om det nya"}};

@@ -131,28 +131,7 @@ TEST_P(XLagerSkärmar, StartmenynsFönster) {
     Granska(meny, QStringLiteral("frmVälkommen_nytt"));
     ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdVisaNyttNu")));
     ASSERT_TRUE(VäntaKontroll(meny, QStringLiteral("txtNyttNu"), false));
-    const struct {
-        const char *val, *fönster, *backa;
-        bool fortsätt = true, fråga = false;
-    } vägar[] = {{"OptKurvor", "frmVäljKurva", "cmdBacka11"},
-                 {"optKoefficienter", "frmKoefficientservice", "cmdBacka10"},
-                 {"OptUttryck", "frmSkrivMatematikUttryck", "cmdBacka"},
-                 {"OptInnehåll", "frmInnehåll", "cmdBacka"},
-                 {"OptLathundar", "frmLathundar", "cmdBacka"},
-                 {"optSnabbval", "frmSnabbslumpning", "cmdBacka", true, true},
-                 {"OptHämtaTidigareVal", "frmSparaHämtaTaBortVal", "cmdBacka", true, true},
-                 {"optDemouppgifter", "frmLärarhjälp", "cmdBacka", false, false}};
-    for (const auto& v : vägar) {
-        const QString fönster = QString::fromUtf8(v.fönster);
-        SCOPED_TRACE(v.fönster);
-        ASSERT_TRUE(KlickaPå(meny, QString::fromUtf8(v.val), true));
-        if (v.fortsätt) {
-            ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdFortsätta1")));
-        }
-        if (v.fråga) {
-            ASSERT_TRUE(SvaraDialog({QStringLiteral("Ja"), QStringLiteral("Yes")}));
-        }
-        ASSERT_TRUE(VäntaFönster(fönster));
+    GenomStartmenynsFönster([&](const QString& fönster) {
         Granska(fönster);
         if (fönster == QLatin1String("frmKoefficientservice")) {
             ASSERT_TRUE(KlickaPå(fönster, QStringLiteral("optFunktion"), true));
@@ -174,9 +153,8 @@ TEST_P(XLagerSkärmar, StartmenynsFönster) {
                     [&](const Läge& l) { return Värde(l, fönster, QString::fromUtf8(val)) == QLatin1String("1"); }));
                 Granska(fönster, fönster + QLatin1Char('_') + QString::fromUtf8(val));
             }
-        ASSERT_TRUE(KlickaPå(fönster, QString::fromUtf8(v.backa)));
-        ASSERT_TRUE(VäntaFönster(meny));
-    }
+    });
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(KlickaPå(meny, QStringLiteral("cmdOmZOK")));
     ASSERT_TRUE(VäntaFönster(QStringLiteral("frmVadArZOK")));
     Granska(QStringLiteral("frmVadArZOK"));
