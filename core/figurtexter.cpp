@@ -66,6 +66,13 @@ bool ÄrTal(const QString& t) {
     });
 }
 
+// A curve's name, "f(x)", "g'(x)", "h''(x)": it names its curve, which is
+// drawn in short pieces, and no line through it (an axis).
+bool ÄrKurvnamn(const QString& t) {
+    static const QRegularExpression re(QStringLiteral("^[a-zåäö] ?['\u2032]*\\(x\\)$"));
+    return re.match(t).hasMatch();
+}
+
 }  // namespace
 
 QStringList& OplaceradeEtiketter() {
@@ -219,6 +226,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             if (nummer[k] >= 0) egna.push_back(nummer[k]);
         std::vector<std::size_t> vidÄnden;   // the strokes named for ending near the label
         int genomMitten = -1;
+        std::size_t genomK = 0;
         double närmast = 0.3 * h;
         for (std::size_t k = 0; k < m_streck.size(); ++k) {
             if (nummer[k] < 0) continue;
@@ -234,19 +242,30 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
                 egna.push_back(nummer[k]);
                 vidÄnden.push_back(k);
             }
+            // The stroke a length is written on is a side; a curve drawn
+            // in short pieces runs under no label (a name goes beside it).
             const double d = PunktTillSträcka(mx, my, s);
-            if (d < närmast) {
+            if (!kort && d < närmast) {
                 närmast = d;
                 genomMitten = nummer[k];
+                genomK = k;
             }
         }
-        if (genomMitten >= 0 && !ÄrPunktnamn(g.text)) egna.push_back(genomMitten);
+        const bool påSidan = genomMitten >= 0 && !ÄrPunktnamn(g.text) && !ÄrKurvnamn(g.text);
+        if (påSidan) egna.push_back(genomMitten);
 
         // A place the label moves to may cross a stroke it names for ending
         // near it only where that end is still near: a point name moved
-        // away from its point is not left on the point's lines.
+        // away from its point is not left on the point's lines. The stroke
+        // it is written on it may cross only through its middle: a length
+        // moves along its side or off it, not half off it.
         const Etikettplatser::Villkor nogaÄnden = [&](const Etikettruta& r) {
             const double nx = r.MittX(), ny = r.MittY(), nära = 1.4 * h;
+            if (påSidan) {
+                const Streck& s = m_streck[genomK];
+                const Etikettruta större{r.x - s.halv, r.y - s.halv, r.b + 2 * s.halv, r.h + 2 * s.halv};
+                if (Korsar(större, s.x1, s.y1, s.x2, s.y2) && PunktTillSträcka(nx, ny, s) >= 0.3 * h) return false;
+            }
             return std::all_of(vidÄnden.begin(), vidÄnden.end(), [&](std::size_t k) {
                 const Streck& s = m_streck[k];
                 const Etikettruta större{r.x - s.halv, r.y - s.halv, r.b + 2 * s.halv, r.h + 2 * s.halv};
@@ -256,6 +275,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         };
         double dx = 0, dy = 0;
         bool klar = här.Fri(g.ruta, egna);
+
         Etikettruta slut = g.ruta;
         if (!klar && !g.fast) {
             if (auto r = platser.Sök(g.ruta, 2 * h, egna, nogaÄnden)) {

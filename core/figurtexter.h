@@ -12,9 +12,12 @@
 // A label names the strokes at least a label height long that end within
 // 1.4 label heights of its middle (the sides at a corner it names; a place
 // it moves to may cross them only where their end is still that near) and,
-// unless it is a point name
-// (a capital letter, perhaps with a digit or a prime), the one stroke that
-// runs through its middle (a length written on its side). A grid or a
+// unless it is a point name (a capital letter, perhaps with a digit or a
+// prime) or a curve's name ("f(x)", "g'(x)"), the one stroke at least a
+// label height long that runs through its middle (a length written on its
+// side; a place it moves to may cross that stroke only through its middle).
+// A curve drawn in short pieces is named by no label: a curve's name goes
+// beside its curve and off the axes. A grid or a
 // hatching (five or more level or upright lines alike) lies under every
 // label. A number (digits, a comma, a minus, a per cent sign) keeps its place when only
 // strokes cover it; a sign alone (a comma, "=") belongs to the numbers

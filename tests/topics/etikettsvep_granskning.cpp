@@ -5,8 +5,10 @@
 // strokes. A figure fails on
 //   - a label over another label,
 //   - a label outside the figure's square,
-//   - a point name (a capital letter, perhaps with a digit or a prime)
-//     struck by a line that does not end at it,
+//   - a label struck by a line it does not name (a point name by any line
+//     that does not end at it; a length, a curve's name, a caption by any
+//     but one that ends at it and the one through its middle; numbers may
+//     stand on lines),
 //   - a point name or a number farther from every stroke of the figure
 //     than two label heights.
 // Each topic is a test of its own. The faulty figures of a topic go to
@@ -229,6 +231,14 @@ bool ÄrTal(const QString& t) {
     return re.match(t).hasMatch();
 }
 
+// A number as the rule lets it stand on strokes: digits, commas, minus
+// signs, per cent signs and blanks.
+bool RegelnsTal(const QString& t) {
+    return std::all_of(t.begin(), t.end(), [](QChar c) {
+        return c.isDigit() || c == u',' || c == u'-' || c == QChar(0x2212) || c == u'%' || c.isSpace();
+    });
+}
+
 struct Fel {
     std::string text;
     double mått;   // how bad: the overlap or the distance too far, in twips
@@ -258,21 +268,55 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             fel.push_back({s.str(), ut});
         }
     }
+    // A label struck by a stroke it does not name. It names the strokes at
+    // least its row high that end within one and a half rows of its middle
+    // (the sides at the corner it names) and, unless it is a point name,
+    // the one stroke nearest its middle when that runs within three tenths
+    // of a row of it (the side a length is written on, the curve a name is
+    // written on). A number is let stand on strokes (a scale number on its
+    // tick, on the curves under it), a sign alone belongs to the numbers
+    // about it; the lines of a grid or a hatching lie under every label.
+    std::map<int, Ruta> ord;
     for (const Ruta& r : e) {
-        if (!ÄrPunktnamn(r.text)) continue;
-        const double mx = (r.x0 + r.x1) / 2, my = (r.y0 + r.y1) / 2;
+        auto [it, ny] = ord.try_emplace(r.etikett, r);
+        if (ny) continue;
+        Ruta& o = it->second;
+        o = {std::min(o.x0, r.x0), std::min(o.y0, r.y0), std::max(o.x1, r.x1), std::max(o.y1, r.y1),
+             o.text + r.text, std::max(o.radhöjd, r.radhöjd), o.etikett};
+    }
+    std::map<int, bool> anmäld;
+    for (const Ruta& r : e) {
+        const Ruta& helt = ord.at(r.etikett);
+        const QString& t = helt.text;
+        if (RegelnsTal(t) || std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
+        if (anmäld[r.etikett]) continue;
+        const double mx = (helt.x0 + helt.x1) / 2, my = (helt.y0 + helt.y1) / 2, rad = helt.radhöjd;
+        const Streck* mitten = nullptr;
+        if (!ÄrPunktnamn(t)) {
+            double närmast = 0.3 * rad;
+            for (const Streck& s : l) {
+                if (s.rutnät || (s.x1 == s.x2 && s.y1 == s.y2)) continue;
+                const double d = PunktTillStreck(mx, my, s);
+                if (d < närmast) {
+                    närmast = d;
+                    mitten = &s;
+                }
+            }
+        }
         for (const Streck& s : l) {
-            if ((s.x1 == s.x2 && s.y1 == s.y2) || s.rutnät) continue;
+            if ((s.x1 == s.x2 && s.y1 == s.y2) || s.rutnät || &s == mitten) continue;
             if (!GårIgenom(r, s)) continue;
             // A side ends at its corner; a piece of an arc or of a curve
             // drawn in pieces shorter than the name ends nowhere.
-            const double nära = 1.5 * r.radhöjd;
-            const bool kort = std::hypot(s.x2 - s.x1, s.y2 - s.y1) < r.radhöjd;
+            const double nära = 1.5 * rad;
+            const bool kort = std::hypot(s.x2 - s.x1, s.y2 - s.y1) < rad;
             if (!kort && (std::hypot(s.x1 - mx, s.y1 - my) < nära || std::hypot(s.x2 - mx, s.y2 - my) < nära))
                 continue;
-            std::ostringstream t;
-            t << citat(r.text) << " korsas av " << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2;
-            fel.push_back({t.str(), r.radhöjd / 2});
+            std::ostringstream u;
+            u << citat(t) << " korsas av " << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2 << " i " << r.x0 << ","
+              << r.y0 << " - " << r.x1 << "," << r.y1;
+            fel.push_back({u.str(), rad / 2});
+            anmäld[r.etikett] = true;
             break;
         }
     }
@@ -306,15 +350,9 @@ bool Undantas(int moment, int nr, char bild) {
         {29, 54, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
         // Open: the labels below still fail and are left for the next round.
         {8, 12, "s", "öppet: sektornamn utan plats i smala sektorer"},
-        {23, 12, "f", "öppet: linjenamn korsas av en annan linje"},
-        {23, 13, "s", "öppet: linjenamn korsas av en annan linje"},
-        {23, 18, "f", "öppet: linjenamn korsas av en annan linje"},
-        {23, 86, "s", "öppet: kurvnamn korsas av en annan kurva"},
-        {23, 88, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
-        {23, 89, "f", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
-        {23, 89, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
-        {23, 91, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
-        {23, 92, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
+        {22, 4, "s", "öppet: texten \"symmetrilinje\" är bredare än avståndet mellan symmetrilinjen och y-axeln; ingen fri plats inom två radhöjder (4 av 100 frön)"},
+        {28, 77, "f", "öppet: två längder skrivna kant i kant läses som en etikett, som en sida korsar (2 av 100 frön)"},
+        {30, 2, "s", "öppet: \"diameter\" på diametern korsas av en annan linje genom cirkeln (1 av 100 frön)"},
         {45, 23, "s", "öppet: en brant linje går genom områdets text till vänster om y-axeln (10 av 100 frön)"},
     };
     return std::any_of(lista.begin(), lista.end(), [&](const Undantag& u) {
@@ -481,6 +519,47 @@ TEST_F(EtikettsvepetsKontroll, HittarPlanteradeFel) {
     });
     ASSERT_EQ(fel.size(), 1u);
     EXPECT_EQ(fel[0].text.substr(0, 13), "\"M\" korsas av");
+    // A curve's name beside its curve (drawn in short pieces) with an axis
+    // through its box: its white box breaks the axis. The same name with
+    // the axis clear of it, and a length on its side, pass; a line across
+    // the side through the length fails it.
+    const auto kurva = [&] {
+        for (int x = 300; x < 2700; x += 100) yta.Line(x, 1500 - (x - 300) / 4.0, x + 100, 1500 - (x + 100 - 300) / 4.0);
+    };
+    const auto kurvnamn = [&] {
+        yta.SetFontTransparent(false);
+        skriv(1150, 900, "h'(x)");
+        yta.SetFontTransparent(true);
+    };
+    const auto sida = [&] {
+        yta.Line(600, 2100, 2400, 2100);
+        skriv(1400, 1960, "a");
+    };
+    const auto alla = [](const std::vector<Fel>& f) {
+        std::string s;
+        for (const Fel& x : f) s += x.text + "; ";
+        return s;
+    };
+    fel = rita([&] {
+        kurva();
+        yta.Line(2000, 200, 2000, 1800);
+        kurvnamn();
+        sida();
+    });
+    EXPECT_TRUE(fel.empty()) << alla(fel);
+    fel = rita([&] {
+        kurva();
+        yta.Line(1250, 200, 1250, 2800);
+        kurvnamn();
+    });
+    ASSERT_EQ(fel.size(), 1u) << alla(fel);
+    EXPECT_EQ(fel[0].text.substr(0, 17), "\"h'(x)\" korsas av") << fel[0].text;
+    fel = rita([&] {
+        sida();
+        yta.Line(1415, 1000, 1415, 2990);
+    });
+    ASSERT_EQ(fel.size(), 1u) << alla(fel);
+    EXPECT_EQ(fel[0].text.substr(0, 13), "\"a\" korsas av") << fel[0].text;
     // A corner name a third of the square away from every line.
     fel = rita([&] {
         triangel();
@@ -582,6 +661,52 @@ TEST_F(EtikettsvepetsKontroll, PunktnamnFlyttasInteUtPåSinaLinjer) {
     const std::vector<Fel> fel = Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 600, 900, 8700);
     for (const Fel& f : fel) ADD_FAILURE() << f.text;
     EXPECT_TRUE(OplaceradeEtiketter().isEmpty());
+    OplaceradeEtiketter().clear();
+}
+
+// A curve's name wished across the y axis on its curve, with a side's
+// length on its side that a line passing by would meet if it moved half
+// off: the name leaves both the axis and its curve, the length stays on
+// its side, each within two of its row heights of where it was wished.
+TEST_F(EtikettsvepetsKontroll, KurvnamnLämnarAxelnOchLängdenSinSida) {
+    const auto skriv = [&](double x, double y, const QString& t) {
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        yta.Print(t);
+    };
+    yta.TömLogg();
+    OplaceradeEtiketter().clear();
+    yta.SetFontName(QStringLiteral("Arial"));
+    yta.SetFontSize(10);
+    yta.BörjaFigur(0, 0, 3000);
+    yta.Line(1500, 0, 1500, 3000);   // the y axis
+    for (int x = 300; x < 2700; x += 60) {
+        const auto y = [](double u) { return 1500 - (u - 1500) * (u - 1500) / 1500.0; };
+        yta.Line(x, y(x), x + 60, y(x + 60));
+    }
+    const QString namn = QStringLiteral("h'(x)");
+    const double b = yta.TextWidth(namn), h = yta.TextHeight(namn);
+    yta.SetFontTransparent(false);
+    skriv(1500 - b / 2, 1500 - h / 2, namn);
+    yta.SetFontTransparent(true);
+    yta.Line(400, 2600, 2600, 2600);   // a side
+    yta.Line(700, 2300, 760, 2900);    // a line passing by it
+    skriv(800 - yta.TextWidth(QStringLiteral("12 cm")) / 2, 2600 - h / 2, QStringLiteral("12 cm"));
+    yta.AvslutaFigur();
+    const std::vector<Fel> fel = Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
+    for (const Fel& f : fel) ADD_FAILURE() << f.text;
+    EXPECT_TRUE(OplaceradeEtiketter().isEmpty());
+    for (const Ritning& d : yta.Logg()) {
+        if (d.slag != Ritslag::Text) continue;
+        if (d.text == namn) {
+            EXPECT_TRUE(d.x1 + b < 1500 || d.x1 > 1500) << d.x1;
+            EXPECT_LE(std::hypot(d.x1 - (1500 - b / 2), d.y1 - (1500 - h / 2)), 2 * h);
+        } else {
+            // Still on its side: the side runs through the text's row.
+            EXPECT_LT(d.y1, 2600);
+            EXPECT_GT(d.y1 + h, 2600);
+        }
+    }
     OplaceradeEtiketter().clear();
 }
 

@@ -193,8 +193,9 @@ void frmFunktionerPolynom::Nr91s(Byte, const QString& Parameter, float Bredd) {
     SparatLäge sparat;
     const Fältdelning f(KommaTillpunkt(Parameter), 10);
     const double b = CInt(Bredd);
+    KoordinatsystemMedAxeltext(b, Txt(f.Text(4), "(x) ", f.Text(9).left(1), "(x)"),
+                               {{0, f.Tal(1), f.Tal(2), f.Tal(3)}, {f.Tal(5), f.Tal(6), f.Tal(7), f.Tal(8)}});
     frmUtKoordinatsystem& k = UtKoordinatsystem();
-    k.Koordinatsystem(b, 12, -6, 6, -6, 6, Txt(f.Text(4), "(x) ", f.Text(9).left(1), "(x)"));
     k.FunktionsKurva(QStringLiteral("a"), b, f.Tal(1), f.Tal(2), f.Tal(3));
     k.FunktionsKurva(QStringLiteral("T"), b, f.Tal(5), f.Tal(6), f.Tal(7), f.Tal(8));
 }

@@ -142,4 +142,18 @@ Etikettpunkt Etikettplats(const std::vector<Kurvkoeff>& kurvor, std::size_t egen
 // The whole x values from `från` to `till` (either direction).
 std::vector<double> HelaX(int från, int till);
 
+// --- The y axis's caption -----------------------------------------------------
+// Draws the coordinate system of the default window (-6..6, 12 steps) and
+// writes the y axis's caption of several curve names ("f(x), f '(x),
+// f ''(x)") inside the square, at its top, where no curve, no scale number
+// and no wished place of a curve's name lies: on one row beside the axis's
+// arrow head (right, then left), then in the top corners, then one name a
+// row, then the same in smaller type down to seven tenths of the size the
+// coordinate system gives its axis label. Such a caption is wider than the
+// room above the grid, where the coordinate system writes "y". Without a
+// free place it is written one name a row left of the arrow head in the
+// smallest type, and the figure's labels rule takes it from there.
+void KoordinatsystemMedAxeltext(double Bredd, const QString& axeltext, const std::vector<Kurvkoeff>& kurvor,
+                                const std::vector<Etikettpunkt>& namn = {});
+
 }  // namespace zok::funktionerpolynom

@@ -45,14 +45,22 @@ QString Axelnamn(const QString& L, const QString& D1, const QString& D2) {
 void TreGrafer(const QString& Parameter, float Bredd, bool namn) {
     const Fältdelning f(KommaTillpunkt(Parameter), 15);
     const QString L = f.Text(13).left(1), D1 = f.Text(14), D2 = f.Text(15);
+    const auto v = [&](int i) { return static_cast<float>(f.Tal(i)); };
+    const float x0 = v(10), x1 = v(11), x2 = v(12);
+    const std::vector<Etikettpunkt> namnen =
+        namn ? std::vector<Etikettpunkt>{{x0, ((v(1) * x0 + v(2)) * x0 + v(3)) * x0 + v(4)},
+                                         {x1, (v(5) * x1 + v(6)) * x1 + v(7)},
+                                         {x2, v(8) * x2 + v(9)}}
+             : std::vector<Etikettpunkt>{};
+    KoordinatsystemMedAxeltext(Bredd, Axelnamn(L, D1, D2),
+                               {{f.Tal(1), f.Tal(2), f.Tal(3), f.Tal(4)}, {0, f.Tal(5), f.Tal(6), f.Tal(7)},
+                                {0, 0, f.Tal(8), f.Tal(9)}},
+                               namnen);
     frmUtKoordinatsystem& k = UtKoordinatsystem();
-    k.Koordinatsystem(Bredd, 12, -6, 6, -6, 6, Axelnamn(L, D1, D2));
     k.FunktionsKurva(QStringLiteral("T"), Bredd, f.Tal(1), f.Tal(2), f.Tal(3), f.Tal(4));
     k.FunktionsKurva(QStringLiteral("a"), Bredd, f.Tal(5), f.Tal(6), f.Tal(7));
     k.FunktionsKurva(QStringLiteral("L"), Bredd, f.Tal(8), f.Tal(9));
     if (!namn) return;
-    const auto v = [&](int i) { return static_cast<float>(f.Tal(i)); };
-    const float x0 = v(10), x1 = v(11), x2 = v(12);
     k.PunktK(Bredd, x0, ((v(1) * x0 + v(2)) * x0 + v(3)) * x0 + v(4), Txt(L, "(x) "), 0, 0, 12, -6, 6, -6, 6, true,
              false);
     k.PunktK(Bredd, x1, (v(5) * x1 + v(6)) * x1 + v(7), Txt(D1, "(x) "), 0, 0, 12, -6, 6, -6, 6, true, false);
@@ -99,9 +107,10 @@ void frmFunktionerPolynom::Nr88s(Byte, const QString& Parameter, float Bredd) {
     const double c = f.Heltal16(1);
     const bool max = f.Heltal16(2) != 0;
     const QString L = f.Text(9).left(1), D1 = f.Text(10), D2 = f.Text(11);
-    frmUtKoordinatsystem& k = UtKoordinatsystem();
-    k.Koordinatsystem(Bredd, 12, -6, 6, -6, 6, Axelnamn(L, D1, D2));
     const int s = max ? -1 : 1;
+    KoordinatsystemMedAxeltext(Bredd, Axelnamn(L, D1, D2), {{0, 1.0 * s, 0, -s * c}, {0, 0, 2.0 * s, 0}, {0, 0, 0, 2.0 * s}},
+                               {{f.Tal(3), f.Tal(4)}, {f.Tal(5), f.Tal(6)}, {-5, 2.0 * s}});
+    frmUtKoordinatsystem& k = UtKoordinatsystem();
     k.FunktionsKurva(QStringLiteral("a"), Bredd, s, 0, -s * c);
     k.FunktionsKurva(QStringLiteral("L"), Bredd, 2 * s, 0);
     k.FunktionsKurva(QStringLiteral("L"), Bredd, 0, 2 * s);
