@@ -305,7 +305,6 @@ bool Undantas(int moment, int nr, char bild) {
         {29, 51, "f", "figurprov: fälttexten står där anroparen lägger den"},
         {29, 54, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
         // Open: the labels below still fail and are left for the next round.
-        {8, 12, "s", "öppet: sektornamn utan plats i smala sektorer"},
         {23, 12, "f", "öppet: linjenamn korsas av en annan linje"},
         {23, 13, "s", "öppet: linjenamn korsas av en annan linje"},
         {23, 18, "f", "öppet: linjenamn korsas av en annan linje"},
@@ -315,7 +314,6 @@ bool Undantas(int moment, int nr, char bild) {
         {23, 89, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
         {23, 91, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
         {23, 92, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
-        {45, 23, "s", "öppet: en brant linje går genom områdets text till vänster om y-axeln (10 av 100 frön)"},
     };
     return std::any_of(lista.begin(), lista.end(), [&](const Undantag& u) {
         return u.moment == moment && u.nr == nr && u.bild[0] == bild;
