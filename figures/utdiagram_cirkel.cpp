@@ -176,7 +176,9 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
     };
     const float storlek = ut.FontSize();
     const double radhöjd = ut.TextHeight(QStringLiteral("Ag"));
-    const double luft = 0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 0.15 * radhöjd;
+    // The room kept round a block: a part of its row, so that the places do
+    // not hang on the surface's or the printer's line width.
+    const double luft = 0.2 * radhöjd;
     // The box of a block's rows centred on (px, py) in the current type.
     const auto mät = [&](const Block& bl, double px, double py) {
         double vänster = 1e300, höger = -1e300, topp = 1e300, botten = -1e300;
@@ -497,10 +499,10 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
         }
     }
 
-    // Area percentages, each in its lane between the first curve's lines
-    // (the outermost from the 3 sigma line to the square's edge): its ink
-    // (the text without its blanks) centred in the lane, in a smaller type
-    // when it would not leave a tenth of the lane free. It stands where it
+    // Area percentages, each in its lane between the first curve's lines:
+    // its ink (the text without its blanks) centred in the lane and held
+    // inside the square, in a smaller type when it would not leave a tenth
+    // of the lane free. It stands where it
     // is wished when that leaves it clear of the curve, the lines and the
     // axis; otherwise at the nearest height under the curve that does, and
     // where the area under the curve is too low for it, just above the
@@ -547,11 +549,13 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
         if (full > 0.9 * fil && fil > 0) ut.SetFontSize(std::max(storlek * 0.9 * fil / full, 0.5 * storlek));
         const double bredd = ut.TextWidth(bläck), höjd = ut.TextHeight(bläck);
         const double före = ut.TextWidth(text.left(text.indexOf(bläck)));
-        const double luft = 0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 0.12 * höjd;
+        // The room kept from the curve above the cell; below it the cell's
+        // own descent keeps the ink off the axis.
+        const double luft = 0.15 * höjd;
         const double x = iRutan(xm + 10 * p.sigma * d - bredd / 2, bredd);
         const auto [lägst, högst] = kurvspann(x - luft, x + bredd + luft);
         const double önskad = y0 + (std::abs(p.sigma) == 2.5 ? 0.428 : 0.45) * B;
-        const double överst = ya - lägst + luft, nederst = ya - luft - höjd;
+        const double överst = ya - lägst + luft, nederst = ya - höjd;
         const double y = överst <= nederst ? std::clamp(önskad, överst, nederst)
                                            : std::max<double>(y0, ya - högst - luft - höjd);
         SkrivMärktOrd(ut, CInt(x - före), CInt(y), text);
