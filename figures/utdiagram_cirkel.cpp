@@ -234,9 +234,14 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
         struct Ledning {
             double x1, y1, x2, y2, längd;
         };
-        for (int i = 1; i <= n; ++i) {
+        // The narrowest sectors first: they have the least room of their own.
+        std::vector<int> ordning;
+        for (int i = 1; i <= n; ++i)
+            if (block[static_cast<std::size_t>(i - 1)].flyttad) ordning.push_back(i);
+        std::stable_sort(ordning.begin(), ordning.end(),
+                         [&](int p, int q) { return rad(p) - rad(p - 1) < rad(q) - rad(q - 1); });
+        for (const int i : ordning) {
             Block& bl = block[static_cast<std::size_t>(i - 1)];
-            if (!bl.flyttad) continue;
             const double m = (rad(i - 1) + rad(i)) / 2;
             const double ux = std::cos(m), uy = -std::sin(m);
             const auto fri = [&](const Etikettruta& r) {

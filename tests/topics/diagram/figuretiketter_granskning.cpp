@@ -1,10 +1,16 @@
 // The labels of the normal curve and the pie charts read back from the
-// recording surface with the real metrics:
+// recording surface with the real metrics (not from the figures' own
+// bookkeeping):
 //   - the normal curve's area percentages (8:22, 8:23) keep their ink clear
 //     of every line the figure draws (the curve's pieces, the axis, the
 //     sigma lines), inside the square and off each other, for 100 seeds;
 //   - a check planted with a percentage at its old height shows the test
 //     finds ink on a line;
+//   - every sector name of 8:11's and 8:12's pie charts stands in its own
+//     sector, or outside the circle at its sector's arc or with a leader
+//     from that arc, no leader crossing another or a name; a chart with its
+//     leader taken away and one with a name turned into another sector
+//     show the check finds both;
 // and a review sheet of the pie charts of 8:11 and 8:12 and the curves of
 // 8:22 and 8:23, drawn with the real fonts into
 // artefakter/diagram-etiketter-<ZOK_GRANSKNING_BLAD or "efter">.png.
@@ -27,6 +33,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -161,7 +168,7 @@ std::vector<std::string> Procentfel(const std::vector<Ritning>& logg, double tpp
     return fel;
 }
 
-class Gaussprocent : public Figurmomentfixtur {
+class Diagramfigurer : public Figurmomentfixtur {
 protected:
     void SetUp() override {
         Figurmomentfixtur::SetUp();
@@ -179,7 +186,7 @@ protected:
 // Every percentage of 8:23's curves (throw lengths, a new mean and spread
 // each seed) and of 8:22's standard curve at three widths: eight per figure,
 // each with half a point of white to every line.
-TEST_F(Gaussprocent, BläcketFrittFrånKurvanLinjernaOchAxeln) {
+TEST_F(Diagramfigurer, BläcketFrittFrånKurvanLinjernaOchAxeln) {
     int figurer = 0;
     std::vector<std::string> alla;
     for (const auto& [typ, frön] : {std::pair{23, 100}, std::pair{22, 3}})
@@ -205,7 +212,7 @@ TEST_F(Gaussprocent, BläcketFrittFrånKurvanLinjernaOchAxeln) {
 // The check on a figure whose percentage stands where it stood before: the
 // "13,6 %" right of the mean moved back to 0.45 of the width below the top,
 // where the curve runs through it.
-TEST_F(Gaussprocent, KontrollenFinnerEnProcentsatsPåKurvan) {
+TEST_F(Diagramfigurer, KontrollenFinnerEnProcentsatsPåKurvan) {
     const Uppgiftsplats& p = GenereraMedFrö(8, 23, 1);
     constexpr double W = 8700;
     RitaFigur(8, 23, "f", p.FigurParameter, kX0, kY0, W);
@@ -225,6 +232,186 @@ TEST_F(Gaussprocent, KontrollenFinnerEnProcentsatsPåKurvan) {
     ASSERT_EQ(fel.size(), 1u);
     EXPECT_EQ(fel[0].substr(0, 8), "\"13,6 %\"") << fel[0];
     EXPECT_NE(fel[0].find("från linjen"), std::string::npos) << fel[0];
+}
+
+// The faults of the sector names of a pie chart drawn in the square at
+// (x0, y0) of side W: each name stands inside its own sector (its middle
+// within the sector's angle, its cell inside the circle), or outside the
+// circle either at its sector's arc or with a leader from that arc to it;
+// no leader crosses another or runs into a name.
+std::vector<std::string> Sektornamnsfel(const std::vector<Ritning>& logg, const QStringList& namn, double W) {
+    std::vector<std::string> fel;
+    struct Sektor {
+        double a, b;
+    };
+    std::vector<Sektor> sektorer;
+    double cx = 0, cy = 0, R = 0;
+    std::vector<const Ritning*> ledare;
+    for (const Ritning& d : logg) {
+        if (d.slag == Ritslag::Cirkel && d.start && d.slut && *d.start < 0 && d.radie > 0.4 * W) {
+            cx = d.x1, cy = d.y1, R = d.radie;
+            double a = -*d.start, b = -*d.slut;
+            if (b <= a) b += 2 * std::numbers::pi;
+            sektorer.push_back({a, b});
+        }
+        if (d.slag == Ritslag::Linje && d.form == Linjeform::Linje) ledare.push_back(&d);
+    }
+    if (sektorer.size() != static_cast<std::size_t>(namn.size())) {
+        fel.push_back(std::to_string(sektorer.size()) + " sektorer");
+        return fel;
+    }
+    const auto iSektorn = [&](double x, double y, const Sektor& s) {
+        double v = std::atan2(cy - y, x - cx);
+        while (v < s.a) v += 2 * std::numbers::pi;
+        return v <= s.b;
+    };
+    struct Cell {
+        double x0, y0, x1, y1;
+    };
+    std::vector<Cell> celler;
+    for (const QString& n : namn) {
+        const auto t = std::find_if(logg.begin(), logg.end(),
+                                    [&](const Ritning& d) { return d.slag == Ritslag::Text && d.text == n; });
+        if (t == logg.end()) {
+            fel.push_back("\"" + n.toStdString() + "\" saknas");
+            return fel;
+        }
+        const Typsnittsmått m = MätText(t->läge.typsnitt, static_cast<double>(t->läge.storlek), t->läge.fet, n);
+        celler.push_back({t->x1, t->y1, t->x1 + m.bredd, t->y1 + m.höjd()});
+    }
+    for (std::size_t i = 0; i < celler.size(); ++i) {
+        const Cell& c = celler[i];
+        const Sektor& s = sektorer[i];
+        const std::string text = "\"" + namn[static_cast<qsizetype>(i)].toStdString() + "\" ";
+        const double rad = c.y1 - c.y0;
+        double längst = 0;
+        for (const double x : {c.x0, c.x1})
+            for (const double y : {c.y0, c.y1}) längst = std::max(längst, std::hypot(x - cx, y - cy));
+        const double närmsteX = std::clamp(cx, c.x0, c.x1), närmsteY = std::clamp(cy, c.y0, c.y1);
+        const double närmast = std::hypot(närmsteX - cx, närmsteY - cy);
+        if (längst <= R) {
+            if (!iSektorn((c.x0 + c.x1) / 2, (c.y0 + c.y1) / 2, s)) {
+                std::ostringstream t;
+                t << text << "i en annan sektor (" << s.a << " - " << s.b << " rad, mitten vid "
+                  << std::atan2(cy - (c.y0 + c.y1) / 2, (c.x0 + c.x1) / 2 - cx) << ")";
+                fel.push_back(t.str());
+            }
+            continue;
+        }
+        if (närmast < R) {
+            fel.push_back(text + "över cirkelns rand");
+            continue;
+        }
+        // At its arc: a point of the arc within half a row of the cell.
+        const auto tillCellen = [&](double x, double y) {
+            return std::hypot(x - std::clamp(x, c.x0, c.x1), y - std::clamp(y, c.y0, c.y1));
+        };
+        bool vidBågen = false;
+        for (int j = 0; j <= 40 && !vidBågen; ++j) {
+            const double v = s.a + (s.b - s.a) * j / 40;
+            vidBågen = tillCellen(cx + R * std::cos(v), cy - R * std::sin(v)) < 0.5 * rad;
+        }
+        const bool medLedare = std::any_of(ledare.begin(), ledare.end(), [&](const Ritning* l) {
+            const auto ena = [&](double ax, double ay, double bx, double by) {
+                return std::abs(std::hypot(ax - cx, ay - cy) - R) < 3 && iSektorn(ax, ay, s) &&
+                       tillCellen(bx, by) < 0.5 * rad;
+            };
+            return ena(l->x1, l->y1, l->x2, l->y2) || ena(l->x2, l->y2, l->x1, l->y1);
+        });
+        if (!vidBågen && !medLedare) fel.push_back(text + "ute utan ledare till sin sektor");
+    }
+    const auto skär = [](const Ritning& p, const Ritning& q) {
+        const auto sida = [](double ax, double ay, double bx, double by, double x, double y) {
+            return (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+        };
+        return (sida(q.x1, q.y1, q.x2, q.y2, p.x1, p.y1) > 0) != (sida(q.x1, q.y1, q.x2, q.y2, p.x2, p.y2) > 0) &&
+               (sida(p.x1, p.y1, p.x2, p.y2, q.x1, q.y1) > 0) != (sida(p.x1, p.y1, p.x2, p.y2, q.x2, q.y2) > 0);
+    };
+    for (std::size_t i = 0; i < ledare.size(); ++i) {
+        for (std::size_t j = i + 1; j < ledare.size(); ++j)
+            if (skär(*ledare[i], *ledare[j])) fel.push_back("två ledare korsas");
+        for (const Cell& c : celler) {
+            const Ritning& l = *ledare[i];
+            for (int k = 0; k <= 20; ++k) {
+                const double x = l.x1 + (l.x2 - l.x1) * k / 20, y = l.y1 + (l.y2 - l.y1) * k / 20;
+                if (x > c.x0 && x < c.x1 && y > c.y0 && y < c.y1) {
+                    fel.push_back("en ledare genom ett namn");
+                    break;
+                }
+            }
+        }
+    }
+    return fel;
+}
+
+// 8:12's pie charts of six answers (20 to 120 degrees) and 8:11's vote
+// results of four to six names over 100 seeds at three widths: the narrow
+// sectors' names go out with their leaders.
+TEST_F(Diagramfigurer, SektornamnenVidSinaSektorer) {
+    std::vector<std::string> alla;
+    int ute = 0;
+    for (const int typ : {12, 11}) {
+        for (int frö = 1; frö <= 100; ++frö) {
+            const Uppgiftsplats& p = GenereraMedFrö(8, typ, frö);
+            const char* bild = typ == 12 ? "s" : "f";
+            const QString& data = typ == 12 ? p.FigurParameterSvar : p.FigurParameter;
+            const QStringList fält = data.split(QChar(0xA3));
+            QStringList namn = fält.mid(1, 6);
+            if (typ == 11) {
+                namn.clear();
+                for (int i = 2; i < fält.size(); i += 2) namn << fält[i];
+            }
+            for (const double W : kBredder) {
+                RitaFigur(8, typ, bild, data, kX0, kY0, W);
+                ute += static_cast<int>(std::count_if(yta.Logg().begin(), yta.Logg().end(), [](const Ritning& d) {
+                    return d.slag == Ritslag::Linje && d.form == Linjeform::Linje;
+                }));
+                for (const std::string& f : Sektornamnsfel(yta.Logg(), namn, W))
+                    alla.push_back("8:" + std::to_string(typ) + bild + " frö " + std::to_string(frö) + " bredd " +
+                                   std::to_string(static_cast<int>(W)) + ": " + f);
+            }
+        }
+    }
+    EXPECT_GT(ute, 100);   // the narrow sectors do send their names out
+    for (const std::string& f : alla) ADD_FAILURE() << f;
+}
+
+// The check on a chart with a leader: without the leader the name stands
+// out alone, and a name moved into the next sector is found there.
+TEST_F(Diagramfigurer, SektorkontrollenFinnerFelen) {
+    for (int frö = 1; frö <= 100; ++frö) {
+        const Uppgiftsplats& p = GenereraMedFrö(8, 12, frö);
+        const QStringList namn = p.FigurParameterSvar.split(QChar(0xA3)).mid(1, 6);
+        RitaFigur(8, 12, "s", p.FigurParameterSvar, kX0, kY0, 8700);
+        std::vector<Ritning> logg = yta.Logg();
+        const auto ledare = std::find_if(logg.begin(), logg.end(), [](const Ritning& d) {
+            return d.slag == Ritslag::Linje && d.form == Linjeform::Linje;
+        });
+        if (ledare == logg.end()) continue;
+        ASSERT_TRUE(Sektornamnsfel(logg, namn, 8700).empty());
+        logg.erase(ledare);
+        const std::vector<std::string> fel = Sektornamnsfel(logg, namn, 8700);
+        ASSERT_EQ(fel.size(), 1u) << frö;
+        EXPECT_NE(fel[0].find("ute utan ledare"), std::string::npos) << fel[0];
+        // The name of the widest sector (120 degrees, the answer 12)
+        // turned a third of a turn about the centre.
+        logg = yta.Logg();
+        const int bred = static_cast<int>(p.FigurParameterSvar.split(QChar(0xA3)).mid(7, 6).indexOf(QStringLiteral("12")));
+        ASSERT_GE(bred, 0);
+        const double cx = kX0 + 4350, cy = kY0 + 4350;
+        for (Ritning& d : logg)
+            if (d.slag == Ritslag::Text && d.text == namn[bred]) {
+                const Typsnittsmått m = MätText(d.läge.typsnitt, static_cast<double>(d.läge.storlek), d.läge.fet, d.text);
+                const double dx = d.x1 + m.bredd / 2 - cx, dy = d.y1 + m.höjd() / 2 - cy, v = 2 * std::numbers::pi / 3;
+                d.x1 = cx + dx * std::cos(v) - dy * std::sin(v) - m.bredd / 2;
+                d.y1 = cy + dx * std::sin(v) + dy * std::cos(v) - m.höjd() / 2;
+            }
+        const std::vector<std::string> fel2 = Sektornamnsfel(logg, namn, 8700);
+        ASSERT_FALSE(fel2.empty());
+        EXPECT_NE(fel2[0].find("i en annan sektor"), std::string::npos) << fel2[0];
+        return;
+    }
+    FAIL() << "ingen ledare i 100 frön";
 }
 
 // The figures to look at: the pie charts with their narrow sectors and the
