@@ -17,7 +17,10 @@
 #include "typeset/radbrytning.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace zok {
 
@@ -57,6 +60,38 @@ public:
 private:
     QStringList m_fält;
 };
+
+// The distance from (cx, cy) to the nearest point of the box.
+double AvståndTillMitten(const Etikettruta& r, double cx, double cy) {
+    return std::hypot(cx - std::clamp(cx, r.x, r.Höger()), cy - std::clamp(cy, r.y, r.Nere()));
+}
+
+// Whether the box, grown by luft, lies inside the sector of the circle about
+// (cx, cy) of radius r from direction a to direction b (radians,
+// counter-clockwise, y up on the page): inside the arc, crossing neither
+// radius, its middle within the sector's angle.
+bool ISektorn(const Etikettruta& ruta, double cx, double cy, double r, double a, double b, double luft) {
+    const Etikettruta vid{ruta.x - luft, ruta.y - luft, ruta.b + 2 * luft, ruta.h + 2 * luft};
+    for (const double x : {vid.x, vid.Höger()})
+        for (const double y : {vid.y, vid.Nere()})
+            if (std::hypot(x - cx, y - cy) > r) return false;
+    for (const double v : {a, b})
+        if (Korsar(vid, cx, cy, cx + r * std::cos(v), cy - r * std::sin(v))) return false;
+    double v = std::atan2(cy - ruta.MittY(), ruta.MittX() - cx);
+    while (v < a) v += kVarv;
+    while (v >= a + kVarv) v -= kVarv;
+    return v <= b;
+}
+
+// Whether the segments p1-p2 and q1-q2 cross.
+bool Skär(double p1x, double p1y, double p2x, double p2y, double q1x, double q1y, double q2x, double q2y) {
+    const auto sida = [](double ax, double ay, double bx, double by, double cx, double cy) {
+        return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+    };
+    const double d1 = sida(q1x, q1y, q2x, q2y, p1x, p1y), d2 = sida(q1x, q1y, q2x, q2y, p2x, p2y);
+    const double d3 = sida(p1x, p1y, p2x, p2y, q1x, q1y), d4 = sida(p1x, p1y, p2x, p2y, q2x, q2y);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)) && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0;
+}
 
 // A switch field of a pie sector: on when it starts with a number other than 0.
 bool Påslagen(const QString& fält) { return LäsTal(fält) != 0; }
@@ -124,22 +159,184 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
     };
 
     ut.SetFontName(QStringLiteral("Times new Roman"));
+    // Each sector's rows (name, value, percentage) as one block centred on
+    // its main point. A block that does not fit there inside its sector
+    // (clear of both radii and the arc) moves along the sector's middle
+    // line to the nearest place where it fits; failing that it goes outside
+    // the circle, to the free place nearest the middle of its sector's arc,
+    // with a leader line from the arc when it stands away from it; failing
+    // both, the same in smaller type down to seven tenths.
+    struct Block {
+        std::vector<std::pair<QString, double>> rader;   // text and offset in heights
+        double px = 0, py = 0;                            // the point the rows are centred on
+        Etikettruta ruta;
+        float storlek = 0;
+        bool flyttad = false, ledare = false;
+        double lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
+    };
+    const float storlek = ut.FontSize();
+    const double radhöjd = ut.TextHeight(QStringLiteral("Ag"));
+    // The room kept round a block: a part of its row, so that the places do
+    // not hang on the surface's or the printer's line width.
+    const double luft = 0.2 * radhöjd;
+    // The box of a block's rows centred on (px, py) in the current type.
+    const auto mät = [&](const Block& bl, double px, double py) {
+        double vänster = 1e300, höger = -1e300, topp = 1e300, botten = -1e300;
+        for (const auto& [text, förskjutning] : bl.rader) {
+            const double w = ut.TextWidth(text), h = ut.TextHeight(text);
+            const double y = py + CInt(förskjutning * h) - h / 2;
+            vänster = std::min(vänster, px - w / 2);
+            höger = std::max(höger, px + w / 2);
+            topp = std::min(topp, y);
+            botten = std::max(botten, y + h);
+        }
+        return Etikettruta{vänster, topp, höger - vänster, botten - topp};
+    };
+    std::vector<Block> block(static_cast<std::size_t>(n));
+    bool allaPåPlats = true;
     for (int i = 1; i <= n; ++i) {
         const Sektor& sek = sektorer[static_cast<std::size_t>(i - 1)];
-        const std::pair<double, double> p = punkt(i, 0.7);
-        const double px = p.first, py = p.second;
+        Block& bl = block[static_cast<std::size_t>(i - 1)];
+        std::tie(bl.px, bl.py) = punkt(i, 0.7);
+        bl.storlek = storlek;
         const bool namn = !sek.namn.isEmpty();
-        const auto skriv = [&](const QString& text, double förskjutning) {
-            ut.SetFontTransparent(false);
-            SkrivCentrerad(ut, px, py, text, förskjutning);
-        };
-        if (namn) skriv(sek.namn, sek.visaVärde && sek.visaProcent ? -0.8 : sek.visaVärde || sek.visaProcent ? -0.4 : 0);
+        if (namn) bl.rader.push_back({sek.namn, sek.visaVärde && sek.visaProcent ? -0.8 : sek.visaVärde || sek.visaProcent ? -0.4 : 0});
         if (sek.visaVärde)
-            skriv(Taltext(sek.värde), namn ? (sek.visaProcent ? 0 : 0.4) : (sek.visaProcent ? -0.4 : 0));
+            bl.rader.push_back({Taltext(sek.värde), namn ? (sek.visaProcent ? 0 : 0.4) : (sek.visaProcent ? -0.4 : 0)});
         if (sek.visaProcent)
-            skriv(TalTillSträng(static_cast<double>(sek.värde / summa * 100.0f), 1, true) + QStringLiteral("%"),
-                  namn ? (sek.visaVärde ? 0.8 : 0.4) : (sek.visaVärde ? 0.4 : 0));
+            bl.rader.push_back({TalTillSträng(static_cast<double>(sek.värde / summa * 100.0f), 1, true) + QStringLiteral("%"),
+                                namn ? (sek.visaVärde ? 0.8 : 0.4) : (sek.visaVärde ? 0.4 : 0)});
+        if (bl.rader.empty()) continue;
+        bl.ruta = mät(bl, bl.px, bl.py);
+        bl.flyttad = !ISektorn(bl.ruta, cx, cy, R, rad(i - 1), rad(i), luft);
+        allaPåPlats = allaPåPlats && !bl.flyttad;
     }
+    if (!allaPåPlats) {
+        Etikettplatser platser(x0, y0, B);
+        platser.SättLuft(luft);
+        platser.SättMellanrum(0.3 * radhöjd);
+        platser.Båge(cx, cy, R, 0, kVarv);
+        std::vector<Etikettruta> tagna;
+        for (const Block& bl : block)
+            if (!bl.rader.empty() && !bl.flyttad) tagna.push_back(bl.ruta);
+        if (!RubrikIn.trimmed().isEmpty()) {
+            // The caption, written last at the top right, in its own type.
+            const QString namn = ut.FontName();
+            ut.SetFontName(QStringLiteral("Arial"));
+            ut.SetFontSize(std::max(20 * s, 6.0));
+            tagna.push_back({x0 + B - 1.1 * ut.TextWidth(RubrikIn), static_cast<double>(y0), ut.TextWidth(RubrikIn),
+                             ut.TextHeight(RubrikIn)});
+            ut.SetFontName(namn);
+            ut.SetFontSize(storlek);
+        }
+        for (const Etikettruta& r : tagna) platser.Ta(r);
+        std::vector<std::array<double, 4>> ledare;
+        struct Ledning {
+            double x1, y1, x2, y2, längd;
+        };
+        // The narrowest sectors first: they have the least room of their own.
+        std::vector<int> ordning;
+        for (int i = 1; i <= n; ++i)
+            if (block[static_cast<std::size_t>(i - 1)].flyttad) ordning.push_back(i);
+        std::stable_sort(ordning.begin(), ordning.end(),
+                         [&](int p, int q) { return rad(p) - rad(p - 1) < rad(q) - rad(q - 1); });
+        for (const int i : ordning) {
+            Block& bl = block[static_cast<std::size_t>(i - 1)];
+            const double m = (rad(i - 1) + rad(i)) / 2;
+            const double ux = std::cos(m), uy = -std::sin(m);
+            const auto fri = [&](const Etikettruta& r) {
+                return std::none_of(tagna.begin(), tagna.end(), [&](const Etikettruta& t) {
+                    return Överlappar({r.x - 0.3 * radhöjd, r.y - 0.3 * radhöjd, r.b + 0.6 * radhöjd,
+                                       r.h + 0.6 * radhöjd}, t);
+                });
+            };
+            // The shortest leader to the box from a point of the sector's
+            // arc (away from its radii) that leaves the circle outwards and
+            // crosses no other label or leader; one of no length when the
+            // box stands at the arc.
+            double utåt = 0.3;   // the least share of a leader that points away from the circle
+            const auto ledning = [&](const Etikettruta& r) -> std::optional<Ledning> {
+                std::optional<Ledning> bäst;
+                for (int j = 0; j <= 8; ++j) {
+                    const double v = rad(i - 1) + (0.15 + 0.7 * j / 8) * (rad(i) - rad(i - 1));
+                    const double vx = std::cos(v), vy = -std::sin(v);
+                    const double ax = cx + R * vx, ay = cy + R * vy;
+                    const double ex = std::clamp(ax, r.x, r.Höger()), ey = std::clamp(ay, r.y, r.Nere());
+                    const double dx = ex - ax, dy = ey - ay, l = std::hypot(dx, dy);
+                    if (bäst && l >= bäst->längd) continue;
+                    if (l >= 0.5 * radhöjd) {
+                        if (dx * vx + dy * vy < utåt * l) continue;
+                        const auto korsar = [&](const Etikettruta& t) { return Korsar(t, ax, ay, ex, ey); };
+                        if (std::any_of(tagna.begin(), tagna.end(), korsar)) continue;
+                        const auto skär = [&](const std::array<double, 4>& o) {
+                            return Skär(ax, ay, ex, ey, o[0], o[1], o[2], o[3]);
+                        };
+                        if (std::any_of(ledare.begin(), ledare.end(), skär)) continue;
+                    }
+                    bäst = Ledning{ax, ay, ex, ey, l};
+                }
+                return bäst;
+            };
+            std::optional<Etikettruta> plats;
+            std::optional<Ledning> led;
+            // Then, where no place is left even in the smallest type, a leader
+            // that runs out nearly along the arc.
+            for (const auto& [andel, mest] : {std::pair{1.0f, 0.3}, std::pair{0.9f, 0.3}, std::pair{0.8f, 0.3},
+                                              std::pair{0.7f, 0.3}, std::pair{0.7f, 0.1}}) {
+                ut.SetFontSize(storlek * andel);
+                utåt = mest;
+                // Along the middle line, nearest the main point first.
+                for (int j = 1; j <= 26 && !plats; ++j) {
+                    const double a = 0.7 + (j % 2 == 1 ? 1 : -1) * 0.025 * ((j + 1) / 2);
+                    if (a < 0.25 || a > 1) continue;
+                    const Etikettruta r = mät(bl, cx + a * R * ux, cy + a * R * uy);
+                    if (ISektorn(r, cx, cy, R, rad(i - 1), rad(i), luft) && fri(r)) plats = r;
+                }
+                if (!plats) {
+                    // Just outside the arc's middle, then the nearest free place a leader reaches.
+                    const Etikettruta här = mät(bl, bl.px, bl.py);
+                    const double räcker = här.b / 2 * std::abs(ux) + här.h / 2 * std::abs(uy);
+                    Etikettruta önskad = här;
+                    önskad.x = cx + (R + luft + räcker) * ux - här.b / 2;
+                    önskad.y = cy + (R + luft + räcker) * uy - här.h / 2;
+                    plats = platser.Sök(önskad, 2 * B, {}, [&](const Etikettruta& r) {
+                        return AvståndTillMitten(r, cx, cy) >= R + luft && ledning(r).has_value();
+                    });
+                    if (plats) led = ledning(*plats);
+                }
+                if (plats) {
+                    const Etikettruta här = mät(bl, bl.px, bl.py);
+                    bl.px += plats->x - här.x;
+                    bl.py += plats->y - här.y;
+                    bl.storlek = storlek * andel;
+                    break;
+                }
+            }
+            ut.SetFontSize(storlek);
+            if (!plats) continue;   // left on its sector, for the placer to report
+            bl.ruta = *plats;
+            platser.Ta(bl.ruta);
+            tagna.push_back(bl.ruta);
+            if (led && led->längd >= 0.5 * radhöjd) {
+                // The leader stops short of the label by the room kept round it.
+                const double k = (led->längd - luft) / led->längd;
+                bl.ledare = true;
+                bl.lx1 = led->x1, bl.ly1 = led->y1;
+                bl.lx2 = led->x1 + k * (led->x2 - led->x1), bl.ly2 = led->y1 + k * (led->y2 - led->y1);
+                ledare.push_back({led->x1, led->y1, led->x2, led->y2});
+                platser.Linje(bl.lx1, bl.ly1, bl.lx2, bl.ly2);
+            }
+        }
+    }
+    for (const Block& bl : block) {
+        if (bl.ledare) ut.Line(bl.lx1, bl.ly1, bl.lx2, bl.ly2);
+        ut.SetFontSize(bl.storlek);
+        for (const auto& [text, förskjutning] : bl.rader) {
+            ut.SetFontTransparent(false);
+            SkrivCentrerad(ut, bl.px, bl.py, text, förskjutning);
+        }
+    }
+    ut.SetFontSize(storlek);
     for (int i = 1; i <= n; ++i)
         if (sektorer[static_cast<std::size_t>(i - 1)].båge)
             ut.Circle(cx, cy, 0.12 * R, std::nullopt, InomVarv(rad(i - 1)), InomVarv(rad(i)));
@@ -307,18 +504,35 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
         }
     }
 
-    // Area percentages between the first curve's lines: each one's ink (the
-    // text without its blanks) centred in its lane, in a smaller type when
-    // it would not leave a tenth of the lane free, and then kept clear of
-    // the lines and the axis by the placer.
-    Etikettplatser platser(x0, y0, B);
-    platser.SättLuft(0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 2);
-    platser.Linje(x0, CInt(ya), x0 + B, CInt(ya));
-    for (const Lod& l : lodräta)
-        if (på(LodLinjerIn, l.brytare)) {
-            const double x = CInt(xm + 10.0 * l.sigma * d);
-            platser.Linje(x, ya - GaussV(10 * std::abs(l.sigma)) * 6 * s, x, y0 + 0.51 * B);
-        }
+    // Area percentages, each in its lane between the first curve's lines:
+    // its ink (the text without its blanks) centred in the lane and held
+    // inside the square, in a smaller type when it would not leave a tenth
+    // of the lane free. It stands where it
+    // is wished when that leaves it clear of the curve, the lines and the
+    // axis; otherwise at the nearest height under the curve that does, and
+    // where the area under the curve is too low for it, just above the
+    // curve.
+    const auto kurvhöjd = [&](double x) {
+        if (d <= 0) return 0.0;
+        const double k = std::abs(x - xm) / d;
+        if (k >= 32) return 0.0;
+        const int k0 = static_cast<int>(std::floor(k));
+        const double t = k - k0;
+        return ((1 - t) * GaussV(k0) + t * GaussV(k0 + 1)) * 6 * s;
+    };
+    // The curve's lowest and highest point over [xa, xb]: at the ends or at
+    // one of its corners between them.
+    const auto kurvspann = [&](double xa, double xb) {
+        double lägst = std::min(kurvhöjd(xa), kurvhöjd(xb)), högst = std::max(kurvhöjd(xa), kurvhöjd(xb));
+        if (d > 0)
+            for (int k = -32; k <= 32; ++k) {
+                const double x = xm + k * d;
+                if (x <= xa || x >= xb) continue;
+                lägst = std::min(lägst, kurvhöjd(x));
+                högst = std::max(högst, kurvhöjd(x));
+            }
+        return std::pair<double, double>(lägst, högst);
+    };
     ut.SetFontSize(19 * s);
     struct Procent {
         int brytare;
@@ -338,12 +552,18 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
         const double fil = 10.0 * d;
         const double full = ut.TextWidth(bläck);
         if (full > 0.9 * fil && fil > 0) ut.SetFontSize(std::max(storlek * 0.9 * fil / full, 0.5 * storlek));
-        const double bredd = ut.TextWidth(bläck);
+        const double bredd = ut.TextWidth(bläck), höjd = ut.TextHeight(bläck);
         const double före = ut.TextWidth(text.left(text.indexOf(bläck)));
-        const double y = std::abs(p.sigma) == 2.5 ? 0.428 : 0.45;
+        // The room kept from the curve above the cell; below it the cell's
+        // own descent keeps the ink off the axis.
+        const double luft = 0.15 * höjd;
         const double x = iRutan(xm + 10 * p.sigma * d - bredd / 2, bredd);
-        const Etikettruta e = platser.PlaceraOchTa({x, y0 + y * B, bredd, ut.TextHeight(bläck)});
-        SkrivMärktOrd(ut, CInt(e.x - före), CInt(e.y), text);
+        const auto [lägst, högst] = kurvspann(x - luft, x + bredd + luft);
+        const double önskad = y0 + (std::abs(p.sigma) == 2.5 ? 0.428 : 0.45) * B;
+        const double överst = ya - lägst + luft, nederst = ya - höjd;
+        const double y = överst <= nederst ? std::clamp(önskad, överst, nederst)
+                                           : std::max<double>(y0, ya - högst - luft - höjd);
+        SkrivMärktOrd(ut, CInt(x - före), CInt(y), text);
         ut.SetFontSize(storlek);
     }
 

@@ -370,7 +370,13 @@ TEST_F(Diagram2, GaussKurvaEnKurvaB9000) {
     const Ritning* två = Text(QStringLiteral("2,1 %"));
     ASSERT_NE(två, nullptr);
     EXPECT_EQ(två->x1, CInt(xm + 25 * 120 - 5 * 19 * 10 / 2.0));
-    EXPECT_EQ(två->y1, CInt(0.428 * 9000));
+    // Under the curve the lane from 2 to 3 sigma is lower than the text:
+    // "2,1 %" stands just above the curve, whose highest point in the lane
+    // is at 2 sigma, 49 * 6 twips above the axis.
+    yta.SetFontSize(två->läge.storlek);
+    const double botten = två->y1 + yta.TextHeight(två->text);
+    EXPECT_LT(botten, ya - 49 * 6);
+    EXPECT_GT(botten, ya - 49 * 6 - 0.5 * yta.TextHeight(två->text));
     EXPECT_EQ(D().Läge().Rubrik, QString::fromUtf8("Normalfördelning "));
     EXPECT_EQ(yta.DrawWidth(), 1);
 }

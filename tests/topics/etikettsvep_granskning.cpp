@@ -349,11 +349,9 @@ bool Undantas(int moment, int nr, char bild) {
         {29, 51, "f", "figurprov: fälttexten står där anroparen lägger den"},
         {29, 54, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
         // Open: the labels below still fail and are left for the next round.
-        {8, 12, "s", "öppet: sektornamn utan plats i smala sektorer"},
         {22, 4, "s", "öppet: texten \"symmetrilinje\" är bredare än avståndet mellan symmetrilinjen och y-axeln; ingen fri plats inom två radhöjder (4 av 100 frön)"},
         {28, 77, "f", "öppet: två längder skrivna kant i kant läses som en etikett, som en sida korsar (2 av 100 frön)"},
         {30, 2, "s", "öppet: \"diameter\" på diametern korsas av en annan linje genom cirkeln (1 av 100 frön)"},
-        {45, 23, "s", "öppet: en brant linje går genom områdets text till vänster om y-axeln (10 av 100 frön)"},
     };
     return std::any_of(lista.begin(), lista.end(), [&](const Undantag& u) {
         return u.moment == moment && u.nr == nr && u.bild[0] == bild;

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace zok {
 
@@ -115,6 +117,64 @@ void EtikettVidYaxeln(const QString& text, double x, double y, double x0, double
     ut.SetCurrentY(y);
     ut.Print(text, true);
     ut.SetFontSize(storlek);
+}
+
+// The caption of the region above (över) or below the line y = kx + m of
+// the coordinate system from -6 to 6 in the square of side Bredd at
+// (x0, y0), on the row at y: where EtikettVidYaxeln puts it when the line
+// leaves that place free, and otherwise at the nearest place of its row,
+// on either side of the y axis, that the line leaves free and that lies in
+// the region, in smaller type down to seven tenths where none is free.
+// False, with nothing printed, when no such place is found.
+bool EtikettIOmrådet(const QString& text, double x, double y, double x0, double y0, double Bredd, double k,
+                     double m, bool över) {
+    Yta& ut = Ut();
+    const float storlek = ut.FontSize();
+    const double enhet = Bredd / 12;
+    const auto X = [&](double kx) { return x0 + (kx + 6) * enhet; };
+    const auto kx = [&](double X) { return (X - x0) / enhet - 6; };
+    const auto ky = [&](double Y) { return 6 - (Y - y0) / enhet; };
+    for (const float andel : {1.0f, 0.9f, 0.8f, 0.7f}) {
+        ut.SetFontSize(storlek * andel);
+        const double w = ut.TextWidth(text), h = ut.TextHeight(text);
+        const double luft = 0.3 * h;
+        // Where the line runs through the caption's row, and the room it keeps.
+        double la = -1e300, lb = -1e300;
+        if (k != 0) {
+            const double xa = (ky(y + h) - m) / k, xb = (ky(y) - m) / k;
+            la = X(std::min(xa, xb)) - luft;
+            lb = X(std::max(xa, xb)) + luft;
+        } else if (ky(y + h) - luft / enhet <= m && m <= ky(y) + luft / enhet) {
+            lb = 1e300;   // a level line along the whole row
+        }
+        const auto duger = [&](double v) {
+            if (v + w > la && v < lb) return false;
+            const double mx = kx(v + w / 2), my = ky(y + h / 2);
+            return över ? my > k * mx + m : my < k * mx + m;
+        };
+        // Left of the y axis as far as the axis, or right of it, clear of
+        // the axis and its numbers' column.
+        const double vänster = std::min(x, x0 + 0.48 * Bredd - w);
+        std::vector<std::pair<double, double>> spann{{x0 + 0.01 * Bredd, x0 + 0.48 * Bredd - w},
+                                                     {x0 + 0.52 * Bredd, x0 + 0.99 * Bredd - w}};
+        double bäst = 0, kostnad = 1e300;
+        const double steg = 0.005 * Bredd;
+        for (const auto& [från, till] : spann)
+            for (double v = från; v <= till; v += steg)
+                if (duger(v) && std::abs(v - vänster) < kostnad) {
+                    bäst = v;
+                    kostnad = std::abs(v - vänster);
+                }
+        if (kostnad < 1e300) {
+            ut.SetCurrentX(bäst);
+            ut.SetCurrentY(y);
+            ut.Print(text, true);
+            ut.SetFontSize(storlek);
+            return true;
+        }
+    }
+    ut.SetFontSize(storlek);
+    return false;
 }
 
 void SkrivRegion(Byte Nr, const QString& fråga, const QString& lösning, const QString& svar,
@@ -265,7 +325,9 @@ void LinjeregionsSvar(const QString& Parameter, float Bredd) {
     f.ut.SetFontTransparent(false);
     const QString text = Txt("Området ", s == 1 ? "y > " : "y < ", TalTillSträng(t / 10.f, 1, false), "x ",
                              m < 0 ? " - " : " + ", std::abs(m), " ");
-    EtikettVidYaxeln(text, f.x0 + 0.2 * Bredd, f.y0 + (s == 1 ? 0.08 : 0.87) * Bredd, f.x0, Bredd);
+    const double x = f.x0 + 0.2 * Bredd, y = f.y0 + (s == 1 ? 0.08 : 0.87) * Bredd;
+    if (!EtikettIOmrådet(text, x, y, f.x0, f.y0, Bredd, t / 10.0, m, s == 1))
+        EtikettVidYaxeln(text, x, y, f.x0, Bredd);
 }
 
 }  // namespace
