@@ -24,6 +24,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 namespace zok {
 
 class Yta;
@@ -110,6 +112,9 @@ struct Rotpost {
     Långt RotX1 = 0, RotY1 = 0, RotX2 = 0;
     int RotLinjebredd = 1;      // in screen dots (see Enhetspunkter)
     Långt RotSlutY = 0;
+    // The highest ink of the radicand drawn so far (glyphs as the surface
+    // knows them, strokes with their pen); +infinity while none is known.
+    double BläckToppY = std::numeric_limits<double>::infinity();
 };
 
 // The numbers of the open fractions (or roots), innermost last. Opening
@@ -134,6 +139,8 @@ public:
         if (m_djup > 0) Aktuell = m_stack[m_djup];
     }
     int Djup() const { return m_djup; }
+    // The open ones, outermost (k = 1) to innermost (k = Djup()).
+    int Öppen(int k) const { return m_stack[k]; }
 
     int Räknare = 0;   // opened so far in the word
     int Aktuell = 0;   // the innermost open one (0 before the first)
