@@ -288,7 +288,7 @@ TEST_F(KontaktGranskning, Granskningsblad) {
             const int x = 20 + (ruta % kolumner) * (bildB + 20);
             const int y = 60 + (ruta / kolumner) * (bildH + rubrik + 20);
             målare.setPen(Qt::black);
-            målare.drawText(x, y + 20, text);
+            målare.drawText(x, y + 20, målare.fontMetrics().elidedText(text, Qt::ElideRight, bildB));
             målare.drawImage(x, y + rubrik, del);
             målare.setPen(QColor(200, 200, 200));
             målare.drawRect(x, y + rubrik, bildB, bildH);
