@@ -100,6 +100,44 @@ void Ordsättare::Rita() {
         explicit Ordvakt(Yta& y) : yta(y) { yta.BörjaOrd(); }
         ~Ordvakt() { yta.AvslutaOrd(); }
     } ordvakt(ut);
+    // A word with roots and fractions is walked once without drawing first:
+    // how far each vinculum rises over its radicand's ink is then known
+    // when a denominator's roots are placed below its bar. Everything the
+    // walk changes (the word and its records, the limit tables, the
+    // surface's position and type) is put back.
+    if (Rotposter[1].RotInnehållStart != 0 && Bråkposter[1].BråkStart != 0) {
+        const Ordsättare sparad = *this;
+        const Gränstabeller sparadeGränser = Gränser();
+        const float x = ut.CurrentX(), y = ut.CurrentY();
+        const QString typsnitt = ut.FontName();
+        const float storlek = ut.FontSize();
+        const bool fet = ut.FontBold();
+        const int bredd = ut.DrawWidth();
+        m_provkörning = true;
+        try {
+            RitaGång();
+        } catch (...) {
+            m_provkörning = false;
+            throw;
+        }
+        Fält<double, 0, HögstaRot> lyft;
+        for (int r = 1; r <= HögstaRot; ++r) lyft[r] = Rotposter[r].BläckLyft;
+        *this = sparad;
+        Gränser() = sparadeGränser;
+        ut.SetCurrentX(x);
+        ut.SetCurrentY(y);
+        ut.SetFontName(typsnitt);
+        ut.SetFontSize(storlek);
+        ut.SetFontBold(fet);
+        ut.SetDrawWidth(bredd);
+        for (int r = 1; r <= HögstaRot; ++r) Rotposter[r].BläckLyft = lyft[r];
+    }
+    RitaGång();
+}
+
+void Ordsättare::RitaGång() {
+    Yta& ut = *SparadUt;
+    const bool prov = m_provkörning;
     Gränstabeller& gränser = Gränser();
     QString ett(1, QLatin1Char(' '));
 
@@ -129,23 +167,47 @@ void Ordsättare::Rita() {
             topp = std::min(topp, y);
         }
     };
-    auto Tryck = [&](const QString& text, bool påRaden) {
-        if (Rötter.Djup() > 0)
-            if (const std::optional<double> topp = ut.TextBläcktopp(text)) NoteraBläck(Y() + *topp, Rötter.Djup());
-        ut.Print(text, påRaden);
+    // A trial walk moves as the drawing would and draws nothing.
+    auto Skriv_ = [&](const QString& text, bool påRaden, int djup) {
+        if (djup > 0)
+            if (const std::optional<double> topp = ut.TextBläcktopp(text)) NoteraBläck(Y() + *topp, djup);
+        if (!prov) {
+            ut.Print(text, påRaden);
+        } else if (påRaden) {
+            ut.SetCurrentX(X() + ut.TextWidth(text));
+        } else {
+            ut.SetCurrentX(0);
+            ut.SetCurrentY(Y() + ut.TextHeight(text.isEmpty() ? QStringLiteral("Ag") : text));
+        }
     };
+    auto Tryck = [&](const QString& text, bool påRaden) { Skriv_(text, påRaden, Rötter.Djup()); };
     auto Pennhalva = [&] { return 0.5 * static_cast<double>(ut.DrawWidth()) * ut.TwipsPerPunkt(); };
     auto Streck = [&](double x1, double y1, double x2, double y2) {
         NoteraBläck(std::min(y1, y2) - Pennhalva(), Rötter.Djup());
-        ut.Line(x1, y1, x2, y2);
+        if (!prov) {
+            ut.Line(x1, y1, x2, y2);
+        } else {
+            ut.SetCurrentX(x2);
+            ut.SetCurrentY(y2);
+        }
     };
     auto StreckTill = [&](double x2, double y2) {
         NoteraBläck(std::min(Y(), y2) - Pennhalva(), Rötter.Djup());
-        ut.LineTill(x2, y2);
+        if (!prov) {
+            ut.LineTill(x2, y2);
+        } else {
+            ut.SetCurrentX(x2);
+            ut.SetCurrentY(y2);
+        }
     };
     auto Båge = [&](double x, double y, double r, Färg färg, double start, double slut) {
         NoteraBläck(y - r - Pennhalva(), Rötter.Djup());
-        ut.Circle(x, y, r, färg, start, slut);
+        if (!prov) {
+            ut.Circle(x, y, r, färg, start, slut);
+        } else {
+            ut.SetCurrentX(x);
+            ut.SetCurrentY(y);
+        }
     };
     // The lift at the size in force (a fraction's parts): half the bar as it
     // will be drawn (a sixth of the parts' size, in whole dots of the
@@ -317,7 +379,8 @@ void Ordsättare::Rita() {
                     if (d == fk::BråkSlut && djup-- == 0) break;
                     if (d == fk::RotStart && ++rot <= HögstaRot) {
                         const Rotpost& r = Rotposter[rot];
-                        const double topp = r.RotToppY + 0.05 * static_cast<double>(r.RotBottenY - r.RotToppY);
+                        const double topp =
+                            r.RotToppY + 0.05 * static_cast<double>(r.RotBottenY - r.RotToppY) - r.BläckLyft;
                         sänkning = std::max(sänkning, golv - topp);
                         ++k;   // the index character
                     }
@@ -440,8 +503,7 @@ void Ordsättare::Rita() {
                 SättX(xFöre + 0.2 * bH);
                 SättY(p.RotToppY);
                 ett[0] = p.RotIndex;
-                if (const std::optional<double> topp = ut.TextBläcktopp(ett)) NoteraBläck(Y() + *topp, Rötter.Djup() - 1);
-                ut.Print(ett, false);
+                Skriv_(ett, false, Rötter.Djup() - 1);
                 SättSteg(ut, Storlekssteg - 1);
             }
             SättY(y0);
@@ -462,6 +524,7 @@ void Ordsättare::Rita() {
             const double halv = 0.5 * std::max(1.0, std::nearbyint(Enhetspunkter(ut, p.RotLinjebredd))) * ut.TwipsPerPunkt();
             const double topp = std::min(static_cast<double>(p.RotToppY),
                                          p.BläckToppY - halv - Frirum(static_cast<double>(ut.FontSize())));
+            p.BläckLyft = p.RotToppY - topp;
             Streck(p.RotX1, p.RotY1, p.RotX2, p.RotBottenY - 0.07 * h);
             StreckTill(p.RotX3, topp);
             Streck(p.RotX3, topp, p.RotSlutX, topp);

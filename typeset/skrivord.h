@@ -115,6 +115,10 @@ struct Rotpost {
     // The highest ink of the radicand drawn so far (glyphs as the surface
     // knows them, strokes with their pen); +infinity while none is known.
     double BläckToppY = std::numeric_limits<double>::infinity();
+    // How far the vinculum rose above the radical's top for that ink; known
+    // before the word is drawn (a trial pass), so that a denominator comes
+    // down far enough for its roots.
+    double BläckLyft = 0;
 };
 
 // The numbers of the open fractions (or roots), innermost last. Opening
@@ -195,6 +199,10 @@ public:
     int Rotdjup = 0;
 
 private:
+    // One walk of the drawing pass; a trial walk draws nothing and only
+    // notes where the vinculums go.
+    void RitaGång();
+    bool m_provkörning = false;
     void SättSteg(Yta& yta, int steg);
     void SättLinjebredd(double skärmpunkter);
     void TaBortGränser(int i, QString& undre, QString& övre);

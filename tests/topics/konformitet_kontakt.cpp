@@ -380,6 +380,19 @@ TEST(KontaktLäsning, KlammerbågarOchKlammerbitarÄrKlamrar) {
 // planted back and found as a contact of the root with "²".
 namespace {
 
+std::vector<Ritning> OrdMed(const char* typsnitt, double punkter, const QString& ord) {
+    InspelningsYta ut(kA4Bredd, kA4Höjd, kPapper);
+    ut.SättMätare(Pappersmått());
+    {
+        MedUt med(ut, true);
+        ut.SetFontName(QString::fromUtf8(typsnitt));
+        ut.SetFontSize(punkter);
+        ut.SetFontBold(false);
+        SkrivOrd(1000, 1000, ord);
+    }
+    return ut.Logg();
+}
+
 std::vector<Ritning> RotMed(const char* typsnitt, double punkter, const QString& radikand) {
     InspelningsYta ut(kA4Bredd, kA4Höjd, kPapper);
     ut.SättMätare(Pappersmått());
@@ -484,4 +497,23 @@ TEST_F(KontaktExempel, RapportensFormlerHållerAvståndIVarjeTypsnitt) {
             Valda().AntalValda = 0;
         }
     }
+}
+
+// Roots whose vinculum rises over their radicand's ink, in a fraction's
+// numerator or denominator, nested, over a numerator or an exponent: the
+// vinculum keeps clear of the bar (a denominator comes down as far as its
+// roots' vinculums rise) and of everything under it, in every font.
+TEST(KontaktLäsning, RötterIBråkOchRötterIRötterHållerAvstånd) {
+    const char* ord[] = {"ß1÷® x²¤¶", "ß1÷® Å¤¶",    "ß® Å¤÷2¶",   "ß® x²¤÷® Å¤¶",
+                         "® ® Å¤ + 1¤", "® 3Å²¤",   "® ß1÷Å¶¤", "® x^2»¤"};
+    for (const Teckensnitt& t : kTypsnitt)
+        for (double punkter : {10.0, 12.0})
+            for (const char* o : ord) {
+                SCOPED_TRACE(std::string(t.namn) + " " + std::to_string(punkter) + " " + o);
+                const std::vector<Ritning> logg = OrdMed(t.namn, punkter, QString::fromUtf8(o));
+                const std::vector<Bläck> bläck = LäsBläck(logg, kPapper);
+                const std::vector<Kontakt> k = Kontakter(bläck, kGap);
+                EXPECT_TRUE(k.empty()) << (k.empty() ? std::string() : Beskriv(bläck, k.front().a, logg).toStdString() +
+                                                                         " mot " + Beskriv(bläck, k.front().b, logg).toStdString());
+            }
 }
