@@ -517,3 +517,23 @@ TEST(KontaktLäsning, RötterIBråkOchRötterIRötterHållerAvstånd) {
                                                                          " mot " + Beskriv(bläck, k.front().b, logg).toStdString());
             }
 }
+
+// Roots over "Å" (their vinculums rise over its ring in every font) on rows
+// under rows of descenders, on the question sheet in every font: the
+// vinculums keep clear of the row above as of everything else.
+TEST_F(KontaktExempel, HöjdaRotstreckHållerAvståndTillRadenOvanför) {
+    ASSERT_TRUE(Generera(11, 13, 1));
+    Plats(kPlats).Uppgiftstext = QString::fromUtf8("gjpqy gjpqy gjpqy gjpqy") + NyRad() +
+                                 QString::fromUtf8("Å = #® Å¤# och #® Åx²¤# och #® ® Å¤ + 1¤#") + NyRad() +
+                                 QString::fromUtf8("gjpqy gjpqy gjpqy gjpqy") + NyRad() +
+                                 QString::fromUtf8("#ß1÷® Å¤¶# och #® Å¤# gjpq");
+    for (const Teckensnitt& t : kTypsnitt) {
+        const std::vector<Ritning> logg = Spela(kBlad[0], QString::fromUtf8(t.namn));
+        const auto åtexter = std::count_if(logg.begin(), logg.end(), [](const Ritning& r) {
+            return r.slag == Ritslag::Text && r.text.contains(QChar(0xC5));
+        });
+        EXPECT_GE(åtexter, 6) << t.namn;
+        for (const Sidkontakt& s : KontakterPå(logg))
+            ADD_FAILURE() << t.namn << ": " << s.vad.toStdString() << " " << s.k.avstånd / 20.0 << " pt isär";
+    }
+}
