@@ -81,6 +81,10 @@ public:
     void PrintNyRad() { Print(QString(), false); }
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text = QStringLiteral("Ag")) const;
+    // How far below the top corner of the text, printed in the current
+    // font, its highest ink lies (negative above it): empty when the
+    // surface does not know its glyphs' shapes.
+    std::optional<double> TextBläcktopp(const QString& text) const { return MätBläcktopp(text); }
 
     // --- Lines and points ---
     // A line between two points; afterwards the current position is (x2, y2).
@@ -163,6 +167,7 @@ protected:
     virtual void Avsluta() = 0;
     virtual double MätBredd(const QString& text) const = 0;
     virtual double MätHöjd(const QString& text) const = 0;
+    virtual std::optional<double> MätBläcktopp(const QString&) const { return std::nullopt; }
 
 private:
     void SkrivText(double x, double y, const QString& text);

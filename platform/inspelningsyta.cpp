@@ -68,5 +68,8 @@ Textmått InspelningsYta::Mät(const QString& text) const {
 
 double InspelningsYta::MätBredd(const QString& text) const { return Mät(text).bredd; }
 double InspelningsYta::MätHöjd(const QString& text) const { return Mät(text).höjd; }
+std::optional<double> InspelningsYta::MätBläcktopp(const QString& text) const {
+    return m_mätare ? Mät(text).bläcktopp : std::nullopt;
+}
 
 }  // namespace zok

@@ -35,6 +35,9 @@ struct Ritning {
 struct Textmått {
     double bredd = 0;
     double höjd = 0;
+    // Where the text's highest ink lies below its top corner (as
+    // Yta::TextBläcktopp); empty with metrics that know no glyphs.
+    std::optional<double> bläcktopp = std::nullopt;
 };
 
 class InspelningsYta : public Yta {
@@ -69,6 +72,7 @@ protected:
     void Avsluta() override;
     double MätBredd(const QString& text) const override;
     double MätHöjd(const QString& text) const override;
+    std::optional<double> MätBläcktopp(const QString& text) const override;
 
 private:
     Ritning& Lägg(Ritslag slag);

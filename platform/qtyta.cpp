@@ -490,6 +490,11 @@ double QtYta::MätHöjd(const QString&) const {
     return MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, QString()).höjd();
 }
 
+std::optional<double> QtYta::MätBläcktopp(const QString& text) const {
+    const Ritläge& l = Läge();
+    return Bläcktopp(l.typsnitt, static_cast<double>(l.storlek), l.fet, text);
+}
+
 // ---------------------------------------------------------------------------
 
 namespace {

@@ -76,6 +76,7 @@ protected:
     void Avsluta() override;
     double MätBredd(const QString& text) const override;
     double MätHöjd(const QString& text) const override;
+    std::optional<double> MätBläcktopp(const QString& text) const override;
     // Runs when a drawing call on an open device has ended (the image may
     // have changed).
     virtual void EfterRitning() {}

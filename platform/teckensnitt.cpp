@@ -3,9 +3,12 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QPainterPath>
 #include <QRawFont>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -211,6 +214,44 @@ std::vector<double> Teckenbredder(const QString& typsnitt, double punkter, bool 
     std::vector<double> bredd;
     if (!p.Bredder(p.vanlig ? text : TeckenFörTypsnitt(typsnitt, text), bredd)) bredd.clear();
     return bredd;
+}
+
+namespace {
+
+// The top of a character's outline in ems above the baseline, from the
+// family drawn for the font (an outline taken at a large pixel size, where
+// the reading is exact); NaN for a character without ink.
+double ToppIEm(const QString& typsnitt, bool fet, QChar c) {
+    constexpr double kEm = 2048;
+    thread_local QHash<QString, double> känd;
+    const QString nyckel = Nyckel(typsnitt) + QLatin1Char(fet ? '1' : '0') + c;
+    auto it = känd.constFind(nyckel);
+    if (it != känd.constEnd()) return *it;
+    QFont f = SkapaTypsnitt(typsnitt, 12, fet);
+    f.setPixelSize(static_cast<int>(kEm));
+    QPainterPath form;
+    form.addText(0, 0, f, QString(c));
+    const double topp =
+        form.isEmpty() ? std::numeric_limits<double>::quiet_NaN() : -form.boundingRect().top() / kEm;
+    return *känd.insert(nyckel, topp);
+}
+
+}  // namespace
+
+double Bläcktopp(const QString& typsnitt, double punkter, bool fet, const QString& text) {
+    Typsnittspost& p = Post(typsnitt, punkter, fet);
+    const QString tryckt = p.vanlig ? text : TeckenFörTypsnitt(typsnitt, text);
+    double högst = -p.nedstapel;   // in twips above the baseline
+    bool bläck = false;
+    for (const QChar c : tryckt) {
+        if (c.isSpace()) continue;
+        const QString& egen = p.vanlig ? QString() : LiberationTypsnitt(c);
+        const double topp = ToppIEm(egen.isEmpty() ? typsnitt : egen, fet, c) * punkter * 20.0;
+        if (std::isnan(topp)) continue;
+        högst = bläck ? std::max(högst, topp) : topp;
+        bläck = true;
+    }
+    return p.uppstapel - högst;
 }
 
 }  // namespace zok

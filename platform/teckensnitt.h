@@ -58,4 +58,11 @@ Typsnittsmått MätText(const QString& typsnitt, double punkter, bool fet, const
 // scripts). The sum is MätText's width.
 std::vector<double> Teckenbredder(const QString& typsnitt, double punkter, bool fet, const QString& text);
 
+// How far in twips below the top of its line (the text's corner, the
+// font's ascent above the baseline) a text's highest ink lies: negative
+// where a glyph rises above the line's top (a ring, a superscript in some
+// fonts). From the glyphs' outlines as drawn (a sign of Symbol or Wingdings
+// in the font that draws it); a text without ink gives the line's height.
+double Bläcktopp(const QString& typsnitt, double punkter, bool fet, const QString& text);
+
 }  // namespace zok

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace zok {
 
@@ -98,6 +100,44 @@ void Ordsättare::Rita() {
         explicit Ordvakt(Yta& y) : yta(y) { yta.BörjaOrd(); }
         ~Ordvakt() { yta.AvslutaOrd(); }
     } ordvakt(ut);
+    // A word with roots and fractions is walked once without drawing first:
+    // how far each vinculum rises over its radicand's ink is then known
+    // when a denominator's roots are placed below its bar. Everything the
+    // walk changes (the word and its records, the limit tables, the
+    // surface's position and type) is put back.
+    if (Rotposter[1].RotInnehållStart != 0 && Bråkposter[1].BråkStart != 0) {
+        const Ordsättare sparad = *this;
+        const Gränstabeller sparadeGränser = Gränser();
+        const float x = ut.CurrentX(), y = ut.CurrentY();
+        const QString typsnitt = ut.FontName();
+        const float storlek = ut.FontSize();
+        const bool fet = ut.FontBold();
+        const int bredd = ut.DrawWidth();
+        m_provkörning = true;
+        try {
+            RitaGång();
+        } catch (...) {
+            m_provkörning = false;
+            throw;
+        }
+        Fält<double, 0, HögstaRot> lyft;
+        for (int r = 1; r <= HögstaRot; ++r) lyft[r] = Rotposter[r].BläckLyft;
+        *this = sparad;
+        Gränser() = sparadeGränser;
+        ut.SetCurrentX(x);
+        ut.SetCurrentY(y);
+        ut.SetFontName(typsnitt);
+        ut.SetFontSize(storlek);
+        ut.SetFontBold(fet);
+        ut.SetDrawWidth(bredd);
+        for (int r = 1; r <= HögstaRot; ++r) Rotposter[r].BläckLyft = lyft[r];
+    }
+    RitaGång();
+}
+
+void Ordsättare::RitaGång() {
+    Yta& ut = *SparadUt;
+    const bool prov = m_provkörning;
     Gränstabeller& gränser = Gränser();
     QString ett(1, QLatin1Char(' '));
 
@@ -117,6 +157,57 @@ void Ordsättare::Rita() {
     auto SättY = [&](double y) { ut.SetCurrentY(y); };
     auto SättNivåY = [&](double y) {
         ut.SetCurrentY(y - (YttreTäljare ? lyft : 0.0) + (YttreNämnare ? sänkning : 0.0));
+    };
+    // What is drawn inside a root is noted for the vinculum over it: the
+    // highest ink of each open root's radicand, the outermost djup roots'
+    // (all of them unless told).
+    auto NoteraBläck = [&](double y, int djup) {
+        for (int k = 1; k <= djup; ++k) {
+            double& topp = Rotposter[Rötter.Öppen(k)].BläckToppY;
+            topp = std::min(topp, y);
+        }
+    };
+    // A trial walk moves as the drawing would and draws nothing.
+    auto Skriv_ = [&](const QString& text, bool påRaden, int djup) {
+        if (djup > 0)
+            if (const std::optional<double> topp = ut.TextBläcktopp(text)) NoteraBläck(Y() + *topp, djup);
+        if (!prov) {
+            ut.Print(text, påRaden);
+        } else if (påRaden) {
+            ut.SetCurrentX(X() + ut.TextWidth(text));
+        } else {
+            ut.SetCurrentX(0);
+            ut.SetCurrentY(Y() + ut.TextHeight(text.isEmpty() ? QStringLiteral("Ag") : text));
+        }
+    };
+    auto Tryck = [&](const QString& text, bool påRaden) { Skriv_(text, påRaden, Rötter.Djup()); };
+    auto Pennhalva = [&] { return 0.5 * static_cast<double>(ut.DrawWidth()) * ut.TwipsPerPunkt(); };
+    auto Streck = [&](double x1, double y1, double x2, double y2) {
+        NoteraBläck(std::min(y1, y2) - Pennhalva(), Rötter.Djup());
+        if (!prov) {
+            ut.Line(x1, y1, x2, y2);
+        } else {
+            ut.SetCurrentX(x2);
+            ut.SetCurrentY(y2);
+        }
+    };
+    auto StreckTill = [&](double x2, double y2) {
+        NoteraBläck(std::min(Y(), y2) - Pennhalva(), Rötter.Djup());
+        if (!prov) {
+            ut.LineTill(x2, y2);
+        } else {
+            ut.SetCurrentX(x2);
+            ut.SetCurrentY(y2);
+        }
+    };
+    auto Båge = [&](double x, double y, double r, Färg färg, double start, double slut) {
+        NoteraBläck(y - r - Pennhalva(), Rötter.Djup());
+        if (!prov) {
+            ut.Circle(x, y, r, färg, start, slut);
+        } else {
+            ut.SetCurrentX(x);
+            ut.SetCurrentY(y);
+        }
     };
     // The lift at the size in force (a fraction's parts): half the bar as it
     // will be drawn (a sixth of the parts' size, in whole dots of the
@@ -160,7 +251,7 @@ void Ordsättare::Rita() {
     auto TH = [&](const QString& s) { return ut.TextHeight(s); };
     auto Skriv = [&](QChar c, bool påRaden = true) {
         ett[0] = c;
-        ut.Print(ett, påRaden);
+        Tryck(ett, påRaden);
     };
     auto Grund = [&] { ut.SetFontName(Grundfont); };
     QString mätt(1, QLatin1Char(' '));
@@ -191,7 +282,7 @@ void Ordsättare::Rita() {
                 bredd += TWTecken(Tecken(i));
             }
             const double x0 = X();
-            ut.Print(följd, true);
+            Tryck(följd, true);
             SättX(x0 + bredd);
             continue;
         }
@@ -288,7 +379,8 @@ void Ordsättare::Rita() {
                     if (d == fk::BråkSlut && djup-- == 0) break;
                     if (d == fk::RotStart && ++rot <= HögstaRot) {
                         const Rotpost& r = Rotposter[rot];
-                        const double topp = r.RotToppY + 0.05 * static_cast<double>(r.RotBottenY - r.RotToppY);
+                        const double topp =
+                            r.RotToppY + 0.05 * static_cast<double>(r.RotBottenY - r.RotToppY) - r.BläckLyft;
                         sänkning = std::max(sänkning, golv - topp);
                         ++k;   // the index character
                     }
@@ -321,7 +413,7 @@ void Ordsättare::Rita() {
             if (Bråkdjup == 0 && p.Omgivningsnivå != 0 && p.NämnarIndex != 0) streck = p.NämnarIndex;
             const double y = YPosition[streck] - (YttreTäljare ? lyft : 0.0) +
                              (YttreNämnare && Bråkdjup > 0 ? sänkning : 0.0);
-            ut.Line(p.BråkStreckStartX, y, p.BråkSlutX, y);
+            Streck(p.BråkStreckStartX, y, p.BråkSlutX, y);
             // What follows the fraction starts clear of the bar's end.
             SättX(p.BråkSlutX + Bråkmarginal(static_cast<double>(ut.FontSize())));
             SättSteg(ut, Storlekssteg - 1);
@@ -400,17 +492,18 @@ void Ordsättare::Rita() {
             p.RotX1 = CLng(x0);
             p.RotX2 = CLng(x0 + 0.4 * bH);
             p.RotX3 = CLng(x0 + 0.8 * bH);
-            SättLinjebredd(p.RotLinjebredd);
-            ut.Line(p.RotX1, p.RotY1, p.RotX2, p.RotBottenY - 0.07 * h);
-            ut.LineTill(p.RotX3, p.RotToppY);
-            SättLinjebredd(1);
+            // The sign is drawn with the vinculum, once the radicand's ink
+            // is known.
+            p.BläckToppY = std::numeric_limits<double>::infinity();
             if (p.RotIndex != QLatin1Char(' ')) {
-                // The index stands small in the crook of the radical.
+                // The index stands small in the crook of the radical, outside
+                // its own radicand (inside an enclosing one).
                 SättSteg(ut, Storlekssteg + 1);
                 ut.SetFontSize(static_cast<double>(Storlek[Storlekssteg]) * 0.9);
                 SättX(xFöre + 0.2 * bH);
                 SättY(p.RotToppY);
-                Skriv(p.RotIndex, false);
+                ett[0] = p.RotIndex;
+                Skriv_(ett, false, Rötter.Djup() - 1);
                 SättSteg(ut, Storlekssteg - 1);
             }
             SättY(y0);
@@ -421,10 +514,21 @@ void Ordsättare::Rita() {
             p.RotSlutY = CLng(Y());
             SättLinjebredd(p.RotLinjebredd);
             const double h = static_cast<double>(p.RotBottenY - p.RotToppY);
-            // The vinculum, and a short tick down at its end; the next
-            // character follows clear of the tick.
-            ut.Line(p.RotX3, p.RotToppY, p.RotSlutX, p.RotToppY);
-            ut.LineTill(p.RotSlutX + 0.03 * h, p.RotToppY + 0.1 * h);
+            // The vinculum stands at the radical's top, and higher where the
+            // radicand's ink comes nearer it than the clear room (a
+            // superscript or a ring that rises to the line's top in some
+            // fonts, an inner root's vinculum): its lower edge clears the
+            // highest ink. The sign's long stroke ends under it; a short
+            // tick goes down at its end, and the next character follows
+            // clear of the tick.
+            const double halv = 0.5 * std::max(1.0, std::nearbyint(Enhetspunkter(ut, p.RotLinjebredd))) * ut.TwipsPerPunkt();
+            const double topp = std::min(static_cast<double>(p.RotToppY),
+                                         p.BläckToppY - halv - Frirum(static_cast<double>(ut.FontSize())));
+            p.BläckLyft = p.RotToppY - topp;
+            Streck(p.RotX1, p.RotY1, p.RotX2, p.RotBottenY - 0.07 * h);
+            StreckTill(p.RotX3, topp);
+            Streck(p.RotX3, topp, p.RotSlutX, topp);
+            StreckTill(p.RotSlutX + 0.03 * h, topp + 0.1 * h);
             SättX(p.RotSlutX + 0.03 * h + Streckände(p.RotLinjebredd) +
                   Frirum(static_cast<double>(ut.FontSize())));
             SättY(p.RotSlutY);
@@ -441,8 +545,8 @@ void Ordsättare::Rita() {
             const Långt xC = CLng(X() + 0.8 * TW(H()));
             const Långt yC = CLng(y + 0.8 * TH(H()));
             SättLinjebredd(2);
-            ut.Line(xA, yC, xB, yA);
-            ut.LineTill(xC, yC);
+            Streck(xA, yC, xB, yA);
+            StreckTill(xC, yC);
             // The next character starts clear of the stroke's end.
             SättX(xC + Streckände(2) + Frirum(static_cast<double>(ut.FontSize())));
             SättY(y);
@@ -459,13 +563,13 @@ void Ordsättare::Rita() {
             SättLinjebredd(std::max(1.0, static_cast<double>(ut.FontSize()) / 10.0));
             const Färg svart = QBColor(0);
             if (c == fk::KlammerÖvre) {
-                ut.Circle(x0 + 2 * rd, y0 + 1.5 * rd, rd, svart, kHalvPi, kPi);
-                ut.Line(x0 + rd, y0 + 1.5 * rd, x0 + rd, y0 + 4 * rd);
-                ut.Circle(x0, y0 + hH - rd, rd, svart, kTreHalvaPi, kTvåPi);
+                Båge(x0 + 2 * rd, y0 + 1.5 * rd, rd, svart, kHalvPi, kPi);
+                Streck(x0 + rd, y0 + 1.5 * rd, x0 + rd, y0 + 4 * rd);
+                Båge(x0, y0 + hH - rd, rd, svart, kTreHalvaPi, kTvåPi);
             } else {
-                ut.Circle(x0, y0 + rd, rd, svart, 0.0, kHalvPi);
-                ut.Line(x0 + rd, y0 + rd, x0 + rd, y0 + 3.5 * rd);
-                ut.Circle(x0 + 2 * rd, y0 + hH - 2 * rd, rd, svart, kPi, kTreHalvaPi);
+                Båge(x0, y0 + rd, rd, svart, 0.0, kHalvPi);
+                Streck(x0 + rd, y0 + rd, x0 + rd, y0 + 3.5 * rd);
+                Båge(x0 + 2 * rd, y0 + hH - 2 * rd, rd, svart, kPi, kTreHalvaPi);
             }
             SättX(x0 + 2.5 * rd);
             SättY(y0);
@@ -487,7 +591,7 @@ void Ordsättare::Rita() {
             const Långt xSlut = CLng(x0 + TW(QStringLiteral("lim ")));
             const Långt y0 = CLng(Y());
             SättY(Y() - 0.15 * TH(H()));
-            ut.Print(QStringLiteral("lim"), false);
+            Tryck(QStringLiteral("lim"), false);
             SättX(x0);
             SättY(Y() - 0.25 * TH(H()));
             const double s0 = HelTeckenstorlek(ut.FontSize());
@@ -495,7 +599,7 @@ void Ordsättare::Rita() {
             // The label under "lim": h -> 0, or delta x -> 0.
             if (c == fk::LimH) {
                 Grund();
-                ut.Print(QStringLiteral("h "), true);
+                Tryck(QStringLiteral("h "), true);
             } else {
                 ut.SetFontName(SymbolTypsnitt());
                 Skriv(Chr(68));
@@ -505,7 +609,7 @@ void Ordsättare::Rita() {
             ut.SetFontName(SymbolTypsnitt());
             Skriv(Chr(PilTecken));
             Grund();
-            ut.Print(QStringLiteral(" 0"), true);
+            Tryck(QStringLiteral(" 0"), true);
             ut.SetFontSize(s0);
             SättY(y0);
             SättX(xSlut);
@@ -514,26 +618,26 @@ void Ordsättare::Rita() {
             const QString& variabel = gränser.LimVariabel[k];
             const QString& mål = gränser.LimGräns[k];
             if (variabel.isEmpty() && mål.isEmpty()) {
-                ut.Print(QStringLiteral("lim"), true);
+                Tryck(QStringLiteral("lim"), true);
                 continue;
             }
             const Långt xS = CLng(X());
             const Långt yS = CLng(Y());
             const double sS = HelTeckenstorlek(ut.FontSize());
             SättY(Y() - 0.2 * TH(H()));
-            ut.Print(QStringLiteral("lim"), true);
+            Tryck(QStringLiteral("lim"), true);
             SättY(yS + 0.73 * TH(H()));
             ut.SetFontSize(static_cast<double>(ut.FontSize()) / 2.0);
             const Långt xEfter = CLng(X());
             SättX(xS);
-            ut.Print(variabel + QLatin1Char(' '), true);
+            Tryck(variabel + QLatin1Char(' '), true);
             ut.SetFontName(SymbolTypsnitt());
             Skriv(Chr(PilTecken));
             if (mål != QString(fk::Oändligt)) {
                 Grund();
-                ut.Print(QLatin1Char(' ') + mål, true);
+                Tryck(QLatin1Char(' ') + mål, true);
             } else {
-                ut.Print(QLatin1Char(' ') + Chr(OändlighetsTecken), false);
+                Tryck(QLatin1Char(' ') + Chr(OändlighetsTecken), false);
             }
             Grund();
             SättX(xEfter);
@@ -570,14 +674,14 @@ void Ordsättare::Rita() {
             ut.SetFontSize(halv);
             SättY(yS - (integral ? (fr ? 0.7 : 0.8) : (fr ? 0.6 : 0.7)) * TH(H()));
             SättX(integral ? xS - 0.25 * TW(övre) - 0.3 * TW(H()) : xS + frirum);
-            ut.Print(övre, false);
+            Tryck(övre, false);
             SättX(xS);
             SättY(yS);
             ut.SetFontSize(hel);
             ut.SetFontSize(halv);
             SättY(yS + (integral ? (fr ? 1.9 : 1.7) : 1.8) * TH(H()));
             SättX(integral ? xS - 0.25 * TW(undre) - 0.8 * TW(H()) : xS + frirum);
-            ut.Print(undre, false);
+            Tryck(undre, false);
             SättX(xS + efter);
             SättY(yS);
             ut.SetFontSize(hel);
@@ -604,7 +708,7 @@ void Ordsättare::Rita() {
                 SättY(yS + dy * TH(H()));
                 SättX(xS - 0.8 * TW(H()));
                 ut.SetFontSize(static_cast<double>(Grundstorlek) / 2.0);
-                ut.Print(text, false);
+                Tryck(text, false);
                 SättX(xS);
                 SättY(yS);
                 ut.SetFontSize(sS);

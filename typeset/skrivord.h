@@ -24,6 +24,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 namespace zok {
 
 class Yta;
@@ -110,6 +112,13 @@ struct Rotpost {
     Långt RotX1 = 0, RotY1 = 0, RotX2 = 0;
     int RotLinjebredd = 1;      // in screen dots (see Enhetspunkter)
     Långt RotSlutY = 0;
+    // The highest ink of the radicand drawn so far (glyphs as the surface
+    // knows them, strokes with their pen); +infinity while none is known.
+    double BläckToppY = std::numeric_limits<double>::infinity();
+    // How far the vinculum rose above the radical's top for that ink; known
+    // before the word is drawn (a trial pass), so that a denominator comes
+    // down far enough for its roots.
+    double BläckLyft = 0;
 };
 
 // The numbers of the open fractions (or roots), innermost last. Opening
@@ -134,6 +143,8 @@ public:
         if (m_djup > 0) Aktuell = m_stack[m_djup];
     }
     int Djup() const { return m_djup; }
+    // The open ones, outermost (k = 1) to innermost (k = Djup()).
+    int Öppen(int k) const { return m_stack[k]; }
 
     int Räknare = 0;   // opened so far in the word
     int Aktuell = 0;   // the innermost open one (0 before the first)
@@ -188,6 +199,10 @@ public:
     int Rotdjup = 0;
 
 private:
+    // One walk of the drawing pass; a trial walk draws nothing and only
+    // notes where the vinculums go.
+    void RitaGång();
+    bool m_provkörning = false;
     void SättSteg(Yta& yta, int steg);
     void SättLinjebredd(double skärmpunkter);
     void TaBortGränser(int i, QString& undre, QString& övre);

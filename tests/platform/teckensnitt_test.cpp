@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <gtest/gtest.h>
 
@@ -156,6 +157,48 @@ TEST(Teckensnitt, TabellbredderÄrSammaSomHelaTextensMått) {
     const QFontMetricsF dejavu(SkapaTypsnitt(symbol, 12, false), &Referensbild());
     EXPECT_EQ(MätText(symbol, 12, false, ChrS(0xEC)).bredd, dejavu.horizontalAdvance(QStringLiteral("⎧")));
     EXPECT_EQ(Teckenbredder(QStringLiteral("Arial"), 12, false, QStringLiteral("xy")).size(), 2u);
+}
+
+}  // namespace
+}  // namespace zok
+
+namespace zok {
+namespace {
+
+// A text's ink top as a picture of it shows it: drawn at 1440 dots per inch
+// (a dot is a twip) on its line's baseline, the first row with a dark dot.
+// The ring of "Å" and Comic Neue's "²" reach higher than "a"; a blank has no
+// ink and gives the line's height.
+TEST(Teckensnitt, BläcktoppenÄrDärBildenVisarFörstaBläcket) {
+    for (const char* typsnitt : {"Times New Roman", "Arial", "Comic Sans MS"})
+        for (const char* text : {"a", "x²", "Å", "2Å + x²", "(y"}) {
+            SCOPED_TRACE(std::string(typsnitt) + " " + text);
+            const QString t = QString::fromUtf8(text), namn = QString::fromUtf8(typsnitt);
+            const Typsnittsmått m = MätText(namn, 12, false, t);
+            QImage bild(static_cast<int>(m.bredd) + 40, static_cast<int>(m.höjd()) + 40, QImage::Format_RGB32);
+            bild.setDotsPerMeterX(56693);
+            bild.setDotsPerMeterY(56693);
+            bild.fill(Qt::white);
+            {
+                QPainter p(&bild);
+                p.setFont(SkapaTypsnitt(namn, 12, false));
+                p.setPen(Qt::black);
+                p.drawText(QPointF(20, 20 + m.uppstapel), t);
+            }
+            int rad = -1;
+            for (int y = 0; y < bild.height() && rad < 0; ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    if (qGray(bild.pixel(x, y)) < 128) {
+                        rad = y;
+                        break;
+                    }
+            ASSERT_GE(rad, 0);
+            EXPECT_NEAR(Bläcktopp(namn, 12, false, t), rad - 20, 1.5);
+        }
+    EXPECT_LT(Bläcktopp(QStringLiteral("Arial"), 12, false, QStringLiteral("Å")),
+              Bläcktopp(QStringLiteral("Arial"), 12, false, QStringLiteral("a")));
+    const Typsnittsmått m = MätText(QStringLiteral("Arial"), 12, false, QString());
+    EXPECT_DOUBLE_EQ(Bläcktopp(QStringLiteral("Arial"), 12, false, QStringLiteral("  ")), m.höjd());
 }
 
 }  // namespace

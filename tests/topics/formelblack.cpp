@@ -104,6 +104,14 @@ bool Möts(const QLineF& a, const QLineF& b) {
 
 }  // namespace
 
+InspelningsYta::Mätare Pappersmått() {
+    return [](const QString& text, const Ritläge& l) {
+        const double punkter = static_cast<double>(l.storlek);
+        const Typsnittsmått m = MätText(l.typsnitt, punkter, l.fet, text);
+        return Textmått{m.bredd, m.höjd(), Bläcktopp(l.typsnitt, punkter, l.fet, text)};
+    };
+}
+
 bool ÄrKlammerbit(QChar c) { return c.unicode() >= 0x239B && c.unicode() <= 0x23AD; }
 
 bool ÄrKlammer(QChar c) {

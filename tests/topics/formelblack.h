@@ -45,6 +45,10 @@ struct Bläck {
     bool klammertecken = false;      // lines: a stroke of a sign with an arc (a brace)
 };
 
+// The real metrics for a recording of paper: each text's width and its
+// line's height as the fonts give them, and where its highest ink lies.
+InspelningsYta::Mätare Pappersmått();
+
 // Brackets: "(", ")", "[", "]", "{", "}", the angle brackets and the pieces
 // of the tall brackets and braces ("⎧", "⎨", "⎩", "⎪", ...).
 bool ÄrKlammer(QChar c);

@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -73,6 +74,9 @@ int AntalFrön() {
 // seventh of a millimetre). A root's hook 0.3 pt from a bracket reads as
 // touching on paper.
 constexpr double kGap = 8;
+// The review sheet shows the closest approaches within a point, contacts or
+// not.
+constexpr double kNärmast = 20;
 constexpr double kPapper = 1440.0 / 600.0;
 constexpr double kA4Bredd = 210.0 / 25.4 * 1440.0, kA4Höjd = 297.0 / 25.4 * 1440.0;
 constexpr Byte kPlats = 1;
@@ -116,10 +120,7 @@ void SkrivBlad(Yta& yta, const Blad& b, const QString& typsnitt) {
 
 std::vector<Ritning> Spela(const Blad& b, const QString& typsnitt) {
     InspelningsYta ut(kA4Bredd, kA4Höjd, kPapper);
-    ut.SättMätare([](const QString& text, const Ritläge& l) {
-        const Typsnittsmått m = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text);
-        return Textmått{m.bredd, m.höjd()};
-    });
+    ut.SättMätare(Pappersmått());
     SkrivBlad(ut, b, typsnitt);
     return ut.Logg();
 }
@@ -158,28 +159,21 @@ struct Sidkontakt {
     QPointF mitt;
 };
 
-// The contacts of one recorded sheet, described, with the page they are on.
-std::vector<Sidkontakt> KontakterPå(const std::vector<Ritning>& logg) {
+// The contacts of one recorded sheet closer than gap, described, with the
+// page they are on, the closest first.
+std::vector<Sidkontakt> KontakterPå(const std::vector<Ritning>& logg, double gap = kGap) {
     const std::vector<bool> ram = Ramlinjer(logg);
     const std::vector<Bläck> bläck = LäsBläck(logg, kPapper, 0, logg.size(), &ram);
     std::vector<int> sida(logg.size(), 1);
     for (std::size_t i = 1; i < logg.size(); ++i) sida[i] = sida[i - 1] + (logg[i - 1].slag == Ritslag::NySida);
     std::vector<Sidkontakt> ut;
-    for (const Kontakt& k : Kontakter(bläck, kGap)) {
+    for (const Kontakt& k : Kontakter(bläck, gap)) {
         const QRectF a = bläck[k.a].ruta, b = bläck[k.b].ruta;
         ut.push_back({k, Beskriv(bläck, k.a, logg) + QStringLiteral(" mot ") + Beskriv(bläck, k.b, logg),
                       sida[bläck[k.a].primitiv], (a.center() + b.center()) / 2});
     }
     std::sort(ut.begin(), ut.end(), [](const auto& x, const auto& y) { return x.k.avstånd < y.k.avstånd; });
     return ut;
-}
-
-// Known and left: in Comic Sans MS (Comic Neue) the superscript "²" and the
-// ringed capitals rise to the top of the line, where a root's vinculum lies
-// (it stands on the radicand's line top in every font); such a contact is
-// counted and printed, not failed.
-bool KändKontakt(const Teckensnitt& t, const Sidkontakt& k) {
-    return QString::fromUtf8(t.namn) == QStringLiteral("Comic Sans MS") && k.vad.startsWith(QStringLiteral("rottecken mot "));
 }
 
 class KonformitetKontakt : public Konformitetsfixtur {};
@@ -195,8 +189,13 @@ TEST_P(KonformitetKontakt, KlamrarRotteckenOchBråkstreckHållerAvstånd) {
     if (g)
         for (int extra : g->ExtraNummer()) nummer.push_back(extra);
     const int frön = AntalFrön();
-    int blad = 0, formler = 0, kända = 0;
+    int blad = 0, formler = 0;
     std::map<std::string, int> perTypsnitt;
+    // The closest approach within kNärmast of each sheet that has one, for
+    // the review sheet (granskningsblad_kontakt.cpp):
+    // font|moment:nr:seed:sheet|twips|what.
+    QString närmasteText;
+    QTextStream närmaste(&närmasteText);
     for (int nr : nummer) {
         if (!g || !g->Rutter().Hitta(nr)) continue;
         int fel = 0;
@@ -210,14 +209,20 @@ TEST_P(KonformitetKontakt, KlamrarRotteckenOchBråkstreckHållerAvstånd) {
                     formler += static_cast<int>(std::count_if(logg.begin(), logg.end(), [](const Ritning& r) {
                         return r.slag == Ritslag::Linje && r.läge.linjebredd * kPapper >= 10;
                     }));
-                    const std::vector<Sidkontakt> kontakter = KontakterPå(logg);
+                    std::vector<Sidkontakt> kontakter = KontakterPå(logg, kNärmast);
+                    if (!kontakter.empty())
+                        närmaste << QStringLiteral("%1|%2:%3:%4:%5|%6|%7\n")
+                                        .arg(QString::fromUtf8(t.namn))
+                                        .arg(moment)
+                                        .arg(nr)
+                                        .arg(frö)
+                                        .arg(QString::fromUtf8(b.namn))
+                                        .arg(kontakter.front().k.avstånd, 0, 'f', 2)
+                                        .arg(kontakter.front().vad);
+                    std::erase_if(kontakter, [](const Sidkontakt& k) { return k.k.avstånd >= kGap; });
                     perTypsnitt[t.namn] += static_cast<int>(kontakter.size());
                     // A few per type show the fault.
                     for (const Sidkontakt& k : kontakter) {
-                        if (KändKontakt(t, k)) {
-                            ++kända;
-                            continue;
-                        }
                         if (++fel > 3) break;
                         ADD_FAILURE() << moment << ":" << nr << " frö " << frö << " (" << t.namn << ", " << b.namn
                                       << ", sida " << k.sida << "): " << k.vad.toStdString() << " "
@@ -228,9 +233,17 @@ TEST_P(KonformitetKontakt, KlamrarRotteckenOchBråkstreckHållerAvstånd) {
             Valda().AntalValda = 0;
         }
     }
+    närmaste.flush();
+    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER "/kontakter");
+    QDir().mkpath(mapp);
+    QFile fil(mapp + QStringLiteral("/moment-%1.txt").arg(moment, 2, 10, QLatin1Char('0')));
+    if (närmasteText.isEmpty()) {
+        fil.remove();
+    } else if (fil.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        fil.write(närmasteText.toUtf8());
+    }
     RecordProperty("blad", blad);
     RecordProperty("streck", formler);
-    RecordProperty("kända", kända);
     for (const Teckensnitt& t : kTypsnitt)
         std::printf("kontakter moment %d %s: %d\n", moment, t.namn, perTypsnitt[t.namn]);
 }
@@ -243,10 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Moment, KonformitetKontakt, ::testing::ValuesIn(AllaMom
 // bracket) is found with the distance the move gives.
 TEST(KontaktLäsning, HittarEnPlanteradKontakt) {
     InspelningsYta ut(kA4Bredd, kA4Höjd, kPapper);
-    ut.SättMätare([](const QString& text, const Ritläge& l) {
-        const Typsnittsmått m = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text);
-        return Textmått{m.bredd, m.höjd()};
-    });
+    ut.SättMätare(Pappersmått());
     {
         MedUt med(ut, true);
         ut.SetFontName(QStringLiteral("Times New Roman"));
@@ -328,10 +338,7 @@ TEST(KontaktLäsning, KlammerbågarOchKlammerbitarÄrKlamrar) {
     EXPECT_TRUE(ÄrKlammer(QChar(0x23A9)));   // ⎩
     EXPECT_FALSE(ÄrKlammer(QChar(0x23AE)));  // ⎮, a piece of the integral sign
     InspelningsYta ut(kA4Bredd, kA4Höjd, kPapper);
-    ut.SättMätare([](const QString& text, const Ritläge& l) {
-        const Typsnittsmått m = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text);
-        return Textmått{m.bredd, m.höjd()};
-    });
+    ut.SättMätare(Pappersmått());
     {
         MedUt med(ut, true);
         ut.SetFontName(QStringLiteral("Times New Roman"));
@@ -363,4 +370,170 @@ TEST(KontaktLäsning, KlammerbågarOchKlammerbitarÄrKlamrar) {
     ASSERT_FALSE(k.empty());
     EXPECT_EQ(Beskriv(efter, k.front().a, logg), QStringLiteral("klammerbåge"));
     EXPECT_EQ(efter[k.front().b].tecken, QLatin1Char('y'));
+}
+
+// A root's vinculum over a radicand whose ink rises to the line's top (the
+// superscript "²" and the ringed capital in Comic Sans MS) clears that ink
+// in every font, as the recording reads it back; over a radicand whose ink
+// ends well below the line's top it stays at the top of the line. The old
+// place of the vinculum over "x²" in Comic Sans MS, on the line's top, is
+// planted back and found as a contact of the root with "²".
+namespace {
+
+std::vector<Ritning> OrdMed(const char* typsnitt, double punkter, const QString& ord) {
+    InspelningsYta ut(kA4Bredd, kA4Höjd, kPapper);
+    ut.SättMätare(Pappersmått());
+    {
+        MedUt med(ut, true);
+        ut.SetFontName(QString::fromUtf8(typsnitt));
+        ut.SetFontSize(punkter);
+        ut.SetFontBold(false);
+        SkrivOrd(1000, 1000, ord);
+    }
+    return ut.Logg();
+}
+
+std::vector<Ritning> RotMed(const char* typsnitt, double punkter, const QString& radikand) {
+    InspelningsYta ut(kA4Bredd, kA4Höjd, kPapper);
+    ut.SättMätare(Pappersmått());
+    {
+        MedUt med(ut, true);
+        ut.SetFontName(QString::fromUtf8(typsnitt));
+        ut.SetFontSize(punkter);
+        ut.SetFontBold(false);
+        SkrivOrd(1000, 1000, QStringLiteral("® ") + radikand + QStringLiteral("¤"));
+    }
+    return ut.Logg();
+}
+
+// The level strokes of the log: the vinculums.
+std::vector<std::size_t> Vågräta(const std::vector<Ritning>& logg) {
+    std::vector<std::size_t> ut;
+    for (std::size_t i = 0; i < logg.size(); ++i)
+        if (logg[i].slag == Ritslag::Linje && logg[i].y1 == logg[i].y2 && logg[i].x2 > logg[i].x1) ut.push_back(i);
+    return ut;
+}
+
+}  // namespace
+
+TEST(KontaktLäsning, RotensStreckGårFrittÖverRadikandensBläck) {
+    const char* radikander[] = {"x²", "Å", "2Å + x²", "9", "a² - b²"};
+    for (const Teckensnitt& t : kTypsnitt)
+        for (double punkter : {10.0, 12.0})
+            for (const char* r : radikander) {
+                SCOPED_TRACE(std::string(t.namn) + " " + std::to_string(punkter) + " " + r);
+                const std::vector<Ritning> logg = RotMed(t.namn, punkter, QString::fromUtf8(r));
+                const std::vector<Bläck> bläck = LäsBläck(logg, kPapper);
+                const std::vector<Kontakt> k = Kontakter(bläck, kGap);
+                EXPECT_TRUE(k.empty()) << (k.empty() ? std::string() : Beskriv(bläck, k.front().a, logg).toStdString() +
+                                                                         " mot " + Beskriv(bläck, k.front().b, logg).toStdString());
+                ASSERT_EQ(Vågräta(logg).size(), 1u);
+            }
+    // "9" in Times New Roman ends far below the line's top: the vinculum
+    // lies on it, where the text's corner is.
+    const std::vector<Ritning> nio = RotMed("Times New Roman", 10, QStringLiteral("9"));
+    const auto text = std::find_if(nio.begin(), nio.end(), [](const Ritning& r) { return r.slag == Ritslag::Text; });
+    ASSERT_NE(text, nio.end());
+    EXPECT_EQ(nio[Vågräta(nio).front()].y1, text->y1);
+}
+
+TEST(KontaktLäsning, RotensGamlaStreckÖverUpphöjtIComicSansHittas) {
+    std::vector<Ritning> logg = RotMed("Comic Sans MS", 12, QString::fromUtf8("x²"));
+    const std::vector<Bläck> före = LäsBläck(logg, kPapper);
+    ASSERT_TRUE(Kontakter(före, kGap).empty());
+    const auto två = std::find_if(före.begin(), före.end(), [](const Bläck& b) { return b.tecken == QChar(0x00B2); });
+    ASSERT_NE(två, före.end());
+    // The ink of "²" rises nearer the line's top than the vinculum's half
+    // pen and the gap: on the line's top the vinculum would touch it.
+    const auto text = std::find_if(logg.begin(), logg.end(), [](const Ritning& r) { return r.slag == Ritslag::Text; });
+    ASSERT_NE(text, logg.end());
+    const std::size_t v = Vågräta(logg).front();
+    const double halv = logg[v].läge.linjebredd * kPapper / 2;
+    EXPECT_LT(två->ruta.top() - (text->y1 + halv), kGap);
+    EXPECT_GE(två->ruta.top() - (logg[v].y1 + halv), kGap);
+
+    // Planted: the sign's end, the vinculum and its tick back on the line's
+    // top (the sign's strokes are the two lines before the vinculum, the
+    // tick the one after it).
+    ASSERT_GE(v, 2u);
+    ASSERT_LT(v + 1, logg.size());
+    const double ned = text->y1 - logg[v].y1;
+    ASSERT_GT(ned, 0);
+    logg[v - 1].y2 += ned;
+    logg[v].y1 += ned;
+    logg[v].y2 += ned;
+    logg[v + 1].y1 += ned;
+    logg[v + 1].y2 += ned;
+    const std::vector<Bläck> efter = LäsBläck(logg, kPapper);
+    const std::vector<Kontakt> k = Kontakter(efter, kGap);
+    ASSERT_FALSE(k.empty());
+    EXPECT_EQ(Beskriv(efter, k.front().a, logg), QStringLiteral("rottecken"));
+    EXPECT_EQ(efter[k.front().b].tecken, QChar(0x00B2));
+}
+
+// The report's formulas over a hundred seeds in every font, on every sheet:
+// the root's end hook before ")" in 11:13 and 58:5, the bar after "-7/3"
+// before "(x - 8)" in 21:56.
+class KontaktExempel : public Konformitetsfixtur {};
+
+TEST_F(KontaktExempel, RapportensFormlerHållerAvståndIVarjeTypsnitt) {
+    struct Exempel {
+        int moment, nr;
+    };
+    const Exempel exempel[] = {{11, 13}, {58, 5}, {21, 56}};
+    for (const Exempel& e : exempel) {
+        int fel = 0;
+        for (int frö = 1; frö <= 100 && fel < 3; ++frö) {
+            ASSERT_TRUE(Generera(e.moment, e.nr, frö));
+            for (const Teckensnitt& t : kTypsnitt)
+                for (const Blad& b : kBlad) {
+                    const std::vector<Sidkontakt> k = KontakterPå(Spela(b, QString::fromUtf8(t.namn)));
+                    if (k.empty()) continue;
+                    ++fel;
+                    ADD_FAILURE() << e.moment << ":" << e.nr << " frö " << frö << " (" << t.namn << ", " << b.namn
+                                  << "): " << k.front().vad.toStdString() << " " << k.front().k.avstånd / 20.0
+                                  << " pt isär";
+                }
+            Valda().AntalValda = 0;
+        }
+    }
+}
+
+// Roots whose vinculum rises over their radicand's ink, in a fraction's
+// numerator or denominator, nested, over a numerator or an exponent: the
+// vinculum keeps clear of the bar (a denominator comes down as far as its
+// roots' vinculums rise) and of everything under it, in every font.
+TEST(KontaktLäsning, RötterIBråkOchRötterIRötterHållerAvstånd) {
+    const char* ord[] = {"ß1÷® x²¤¶", "ß1÷® Å¤¶",    "ß® Å¤÷2¶",   "ß® x²¤÷® Å¤¶",
+                         "® ® Å¤ + 1¤", "® 3Å²¤",   "® ß1÷Å¶¤", "® x^2»¤"};
+    for (const Teckensnitt& t : kTypsnitt)
+        for (double punkter : {10.0, 12.0})
+            for (const char* o : ord) {
+                SCOPED_TRACE(std::string(t.namn) + " " + std::to_string(punkter) + " " + o);
+                const std::vector<Ritning> logg = OrdMed(t.namn, punkter, QString::fromUtf8(o));
+                const std::vector<Bläck> bläck = LäsBläck(logg, kPapper);
+                const std::vector<Kontakt> k = Kontakter(bläck, kGap);
+                EXPECT_TRUE(k.empty()) << (k.empty() ? std::string() : Beskriv(bläck, k.front().a, logg).toStdString() +
+                                                                         " mot " + Beskriv(bläck, k.front().b, logg).toStdString());
+            }
+}
+
+// Roots over "Å" (their vinculums rise over its ring in every font) on rows
+// under rows of descenders, on the question sheet in every font: the
+// vinculums keep clear of the row above as of everything else.
+TEST_F(KontaktExempel, HöjdaRotstreckHållerAvståndTillRadenOvanför) {
+    ASSERT_TRUE(Generera(11, 13, 1));
+    Plats(kPlats).Uppgiftstext = QString::fromUtf8("gjpqy gjpqy gjpqy gjpqy") + NyRad() +
+                                 QString::fromUtf8("Å = #® Å¤# och #® Åx²¤# och #® ® Å¤ + 1¤#") + NyRad() +
+                                 QString::fromUtf8("gjpqy gjpqy gjpqy gjpqy") + NyRad() +
+                                 QString::fromUtf8("#ß1÷® Å¤¶# och #® Å¤# gjpq");
+    for (const Teckensnitt& t : kTypsnitt) {
+        const std::vector<Ritning> logg = Spela(kBlad[0], QString::fromUtf8(t.namn));
+        const auto åtexter = std::count_if(logg.begin(), logg.end(), [](const Ritning& r) {
+            return r.slag == Ritslag::Text && r.text.contains(QChar(0xC5));
+        });
+        EXPECT_GE(åtexter, 6) << t.namn;
+        for (const Sidkontakt& s : KontakterPå(logg))
+            ADD_FAILURE() << t.namn << ": " << s.vad.toStdString() << " " << s.k.avstånd / 20.0 << " pt isär";
+    }
 }
