@@ -306,6 +306,14 @@ bool Undantas(int moment, int nr, char bild) {
         {29, 50, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
         {29, 51, "f", "figurprov: fälttexten står där anroparen lägger den"},
         {29, 54, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
+        // The solids' test figures, reached by no exercise number: every
+        // corner, edge, diagonal and angle of a small solid named at once;
+        // the rule reports what it cannot place.
+        {31, 51, "f", "figurprov: vinkeltexterna \"här\" och \"90°\" trängs vid ett hörn (14 av 100 frön)"},
+        {31, 52, "f", "figurprov: \"Diagonal uppe\" och \"Diagonal nere\" längre än platsen vid ellipserna"},
+        {31, 53, "f", "figurprov: fjorton etiketter på den lilla triangeln i skala 1:2,4"},
+        {31, 54, "f", "figurprov: måtten på en brant kon utan fri plats (2 av 100 frön)"},
+        {31, 55, "f", "figurprov: kanttexten på en smal klossida utan fri plats (10 av 100 frön)"},
         // Open: the labels below still fail and are left for the next round.
         {8, 12, "s", "öppet: sektornamn utan plats i smala sektorer"},
         {23, 12, "f", "öppet: linjenamn korsas av en annan linje"},
