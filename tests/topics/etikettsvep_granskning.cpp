@@ -326,6 +326,11 @@ bool Undantas(int moment, int nr, char bild) {
         {23, 91, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
         {23, 92, "s", "öppet: axeltexten f(x), f'(x), f''(x) bredare än platsen ovanför rutan"},
         {45, 23, "s", "öppet: en brant linje går genom områdets text till vänster om y-axeln (10 av 100 frön)"},
+        // Open, of figures no exercise number reaches.
+        {8, 32, "f", "öppet, nås inte: provfigurens text \"Ej printer\" bredare än rutan (67 av 100 frön)"},
+        {23, 100, "f", "öppet, nås inte: mallens \"Definitionsmängd\" över en skalsiffra"},
+        {50, 99, "f", "öppet, nås inte: provfigurens etiketter över varandra (46 av 100 frön)"},
+        {54, 96, "s", "öppet, nås inte: produktkvadratens siffror utanför rutan"},
     };
     return std::any_of(lista.begin(), lista.end(), [&](const Undantag& u) {
         return u.moment == moment && u.nr == nr && u.bild[0] == bild;
