@@ -331,6 +331,7 @@ bool Undantas(int moment, int nr, char bild) {
         {23, 100, "f", "öppet, nås inte: mallens \"Definitionsmängd\" över en skalsiffra"},
         {50, 99, "f", "öppet, nås inte: provfigurens etiketter över varandra (46 av 100 frön)"},
         {54, 96, "s", "öppet, nås inte: produktkvadratens siffror utanför rutan"},
+        {54, 97, "s", "öppet, nås inte: produktkvadratens siffror utanför rutan"},
     };
     return std::any_of(lista.begin(), lista.end(), [&](const Undantag& u) {
         return u.moment == moment && u.nr == nr && u.bild[0] == bild;

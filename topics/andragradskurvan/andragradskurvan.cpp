@@ -36,6 +36,7 @@ frmAndragradsKurvan::frmAndragradsKurvan() {
         {20, Metod(this, &T::Nr20), Figur(this, &T::Nr20f)},
     });
     m_utanNummer = Ruttabell({
+        {21, Metod(this, &T::Nr21), {}, Figur(this, &T::Nr11s)},
         {22, Metod(this, &T::Nr22), {}, Figur(this, &T::Nr22S)},
     });
 }

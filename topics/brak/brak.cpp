@@ -77,6 +77,7 @@ frmBråk::frmBråk() {
         {64, Metod(this, &B::Nr64)},
     });
     m_utanNummer = Ruttabell({
+        {97, Metod(this, &B::Nr97), {}, Figur(this, &B::Nr11s)},
         {15, Metod(this, &B::Nr15), Figur(this, &B::Nr15F)},
         {96, Metod(this, &B::Nr96), {}, Figur(this, &B::Nr96s)},
     });
