@@ -163,9 +163,9 @@ public:
     const Ruttabell& Rutter() const { return m_rutter; }
     // Exercise numbers the generator answers beyond its topic's count.
     virtual std::vector<int> ExtraNummer() const { return {}; }
-    // The figure methods that no exercise number reaches, each under the
-    // number in its name beside the exercise method that writes its figure
-    // data. KörFrånFormuläret never reads this table; it is how those
+    // The figure methods that no exercise number reaches, each beside the
+    // exercise method that writes its figure data, under that method's
+    // number. KörFrånFormuläret never reads this table; it is how those
     // figures are drawn (RitaFigurUtanNummer) and swept.
     const Ruttabell& UtanNummer() const { return m_utanNummer; }
 

@@ -113,8 +113,11 @@ void RitaFormelpolygon(const QString& Parameter, float BreddIn, bool svar) {
         const P& p = c.at(static_cast<std::size_t>(a));
         const P& q = c.at(static_cast<std::size_t>(b));
         const double mx = static_cast<double>(p.x + q.x) / 2, my = static_cast<double>(p.y + q.y) / 2;
+        // A side of no length (a square too small for its grid) has its
+        // label above its point.
         const double längd = std::hypot(static_cast<double>(q.x - p.x), static_cast<double>(q.y - p.y));
-        double nx = -static_cast<double>(q.y - p.y) / längd, ny = static_cast<double>(q.x - p.x) / längd;
+        double nx = längd > 0 ? -static_cast<double>(q.y - p.y) / längd : 0;
+        double ny = längd > 0 ? static_cast<double>(q.x - p.x) / längd : -1;
         if (inomKonturen(mx + 10 * nx, my + 10 * ny)) {
             nx = -nx;
             ny = -ny;
