@@ -73,4 +73,19 @@ void KörUppgift(Byte MomentIn, Byte UppgiftIMomentetIn, Byte UtskriftsNummerIn,
                              ParameterS, Bredd);
 }
 
+bool RitaFigurUtanNummer(Byte MomentIn, int Nummer, char bild, Byte UtskriftsNummerIn, const QString& Parameter,
+                         float Bredd) {
+    const Momentgenerator* g = Momentgeneratorn(MomentIn);
+    const Rutt* r = g ? g->UtanNummer().Hitta(Nummer) : nullptr;
+    const Figurmetod* figur = !r ? nullptr : bild == 'f' ? &r->fråga : bild == 's' ? &r->svar : nullptr;
+    if (!figur || !*figur) return false;
+    if (HarUt()) {
+        MedFigurtexter texter(Ut(), Ut().CurrentX(), Ut().CurrentY(), Bredd);
+        (*figur)(UtskriftsNummerIn, Parameter, Bredd);
+    } else {
+        (*figur)(UtskriftsNummerIn, Parameter, Bredd);
+    }
+    return true;
+}
+
 }  // namespace zok

@@ -44,6 +44,14 @@ void KörUppgift(Byte MomentIn, Byte UppgiftIMomentetIn, Byte UtskriftsNummerIn,
                 const QString& BildIn = {}, const QString& ParameterF = {},
                 const QString& ParameterS = {}, float Bredd = 0);
 
+// Draws figure bild ('f' question, 's' answer) of a method that no exercise
+// number reaches, from the topic's UtanNummer table, under the labels' rule
+// as KörUppgift draws a routed figure: in the square of side Bredd at Ut()'s
+// position. The figure draws its random values from the current source.
+// Returns whether the table holds that figure.
+bool RitaFigurUtanNummer(Byte MomentIn, int Nummer, char bild, Byte UtskriftsNummerIn, const QString& Parameter,
+                         float Bredd);
+
 // How the dispatcher reads the layout window's options: the layout window
 // installs a reader that loads it first when it is not loaded. Without one
 // the core-held options are read as they stand.

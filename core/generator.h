@@ -163,9 +163,15 @@ public:
     const Ruttabell& Rutter() const { return m_rutter; }
     // Exercise numbers the generator answers beyond its topic's count.
     virtual std::vector<int> ExtraNummer() const { return {}; }
+    // The figure methods that no exercise number reaches, each beside the
+    // exercise method that writes its figure data, under that method's
+    // number. KörFrånFormuläret never reads this table; it is how those
+    // figures are drawn (RitaFigurUtanNummer) and swept.
+    const Ruttabell& UtanNummer() const { return m_utanNummer; }
 
 protected:
     Ruttabell m_rutter;
+    Ruttabell m_utanNummer;
     // A figure request for a type without figure methods does nothing.
     // Without it such a request runs the exercise method, which would draw
     // new numbers into a slot whose question is already on the page,

@@ -1,5 +1,6 @@
 // Every figure of every routed exercise type, question and answer figure,
-// over ZOK_ETIKETTSVEP_FRON seeds (100 by default), drawn on the recording
+// and every figure of a generator's UtanNummer table (the figure methods no
+// exercise number reaches), over ZOK_ETIKETTSVEP_FRON seeds (100 by default), drawn on the recording
 // surface with the real metrics and read back from it: every printed text
 // as the ink it puts on the paper, every line, box side, circle and arc as
 // strokes. A figure fails on
@@ -25,6 +26,7 @@
 #include "core/generator.h"
 #include "core/korvarden.h"
 #include "core/momenttabell.h"
+#include "core/namn.h"
 #include "core/slump.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
@@ -348,10 +350,24 @@ bool Undantas(int moment, int nr, char bild) {
         {29, 50, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
         {29, 51, "f", "figurprov: fälttexten står där anroparen lägger den"},
         {29, 54, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
+        // The solids' test figures, reached by no exercise number: every
+        // corner, edge, diagonal and angle of a small solid named at once;
+        // the rule reports what it cannot place.
+        {31, 51, "f", "figurprov: vinkeltexterna \"här\" och \"90°\" trängs vid ett hörn (14 av 100 frön)"},
+        {31, 52, "f", "figurprov: \"Diagonal uppe\" och \"Diagonal nere\" längre än platsen vid ellipserna"},
+        {31, 53, "f", "figurprov: fjorton etiketter på den lilla triangeln i skala 1:2,4"},
+        {31, 54, "f", "figurprov: måtten på en brant kon utan fri plats (2 av 100 frön)"},
+        {31, 55, "f", "figurprov: kanttexten på en smal klossida utan fri plats (10 av 100 frön)"},
         // Open: the labels below still fail and are left for the next round.
         {22, 4, "s", "öppet: texten \"symmetrilinje\" är bredare än avståndet mellan symmetrilinjen och y-axeln; ingen fri plats inom två radhöjder (4 av 100 frön)"},
         {28, 77, "f", "öppet: två längder skrivna kant i kant läses som en etikett, som en sida korsar (2 av 100 frön)"},
         {30, 2, "s", "öppet: \"diameter\" på diametern korsas av en annan linje genom cirkeln (1 av 100 frön)"},
+        // Open, of figures no exercise number reaches.
+        {8, 32, "f", "öppet, nås inte: provfigurens text \"Ej printer\" bredare än rutan (67 av 100 frön)"},
+        {23, 100, "f", "öppet, nås inte: mallens \"Definitionsmängd\" över en skalsiffra"},
+        {50, 99, "f", "öppet, nås inte: provfigurens etiketter över varandra (46 av 100 frön)"},
+        {54, 96, "s", "öppet, nås inte: produktkvadratens siffror utanför rutan"},
+        {54, 97, "s", "öppet, nås inte: produktkvadratens siffror utanför rutan"},
     };
     return std::any_of(lista.begin(), lista.end(), [&](const Undantag& u) {
         return u.moment == moment && u.nr == nr && u.bild[0] == bild;
@@ -391,15 +407,23 @@ protected:
     }
 
     // Draws figure bild of the slot at width W and gives its faults; a
-    // figure that throws is a fault of its own.
-    std::vector<Fel> Prova(int moment, int nr, char bild, double W) {
+    // figure that throws is a fault of its own. A figure no exercise number
+    // reaches is drawn from the generator's UtanNummer table.
+    std::vector<Fel> Prova(int moment, int nr, char bild, double W, bool utanNummer = false) {
         const Uppgiftsplats& p = Plats(1);
         const QString data = bild == 's' ? p.FigurParameterSvar : p.FigurParameter;
         constexpr double x0 = 600, y0 = 900;
         const char b[2] = {bild, 0};
         OplaceradeEtiketter().clear();
         try {
-            RitaFigur(moment, nr, b, data, x0, y0, W);
+            if (utanNummer) {
+                yta.TömLogg();
+                yta.SetCurrentX(x0);
+                yta.SetCurrentY(y0);
+                RitaFigurUtanNummer(static_cast<Byte>(moment), nr, bild, 1, data, static_cast<float>(W));
+            } else {
+                RitaFigur(moment, nr, b, data, x0, y0, W);
+            }
         } catch (const std::exception& ex) {
             return {{std::string("kastade ") + ex.what(), 0}};
         }
@@ -426,6 +450,16 @@ TEST_P(Etikettsvep, VarjeFigur) {
     const int frön = AntalFrön();
     std::vector<Felfigur> felaktiga, tillåtna;
     int figurer = 0;
+    const auto prova = [&](int nr, char bild, int frö, bool utanNummer) {
+        const double W = Bredd(frö);
+        ++figurer;
+        const std::vector<Fel> fel = Prova(moment, nr, bild, W, utanNummer);
+        if (fel.empty()) return;
+        const auto värst =
+            std::max_element(fel.begin(), fel.end(), [](const Fel& a, const Fel& b) { return a.mått < b.mått; });
+        (Undantas(moment, nr, bild) ? tillåtna : felaktiga)
+            .push_back({moment, nr, bild, frö, W, fel.size(), värst->mått, värst->text});
+    };
     for (int nr : nummer) {
         const Rutt* rutt = g->Rutter().Hitta(nr);
         if (!rutt || (!rutt->fråga && !rutt->svar)) continue;
@@ -436,17 +470,26 @@ TEST_P(Etikettsvep, VarjeFigur) {
                 continue;   // the conformance sweep reports it
             }
             const Uppgiftsplats& p = Plats(1);
-            for (const char bild : {'f', 's'}) {
-                if (bild == 'f' ? !(p.HarFigur && rutt->fråga) : !(p.HarSvarsfigur && rutt->svar)) continue;
-                const double W = Bredd(frö);
-                ++figurer;
-                const std::vector<Fel> fel = Prova(moment, nr, bild, W);
-                if (fel.empty()) continue;
-                const auto värst =
-                    std::max_element(fel.begin(), fel.end(), [](const Fel& a, const Fel& b) { return a.mått < b.mått; });
-                (Undantas(moment, nr, bild) ? tillåtna : felaktiga)
-                    .push_back({moment, nr, bild, frö, W, fel.size(), värst->mått, värst->text});
+            for (const char bild : {'f', 's'})
+                if (bild == 'f' ? p.HarFigur && rutt->fråga : p.HarSvarsfigur && rutt->svar) prova(nr, bild, frö, false);
+        }
+    }
+    // The figures no exercise number reaches: each drawn from the data its
+    // exercise method writes, whatever figure flags that method sets, and
+    // with the seed still running, so a figure that draws its own values
+    // shows a new instance at each seed.
+    for (const Rutt& rutt : g->UtanNummer().Rutter()) {
+        for (int frö = 1; frö <= frön; ++frö) {
+            StandardSlump().Frö(static_cast<std::uint64_t>(frö));
+            try {
+                Byte nr = 1;
+                NamnIUppgift namn;
+                if (rutt.uppgift) rutt.uppgift(nr, false);
+            } catch (const std::exception&) {
+                continue;   // the method's own tests report it
             }
+            if (rutt.fråga) prova(rutt.nummer, 'f', frö, true);
+            if (rutt.svar) prova(rutt.nummer, 's', frö, true);
         }
     }
     QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER) + QStringLiteral("/etikettsvep"));
@@ -758,7 +801,15 @@ TEST(EtikettsvepetsGranskning, Granskningsblad) {
         const double x = marg + static_cast<double>(i % kolumner) * (b + mellan);
         const double y = marg + static_cast<double>(i / kolumner) * (b + mellan);
         StandardSlump().Frö(static_cast<std::uint64_t>(f.frö));
-        KörUppgift(static_cast<Byte>(f.moment), static_cast<Byte>(f.nr), 1, false);
+        const Momentgenerator* g = Momentgeneratorn(f.moment);
+        const Rutt* utan = g ? g->UtanNummer().Hitta(f.nr) : nullptr;
+        if (utan && (f.bild == 'f' ? static_cast<bool>(utan->fråga) : static_cast<bool>(utan->svar))) {
+            Byte nr = 1;
+            NamnIUppgift namn;
+            if (utan->uppgift) utan->uppgift(nr, false);
+        } else {
+            KörUppgift(static_cast<Byte>(f.moment), static_cast<Byte>(f.nr), 1, false);
+        }
         const Uppgiftsplats& p = Plats(1);
         yta.SetDrawWidth(1);
         yta.SetForeColor(RGB(200, 200, 200));
@@ -779,8 +830,9 @@ TEST(EtikettsvepetsGranskning, Granskningsblad) {
         const char bild[2] = {f.bild, 0};
         const QString data = f.bild == 's' ? p.FigurParameterSvar : p.FigurParameter;
         try {
-            KörUppgift(static_cast<Byte>(f.moment), static_cast<Byte>(f.nr), 1, false, QString::fromLatin1(bild), data,
-                       data, static_cast<float>(b));
+            if (!RitaFigurUtanNummer(static_cast<Byte>(f.moment), f.nr, f.bild, 1, data, static_cast<float>(b)))
+                KörUppgift(static_cast<Byte>(f.moment), static_cast<Byte>(f.nr), 1, false, QString::fromLatin1(bild),
+                           data, data, static_cast<float>(b));
         } catch (const std::exception&) {
         }
     }

@@ -35,6 +35,10 @@ frmAndragradsKurvan::frmAndragradsKurvan() {
         {19, Metod(this, &T::Nr19), Figur(this, &T::Nr19F)},
         {20, Metod(this, &T::Nr20), Figur(this, &T::Nr20f)},
     });
+    m_utanNummer = Ruttabell({
+        {21, Metod(this, &T::Nr21), {}, Figur(this, &T::Nr11s)},
+        {22, Metod(this, &T::Nr22), {}, Figur(this, &T::Nr22S)},
+    });
 }
 
 namespace andragradskurvan {

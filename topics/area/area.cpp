@@ -89,6 +89,11 @@ frmArea::frmArea() {
         {80, Metod(this, &A::Nr80), Figur(this, &A::Nr80f), Figur(this, &A::Nr80s)},
     });
     LäggTriangelrutter();
+    m_utanNummer = Ruttabell({
+        {66, Metod(this, &A::Nr66), {}, Figur(this, &A::Nr66s)},
+        {178, Metod(this, &A::Nr178), Figur(this, &A::Nr178F), Figur(this, &A::Nr178s)},
+        {179, Metod(this, &A::Nr179), Figur(this, &A::Nr179F), Figur(this, &A::Nr179s)},
+    });
 }
 
 namespace {

@@ -76,6 +76,11 @@ frmBråk::frmBråk() {
         {63, Metod(this, &B::Nr63)},
         {64, Metod(this, &B::Nr64)},
     });
+    m_utanNummer = Ruttabell({
+        {97, Metod(this, &B::Nr97), {}, Figur(this, &B::Nr11s)},
+        {15, Metod(this, &B::Nr15), Figur(this, &B::Nr15F)},
+        {96, Metod(this, &B::Nr96), {}, Figur(this, &B::Nr96s)},
+    });
 }
 
 constexpr Uppgiftshuvud kNr999{.version = 99};

@@ -398,6 +398,10 @@ frmCirkeln::frmCirkeln() {
         {26, Metod(this, &P::Nr26), Figur(this, &P::Nr26F), Figur(this, &P::Nr26F)},
         {27, Metod(this, &P::Nr27), Figur(this, &P::Nr27f)},
     });
+    m_utanNummer = Ruttabell({
+        {10, Metod(this, &P::Nr10), Figur(this, &P::Nr10F), Figur(this, &P::Nr10s)},
+        {41, Metod(this, &P::Nr41), Figur(this, &P::Nr41F)},
+    });
 }
 
 // --- 1 to 4: the parts of a circle ---------------------------------------------

@@ -104,6 +104,9 @@ frmDerivata::frmDerivata() {
         {86, Metod(this, &T::Nr86)},
         {87, Metod(this, &T::Nr87)},
     });
+    m_utanNummer = Ruttabell({
+        {189, Metod(this, &T::Nr189), {}, Figur(this, &T::Nr189s)},
+    });
 }
 
 namespace derivata {

@@ -153,6 +153,22 @@ frmDiagram::frmDiagram() {
         if (r.svar) rutt.svar = Figur(this, r.svar);
         m_rutter.Lägg(std::move(rutt));
     }
+    m_utanNummer = Ruttabell({
+        {31, Metod(this, &K::Nr31), Figur(this, &K::Nr31F)},
+        {32, Metod(this, &K::Nr32), Figur(this, &K::Nr32F)},
+        {33, Metod(this, &K::Nr33), Figur(this, &K::Nr33F)},
+        {34, Metod(this, &K::Nr34), Figur(this, &K::Nr34F)},
+        {35, Metod(this, &K::Nr35), Figur(this, &K::Nr35F)},
+        {36, Metod(this, &K::Nr36), Figur(this, &K::Nr36F)},
+        {37, Metod(this, &K::Nr37), Figur(this, &K::Nr37f)},
+        {38, Metod(this, &K::Nr38), Figur(this, &K::Nr38F)},
+        {39, Metod(this, &K::Nr39), Figur(this, &K::Nr39F)},
+        {40, Metod(this, &K::Nr40), Figur(this, &K::Nr40F)},
+        {41, Metod(this, &K::Nr41), Figur(this, &K::Nr41F)},
+        {42, Metod(this, &K::Nr42), Figur(this, &K::Nr42F)},
+        {43, Metod(this, &K::Nr43), Figur(this, &K::Nr43F)},
+        {44, Metod(this, &K::Nr44), Figur(this, &K::Nr44F)},
+    });
 }
 
 // ---- figure-string fields ------------------------------------------------------

@@ -25,6 +25,13 @@ frmEnheterBlandade::frmEnheterBlandade() {
         {10, Metod(this, &E::Nr10)}, {11, Metod(this, &E::Nr11)}, {12, Metod(this, &E::Nr12)},
         {13, Metod(this, &E::Nr13)}, {14, Metod(this, &E::Nr14)}, {15, Metod(this, &E::Nr15)},
     });
+    m_utanNummer = Ruttabell({
+        {94, Metod(this, &E::Nr94), Figur(this, &E::Nr94F)},
+        {95, Metod(this, &E::Nr95), Figur(this, &E::Nr95F), Figur(this, &E::Nr95s)},
+        {96, Metod(this, &E::Nr96), Figur(this, &E::Nr96F), Figur(this, &E::Nr96s)},
+        {97, Metod(this, &E::Nr97), Figur(this, &E::Nr97F), Figur(this, &E::Nr97s)},
+        {98, Metod(this, &E::Nr98), Figur(this, &E::Nr98F), Figur(this, &E::Nr98s)},
+    });
 }
 
 namespace {

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <tuple>
 #include <initializer_list>
 #include <utility>
 
@@ -89,21 +91,46 @@ void RitaFormelpolygon(const QString& Parameter, float BreddIn, bool svar) {
     ut.SetDrawWidth(1);
     ut.SetFontName(QStringLiteral("Times New Roman"));
     ut.SetFontSize(static_cast<double>(w) / 270);
-    ut.SetFontTransparent(false);
-    // The answer labels sit a little up and left of the midpoint, by the
-    // size of an "a" in the label font.
-    const double dx = svar ? 0.4 * ut.TextWidth(QStringLiteral("a")) : 0;
-    const double dy = svar ? 0.5 * ut.TextHeight(QStringLiteral("a")) : 0;
-    // A label of a side on the square's edge is moved in just far enough to
-    // keep it inside the square.
+    // Transparent labels: a label hides no line, its own side's included.
+    ut.SetFontTransparent(true);
+    const auto inomKonturen = [&](double x, double y) {
+        bool inne = false;
+        for (int i = 1; i <= 6; ++i) {
+            const P& p = c.at(static_cast<std::size_t>(i));
+            const P& q = c.at(static_cast<std::size_t>(i % 6 + 1));
+            const double py = static_cast<double>(p.y), qy = static_cast<double>(q.y);
+            if ((py > y) != (qy > y) &&
+                x < static_cast<double>(p.x) + (y - py) / (qy - py) * static_cast<double>(q.x - p.x))
+                inne = !inne;
+        }
+        return inne;
+    };
+    // A side's label stands beside the middle of its side, a fifth of its
+    // height clear of the line: outside the outline where the square has
+    // room for it, else inside.
     const double rutaB = static_cast<double>(w);
     const auto Etikett = [&](int a, int b, const QString& text) {
         const P& p = c.at(static_cast<std::size_t>(a));
         const P& q = c.at(static_cast<std::size_t>(b));
-        const double x = static_cast<double>(p.x + q.x) / 2 - dx;
-        const double y = static_cast<double>(p.y + q.y) / 2 - dy;
-        ut.SetCurrentX(std::clamp(x, rutaX, std::max(rutaX, rutaX + rutaB - ut.TextWidth(text))));
-        ut.SetCurrentY(std::clamp(y, rutaY, std::max(rutaY, rutaY + rutaB - ut.TextHeight(text))));
+        const double mx = static_cast<double>(p.x + q.x) / 2, my = static_cast<double>(p.y + q.y) / 2;
+        // A side of no length (a square too small for its grid) has its
+        // label above its point.
+        const double längd = std::hypot(static_cast<double>(q.x - p.x), static_cast<double>(q.y - p.y));
+        double nx = längd > 0 ? -static_cast<double>(q.y - p.y) / längd : 0;
+        double ny = längd > 0 ? static_cast<double>(q.x - p.x) / längd : -1;
+        if (inomKonturen(mx + 10 * nx, my + 10 * ny)) {
+            nx = -nx;
+            ny = -ny;
+        }
+        const double tw = ut.TextWidth(text), th = ut.TextHeight(text);
+        const double avstånd = std::abs(nx) * tw / 2 + std::abs(ny) * th / 2 + 0.2 * th;
+        const auto hörn = [&](double sida) {
+            return std::pair{mx + sida * avstånd * nx - tw / 2, my + sida * avstånd * ny - th / 2};
+        };
+        auto [x, y] = hörn(1);
+        if (x < rutaX || y < rutaY || x + tw > rutaX + rutaB || y + th > rutaY + rutaB) std::tie(x, y) = hörn(-1);
+        ut.SetCurrentX(x);
+        ut.SetCurrentY(y);
         ut.Print(text, true);
     };
     Etikett(4, 5, A);

@@ -134,6 +134,9 @@ frmFunktionerPolynom::frmFunktionerPolynom() {
         {94, Metod(this, &T::Nr94), {}, Figur(this, &T::Nr94s)},
         {95, Metod(this, &T::Nr95), {}, Figur(this, &T::Nr95s)},
     });
+    m_utanNummer = Ruttabell({
+        {100, Metod(this, &T::Nr100), Figur(this, &T::Nr100f)},
+    });
 }
 
 namespace funktionerpolynom {

@@ -49,6 +49,10 @@ frmFysik::frmFysik() {
         {30, Metod(this, &F::Nr30), {}, Figur(this, &F::Nr30s)},
         {31, Metod(this, &F::Nr31), Figur(this, &F::Nr31F), Figur(this, &F::Nr31s)},
     });
+    m_utanNummer = Ruttabell({
+        {30, Metod(this, &F::Nr30), Figur(this, &F::Nr30F)},
+        {31, Metod(this, &F::Nr31), {}, Figur(this, &F::Nr31sb)},
+    });
 }
 
 constexpr Uppgiftshuvud kNr99{

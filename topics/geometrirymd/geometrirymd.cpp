@@ -260,6 +260,16 @@ frmGeometriRymd::frmGeometriRymd() {
         {29, Metod(this, &P::Platshållare), Figur(this, &P::Nr29f)},
         {30, Metod(this, &P::Platshållare), Figur(this, &P::Nr30F)},
     });
+    m_utanNummer = Ruttabell({
+        {10, Metod(this, &P::Nr10), Figur(this, &P::Nr10F)},
+        {18, Metod(this, &P::Nr18), Figur(this, &P::Nr18F)},
+        {31, Metod(this, &P::Nr31), Figur(this, &P::Nr31F)},
+        {51, Metod(this, &P::Nr51), Figur(this, &P::Nr51f)},
+        {52, Metod(this, &P::Nr52), Figur(this, &P::Nr52f)},
+        {53, Metod(this, &P::Nr53), Figur(this, &P::Nr53f)},
+        {54, Metod(this, &P::Nr54), Figur(this, &P::Nr54f)},
+        {55, Metod(this, &P::Nr55), Figur(this, &P::Nr55f)},
+    });
 }
 
 // --- 1 to 5: the cuboid ----------------------------------------------------------

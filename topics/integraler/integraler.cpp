@@ -46,6 +46,9 @@ frmIntegraler::frmIntegraler() {
         {30, Metod(this, &T::Nr30)},
         {31, Metod(this, &T::Nr31), Figur(this, &T::Nr31F)},
     });
+    m_utanNummer = Ruttabell({
+        {27, Metod(this, &T::Nr27), {}, Figur(this, &T::Nr87s)},
+    });
 }
 
 namespace integraler {

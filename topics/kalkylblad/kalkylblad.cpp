@@ -129,6 +129,9 @@ frmKalkylblad::frmKalkylblad() {
         {32, &K::Nr32, &K::Nr32F, &K::Nr32s},
     };
     for (const Rad& r : tabell) m_rutter.Lägg(Rutt{r.nr, Metod(this, r.uppgift), Figur(this, r.fråga), Figur(this, r.svar)});
+    m_utanNummer = Ruttabell({
+        {99, Metod(this, &K::Nr99), Figur(this, &K::Nr99F), Figur(this, &K::Nr99s)},
+    });
 }
 
 void frmKalkylblad::Generera(int typ, Byte& Nr, bool Kort) {

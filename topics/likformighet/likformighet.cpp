@@ -28,6 +28,9 @@ frmLikformighet::frmLikformighet() {
         {16, Metod(this, &L::Nr16), Figur(this, &L::Nr16F), Figur(this, &L::Nr16s)},
         {17, Metod(this, &L::Nr17), Figur(this, &L::Nr17F), Figur(this, &L::Nr17s)},
     });
+    m_utanNummer = Ruttabell({
+        {99, Metod(this, &L::Nr99), Figur(this, &L::Nr99F)},
+    });
 }
 
 

@@ -29,6 +29,9 @@ frmNaturligaLogaritmer::frmNaturligaLogaritmer() {
         {7, Metod(this, &T::Nr7)},
         {8, Metod(this, &T::Nr8)},
     });
+    m_utanNummer = Ruttabell({
+        {2, Metod(this, &T::Nr2), {}, Figur(this, &T::Nr2s)},
+    });
 }
 
 namespace {

@@ -66,6 +66,10 @@ frmNaturligaTal::frmNaturligaTal() {
         {53, Metod(this, &N::Nr53)},
         {54, Metod(this, &N::Nr54), {}, Figur(this, &N::Nr54s)},
     });
+    m_utanNummer = Ruttabell({
+        {91, Metod(this, &N::Nr91), Figur(this, &N::Nr91f), Figur(this, &N::Nr91s)},
+        {92, Metod(this, &N::Nr92), Figur(this, &N::Nr92f), Figur(this, &N::Nr92s)},
+    });
 }
 
 }  // namespace zok

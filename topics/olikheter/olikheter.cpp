@@ -41,6 +41,10 @@ frmOlikheter::frmOlikheter() {
         {29, Metod(this, &O::Nr29), Figur(this, &O::Nr29f), Figur(this, &O::Nr29s)},
         {30, Metod(this, &O::Nr30), Figur(this, &O::Nr30F), Figur(this, &O::Nr30s)},
     });
+    m_utanNummer = Ruttabell({
+        // A coordinate system alone: no exercise writes its data.
+        {99, {}, Figur(this, &O::Nr99F)},
+    });
 }
 
 }  // namespace zok

@@ -65,6 +65,9 @@ frmPolygonerVinklar::frmPolygonerVinklar() {
         {53, Metod(this, &P::Nr53), Figur(this, &P::Nr53f)},
         {54, Metod(this, &P::Nr54), Figur(this, &P::Nr54f)},
     });
+    m_utanNummer = Ruttabell({
+        {37, Metod(this, &P::Nr37), Figur(this, &P::Nr37f), Figur(this, &P::Nr37s)},
+    });
 }
 
 }  // namespace zok

@@ -84,6 +84,9 @@ frmProcent::frmProcent() {
         {75, Metod(this, &P::Nr75)},
         {76, Metod(this, &P::Nr76)},
     });
+    m_utanNummer = Ruttabell({
+        {170, Metod(this, &P::Nr170), Figur(this, &P::Nr170f)},
+    });
 }
 
 namespace {

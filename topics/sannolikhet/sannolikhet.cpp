@@ -27,6 +27,9 @@ frmSannolikhet::frmSannolikhet() {
     m_rutter.Lägg(Rutt{16, Metod(this, &K::Nr16), {}, Figur(this, &K::Nr16s)});
     m_rutter.Lägg(Rutt{17, Metod(this, &K::Nr17), {}, Figur(this, &K::Nr17s)});
     m_rutter.Lägg(Rutt{22, Metod(this, &K::Nr22), Figur(this, &K::Nr22F)});
+    m_utanNummer = Ruttabell({
+        {99, Metod(this, &K::Nr99), Figur(this, &K::Nr99F)},
+    });
 }
 
 namespace {

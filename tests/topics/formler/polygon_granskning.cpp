@@ -43,10 +43,21 @@ TEST_F(Formelpolygonfigur, HörnOchEtiketterIEttRäknatFall) {
                                                     {2180, 7565, 3568, 7565}, {3568, 7565, 3568, 5135}};
     EXPECT_EQ(linjer, väntat);
     ASSERT_EQ(texter.size(), 2u);
+    // "a" beside the middle (2180, 6697) of the long left side, outside the
+    // outline; "b" beside the middle (2874, 5482) of the cut corner's upright
+    // side, in the cut-away square: both left of their sides, clear of them,
+    // level with their middles.
+    yta.SetFontName(QStringLiteral("Times New Roman"));
+    yta.SetFontSize(10);   // the width's 270th part
+    const double w = yta.TextWidth(QStringLiteral("a")), h = yta.TextHeight(QStringLiteral("a"));
     EXPECT_EQ(texter[0].first, QStringLiteral("a"));
-    EXPECT_EQ(texter[0].second, (std::pair{2180.0, 6697.0}));
+    EXPECT_LT(texter[0].second.first + w, 2180.0);
+    EXPECT_GT(texter[0].second.first + w, 2180.0 - h);
+    EXPECT_NEAR(texter[0].second.second + h / 2, 6697.0, 1.0);
     EXPECT_EQ(texter[1].first, QStringLiteral("b"));
-    EXPECT_EQ(texter[1].second, (std::pair{2874.0, 5482.0}));
+    EXPECT_LT(texter[1].second.first + w, 2874.0);
+    EXPECT_GT(texter[1].second.first, 2180.0);
+    EXPECT_NEAR(texter[1].second.second + h / 2, 5482.0, 1.0);
     EXPECT_FLOAT_EQ(yta.CurrentY(), 5000.f);
 }
 
