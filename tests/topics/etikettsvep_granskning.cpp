@@ -353,6 +353,9 @@ bool Undantas(int moment, int nr, char bild) {
         // The solids' test figures, reached by no exercise number: every
         // corner, edge, diagonal and angle of a small solid named at once;
         // the rule reports what it cannot place.
+        // The circle test figure, reached by no exercise number: a central
+        // and an inscribed angle drawn over one another on the same arc.
+        {30, 41, "f", "figurprov: \"Medelpunktsv.\" mellan randvinkelns och medelpunktsvinkelns ben (67 av 100 frön)"},
         {31, 51, "f", "figurprov: vinkeltexterna \"här\" och \"90°\" trängs vid ett hörn (14 av 100 frön)"},
         {31, 52, "f", "figurprov: \"Diagonal uppe\" och \"Diagonal nere\" längre än platsen vid ellipserna"},
         {31, 53, "f", "figurprov: fjorton etiketter på den lilla triangeln i skala 1:2,4"},
