@@ -145,7 +145,20 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
                 const Streck& s = m_streck[k];
                 allaInne = allaInne && Inom(båda, s.x1, s.y1) && Inom(båda, s.x2, s.y2);
             }
-            const bool staplade = !mellan.empty() && allaInne && CellerMöts(förra, t);
+            // Stacked pieces (a numerator, its bar, the denominator) stand
+            // one over the other with the strokes between them between their
+            // middles; two labels whose cells cover each other (two angle
+            // texts at corners close together, each after its own mark) are
+            // two labels.
+            const double överlapp = std::min(förra.y + förra.höjd, t.y + t.höjd) - std::max(förra.y, t.y);
+            const double övre = std::min(förra.y + förra.höjd / 2, t.y + t.höjd / 2);
+            const double undre = std::max(förra.y + förra.höjd / 2, t.y + t.höjd / 2);
+            const bool emellan = std::all_of(mellan.begin(), mellan.end(), [&](std::size_t k) {
+                const Streck& s = m_streck[k];
+                return std::min(s.y1, s.y2) >= övre && std::max(s.y1, s.y2) <= undre;
+            });
+            const bool staplade = !mellan.empty() && allaInne && CellerMöts(förra, t) &&
+                                  överlapp < 0.5 * std::min(förra.höjd, t.höjd) && emellan;
             const bool sammaOrd = t.ord != 0 && t.ord == förra.ord;
             if (sammaOrd || (t.ord == 0 && ((ihop && allaInne) || staplade))) {
                 g.delar.push_back(i);

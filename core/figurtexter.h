@@ -1,8 +1,10 @@
 #pragma once
 // The one rule for a figure's labels. While a figure draws, the surface
 // holds back its texts and notes its strokes; when the figure ends, each
-// label (a text, or the pieces of one typeset word printed one after the
-// other) keeps the place the figure wished for it unless it would cover a
+// label (a text, the pieces of one typeset word, texts printed one after
+// the other, or texts stacked one over the other with the strokes drawn
+// between them between their middles, as a numerator, its bar and the
+// denominator; two texts whose cells cover each other are two labels) keeps the place the figure wished for it unless it would cover a
 // label placed before it, a stroke it does not name, or leave the figure's
 // square. Then it takes the nearest free place within two label heights,
 // and failing that the same search in smaller type, down to seven tenths of

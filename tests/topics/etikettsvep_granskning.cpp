@@ -356,11 +356,9 @@ bool Undantas(int moment, int nr, char bild) {
         // The circle test figure, reached by no exercise number: a central
         // and an inscribed angle drawn over one another on the same arc.
         {30, 41, "f", "figurprov: \"Medelpunktsv.\" mellan randvinkelns och medelpunktsvinkelns ben (67 av 100 frön)"},
-        {31, 51, "f", "figurprov: vinkeltexterna \"här\" och \"90°\" trängs vid ett hörn (14 av 100 frön)"},
-        {31, 52, "f", "figurprov: \"Diagonal uppe\" och \"Diagonal nere\" längre än platsen vid ellipserna"},
-        {31, 53, "f", "figurprov: fjorton etiketter på den lilla triangeln i skala 1:2,4"},
-        {31, 54, "f", "figurprov: måtten på en brant kon utan fri plats (2 av 100 frön)"},
-        {31, 55, "f", "figurprov: kanttexten på en smal klossida utan fri plats (10 av 100 frön)"},
+        {31, 52, "f", "figurprov: \"Diagonal uppe\" och \"Diagonal nere\" längre än diagonalen i sin ellips, ellipsens rand korsar dem (86 av 100 frön)"},
+        {31, 54, "f", "figurprov: diametertexten vid två tredjedelar av diametern korsas av en liten basellips rand (10 av 100 frön)"},
+        {31, 55, "f", "figurprov: kanttexten mitt på kanten mellan två rutade sidor korsas av grannlinjen på en smal sida (10 av 100 frön)"},
         // Open: the labels below still fail and are left for the next round.
         {22, 4, "s", "öppet: texten \"symmetrilinje\" är bredare än avståndet mellan symmetrilinjen och y-axeln; ingen fri plats inom två radhöjder (4 av 100 frön)"},
         {28, 77, "f", "öppet: två längder skrivna kant i kant läses som en etikett, som en sida korsar (2 av 100 frön)"},

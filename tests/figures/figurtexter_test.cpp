@@ -1,0 +1,73 @@
+// The label rule on the recording surface: which texts it takes as the
+// pieces of one label and which as labels of their own.
+
+#include "core/figurtexter.h"
+
+#include "platform/inspelningsyta.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace zok {
+namespace {
+
+class Figurtexterna : public ::testing::Test {
+protected:
+    InspelningsYta yta;
+
+    void SetUp() override {
+        // Every character 100 twips wide, every row 200 high.
+        yta.SättMätare([](const QString& t, const Ritläge&) { return Textmått{100.0 * t.size(), 200}; });
+        OplaceradeEtiketter().clear();
+    }
+    void Skriv(const QString& t, double x, double y) {
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        yta.Print(t, true);
+    }
+    const Ritning& Text(const QString& t) const {
+        for (const Ritning& d : yta.Logg())
+            if (d.slag == Ritslag::Text && d.text == t) return d;
+        ADD_FAILURE() << "ingen text " << t.toStdString();
+        return yta.Logg().front();
+    }
+};
+
+// Two angle texts at corners close together, each printed after its own
+// right-angle hook, cover each other: they are two labels, and the second
+// moves off the first.
+TEST_F(Figurtexterna, TvåVinkeltexterSomTäckerVarandraÄrTvåEtiketter) {
+    {
+        MedFigurtexter figur(yta, 0, 0, 3000);
+        Skriv(QStringLiteral("här"), 1000, 1000);
+        yta.Line(1200, 1100, 1250, 1100);
+        yta.Line(1250, 1100, 1250, 1150);
+        Skriv(QString::fromUtf8("90°"), 1150, 1050);
+    }
+    EXPECT_TRUE(OplaceradeEtiketter().isEmpty()) << OplaceradeEtiketter().join(u' ').toStdString();
+    const Ritning& a = Text(QStringLiteral("här"));
+    const Ritning& b = Text(QString::fromUtf8("90°"));
+    // Drawn at 100 by 200 per character, read back as the paper shows them.
+    const bool möts = a.x1 < b.x1 + 300 && b.x1 < a.x1 + 300 && a.y1 < b.y1 + 200 && b.y1 < a.y1 + 200;
+    EXPECT_FALSE(möts) << "här (" << a.x1 << ", " << a.y1 << "), 90° (" << b.x1 << ", " << b.y1 << ")";
+}
+
+// A numerator, its bar and the denominator, the cells meeting at the bar,
+// are one label: it stays where it was drawn, the pieces over each other.
+TEST_F(Figurtexterna, TäljareStreckOchNämnareÄrEnEtikett) {
+    {
+        MedFigurtexter figur(yta, 0, 0, 3000);
+        Skriv(QStringLiteral("1"), 1000, 2000);
+        yta.Line(980, 2190, 1120, 2190);
+        Skriv(QStringLiteral("2"), 1000, 2180);
+    }
+    EXPECT_TRUE(OplaceradeEtiketter().isEmpty());
+    EXPECT_DOUBLE_EQ(Text(QStringLiteral("1")).x1, 1000);
+    EXPECT_DOUBLE_EQ(Text(QStringLiteral("1")).y1, 2000);
+    EXPECT_DOUBLE_EQ(Text(QStringLiteral("2")).x1, 1000);
+    EXPECT_DOUBLE_EQ(Text(QStringLiteral("2")).y1, 2180);
+}
+
+}  // namespace
+}  // namespace zok
