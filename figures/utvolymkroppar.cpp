@@ -256,9 +256,12 @@ void frmUTVolymKroppar::RutKloss(double BreddIn, double LängdIn, double HöjdIn
     Linjera(fx, F.t, kx, K.t, fx, F.b, kx, K.b, D);
     Linjera(fx, F.t, fx, F.b, kx, K.t, kx, K.b, H);
 
-    CentreradOpak(ut, LängdTextIn, Plus16(F.v, F.h) / 2.0, fy);
-    CentreradOpak(ut, HöjdTextIn, fx, Plus16(F.t, F.b) / 2.0);
-    CentreradOpak(ut, DjuptextIn, Plus16(fx, kx) / 2.0, Plus16(fy, ky) / 2.0);
+    // The middles in double: two corners far down a tall surface (the
+    // projector's page) sum beyond a 16-bit whole number.
+    const auto Mitt = [](Heltal a, Heltal b) { return (static_cast<double>(a) + b) / 2; };
+    CentreradOpak(ut, LängdTextIn, Mitt(F.v, F.h), fy);
+    CentreradOpak(ut, HöjdTextIn, fx, Mitt(F.t, F.b));
+    CentreradOpak(ut, DjuptextIn, Mitt(fx, kx), Mitt(fy, ky));
     Tillbaka(ut, x0, y0);
 }
 

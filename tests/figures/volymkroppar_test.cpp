@@ -158,6 +158,19 @@ TEST_F(Volymkroppar, RutklossensRäknadeFall) {
     EXPECT_TRUE(yta.FontTransparent());
     PositionTillbaka(0, 0);
 
+    // The same block on the projector's tall page, its bottom at 20000
+    // twips: the front face's top and bottom sum beyond 32767, and the
+    // texts still stand at the middles of their edges, 12000 lower.
+    Börja(0, 12000);
+    k.RutKloss(8000, 5, 4, 3, 1, QStringLiteral("5 m"), QStringLiteral("4 m"), QStringLiteral("3 m"));
+    const Pkt höjdLågt = Mitt(TexterMed(QStringLiteral("4 m"))[0]);
+    EXPECT_NEAR(höjdLågt.x, 6772, 1e-3);
+    EXPECT_NEAR(höjdLågt.y, 12000 + (1828 + 7000) / 2.0, 1e-3);
+    const Pkt djupLågt = Mitt(TexterMed(QStringLiteral("3 m"))[0]);
+    EXPECT_NEAR(djupLågt.x, (6772 + 7600) / 2.0, 1e-3);
+    EXPECT_NEAR(djupLågt.y, 12000 + (1828 + 1000) / 2.0, 1e-3);
+    PositionTillbaka(0, 12000);
+
     Börja(0, 0);
     k.RutKloss(8000, 5, 4, 3, 7);
     EXPECT_TRUE(yta.Logg().empty());
