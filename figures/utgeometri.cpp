@@ -88,10 +88,13 @@ void frmUTGeometri::Rutnät(double BreddIn, double LängdIn, double HöjdIn, con
         ut.Print(text);
         ut.SetFontTransparent(true);
     };
-    kanttext(TextUppeIn, Plus16(xL, xR) / 2.0, yT);
-    kanttext(TextHögerIn, xR, Plus16(yT, yB) / 2.0);
-    kanttext(TextNereIn, Plus16(xL, xR) / 2.0, yB);
-    kanttext(TextVänsterIn, xL, Plus16(yT, yB) / 2.0);
+    // The middles in double: two places low on a tall page add up past a
+    // 16-bit whole number.
+    const double mittX = (static_cast<double>(xL) + xR) / 2.0, mittY = (static_cast<double>(yT) + yB) / 2.0;
+    kanttext(TextUppeIn, mittX, yT);
+    kanttext(TextHögerIn, xR, mittY);
+    kanttext(TextNereIn, mittX, yB);
+    kanttext(TextVänsterIn, xL, mittY);
 
     ut.SetCurrentX(x0);
     ut.SetCurrentY(y0);

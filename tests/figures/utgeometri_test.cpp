@@ -105,6 +105,21 @@ TEST_F(Geometrifigur, RutnätetsKanttexterStårÖverKantlinjernasMitt) {
     EXPECT_TRUE(yta.FontTransparent());
 }
 
+// Low on the projector's page (down to 20,000 twips) the grid's top and
+// bottom edge add up past 32,767: the side texts still stand at the middle
+// of their sides, 13,350 and 19,650 apart by 0.05 and 0.95 of the width.
+TEST_F(Geometrifigur, RutnätetsKanttexterLångtNerPåSidan) {
+    SättLäge(0, 13000);
+    const QString t = QStringLiteral(" 1 m ");
+    ASSERT_NO_THROW(UTGeometri().Rutnät(7000, 10, 10, t, t, t, t));
+    const auto texter = Av(Ritslag::Text);
+    ASSERT_EQ(texter.size(), 4u);
+    const double storlek = 7000 / 300.0, höjd = 23 * storlek, bredd = 5 * 10 * storlek;
+    EXPECT_NEAR(texter[1].y1 + höjd / 2, 16500, 1) << "höger";
+    EXPECT_NEAR(texter[3].y1 + höjd / 2, 16500, 1) << "vänster";
+    EXPECT_NEAR(texter[0].x1 + bredd / 2, 3500, 1) << "uppe";
+}
+
 TEST_F(Geometrifigur, RutnätLämnarLägetSomDetVar) {
     SättLäge(1350.4, 2500.6);
     UTGeometri().Rutnät(2700, 5, 2, QStringLiteral("x"));
