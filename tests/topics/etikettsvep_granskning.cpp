@@ -350,6 +350,9 @@ bool Undantas(int moment, int nr, char bild) {
         {29, 50, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
         {29, 51, "f", "figurprov: fälttexten står där anroparen lägger den"},
         {29, 54, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
+        // The printer's type test, reached by no exercise number: the sizes 3
+        // to 20 points are printed as they are, not scaled to the square.
+        {8, 32, "f", "figurprov: raderna i 3 till 20 punkter oskalade, högre och bredare än en smal ruta (67 av 100 frön)"},
         // The solids' test figures, reached by no exercise number: every
         // corner, edge, diagonal and angle of a small solid named at once;
         // the rule reports what it cannot place.
@@ -366,11 +369,7 @@ bool Undantas(int moment, int nr, char bild) {
         {28, 77, "f", "öppet: två längder skrivna kant i kant läses som en etikett, som en sida korsar (2 av 100 frön)"},
         {30, 2, "s", "öppet: \"diameter\" på diametern korsas av en annan linje genom cirkeln (1 av 100 frön)"},
         // Open, of figures no exercise number reaches.
-        {8, 32, "f", "öppet, nås inte: provfigurens text \"Ej printer\" bredare än rutan (67 av 100 frön)"},
-        {23, 100, "f", "öppet, nås inte: mallens \"Definitionsmängd\" över en skalsiffra"},
         {50, 99, "f", "öppet, nås inte: provfigurens etiketter över varandra (46 av 100 frön)"},
-        {54, 96, "s", "öppet, nås inte: produktkvadratens siffror utanför rutan"},
-        {54, 97, "s", "öppet, nås inte: produktkvadratens siffror utanför rutan"},
     };
     return std::any_of(lista.begin(), lista.end(), [&](const Undantag& u) {
         return u.moment == moment && u.nr == nr && u.bild[0] == bild;
