@@ -365,7 +365,6 @@ bool Undantas(int moment, int nr, char bild) {
         {31, 54, "f", "figurprov: måtten på en brant kon utan fri plats (2 av 100 frön)"},
         {31, 55, "f", "figurprov: kanttexten på en smal klossida utan fri plats (10 av 100 frön)"},
         // Open: the labels below still fail and are left for the next round.
-        {22, 4, "s", "öppet: texten \"symmetrilinje\" är bredare än avståndet mellan symmetrilinjen och y-axeln; ingen fri plats inom två radhöjder (4 av 100 frön)"},
         {28, 77, "f", "öppet: två längder skrivna kant i kant läses som en etikett, som en sida korsar (2 av 100 frön)"},
         {30, 2, "s", "öppet: \"diameter\" på diametern korsas av en annan linje genom cirkeln (1 av 100 frön)"},
         // Open, of figures no exercise number reaches.
