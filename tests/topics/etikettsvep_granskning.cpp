@@ -366,7 +366,6 @@ bool Undantas(int moment, int nr, char bild) {
         {31, 55, "f", "figurprov: kanttexten på en smal klossida utan fri plats (10 av 100 frön)"},
         // Open: the labels below still fail and are left for the next round.
         {28, 77, "f", "öppet: två längder skrivna kant i kant läses som en etikett, som en sida korsar (2 av 100 frön)"},
-        {30, 2, "s", "öppet: \"diameter\" på diametern korsas av en annan linje genom cirkeln (1 av 100 frön)"},
         // Open, of figures no exercise number reaches.
         {50, 99, "f", "öppet, nås inte: provfigurens etiketter över varandra (46 av 100 frön)"},
     };
