@@ -265,17 +265,39 @@ void frmUTGeometri::BråkMultKvadrat(double BreddIn, double LängdIndelningIn, d
     const auto bråk = [](long nämnare) {
         return Txt(" ", fk::BråkStart, "1", fk::BråkStreck, nämnare, fk::BråkSlut, " ");
     };
-    if (SkrivLängdIn)
+    // The column fractions stand in the margin above the square, a tenth of
+    // the width: a stacked fraction at the cells' size is taller than that,
+    // so they are set at seven tenths of it, numerator inside the figure's
+    // square and denominator clear of the top side.
+    if (SkrivLängdIn) {
+        const double storlek = ut.FontSize();
+        ut.SetFontSize(0.7 * storlek);
+        const double hl = ut.TextHeight(QStringLiteral("H"));
+        const double wl = ut.TextWidth(QStringLiteral("H"));
         for (int i = 0; i <= nx - 1; ++i)
-            SkrivOrd(CInt((i + 0.5) * cx + X1 - 0.5 * w), CInt(Y1 - 1.3 * h), bråk(nx));
-    if (SkrivHöjdIn)
-        for (int j = 0; j <= ny - 1; ++j)
-            SkrivOrd(CInt(X1 - 1.3 * w), CInt((j + 0.5) * cy + Y1 - 0.5 * h), bråk(ny));
-    if (SkrivAreaIn)
-        for (int i = 0; i <= nx - 1; ++i)
+            SkrivOrd(CInt((i + 0.5) * cx + X1 - 0.5 * wl), CInt(Y1 - 1.42 * hl), bråk(nx));
+        ut.SetFontSize(storlek);
+    }
+    // The row and cell fractions stand one per row. A stacked fraction
+    // reaches from 0.35 of a text height above its point to 1.35 below;
+    // where that is more than nine tenths of a row, as in seven rows, they
+    // are set smaller so that the fractions of neighbouring rows stay apart.
+    if (SkrivHöjdIn || SkrivAreaIn) {
+        const double storlek = ut.FontSize();
+        const double k = std::min(1.0, 0.9 * cy / (1.75 * h));
+        ut.SetFontSize(k * storlek);
+        const double hr = ut.TextHeight(QStringLiteral("H"));
+        const double wr = ut.TextWidth(QStringLiteral("H"));
+        if (SkrivHöjdIn)
             for (int j = 0; j <= ny - 1; ++j)
-                SkrivOrd(CInt((i + 0.5) * cx + X1 - 0.5 * w), CInt((j + 0.5) * cy + Y1 - 0.5 * h),
-                         bråk(Gånger16(nx, ny)));
+                SkrivOrd(CInt(X1 - 1.3 * w), CInt((j + 0.5) * cy + Y1 - 0.5 * hr), bråk(ny));
+        if (SkrivAreaIn)
+            for (int i = 0; i <= nx - 1; ++i)
+                for (int j = 0; j <= ny - 1; ++j)
+                    SkrivOrd(CInt((i + 0.5) * cx + X1 - 0.5 * wr), CInt((j + 0.5) * cy + Y1 - 0.5 * hr),
+                             bråk(Gånger16(nx, ny)));
+        ut.SetFontSize(storlek);
+    }
 }
 
 void frmUTGeometri::DelHelaProcentTriangel(double BreddIn, const QString& SöktIn) {

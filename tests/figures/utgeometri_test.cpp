@@ -254,9 +254,12 @@ TEST_F(Geometrifigur, BråkMultKvadrat) {
     EXPECT_EQ(ord[7].ord, QString::fromUtf8(" ß1÷12¶ "));
     // Arial at 1.2 x 24 points: "H" is 288 wide and 662.4 high.
     EXPECT_FLOAT_EQ(yta.FontSize(), 28.8f);
-    EXPECT_EQ(ord[0].x, CInt(0.5 * 2550 + 900 - 144));
-    EXPECT_EQ(ord[0].y, CInt(900 - 1.3 * 662.4));
+    // The column fractions above the square at 20.16 points ("H" 201.6 wide,
+    // 463.68 high), the rows and cells at the full size (four rows leave room).
+    EXPECT_EQ(ord[0].x, 2074);   // 1275 + 900 - 100.8
+    EXPECT_EQ(ord[0].y, 242);    // 900 - 1.42 x 463.68
     EXPECT_EQ(ord[3].x, CInt(900 - 1.3 * 288));
+    EXPECT_EQ(ord[3].y, CInt(0.5 * 1912 + 900 - 331.2));
 }
 
 TEST_F(Geometrifigur, BråkMultKvadratSmalFigurMedTypsättaren) {

@@ -9,9 +9,13 @@
 #include "core/slumptal.h"
 #include "core/taltext.h"
 #include "core/uppgiftsplatser.h"
+#include "core/utyta.h"
 #include "figures/utkoordinatsystem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace zok {
 
@@ -63,6 +67,46 @@ void frmAndragradsKurvan::Nr4(Byte& Nr, bool Kort) {
     Plats(Nr).FigurParameterSvar = data;
 }
 
+namespace {
+
+// Where the label of the symmetry line x = m stands, in the window -6..6:
+// centred on the line at y = 3 (y = -3 under a parabola opening downwards).
+// A line so near the y axis that the centred text would cover the axis gets
+// the text beside it on the side away from the axis, at the height nearest
+// the wished one where the text's box is clear of the curve and the x axis;
+// when there is none the text stays centred.
+std::pair<double, double> Symmetrilinjetext(float Bredd, const QString& text, double a, double b, double c,
+                                            double m) {
+    const double önskat = a > 0 ? 3 : -3;
+    Yta& ut = Ut();
+    SparatLäge läge;
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontSize(24.0 * Bredd / 9000);
+    const double enhet = Bredd / 12.0;
+    const double w = ut.TextWidth(text) / enhet, h = ut.TextHeight(text) / enhet;
+    if (std::abs(m) >= w / 2 + 0.2) return {m, önskat};
+    const double sida = m > 0 ? 1 : -1, mellan = 0.15;
+    const double xa = m + sida * mellan, xb = m + sida * (mellan + w);
+    const auto kurva = [&](double x) { return (a * x + b) * x + c; };
+    const auto fri = [&](double y) {
+        if (std::abs(y) < h / 2 + 0.5) return false;
+        const double lo = y - h / 2 - mellan, hi = y + h / 2 + mellan;
+        constexpr int n = 60;
+        for (int i = 0; i < n; ++i) {
+            const double y1 = kurva(xa + (xb - xa) * i / n), y2 = kurva(xa + (xb - xa) * (i + 1) / n);
+            if (std::max(y1, y2) >= lo && std::min(y1, y2) <= hi) return false;
+        }
+        return true;
+    };
+    const double gräns = 6 - h / 2 - 0.1;
+    for (double d = 0; d <= 12; d += 0.05)
+        for (const double y : {önskat + d, önskat - d})
+            if (std::abs(y) <= gräns && fri(y)) return {(xa + xb) / 2, y};
+    return {m, önskat};
+}
+
+}  // namespace
+
 void frmAndragradsKurvan::Nr4F(Byte, const QString& Parameter, float Bredd) {
     const Figurdata f(Parameter);
     frmUtKoordinatsystem& k = UtKoordinatsystem();
@@ -80,8 +124,10 @@ void frmAndragradsKurvan::Nr4s(Byte, const QString& Parameter, float Bredd) {
     penna([&] { k.LodrätLinje(Bredd, m, 12); });
     penna([&] { k.FunktionsKurva(QStringLiteral("a"), Bredd, a, f.Tal(2), f.Tal(3)); });
     const QString text = m > 0 && a > 0 ? QStringLiteral("symmetrilinje") : QStringLiteral("symmetrilinje ");
-    penna([&] { k.PunktK(Bredd, m, a > 0 ? 3 : -3, text, 0, 0, 12, -6, 6, -6, 6, true, false); });
+    const auto [lx, ly] = Symmetrilinjetext(Bredd, text, a, f.Tal(2), f.Tal(3), m);
+    penna([&] { k.PunktK(Bredd, lx, ly, text, 0, 0, 12, -6, 6, -6, 6, true, false); });
 }
+
 
 namespace {
 

@@ -443,7 +443,10 @@ void frmCirkeln::Nr2s(Byte, const QString& Parameter, float Bredd) {
     frmUTGeometri& g = UTGeometri();
     g.Cirkel(w, kUtan, kUtan, true, kUtan);
     g.Radie(w, d.TalSomHeltal(1), QStringLiteral(" radie "));
-    g.Diameter(w, d.TalSomHeltal(2), QStringLiteral(" diameter "));
+    // The diameter is drawn from its far end: its name stands a quarter of
+    // the way out on the half turned away from the radius (45 to 135
+    // degrees from one end, so 135 to 225 from the other).
+    g.Diameter(w, d.TalSomHeltal(2) + 180, QStringLiteral(" diameter "));
     g.Korda(w, d.TalSomHeltal(3), d.TalSomHeltal(4), QStringLiteral(" korda "));
 }
 
