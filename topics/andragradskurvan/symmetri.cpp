@@ -124,8 +124,8 @@ void frmAndragradsKurvan::Nr4s(Byte, const QString& Parameter, float Bredd) {
     penna([&] { k.LodrätLinje(Bredd, m, 12); });
     penna([&] { k.FunktionsKurva(QStringLiteral("a"), Bredd, a, f.Tal(2), f.Tal(3)); });
     const QString text = m > 0 && a > 0 ? QStringLiteral("symmetrilinje") : QStringLiteral("symmetrilinje ");
-    const auto [lx, ly] = Symmetrilinjetext(Bredd, text, a, f.Tal(2), f.Tal(3), m);
-    penna([&] { k.PunktK(Bredd, lx, ly, text, 0, 0, 12, -6, 6, -6, 6, true, false); });
+    const auto plats = Symmetrilinjetext(Bredd, text, a, f.Tal(2), f.Tal(3), m);
+    penna([&] { k.PunktK(Bredd, plats.first, plats.second, text, 0, 0, 12, -6, 6, -6, 6, true, false); });
 }
 
 
