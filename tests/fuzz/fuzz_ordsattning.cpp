@@ -44,14 +44,15 @@ void KontrolleraOrd(const InspelningsYta& ut, const QString& ord, double x0, dou
     const double bredd = (static_cast<double>(ord.size()) + 6) * tecken * 5 + 40;   // a "lim" code is four characters wide
     // Each root's vinculum stands clear above the roots inside it: at the
     // least a point of clear room and two half pens, some 40 twips a root at
-    // any size, up from the row.
+    // any size, up from the row; a denominator comes down by as much as its
+    // roots rise.
     const double rötter = static_cast<double>(ord.count(fk::RotStart));
     for (const Ritning& r : ut.Logg()) {
         for (double v : {r.x1, r.y1, r.x2, r.y2, r.radie})
             if (!std::isfinite(v)) Fel("koordinat som inte är ändlig", ord, r);
         const bool linje = r.slag == Ritslag::Linje;
         for (double y : {r.y1, linje ? r.y2 : r.y1})
-            if (y < y0 - 3 * h - 40 - 40 * rötter || y > y0 + 4 * h + 40) Fel("långt från raden", ord, r);
+            if (y < y0 - 3 * h - 40 - 40 * rötter || y > y0 + 4 * h + 40 + 40 * rötter) Fel("långt från raden", ord, r);
         for (double x : {r.x1, linje ? r.x2 : r.x1})
             if (x < x0 - bredd || x > x0 + bredd) Fel("långt från ordet", ord, r);
     }
