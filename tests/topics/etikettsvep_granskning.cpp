@@ -20,6 +20,7 @@
 
 #include "figurmomentfixtur.h"
 #include "konformitetsfixtur.h"
+#include "strackgenomruta.h"
 
 #include "core/dispatcher.h"
 #include "core/figurtexter.h"
@@ -184,23 +185,7 @@ std::vector<Streck> Strecken(const std::vector<Ritning>& logg, double twipsPerPu
 bool GårIgenom(const Ruta& r, const Streck& s) {
     const double x0 = r.x0 - s.halv + 1, y0 = r.y0 - s.halv + 1, x1 = r.x1 + s.halv - 1, y1 = r.y1 + s.halv - 1;
     if (x1 <= x0 || y1 <= y0) return false;
-    double t0 = 0, t1 = 1;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.x1 - x0, x1 - s.x1, s.y1 - y0, y1 - s.y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return SträckanGenomRutan(x0, y0, x1, y1, s.x1, s.y1, s.x2, s.y2);
 }
 
 double PunktTillStreck(double px, double py, const Streck& s) {

@@ -11,6 +11,7 @@
 //     one the rule reported.
 
 #include "figurmomentfixtur.h"
+#include "strackgenomruta.h"
 
 #include "core/dispatcher.h"
 #include "core/figurtexter.h"
@@ -60,24 +61,7 @@ Textruta Ruta(const Ritning& d) {
 
 // Whether the segment runs through the box shrunk by a twip on each side.
 bool Korsar(const Textruta& r, double x1, double y1, double x2, double y2) {
-    const double bx0 = r.x0 + 1, by0 = r.y0 + 1, bx1 = r.x1 - 1, by1 = r.y1 - 1;
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - bx0, bx1 - x1, y1 - by0, by1 - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return SträckanGenomRutan(r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1, x1, y1, x2, y2);
 }
 
 class FigurerUtanNummer : public Figurmomentfixtur {

@@ -8,6 +8,7 @@
 #include "../figurmomentfixtur.h"
 #include "../granskningsblad.h"
 #include "../konformitetsfixtur.h"
+#include "../strackgenomruta.h"
 
 #include "core/figurdata.h"
 #include "core/momenttabell.h"
@@ -41,23 +42,7 @@ protected:
 
 // Whether the segment runs into the box (Liang-Barsky on the open box).
 bool GenomRutan(double x0, double y0, double x1, double y1, const Ritning& d) {
-    double t0 = 0, t1 = 1;
-    const double dx = d.x2 - d.x1, dy = d.y2 - d.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {d.x1 - x0, x1 - d.x1, d.y1 - y0, y1 - d.y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
-    }
-    return true;
+    return SträckanGenomRutan(x0, y0, x1, y1, d.x1, d.y1, d.x2, d.y2);
 }
 
 TEST_F(Områdestext, FriFrånLinjenOchIOmrådet) {
