@@ -5,7 +5,8 @@
 // the closest of each kind and the closest types, eight in all), each printed by the page writer with the real
 // fonts at 300 dpi and cut out around the place, with the closest approach
 // the recording shows there now within a point (a contact under 0.4 pt is
-// ringed), or "fritt". Written to
+// ringed), or "fritt" with the closest approach within 12 pt, where the
+// cut-out then stands. Written to
 // artefakter/kontakter/<ZOK_KONTAKT_BLAD or "efter">-<font>.png. The cases
 // and their places are kept in artefakter/kontakter/platser.txt: a sheet
 // drawn after a change shows the cases and places of the one drawn before
@@ -47,6 +48,7 @@ namespace {
 
 constexpr double kGap = 8;
 constexpr double kNärmast = 20;   // the closest approach shown, contact or not
+constexpr double kVidare = 240;   // where none is that close: the closest within 12 pt
 constexpr double kPapper = 1440.0 / 600.0;
 constexpr double kA4Bredd = 210.0 / 25.4 * 1440.0, kA4Höjd = 297.0 / 25.4 * 1440.0;
 constexpr Byte kPlats = 1;
@@ -65,7 +67,7 @@ struct Exempel {
     int moment, nr, frö;
     const char* blad;
 };
-const Exempel kExempel[] = {{11, 13, 1, "svar"}, {11, 13, 2, "svar"}, {58, 5, 1, "fråga"}, {21, 56, 2, "svar"}};
+const Exempel kExempel[] = {{11, 13, 1, "svar"}, {11, 13, 2, "svar"}, {58, 5, 1, "fråga"}, {21, 56, 2, "lösning"}};
 
 // The closest types of each font in the sweep's lists.
 constexpr int kVärstaPerTypsnitt = 8;
@@ -236,6 +238,9 @@ TEST_F(KontaktGranskning, Granskningsblad) {
                 ram[i] = logg[i].slag == Ritslag::Linje && logg[i].läge.linjebredd * kPapper < 10;
             const std::vector<Bläck> bläck = LäsBläck(logg, kPapper, 0, logg.size(), &ram);
             std::vector<Kontakt> kontakter = Kontakter(bläck, kNärmast);
+            // A formula clear by more than a point is still cut out where its
+            // bracket, root or bar comes nearest other ink, so the sheet shows it.
+            if (kontakter.empty()) kontakter = Kontakter(bläck, kVidare);
             std::sort(kontakter.begin(), kontakter.end(), [](auto& a, auto& b) { return a.avstånd < b.avstånd; });
             std::vector<int> sida(logg.size(), 1);
             for (std::size_t i = 1; i < logg.size(); ++i)
@@ -253,10 +258,10 @@ TEST_F(KontaktGranskning, Granskningsblad) {
                             .arg(k.avstånd / 20.0, 0, 'f', 2);
                 if (kept == platser.end())
                     plats = {sida[bläck[k.a].primitiv], (bläck[k.a].ruta.center() + bläck[k.b].ruta.center()) / 2};
+                platser[Nyckel(f)] = plats;
             } else {
                 text += QStringLiteral("fritt");
             }
-            platser[Nyckel(f)] = plats;
 
             // The page with the real fonts, as paper shows its lines.
             BildYta bild(kA4Bredd, kA4Höjd, kDpi);
