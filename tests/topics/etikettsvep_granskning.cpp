@@ -14,9 +14,9 @@
 //     than two label heights.
 // Each topic is a test of its own. The faulty figures of a topic go to
 // artefakter/etikettsvep/moment-NN.txt (those of the types let pass too);
-// Granskningsblad draws the worst 40 of them onto
-// artefakter/etikettsvep-varsta.png. With ZOK_ETIKETTSVEP_VISA=<nr><f|s> the
-// sweep lists the primitives of that type's figures on stderr.
+// Granskningsblad draws the worst 40 of them, each at the width it failed
+// at, onto artefakter/etikettsvep-varsta.png (or -<ZOK_ETIKETTSVEP_BLAD>.png).
+// With ZOK_ETIKETTSVEP_VISA=<nr><f|s> the sweep lists the primitives of that type's figures on stderr.
 
 #include "figurmomentfixtur.h"
 #include "konformitetsfixtur.h"
@@ -40,6 +40,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -775,15 +776,20 @@ TEST(EtikettsvepetsGranskning, Granskningsblad) {
     RegistreraMomentgeneratorer();
     FyllMomenttabell();
     Kör().FigurTextDelare = 350;
-    constexpr double b = 3300, mellan = 700, marg = 600;
-    constexpr int kolumner = 5;
+    // Each figure drawn at the width it failed at, on a picture of its own
+    // at a resolution that makes every square the same size on the sheet.
+    constexpr int ruta = 660, textrad = 28, mellan = 24, kolumner = 5;
     const int rader = (static_cast<int>(valda.size()) + kolumner - 1) / kolumner;
-    BildYta yta(2 * marg + kolumner * b + (kolumner - 1) * mellan, 2 * marg + rader * (b + mellan), 200);
-    MedUt ut(yta);
+    QImage blad(mellan + kolumner * (ruta + mellan), mellan + rader * (ruta + 2 * textrad + mellan), QImage::Format_RGB32);
+    blad.fill(Qt::white);
+    QPainter målare(&blad);
+    QFont liten = SkapaTypsnitt(QStringLiteral("Arial"), 9, false);
+    liten.setPixelSize(15);
+    målare.setFont(liten);
     for (std::size_t i = 0; i < valda.size(); ++i) {
         const Felfigur& f = valda[i];
-        const double x = marg + static_cast<double>(i % kolumner) * (b + mellan);
-        const double y = marg + static_cast<double>(i / kolumner) * (b + mellan);
+        const int x = mellan + static_cast<int>(i % kolumner) * (ruta + mellan);
+        const int y = mellan + static_cast<int>(i / kolumner) * (ruta + 2 * textrad + mellan);
         StandardSlump().Frö(static_cast<std::uint64_t>(f.frö));
         const Momentgenerator* g = Momentgeneratorn(f.moment);
         const Rutt* utan = g ? g->UtanNummer().Hitta(f.nr) : nullptr;
@@ -795,34 +801,44 @@ TEST(EtikettsvepetsGranskning, Granskningsblad) {
             KörUppgift(static_cast<Byte>(f.moment), static_cast<Byte>(f.nr), 1, false);
         }
         const Uppgiftsplats& p = Plats(1);
-        yta.SetDrawWidth(1);
-        yta.SetForeColor(RGB(200, 200, 200));
-        yta.Line(x, y, x + b, y, std::nullopt, Linjeform::Ruta);
-        yta.Line(x, y, x + b, y + b, std::nullopt, Linjeform::Ruta);
-        yta.SetForeColor(RGB(0, 0, 0));
-        yta.SetFontName(QStringLiteral("Arial"));
-        yta.SetFontSize(6);
-        yta.SetFontBold(false);
-        yta.SetCurrentX(x);
-        yta.SetCurrentY(y + b + 60);
-        yta.Print(Txt(f.moment, ":", f.nr, QString(QChar::fromLatin1(f.bild)), " frö ", f.frö));
-        yta.SetCurrentX(x);
-        yta.SetCurrentY(y + b + 230);
-        yta.Print(QString::fromStdString(f.första).left(60));
-        yta.SetCurrentX(x);
-        yta.SetCurrentY(y);
-        const char bild[2] = {f.bild, 0};
-        const QString data = f.bild == 's' ? p.FigurParameterSvar : p.FigurParameter;
-        try {
-            if (!RitaFigurUtanNummer(static_cast<Byte>(f.moment), f.nr, f.bild, 1, data, static_cast<float>(b)))
-                KörUppgift(static_cast<Byte>(f.moment), static_cast<Byte>(f.nr), 1, false, QString::fromLatin1(bild),
-                           data, data, static_cast<float>(b));
-        } catch (const std::exception&) {
+        // The square in grey with a tenth of its width around it, where a
+        // label that leaves it shows.
+        const double b = f.bredd, m = b / 10;
+        BildYta yta(b + 2 * m, b + 2 * m, ruta * 1440.0 / (b + 2 * m));
+        {
+            MedUt ut(yta);
+            yta.SetDrawWidth(1);
+            yta.SetForeColor(RGB(200, 200, 200));
+            yta.Line(m, m, m + b, m + b, std::nullopt, Linjeform::Ruta);
+            yta.SetForeColor(RGB(0, 0, 0));
+            yta.SetCurrentX(m);
+            yta.SetCurrentY(m);
+            const char bild[2] = {f.bild, 0};
+            const QString data = f.bild == 's' ? p.FigurParameterSvar : p.FigurParameter;
+            try {
+                if (!RitaFigurUtanNummer(static_cast<Byte>(f.moment), f.nr, f.bild, 1, data, static_cast<float>(b)))
+                    KörUppgift(static_cast<Byte>(f.moment), static_cast<Byte>(f.nr), 1, false, QString::fromLatin1(bild),
+                               data, data, static_cast<float>(b));
+            } catch (const std::exception&) {
+            }
+            yta.EndDoc();
         }
+        målare.drawImage(QRect(x, y, ruta, ruta), yta.BildRef());
+        målare.setPen(QColor(200, 200, 200));
+        målare.drawRect(x, y, ruta, ruta);
+        målare.setPen(Qt::black);
+        målare.drawText(x, y + ruta + textrad - 8,
+                        QStringLiteral("%1:%2%3 frö %4 bredd %5").arg(f.moment).arg(f.nr).arg(QChar::fromLatin1(f.bild)).arg(f.frö).arg(b));
+        målare.drawText(x, y + ruta + 2 * textrad - 8,
+                        målare.fontMetrics().elidedText(QString::fromStdString(f.första), Qt::ElideRight, ruta));
     }
-    yta.EndDoc();
-    const QString fil = QStringLiteral(ZOK_ARTEFAKTER) + QStringLiteral("/etikettsvep-varsta.png");
-    EXPECT_TRUE(yta.Bild().save(fil));
+    målare.end();
+    // ZOK_ETIKETTSVEP_BLAD names a sheet kept beside the last one, e.g. "fore".
+    const QString namn = qEnvironmentVariableIsSet("ZOK_ETIKETTSVEP_BLAD")
+                             ? QStringLiteral("-") + qEnvironmentVariable("ZOK_ETIKETTSVEP_BLAD")
+                             : QString();
+    EXPECT_TRUE(blad.save(QStringLiteral(ZOK_ARTEFAKTER) + QStringLiteral("/etikettsvep-varsta") + namn +
+                          QStringLiteral(".png")));
     AvregistreraAllaMoment();
     ÅterställUppgiftsplatser();
 }
