@@ -4,6 +4,7 @@
 #include "figures/utgeometri.h"
 #include "figures/utgeometri_intern.h"
 
+#include "core/etikettplats.h"
 #include "core/figurskala.h"
 #include "core/geometri.h"
 #include "core/utyta.h"
@@ -65,6 +66,16 @@ double MarkeradMitt(double v1, double v2, bool största) {
 }
 
 }  // namespace
+
+std::array<Heltal, 2> Standardcirkelmått::Rand(double vinkel) const {
+    const double v = CSng(vinkel) * kTvåPi15 / 360;
+    return {CInt(Zx + R * std::cos(v)), CInt(Zy - R * std::sin(v))};
+}
+
+Standardcirkelmått Standardcirkeln(double BreddIn) {
+    const Standardcirkel c = Cirkeln(BreddIn);
+    return {c.Zx, c.Zy, c.R};
+}
 
 void frmUTGeometri::Cirkel(double BreddIn, std::optional<QString> RubrikIn, std::optional<QString> RandTextIn,
                            bool MedelpunktIn, std::optional<QString> MedelPunktsTextIn) {
@@ -179,7 +190,32 @@ void frmUTGeometri::Medelpunktsvinkel(double BreddIn, double Vinkel1In, double V
         Centrera(c.ut, *TextFältIn, c.Zx - 0.45 * c.R * std::cos(v), c.Zy + 0.45 * c.R * std::sin(v));
         c.ut.Print(*TextFältIn);
     }
-    if (!RadietextIn.isEmpty()) CentreradOpak(c.ut, RadietextIn, (c.Zx + p1.x) / 2.0, (c.Zy + p1.y) / 2.0);
+    if (!RadietextIn.isEmpty()) {
+        // The radius text stands at the radius's middle unless it comes
+        // within a blank of the angle's text beside the arc (a small angle
+        // and a short text); then it moves out along the radius until it
+        // is that far off, so the two never read as one.
+        Yta& ut = c.ut;
+        const double luft = ut.TextWidth(QStringLiteral(" "));
+        std::optional<Etikettruta> vinkeltext;
+        if (VinkelBågeIn && !TextVinkelIn.isEmpty()) {
+            // Where the arc's marker wrote it, in the type it wrote it in.
+            const float storlek = ut.FontSize();
+            ut.SetFontSize(FigurText(c.B));
+            const double v = mitt * kTvåPi15 / 360, d = c.B / 9000.0 * 850;
+            const double b = ut.TextWidth(TextVinkelIn), h = ut.TextHeight(TextVinkelIn);
+            vinkeltext = Etikettruta{c.Zx + d * std::cos(v) - b / 2 - luft, c.Zy - d * std::sin(v) - h / 2 - luft,
+                                     b + 2 * luft, h + 2 * luft};
+            ut.SetFontSize(storlek);
+        }
+        const double b = ut.TextWidth(RadietextIn), h = ut.TextHeight(RadietextIn);
+        double t = 0.5;
+        const auto ruta = [&](double k) {
+            return Etikettruta{c.Zx + k * (p1.x - c.Zx) - b / 2, c.Zy + k * (p1.y - c.Zy) - h / 2, b, h};
+        };
+        while (vinkeltext && t < 0.8 && Överlappar(ruta(t), *vinkeltext)) t += 0.01;
+        CentreradOpak(ut, RadietextIn, c.Zx + t * (p1.x - c.Zx), c.Zy + t * (p1.y - c.Zy));
+    }
     if (MarkeraRätVinkelIn) MarkeraRätVinkel(c.B, c.Zx, c.Zy, p1.x, p1.y, p2.x, p2.y, true);
     c.Återställ();
 }

@@ -1,5 +1,6 @@
 #include "topics/cirkeln/cirkeln.h"
 
+#include "core/etikettplats.h"
 #include "core/figurdata.h"
 #include "core/figurskala.h"
 #include "core/geometri.h"
@@ -13,10 +14,13 @@
 #include "figures/utdiagram.h"
 #include "figures/utgeometri.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 namespace zok {
 
@@ -436,18 +440,77 @@ void frmCirkeln::Nr2(Byte& Nr, bool Kort) {
                  QStringLiteral("Exempel på hur ditt svar kan se ut "), {}, 0, 11);
 }
 
+// The example answer: a radius, a diameter and a chord, each named on its
+// line. The names are written after all three lines, each at its usual
+// place (the radius's middle, a quarter of the way out on the diameter's
+// half turned away from the radius, the chord's middle) unless that crosses
+// another line or comes within a blank of a name already written; then it
+// slides along its own line to the nearest place that is clear.
 void frmCirkeln::Nr2s(Byte, const QString& Parameter, float Bredd) {
     SparatLäge läge;
     const Figurdata d(Parameter);
     const int w = Bredden(Bredd);
     frmUTGeometri& g = UTGeometri();
+    Yta& ut = Ut();
+    const double x0 = ut.CurrentX(), y0 = ut.CurrentY();
+    const int a = d.TalSomHeltal(1), b = d.TalSomHeltal(2) + 180, k1 = d.TalSomHeltal(3), k2 = d.TalSomHeltal(4);
     g.Cirkel(w, kUtan, kUtan, true, kUtan);
-    g.Radie(w, d.TalSomHeltal(1), QStringLiteral(" radie "));
-    // The diameter is drawn from its far end: its name stands a quarter of
-    // the way out on the half turned away from the radius (45 to 135
-    // degrees from one end, so 135 to 225 from the other).
-    g.Diameter(w, d.TalSomHeltal(2) + 180, QStringLiteral(" diameter "));
-    g.Korda(w, d.TalSomHeltal(3), d.TalSomHeltal(4), QStringLiteral(" korda "));
+    g.Radie(w, a, kTom);
+    // The diameter is drawn from its far end (45 to 135 degrees from the
+    // radius's end, so 135 to 225 from the other).
+    g.Diameter(w, b, kTom);
+    g.Korda(w, k1, k2, kUtan);   // leaves the type the names are written in
+
+    const Standardcirkelmått c = Standardcirkeln(w);
+    const auto r = c.Rand(a), k = c.Rand(k1), l = c.Rand(k2);
+    const double v = CSng(b) * kTvåPi15 / 360;
+    const double dx = c.R * std::cos(v), dy = c.R * std::sin(v);
+    const double d1x = CInt(c.Zx + dx), d1y = CInt(c.Zy - dy), d2x = CInt(c.Zx - dx), d2y = CInt(c.Zy + dy);
+    struct Namn {
+        QString text;
+        double x1, y1, x2, y2;   // its line
+        double mx, my;           // its usual middle
+    };
+    const Namn namn[] = {
+        {QStringLiteral(" radie "), double(c.Zx), double(c.Zy), double(r[0]), double(r[1]), (c.Zx + r[0]) / 2.0,
+         (c.Zy + r[1]) / 2.0},
+        {QStringLiteral(" diameter "), d1x, d1y, d2x, d2y, c.Zx + (d1x - c.Zx) / 4.0, c.Zy + (d1y - c.Zy) / 4.0},
+        {QStringLiteral(" korda "), double(k[0]), double(k[1]), double(l[0]), double(l[1]), (k[0] + l[0]) / 2.0,
+         (k[1] + l[1]) / 2.0}};
+    const double luft = 0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 3;
+    Etikettplatser platser(x0, y0, w);
+    platser.SättLuft(luft);
+    platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+    int nummer[3];
+    for (int i = 0; i < 3; ++i) nummer[i] = platser.Linje(namn[i].x1, namn[i].y1, namn[i].x2, namn[i].y2);
+    const double kors = CInt(0.015 * w);
+    platser.Linje(c.Zx - kors, c.Zy - kors, c.Zx + kors, c.Zy + kors);
+    platser.Linje(c.Zx + kors, c.Zy - kors, c.Zx - kors, c.Zy + kors);
+    platser.Båge(c.Zx, c.Zy, c.R, 0, 2 * kPi);
+    for (int i = 0; i < 3; ++i) {
+        const Namn& n = namn[i];
+        const double bredd = ut.TextWidth(n.text), höjd = ut.TextHeight(n.text);
+        // On its own line: the middle within a fifth of a row of it, the
+        // cell inside the circle.
+        const auto påLinjen = [&](const Etikettruta& e) {
+            const double lx = n.x2 - n.x1, ly = n.y2 - n.y1, l2 = lx * lx + ly * ly;
+            const double t = std::clamp(((e.MittX() - n.x1) * lx + (e.MittY() - n.y1) * ly) / l2, 0.0, 1.0);
+            if (std::hypot(e.MittX() - n.x1 - t * lx, e.MittY() - n.y1 - t * ly) > 0.2 * höjd) return false;
+            const double hörn[4][2] = {{e.x, e.y}, {e.Höger(), e.y}, {e.Höger(), e.Nere()}, {e.x, e.Nere()}};
+            return std::all_of(std::begin(hörn), std::end(hörn),
+                               [&](const double* p) { return std::hypot(p[0] - c.Zx, p[1] - c.Zy) < c.R - luft; });
+        };
+        const Etikettruta önskad{n.mx - bredd / 2, n.my - höjd / 2, bredd, höjd};
+        const Etikettruta plats = platser.Sök(önskad, c.R, {nummer[i]}, påLinjen).value_or(önskad);
+        platser.Ta(plats);
+        ut.SetCurrentX(plats.x);
+        ut.SetCurrentY(plats.y);
+        ut.SetFontTransparent(false);
+        ut.Print(n.text);
+        ut.SetFontTransparent(true);
+    }
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
 }
 
 void frmCirkeln::Nr3(Byte& Nr, bool Kort) {
@@ -772,7 +835,12 @@ void RitaBevis(const QString& Parameter, float Bredd, bool svar) {
     g.Medelpunktsvinkel(w, a, b, QStringLiteral("x"), kUtan, true, false, kTom, kTom);
     g.Randvinkel(w, a, c, b, QStringLiteral("y"), kTom, true, QStringLiteral("A"), QStringLiteral("B"),
                  QStringLiteral("C"));
-    g.Cirkel(w, kUtan, kUtan, true, QStringLiteral("M"));
+    // The centre's name stands on the side of the diameter AB that holds
+    // neither x nor z (b lies 50 to 165 degrees past a), square to the
+    // diameter, so it keeps off both angles' texts and every line.
+    g.Cirkel(w, kUtan, kUtan, true, kUtan);
+    const Standardcirkelmått m = Standardcirkeln(w);
+    g.Punktbeteckning(w, m.Zx, m.Zy, a + 270, QStringLiteral("M"));
     if (svar) g.Medelpunktsvinkel(w, c, b, QStringLiteral("z"), kUtan, true, false, kTom, kTom);
 }
 }  // namespace
@@ -1058,18 +1126,92 @@ void frmCirkeln::Nr41(Byte& Nr, bool Kort) {
     p.FigurParameter = QString::fromUtf8("Cirkeleländet£££££");
 }
 
+namespace {
+
+// Writes the field text of the central angle of the standard circle marked
+// from rim direction v1 counter-clockwise to v2 (degrees) where the field
+// is free: its usual place, 0.45 of the radius out along the bisector, when
+// that lies inside the angle and the circle and clear of the lines, else
+// the nearest such place, in type down to seven tenths where the field is
+// narrower than the text. Lines crossing the field (another figure's legs)
+// are given as {x1, y1, x2, y2}. A text that finds no room stays at its
+// usual place in full type.
+void Fälttext(int w, double v1, double v2, const std::vector<std::array<double, 4>>& linjer, const QString& text,
+              float storlek) {
+    Yta& ut = Ut();
+    const double x0 = ut.CurrentX(), y0 = ut.CurrentY();
+    const Standardcirkelmått c = Standardcirkeln(w);
+    const double a1 = v1 * kPi / 180, a2 = (v2 < v1 ? v2 + 360 : v2) * kPi / 180, mitt = (a1 + a2) / 2;
+    const double bågradie = CInt(w / 9000.0 * 500);
+    const QString inne = text.trimmed();
+    const auto iFältet = [&](const Etikettruta& r, double luft) {
+        const double hörn[4][2] = {{r.x, r.y}, {r.Höger(), r.y}, {r.Höger(), r.Nere()}, {r.x, r.Nere()}};
+        for (const auto& h : hörn) {
+            const double dx = h[0] - c.Zx, dy = c.Zy - h[1], d = std::hypot(dx, dy);
+            if (d > c.R - luft || d < bågradie + luft) return false;
+            double v = std::atan2(dy, dx);
+            while (v < a1) v += 2 * kPi;
+            if (v > a2) return false;
+        }
+        return true;
+    };
+    ut.SetFontTransparent(true);
+    for (const double del : {1.0, 0.9, 0.8, 0.7}) {
+        ut.SetFontSize(storlek * del);
+        const double b = ut.TextWidth(inne), h = ut.TextHeight(inne);
+        // A blank's room from the lines about it, at least the stroke's half.
+        const double luft = std::max(ut.TextWidth(QStringLiteral(" ")), 0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 2);
+        Etikettplatser platser(x0, y0, w);
+        platser.SättLuft(luft);
+        for (const auto& l : linjer) platser.Linje(l[0], l[1], l[2], l[3]);
+        const double mx = c.Zx + 0.45 * c.R * std::cos(mitt), my = c.Zy - 0.45 * c.R * std::sin(mitt);
+        const Etikettruta önskad{mx - b / 2, my - h / 2, b, h};
+        const auto plats =
+            platser.Sök(önskad, c.R, {}, [&](const Etikettruta& r) { return iFältet(r, luft); });
+        if (!plats) continue;
+        ut.SetCurrentX(plats->x);
+        ut.SetCurrentY(plats->y);
+        ut.Print(text);
+        ut.SetFontSize(storlek);
+        ut.SetCurrentX(x0);
+        ut.SetCurrentY(y0);
+        return;
+    }
+    ut.SetFontSize(storlek);
+    ut.SetCurrentX(c.Zx + 0.45 * c.R * std::cos(mitt) - ut.TextWidth(text) / 2);
+    ut.SetCurrentY(c.Zy - 0.45 * c.R * std::sin(mitt) - ut.TextHeight(text) / 2);
+    ut.Print(text);
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
+}
+
+}  // namespace
+
 // Three circle figures over one another: the captioned circle, a central
-// angle and an inscribed angle on the same arc AB.
+// angle and an inscribed angle on the same arc AB. The inscribed angle's
+// leg from C to A crosses the central angle's field near the centre, so the
+// central angle's field text is written last, where the field is free of
+// both angles' legs.
 void frmCirkeln::Nr41F(Byte, const QString& Parameter, float Bredd) {
     (void)Figurdata(Parameter);
     SparatLäge läge;
     const int w = Bredden(Bredd);
     frmUTGeometri& g = UTGeometri();
     g.Cirkel(w, QStringLiteral("Cirkel"), QString());
-    g.Medelpunktsvinkel(w, 45, 345, {}, QStringLiteral("Medelpunktsv. "), true, false, QStringLiteral("A"),
-                        QStringLiteral("M"), QStringLiteral("B"));
+    g.Medelpunktsvinkel(w, 45, 345, {}, kUtan, true, false, QStringLiteral("A"), QStringLiteral("M"),
+                        QStringLiteral("B"));
+    // The type the central angle leaves for its field text.
+    const float storlek = Ut().FontSize();
     g.Randvinkel(w, 45, 250, 345, {}, QStringLiteral("Randvinkel"), true, QStringLiteral("A"), QStringLiteral("C"),
                  QStringLiteral("B"));
+    const Standardcirkelmått c = Standardcirkeln(w);
+    const auto a = c.Rand(45), b = c.Rand(345), v = c.Rand(250);
+    const auto linje = [](const std::array<Heltal, 2>& p, const std::array<Heltal, 2>& q) {
+        return std::array<double, 4>{double(p[0]), double(p[1]), double(q[0]), double(q[1])};
+    };
+    const std::array<Heltal, 2> m{c.Zx, c.Zy};
+    Fälttext(w, 345, 45, {linje(m, a), linje(m, b), linje(v, a), linje(v, b)}, QStringLiteral("Medelpunktsv. "),
+             storlek);
 }
 
 }  // namespace zok
