@@ -9,7 +9,9 @@
 #include "core/geometri.h"
 #include "core/utyta.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zok {
 
@@ -180,6 +182,23 @@ void frmUTGeometri::Medelpunktsvinkel(double BreddIn, double Vinkel1In, double V
     // The arc, the field text and the centre's name all follow the marked
     // side's bisector, also for a straight angle.
     const double mitt = MarkeradMitt(Vinkel1In, Vinkel2In, StörstaIn);
+    // With a radius text the angle's marks and names are placed clear of
+    // both radii and the rim, so that the radius text can keep off them.
+    Etikettplatser platser(c.x0, c.y0, c.B);
+    std::optional<MedEtikettplatser> lånade;
+    int radie1 = -1;
+    if (!RadietextIn.isEmpty()) {
+        // A little more room than the label rule keeps, so that it leaves
+        // these places as they are.
+        platser.SättLuft(Etikettluft(c.ut) + 2);
+        radie1 = platser.Linje(c.Zx, c.Zy, p1.x, p1.y);
+        platser.Linje(c.Zx, c.Zy, p2.x, p2.y);
+        platser.Båge(c.Zx, c.Zy, c.R, 0, kTvåPi15);
+        // The angle's arc (the marker adds it with less room) and the
+        // centre's cross within it.
+        platser.Båge(c.Zx, c.Zy, CInt(c.B / 9000.0 * 500), 0, kTvåPi15);
+        lånade.emplace(*this, platser);
+    }
     if (VinkelBågeIn) MarkeraVinkelMot(c.B, p1.x, p1.y, c.Zx, c.Zy, p2.x, p2.y, mitt, TextVinkelIn, 0);
     if (Text1In) Punktbeteckning(c.B, p1.x, p1.y, Vinkel1In, *Text1In);
     if (Text2In) Punktbeteckning(c.B, p2.x, p2.y, Vinkel2In, *Text2In);
@@ -191,30 +210,26 @@ void frmUTGeometri::Medelpunktsvinkel(double BreddIn, double Vinkel1In, double V
         c.ut.Print(*TextFältIn);
     }
     if (!RadietextIn.isEmpty()) {
-        // The radius text stands at the radius's middle unless it comes
-        // within a blank of the angle's text beside the arc (a small angle
-        // and a short text); then it moves out along the radius until it
-        // is that far off, so the two never read as one.
+        // The radius text stands on its radius, at the middle unless that
+        // comes within a blank of the angle's text; then it slides along
+        // the radius to the nearest place that is clear.
         Yta& ut = c.ut;
-        const double luft = ut.TextWidth(QStringLiteral(" "));
-        std::optional<Etikettruta> vinkeltext;
-        if (VinkelBågeIn && !TextVinkelIn.isEmpty()) {
-            // Where the arc's marker wrote it, in the type it wrote it in.
-            const float storlek = ut.FontSize();
-            ut.SetFontSize(FigurText(c.B));
-            const double v = mitt * kTvåPi15 / 360, d = c.B / 9000.0 * 850;
-            const double b = ut.TextWidth(TextVinkelIn), h = ut.TextHeight(TextVinkelIn);
-            vinkeltext = Etikettruta{c.Zx + d * std::cos(v) - b / 2 - luft, c.Zy - d * std::sin(v) - h / 2 - luft,
-                                     b + 2 * luft, h + 2 * luft};
-            ut.SetFontSize(storlek);
-        }
         const double b = ut.TextWidth(RadietextIn), h = ut.TextHeight(RadietextIn);
-        double t = 0.5;
-        const auto ruta = [&](double k) {
-            return Etikettruta{c.Zx + k * (p1.x - c.Zx) - b / 2, c.Zy + k * (p1.y - c.Zy) - h / 2, b, h};
+        const double mx = (c.Zx + p1.x) / 2.0, my = (c.Zy + p1.y) / 2.0;
+        const auto påRadien = [&](const Etikettruta& e) {
+            const double lx = p1.x - c.Zx, ly = p1.y - c.Zy, l2 = lx * lx + ly * ly;
+            const double t = l2 == 0 ? 0 : std::clamp(((e.MittX() - c.Zx) * lx + (e.MittY() - c.Zy) * ly) / l2, 0.0, 1.0);
+            if (std::hypot(e.MittX() - c.Zx - t * lx, e.MittY() - c.Zy - t * ly) > 0.2 * h) return false;
+            const double hörn[4][2] = {{e.x, e.y}, {e.Höger(), e.y}, {e.Höger(), e.Nere()}, {e.x, e.Nere()}};
+            return std::all_of(std::begin(hörn), std::end(hörn),
+                               [&](const double* q) { return std::hypot(q[0] - c.Zx, q[1] - c.Zy) < c.R; });
         };
-        while (vinkeltext && t < 0.8 && Överlappar(ruta(t), *vinkeltext)) t += 0.01;
-        CentreradOpak(ut, RadietextIn, c.Zx + t * (p1.x - c.Zx), c.Zy + t * (p1.y - c.Zy));
+        platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+        const Etikettruta önskad{mx - b / 2, my - h / 2, b, h};
+        const Etikettruta r = platser.Sök(önskad, c.R, {radie1}, påRadien).value_or(önskad);
+        ut.SetCurrentX(r.x);
+        ut.SetCurrentY(r.y);
+        SkrivOpak(ut, RadietextIn);
     }
     if (MarkeraRätVinkelIn) MarkeraRätVinkel(c.B, c.Zx, c.Zy, p1.x, p1.y, p2.x, p2.y, true);
     c.Återställ();
