@@ -196,6 +196,61 @@ int Bredden(float Bredd) { return CInt(Bredd); }
 const std::optional<QString> kUtan{};
 const QString kTom{};
 
+// A name written on a line of the standard circle: opaque, its middle at
+// del of the way from (x1, y1) to (x2, y2).
+struct Linjenamn {
+    QString text;
+    double x1, y1, x2, y2;
+    double del;
+};
+
+// Writes the names of the lines of a figure on the standard circle (all of
+// them drawn, with the centre's cross) in the current type: each at its
+// usual place unless that crosses another line or the rim or comes within a
+// blank of a name already written; then it slides along its own line to the
+// nearest place that is clear (its middle within a fifth of a row of the
+// line), so that no two names read as one.
+void SkrivNamnPåLinjer(int w, double x0, double y0, const std::vector<Linjenamn>& namn) {
+    Yta& ut = Ut();
+    const Standardcirkelmått c = Standardcirkeln(w);
+    // A little more room than the label rule keeps, so that it leaves the
+    // names where they are written.
+    const double luft = 0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 4;
+    Etikettplatser platser(x0, y0, w);
+    platser.SättLuft(luft);
+    platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+    std::vector<int> nummer;
+    for (const Linjenamn& n : namn) nummer.push_back(platser.Linje(n.x1, n.y1, n.x2, n.y2));
+    const double kors = CInt(0.015 * w);
+    platser.Linje(c.Zx - kors, c.Zy - kors, c.Zx + kors, c.Zy + kors);
+    platser.Linje(c.Zx + kors, c.Zy - kors, c.Zx - kors, c.Zy + kors);
+    platser.Båge(c.Zx, c.Zy, c.R, 0, 2 * kPi);
+    for (std::size_t i = 0; i < namn.size(); ++i) {
+        const Linjenamn& n = namn[i];
+        if (n.text.isEmpty()) continue;
+        const double bredd = ut.TextWidth(n.text), höjd = ut.TextHeight(n.text);
+        const auto påLinjen = [&](const Etikettruta& e) {
+            const double lx = n.x2 - n.x1, ly = n.y2 - n.y1, l2 = lx * lx + ly * ly;
+            const double t = l2 == 0 ? 0 : std::clamp(((e.MittX() - n.x1) * lx + (e.MittY() - n.y1) * ly) / l2, 0.0, 1.0);
+            if (std::hypot(e.MittX() - n.x1 - t * lx, e.MittY() - n.y1 - t * ly) > 0.2 * höjd) return false;
+            const double hörn[4][2] = {{e.x, e.y}, {e.Höger(), e.y}, {e.Höger(), e.Nere()}, {e.x, e.Nere()}};
+            return std::all_of(std::begin(hörn), std::end(hörn),
+                               [&](const double* p) { return std::hypot(p[0] - c.Zx, p[1] - c.Zy) < c.R - luft; });
+        };
+        const double mx = n.x1 + n.del * (n.x2 - n.x1), my = n.y1 + n.del * (n.y2 - n.y1);
+        const Etikettruta önskad{mx - bredd / 2, my - höjd / 2, bredd, höjd};
+        const Etikettruta plats = platser.Sök(önskad, c.R, {nummer[i]}, påLinjen).value_or(önskad);
+        platser.Ta(plats);
+        ut.SetCurrentX(plats.x);
+        ut.SetCurrentY(plats.y);
+        ut.SetFontTransparent(false);
+        ut.Print(n.text);
+        ut.SetFontTransparent(true);
+    }
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
+}
+
 // --- Inscribed and central angles on one arc (16 to 20) ---------------------
 
 struct Bågvinklar {
@@ -247,6 +302,41 @@ void SkrivBågvinklar(Byte Nr, const Bågvinklar& g, bool randvinkelSöks, Byte 
 // The figure of exercises 17 to 20 from its string: randvinkelVärde shows the
 // inscribed angle's value (17, 18) instead of the central angle's (19, 20);
 // medFörst draws the central angle before the inscribed one; svar labels it.
+// A placer for the texts and names of an inscribed angle at rim direction c
+// on the arc from a to b and the central angle on the same arc (degrees),
+// drawn on the standard circle of width w at the current position (in the
+// current type): it holds the rim, the centre's cross, the four legs and
+// both angles' arcs, each with a little more room than the label rule
+// keeps, so that the rule leaves the places it gives.
+Etikettplatser Vinkelplatser(int w, double a, double b, double c) {
+    Yta& ut = Ut();
+    const Standardcirkelmått k = Standardcirkeln(w);
+    Etikettplatser platser(ut.CurrentX(), ut.CurrentY(), w);
+    platser.SättLuft(0.5 * Linjebredd(w, 2) * ut.TwipsPerPunkt() + 4);
+    platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+    const auto A = k.Rand(a), B = k.Rand(b), C = k.Rand(c);
+    for (const auto& p : {A, B}) {
+        platser.Linje(k.Zx, k.Zy, p[0], p[1]);
+        platser.Linje(C[0], C[1], p[0], p[1]);
+    }
+    const double kors = CInt(0.015 * w);
+    platser.Linje(k.Zx - kors, k.Zy - kors, k.Zx + kors, k.Zy + kors);
+    platser.Linje(k.Zx + kors, k.Zy - kors, k.Zx - kors, k.Zy + kors);
+    platser.Båge(k.Zx, k.Zy, k.R, 0, 2 * kPi);
+    // Each angle's arc: between the directions to A and B from its vertex,
+    // on the side of the smaller angle.
+    const double r = CInt(w / 9000.0 * 500);
+    const auto båge = [&](double vx, double vy) {
+        double v1 = std::atan2(vy - A[1], A[0] - vx), v2 = std::atan2(vy - B[1], B[0] - vx);
+        if (v2 < v1) std::swap(v1, v2);
+        if (v2 - v1 <= kPi) platser.Båge(vx, vy, r, v1, v2);
+        else platser.Båge(vx, vy, r, v2, v1 + 2 * kPi);
+    };
+    båge(k.Zx, k.Zy);
+    båge(C[0], C[1]);
+    return platser;
+}
+
 void RitaBågvinklar(const QString& Parameter, float Bredd, bool randvinkelVärde, bool medFörst, bool svar) {
     SparatLäge läge;
     const Figurdata d(Parameter);
@@ -257,6 +347,11 @@ void RitaBågvinklar(const QString& Parameter, float Bredd, bool randvinkelVärd
     const QString L1 = d.Text(5).left(1), L2 = d.Text(6).left(1), L3 = d.Text(7).left(1);
     frmUTGeometri& g = UTGeometri();
     g.Cirkel(w, kUtan, kTom);
+    // The angles' texts and the points' names are placed knowing both
+    // angles' legs and arcs, the rim and the centre's cross before any of
+    // them is written, a blank apart from each other.
+    Etikettplatser platser = Vinkelplatser(w, a, b, c);
+    const MedEtikettplatser lånade(g, platser);
     if (!randvinkelVärde) {
         if (svar) {
             g.Randvinkel(w, a, c, b, V, kUtan, true, L1, kUtan, L2);
@@ -441,11 +536,9 @@ void frmCirkeln::Nr2(Byte& Nr, bool Kort) {
 }
 
 // The example answer: a radius, a diameter and a chord, each named on its
-// line. The names are written after all three lines, each at its usual
-// place (the radius's middle, a quarter of the way out on the diameter's
-// half turned away from the radius, the chord's middle) unless that crosses
-// another line or comes within a blank of a name already written; then it
-// slides along its own line to the nearest place that is clear.
+// line after all three are drawn (the radius's middle, a quarter of the way
+// out on the diameter's half turned away from the radius, the chord's
+// middle, or slid along the line to the nearest clear place).
 void frmCirkeln::Nr2s(Byte, const QString& Parameter, float Bredd) {
     SparatLäge läge;
     const Figurdata d(Parameter);
@@ -466,51 +559,10 @@ void frmCirkeln::Nr2s(Byte, const QString& Parameter, float Bredd) {
     const double v = CSng(b) * kTvåPi15 / 360;
     const double dx = c.R * std::cos(v), dy = c.R * std::sin(v);
     const double d1x = CInt(c.Zx + dx), d1y = CInt(c.Zy - dy), d2x = CInt(c.Zx - dx), d2y = CInt(c.Zy + dy);
-    struct Namn {
-        QString text;
-        double x1, y1, x2, y2;   // its line
-        double mx, my;           // its usual middle
-    };
-    const Namn namn[] = {
-        {QStringLiteral(" radie "), double(c.Zx), double(c.Zy), double(r[0]), double(r[1]), (c.Zx + r[0]) / 2.0,
-         (c.Zy + r[1]) / 2.0},
-        {QStringLiteral(" diameter "), d1x, d1y, d2x, d2y, c.Zx + (d1x - c.Zx) / 4.0, c.Zy + (d1y - c.Zy) / 4.0},
-        {QStringLiteral(" korda "), double(k[0]), double(k[1]), double(l[0]), double(l[1]), (k[0] + l[0]) / 2.0,
-         (k[1] + l[1]) / 2.0}};
-    const double luft = 0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 3;
-    Etikettplatser platser(x0, y0, w);
-    platser.SättLuft(luft);
-    platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
-    int nummer[3];
-    for (int i = 0; i < 3; ++i) nummer[i] = platser.Linje(namn[i].x1, namn[i].y1, namn[i].x2, namn[i].y2);
-    const double kors = CInt(0.015 * w);
-    platser.Linje(c.Zx - kors, c.Zy - kors, c.Zx + kors, c.Zy + kors);
-    platser.Linje(c.Zx + kors, c.Zy - kors, c.Zx - kors, c.Zy + kors);
-    platser.Båge(c.Zx, c.Zy, c.R, 0, 2 * kPi);
-    for (int i = 0; i < 3; ++i) {
-        const Namn& n = namn[i];
-        const double bredd = ut.TextWidth(n.text), höjd = ut.TextHeight(n.text);
-        // On its own line: the middle within a fifth of a row of it, the
-        // cell inside the circle.
-        const auto påLinjen = [&](const Etikettruta& e) {
-            const double lx = n.x2 - n.x1, ly = n.y2 - n.y1, l2 = lx * lx + ly * ly;
-            const double t = std::clamp(((e.MittX() - n.x1) * lx + (e.MittY() - n.y1) * ly) / l2, 0.0, 1.0);
-            if (std::hypot(e.MittX() - n.x1 - t * lx, e.MittY() - n.y1 - t * ly) > 0.2 * höjd) return false;
-            const double hörn[4][2] = {{e.x, e.y}, {e.Höger(), e.y}, {e.Höger(), e.Nere()}, {e.x, e.Nere()}};
-            return std::all_of(std::begin(hörn), std::end(hörn),
-                               [&](const double* p) { return std::hypot(p[0] - c.Zx, p[1] - c.Zy) < c.R - luft; });
-        };
-        const Etikettruta önskad{n.mx - bredd / 2, n.my - höjd / 2, bredd, höjd};
-        const Etikettruta plats = platser.Sök(önskad, c.R, {nummer[i]}, påLinjen).value_or(önskad);
-        platser.Ta(plats);
-        ut.SetCurrentX(plats.x);
-        ut.SetCurrentY(plats.y);
-        ut.SetFontTransparent(false);
-        ut.Print(n.text);
-        ut.SetFontTransparent(true);
-    }
-    ut.SetCurrentX(x0);
-    ut.SetCurrentY(y0);
+    SkrivNamnPåLinjer(w, x0, y0,
+                      {{QStringLiteral(" radie "), double(c.Zx), double(c.Zy), double(r[0]), double(r[1]), 0.5},
+                       {QStringLiteral(" diameter "), d1x, d1y, d2x, d2y, 0.25},
+                       {QStringLiteral(" korda "), double(k[0]), double(k[1]), double(l[0]), double(l[1]), 0.5}});
 }
 
 void frmCirkeln::Nr3(Byte& Nr, bool Kort) {
@@ -555,10 +607,18 @@ void RitaLikbent(const QString& Parameter, float Bredd, const QString& text) {
     const int w = Bredden(Bredd);
     const int a = d.TalSomHeltal(1), b = d.TalSomHeltal(2);
     frmUTGeometri& g = UTGeometri();
+    const double x0 = Ut().CurrentX(), y0 = Ut().CurrentY();
     g.Cirkel(w, kUtan, kUtan, true, kUtan);
-    g.Radie(w, a, text);
-    g.Radie(w, b, text);
-    g.Korda(w, a, b, kTom);
+    g.Radie(w, a, kTom);
+    g.Radie(w, b, kTom);
+    g.Korda(w, a, b, kUtan);   // leaves the type the names are written in
+    // The two radii's names, each on its radius and off the other.
+    const Standardcirkelmått c = Standardcirkeln(w);
+    const auto p = c.Rand(a), q = c.Rand(b);
+    SkrivNamnPåLinjer(w, x0, y0,
+                      {{text, double(c.Zx), double(c.Zy), double(p[0]), double(p[1]), 0.5},
+                       {text, double(c.Zx), double(c.Zy), double(q[0]), double(q[1]), 0.5},
+                       {kTom, double(p[0]), double(p[1]), double(q[0]), double(q[1]), 0.5}});
 }
 }  // namespace
 
