@@ -347,18 +347,23 @@ void RitaBågvinklar(const QString& Parameter, float Bredd, bool randvinkelVärd
     const QString L1 = d.Text(5).left(1), L2 = d.Text(6).left(1), L3 = d.Text(7).left(1);
     frmUTGeometri& g = UTGeometri();
     g.Cirkel(w, kUtan, kTom);
-    // The angles' texts and the points' names are placed knowing both
-    // angles' legs and arcs, the rim and the centre's cross before any of
-    // them is written, a blank apart from each other.
+    // The central angle's text and the centre's name are placed knowing
+    // both angles' legs and arcs, the rim and the centre's cross, a blank
+    // apart from each other. The inscribed angle's text is left to the
+    // label rule: in a narrow angle the placer would carry it out past the
+    // rim, away from its vertex.
     Etikettplatser platser = Vinkelplatser(w, a, b, c);
-    const MedEtikettplatser lånade(g, platser);
+    const auto medelpunktsvinkel = [&](const QString& text, std::optional<QString> centrum) {
+        const MedEtikettplatser lånade(g, platser);
+        g.Medelpunktsvinkel(w, a, b, text, kUtan, true, false, kUtan, centrum);
+    };
     if (!randvinkelVärde) {
         if (svar) {
             g.Randvinkel(w, a, c, b, V, kUtan, true, L1, kUtan, L2);
-            g.Medelpunktsvinkel(w, a, b, Txt(m, "°"), kUtan, true, false, kUtan, QStringLiteral("M"));
+            medelpunktsvinkel(Txt(m, "°"), QStringLiteral("M"));
         } else {
             g.Randvinkel(w, a, c, b, V);
-            g.Medelpunktsvinkel(w, a, b, Txt(m, "°"));
+            medelpunktsvinkel(Txt(m, "°"), kUtan);
         }
         return;
     }
@@ -368,11 +373,11 @@ void RitaBågvinklar(const QString& Parameter, float Bredd, bool randvinkelVärd
         else g.Randvinkel(w, a, c, b, rv);
     };
     if (medFörst) {
-        g.Medelpunktsvinkel(w, a, b, V);
+        medelpunktsvinkel(V, kUtan);
         randvinkel();
     } else {
         randvinkel();
-        g.Medelpunktsvinkel(w, a, b, V);
+        medelpunktsvinkel(V, kUtan);
     }
 }
 
