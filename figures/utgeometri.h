@@ -418,6 +418,15 @@ private:
 // The one instance, created on first use.
 frmUTGeometri& UTGeometri();
 
+// The standard circle of the circle figures in the square of side BreddIn
+// at the current position: its centre and radius, and its rim point at an
+// angle in degrees, in whole twips as the figures draw them.
+struct Standardcirkelmått {
+    Heltal Zx, Zy, R;
+    std::array<Heltal, 2> Rand(double vinkel) const;
+};
+Standardcirkelmått Standardcirkeln(double BreddIn);
+
 // Lends a figure's placer to the window's markers for as long as it lives.
 class MedEtikettplatser {
 public:

@@ -4,11 +4,14 @@
 #include "figures/utgeometri.h"
 #include "figures/utgeometri_intern.h"
 
+#include "core/etikettplats.h"
 #include "core/figurskala.h"
 #include "core/geometri.h"
 #include "core/utyta.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zok {
 
@@ -65,6 +68,16 @@ double MarkeradMitt(double v1, double v2, bool största) {
 }
 
 }  // namespace
+
+std::array<Heltal, 2> Standardcirkelmått::Rand(double vinkel) const {
+    const double v = CSng(vinkel) * kTvåPi15 / 360;
+    return {CInt(Zx + R * std::cos(v)), CInt(Zy - R * std::sin(v))};
+}
+
+Standardcirkelmått Standardcirkeln(double BreddIn) {
+    const Standardcirkel c = Cirkeln(BreddIn);
+    return {c.Zx, c.Zy, c.R};
+}
 
 void frmUTGeometri::Cirkel(double BreddIn, std::optional<QString> RubrikIn, std::optional<QString> RandTextIn,
                            bool MedelpunktIn, std::optional<QString> MedelPunktsTextIn) {
@@ -169,6 +182,23 @@ void frmUTGeometri::Medelpunktsvinkel(double BreddIn, double Vinkel1In, double V
     // The arc, the field text and the centre's name all follow the marked
     // side's bisector, also for a straight angle.
     const double mitt = MarkeradMitt(Vinkel1In, Vinkel2In, StörstaIn);
+    // With a radius text the angle's marks and names are placed clear of
+    // both radii and the rim, so that the radius text can keep off them.
+    Etikettplatser platser(c.x0, c.y0, c.B);
+    std::optional<MedEtikettplatser> lånade;
+    int radie1 = -1;
+    if (!RadietextIn.isEmpty()) {
+        // A little more room than the label rule keeps, so that it leaves
+        // these places as they are.
+        platser.SättLuft(Etikettluft(c.ut) + 2);
+        radie1 = platser.Linje(c.Zx, c.Zy, p1.x, p1.y);
+        platser.Linje(c.Zx, c.Zy, p2.x, p2.y);
+        platser.Båge(c.Zx, c.Zy, c.R, 0, kTvåPi15);
+        // The angle's arc (the marker adds it with less room) and the
+        // centre's cross within it.
+        platser.Båge(c.Zx, c.Zy, CInt(c.B / 9000.0 * 500), 0, kTvåPi15);
+        lånade.emplace(*this, platser);
+    }
     if (VinkelBågeIn) MarkeraVinkelMot(c.B, p1.x, p1.y, c.Zx, c.Zy, p2.x, p2.y, mitt, TextVinkelIn, 0);
     if (Text1In) Punktbeteckning(c.B, p1.x, p1.y, Vinkel1In, *Text1In);
     if (Text2In) Punktbeteckning(c.B, p2.x, p2.y, Vinkel2In, *Text2In);
@@ -179,7 +209,28 @@ void frmUTGeometri::Medelpunktsvinkel(double BreddIn, double Vinkel1In, double V
         Centrera(c.ut, *TextFältIn, c.Zx - 0.45 * c.R * std::cos(v), c.Zy + 0.45 * c.R * std::sin(v));
         c.ut.Print(*TextFältIn);
     }
-    if (!RadietextIn.isEmpty()) CentreradOpak(c.ut, RadietextIn, (c.Zx + p1.x) / 2.0, (c.Zy + p1.y) / 2.0);
+    if (!RadietextIn.isEmpty()) {
+        // The radius text stands on its radius, at the middle unless that
+        // comes within a blank of the angle's text; then it slides along
+        // the radius to the nearest place that is clear.
+        Yta& ut = c.ut;
+        const double b = ut.TextWidth(RadietextIn), h = ut.TextHeight(RadietextIn);
+        const double mx = (c.Zx + p1.x) / 2.0, my = (c.Zy + p1.y) / 2.0;
+        const auto påRadien = [&](const Etikettruta& e) {
+            const double lx = p1.x - c.Zx, ly = p1.y - c.Zy, l2 = lx * lx + ly * ly;
+            const double t = l2 == 0 ? 0 : std::clamp(((e.MittX() - c.Zx) * lx + (e.MittY() - c.Zy) * ly) / l2, 0.0, 1.0);
+            if (std::hypot(e.MittX() - c.Zx - t * lx, e.MittY() - c.Zy - t * ly) > 0.2 * h) return false;
+            const double hörn[4][2] = {{e.x, e.y}, {e.Höger(), e.y}, {e.Höger(), e.Nere()}, {e.x, e.Nere()}};
+            return std::all_of(std::begin(hörn), std::end(hörn),
+                               [&](const double* q) { return std::hypot(q[0] - c.Zx, q[1] - c.Zy) < c.R; });
+        };
+        platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+        const Etikettruta önskad{mx - b / 2, my - h / 2, b, h};
+        const Etikettruta r = platser.Sök(önskad, c.R, {radie1}, påRadien).value_or(önskad);
+        ut.SetCurrentX(r.x);
+        ut.SetCurrentY(r.y);
+        SkrivOpak(ut, RadietextIn);
+    }
     if (MarkeraRätVinkelIn) MarkeraRätVinkel(c.B, c.Zx, c.Zy, p1.x, p1.y, p2.x, p2.y, true);
     c.Återställ();
 }

@@ -342,9 +342,6 @@ bool Undantas(int moment, int nr, char bild) {
         // The tree diagram test, reached by no exercise number: up to four
         // levels of three branches, 81 leaves, every branch named.
         {50, 99, "f", "figurprov: upp till 81 löv, varje gren namngiven, i en ruta (46 av 100 frön)"},
-        // The circle test figure, reached by no exercise number: a central
-        // and an inscribed angle drawn over one another on the same arc.
-        {30, 41, "f", "figurprov: \"Medelpunktsv.\" mellan randvinkelns och medelpunktsvinkelns ben (67 av 100 frön)"},
         // The solids' test figures, reached by no exercise number: every
         // corner, edge, diagonal and angle of a small solid named at once;
         // the rule reports what it cannot place.

@@ -1,5 +1,6 @@
 #include "topics/cirkeln/cirkeln.h"
 
+#include "core/etikettplats.h"
 #include "core/figurdata.h"
 #include "core/figurskala.h"
 #include "core/geometri.h"
@@ -13,10 +14,13 @@
 #include "figures/utdiagram.h"
 #include "figures/utgeometri.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 namespace zok {
 
@@ -192,6 +196,61 @@ int Bredden(float Bredd) { return CInt(Bredd); }
 const std::optional<QString> kUtan{};
 const QString kTom{};
 
+// A name written on a line of the standard circle: opaque, its middle at
+// del of the way from (x1, y1) to (x2, y2).
+struct Linjenamn {
+    QString text;
+    double x1, y1, x2, y2;
+    double del;
+};
+
+// Writes the names of the lines of a figure on the standard circle (all of
+// them drawn, with the centre's cross) in the current type: each at its
+// usual place unless that crosses another line or the rim or comes within a
+// blank of a name already written; then it slides along its own line to the
+// nearest place that is clear (its middle within a fifth of a row of the
+// line), so that no two names read as one.
+void SkrivNamnPåLinjer(int w, double x0, double y0, const std::vector<Linjenamn>& namn) {
+    Yta& ut = Ut();
+    const Standardcirkelmått c = Standardcirkeln(w);
+    // A little more room than the label rule keeps, so that it leaves the
+    // names where they are written.
+    const double luft = 0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 4;
+    Etikettplatser platser(x0, y0, w);
+    platser.SättLuft(luft);
+    platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+    std::vector<int> nummer;
+    for (const Linjenamn& n : namn) nummer.push_back(platser.Linje(n.x1, n.y1, n.x2, n.y2));
+    const double kors = CInt(0.015 * w);
+    platser.Linje(c.Zx - kors, c.Zy - kors, c.Zx + kors, c.Zy + kors);
+    platser.Linje(c.Zx + kors, c.Zy - kors, c.Zx - kors, c.Zy + kors);
+    platser.Båge(c.Zx, c.Zy, c.R, 0, 2 * kPi);
+    for (std::size_t i = 0; i < namn.size(); ++i) {
+        const Linjenamn& n = namn[i];
+        if (n.text.isEmpty()) continue;
+        const double bredd = ut.TextWidth(n.text), höjd = ut.TextHeight(n.text);
+        const auto påLinjen = [&](const Etikettruta& e) {
+            const double lx = n.x2 - n.x1, ly = n.y2 - n.y1, l2 = lx * lx + ly * ly;
+            const double t = l2 == 0 ? 0 : std::clamp(((e.MittX() - n.x1) * lx + (e.MittY() - n.y1) * ly) / l2, 0.0, 1.0);
+            if (std::hypot(e.MittX() - n.x1 - t * lx, e.MittY() - n.y1 - t * ly) > 0.2 * höjd) return false;
+            const double hörn[4][2] = {{e.x, e.y}, {e.Höger(), e.y}, {e.Höger(), e.Nere()}, {e.x, e.Nere()}};
+            return std::all_of(std::begin(hörn), std::end(hörn),
+                               [&](const double* p) { return std::hypot(p[0] - c.Zx, p[1] - c.Zy) < c.R - luft; });
+        };
+        const double mx = n.x1 + n.del * (n.x2 - n.x1), my = n.y1 + n.del * (n.y2 - n.y1);
+        const Etikettruta önskad{mx - bredd / 2, my - höjd / 2, bredd, höjd};
+        const Etikettruta plats = platser.Sök(önskad, c.R, {nummer[i]}, påLinjen).value_or(önskad);
+        platser.Ta(plats);
+        ut.SetCurrentX(plats.x);
+        ut.SetCurrentY(plats.y);
+        ut.SetFontTransparent(false);
+        ut.Print(n.text);
+        ut.SetFontTransparent(true);
+    }
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
+}
+
 // --- Inscribed and central angles on one arc (16 to 20) ---------------------
 
 struct Bågvinklar {
@@ -243,6 +302,41 @@ void SkrivBågvinklar(Byte Nr, const Bågvinklar& g, bool randvinkelSöks, Byte 
 // The figure of exercises 17 to 20 from its string: randvinkelVärde shows the
 // inscribed angle's value (17, 18) instead of the central angle's (19, 20);
 // medFörst draws the central angle before the inscribed one; svar labels it.
+// A placer for the texts and names of an inscribed angle at rim direction c
+// on the arc from a to b and the central angle on the same arc (degrees),
+// drawn on the standard circle of width w at the current position (in the
+// current type): it holds the rim, the centre's cross, the four legs and
+// both angles' arcs, each with a little more room than the label rule
+// keeps, so that the rule leaves the places it gives.
+Etikettplatser Vinkelplatser(int w, double a, double b, double c) {
+    Yta& ut = Ut();
+    const Standardcirkelmått k = Standardcirkeln(w);
+    Etikettplatser platser(ut.CurrentX(), ut.CurrentY(), w);
+    platser.SättLuft(0.5 * Linjebredd(w, 2) * ut.TwipsPerPunkt() + 4);
+    platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+    const auto A = k.Rand(a), B = k.Rand(b), C = k.Rand(c);
+    for (const auto& p : {A, B}) {
+        platser.Linje(k.Zx, k.Zy, p[0], p[1]);
+        platser.Linje(C[0], C[1], p[0], p[1]);
+    }
+    const double kors = CInt(0.015 * w);
+    platser.Linje(k.Zx - kors, k.Zy - kors, k.Zx + kors, k.Zy + kors);
+    platser.Linje(k.Zx + kors, k.Zy - kors, k.Zx - kors, k.Zy + kors);
+    platser.Båge(k.Zx, k.Zy, k.R, 0, 2 * kPi);
+    // Each angle's arc: between the directions to A and B from its vertex,
+    // on the side of the smaller angle.
+    const double r = CInt(w / 9000.0 * 500);
+    const auto båge = [&](double vx, double vy) {
+        double v1 = std::atan2(vy - A[1], A[0] - vx), v2 = std::atan2(vy - B[1], B[0] - vx);
+        if (v2 < v1) std::swap(v1, v2);
+        if (v2 - v1 <= kPi) platser.Båge(vx, vy, r, v1, v2);
+        else platser.Båge(vx, vy, r, v2, v1 + 2 * kPi);
+    };
+    båge(k.Zx, k.Zy);
+    båge(C[0], C[1]);
+    return platser;
+}
+
 void RitaBågvinklar(const QString& Parameter, float Bredd, bool randvinkelVärde, bool medFörst, bool svar) {
     SparatLäge läge;
     const Figurdata d(Parameter);
@@ -253,13 +347,23 @@ void RitaBågvinklar(const QString& Parameter, float Bredd, bool randvinkelVärd
     const QString L1 = d.Text(5).left(1), L2 = d.Text(6).left(1), L3 = d.Text(7).left(1);
     frmUTGeometri& g = UTGeometri();
     g.Cirkel(w, kUtan, kTom);
+    // The central angle's text and the centre's name are placed knowing
+    // both angles' legs and arcs, the rim and the centre's cross, a blank
+    // apart from each other. The inscribed angle's text is left to the
+    // label rule: in a narrow angle the placer would carry it out past the
+    // rim, away from its vertex.
+    Etikettplatser platser = Vinkelplatser(w, a, b, c);
+    const auto medelpunktsvinkel = [&](const QString& text, std::optional<QString> centrum) {
+        const MedEtikettplatser lånade(g, platser);
+        g.Medelpunktsvinkel(w, a, b, text, kUtan, true, false, kUtan, centrum);
+    };
     if (!randvinkelVärde) {
         if (svar) {
             g.Randvinkel(w, a, c, b, V, kUtan, true, L1, kUtan, L2);
-            g.Medelpunktsvinkel(w, a, b, Txt(m, "°"), kUtan, true, false, kUtan, QStringLiteral("M"));
+            medelpunktsvinkel(Txt(m, "°"), QStringLiteral("M"));
         } else {
             g.Randvinkel(w, a, c, b, V);
-            g.Medelpunktsvinkel(w, a, b, Txt(m, "°"));
+            medelpunktsvinkel(Txt(m, "°"), kUtan);
         }
         return;
     }
@@ -269,11 +373,11 @@ void RitaBågvinklar(const QString& Parameter, float Bredd, bool randvinkelVärd
         else g.Randvinkel(w, a, c, b, rv);
     };
     if (medFörst) {
-        g.Medelpunktsvinkel(w, a, b, V);
+        medelpunktsvinkel(V, kUtan);
         randvinkel();
     } else {
         randvinkel();
-        g.Medelpunktsvinkel(w, a, b, V);
+        medelpunktsvinkel(V, kUtan);
     }
 }
 
@@ -436,18 +540,34 @@ void frmCirkeln::Nr2(Byte& Nr, bool Kort) {
                  QStringLiteral("Exempel på hur ditt svar kan se ut "), {}, 0, 11);
 }
 
+// The example answer: a radius, a diameter and a chord, each named on its
+// line after all three are drawn (the radius's middle, a quarter of the way
+// out on the diameter's half turned away from the radius, the chord's
+// middle, or slid along the line to the nearest clear place).
 void frmCirkeln::Nr2s(Byte, const QString& Parameter, float Bredd) {
     SparatLäge läge;
     const Figurdata d(Parameter);
     const int w = Bredden(Bredd);
     frmUTGeometri& g = UTGeometri();
+    Yta& ut = Ut();
+    const double x0 = ut.CurrentX(), y0 = ut.CurrentY();
+    const int a = d.TalSomHeltal(1), b = d.TalSomHeltal(2) + 180, k1 = d.TalSomHeltal(3), k2 = d.TalSomHeltal(4);
     g.Cirkel(w, kUtan, kUtan, true, kUtan);
-    g.Radie(w, d.TalSomHeltal(1), QStringLiteral(" radie "));
-    // The diameter is drawn from its far end: its name stands a quarter of
-    // the way out on the half turned away from the radius (45 to 135
-    // degrees from one end, so 135 to 225 from the other).
-    g.Diameter(w, d.TalSomHeltal(2) + 180, QStringLiteral(" diameter "));
-    g.Korda(w, d.TalSomHeltal(3), d.TalSomHeltal(4), QStringLiteral(" korda "));
+    g.Radie(w, a, kTom);
+    // The diameter is drawn from its far end (45 to 135 degrees from the
+    // radius's end, so 135 to 225 from the other).
+    g.Diameter(w, b, kTom);
+    g.Korda(w, k1, k2, kUtan);   // leaves the type the names are written in
+
+    const Standardcirkelmått c = Standardcirkeln(w);
+    const auto r = c.Rand(a), k = c.Rand(k1), l = c.Rand(k2);
+    const double v = CSng(b) * kTvåPi15 / 360;
+    const double dx = c.R * std::cos(v), dy = c.R * std::sin(v);
+    const double d1x = CInt(c.Zx + dx), d1y = CInt(c.Zy - dy), d2x = CInt(c.Zx - dx), d2y = CInt(c.Zy + dy);
+    SkrivNamnPåLinjer(w, x0, y0,
+                      {{QStringLiteral(" radie "), double(c.Zx), double(c.Zy), double(r[0]), double(r[1]), 0.5},
+                       {QStringLiteral(" diameter "), d1x, d1y, d2x, d2y, 0.25},
+                       {QStringLiteral(" korda "), double(k[0]), double(k[1]), double(l[0]), double(l[1]), 0.5}});
 }
 
 void frmCirkeln::Nr3(Byte& Nr, bool Kort) {
@@ -492,10 +612,18 @@ void RitaLikbent(const QString& Parameter, float Bredd, const QString& text) {
     const int w = Bredden(Bredd);
     const int a = d.TalSomHeltal(1), b = d.TalSomHeltal(2);
     frmUTGeometri& g = UTGeometri();
+    const double x0 = Ut().CurrentX(), y0 = Ut().CurrentY();
     g.Cirkel(w, kUtan, kUtan, true, kUtan);
-    g.Radie(w, a, text);
-    g.Radie(w, b, text);
-    g.Korda(w, a, b, kTom);
+    g.Radie(w, a, kTom);
+    g.Radie(w, b, kTom);
+    g.Korda(w, a, b, kUtan);   // leaves the type the names are written in
+    // The two radii's names, each on its radius and off the other.
+    const Standardcirkelmått c = Standardcirkeln(w);
+    const auto p = c.Rand(a), q = c.Rand(b);
+    SkrivNamnPåLinjer(w, x0, y0,
+                      {{text, double(c.Zx), double(c.Zy), double(p[0]), double(p[1]), 0.5},
+                       {text, double(c.Zx), double(c.Zy), double(q[0]), double(q[1]), 0.5},
+                       {kTom, double(p[0]), double(p[1]), double(q[0]), double(q[1]), 0.5}});
 }
 }  // namespace
 
@@ -772,7 +900,12 @@ void RitaBevis(const QString& Parameter, float Bredd, bool svar) {
     g.Medelpunktsvinkel(w, a, b, QStringLiteral("x"), kUtan, true, false, kTom, kTom);
     g.Randvinkel(w, a, c, b, QStringLiteral("y"), kTom, true, QStringLiteral("A"), QStringLiteral("B"),
                  QStringLiteral("C"));
-    g.Cirkel(w, kUtan, kUtan, true, QStringLiteral("M"));
+    // The centre's name stands on the side of the diameter AB that holds
+    // neither x nor z (b lies 50 to 165 degrees past a), square to the
+    // diameter, so it keeps off both angles' texts and every line.
+    g.Cirkel(w, kUtan, kUtan, true, kUtan);
+    const Standardcirkelmått m = Standardcirkeln(w);
+    g.Punktbeteckning(w, m.Zx, m.Zy, a + 270, QStringLiteral("M"));
     if (svar) g.Medelpunktsvinkel(w, c, b, QStringLiteral("z"), kUtan, true, false, kTom, kTom);
 }
 }  // namespace
@@ -1058,18 +1191,92 @@ void frmCirkeln::Nr41(Byte& Nr, bool Kort) {
     p.FigurParameter = QString::fromUtf8("Cirkeleländet£££££");
 }
 
+namespace {
+
+// Writes the field text of the central angle of the standard circle marked
+// from rim direction v1 counter-clockwise to v2 (degrees) where the field
+// is free: its usual place, 0.45 of the radius out along the bisector, when
+// that lies inside the angle and the circle and clear of the lines, else
+// the nearest such place, in type down to seven tenths where the field is
+// narrower than the text. Lines crossing the field (another figure's legs)
+// are given as {x1, y1, x2, y2}. A text that finds no room stays at its
+// usual place in full type.
+void Fälttext(int w, double v1, double v2, const std::vector<std::array<double, 4>>& linjer, const QString& text,
+              float storlek) {
+    Yta& ut = Ut();
+    const double x0 = ut.CurrentX(), y0 = ut.CurrentY();
+    const Standardcirkelmått c = Standardcirkeln(w);
+    const double a1 = v1 * kPi / 180, a2 = (v2 < v1 ? v2 + 360 : v2) * kPi / 180, mitt = (a1 + a2) / 2;
+    const double bågradie = CInt(w / 9000.0 * 500);
+    const QString inne = text.trimmed();
+    const auto iFältet = [&](const Etikettruta& r, double luft) {
+        const double hörn[4][2] = {{r.x, r.y}, {r.Höger(), r.y}, {r.Höger(), r.Nere()}, {r.x, r.Nere()}};
+        for (const auto& h : hörn) {
+            const double dx = h[0] - c.Zx, dy = c.Zy - h[1], d = std::hypot(dx, dy);
+            if (d > c.R - luft || d < bågradie + luft) return false;
+            double v = std::atan2(dy, dx);
+            while (v < a1) v += 2 * kPi;
+            if (v > a2) return false;
+        }
+        return true;
+    };
+    ut.SetFontTransparent(true);
+    for (const double del : {1.0, 0.9, 0.8, 0.7}) {
+        ut.SetFontSize(storlek * del);
+        const double b = ut.TextWidth(inne), h = ut.TextHeight(inne);
+        // A blank's room from the lines about it, at least the stroke's half.
+        const double luft = std::max(ut.TextWidth(QStringLiteral(" ")), 0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 2);
+        Etikettplatser platser(x0, y0, w);
+        platser.SättLuft(luft);
+        for (const auto& l : linjer) platser.Linje(l[0], l[1], l[2], l[3]);
+        const double mx = c.Zx + 0.45 * c.R * std::cos(mitt), my = c.Zy - 0.45 * c.R * std::sin(mitt);
+        const Etikettruta önskad{mx - b / 2, my - h / 2, b, h};
+        const auto plats =
+            platser.Sök(önskad, c.R, {}, [&](const Etikettruta& r) { return iFältet(r, luft); });
+        if (!plats) continue;
+        ut.SetCurrentX(plats->x);
+        ut.SetCurrentY(plats->y);
+        ut.Print(text);
+        ut.SetFontSize(storlek);
+        ut.SetCurrentX(x0);
+        ut.SetCurrentY(y0);
+        return;
+    }
+    ut.SetFontSize(storlek);
+    ut.SetCurrentX(c.Zx + 0.45 * c.R * std::cos(mitt) - ut.TextWidth(text) / 2);
+    ut.SetCurrentY(c.Zy - 0.45 * c.R * std::sin(mitt) - ut.TextHeight(text) / 2);
+    ut.Print(text);
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
+}
+
+}  // namespace
+
 // Three circle figures over one another: the captioned circle, a central
-// angle and an inscribed angle on the same arc AB.
+// angle and an inscribed angle on the same arc AB. The inscribed angle's
+// leg from C to A crosses the central angle's field near the centre, so the
+// central angle's field text is written last, where the field is free of
+// both angles' legs.
 void frmCirkeln::Nr41F(Byte, const QString& Parameter, float Bredd) {
     (void)Figurdata(Parameter);
     SparatLäge läge;
     const int w = Bredden(Bredd);
     frmUTGeometri& g = UTGeometri();
     g.Cirkel(w, QStringLiteral("Cirkel"), QString());
-    g.Medelpunktsvinkel(w, 45, 345, {}, QStringLiteral("Medelpunktsv. "), true, false, QStringLiteral("A"),
-                        QStringLiteral("M"), QStringLiteral("B"));
+    g.Medelpunktsvinkel(w, 45, 345, {}, kUtan, true, false, QStringLiteral("A"), QStringLiteral("M"),
+                        QStringLiteral("B"));
+    // The type the central angle leaves for its field text.
+    const float storlek = Ut().FontSize();
     g.Randvinkel(w, 45, 250, 345, {}, QStringLiteral("Randvinkel"), true, QStringLiteral("A"), QStringLiteral("C"),
                  QStringLiteral("B"));
+    const Standardcirkelmått c = Standardcirkeln(w);
+    const auto a = c.Rand(45), b = c.Rand(345), v = c.Rand(250);
+    const auto linje = [](const std::array<Heltal, 2>& p, const std::array<Heltal, 2>& q) {
+        return std::array<double, 4>{double(p[0]), double(p[1]), double(q[0]), double(q[1])};
+    };
+    const std::array<Heltal, 2> m{c.Zx, c.Zy};
+    Fälttext(w, 345, 45, {linje(m, a), linje(m, b), linje(v, a), linje(v, b)}, QStringLiteral("Medelpunktsv. "),
+             storlek);
 }
 
 }  // namespace zok
