@@ -1,15 +1,12 @@
 #pragma once
-// What the solids' drawings share for their texts on and beside an end
-// ellipse: the rim as chords for the placer, whether a text's box fits
-// inside the rim, and the place a text takes when it does not.
+// What the solids' drawings share for placing their texts beside an end
+// ellipse: a text's box and the rim as chords for the placer.
 
 #include "core/etikettplats.h"
 #include "core/geometri.h"
 
 #include <cmath>
 #include <numbers>
-#include <optional>
-#include <vector>
 
 namespace zok::volymkroppar_intern {
 
@@ -32,28 +29,6 @@ inline void LäggRand(Etikettplatser& platser, const Ellipsaxel& e) {
         punkt(i + 1, x2, y2);
         platser.Linje(x1, y1, x2, y2);
     }
-}
-
-// Whether the box lies inside the rim of the ellipse on the axis e with
-// luft twips to spare (all four corners inside the rim drawn in by luft).
-inline bool InomRanden(const Ellipsaxel& e, const Etikettruta& r, double luft) {
-    const double a = e.a - luft, b = std::fabs(e.ovalitet) * e.a - luft;
-    if (a <= 0 || b <= 0) return false;
-    const double ax = (e.x2 - e.x1) / (2 * e.a), ay = (e.y2 - e.y1) / (2 * e.a);
-    for (const auto& [x, y] : {std::pair{r.x, r.y}, {r.Höger(), r.y}, {r.x, r.Nere()}, {r.Höger(), r.Nere()}}) {
-        const double s = (x - e.mx) * ax + (y - e.my) * ay, t = (x - e.mx) * e.ux + (y - e.my) * e.uy;
-        if ((s / a) * (s / a) + (t / b) * (t / b) >= 1) return false;
-    }
-    return true;
-}
-
-// The place of a text wished at the box önskad on the ellipse e: the wished
-// box when it lies inside the rim; otherwise the free box nearest it within
-// längst twips (off every line and box the placer holds), or nothing.
-inline std::optional<Etikettruta> PlatsVidEllips(const Etikettplatser& platser, const Ellipsaxel& e,
-                                                 const Etikettruta& önskad, double luft, double längst) {
-    if (e.a > 0 && InomRanden(e, önskad, luft)) return önskad;
-    return platser.Sök(önskad, längst);
 }
 
 }  // namespace zok::volymkroppar_intern
