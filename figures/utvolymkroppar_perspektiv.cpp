@@ -16,6 +16,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace zok {
 
@@ -165,13 +166,21 @@ void frmUTVolymKroppar::Rätblock(
     const std::initializer_list<const QString*> vinklar = {&VinkelBet1In, &VinkelBet2In, &VinkelBet3In,
                                                            &VinkelBet4In, &VinkelBet5In, &VinkelBet6In};
     Etikettplatser platser(X0, Y0, W);
+    std::array<std::vector<int>, 9> vidHörnet;   // the placer's solid edges at each corner
     std::optional<MedEtikettplatser> lånade;
     if (std::any_of(vinklar.begin(), vinklar.end(), [](const QString* k) { return k->size() >= 5; })) {
         ut.SetFontSize(FigurText(W));
         platser.SättLuft(0.5 * tjock * ut.TwipsPerPunkt() + 2);
-        platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+        // Two blanks: a text a blank from another reads as one with it.
+        platser.SättMellanrum(2 * ut.TextWidth(QStringLiteral(" ")));
         for (int n = 1; n <= 87; ++n)
-            if (kant[n] != 0) platser.Linje(x[n / 10], y[n / 10], x[n % 10], y[n % 10]);
+            if (kant[n] != 0) {
+                const int nr = platser.Linje(x[n / 10], y[n / 10], x[n % 10], y[n % 10]);
+                if (kant[n] == 1) {
+                    vidHörnet[n / 10].push_back(nr);
+                    vidHörnet[n % 10].push_back(nr);
+                }
+            }
         const auto ta = [&](const QString& text, double mx, double my) {
             const double b = ut.TextWidth(text), h = ut.TextHeight(text);
             platser.Ta({mx - b / 2, my - h / 2, b, h});
@@ -198,8 +207,36 @@ void frmUTVolymKroppar::Rätblock(
         const int p = Hörnsiffra(*kod, 2), v = Hörnsiffra(*kod, 3), q = Hörnsiffra(*kod, 4);
         if (p == 0 || v == 0 || q == 0) continue;
         const QString text = kod->size() >= 5 ? kod->mid(4) : QString();
-        if (slag == u'R' || slag == u'r')
-            g.MarkeraRätVinkel(W, x[v], y[v], x[p], y[p], x[q], y[q], false, text);
+        if (slag == u'R' || slag == u'r') {
+            if (!lånade || text.isEmpty()) {
+                g.MarkeraRätVinkel(W, x[v], y[v], x[p], y[p], x[q], y[q], false, text);
+                continue;
+            }
+            // The hook from MarkeraRätVinkel, its text placed here: the hook's
+            // own place, 800 s out on the bisector, or the free place nearest
+            // it, which may cross the solid edges at the corner only near
+            // the corner (the legs of an angle drawn narrow in perspective,
+            // as a corner letter's text crosses its sides), and no dashes.
+            g.MarkeraRätVinkel(W, x[v], y[v], x[p], y[p], x[q], y[q], false, QString());
+            ut.SetFontSize(FigurText(W));
+            const double m =
+                RiktningMellan(Riktning(x[v], y[v], x[p], y[p], true), Riktning(x[v], y[v], x[q], y[q], true));
+            const double t = 800.0 * W / 9000, b = ut.TextWidth(text), h = ut.TextHeight(text);
+            const Etikettruta önskad{x[v] + t * std::cos(m) - b / 2, y[v] - t * std::sin(m) - h / 2, b, h};
+            const auto nära = [&](const Etikettruta& r) {
+                if (std::hypot(r.MittX() - x[v], r.MittY() - y[v]) < 1.2 * h) return true;
+                for (int n = 1; n <= 87; ++n) {
+                    if (kant[n] != 1 || (n / 10 != v && n % 10 != v)) continue;
+                    if (Korsar(r, x[n / 10], y[n / 10], x[n % 10], y[n % 10])) return false;
+                }
+                return true;
+            };
+            const Etikettruta r = platser.Sök(önskad, 1.5 * W, vidHörnet[v], nära).value_or(önskad);
+            platser.Ta(r);
+            ut.SetCurrentX(r.x);
+            ut.SetCurrentY(r.y);
+            SkrivOpak(ut, text);
+        }
         else if (slag == u'V' || slag == u'v')
             g.MarkeraVinkel(W, x[p], y[p], x[v], y[v], x[q], y[q], false, text, 0);
     }

@@ -182,8 +182,8 @@ TEST_F(Volymkroppar, RutklossensRäknadeFall) {
 }
 
 // The solids' texts read back from the recorded lines: a text's box (the
-// recording metrics) crosses no line but the one through its middle, and
-// no text's box covers another's.
+// recording metrics) crosses no line but the one through its middle and
+// those ending near it, and no text's box covers another's.
 namespace {
 
 struct Textruta {
@@ -220,9 +220,9 @@ bool GenomRutan(const Textruta& t, const Ritning& d) {
     return b > a;
 }
 
-// The first text (of those named, or any) struck by a line that does not
-// run through its middle, or that covers another text; empty when there is
-// none.
+// The first text (of those named, or any) struck by a line that neither
+// runs through its middle nor ends near it, or that covers another text;
+// empty when there is none.
 std::string TextFel(const std::vector<Ritning>& logg, const std::vector<Ritning>& linjer,
                     const std::set<QString>& bara = {}) {
     const std::vector<Textruta> rutor = Textrutor(logg);
@@ -233,8 +233,13 @@ std::string TextFel(const std::vector<Ritning>& logg, const std::vector<Ritning>
         for (const Ritning& d : linjer) {
             if (!GenomRutan(t, d)) continue;
             const double l = Längd(d);
-            // The side a length is written on passes through its middle.
-            if (l > 0 && AvståndTillLinje(d, mx, my) < 1 && l > t.y1 - t.y0) continue;
+            // The side a length is written on passes through its middle; a
+            // line ending within one and a half heights of the middle is a
+            // side at the corner the text stands by.
+            const double h = t.y1 - t.y0;
+            if (l > 0 && AvståndTillLinje(d, mx, my) < 1 && l > h) continue;
+            if (l > h && std::min(std::hypot(d.x1 - mx, d.y1 - my), std::hypot(d.x2 - mx, d.y2 - my)) < 1.5 * h)
+                continue;
             return t.text.toStdString() + " korsas av " + std::to_string(d.x1) + "," + std::to_string(d.y1);
         }
         for (std::size_t j = 0; j < rutor.size(); ++j) {
