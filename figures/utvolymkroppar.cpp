@@ -3,6 +3,7 @@
 #include "figures/utvolymkroppar.h"
 #include "figures/utgeometri.h"
 #include "figures/utgeometri_intern.h"
+#include "figures/utvolymkroppar_intern.h"
 
 #include "core/figurskala.h"
 #include "core/geometri.h"
@@ -12,6 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <numbers>
+#include <utility>
 
 namespace zok {
 
@@ -40,6 +44,84 @@ void CentreradOpak(Yta& ut, const QString& text, double x, double y) {
 void KräverÄndligt(std::initializer_list<double> värden) {
     for (double v : värden)
         if (!std::isfinite(v)) throw OgiltigtArgument(QStringLiteral("Figuren kan inte ritas med dessa mått"));
+}
+
+// The middles of the cone's diameter text and height text. The diameter's
+// text goes to the free place nearest the point a third of the way from P2
+// to P1, the height's to the one nearest the middle of the height: clear of
+// the base's rim, the diameter, the sides, the radius, the height with its
+// right-angle mark and the text placed before. On the dashed lines
+// themselves they would stand on the dashes and, on a narrow base, on the
+// rim. The diameter's text in the current type; farther than four tenths of the square only
+// when nothing nearer is free, and the wished point when nothing in the
+// square is.
+struct Konenstexter {
+    double dx, dy, hx, hy;
+};
+Konenstexter KonensTexter(Yta& ut, double x0, double y0, Heltal B, const std::array<float, 4>& Px,
+                          const std::array<float, 4>& Py, double q, bool radie, bool höjd, const QString& höjdtext,
+                          const QString& text) {
+    using namespace volymkroppar_intern;
+    const double x = (Px[1] + 2.0 * Px[2]) / 3, y = (Py[1] + 2.0 * Py[2]) / 3;
+    Etikettplatser platser(x0, y0, B);
+    const double luft = 0.5 * Linjebredd(B, 2) * ut.TwipsPerPunkt() + 0.1 * ut.TextHeight(QStringLiteral("X"));
+    platser.SättLuft(luft);
+    platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+    const Ellipsaxel e(Px[1], Py[1], Px[2], Py[2], q);
+    LäggRand(platser, e);
+    platser.Linje(Px[1], Py[1], Px[2], Py[2]);
+    // The sides run from the apex to the rim's points farthest to either
+    // side seen from the apex, the rim sampled as it is drawn.
+    {
+        const double mot = std::atan2(Py[3] - e.my, e.mx - Px[3]);
+        double störst = -10, minst = 10;
+        Ellipsaxel::Punkt plus{e.x1, e.y1}, minus{e.x1, e.y1};
+        for (int t = 0; t <= 2000; ++t) {
+            const auto p = t < 1000 ? e.Sampel(2, t) : e.Sampel(1, 2000 - t);
+            const double d = std::remainder(std::atan2(Py[3] - p.y, p.x - Px[3]) - mot, 2 * std::numbers::pi);
+            if (d > störst) {
+                störst = d;
+                plus = p;
+            }
+            if (d < minst) {
+                minst = d;
+                minus = p;
+            }
+        }
+        platser.Linje(Px[3], Py[3], plus.x, plus.y);
+        platser.Linje(Px[3], Py[3], minus.x, minus.y);
+    }
+    const double mx = (Px[1] + Px[2]) / 2.0, my = (Py[1] + Py[2]) / 2.0;
+    if (radie) platser.Linje(mx, my, Px[1], Py[1]);
+    const auto plats = [&](const QString& t, double x, double y) {
+        const Etikettruta önskad = Centrerad(x, y, ut.TextWidth(t), ut.TextHeight(t));
+        const Etikettruta r = platser.Sök(önskad, 0.4 * B).value_or(platser.Sök(önskad, 1.5 * B).value_or(önskad));
+        platser.Ta(r);
+        return std::pair{r.MittX(), r.MittY()};
+    };
+    if (!höjd) {
+        const auto [dx, dy] = plats(text, x, y);
+        return {dx, dy, 0, 0};
+    }
+    const double dx = Px[2] - Px[1], dy = Py[2] - Py[1], l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? ((Px[3] - Px[1]) * dx + (Py[3] - Py[1]) * dy) / l2 : 0;
+    const double fx = Px[1] + t * dx, fy = Py[1] + t * dy;
+    platser.Linje(Px[3], Py[3], fx, fy);
+    // A foot beyond the diameter: its line is dashed on to it.
+    if (t < 0 || t > 1) {
+        platser.Linje(fx, fy, Px[1], Py[1]);
+        platser.Linje(fx, fy, Px[2], Py[2]);
+    }
+    const double hake = 0.04 * B;
+    platser.Ta({fx - hake, fy - hake, 2 * hake, 2 * hake});
+    const auto [tx, ty] = plats(text, x, y);
+    if (höjdtext.isEmpty()) return {tx, ty, 0, 0};
+    // The height's text in the type the height's right-angle mark leaves.
+    const float storlek = ut.FontSize();
+    ut.SetFontSize(FigurText(B));
+    const auto [hx, hy] = plats(höjdtext, (Px[3] + fx) / 2, (Py[3] + fy) / 2);
+    ut.SetFontSize(storlek);
+    return {tx, ty, hx, hy};
 }
 
 }  // namespace
@@ -261,7 +343,39 @@ void frmUTVolymKroppar::RutKloss(double BreddIn, double LängdIn, double HöjdIn
     const auto Mitt = [](Heltal a, Heltal b) { return (static_cast<double>(a) + b) / 2; };
     CentreradOpak(ut, LängdTextIn, Mitt(F.v, F.h), fy);
     CentreradOpak(ut, HöjdTextIn, fx, Mitt(F.t, F.b));
-    CentreradOpak(ut, DjuptextIn, Mitt(fx, kx), Mitt(fy, ky));
+    // The depth text beside the horizontal face's other depth edge, outside
+    // the block: the depth edge where the three faces meet has the narrow
+    // faces' ruling on both sides, which would run through the text.
+    if (!DjuptextIn.isEmpty()) {
+        const Heltal ex1 = höger ? F.v : F.h, ex2 = höger ? K.v : K.h;
+        const double ux = static_cast<double>(ex2) - ex1, uy = static_cast<double>(ky) - fy, l = std::hypot(ux, uy);
+        const double mx = Mitt(ex1, ex2), my = Mitt(fy, ky);
+        // Outwards: away from the middle of the horizontal face.
+        const double cx = (static_cast<double>(F.v) + F.h + K.v + K.h) / 4, cy = Mitt(fy, ky);
+        double nx = l > 0 ? -uy / l : 0, ny = l > 0 ? ux / l : -1;
+        if (nx * (mx - cx) + ny * (my - cy) < 0 || (l > 0 && nx * (mx - cx) + ny * (my - cy) == 0 && ny > 0)) {
+            nx = -nx;
+            ny = -ny;
+        }
+        // The edge is a side of the block's convex outline: a box wholly
+        // beyond its line is clear of every line of the block. Straight out
+        // from the edge's middle, or level or upright from it when that
+        // keeps the box inside the square.
+        const double b = ut.TextWidth(DjuptextIn), h = ut.TextHeight(DjuptextIn);
+        const double avstånd = (b * std::fabs(nx) + h * std::fabs(ny)) / 2 + 0.1 * h;
+        const auto inne = [&](double x, double y) {
+            return x - b / 2 >= x0 && y - h / 2 >= y0 && x + b / 2 <= x0 + B && y + h / 2 <= y0 + B;
+        };
+        double px = mx + nx * avstånd, py = my + ny * avstånd;
+        if (!inne(px, py) && std::fabs(nx) > 0.1 && inne(mx + std::copysign(avstånd / std::fabs(nx), nx), my)) {
+            px = mx + std::copysign(avstånd / std::fabs(nx), nx);
+            py = my;
+        } else if (!inne(px, py) && std::fabs(ny) > 0.1 && inne(mx, my + std::copysign(avstånd / std::fabs(ny), ny))) {
+            px = mx;
+            py = my + std::copysign(avstånd / std::fabs(ny), ny);
+        }
+        CentreradOpak(ut, DjuptextIn, px, py);
+    }
     Tillbaka(ut, x0, y0);
 }
 
@@ -336,12 +450,19 @@ void frmUTVolymKroppar::Kon(double BreddIn, double DiameterIn, double HöjdIn, d
         g.StreckaLinje(Px[1], Py[1], Px[2], Py[2], w);
         ut.SetDrawStyle(Linjestil::Heldragen);
     }
+    // With a diameter text the height's text is placed with it.
+    std::optional<std::pair<double, double>> höjdtext;
     if (!DiameterTextIn.isEmpty()) {
         ut.SetFontSize(Textstorlek(B, 5));
-        CentreradOpak(ut, DiameterTextIn, (Px[1] + 2.0 * Px[2]) / 3, (Py[1] + 2.0 * Py[2]) / 3);
+        const Konenstexter t =
+            KonensTexter(ut, x0, y0, B, Px, Py, q, RitaRadieIn, RitaHöjdIn, HöjdTextIn, DiameterTextIn);
+        CentreradOpak(ut, DiameterTextIn, t.dx, t.dy);
+        if (RitaHöjdIn && !HöjdTextIn.isEmpty()) höjdtext = std::pair{t.hx, t.hy};
     }
-    if (RitaHöjdIn)
-        g.Höjd(B, Px[3], Py[3], Px[2], Py[2], Px[1], Py[1], true, QString(), HöjdTextIn, 0, w);
+    if (RitaHöjdIn) {
+        g.Höjd(B, Px[3], Py[3], Px[2], Py[2], Px[1], Py[1], true, QString(), höjdtext ? QString() : HöjdTextIn, 0, w);
+        if (höjdtext) CentreradOpak(ut, HöjdTextIn, höjdtext->first, höjdtext->second);
+    }
     if (!TextIHörnetIn.isEmpty()) {
         ut.SetFontSize(Textstorlek(B, 5));
         ut.SetCurrentX(x0 + B - 1.1 * ut.TextWidth(TextIHörnetIn));

@@ -2,6 +2,7 @@
 #include "figures/utvolymkroppar.h"
 #include "figures/utgeometri.h"
 #include "figures/utgeometri_intern.h"
+#include "figures/utvolymkroppar_intern.h"
 
 #include "core/figurskala.h"
 #include "core/formelkod.h"
@@ -13,6 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <vector>
 
 namespace zok {
 
@@ -144,7 +148,9 @@ void frmUTVolymKroppar::Rätblock(
     ut.SetFontTransparent(true);
 
     ut.SetFontName(QStringLiteral("Arial"));
-    for (const QString* kod : {&Diagonal1In, &Diagonal2In, &Diagonal3In, &Diagonal4In, &Diagonal5In, &Diagonal6In}) {
+    const std::initializer_list<const QString*> diagonaler = {&Diagonal1In, &Diagonal2In, &Diagonal3In,
+                                                              &Diagonal4In, &Diagonal5In, &Diagonal6In};
+    for (const QString* kod : diagonaler) {
         if (kod->isEmpty()) continue;
         const int i = Hörnsiffra(*kod, 2), j = Hörnsiffra(*kod, 3);
         if (i == 0 || j == 0) continue;   // a corner outside 1 to 8 names no point
@@ -153,15 +159,84 @@ void frmUTVolymKroppar::Rätblock(
     }
 
     ut.SetFontName(QStringLiteral("Arial"));
-    for (const QString* kod :
-         {&VinkelBet1In, &VinkelBet2In, &VinkelBet3In, &VinkelBet4In, &VinkelBet5In, &VinkelBet6In}) {
+    // The angle marks write their texts where the placer frees them of the
+    // edges, the diagonals and the labels written before: at a short edge
+    // the bisector's place 800 s out lies among the labels of the corners
+    // at both its ends.
+    const std::initializer_list<const QString*> vinklar = {&VinkelBet1In, &VinkelBet2In, &VinkelBet3In,
+                                                           &VinkelBet4In, &VinkelBet5In, &VinkelBet6In};
+    Etikettplatser platser(X0, Y0, W);
+    std::array<std::vector<int>, 9> vidHörnet;   // the placer's solid edges at each corner
+    std::optional<MedEtikettplatser> lånade;
+    if (std::any_of(vinklar.begin(), vinklar.end(), [](const QString* k) { return k->size() >= 5; })) {
+        ut.SetFontSize(FigurText(W));
+        platser.SättLuft(0.5 * tjock * ut.TwipsPerPunkt() + 2);
+        // Two blanks: a text a blank from another reads as one with it.
+        platser.SättMellanrum(2 * ut.TextWidth(QStringLiteral(" ")));
+        for (int n = 1; n <= 87; ++n)
+            if (kant[n] != 0) {
+                const int nr = platser.Linje(x[n / 10], y[n / 10], x[n % 10], y[n % 10]);
+                if (kant[n] == 1) {
+                    vidHörnet[n / 10].push_back(nr);
+                    vidHörnet[n % 10].push_back(nr);
+                }
+            }
+        const auto ta = [&](const QString& text, double mx, double my) {
+            const double b = ut.TextWidth(text), h = ut.TextHeight(text);
+            platser.Ta({mx - b / 2, my - h / 2, b, h});
+        };
+        for (const auto& sd : sidor)
+            if (!sd.text->isEmpty()) ta(*sd.text, (x[sd.i] + x[sd.j]) / 2.0, (y[sd.i] + y[sd.j]) / 2.0);
+        for (const QString* kod : diagonaler) {
+            const int i = Hörnsiffra(*kod, 2), j = Hörnsiffra(*kod, 3);
+            if (kod->isEmpty() || i == 0 || j == 0) continue;
+            platser.Linje(x[i], y[i], x[j], y[j]);
+            if (kod->size() >= 5) ta(kod->mid(3), (x[i] + x[j]) / 2.0, (y[i] + y[j]) / 2.0);
+        }
+        // The corner letters where Punktbeteckning wrote them.
+        ut.SetFontSize(Textstorlek(W, 6));
+        for (int k = 1; k <= 8; ++k)
+            if (!hörn[k - 1]->isEmpty())
+                ta(*hörn[k - 1], x[k] + 0.027 * W * std::cos(rikt[k]), y[k] - 0.027 * W * std::sin(rikt[k]));
+        ut.SetFontSize(FigurText(W));
+        lånade.emplace(g, platser);
+    }
+    for (const QString* kod : vinklar) {
         if (kod->isEmpty()) continue;
         const QChar slag = kod->at(0);
         const int p = Hörnsiffra(*kod, 2), v = Hörnsiffra(*kod, 3), q = Hörnsiffra(*kod, 4);
         if (p == 0 || v == 0 || q == 0) continue;
         const QString text = kod->size() >= 5 ? kod->mid(4) : QString();
-        if (slag == u'R' || slag == u'r')
-            g.MarkeraRätVinkel(W, x[v], y[v], x[p], y[p], x[q], y[q], false, text);
+        if (slag == u'R' || slag == u'r') {
+            if (!lånade || text.isEmpty()) {
+                g.MarkeraRätVinkel(W, x[v], y[v], x[p], y[p], x[q], y[q], false, text);
+                continue;
+            }
+            // The hook from MarkeraRätVinkel, its text placed here: the hook's
+            // own place, 800 s out on the bisector, or the free place nearest
+            // it, which may cross the solid edges at the corner only near
+            // the corner (the legs of an angle drawn narrow in perspective,
+            // as a corner letter's text crosses its sides), and no dashes.
+            g.MarkeraRätVinkel(W, x[v], y[v], x[p], y[p], x[q], y[q], false, QString());
+            ut.SetFontSize(FigurText(W));
+            const double m =
+                RiktningMellan(Riktning(x[v], y[v], x[p], y[p], true), Riktning(x[v], y[v], x[q], y[q], true));
+            const double t = 800.0 * W / 9000, b = ut.TextWidth(text), h = ut.TextHeight(text);
+            const Etikettruta önskad{x[v] + t * std::cos(m) - b / 2, y[v] - t * std::sin(m) - h / 2, b, h};
+            const auto nära = [&](const Etikettruta& r) {
+                if (std::hypot(r.MittX() - x[v], r.MittY() - y[v]) < 1.2 * h) return true;
+                for (int n = 1; n <= 87; ++n) {
+                    if (kant[n] != 1 || (n / 10 != v && n % 10 != v)) continue;
+                    if (Korsar(r, x[n / 10], y[n / 10], x[n % 10], y[n % 10])) return false;
+                }
+                return true;
+            };
+            const Etikettruta r = platser.Sök(önskad, 1.5 * W, vidHörnet[v], nära).value_or(önskad);
+            platser.Ta(r);
+            ut.SetCurrentX(r.x);
+            ut.SetCurrentY(r.y);
+            SkrivOpak(ut, text);
+        }
         else if (slag == u'V' || slag == u'v')
             g.MarkeraVinkel(W, x[p], y[p], x[v], y[v], x[q], y[q], false, text, 0);
     }
@@ -259,13 +334,104 @@ void frmUTVolymKroppar::Cylinder(double BreddIn, double DiameterIn, double Höjd
     ut.Line(T1[0], T1[1], T2[0], T2[1]);
     ut.Line(T1[2], T1[3], T2[2], T2[3]);
 
+    // The height starts at the top end's centre, or for a slant of 10
+    // degrees or more at the top corner above the bottom end.
+    const auto Höjdstart = [&] {
+        if (std::fabs(static_cast<float>(L)) >= GraderTillRad(10))
+            return L >= 0 ? std::pair{Px[2], Py[2]} : std::pair{Px[1], Py[1]};
+        return std::pair{(Px[2] + Px[1]) / 2, (Py[2] + Py[1]) / 2};
+    };
     const auto Mitt = [&](const QString& text, double mx, double my) {
         if (text.isEmpty()) return;
         Centrera(ut, text, mx, my);
         SkrivOpak(ut, text);
     };
-    Mitt(SidText14In, (Px[1] + Px[4]) / 2, (Py[1] + Py[4]) / 2);
-    Mitt(SidText23In, (Px[2] + Px[3]) / 2, (Py[2] + Py[3]) / 2);
+    // A side's text on the middle of the side as drawn, the common tangent
+    // nearer the middle of P1-P4 (or P2-P3); on a slanting, turned
+    // cylinder the tangent points lie off the axes' ends.
+    const double s1x = (T1[0] + T2[0]) / 2.0, s1y = (T1[1] + T2[1]) / 2.0;
+    const double s2x = (T1[2] + T2[2]) / 2.0, s2y = (T1[3] + T2[3]) / 2.0;
+    const bool förstaÄr14 = std::hypot(s1x - (Px[1] + Px[4]) / 2, s1y - (Py[1] + Py[4]) / 2) <=
+                            std::hypot(s2x - (Px[1] + Px[4]) / 2, s2y - (Py[1] + Py[4]) / 2);
+    const double m14x = förstaÄr14 ? s1x : s2x, m14y = förstaÄr14 ? s1y : s2y;
+    const double m23x = förstaÄr14 ? s2x : s1x, m23y = förstaÄr14 ? s2y : s1y;
+
+    // With texts on the diameters or the height, which would stand on dashed
+    // lines, every text goes where a placer holding the rims, the sides,
+    // the diameters and the height with its right-angle mark finds it free:
+    // a side's text on its side, as near its middle as is free; a diameter's
+    // or the height's text at the free place nearest the middle of its line,
+    // in smaller type, down to seven tenths, when the full size finds no
+    // place within four tenths of the square, and farther only when nothing
+    // nearer is free.
+    const bool egenHöjdtext = RitaHöjdIn && !HöjdTextIn.isEmpty();
+    const bool placera = !DiagonalTextUppeIn.isEmpty() || !DiagonalTextNereIn.isEmpty() || egenHöjdtext;
+    using namespace volymkroppar_intern;
+    Etikettplatser platser(X0, Y0, W);
+    const double luft = 0.5 * tjock * ut.TwipsPerPunkt() + 0.1 * ut.TextHeight(QStringLiteral("X"));
+    const Ellipsaxel topp(Px[1], Py[1], Px[2], Py[2], oTopp), botten(Px[3], Py[3], Px[4], Py[4], oBotten);
+    int sida14 = -1, sida23 = -1;
+    double hx = 0, hy = 0;
+    if (placera) {
+        platser.SättLuft(luft);
+        platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+        LäggRand(platser, topp);
+        LäggRand(platser, botten);
+        const int s1 = platser.Linje(T1[0], T1[1], T2[0], T2[1]);
+        const int s2 = platser.Linje(T1[2], T1[3], T2[2], T2[3]);
+        sida14 = förstaÄr14 ? s1 : s2;
+        sida23 = förstaÄr14 ? s2 : s1;
+        if (DiagonalUppeIn) platser.Linje(Px[1], Py[1], Px[2], Py[2]);
+        if (DiagonalNereIn) platser.Linje(Px[3], Py[3], Px[4], Py[4]);
+        if (RitaHöjdIn) {
+            const auto [sx, sy] = Höjdstart();
+            const double dx = Px[4] - Px[3], dy = Py[4] - Py[3], l2 = dx * dx + dy * dy;
+            const double t = l2 > 0 ? ((sx - Px[3]) * dx + (sy - Py[3]) * dy) / l2 : 0;
+            const double fx = Px[3] + t * dx, fy = Py[3] + t * dy;
+            platser.Linje(sx, sy, fx, fy);
+            // A foot beyond the bottom diameter: its line is dashed on to it.
+            if (t < 0 || t > 1) {
+                platser.Linje(fx, fy, Px[3], Py[3]);
+                platser.Linje(fx, fy, Px[4], Py[4]);
+            }
+            // The right-angle mark at the foot.
+            const double hake = 0.04 * W;
+            platser.Ta({fx - hake, fy - hake, 2 * hake, 2 * hake});
+            hx = (sx + fx) / 2;
+            hy = (sy + fy) / 2;
+        }
+    }
+    // A side's text: the middle of the side, or the free place on the side
+    // nearest it (from a sixth to five sixths of the way), or else the free
+    // place nearest the middle off the side.
+    const auto påSidan = [&](const QString& text, double mx, double my, int nummer, double ax, double ay, double bx,
+                             double by) {
+        if (text.isEmpty()) return;
+        if (!placera) {
+            Mitt(text, mx, my);
+            return;
+        }
+        const double b = ut.TextWidth(text), h = ut.TextHeight(text);
+        std::optional<Etikettruta> plats;
+        for (int i = 0; i <= 20 && !plats; ++i) {
+            const double t = 0.5 + (i % 2 == 0 ? 1 : -1) * ((i + 1) / 2) / 30.0;
+            const Etikettruta r = Centrerad(ax + t * (bx - ax), ay + t * (by - ay), b, h);
+            if (platser.Fri(r, {nummer})) plats = r;
+        }
+        // A height drawn from a top corner runs along the side: the text
+        // then goes beside the side, off it.
+        const Etikettruta mitten = Centrerad(mx, my, b, h);
+        if (!plats) plats = platser.Sök(mitten, 0.4 * W).value_or(mitten);
+        platser.Ta(*plats);
+        Mitt(text, plats->MittX(), plats->MittY());
+    };
+    if (förstaÄr14) {
+        påSidan(SidText14In, m14x, m14y, sida14, T1[0], T1[1], T2[0], T2[1]);
+        påSidan(SidText23In, m23x, m23y, sida23, T1[2], T1[3], T2[2], T2[3]);
+    } else {
+        påSidan(SidText14In, m14x, m14y, sida14, T1[2], T1[3], T2[2], T2[3]);
+        påSidan(SidText23In, m23x, m23y, sida23, T1[0], T1[1], T2[0], T2[1]);
+    }
 
     if (DiagonalUppeIn) {
         ut.SetDrawWidth(tjock);
@@ -279,8 +445,27 @@ void frmUTVolymKroppar::Cylinder(double BreddIn, double DiameterIn, double Höjd
         g.StreckaLinje(Px[3], Py[3], Px[4], Py[4], tjock);
         ut.SetDrawStyle(Linjestil::Heldragen);
     }
-    Mitt(DiagonalTextUppeIn, (Px[2] + Px[1]) / 2, (Py[2] + Py[1]) / 2);
-    Mitt(DiagonalTextNereIn, (Px[4] + Px[3]) / 2, (Py[4] + Py[3]) / 2);
+    if (placera) {
+        const double storlek = ut.FontSize();
+        const auto skriv = [&](const QString& text, double mx, double my) {
+            if (text.isEmpty()) return;
+            for (const double s : {1.0, 0.9, 0.8, 0.7}) {
+                ut.SetFontSize(storlek * s);
+                const Etikettruta önskad = Centrerad(mx, my, ut.TextWidth(text), ut.TextHeight(text));
+                std::optional<Etikettruta> r = platser.Sök(önskad, 0.4 * W);
+                if (!r && s > 0.75) continue;
+                if (!r) r = platser.Sök(önskad, 1.5 * W);
+                const Etikettruta plats = r.value_or(önskad);
+                platser.Ta(plats);
+                Mitt(text, plats.MittX(), plats.MittY());
+                break;
+            }
+            ut.SetFontSize(storlek);
+        };
+        skriv(DiagonalTextUppeIn, topp.mx, topp.my);
+        skriv(DiagonalTextNereIn, botten.mx, botten.my);
+        if (egenHöjdtext) skriv(HöjdTextIn, hx, hy);
+    }
 
     const Heltal kryss = CInt(0.01 * W);
     const auto Radie = [&](double mx, double my, int till) {
@@ -297,12 +482,8 @@ void frmUTVolymKroppar::Cylinder(double BreddIn, double DiameterIn, double Höjd
 
     ut.SetDrawWidth(tjock);
     if (RitaHöjdIn) {
-        double sx = (Px[2] + Px[1]) / 2, sy = (Py[2] + Py[1]) / 2;
-        if (std::fabs(static_cast<float>(L)) >= GraderTillRad(10)) {
-            sx = L >= 0 ? Px[2] : Px[1];
-            sy = L >= 0 ? Py[2] : Py[1];
-        }
-        g.Höjd(W, sx, sy, Px[3], Py[3], Px[4], Py[4], true, QStringLiteral(" "), HöjdTextIn, 0, 0);
+        const auto [sx, sy] = Höjdstart();
+        g.Höjd(W, sx, sy, Px[3], Py[3], Px[4], Py[4], true, QStringLiteral(" "), QString(), 0, 0);
     }
     if (!TextIHörnetIn.isEmpty()) {
         ut.SetCurrentX(X0 + W - 1.1 * ut.TextWidth(TextIHörnetIn));

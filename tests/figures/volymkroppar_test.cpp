@@ -9,6 +9,7 @@
 
 #include "core/fel.h"
 #include "core/geometri.h"
+#include "core/txt.h"
 
 #include "geometrigranskning.h"
 
@@ -16,6 +17,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace zok {
 namespace {
@@ -152,29 +154,179 @@ TEST_F(Volymkroppar, RutklossensRäknadeFall) {
     const Pkt längd = Mitt(TexterMed(QStringLiteral("5 m"))[0]);
     EXPECT_NEAR(längd.x, (400 + 6772) / 2.0, 1e-3);
     EXPECT_NEAR(längd.y, 1828, 1e-3);
+    // The depth text beside the top face's left depth edge, from (400, 1828)
+    // to (3777, 1000), above it near its middle (2088.5, 1414).
     const Pkt djup = Mitt(TexterMed(QStringLiteral("3 m"))[0]);
-    EXPECT_NEAR(djup.x, (6772 + 7600) / 2.0, 1e-3);
-    EXPECT_NEAR(djup.y, (1828 + 1000) / 2.0, 1e-3);
+    EXPECT_LT(djup.y, 1828 - (djup.x - 400) * 828 / 3377.0);
+    EXPECT_LT(std::hypot(djup.x - 2088.5, djup.y - 1414), 8000 / 350.0 * 23);
     EXPECT_TRUE(yta.FontTransparent());
     PositionTillbaka(0, 0);
 
     // The same block on the projector's tall page, its bottom at 20000
     // twips: the front face's top and bottom sum beyond 32767, and the
-    // texts still stand at the middles of their edges, 12000 lower.
+    // texts still stand where they stood, 12000 lower.
     Börja(0, 12000);
     k.RutKloss(8000, 5, 4, 3, 1, QStringLiteral("5 m"), QStringLiteral("4 m"), QStringLiteral("3 m"));
     const Pkt höjdLågt = Mitt(TexterMed(QStringLiteral("4 m"))[0]);
     EXPECT_NEAR(höjdLågt.x, 6772, 1e-3);
     EXPECT_NEAR(höjdLågt.y, 12000 + (1828 + 7000) / 2.0, 1e-3);
     const Pkt djupLågt = Mitt(TexterMed(QStringLiteral("3 m"))[0]);
-    EXPECT_NEAR(djupLågt.x, (6772 + 7600) / 2.0, 1e-3);
-    EXPECT_NEAR(djupLågt.y, 12000 + (1828 + 1000) / 2.0, 1e-3);
+    EXPECT_NEAR(djupLågt.x, djup.x, 1e-3);
+    EXPECT_NEAR(djupLågt.y, 12000 + djup.y, 1e-3);
     PositionTillbaka(0, 12000);
 
     Börja(0, 0);
     k.RutKloss(8000, 5, 4, 3, 7);
     EXPECT_TRUE(yta.Logg().empty());
     EXPECT_THROW(k.RutKloss(8000, 0, 4, 3, 1), DivisionMedNoll);
+}
+
+// The solids' texts read back from the recorded lines: a text's box (the
+// recording metrics) crosses no line but the one through its middle and
+// those ending near it, and no text's box covers another's.
+namespace {
+
+struct Textruta {
+    QString text;
+    double x0, y0, x1, y1;
+};
+
+std::vector<Textruta> Textrutor(const std::vector<Ritning>& logg) {
+    std::vector<Textruta> r;
+    for (const Ritning& d : logg)
+        if (d.slag == Ritslag::Text && !d.text.trimmed().isEmpty()) {
+            const double b = d.text.size() * d.läge.storlek * 10.0, h = d.läge.storlek * 23.0;
+            r.push_back({d.text.trimmed(), d.x1, d.y1, d.x1 + b, d.y1 + h});
+        }
+    return r;
+}
+
+// Whether the segment runs through the box's inside (Liang-Barsky).
+bool GenomRutan(const Textruta& t, const Ritning& d) {
+    double a = 0, b = 1;
+    const double dx = d.x2 - d.x1, dy = d.y2 - d.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {d.x1 - t.x0, t.x1 - d.x1, d.y1 - t.y0, t.y1 - d.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double v = q[i] / p[i];
+        if (p[i] < 0) a = std::max(a, v);
+        else b = std::min(b, v);
+        if (a >= b) return false;
+    }
+    return b > a;
+}
+
+// The first text (of those named, or any) struck by a line that neither
+// runs through its middle nor ends near it, or that covers another text;
+// empty when there is none.
+std::string TextFel(const std::vector<Ritning>& logg, const std::vector<Ritning>& linjer,
+                    const std::set<QString>& bara = {}) {
+    const std::vector<Textruta> rutor = Textrutor(logg);
+    for (std::size_t i = 0; i < rutor.size(); ++i) {
+        const Textruta& t = rutor[i];
+        if (!bara.empty() && !bara.count(t.text)) continue;
+        const double mx = (t.x0 + t.x1) / 2, my = (t.y0 + t.y1) / 2;
+        for (const Ritning& d : linjer) {
+            if (!GenomRutan(t, d)) continue;
+            const double l = Längd(d);
+            // The side a length is written on passes through its middle; a
+            // line ending within one and a half heights of the middle is a
+            // side at the corner the text stands by.
+            const double h = t.y1 - t.y0;
+            if (l > 0 && AvståndTillLinje(d, mx, my) < 1 && l > h) continue;
+            if (l > h && std::min(std::hypot(d.x1 - mx, d.y1 - my), std::hypot(d.x2 - mx, d.y2 - my)) < 1.5 * h)
+                continue;
+            return t.text.toStdString() + " korsas av " + std::to_string(d.x1) + "," + std::to_string(d.y1);
+        }
+        for (std::size_t j = 0; j < rutor.size(); ++j) {
+            const Textruta& u = rutor[j];
+            if (j == i || (j > i && bara.empty())) continue;
+            if (t.x0 < u.x1 && u.x0 < t.x1 && t.y0 < u.y1 && u.y0 < t.y1)
+                return t.text.toStdString() + " över " + u.text.toStdString();
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST_F(Volymkroppar, RutklossensDjuptextBredvidKlossen) {
+    // Blocks whose narrow faces are ruled closer than a text's height; the
+    // depth text stands clear of every ruling line in every view.
+    struct Fall {
+        double L, H, D;
+    };
+    for (const double W : {2700.0, 8700.0})
+        for (const Fall f : {Fall{5, 4, 3}, Fall{8, 7, 11}, Fall{3, 12, 3}, Fall{12, 3, 12}, Fall{9, 9, 9}})
+            for (int vy = 1; vy <= 4; ++vy) {
+                Börja(0, 0);
+                k.RutKloss(W, f.L, f.H, f.D, vy, {}, {}, QStringLiteral("11 m"));
+                SCOPED_TRACE(testing::Message() << W << " " << f.L << "x" << f.H << "x" << f.D << " vy " << vy);
+                EXPECT_EQ(TextFel(yta.Logg(), Linjer()), "");
+                const Textruta t = Textrutor(yta.Logg()).at(0);
+                EXPECT_TRUE(t.x0 >= 0 && t.y0 >= 0 && t.x1 <= W && t.y1 <= W);
+            }
+}
+
+TEST_F(Volymkroppar, CylinderTexterPåFriPlats) {
+    // The test figure's texts on cylinders with small, narrow ends: the
+    // diameters' and the height's texts cross no line, a side's text only
+    // its side through its middle, and no text covers another.
+    struct Fall {
+        double D, H, L, V;
+    };
+    for (const double W : {2700.0, 4200.0})
+        for (const Fall f : {Fall{5, 15, 0, 0}, Fall{5, 15, 25, 60}, Fall{15, 5, -20, -80}, Fall{8, 12, 30, 90},
+                             Fall{10, 10, -30, 30}, Fall{6, 14, 12, -45}}) {
+            Börja(0, 0);
+            k.Cylinder(W, f.D, f.H, f.L, 20, 80, f.V, QStringLiteral(" Sida 1 "), QStringLiteral(" Sida 2 "), true,
+                       true, QStringLiteral(" Diagonal uppe "), QStringLiteral(" Diagonal nere "), true,
+                       QString::fromUtf8(" Höjden "));
+            SCOPED_TRACE(testing::Message() << W << " D " << f.D << " H " << f.H << " L " << f.L << " V " << f.V);
+            EXPECT_EQ(TextFel(yta.Logg(), Linjer()), "");
+            EXPECT_EQ(Textrutor(yta.Logg()).size(), 5u);
+        }
+}
+
+TEST_F(Volymkroppar, KonensDiameterOchHöjdtextPåFriPlats) {
+    // Narrow bases seen nearly edge on and turned: the diameter's and the
+    // height's texts cross no line and not each other.
+    struct Fall {
+        double D, H, S, U, V;
+    };
+    for (const double W : {2700.0, 4200.0})
+        for (const Fall f : {Fall{7, 11, 40, 5, 100}, Fall{13, 7, -120, -10, -60}, Fall{14, 8, 90, 3, 150},
+                             Fall{5, 13, -30, 8, 80}, Fall{10, 9, 150, -35, -170}}) {
+            Börja(0, 0);
+            k.Kon(W, f.D, f.H, f.S, f.U, 80, f.V, true, Txt(static_cast<int>(f.D), " cm "), true,
+                  Txt(static_cast<int>(f.H), " cm"));
+            SCOPED_TRACE(testing::Message() << W << " D " << f.D << " H " << f.H << " S " << f.S << " U " << f.U
+                                            << " V " << f.V);
+            EXPECT_EQ(TextFel(yta.Logg(), Linjer()), "");
+            EXPECT_EQ(Textrutor(yta.Logg()).size(), 2u);
+        }
+}
+
+TEST_F(Volymkroppar, RätblocketsVinkeltexterPåFriPlats) {
+    // The test cuboid's labels on small cuboids with a short depth edge,
+    // turned all round: the right angles' texts at the two ends of edge 48
+    // cross no line and cover no other text.
+    const auto T = [](const char* t) { return QString::fromUtf8(t); };
+    for (const double W : {2700.0, 4200.0})
+        for (const auto& [b, h, d] : {std::tuple{7, 7, 3}, {3, 7, 3}, {5, 4, 3}, {7, 3, 5}})
+            for (int r = -180; r <= 180; r += 15) {
+                Börja(0, 0);
+                k.Rätblock(W, b, h, d, 10, 20, 40, true, r, T("A"), T("B"), T("C"), T("D"), T("E"), T("F"), T("G"),
+                           T("H"), Txt(b, " cm "), {}, {}, Txt(h, " cm "), {}, {}, {}, Txt(d, " cm "), {}, {}, {}, {},
+                           {}, {}, {}, T("d47 x "), T("d17 y "), T(" "), {}, {}, {}, T("r487 här "),
+                           T("r147 90° "), {}, QString());
+                SCOPED_TRACE(testing::Message() << W << " " << b << "x" << h << "x" << d << " r " << r);
+                EXPECT_EQ(TextFel(yta.Logg(), Linjer(), {T("här"), T("90°")}), "");
+            }
 }
 
 TEST_F(Volymkroppar, KonensRäknadeFall) {

@@ -342,12 +342,6 @@ bool Undantas(int moment, int nr, char bild) {
         // The tree diagram test, reached by no exercise number: up to four
         // levels of three branches, 81 leaves, every branch named.
         {50, 99, "f", "figurprov: upp till 81 löv, varje gren namngiven, i en ruta (46 av 100 frön)"},
-        // The solids' test figures, reached by no exercise number: every
-        // corner, edge, diagonal and angle of a small solid named at once;
-        // the rule reports what it cannot place.
-        {31, 52, "f", "figurprov: \"Diagonal uppe\" och \"Diagonal nere\" längre än diagonalen i sin ellips, ellipsens rand korsar dem (86 av 100 frön)"},
-        {31, 54, "f", "figurprov: diametertexten vid två tredjedelar av diametern korsas av en liten basellips rand (10 av 100 frön)"},
-        {31, 55, "f", "figurprov: kanttexten mitt på kanten mellan två rutade sidor korsas av grannlinjen på en smal sida (10 av 100 frön)"},
         // Open: the labels below still fail and are left for the next round.
         {28, 77, "f", "öppet: regeln ställer två längder kant i kant (bläcken två blanksteg isär), som läses som en etikett, som en sida korsar (2 av 100 frön)"},
     };
