@@ -338,9 +338,11 @@ bool Undantas(int moment, int nr, char bild) {
         // The printer's type test, reached by no exercise number: the sizes 3
         // to 20 points are printed as they are, not scaled to the square.
         {8, 32, "f", "figurprov: raderna i 3 till 20 punkter oskalade, högre och bredare än en smal ruta (67 av 100 frön)"},
-        // The tree diagram test, reached by no exercise number: up to four
-        // levels of three branches, 81 leaves, every branch named.
-        {50, 99, "f", "figurprov: upp till 81 löv, varje gren namngiven, i en ruta (46 av 100 frön)"},
+        // The tree diagram test, reached by no exercise number: a crowded
+        // level is set smaller down to 3 points; four levels of three
+        // branches, 81 leaves, in the narrow square leave 30 twips a leaf,
+        // narrower than "fl" or a fraction in 3 points.
+        {50, 99, "f", "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips per löv, smalare än ett grennamn i 3 punkter (4 av 400 frön)"},
         // The circle test figure, reached by no exercise number: a central
         // and an inscribed angle drawn over one another on the same arc.
         {30, 41, "f", "figurprov: \"Medelpunktsv.\" mellan randvinkelns och medelpunktsvinkelns ben (67 av 100 frön)"},
