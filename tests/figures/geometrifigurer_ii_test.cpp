@@ -247,7 +247,12 @@ TEST_F(FigurerII, VinkelnsSpetsBågeOchFälttext) {
         };
         EXPECT_TRUE(inne(BågMitt(Av(Ritslag::Cirkel), Q))) << V << " " << T;
         EXPECT_TRUE(inne(Mitt(TexterMed(QStringLiteral("v"))[0]))) << V << " " << T;
-        EXPECT_TRUE(inne(Mitt(TexterMed(QStringLiteral("F"))[0]))) << V << " " << T;
+        // The field text too, or, where past the vertex lies outside the
+        // square, inside the square outside the rays' narrow angle.
+        const Pkt F = Mitt(TexterMed(QStringLiteral("F"))[0]);
+        EXPECT_TRUE(inne(F) || (V > 180 && !InomVinkeln(Q, P, R, F) && F.x > 1000 && F.x < 10000 && F.y > 1000 &&
+                                F.y < 10000))
+            << V << " " << T;
         if (V <= 90) {
             EXPECT_NEAR(Avst(Q, C), 4050, 0.1);
         }
@@ -263,6 +268,27 @@ TEST_F(FigurerII, VinkelnsSpetsBågeOchFälttext) {
     EXPECT_NEAR(l[0].x2, 450, 0.01);
     EXPECT_NEAR(l[0].y2, 4500, 0.01);
     EXPECT_NEAR(l[1].y2, 8550, 0.01);
+}
+
+// A reflex angle whose vertex lies near the square's edge writes its field
+// text past the vertex: it is held inside the square (seen on the narrow
+// squares of the angle test bench, 265 and 270 degrees).
+TEST_F(FigurerII, VinkelnsFälttextStannarIRutan) {
+    const QString text = QString::fromUtf8("Fälttexten");
+    const double fall[][3] = {{270, 81, 2700}, {265, 22, 2700}, {270, 81, 8700}, {250, -100, 4200}, {300, 45, 2700}};
+    for (const auto& f : fall) {
+        const double W = f[2];
+        Börja(1000, 1000);
+        G().Vinkel(W, f[0], f[1], true, QStringLiteral("v"), text, QStringLiteral("A"), QStringLiteral("B"),
+                   QStringLiteral("C"));
+        const auto t = TexterMed(text);
+        ASSERT_EQ(t.size(), 1u);
+        const double b = yta.TextWidth(text), h = yta.TextHeight(text);
+        EXPECT_GE(t[0].x1, 1000 - 0.5) << f[0] << " " << f[1];
+        EXPECT_GE(t[0].y1, 1000 - 0.5) << f[0] << " " << f[1];
+        EXPECT_LE(t[0].x1 + b, 1000 + W + 0.5) << f[0] << " " << f[1];
+        EXPECT_LE(t[0].y1 + h, 1000 + W + 0.5) << f[0] << " " << f[1];
+    }
 }
 
 TEST_F(FigurerII, VinkelnsTextSkrivsEnGångMedBådeBågeOchHake) {

@@ -333,7 +333,7 @@ bool Undantas(int moment, int nr, char bild) {
         {29, 47, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
         {29, 48, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
         {29, 50, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
-        {29, 51, "f", "figurprov: fälttexten står där anroparen lägger den"},
+        {29, 51, "f", "figurprov: i en vinkel på 11 till 18° ryms \"Fälttexten\" inte mellan benen inom rutan, ett ben korsar den (6 av 400 frön)"},
         {29, 54, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
         // The printer's type test, reached by no exercise number: the sizes 3
         // to 20 points are printed as they are, not scaled to the square.
