@@ -62,6 +62,13 @@ void frmUTGeometri::Vinkel(double BreddIn, double VinkelIn, double RoteraIn, boo
     ut.SetDrawWidth(Textstorlek(W, 2));
     ut.Line(P.x, P.y, Q.x, Q.y);
     ut.LineTill(R.x, R.y);
+    // The angle's text, the field text and the points' names keep clear of
+    // the rays, the arc, the hook and each other.
+    Etikettplatser platser(X0, Y0, W);
+    platser.SättLuft(Etikettluft(ut));
+    const MedEtikettplatser lånade(*this, platser);
+    platser.Linje(P.x, P.y, Q.x, Q.y);
+    platser.Linje(Q.x, Q.y, R.x, R.y);
 
     // The marked side opens towards the centre, or away from it for an
     // angle over 180 degrees; its bisector is named, so a straight angle
@@ -121,15 +128,16 @@ void frmUTGeometri::Vinkel(double BreddIn, double VinkelIn, double RoteraIn, boo
             fy = plats ? plats->MittY() : std::max(Y0 + hF / 2, std::min(fy, Y0 + W - hF / 2));
         }
         Centrera(ut, FälttextIn, fx, fy);
+        platser.Ta({ut.CurrentX(), ut.CurrentY(), wF, hF});
         ut.Print(FälttextIn);
     }
-    // The rays' ends and the vertex lie near the square's edges: their
-    // labels are held inside it.
-    EtikettIRutan(ut, ÖvreBetIn, cx, cy, aP, L, 0.8, X0, Y0, W);
-    EtikettIRutan(ut, SpetsBetIn, cx, cy, aQ, rQ, 0.7, X0, Y0, W);
-    EtikettIRutan(ut, UndreBetIn, cx, cy, aR, L, 0.8, X0, Y0, W);
     // The arc has written the angle's text already.
     if (RätVinkelHakeIn) MarkeraRätVinkel(W, Q.x, Q.y, P.x, P.y, R.x, R.y, true, BågeIn ? QString() : VinkelTextIn);
+    // The rays' ends and the vertex lie near the square's edges: their
+    // labels are held inside it.
+    EtikettIRutan(ut, ÖvreBetIn, cx, cy, aP, L, 0.8, X0, Y0, W, &platser);
+    EtikettIRutan(ut, SpetsBetIn, cx, cy, aQ, rQ, 0.7, X0, Y0, W, &platser);
+    EtikettIRutan(ut, UndreBetIn, cx, cy, aR, L, 0.8, X0, Y0, W, &platser);
     ut.SetCurrentX(X0);
     ut.SetCurrentY(Y0);
 }

@@ -246,13 +246,15 @@ TEST_F(FigurerII, VinkelnsSpetsBågeOchFälttext) {
             return V < 180 ? iSmå : !iSmå && Framåt(Q, mot, q) > 0;
         };
         EXPECT_TRUE(inne(BågMitt(Av(Ritslag::Cirkel), Q))) << V << " " << T;
-        EXPECT_TRUE(inne(Mitt(TexterMed(QStringLiteral("v"))[0]))) << V << " " << T;
-        // The field text too, or, where past the vertex lies outside the
-        // square, inside the square outside the rays' narrow angle.
-        const Pkt F = Mitt(TexterMed(QStringLiteral("F"))[0]);
-        EXPECT_TRUE(inne(F) || (V > 180 && !InomVinkeln(Q, P, R, F) && F.x > 1000 && F.x < 10000 && F.y > 1000 &&
-                                F.y < 10000))
-            << V << " " << T;
+        // The angle's text and the field text too, or, where past the vertex
+        // lies outside the square, inside the square outside the rays'
+        // narrow angle.
+        for (const char* t : {"v", "F"}) {
+            const Pkt m = Mitt(TexterMed(QString::fromLatin1(t))[0]);
+            EXPECT_TRUE(inne(m) || (V > 180 && !InomVinkeln(Q, P, R, m) && m.x > 1000 && m.x < 10000 && m.y > 1000 &&
+                                    m.y < 10000))
+                << t << " " << V << " " << T;
+        }
         if (V <= 90) {
             EXPECT_NEAR(Avst(Q, C), 4050, 0.1);
         }

@@ -328,13 +328,8 @@ struct Undantag {
 };
 bool Undantas(int moment, int nr, char bild) {
     static const std::vector<Undantag> lista = {
-        // The figure test benches: every part of a random figure named at
-        // once, the field text placed by the bench's caller.
-        {29, 47, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
-        {29, 48, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
-        {29, 50, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
+        // The angle test bench: its field text in a random angle.
         {29, 51, "f", "figurprov: i en vinkel på 11 till 18° ryms \"Fälttexten\" inte mellan benen inom rutan, ett ben korsar den (6 av 400 frön)"},
-        {29, 54, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
         // The printer's type test, reached by no exercise number: the sizes 3
         // to 20 points are printed as they are, not scaled to the square.
         {8, 32, "f", "figurprov: raderna i 3 till 20 punkter oskalade, högre och bredare än en smal ruta (67 av 100 frön)"},
