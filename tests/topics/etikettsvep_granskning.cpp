@@ -330,9 +330,6 @@ bool Undantas(int moment, int nr, char bild) {
     static const std::vector<Undantag> lista = {
         // The angle test bench: its field text in a random angle.
         {29, 51, "f", "figurprov: i en vinkel på 11 till 18° ryms \"Fälttexten\" inte mellan benen inom rutan, ett ben korsar den (6 av 400 frön)"},
-        // The printer's type test, reached by no exercise number: the sizes 3
-        // to 20 points are printed as they are, not scaled to the square.
-        {8, 32, "f", "figurprov: raderna i 3 till 20 punkter oskalade, högre och bredare än en smal ruta (67 av 100 frön)"},
         // The tree diagram test, reached by no exercise number: a crowded
         // level is set smaller down to 3 points; four levels of three
         // branches, 81 leaves, in the narrow square leave 30 twips a leaf,
