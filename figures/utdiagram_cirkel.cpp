@@ -723,7 +723,7 @@ void frmUtDiagram::Träddiagram(double BreddIn, double AntalNivåerIn, const QSt
         // The box of a text at scale s (a bottom text under the end texts).
         const auto ruta = [&](const Trädtext& t, double s) {
             double mx = t.mx, my = t.my;
-            if (t.slag == Slag::Nertill) my = Y[L] + s * (ändhalv + t.halv + 0.2 * t.radhöjd);
+            if (t.slag == Slag::Nertill) my = Y[L] + s * (ändhalv + t.halv + 0.4 * t.radhöjd);
             if (t.slag == Slag::Gren && längs > 0) {
                 mx = t.xp + längs * (t.xe - t.xp);
                 my = Y[l - 1] + längs * (Y[l] - Y[l - 1]);
@@ -757,8 +757,10 @@ void frmUtDiagram::Träddiagram(double BreddIn, double AntalNivåerIn, const QSt
                 const Etikettruta vid{r.x - luft, r.y - luft, r.b + 2 * luft, r.h + 2 * luft};
                 for (const Gren& g : allaGrenar)
                     if (!egen(t, g, r, s) && Korsar(vid, g.x1, g.y1, g.x2, g.y2)) return false;
-                const double mellan = 0.1 * s * t.radhöjd;
-                const Etikettruta med{r.x - mellan, r.y - mellan, r.b + 2 * mellan, r.h + 2 * mellan};
+                // A blank's width between texts side by side, so that two do
+                // not read as one, and a little room above and below.
+                const double bredvid = 0.2 * s * t.radhöjd, över = 0.1 * s * t.radhöjd;
+                const Etikettruta med{r.x - bredvid, r.y - över, r.b + 2 * bredvid, r.h + 2 * över};
                 for (const Etikettruta& o : tagna)
                     if (Överlappar(med, o)) return false;
                 for (const Etikettruta& o : rutor)

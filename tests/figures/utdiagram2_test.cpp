@@ -15,6 +15,7 @@
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
 #include "platform/qtyta.h"
+#include "platform/teckensnitt.h"
 #include "typeset/sidskrivare.h"
 
 #include "diagramyta.h"
@@ -427,6 +428,13 @@ TEST_F(Diagram2, GaussKurvaGrekiskaEtiketter) {
 // --- Probability tree ----------------------------------------------------------
 
 TEST_F(Diagram2, TräddiagramB7000FyraNivåer) {
+    // The paper's metrics: the bench's tree has room for every level at its
+    // size.
+    yta.SättTwipsPerPunkt(kPapperTwipsPerPunkt);
+    yta.SättMätare([](const QString& text, const Ritläge& l) {
+        const Typsnittsmått m = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text);
+        return Textmått{m.bredd, m.höjd()};
+    });
     SättLäge(0, 0);
     D().Träddiagram(7000, 4, QString::fromUtf8("ß1÷3¶£fl£ß1÷3¶£p£").repeated(26), QString::fromUtf8("ß1÷16¶£").repeated(25),
                     2, 2, 2, 2);

@@ -1,5 +1,5 @@
-// The review sheet of the probability topic: the trees with eight and six
-// leaves, the question and answer grids of the two dice and the wheel of
+// The review sheet of the probability topic: the trees with eight, six and
+// nine leaves, the question and answer grids of the two dice and the wheel of
 // fortune, drawn with the real fonts onto build/artefakter/sannolikhet.png.
 
 #include "../granskningsblad.h"
@@ -28,6 +28,8 @@ TEST(Sannolikhetgranskning, Granskningsblad) {
         {3, "f", QStringLiteral("kr£kl"), QStringLiteral("3f kr/kl")},
         {4, "s", QString::fromUtf8("2£2£3@£träff££bom££sax££sten££påse££sax££sten££påse£"), QStringLiteral("4s 2x3")},
         {4, "s", QString::fromUtf8("2£3£2@£1££x££2££träff££bom££träff££bom££träff££bom£"), QStringLiteral("4s 3x2")},
+        {4, "s", QString::fromUtf8("2£3£3@£1££x££2££sax££sten££påse££sax££sten££påse££sax££sten££påse£"),
+         QStringLiteral("4s 3x3")},
         {14, "f", QString(), QStringLiteral("14F")},
         {14, "s", QStringLiteral("7"), QStringLiteral("14s 7")},
         {15, "s", QStringLiteral("1£5"), QString::fromUtf8("15s högst 5")},
