@@ -334,7 +334,7 @@ bool Undantas(int moment, int nr, char bild) {
         // level is set smaller down to 3 points; four levels of three
         // branches, 81 leaves, in the narrow square leave 30 twips a leaf,
         // narrower than "fl" or a fraction in 3 points.
-        {50, 99, "f", "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips per löv, smalare än ett grennamn i 3 punkter (4 av 400 frön)"},
+        {50, 99, "f", "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan (4 av 400 frön)"},
         // The circle test figure, reached by no exercise number: a central
         // and an inscribed angle drawn over one another on the same arc.
         {30, 41, "f", "figurprov: \"Medelpunktsv.\" mellan randvinkelns och medelpunktsvinkelns ben (67 av 100 frön)"},
