@@ -8,6 +8,7 @@
 #include "figures/utlikformighet.h"
 #include "geometrigranskning.h"
 
+#include "core/etikettplats.h"
 #include "core/fel.h"
 #include "core/figurskala.h"
 
@@ -422,6 +423,35 @@ TEST_F(FigurerII, ParallellogramTolvSexEttHundrafemtio) {
     EXPECT_EQ(Av(Ritslag::Linje)[0].läge.linjebredd, Textstorlek(9000, 2));
     EXPECT_FLOAT_EQ(yta.CurrentX(), 1000);
     EXPECT_FLOAT_EQ(yta.CurrentY(), 1000);
+}
+
+// A word in the middle of a quadrilateral whose diagonals cross there is
+// struck by neither diagonal; the crossing's point name stays on the
+// crossing. Read from the surface: the text's cell against the diagonals
+// (the two solid lines from corner to opposite corner).
+TEST_F(FigurerII, MittextenUtanförDiagonalerna) {
+    const QString ord = QStringLiteral("Rektangel");
+    for (const double W : {2700.0, 4200.0, 9000.0})
+        for (const double vrid : {-30.0, -7.0, 6.0, 29.0}) {
+            SCOPED_TRACE(testing::Message() << W << " " << vrid);
+            for (const QString& text : {ord, QStringLiteral("M")}) {
+                Börja(1000, 1000);
+                G().Rektangel(W, 12, 8, vrid, {}, {}, {}, {}, {}, {}, {}, {}, true, false, true, false, {}, {}, text);
+                const auto h = Hörn(Av(Ritslag::Linje));
+                const auto t = TexterMed(text);
+                ASSERT_EQ(t.size(), 1u);
+                const Etikettruta r{t[0].x1, t[0].y1, yta.TextWidth(text), yta.TextHeight(text)};
+                const bool korsad = Korsar(r, h[0].x, h[0].y, h[2].x, h[2].y) || Korsar(r, h[1].x, h[1].y, h[3].x, h[3].y);
+                const Pkt m{r.MittX(), r.MittY()};
+                const Pkt mitt{(h[0].x + h[2].x) / 2, (h[0].y + h[2].y) / 2};
+                if (text == ord) {
+                    EXPECT_FALSE(korsad);
+                    EXPECT_GT(Avst(m, mitt), 1);
+                } else {
+                    EXPECT_LT(Avst(m, mitt), 1);
+                }
+            }
+        }
 }
 
 TEST_F(FigurerII, ParallellogramensSidorOchVinkel) {
