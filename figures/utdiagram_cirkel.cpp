@@ -6,6 +6,7 @@
 
 #include "core/falt.h"
 #include "core/fel.h"
+#include "core/formelkod.h"
 #include "core/figurskala.h"
 #include "core/korvarden.h"
 #include "core/slumptal.h"
@@ -652,31 +653,162 @@ void frmUtDiagram::Träddiagram(double BreddIn, double AntalNivåerIn, const QSt
         if (l < 4) minska();
     }
 
-    // A text centred on (px, py): its first word on an opaque background.
-    const auto centrerat = [&ut](double px, double py, const QString& text) {
-        if (text.isEmpty()) return;
+    // The word a text shows: the first word of its first row.
+    const auto förstaOrdet = [](const QString& text) {
+        if (text.isEmpty()) return QString();
         DelaText(text, 9000);
-        const QString ord = Radbrytning().Rader(1, 1);
-        if (ord.isEmpty()) return;
-        const double bredd = Ordlängd(ord);
-        ut.SetFontTransparent(false);
-        SkrivMärktOrd(ut, px - bredd / 2, py - ut.TextHeight(ord) / 2, ord);
+        return Radbrytning().Rader(1, 1);
     };
-    // The window's own "H" (8-point MS Sans Serif) sets the bottom row's distance.
-    constexpr double kFönstretsH = 195;
-    for (int l = 1; l <= 4; ++l) {
-        if (l == 2 ? L >= 2 : l >= 3) ut.SetFontSize(0.8 * ut.FontSize());
-        if (l > L) continue;
+    // Every branch drawn, level by level, as the strokes the texts keep off.
+    struct Gren {
+        double x1, y1, x2, y2;
+        int l;
+        std::size_t k;   // 1-based within its level
+    };
+    std::vector<Gren> allaGrenar;
+    for (int l = 1; l <= L; ++l)
+        for (std::size_t k = 1; k <= x[static_cast<std::size_t>(l)].size(); ++k)
+            allaGrenar.push_back({static_cast<double>(förälder(l, k)), static_cast<double>(Y[l - 1]),
+                                  static_cast<double>(x[static_cast<std::size_t>(l)][k - 1]),
+                                  static_cast<double>(Y[l]), l, k});
+    const double halvPenna = 0.5 * std::max(1, ut.DrawWidth()) * ut.TwipsPerPunkt();
+
+    // A text of the tree: its word, its middle, and its box at the level's
+    // size (a fraction's numerator and denominator reach most of a row
+    // above and below its middle).
+    enum class Slag { Gren, Ände, Nertill };
+    struct Trädtext {
+        QString ord;
+        double mx, my, bredd, halv;
+        Slag slag;
+        std::size_t k;
+        double radhöjd;
+        double xp, xe;   // the branch's ends
+    };
+    std::vector<Etikettruta> tagna;   // the boxes of the levels written
+    constexpr double kMinsta = 3;     // points: the smallest type a crowded level is set in
+    const double rutaX1 = x0 + B, rutaY1 = y0 + B;
+
+    // Each level is set at its size, or smaller where its texts would cover
+    // one another, a branch they do not name, the texts of the level above
+    // or leave the square: the largest scale, down to kMinsta points, at
+    // which every text of the level stands clear, its middle where the
+    // size leaves it (a label on its branch three fifths of the way down, on
+    // the last of four levels nearer its end beside the branch, an end text
+    // on its node, a bottom text just under its end text).
+    const auto sättNivå = [&](int l, double storlek) {
+        ut.SetFontSize(storlek);
         const auto& nivå = x[static_cast<std::size_t>(l)];
+        std::vector<Trädtext> texter;
         for (std::size_t k = 1; k <= nivå.size(); ++k) {
             const double xp = förälder(l, k), xe = nivå[k - 1];
+            const auto mät = [&](const QString& text, double mx, double my, Slag slag) {
+                const QString ord = förstaOrdet(text);
+                if (ord.isEmpty()) return;
+                const double h = ut.TextHeight(ord);
+                const double halv = ord.contains(fk::BråkStart) ? 0.85 * h + 12 : h / 2;
+                texter.push_back({ord, mx, my, static_cast<double>(Ordlängd(ord)), halv, slag, k, h, xp, xe});
+            };
             const double lx = l == 4 ? CInt(0.75 * xe + xp / 4) : CInt(0.6 * xe + 0.4 * xp);
-            centrerat(lx, CInt(0.6 * Y[l] + 0.4 * Y[l - 1]), fält[bas[l] + 2 * static_cast<long>(k) - 1]);
-            centrerat(xe, Y[l], fält[bas[l] + 2 * static_cast<long>(k)]);
-            if (l == L && L >= 2 && !NertillIn.isEmpty())
-                centrerat(xe, CInt(Y[L] + (L == 2 ? 3 : 2) * kFönstretsH), nertill[static_cast<long>(k)]);
+            mät(fält[bas[l] + 2 * static_cast<long>(k) - 1], lx, CInt(0.6 * Y[l] + 0.4 * Y[l - 1]), Slag::Gren);
+            mät(fält[bas[l] + 2 * static_cast<long>(k)], xe, Y[l], Slag::Ände);
+            if (l == L && L >= 2 && !NertillIn.isEmpty()) mät(nertill[static_cast<long>(k)], xe, Y[L], Slag::Nertill);
         }
+        // How far down its branch a label stands: 0 at its usual place, else
+        // that share of the way from the parent.
+        double längs = 0;
+        double ändhalv = 0;
+        for (const Trädtext& t : texter)
+            if (t.slag == Slag::Ände) ändhalv = std::max(ändhalv, t.halv);
+        // The box of a text at scale s (a bottom text under the end texts).
+        const auto ruta = [&](const Trädtext& t, double s) {
+            double mx = t.mx, my = t.my;
+            if (t.slag == Slag::Nertill) my = Y[L] + s * (ändhalv + t.halv + 0.4 * t.radhöjd);
+            if (t.slag == Slag::Gren && längs > 0) {
+                mx = t.xp + längs * (t.xe - t.xp);
+                my = Y[l - 1] + längs * (Y[l] - Y[l - 1]);
+            }
+            return Etikettruta{mx - s * t.bredd / 2, my - s * t.halv, s * t.bredd, 2 * s * t.halv};
+        };
+        // Whether a branch is one the text names: a label its own branch
+        // when that runs within three tenths of a row of its middle, an end
+        // text the branch to its node and those from it, a bottom text none.
+        const auto egen = [&](const Trädtext& t, const Gren& g, const Etikettruta& r, double s) {
+            switch (t.slag) {
+                case Slag::Gren: {
+                    if (g.l != l || g.k != t.k) return false;
+                    const double dx = g.x2 - g.x1, dy = g.y2 - g.y1, l2 = dx * dx + dy * dy;
+                    const double u =
+                        l2 == 0 ? 0 : std::clamp(((r.MittX() - g.x1) * dx + (r.MittY() - g.y1) * dy) / l2, 0.0, 1.0);
+                    return std::hypot(r.MittX() - g.x1 - u * dx, r.MittY() - g.y1 - u * dy) < 0.3 * s * t.radhöjd;
+                }
+                case Slag::Ände:
+                    return (g.l == l && g.k == t.k) || (l < L && g.l == l + 1 && (g.k - 1) / N[l + 1] + 1 == t.k);
+                case Slag::Nertill: return false;
+            }
+            return false;
+        };
+        const auto fritt = [&](double s) {
+            std::vector<Etikettruta> rutor;
+            for (const Trädtext& t : texter) {
+                const Etikettruta r = ruta(t, s);
+                if (r.x < x0 || r.y < y0 || r.Höger() > rutaX1 || r.Nere() > rutaY1) return false;
+                const double luft = halvPenna + 3 + 0.1 * s * t.radhöjd;
+                const Etikettruta vid{r.x - luft, r.y - luft, r.b + 2 * luft, r.h + 2 * luft};
+                for (const Gren& g : allaGrenar)
+                    if (!egen(t, g, r, s) && Korsar(vid, g.x1, g.y1, g.x2, g.y2)) return false;
+                // A blank's width between texts side by side, so that two do
+                // not read as one, and a little room above and below.
+                const double bredvid = 0.2 * s * t.radhöjd, över = 0.1 * s * t.radhöjd;
+                const Etikettruta med{r.x - bredvid, r.y - över, r.b + 2 * bredvid, r.h + 2 * över};
+                for (const Etikettruta& o : tagna)
+                    if (Överlappar(med, o)) return false;
+                for (const Etikettruta& o : rutor)
+                    if (Överlappar(med, o)) return false;
+                rutor.push_back(r);
+            }
+            return true;
+        };
+        // The largest scale that leaves the level clear, the labels at their
+        // usual places or, where they crowd, farther down their branches,
+        // where the branches stand farther apart.
+        const auto störst = [&] {
+            if (fritt(1)) return 1.0;
+            double lägst = std::min(1.0, kMinsta / storlek), högst = 1;
+            if (!fritt(lägst)) return 0.0;
+            for (int i = 0; i < 16; ++i) {
+                const double mitt = (lägst + högst) / 2;
+                (fritt(mitt) ? lägst : högst) = mitt;
+            }
+            return lägst;
+        };
+        double skala = störst(), bästLängs = 0;
+        for (const double andel : {0.7, 0.8}) {
+            if (skala >= 1) break;
+            längs = andel;
+            const double s = störst();
+            if (s > skala) {
+                skala = s;
+                bästLängs = andel;
+            }
+        }
+        längs = bästLängs;
+        if (skala <= 0) skala = std::min(1.0, kMinsta / storlek);
+        ut.SetFontSize(storlek * skala);
+        for (const Trädtext& t : texter) {
+            const Etikettruta r = ruta(t, skala);
+            tagna.push_back(r);
+            ut.SetFontTransparent(false);
+            SkrivMärktOrd(ut, r.MittX() - Ordlängd(t.ord) / 2.0, r.MittY() - ut.TextHeight(t.ord) / 2, t.ord);
+        }
+        ut.SetFontSize(storlek);
+    };
+    double storlek = F0;
+    for (int l = 1; l <= 4; ++l) {
+        if (l == 2 ? L >= 2 : l >= 3) storlek *= 0.8;
+        if (l <= L) sättNivå(l, storlek);
     }
+    ut.SetFontSize(storlek);
     ut.SetCurrentX(x0);
     ut.SetCurrentY(y0);
 }

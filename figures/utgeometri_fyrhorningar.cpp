@@ -6,13 +6,16 @@
 #include "figures/utgeometri.h"
 #include "figures/utgeometri_intern.h"
 
+#include "core/etikettplats.h"
 #include "core/figurskala.h"
+#include "core/figurtexter.h"
 #include "core/geometri.h"
 #include "core/utyta.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace zok {
 
@@ -104,6 +107,55 @@ void Diagonaler(frmUTGeometri& g, const Fyrsida& f, bool rita1, bool streckad1, 
     diagonal(rita2, streckad2, 2, 4);
 }
 
+// The text in the middle at (mx, my). Where drawn diagonals cross there, a
+// word (not the crossing's point name) goes to the nearest place inside the
+// outline clear of the diagonals and the sides, between two diagonals, or,
+// where none is wide enough, to the nearest free place outside it.
+// The diagonals' and the sides' texts, written before, stay clear of it.
+void Mittexten(const Fyrsida& f, const QString& text, bool rita1, bool rita2, double mx, double my,
+               const QString& diag1, const QString& diag2, const std::array<const QString*, 4>& sidor) {
+    if (text.isEmpty()) return;
+    if ((!rita1 && !rita2) || Figurtexter::ÄrPunktnamn(text.trimmed())) {
+        Centrerad(f.ut, text, mx, my, false);
+        return;
+    }
+    const double b = f.ut.TextWidth(text), h = f.ut.TextHeight(text);
+    Etikettplatser platser(f.X0, f.Y0, f.W);
+    platser.SättLuft(0.5 * f.ut.DrawWidth() * f.ut.TwipsPerPunkt() + 0.1 * h);
+    for (int k = 1; k <= 4; ++k) platser.Linje(f[k].x, f[k].y, f[k % 4 + 1].x, f[k % 4 + 1].y);
+    if (rita1) platser.Linje(f[1].x, f[1].y, f[3].x, f[3].y);
+    if (rita2) platser.Linje(f[2].x, f[2].y, f[4].x, f[4].y);
+    // Each with a row's room about it: a text on a dashed diagonal moves
+    // off the dashes.
+    const auto ta = [&](const QString& t, double x, double y, double rum) {
+        if (t.trimmed().isEmpty()) return;
+        const double tb = f.ut.TextWidth(t), th = f.ut.TextHeight(t);
+        platser.Ta({x - tb / 2 - rum * th, y - th / 2 - rum * th, tb + 2 * rum * th, th + 2 * rum * th});
+    };
+    ta(diag1, (2.0 * f[1].x + f[3].x) / 3, (2.0 * f[1].y + f[3].y) / 3, 1);
+    ta(diag2, (2.0 * f[2].x + f[4].x) / 3, (2.0 * f[2].y + f[4].y) / 3, 1);
+    static const int ändar[4][2] = {{1, 4}, {2, 1}, {2, 3}, {4, 3}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const PunktF &p = f[ändar[i][0]], &q = f[ändar[i][1]];
+        ta(*sidor[i], (p.x + q.x) / 2.0, (p.y + q.y) / 2.0, 0);
+    }
+    // Inside the outline: on the same side of every side as the centre.
+    const auto inne = [&](const Etikettruta& r) {
+        for (int k = 1; k <= 4; ++k) {
+            const PunktF &p = f[k], &q = f[k % 4 + 1];
+            const auto sida = [&](double x, double y) { return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x); };
+            if (sida(r.MittX(), r.MittY()) * sida(mx, my) <= 0) return false;
+        }
+        return true;
+    };
+    const Etikettruta önskad{mx - b / 2, my - h / 2, b, h};
+    std::optional<Etikettruta> r = platser.Sök(önskad, f.R, {}, inne);
+    // A text wider than the room between the diagonals stands outside the
+    // outline, at the nearest free place.
+    if (!r) r = platser.Sök(önskad, f.W, {});
+    Centrerad(f.ut, text, r ? r->MittX() : mx, r ? r->MittY() : my, false);
+}
+
 // One third of the way from corner 1 towards corner 3, and from 2 towards 4.
 void Diagonaltexter(const Fyrsida& f, const QString& t1, const QString& t2) {
     Centrerad(f.ut, t1, (2.0 * f[1].x + f[3].x) / 3, (2.0 * f[1].y + f[3].y) / 3, true);
@@ -192,7 +244,8 @@ void frmUTGeometri::Parallellogram(
         const PunktF &p = f[grannar[i][0]], &n = f[grannar[i][1]];
         MarkeraVinkel(f.W, p.x, p.y, f[k].x, f[k].y, n.x, n.y, false, *vinkel[i], 0);
     }
-    Centrerad(f.ut, TextIMittenIn, (f[2].x + f[4].x) / 2.0, (f[2].y + f[4].y) / 2.0, false);
+    Mittexten(f, TextIMittenIn, RitaDiagonal1In, RitaDiagonal2In, (f[2].x + f[4].x) / 2.0, (f[2].y + f[4].y) / 2.0,
+              DiagonalText1In, DiagonalText2In, {&SidText1In, &SidText2In, &SidText3In, &SidText4In});
     Passarbågar(*this, f, BågarIn);
     Sidtexter(f, SidText1In, SidText2In, SidText3In, SidText4In);
     Återställ(f);
@@ -259,8 +312,9 @@ void frmUTGeometri::ParallellTrapets(
     f.ut.SetDrawWidth(bredd);
     Diagonaler(*this, f, RitaDiagonal1In, Diagonal1StreckadIn, RitaDiagonal2In, Diagonal2StreckadIn, bredd);
     Diagonaltexter(f, DiagonalText1In, DiagonalText2In);
-    Centrerad(f.ut, TextIMittenIn, (f[1].x + f[2].x + f[3].x + f[4].x) / 4.0,
-              (f[1].y + f[2].y + f[3].y + f[4].y) / 4.0, false);
+    Mittexten(f, TextIMittenIn, RitaDiagonal1In, RitaDiagonal2In, (f[1].x + f[2].x + f[3].x + f[4].x) / 4.0,
+              (f[1].y + f[2].y + f[3].y + f[4].y) / 4.0, DiagonalText1In, DiagonalText2In,
+              {&SidText1In, &SidText2In, &SidText3In, &SidText4In});
     Sidtexter(f, SidText1In, SidText2In, SidText3In, SidText4In);
     Passarbågar(*this, f, BågarIn);
     Återställ(f);
@@ -300,8 +354,9 @@ void frmUTGeometri::Rektangel(double BreddIn, double BasIn, double HöjdIn, doub
     Diagonaltexter(f, DiagonalText1In, DiagonalText2In);
     const float sparad = f.ut.FontSize();
     f.ut.SetFontSize(FigurText(f.W));
-    Centrerad(f.ut, TextIMittenIn, (f[1].x + f[2].x + f[3].x + f[4].x) / 4.0,
-              (f[1].y + f[2].y + f[3].y + f[4].y) / 4.0, false);
+    Mittexten(f, TextIMittenIn, RitaDiagonal1In, RitaDiagonal2In, (f[1].x + f[2].x + f[3].x + f[4].x) / 4.0,
+              (f[1].y + f[2].y + f[3].y + f[4].y) / 4.0, DiagonalText1In, DiagonalText2In,
+              {&SidText1In, &SidText2In, &SidText3In, &SidText4In});
     f.ut.SetFontSize(sparad);
     Återställ(f);
 }

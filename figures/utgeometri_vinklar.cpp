@@ -4,6 +4,7 @@
 #include "figures/utgeometri.h"
 #include "figures/utgeometri_intern.h"
 
+#include "core/etikettplats.h"
 #include "core/figurskala.h"
 #include "core/geometri.h"
 #include "core/utyta.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace zok {
 
@@ -60,6 +62,13 @@ void frmUTGeometri::Vinkel(double BreddIn, double VinkelIn, double RoteraIn, boo
     ut.SetDrawWidth(Textstorlek(W, 2));
     ut.Line(P.x, P.y, Q.x, Q.y);
     ut.LineTill(R.x, R.y);
+    // The angle's text, the field text and the points' names keep clear of
+    // the rays, the arc, the hook and each other.
+    Etikettplatser platser(X0, Y0, W);
+    platser.SättLuft(Etikettluft(ut));
+    const MedEtikettplatser lånade(*this, platser);
+    platser.Linje(P.x, P.y, Q.x, Q.y);
+    platser.Linje(Q.x, Q.y, R.x, R.y);
 
     // The marked side opens towards the centre, or away from it for an
     // angle over 180 degrees; its bisector is named, so a straight angle
@@ -93,16 +102,42 @@ void frmUTGeometri::Vinkel(double BreddIn, double VinkelIn, double RoteraIn, boo
             fx = cx + 0.7 * L * std::cos(mitten);
             fy = cy - 0.7 * L * std::sin(mitten);
         }
+        // Past a vertex near the square's edge the text would leave the
+        // square: it takes the nearest place inside it that lies on the
+        // marked side, outside the rays' narrow angle, and clear of the rays
+        // (held inside the square as it stands when there is none).
+        const double wF = ut.TextWidth(FälttextIn), hF = ut.TextHeight(FälttextIn);
+        const Etikettruta önskad{fx - wF / 2, fy - hF / 2, wF, hF};
+        if (önskad.x < X0 || önskad.y < Y0 || önskad.Höger() > X0 + W || önskad.Nere() > Y0 + W) {
+            std::optional<Etikettruta> plats;
+            if (reflex) {
+                Etikettplatser platser(X0, Y0, W);
+                platser.SättLuft(0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 0.1 * hF);
+                platser.Linje(Q.x, Q.y, P.x, P.y);
+                platser.Linje(Q.x, Q.y, R.x, R.y);
+                const auto kryss = [](double ax, double ay, double bx, double by) { return ax * by - ay * bx; };
+                const double px = P.x - Q.x, py = P.y - Q.y, rx = R.x - Q.x, ry = R.y - Q.y;
+                const double varv = kryss(px, py, rx, ry);
+                const auto utanför = [&](const Etikettruta& r) {
+                    const double qx = r.MittX() - Q.x, qy = r.MittY() - Q.y;
+                    return kryss(px, py, qx, qy) * varv < 0 || kryss(qx, qy, rx, ry) * varv < 0;
+                };
+                plats = platser.Sök(önskad, 2 * W, {}, utanför);
+            }
+            fx = plats ? plats->MittX() : std::max(X0 + wF / 2, std::min(fx, X0 + W - wF / 2));
+            fy = plats ? plats->MittY() : std::max(Y0 + hF / 2, std::min(fy, Y0 + W - hF / 2));
+        }
         Centrera(ut, FälttextIn, fx, fy);
+        platser.Ta({ut.CurrentX(), ut.CurrentY(), wF, hF});
         ut.Print(FälttextIn);
     }
-    // The rays' ends and the vertex lie near the square's edges: their
-    // labels are held inside it.
-    EtikettIRutan(ut, ÖvreBetIn, cx, cy, aP, L, 0.8, X0, Y0, W);
-    EtikettIRutan(ut, SpetsBetIn, cx, cy, aQ, rQ, 0.7, X0, Y0, W);
-    EtikettIRutan(ut, UndreBetIn, cx, cy, aR, L, 0.8, X0, Y0, W);
     // The arc has written the angle's text already.
     if (RätVinkelHakeIn) MarkeraRätVinkel(W, Q.x, Q.y, P.x, P.y, R.x, R.y, true, BågeIn ? QString() : VinkelTextIn);
+    // The rays' ends and the vertex lie near the square's edges: their
+    // labels are held inside it.
+    EtikettIRutan(ut, ÖvreBetIn, cx, cy, aP, L, 0.8, X0, Y0, W, &platser);
+    EtikettIRutan(ut, SpetsBetIn, cx, cy, aQ, rQ, 0.7, X0, Y0, W, &platser);
+    EtikettIRutan(ut, UndreBetIn, cx, cy, aR, L, 0.8, X0, Y0, W, &platser);
     ut.SetCurrentX(X0);
     ut.SetCurrentY(Y0);
 }

@@ -8,6 +8,7 @@
 #include "figures/utlikformighet.h"
 #include "geometrigranskning.h"
 
+#include "core/etikettplats.h"
 #include "core/fel.h"
 #include "core/figurskala.h"
 
@@ -246,8 +247,15 @@ TEST_F(FigurerII, VinkelnsSpetsBågeOchFälttext) {
             return V < 180 ? iSmå : !iSmå && Framåt(Q, mot, q) > 0;
         };
         EXPECT_TRUE(inne(BågMitt(Av(Ritslag::Cirkel), Q))) << V << " " << T;
-        EXPECT_TRUE(inne(Mitt(TexterMed(QStringLiteral("v"))[0]))) << V << " " << T;
-        EXPECT_TRUE(inne(Mitt(TexterMed(QStringLiteral("F"))[0]))) << V << " " << T;
+        // The angle's text and the field text too, or, where past the vertex
+        // lies outside the square, inside the square outside the rays'
+        // narrow angle.
+        for (const char* t : {"v", "F"}) {
+            const Pkt m = Mitt(TexterMed(QString::fromLatin1(t))[0]);
+            EXPECT_TRUE(inne(m) || (V > 180 && !InomVinkeln(Q, P, R, m) && m.x > 1000 && m.x < 10000 && m.y > 1000 &&
+                                    m.y < 10000))
+                << t << " " << V << " " << T;
+        }
         if (V <= 90) {
             EXPECT_NEAR(Avst(Q, C), 4050, 0.1);
         }
@@ -263,6 +271,27 @@ TEST_F(FigurerII, VinkelnsSpetsBågeOchFälttext) {
     EXPECT_NEAR(l[0].x2, 450, 0.01);
     EXPECT_NEAR(l[0].y2, 4500, 0.01);
     EXPECT_NEAR(l[1].y2, 8550, 0.01);
+}
+
+// A reflex angle whose vertex lies near the square's edge writes its field
+// text past the vertex: it is held inside the square (seen on the narrow
+// squares of the angle test bench, 265 and 270 degrees).
+TEST_F(FigurerII, VinkelnsFälttextStannarIRutan) {
+    const QString text = QString::fromUtf8("Fälttexten");
+    const double fall[][3] = {{270, 81, 2700}, {265, 22, 2700}, {270, 81, 8700}, {250, -100, 4200}, {300, 45, 2700}};
+    for (const auto& f : fall) {
+        const double W = f[2];
+        Börja(1000, 1000);
+        G().Vinkel(W, f[0], f[1], true, QStringLiteral("v"), text, QStringLiteral("A"), QStringLiteral("B"),
+                   QStringLiteral("C"));
+        const auto t = TexterMed(text);
+        ASSERT_EQ(t.size(), 1u);
+        const double b = yta.TextWidth(text), h = yta.TextHeight(text);
+        EXPECT_GE(t[0].x1, 1000 - 0.5) << f[0] << " " << f[1];
+        EXPECT_GE(t[0].y1, 1000 - 0.5) << f[0] << " " << f[1];
+        EXPECT_LE(t[0].x1 + b, 1000 + W + 0.5) << f[0] << " " << f[1];
+        EXPECT_LE(t[0].y1 + h, 1000 + W + 0.5) << f[0] << " " << f[1];
+    }
 }
 
 TEST_F(FigurerII, VinkelnsTextSkrivsEnGångMedBådeBågeOchHake) {
@@ -394,6 +423,35 @@ TEST_F(FigurerII, ParallellogramTolvSexEttHundrafemtio) {
     EXPECT_EQ(Av(Ritslag::Linje)[0].läge.linjebredd, Textstorlek(9000, 2));
     EXPECT_FLOAT_EQ(yta.CurrentX(), 1000);
     EXPECT_FLOAT_EQ(yta.CurrentY(), 1000);
+}
+
+// A word in the middle of a quadrilateral whose diagonals cross there is
+// struck by neither diagonal; the crossing's point name stays on the
+// crossing. Read from the surface: the text's cell against the diagonals
+// (the two solid lines from corner to opposite corner).
+TEST_F(FigurerII, MittextenUtanförDiagonalerna) {
+    const QString ord = QStringLiteral("Rektangel");
+    for (const double W : {2700.0, 4200.0, 9000.0})
+        for (const double vrid : {-30.0, -7.0, 6.0, 29.0}) {
+            SCOPED_TRACE(testing::Message() << W << " " << vrid);
+            for (const QString& text : {ord, QStringLiteral("M")}) {
+                Börja(1000, 1000);
+                G().Rektangel(W, 12, 8, vrid, {}, {}, {}, {}, {}, {}, {}, {}, true, false, true, false, {}, {}, text);
+                const auto h = Hörn(Av(Ritslag::Linje));
+                const auto t = TexterMed(text);
+                ASSERT_EQ(t.size(), 1u);
+                const Etikettruta r{t[0].x1, t[0].y1, yta.TextWidth(text), yta.TextHeight(text)};
+                const bool korsad = Korsar(r, h[0].x, h[0].y, h[2].x, h[2].y) || Korsar(r, h[1].x, h[1].y, h[3].x, h[3].y);
+                const Pkt m{r.MittX(), r.MittY()};
+                const Pkt mitt{(h[0].x + h[2].x) / 2, (h[0].y + h[2].y) / 2};
+                if (text == ord) {
+                    EXPECT_FALSE(korsad);
+                    EXPECT_GT(Avst(m, mitt), 1);
+                } else {
+                    EXPECT_LT(Avst(m, mitt), 1);
+                }
+            }
+        }
 }
 
 TEST_F(FigurerII, ParallellogramensSidorOchVinkel) {

@@ -6,6 +6,7 @@
 
 #include "figures/utdiagram.h"
 
+#include "core/etikettplats.h"
 #include "core/fel.h"
 #include "core/korvarden.h"
 #include "core/slump.h"
@@ -14,6 +15,7 @@
 #include "core/utyta.h"
 #include "platform/inspelningsyta.h"
 #include "platform/qtyta.h"
+#include "platform/teckensnitt.h"
 #include "typeset/sidskrivare.h"
 
 #include "diagramyta.h"
@@ -426,6 +428,13 @@ TEST_F(Diagram2, GaussKurvaGrekiskaEtiketter) {
 // --- Probability tree ----------------------------------------------------------
 
 TEST_F(Diagram2, TräddiagramB7000FyraNivåer) {
+    // The paper's metrics: the bench's tree has room for every level at its
+    // size.
+    yta.SättTwipsPerPunkt(kPapperTwipsPerPunkt);
+    yta.SättMätare([](const QString& text, const Ritläge& l) {
+        const Typsnittsmått m = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text);
+        return Textmått{m.bredd, m.höjd()};
+    });
     SättLäge(0, 0);
     D().Träddiagram(7000, 4, QString::fromUtf8("ß1÷3¶£fl£ß1÷3¶£p£").repeated(26), QString::fromUtf8("ß1÷16¶£").repeated(25),
                     2, 2, 2, 2);
@@ -475,6 +484,87 @@ TEST_F(Diagram2, TräddiagramTexterOchGränser) {
     // More branches than a level holds is a typed error, not a wild write.
     EXPECT_THROW(D().Träddiagram(9000, 4, "", "", 10, 10, 10, 2), IndexFel);
     EXPECT_THROW(D().Träddiagram(9000, 2, "", "", 2, 0), DivisionMedNoll);
+}
+
+// Trees whose levels crowd at their width: each level as large as leaves its
+// texts clear, read back from the surface. No two text cells meet, no
+// branch runs through a text's cell unless it ends there (an end text on
+// its node) or passes its middle (a label on its branch), every cell is in
+// the square, and no level is set below 3 points or above its usual size.
+TEST_F(Diagram2, TräddiagramTrångaNivåerHållerTexternaFria) {
+    struct Fall {
+        double B;
+        int L, n1, n2, n3, n4;
+        const char* fält;
+        const char* nere;
+    };
+    const Fall fall[] = {
+        {2700, 3, 3, 3, 3, 0, "ß1÷2¶£fl£ß1÷2¶£p,£", ""},
+        {4200, 4, 3, 2, 3, 2, "ß1÷2¶£fl£ß1÷2¶£p,£", "B£C£D£E£F£G£H£I£J£K£L£M£"},
+        {2700, 2, 3, 3, 0, 0, "£träff££bom££sten£", ""},
+        {8700, 4, 3, 3, 3, 3, "ß1÷2¶£fl£ß1÷2¶£p,£", "B£C£D£E£F£G£H£I£J£K£L£M£N£O£P£Q£R£S£T£U£V£W£X£Y£Z£"},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(testing::Message() << f.B << " " << f.L << " " << f.fält);
+        yta.TömLogg();
+        SättLäge(0, 0);
+        D().Träddiagram(f.B, f.L, QString::fromUtf8(f.fält).repeated(60), QString::fromUtf8(f.nere).repeated(3), f.n1,
+                        f.n2, f.n3, f.n4);
+        struct Cell {
+            Etikettruta r;
+            float storlek;
+        };
+        std::vector<Cell> celler;
+        std::vector<Ritning> grenar;
+        for (const Ritning& d : yta.Logg()) {
+            if (d.slag == Ritslag::Text && !d.text.trimmed().isEmpty()) {
+                const Etikettruta r{d.x1, d.y1, 10.0 * d.läge.storlek * static_cast<double>(d.text.size()),
+                                    23.0 * d.läge.storlek};
+                // A denominator under its numerator is one label with it.
+                Etikettruta* förra = celler.empty() ? nullptr : &celler.back().r;
+                if (förra && förra->x == r.x && r.y > förra->y && r.y < förra->Nere() + r.h) {
+                    förra->b = std::max(förra->b, r.b);
+                    förra->h = r.Nere() - förra->y;
+                } else {
+                    celler.push_back({r, d.läge.storlek});
+                }
+            }
+            if (d.slag == Ritslag::Linje && d.form == Linjeform::Linje && d.y2 > d.y1) grenar.push_back(d);
+        }
+        ASSERT_FALSE(celler.empty());
+        const double F0 = std::round(30 * f.B / 9000);
+        float minst = 1e9f;
+        for (const Cell& c : celler) {
+            minst = std::min(minst, c.storlek);
+            EXPECT_GE(c.storlek, 0.75 * 3 - 1e-3);
+            EXPECT_LE(c.storlek, F0 + 1e-3);
+            EXPECT_GE(c.r.x, -0.5);
+            EXPECT_GE(c.r.y, -0.5);
+            EXPECT_LE(c.r.Höger(), f.B + 0.5);
+            EXPECT_LE(c.r.Nere(), f.B + 0.5);
+        }
+        // A fraction's digits are three quarters of its size.
+        const double delar = QString::fromUtf8(f.fält).contains(QChar(0xDF)) ? 0.75 : 1;
+        EXPECT_LT(minst, delar * F0 * std::pow(0.8, f.L - 1)) << "the crowded level is set smaller";
+        for (std::size_t i = 0; i < celler.size(); ++i)
+            for (std::size_t j = i + 1; j < celler.size(); ++j)
+                EXPECT_FALSE(Överlappar(celler[i].r, celler[j].r))
+                    << celler[i].r.x << "," << celler[i].r.y << " " << celler[j].r.x << "," << celler[j].r.y;
+        for (const Cell& c : celler)
+            for (const Ritning& g : grenar) {
+                if (!Korsar(c.r, g.x1, g.y1, g.x2, g.y2)) continue;
+                const auto inne = [&](double x, double y) {
+                    return x >= c.r.x && x <= c.r.Höger() && y >= c.r.y && y <= c.r.Nere();
+                };
+                const double dx = g.x2 - g.x1, dy = g.y2 - g.y1;
+                const double u = ((c.r.MittX() - g.x1) * dx + (c.r.MittY() - g.y1) * dy) / (dx * dx + dy * dy);
+                const double avstånd = std::hypot(c.r.MittX() - g.x1 - u * dx, c.r.MittY() - g.y1 - u * dy);
+                EXPECT_TRUE(inne(g.x1, g.y1) || inne(g.x2, g.y2) || avstånd < 0.3 * c.r.h)
+                    << "gren " << g.x1 << "," << g.y1 << " - " << g.x2 << "," << g.y2 << " genom " << c.r.x << ","
+                    << c.r.y;
+            }
+        LägetÅter(0, 0);
+    }
 }
 
 // --- Line charts -------------------------------------------------------------------

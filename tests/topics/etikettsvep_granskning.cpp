@@ -329,19 +329,13 @@ struct Undantag {
 };
 bool Undantas(int moment, int nr, char bild) {
     static const std::vector<Undantag> lista = {
-        // The figure test benches: every part of a random figure named at
-        // once, the field text placed by the bench's caller.
-        {29, 47, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
-        {29, 48, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
-        {29, 50, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
-        {29, 51, "f", "figurprov: fälttexten står där anroparen lägger den"},
-        {29, 54, "f", "figurprov: sidor, diagonaler och vinklar namnges tätt"},
-        // The printer's type test, reached by no exercise number: the sizes 3
-        // to 20 points are printed as they are, not scaled to the square.
-        {8, 32, "f", "figurprov: raderna i 3 till 20 punkter oskalade, högre och bredare än en smal ruta (67 av 100 frön)"},
-        // The tree diagram test, reached by no exercise number: up to four
-        // levels of three branches, 81 leaves, every branch named.
-        {50, 99, "f", "figurprov: upp till 81 löv, varje gren namngiven, i en ruta (46 av 100 frön)"},
+        // The angle test bench: its field text in a random angle.
+        {29, 51, "f", "figurprov: i en vinkel på 11 till 18° ryms \"Fälttexten\" inte mellan benen inom rutan, ett ben korsar den (6 av 400 frön)"},
+        // The tree diagram test, reached by no exercise number: a crowded
+        // level is set smaller down to 3 points; four levels of three
+        // branches, 81 leaves, in the narrow square leave 30 twips a leaf,
+        // narrower than "fl" or a fraction in 3 points.
+        {50, 99, "f", "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan (4 av 400 frön)"},
         // Open: the labels below still fail and are left for the next round.
         {28, 77, "f", "öppet: regeln ställer två längder kant i kant (bläcken två blanksteg isär), som läses som en etikett, som en sida korsar (2 av 100 frön)"},
     };

@@ -212,18 +212,31 @@ void frmDiagram::Nr33F(Byte, const QString&, float BreddIn) {
     }
 }
 
-void frmDiagram::Nr32F(Byte, const QString&, float) {
+// The sizes 3 to 20 points each as it is, one row a size, and the surface's
+// kind under them. A square too narrow or too low for the larger sizes shows
+// the sizes that fit in it, from 3 points up, the last row with them.
+void frmDiagram::Nr32F(Byte, const QString&, float BreddIn) {
     SparatLäge läge;
     Yta& ut = Ut();
-    const double x0 = std::nearbyint(ut.CurrentX());
+    const double x0 = std::nearbyint(ut.CurrentX()), y0 = ut.CurrentY();
+    const QString slut = Utdata().UtPåSkrivare ? QStringLiteral("Printer") : QStringLiteral("Ej printer");
+    const auto ryms = [&](const QString& rad) {
+        return BreddIn <= 0 || (ut.TextWidth(rad) <= BreddIn &&
+                                ut.CurrentY() - y0 + ut.TextHeight(rad) + ut.TextHeight(slut) <= BreddIn);
+    };
+    ut.SetFontName(QStringLiteral("Arial"));
     for (int i = 3; i <= 20; ++i) {
-        ut.SetCurrentX(x0);
         ut.SetFontSize(i);
-        ut.SetFontName(QStringLiteral("Arial"));
-        ut.Print(Txt(i, " ABCDEabcde"));
+        const QString rad = Txt(i, " ABCDEabcde");
+        if (i > 3 && !ryms(rad)) {
+            ut.SetFontSize(i - 1);
+            break;
+        }
+        ut.SetCurrentX(x0);
+        ut.Print(rad);
     }
     ut.SetCurrentX(x0);
-    ut.Print(Utdata().UtPåSkrivare ? QStringLiteral("Printer") : QStringLiteral("Ej printer"));
+    ut.Print(slut);
 }
 
 }  // namespace zok

@@ -613,9 +613,22 @@ TEST_F(Diagram, TestfigurernaInomRutan) {
         EXPECT_EQ(bredast, 15);
         EXPECT_EQ(yta.DrawWidth(), 1);
     }
-    grundläge();
-    rita(&frmDiagram::Nr32F, 9000);
-    EXPECT_TRUE(yta.Texter().contains(U("Ej printer")));
+    // The type test: each row at its own size, from 3 points up without a
+    // gap, all 18 in the full width; a narrow square shows fewer, inside it.
+    for (const auto& [b, alla] : {std::pair{9000.0f, true}, {4200.0f, false}, {2700.0f, false}}) {
+        grundläge();
+        rita(&frmDiagram::Nr32F, b);
+        EXPECT_TRUE(yta.Texter().contains(U("Ej printer"))) << b;
+        std::vector<float> storlekar;
+        for (const Ritning& r : yta.Logg())
+            if (r.slag == Ritslag::Text && r.text.endsWith(U(" ABCDEabcde"))) {
+                EXPECT_EQ(r.text, U("%1 ABCDEabcde").arg(r.läge.storlek)) << b;
+                storlekar.push_back(r.läge.storlek);
+            }
+        ASSERT_GE(storlekar.size(), 3u) << b;
+        for (std::size_t i = 0; i < storlekar.size(); ++i) EXPECT_EQ(storlekar[i], 3.0f + static_cast<float>(i)) << b;
+        EXPECT_EQ(storlekar.size() == 18, alla) << b;
+    }
     // Both give the surface's settings and position back.
     EXPECT_EQ(yta.FontName(), U("Times New Roman"));
     EXPECT_EQ(yta.FontSize(), 10);

@@ -136,5 +136,28 @@ TEST(Diagramgranskning, GranskningsbladDiagramTyper13Till27) {
     RitaDiagramblad(rutor, 9300, "diagram-topic-2.png");
 }
 
+// The printer's type test at the label sweep's three widths, each square
+// framed in grey: artefakter/diagram-typprov.png.
+TEST(Diagramgranskning, Typprovet) {
+    AvregistreraAllaMoment();
+    RegistreraMomentgeneratorer();
+    BildYta yta(3 * 9300, 9300, 110);
+    MedUt ut(yta);
+    double x = 300;
+    for (const double W : {2700.0, 4200.0, 8700.0}) {
+        yta.SetDrawWidth(1);
+        yta.SetForeColor(RGB(190, 190, 190));
+        yta.Line(x, 300, x + W, 300 + W, std::nullopt, Linjeform::Ruta);
+        yta.SetForeColor(RGB(0, 0, 0));
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(300);
+        EXPECT_TRUE(RitaFigurUtanNummer(8, 32, 'f', 1, QString(), static_cast<float>(W)));
+        x += W + 600;
+    }
+    yta.EndDoc();
+    EXPECT_TRUE(yta.Bild().save(QStringLiteral(ZOK_ARTEFAKTER) + QStringLiteral("/diagram-typprov.png")));
+    AvregistreraAllaMoment();
+}
+
 }  // namespace
 }  // namespace zok
