@@ -37,6 +37,35 @@ double PunktTillSträcka(double px, double py, const Figurtexter::Streck& s) {
     return std::hypot(px - s.x1 - t * dx, py - s.y1 - t * dy);
 }
 
+// A label taken: its box and whether it holds a letter (not a number).
+struct Tagen {
+    Etikettruta ruta;
+    bool ord;
+    bool punkt;   // a point name
+};
+
+// Whether a place keeps room g from the labels beside it, those whose rows
+// it shares even in part (only from those with letters when bara is set,
+// and not from point names when utomPunkter is):
+// two labels side by side on a row read as one word when they stand close.
+// Labels one over the other keep no room.
+bool Isär(const Etikettruta& r, const std::vector<Tagen>& tagna, double g, bool bara = false,
+          bool utomPunkter = false) {
+    return std::none_of(tagna.begin(), tagna.end(), [&](const Tagen& t) {
+        if ((bara && !t.ord) || (utomPunkter && t.punkt)) return false;
+        const double rad = std::min(r.Nere(), t.ruta.Nere()) - std::max(r.y, t.ruta.y);
+        const double mellan = std::max(r.x, t.ruta.x) - std::min(r.Höger(), t.ruta.Höger());
+        return rad > 0 && mellan < g;
+    });
+}
+
+// The room between two boxes (0 when they meet).
+double Glipa(const Etikettruta& a, const Etikettruta& b) {
+    const double gx = std::max(0.0, std::max(a.x, b.x) - std::min(a.Höger(), b.Höger()));
+    const double gy = std::max(0.0, std::max(a.y, b.y) - std::min(a.Nere(), b.Nere()));
+    return std::hypot(gx, gy);
+}
+
 bool Inom(const Etikettruta& r, double x, double y) {
     return x >= r.x && x <= r.Höger() && y >= r.y && y <= r.Nere();
 }
@@ -64,6 +93,12 @@ bool ÄrTal(const QString& t) {
         return c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('-') || c == QChar(0x2212) ||
                c == QLatin1Char('%') || c.isSpace();
     });
+}
+
+// A label read as a word: letters, or digits with a sign that is not a
+// number's ("60°", "(4,0)"), not a plain number.
+bool ÄrOrd(const QString& t) {
+    return !ÄrTal(t) && std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
 // A curve's name, "f(x)", "g'(x)", "h''(x)": it names its curve, which is
@@ -194,9 +229,11 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     // place when it is clear of the other labels and inside the square; a
     // number that has to move keeps clear of the strokes too.
     Etikettplatser utanStreck(m_x0, m_y0, m_W);
-    const auto ta = [&](const Etikettruta& r) {
+    std::vector<Tagen> tagna;
+    const auto ta = [&](const Etikettruta& r, const QString& text) {
         platser.Ta(r);
         utanStreck.Ta(r);
+        tagna.push_back({r, ÄrOrd(text), Figurtexter::ÄrPunktnamn(text)});
     };
     std::vector<int> nummer(m_streck.size(), -1);
     for (std::size_t k = 0; k < m_streck.size(); ++k) {
@@ -272,12 +309,24 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         // away from its point is not left on the point's lines. The stroke
         // it is written on it may cross only through its middle: a length
         // moves along its side or off it, not half off it.
+        // In smaller type the room and the nearness of the ends shrink with
+        // the row.
+        double skala = 1;
+        // Two labels with letters side by side with less than a blank
+        // between them read as one word ("4,6 m8,8 m"): such a place is not
+        // free. A label with letters that moves keeps a blank and a half
+        // from every label with letters beside it.
+        const bool ordlik = ÄrOrd(g.text);
+        const bool punktnamn = ÄrPunktnamn(g.text);
+        const double blank = mät(QStringLiteral(" "), första.läge).first;
         const Etikettplatser::Villkor nogaÄnden = [&](const Etikettruta& r) {
-            const double nx = r.MittX(), ny = r.MittY(), nära = 1.4 * h;
+            const double hs = skala * h;
+            const double nx = r.MittX(), ny = r.MittY(), nära = 1.4 * hs;
+            if (ordlik && !Isär(r, tagna, 1.5 * blank * skala, true)) return false;
             if (påSidan) {
                 const Streck& s = m_streck[genomK];
                 const Etikettruta större{r.x - s.halv, r.y - s.halv, r.b + 2 * s.halv, r.h + 2 * s.halv};
-                if (Korsar(större, s.x1, s.y1, s.x2, s.y2) && PunktTillSträcka(nx, ny, s) >= 0.3 * h) return false;
+                if (Korsar(större, s.x1, s.y1, s.x2, s.y2) && PunktTillSträcka(nx, ny, s) >= 0.3 * hs) return false;
             }
             return std::all_of(vidÄnden.begin(), vidÄnden.end(), [&](std::size_t k) {
                 const Streck& s = m_streck[k];
@@ -287,22 +336,35 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             });
         };
         double dx = 0, dy = 0;
-        bool klar = här.Fri(g.ruta, egna);
+        bool klar = här.Fri(g.ruta, egna) && (!ordlik || punktnamn || Isär(g.ruta, tagna, blank, true, true));
 
+        // The reach: first a place within two label heights of the wished
+        // one, in full size and then in smaller type; failing that, a place
+        // whose box comes within two label heights of the wished box, so
+        // that a wide label may go to the other side of what it was wished
+        // beside.
+        const auto sök = [&](const Etikettruta& önskad, bool glipa) {
+            if (!glipa) return platser.Sök(önskad, 2 * h, egna, nogaÄnden);
+            return platser.Sök(önskad, std::hypot(önskad.b + 2 * h, önskad.h + 2 * h), egna,
+                               [&](const Etikettruta& r) { return Glipa(r, önskad) <= 2 * h && nogaÄnden(r); });
+        };
         Etikettruta slut = g.ruta;
-        if (!klar && !g.fast) {
-            if (auto r = platser.Sök(g.ruta, 2 * h, egna, nogaÄnden)) {
+        bool mindreTyp = false;
+        for (const bool glipa : {false, true}) {
+            if (klar || g.fast) break;
+            skala = 1;
+            if (auto r = sök(g.ruta, glipa)) {
                 slut = *r;
                 dx = r->x - g.ruta.x;
                 dy = r->y - g.ruta.y;
                 klar = true;
+                break;
             }
-        }
-        if (!klar && !g.fast) {
             // Smaller type about the same middle.
             for (const double s : {0.9, 0.8, 0.7}) {
+                skala = s;
                 const Etikettruta mindre{mx - s * g.ruta.b / 2, my - s * g.ruta.h / 2, s * g.ruta.b, s * g.ruta.h};
-                const auto r = platser.Sök(mindre, 2 * h, egna, nogaÄnden);
+                const auto r = sök(mindre, glipa);
                 if (!r) continue;
                 slut = *r;
                 const double nx = r->MittX(), ny = r->MittY();
@@ -324,15 +386,15 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
                     t.x = ncx - b / 2;
                     t.y = ncy - hh / 2;
                 }
-                klar = true;
+                klar = mindreTyp = true;
                 break;
             }
-            if (klar) {
-                ta(slut);
-                placerade.push_back({g.text, första.x, första.y, första.läge.storlek,
-                                     ut[g.delar.front()].x - första.x, ut[g.delar.front()].y - första.y});
-                continue;
-            }
+        }
+        if (mindreTyp) {
+            ta(slut, g.text);
+            placerade.push_back({g.text, första.x, första.y, första.läge.storlek, ut[g.delar.front()].x - första.x,
+                                 ut[g.delar.front()].y - första.y});
+            continue;
         }
         // The list is for the tests and the review; it keeps the latest
         // hundred.
@@ -346,7 +408,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             ut[i].x += dx;
             ut[i].y += dy;
         }
-        ta(slut);
+        ta(slut, g.text);
     }
     return ut;
 }

@@ -6,10 +6,17 @@
 // between them between their middles, as a numerator, its bar and the
 // denominator; two texts whose cells cover each other are two labels) keeps the place the figure wished for it unless it would cover a
 // label placed before it, a stroke it does not name, or leave the figure's
-// square. Then it takes the nearest free place within two label heights,
-// and failing that the same search in smaller type, down to seven tenths of
-// its size. A label that finds no free place stays where it was wished and
-// is reported in OplaceradeEtiketter().
+// square; a label that reads as a word (letters, or digits with a sign that
+// is not a number's, "60°") does not stand less than a blank beside another
+// such label that is not a point name. Then it takes the nearest free place
+// within two label heights, and failing that the same search in smaller
+// type, down to seven tenths of its size; failing both, the same two
+// searches for a place whose box comes within two label heights of the
+// wished box (a wide label goes to the other side of what it was wished
+// beside). A word-like label that moves keeps a blank and a half from the
+// word-like labels on its row, so that two side by side never read as one.
+// A label that finds no free place stays where it was wished and is
+// reported in OplaceradeEtiketter().
 //
 // A label names the strokes at least a label height long that end within
 // 1.4 label heights of its middle (the sides at a corner it names; a place

@@ -69,5 +69,53 @@ TEST_F(Figurtexterna, TäljareStreckOchNämnareÄrEnEtikett) {
     EXPECT_DOUBLE_EQ(Text(QStringLiteral("2")).y1, 2180);
 }
 
+// Two lengths whose wished places meet or all but meet on one row: the
+// second moves, and where it lands the two read as two labels, at least a
+// blank and a half apart or on rows of their own. A blank is 100 twips here.
+TEST_F(Figurtexterna, TvåLängderSidaVidSidaHållerAvstånd) {
+    const struct {
+        double x;   // where the second is wished; the first takes 1000 to 1500
+        const char* fall;
+    } fall[] = {{1450, "täcker den första"}, {1530, "en tredjedels blanksteg ifrån"}};
+    for (const auto& f : fall) {
+        yta.TömLogg();
+        OplaceradeEtiketter().clear();
+        {
+            MedFigurtexter figur(yta, 0, 0, 3000);
+            Skriv(QStringLiteral("4,6 m"), 1000, 1000);
+            Skriv(QStringLiteral("8,8 m"), f.x, 1000);
+        }
+        EXPECT_TRUE(OplaceradeEtiketter().isEmpty()) << f.fall;
+        const Ritning& a = Text(QStringLiteral("4,6 m"));
+        const Ritning& b = Text(QStringLiteral("8,8 m"));
+        EXPECT_DOUBLE_EQ(a.x1, 1000) << f.fall;
+        // The ink of digits and small letters: from 0.15 to 0.9 of the row.
+        const bool sammaRad = a.y1 + 30 < b.y1 + 180 && b.y1 + 30 < a.y1 + 180;
+        const double mellan = std::max(a.x1, b.x1) - std::min(a.x1 + 500, b.x1 + 500);
+        EXPECT_TRUE(!sammaRad || mellan >= 150 - 1e-6) << f.fall << ": 8,8 m vid (" << b.x1 << ", " << b.y1 << ")";
+    }
+}
+
+// A wide label wished across two upright lines that run the square's
+// height, with no room between them: no place within two label heights
+// of the wished one is free in any size, but one beside the lines, its box
+// still meeting the wished box, is. It goes there in full size.
+TEST_F(Figurtexterna, BredEtikettGårTillAndraSidanOmLinjerna) {
+    const QString t = QStringLiteral("(-1,0;4,2)xyzw");   // 1400 wide
+    {
+        MedFigurtexter figur(yta, 0, 0, 5000);
+        yta.Line(1300, 0, 1300, 5000);
+        yta.Line(2100, 0, 2100, 5000);
+        Skriv(t, 1000, 2000);
+    }
+    EXPECT_TRUE(OplaceradeEtiketter().isEmpty()) << OplaceradeEtiketter().join(u' ').toStdString();
+    const Ritning& r = Text(t);
+    EXPECT_FLOAT_EQ(r.läge.storlek, yta.Logg().front().läge.storlek);
+    // Clear of both lines: wholly right of the second (left of the first
+    // there is no room in the square).
+    EXPECT_GE(r.x1, 2100) << r.x1;
+    EXPECT_LE(r.x1, 2400) << r.x1;
+}
+
 }  // namespace
 }  // namespace zok

@@ -11,12 +11,15 @@
 //     but one that ends at it and the one through its middle; numbers may
 //     stand on lines),
 //   - a point name or a number farther from every stroke of the figure
-//     than two label heights.
+//     than two label heights,
+//   - two labels with letters side by side so close that they read as one
+//     word.
 // Each topic is a test of its own. The faulty figures of a topic go to
 // artefakter/etikettsvep/moment-NN.txt (those of the types let pass too);
 // Granskningsblad draws the worst 40 of them, each at the width it failed
 // at, onto artefakter/etikettsvep-varsta.png (or -<ZOK_ETIKETTSVEP_BLAD>.png).
-// With ZOK_ETIKETTSVEP_VISA=<nr><f|s> the sweep lists the primitives of that type's figures on stderr.
+// With ZOK_ETIKETTSVEP_VISA=<nr><f|s> the sweep lists the primitives of
+// that type's figures on stderr.
 
 #include "figurmomentfixtur.h"
 #include "konformitetsfixtur.h"
@@ -72,6 +75,8 @@ struct Ruta {
     QString text;
     double radhöjd;   // the height of the text's row, ascent and descent
     int etikett = 0;  // pieces of one word share it
+    double blank = 0; // the width of a blank in the text's font
+    bool blankFöre = false, blankEfter = false;   // the text printed with blanks about it
 };
 
 struct Streck {
@@ -139,6 +144,9 @@ std::vector<Ruta> Etiketter(const std::vector<Ritning>& logg) {
         // does not cover its word.
         const bool ihop = !r.empty() && std::abs(d.x1 - slutX) < 2 && d.y1 < slutY + slutH && slutY < d.y1 + m.höjd();
         ny.etikett = ihop ? r.back().etikett : (r.empty() ? 1 : r.back().etikett + 1);
+        ny.blank = mått(QStringLiteral(" ")).bredd;
+        ny.blankFöre = före > 0;
+        ny.blankEfter = d.text.size() > före + t.size();
         r.push_back(ny);
         slutX = d.x1 + hela;
         slutY = d.y1;
@@ -247,6 +255,37 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
                                a.etikett == b.etikett;
             if (dx > 1 && dy > 1 && !samma) fel.push_back({citat(a.text) + " över " + citat(b.text), std::min(dx, dy)});
         }
+    // Two labels with letters side by side on one row (their middles within
+    // half the lower one's height) read as one word: two texts less than a
+    // blank apart (a point name beside a letter is left to the figure), or
+    // two texts printed with blanks about them, the second where the first
+    // ended (" 4,6 m " " 8,8 m "), which the reading above takes as pieces
+    // of one label. Texts one over the other (a numerator over its
+    // denominator, the rows of a caption) do not share a row; numbers (the
+    // digits of a written calculation, a table's figures) stand as close as
+    // their figure sets them.
+    const auto ordlik = [](const QString& t) {
+        return !RegelnsTal(t) && std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
+    };
+    for (std::size_t i = 0; i < e.size(); ++i)
+        for (std::size_t j = i + 1; j < e.size(); ++j) {
+            const Ruta &a = e[i], &b = e[j];
+            const bool lika = a.text == b.text && std::abs(a.x0 - b.x0) < 0.5 && std::abs(a.y0 - b.y0) < 0.5;
+            if (lika) continue;
+            if (a.etikett == b.etikett && (j != i + 1 || !a.blankEfter || !b.blankFöre)) continue;
+            if (!ordlik(a.text) || !ordlik(b.text)) continue;
+            if (a.etikett != b.etikett && (ÄrPunktnamn(a.text) || ÄrPunktnamn(b.text))) continue;
+            const double lägst = std::min(a.y1 - a.y0, b.y1 - b.y0);
+            if (std::abs((a.y0 + a.y1) - (b.y0 + b.y1)) / 2 > 0.5 * lägst) continue;
+            const double mellan = std::max(a.x0, b.x0) - std::min(a.x1, b.x1);
+            const double blank = std::max(a.blank, b.blank);
+            const bool för = a.etikett == b.etikett || (mellan > -1 && mellan < blank);
+            if (!för) continue;
+            std::ostringstream s;
+            s << citat(a.text) << " och " << citat(b.text) << " läses som en etikett (" << mellan / 20 << " pt isär i " << a.x0 << ","
+              << a.y0 << " och " << b.x0 << "," << b.y0 << ")";
+            fel.push_back({s.str(), a.radhöjd / 2});
+        }
     constexpr double tol = 1;
     for (const Ruta& r : e) {
         const double ut = std::max({x0 - r.x0, y0 - r.y0, r.x1 - (x0 + W), r.y1 - (y0 + W)});
@@ -336,8 +375,6 @@ bool Undantas(int moment, int nr, char bild) {
         // branches, 81 leaves, in the narrow square leave 30 twips a leaf,
         // narrower than "fl" or a fraction in 3 points.
         {50, 99, "f", "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan (4 av 400 frön)"},
-        // Open: the labels below still fail and are left for the next round.
-        {28, 77, "f", "öppet: regeln ställer två längder kant i kant (bläcken två blanksteg isär), som läses som en etikett, som en sida korsar (2 av 100 frön)"},
     };
     return std::any_of(lista.begin(), lista.end(), [&](const Undantag& u) {
         return u.moment == moment && u.nr == nr && u.bild[0] == bild;
@@ -571,6 +608,33 @@ TEST_F(EtikettsvepetsKontroll, HittarPlanteradeFel) {
     });
     ASSERT_EQ(fel.size(), 1u) << alla(fel);
     EXPECT_EQ(fel[0].text.substr(0, 13), "\"a\" korsas av") << fel[0].text;
+    // Two lengths printed edge to edge, each with its blanks, read as one
+    // label; two captions half a blank apart read as one word. The same two
+    // a few blanks apart, and a fraction's numerator over its bar and
+    // denominator, pass.
+    const auto längder = [&](double glipa) {
+        skriv(600, 1000, " 4,6 m ");
+        skriv(600 + yta.TextWidth(QStringLiteral(" 4,6 m ")) + glipa, 1000, " 8,8 m ");
+    };
+    fel = rita([&] { längder(0); });
+    ASSERT_EQ(fel.size(), 1u) << alla(fel);
+    EXPECT_NE(fel[0].text.find("läses som en etikett"), std::string::npos) << fel[0].text;
+    const double blanksteg = yta.TextWidth(QStringLiteral(" "));
+    fel = rita([&] {
+        skriv(600, 1000, "Antal");
+        skriv(600 + yta.TextWidth(QStringLiteral("Antal")) + blanksteg / 2, 1000, "elever");
+    });
+    ASSERT_EQ(fel.size(), 1u) << alla(fel);
+    EXPECT_EQ(fel[0].text.rfind("\"Antal\" och \"elever\" läses som en etikett", 0), 0u) << fel[0].text;
+    fel = rita([&] {
+        längder(3 * blanksteg);
+        skriv(600, 2000, "Antal");
+        skriv(600 + yta.TextWidth(QStringLiteral("Antal")) + 3 * blanksteg, 2000, "elever");
+        skriv(1500, 2300, "a");
+        yta.Line(1480, 2520, 1620, 2520);
+        skriv(1500, 2530, "b");
+    });
+    EXPECT_TRUE(fel.empty()) << alla(fel);
     // A corner name a third of the square away from every line.
     fel = rita([&] {
         triangel();
