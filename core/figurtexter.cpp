@@ -41,7 +41,8 @@ double PunktTillSträcka(double px, double py, const Figurtexter::Streck& s) {
 struct Tagen {
     Etikettruta ruta;
     bool ord;
-    bool punkt;   // a point name
+    bool punkt;         // a point name
+    bool flerbokstav;   // a word of two letters or more
 };
 
 // Whether a place keeps room g from the labels beside it, those whose rows
@@ -99,6 +100,14 @@ bool ÄrTal(const QString& t) {
 // number's ("60°", "(4,0)"), not a plain number.
 bool ÄrOrd(const QString& t) {
     return !ÄrTal(t) && std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// A word of two letters or more ("Enhet cm", "radie"): beside a point name
+// it reads as one word with it ("CEnhet cm").
+bool ÄrFlerbokstavsord(const QString& t) {
+    for (qsizetype i = 1; i < t.size(); ++i)
+        if (t[i].isLetter() && t[i - 1].isLetter()) return true;
+    return false;
 }
 
 // A curve's name, "f(x)", "g'(x)", "h''(x)": it names its curve, which is
@@ -233,7 +242,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     const auto ta = [&](const Etikettruta& r, const QString& text) {
         platser.Ta(r);
         utanStreck.Ta(r);
-        tagna.push_back({r, ÄrOrd(text), Figurtexter::ÄrPunktnamn(text)});
+        tagna.push_back({r, ÄrOrd(text), Figurtexter::ÄrPunktnamn(text), ÄrFlerbokstavsord(text)});
     };
     std::vector<int> nummer(m_streck.size(), -1);
     for (std::size_t k = 0; k < m_streck.size(); ++k) {
@@ -336,7 +345,16 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             });
         };
         double dx = 0, dy = 0;
-        bool klar = här.Fri(g.ruta, egna) && (!ordlik || punktnamn || Isär(g.ruta, tagna, blank, true, true));
+        // A point name may stand close beside a single letter (an angle's
+        // name at its vertex), not beside a word: a word and a point name
+        // keep a blank between them whichever comes first ("CEnhet cm").
+        const bool flerbokstav = ÄrFlerbokstavsord(g.text);
+        std::vector<Tagen> ord;
+        for (const Tagen& t : tagna)
+            if (t.flerbokstav) ord.push_back(t);
+        bool klar = här.Fri(g.ruta, egna) &&
+                    (!ordlik || (punktnamn ? Isär(g.ruta, ord, blank)
+                                           : Isär(g.ruta, tagna, blank, true, !flerbokstav)));
 
         // The reach: first a place within two label heights of the wished
         // one, in full size and then in smaller type; failing that, a place

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace zok {
 namespace {
@@ -93,6 +94,44 @@ TEST_F(Figurtexterna, TvåLängderSidaVidSidaHållerAvstånd) {
         const bool sammaRad = a.y1 + 30 < b.y1 + 180 && b.y1 + 30 < a.y1 + 180;
         const double mellan = std::max(a.x1, b.x1) - std::min(a.x1 + 500, b.x1 + 500);
         EXPECT_TRUE(!sammaRad || mellan >= 150 - 1e-6) << f.fall << ": 8,8 m vid (" << b.x1 << ", " << b.y1 << ")";
+    }
+}
+
+// A vertex's name and a word wished a tenth of a blank apart on one row
+// ("CEnhet cm"), in either order: one of them moves, and they end at least
+// a blank apart or on rows of their own. An angle's single letter beside a
+// point name stays where it is wished. A blank is 100 twips here.
+TEST_F(Figurtexterna, PunktnamnOchOrdLäsesInteSomEtt) {
+    const struct {
+        const char *först, *sedan;
+        double xFörst, xSedan;
+        bool flyttas;
+    } fall[] = {{"C", "Enhet cm", 1000, 1110, true},
+                {"Enhet cm", "C", 1110, 1000, true},
+                {"p", "M", 1000, 1110, false}};
+    for (const auto& f : fall) {
+        SCOPED_TRACE(std::string(f.först) + " före " + f.sedan);
+        yta.TömLogg();
+        OplaceradeEtiketter().clear();
+        {
+            MedFigurtexter figur(yta, 0, 0, 3000);
+            Skriv(QString::fromUtf8(f.först), f.xFörst, 1000);
+            Skriv(QString::fromUtf8(f.sedan), f.xSedan, 1000);
+        }
+        EXPECT_TRUE(OplaceradeEtiketter().isEmpty());
+        const Ritning& a = Text(QString::fromUtf8(f.först));
+        const Ritning& b = Text(QString::fromUtf8(f.sedan));
+        const double ba = 100.0 * a.text.size(), bb = 100.0 * b.text.size();
+        if (!f.flyttas) {
+            EXPECT_DOUBLE_EQ(a.x1, f.xFörst);
+            EXPECT_DOUBLE_EQ(b.x1, f.xSedan);
+            continue;
+        }
+        const bool sammaRad = a.y1 < b.y1 + 200 && b.y1 < a.y1 + 200;
+        const double mellan = std::max(a.x1, b.x1) - std::min(a.x1 + ba, b.x1 + bb);
+        EXPECT_TRUE(!sammaRad || mellan >= 100 - 1e-6)
+            << a.text.toStdString() << " vid (" << a.x1 << ", " << a.y1 << "), " << b.text.toStdString() << " vid ("
+            << b.x1 << ", " << b.y1 << ")";
     }
 }
 

@@ -227,6 +227,13 @@ bool ÄrTal(const QString& t) {
     return re.match(t).hasMatch();
 }
 
+// Two letters in a row: a word, which beside a point name reads as one
+// with it ("CEnhet cm"), where a single letter beside it is an angle's name.
+bool Flerbokstavsord(const QString& t) {
+    static const QRegularExpression re(QStringLiteral("\\p{L}\\p{L}"));
+    return re.match(t).hasMatch();
+}
+
 // A number as the rule lets it stand on strokes: digits, commas, minus
 // signs, per cent signs and blanks.
 bool RegelnsTal(const QString& t) {
@@ -257,10 +264,10 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
         }
     // Two labels with letters side by side on one row (their middles within
     // half the lower one's height) read as one word: two texts less than a
-    // blank apart (a point name beside a letter is left to the figure), or
-    // two texts printed with blanks about them, the second where the first
-    // ended (" 4,6 m " " 8,8 m "), which the reading above takes as pieces
-    // of one label. Texts one over the other (a numerator over its
+    // blank apart (a point name beside a single letter is left to the
+    // figure), or two texts printed with blanks about them, the second where
+    // the first ended (" 4,6 m " " 8,8 m "), which the reading above takes as
+    // pieces of one label. Texts one over the other (a numerator over its
     // denominator, the rows of a caption) do not share a row; numbers (the
     // digits of a written calculation, a table's figures) stand as close as
     // their figure sets them.
@@ -274,7 +281,9 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             if (lika) continue;
             if (a.etikett == b.etikett && (j != i + 1 || !a.blankEfter || !b.blankFöre)) continue;
             if (!ordlik(a.text) || !ordlik(b.text)) continue;
-            if (a.etikett != b.etikett && (ÄrPunktnamn(a.text) || ÄrPunktnamn(b.text))) continue;
+            if (a.etikett != b.etikett && ((ÄrPunktnamn(a.text) && !Flerbokstavsord(b.text)) ||
+                                           (ÄrPunktnamn(b.text) && !Flerbokstavsord(a.text))))
+                continue;
             const double lägst = std::min(a.y1 - a.y0, b.y1 - b.y0);
             if (std::abs((a.y0 + a.y1) - (b.y0 + b.y1)) / 2 > 0.5 * lägst) continue;
             const double mellan = std::max(a.x0, b.x0) - std::min(a.x1, b.x1);
@@ -626,6 +635,17 @@ TEST_F(EtikettsvepetsKontroll, HittarPlanteradeFel) {
     });
     ASSERT_EQ(fel.size(), 1u) << alla(fel);
     EXPECT_EQ(fel[0].text.rfind("\"Antal\" och \"elever\" läses som en etikett", 0), 0u) << fel[0].text;
+    // A vertex's name half a blank before a caption reads as one word with
+    // it ("CEnhet cm"); an angle's letter as close beside a point name
+    // passes.
+    fel = rita([&] {
+        skriv(600, 1000, "C");
+        skriv(600 + yta.TextWidth(QStringLiteral("C")) + blanksteg / 2, 1000, "Enhet cm");
+        skriv(600, 2000, "p");
+        skriv(600 + yta.TextWidth(QStringLiteral("p")) + blanksteg / 2, 2000, "M");
+    });
+    ASSERT_EQ(fel.size(), 1u) << alla(fel);
+    EXPECT_EQ(fel[0].text.rfind("\"C\" och \"Enhet cm\" läses som en etikett", 0), 0u) << fel[0].text;
     fel = rita([&] {
         längder(3 * blanksteg);
         skriv(600, 2000, "Antal");
