@@ -377,13 +377,11 @@ struct Undantag {
 };
 bool Undantas(int moment, int nr, char bild) {
     static const std::vector<Undantag> lista = {
-        // The angle test bench: its field text in a random angle.
-        {29, 51, "f", "figurprov: i en vinkel på 11 till 18° ryms \"Fälttexten\" inte mellan benen inom rutan, ett ben korsar den (6 av 400 frön)"},
         // The tree diagram test, reached by no exercise number: a crowded
         // level is set smaller down to 3 points; four levels of three
-        // branches, 81 leaves, in the narrow square leave 30 twips a leaf,
-        // narrower than "fl" or a fraction in 3 points.
-        {50, 99, "f", "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan (4 av 400 frön)"},
+        // branches, 81 leaves, in the narrow squares leave 30 and 50 twips a
+        // leaf, narrower than "fl" or a fraction in 3 points.
+        {50, 99, "f", "figurprov: 81 löv, varje gren namngiven, i 2700 och 4200 twips: 30 och 50 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan (9 av 400 frön)"},
     };
     return std::any_of(lista.begin(), lista.end(), [&](const Undantag& u) {
         return u.moment == moment && u.nr == nr && u.bild[0] == bild;
