@@ -254,6 +254,31 @@ Ellipsaxel::Punkt Ellipsaxel::Spets(int halva) const {
     return halva == 1 ? Punkt{mx - b * ux, my - b * uy} : Punkt{mx + b * ux, my + b * uy};
 }
 
+double Halvvarv(double grader) {
+    double d = std::fmod(grader, 360.0);
+    if (d <= -180) d += 360;
+    if (d > 180) d -= 360;
+    return d;
+}
+
+Tangenter Tangenterna(const Ellipsaxel& e, double Fx, double Fy) {
+    const double mot = Riktning(Fx, Fy, e.mx, e.my);
+    Tangenter t{{e.x1, e.y1}, {e.x1, e.y1}, -10000, 10000};
+    for (int i = 0; i <= 2000; ++i) {
+        const auto q = i < 1000 ? e.Sampel(2, i) : e.Sampel(1, 2000 - i);
+        const double D = Halvvarv(Riktning(Fx, Fy, q.x, q.y) - mot);
+        if (D > t.störst) {
+            t.störst = D;
+            t.plus = q;
+        }
+        if (D < t.minst) {
+            t.minst = D;
+            t.minus = q;
+        }
+    }
+    return t;
+}
+
 QString NärmastOchLängstLinje(const Ellipsaxel& e,
                               const std::function<std::pair<double, double>(double, double)>& andraPunkten) {
     Heltal minD = 32000, maxD = -32000;

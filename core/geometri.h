@@ -82,6 +82,18 @@ struct Ellipsaxel {
     Punkt Spets(int halva) const;
 };
 
+// The rim points the two tangents from (Fx, Fy) touch, as the rim is
+// sampled: the samples seen farthest to either side of the direction
+// towards the axis's middle, with those directions in degrees from it, in
+// (-180, 180] (so an ellipse seen across any direction gives no jump).
+struct Tangenter {
+    Ellipsaxel::Punkt plus, minus;   // the larger and the smaller direction
+    double störst, minst;
+};
+Tangenter Tangenterna(const Ellipsaxel& e, double Fx, double Fy);
+// A direction in degrees brought into (-180, 180].
+double Halvvarv(double grader);
+
 // The ellipse's points, sampled 1001 times along each half, where the line
 // through the point and the second point andraPunkten gives for it comes
 // nearest to (e.x1, e.y1) and farthest from it, in whole twips as

@@ -18,13 +18,6 @@ namespace {
 // Only the first character of a code counts; an empty code reads as a blank.
 QChar Kod(const QString& text) { return text.isEmpty() ? QChar(u' ') : text[0]; }
 
-// A direction in degrees brought into (-180, 180].
-double Halvvarv(double grader) {
-    double d = std::fmod(grader, 360.0);
-    if (d <= -180) d += 360;
-    if (d > 180) d -= 360;
-    return d;
-}
 
 }  // namespace
 
@@ -99,25 +92,8 @@ void frmUTGeometri::Tangent(double BreddIn, double FrånxIn, double FrånyIn, do
     const float Fx = CSng(FrånxIn), Fy = CSng(FrånyIn);
     const Ellipsaxel e(x1In, y1In, x2In, y2In, OvalitetIn);
 
-    // Directions are measured from the direction towards the middle of the
-    // axis, in (-180, 180], so an ellipse seen across any direction gives
-    // values without a jump.
-    const double mot = Riktning(Fx, Fy, e.mx, e.my);
-    double störst = -10000, minst = 10000;
-    Ellipsaxel::Punkt plus{0, 0}, minus{0, 0};
-    for (int t = 0; t <= 2000; ++t) {
-        const auto q = t < 1000 ? e.Sampel(2, t) : e.Sampel(1, 2000 - t);
-        const double D = Halvvarv(Riktning(Fx, Fy, q.x, q.y) - mot);
-        if (D > störst) {
-            störst = D;
-            plus = q;
-        }
-        if (D < minst) {
-            minst = D;
-            minus = q;
-        }
-    }
-    const double D1 = Halvvarv(Riktning(Fx, Fy, e.x1, e.y1) - mot);
+    const auto [plus, minus, störst, minst] = Tangenterna(e, Fx, Fy);
+    const double D1 = Halvvarv(Riktning(Fx, Fy, e.x1, e.y1) - Riktning(Fx, Fy, e.mx, e.my));
     const float Eplus = static_cast<float>(std::fabs(D1 - störst));
     const float Eminus = static_cast<float>(std::fabs(D1 - minst));
     // The second tangent is always the other one, also when the first end

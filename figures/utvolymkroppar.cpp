@@ -70,26 +70,12 @@ Konenstexter KonensTexter(Yta& ut, double x0, double y0, Heltal B, const std::ar
     const Ellipsaxel e(Px[1], Py[1], Px[2], Py[2], q);
     LäggRand(platser, e);
     platser.Linje(Px[1], Py[1], Px[2], Py[2]);
-    // The sides run from the apex to the rim's points farthest to either
-    // side seen from the apex, the rim sampled as it is drawn.
+    // The sides run from the apex to the rim points the tangents touch, as
+    // they are drawn.
     {
-        const double mot = std::atan2(Py[3] - e.my, e.mx - Px[3]);
-        double störst = -10, minst = 10;
-        Ellipsaxel::Punkt plus{e.x1, e.y1}, minus{e.x1, e.y1};
-        for (int t = 0; t <= 2000; ++t) {
-            const auto p = t < 1000 ? e.Sampel(2, t) : e.Sampel(1, 2000 - t);
-            const double d = std::remainder(std::atan2(Py[3] - p.y, p.x - Px[3]) - mot, 2 * std::numbers::pi);
-            if (d > störst) {
-                störst = d;
-                plus = p;
-            }
-            if (d < minst) {
-                minst = d;
-                minus = p;
-            }
-        }
-        platser.Linje(Px[3], Py[3], plus.x, plus.y);
-        platser.Linje(Px[3], Py[3], minus.x, minus.y);
+        const Tangenter t = Tangenterna(e, Px[3], Py[3]);
+        platser.Linje(Px[3], Py[3], t.plus.x, t.plus.y);
+        platser.Linje(Px[3], Py[3], t.minus.x, t.minus.y);
     }
     const double mx = (Px[1] + Px[2]) / 2.0, my = (Py[1] + Py[2]) / 2.0;
     if (radie) platser.Linje(mx, my, Px[1], Py[1]);

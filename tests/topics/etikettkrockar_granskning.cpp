@@ -8,6 +8,7 @@
 
 #include "figurmomentfixtur.h"
 #include "granskningsblad.h"
+#include "textblack.h"
 
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
@@ -98,13 +99,8 @@ protected:
                 r.push_back({x, d.y1, x + m.bredd, d.y1 + m.höjd(), t});
                 continue;
             }
-            // The ink measured in a large size and scaled down; the baseline
-            // lies the ascent below the text's top.
-            const QFontMetricsF fm(SkapaTypsnitt(d.läge.typsnitt, 400, d.läge.fet));
-            const double skala = m.höjd() / (fm.ascent() + fm.descent());
-            const QRectF bläck = fm.tightBoundingRect(t);
-            r.push_back({x + bläck.left() * skala, d.y1 + m.uppstapel + bläck.top() * skala,
-                         x + bläck.right() * skala, d.y1 + m.uppstapel + bläck.bottom() * skala, t});
+            const QRectF bläck = TextensBläck(d);
+            r.push_back({bläck.left(), bläck.top(), bläck.right(), bläck.bottom(), t});
         }
         return r;
     }

@@ -24,6 +24,7 @@
 #include "figurmomentfixtur.h"
 #include "konformitetsfixtur.h"
 #include "strackgenomruta.h"
+#include "textblack.h"
 
 #include "core/dispatcher.h"
 #include "core/figurtexter.h"
@@ -100,20 +101,6 @@ void MärkRutnät(std::vector<Streck>& l, double W) {
     for (Streck& s : l) s.rutnät = rak(s) && familj[nyckel(s)] >= 5;
 }
 
-// The ink box of a text: measured in a large size and scaled, cached per
-// font, weight and text.
-QRectF Bläckruta(const QString& typsnitt, bool fet, const QString& text) {
-    static std::map<std::tuple<QString, bool, QString>, QRectF> minne;
-    const auto nyckel = std::make_tuple(typsnitt.toLower(), fet, text);
-    if (auto it = minne.find(nyckel); it != minne.end()) return it->second;
-    const QFontMetricsF fm(SkapaTypsnitt(typsnitt, 400, fet));
-    const double skala = 1.0 / (fm.ascent() + fm.descent());
-    const QRectF r = fm.tightBoundingRect(text);
-    const QRectF s(r.left() * skala, r.top() * skala, r.width() * skala, r.height() * skala);
-    minne.emplace(nyckel, s);
-    return s;
-}
-
 // Every printed text with ink, as what it covers on the paper: an opaque
 // text its whole cell (its background hides what lies under it), a
 // transparent one the box of its ink, blanks before and after left out.
@@ -127,17 +114,14 @@ std::vector<Ruta> Etiketter(const std::vector<Ritning>& logg) {
         const qsizetype före = d.text.indexOf(t);
         const double pt = static_cast<double>(d.läge.storlek);
         const auto mått = [&](const QString& s) { return MätText(d.läge.typsnitt, pt, d.läge.fet, s); };
-        const double x = d.x1 + (före > 0 ? mått(d.text.left(före)).bredd : 0.0);
         const Typsnittsmått m = mått(t);
         const double hela = mått(d.text).bredd;
         Ruta ny;
         if (!d.läge.genomskinligText) {
             ny = {d.x1, d.y1, d.x1 + hela, d.y1 + m.höjd(), t, m.höjd()};
         } else {
-            const QRectF b = Bläckruta(d.läge.typsnitt, d.läge.fet, t);
-            const double h = m.höjd();
-            ny = {x + b.left() * h, d.y1 + m.uppstapel + b.top() * h, x + b.right() * h,
-                  d.y1 + m.uppstapel + b.bottom() * h, t, h};
+            const QRectF b = TextensBläck(d);
+            ny = {b.left(), b.top(), b.right(), b.bottom(), t, m.höjd()};
         }
         // A text printed where the one before it ended, on its row, is the
         // next piece of the same word ("5" "," "2"; "h" "'" "(x)"); a piece
@@ -413,11 +397,7 @@ protected:
     void SetUp() override {
         Figurmomentfixtur::SetUp();
         FyllMomenttabell();
-        yta.SättTwipsPerPunkt(kPapperTwipsPerPunkt);
-        yta.SättMätare([](const QString& text, const Ritläge& l) {
-            const Typsnittsmått m = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text);
-            return Textmått{m.bredd, m.höjd()};
-        });
+        MätSomPapper(yta);
     }
 
     // Draws figure bild of the slot at width W and gives its faults; a

@@ -12,6 +12,7 @@
 
 #include "figurmomentfixtur.h"
 #include "strackgenomruta.h"
+#include "textblack.h"
 
 #include "core/dispatcher.h"
 #include "core/figurtexter.h"
@@ -51,12 +52,8 @@ Textruta Ruta(const Ritning& d) {
     const QString t = d.text.trimmed();
     const Typsnittsmått hela = MätText(d.läge.typsnitt, pt, d.läge.fet, d.text);
     if (!d.läge.genomskinligText) return {d.x1, d.y1, d.x1 + hela.bredd, d.y1 + hela.höjd(), t, true};
-    const double före = MätText(d.läge.typsnitt, pt, d.läge.fet, d.text.left(d.text.indexOf(t))).bredd;
-    const QFontMetricsF fm(SkapaTypsnitt(d.läge.typsnitt, 400, d.läge.fet));
-    const double skala = hela.höjd() / (fm.ascent() + fm.descent());
-    const QRectF b = fm.tightBoundingRect(t);
-    const double x = d.x1 + före, y = d.y1 + hela.uppstapel;
-    return {x + b.left() * skala, y + b.top() * skala, x + b.right() * skala, y + b.bottom() * skala, t, false};
+    const QRectF b = TextensBläck(d);
+    return {b.left(), b.top(), b.right(), b.bottom(), t, false};
 }
 
 // Whether the segment runs through the box shrunk by a twip on each side.
@@ -71,11 +68,7 @@ protected:
 
     void SetUp() override {
         Figurmomentfixtur::SetUp();
-        yta.SättTwipsPerPunkt(kPapperTwipsPerPunkt);
-        yta.SättMätare([](const QString& text, const Ritläge& l) {
-            const Typsnittsmått m = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text);
-            return Textmått{m.bredd, m.höjd()};
-        });
+        MätSomPapper(yta);
         OplaceradeEtiketter().clear();
     }
     void TearDown() override {

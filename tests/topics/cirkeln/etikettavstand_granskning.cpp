@@ -8,6 +8,7 @@
 #include "topics/cirkeln/cirkeln.h"
 
 #include "../figurmomentfixtur.h"
+#include "../textblack.h"
 
 #include "core/dispatcher.h"
 #include "core/yta.h"
@@ -24,11 +25,7 @@ class CirkelnsEtikettavstånd : public Figurmomentfixtur {
 protected:
     void SetUp() override {
         Figurmomentfixtur::SetUp();
-        yta.SättTwipsPerPunkt(kPapperTwipsPerPunkt);
-        yta.SättMätare([](const QString& text, const Ritläge& l) {
-            const Typsnittsmått m = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text);
-            return Textmått{m.bredd, m.höjd()};
-        });
+        MätSomPapper(yta);
     }
 
     struct Cell {

@@ -18,6 +18,7 @@
 #include "../figurmomentfixtur.h"
 #include "../granskningsblad.h"
 #include "../konformitetsfixtur.h"
+#include "../textblack.h"
 
 #include "core/momenttabell.h"
 #include "core/txt.h"
@@ -51,20 +52,6 @@ struct Sträcka {
     double x1, y1, x2, y2, halv;
 };
 
-// The ink box of a text in a font, as a share of the row height (ascent
-// and descent), measured large and cached.
-QRectF Bläckandel(const QString& typsnitt, bool fet, const QString& text) {
-    static std::map<std::tuple<QString, bool, QString>, QRectF> minne;
-    const auto nyckel = std::make_tuple(typsnitt.toLower(), fet, text);
-    if (auto it = minne.find(nyckel); it != minne.end()) return it->second;
-    const QFontMetricsF fm(SkapaTypsnitt(typsnitt, 400, fet));
-    const double skala = 1.0 / (fm.ascent() + fm.descent());
-    const QRectF r = fm.tightBoundingRect(text);
-    const QRectF a(r.left() * skala, r.top() * skala, r.width() * skala, r.height() * skala);
-    minne.emplace(nyckel, a);
-    return a;
-}
-
 // The words printed, each the union of the ink of its pieces (a piece
 // printed where the one before it ended, on its row, belongs to its word).
 std::vector<Bläck> Ord(const std::vector<Ritning>& logg) {
@@ -81,16 +68,12 @@ std::vector<Bläck> Ord(const std::vector<Ritning>& logg) {
         if (!ihop) ord.push_back({1e300, 1e300, -1e300, -1e300, {}});
         ord.back().text += d.text;
         if (t.isEmpty()) continue;
-        const qsizetype före = d.text.indexOf(t);
-        const double x = d.x1 + (före > 0 ? MätText(d.läge.typsnitt, pt, d.läge.fet, d.text.left(före)).bredd : 0.0);
-        const Typsnittsmått m = MätText(d.läge.typsnitt, pt, d.läge.fet, t);
-        const QRectF a = Bläckandel(d.läge.typsnitt, d.läge.fet, t);
-        const double h = m.höjd();
+        const QRectF a = TextensBläck(d);
         Bläck& b = ord.back();
-        b.x0 = std::min(b.x0, x + a.left() * h);
-        b.x1 = std::max(b.x1, x + a.right() * h);
-        b.y0 = std::min(b.y0, d.y1 + m.uppstapel + a.top() * h);
-        b.y1 = std::max(b.y1, d.y1 + m.uppstapel + a.bottom() * h);
+        b.x0 = std::min(b.x0, a.left());
+        b.x1 = std::max(b.x1, a.right());
+        b.y0 = std::min(b.y0, a.top());
+        b.y1 = std::max(b.y1, a.bottom());
     }
     for (Bläck& b : ord) b.text = b.text.trimmed();
     return ord;
@@ -173,11 +156,7 @@ protected:
     void SetUp() override {
         Figurmomentfixtur::SetUp();
         FyllMomenttabell();
-        yta.SättTwipsPerPunkt(kPapperTwipsPerPunkt);
-        yta.SättMätare([](const QString& text, const Ritläge& l) {
-            const Typsnittsmått m = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text);
-            return Textmått{m.bredd, m.höjd()};
-        });
+        MätSomPapper(yta);
     }
     static constexpr double kX0 = 600, kY0 = 900;
     static constexpr double kBredder[] = {2700, 4200, 8700};

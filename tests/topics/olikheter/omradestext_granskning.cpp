@@ -6,6 +6,7 @@
 // artefakter/olikheter-omradestext-<ZOK_GRANSKNING_BLAD or "efter">.png.
 
 #include "../figurmomentfixtur.h"
+#include "../textblack.h"
 #include "../granskningsblad.h"
 #include "../konformitetsfixtur.h"
 #include "../strackgenomruta.h"
@@ -32,11 +33,7 @@ protected:
     void SetUp() override {
         Figurmomentfixtur::SetUp();
         FyllMomenttabell();
-        yta.SättTwipsPerPunkt(kPapperTwipsPerPunkt);
-        yta.SättMätare([](const QString& text, const Ritläge& l) {
-            const Typsnittsmått m = MätText(l.typsnitt, static_cast<double>(l.storlek), l.fet, text);
-            return Textmått{m.bredd, m.höjd()};
-        });
+        MätSomPapper(yta);
     }
 };
 
