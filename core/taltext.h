@@ -92,6 +92,22 @@ double Avrundat(double tal, double decimaler);
 // The value of TillGällande read back as a number.
 double AvrundaGällande(double tal, double gällande);
 
+// The number to the fewest significant figures, minst at least, whose text
+// godtar accepts, at most eight (the most whose digits always fit); the
+// eight-figure text when none is accepted. The count of figures goes to
+// *antal when asked for. A row that computes with a rounded number is then
+// shown with as many figures as it needs to give what the number itself
+// gives: 42 · sin 25° is 17,74997, 17,7 to tenths, but 42 · 0,42262 is
+// 17,75004, so the sine is shown as 0,422618.
+template <class Villkor>
+QString TillGällandeSåAtt(double tal, int minst, Villkor godtar, int* antal = nullptr) {
+    int n = minst < 1 ? 1 : minst;
+    QString t = TillGällande(tal, n);
+    while (n < 8 && !godtar(static_cast<const QString&>(t))) t = TillGällande(tal, ++n);
+    if (antal) *antal = n;
+    return t;
+}
+
 // The digit string of a number (läge false: 0.0503 -> "503", 1200 -> "1200")
 // or its count of decimals (läge true: 0.0503 -> "4", 1.5e20 -> "-19").
 QString TalSiffror(double tal, bool läge);

@@ -65,6 +65,22 @@ TEST(Taltext, TillGällandeSkriverSignifikantaSiffror) {
     EXPECT_DOUBLE_EQ(AvrundaGällande(996, 2), 1000);
 }
 
+// The fewest figures a row needs: 42 · 0,42262 is 17,75004, which rounds
+// to 17,8, while 42 · sin 25° is 17,74997; 0,422618 gives 17,7.
+TEST(Taltext, TillGällandeSåAttTarSåFåSiffrorSomRadenBehöver) {
+    const double sin25 = 0.42261826174069944;
+    int antal = 0;
+    const auto GerHöjden = [](const QString& t) { return TalTillSträng(42 * LäsTal(KommaTillpunkt(t)), 1, true) == U("17,7"); };
+    EXPECT_EQ(TillGällandeSåAtt(sin25, 5, GerHöjden, &antal), U("0,422618"));
+    EXPECT_EQ(antal, 6);
+    // Never fewer than asked for, even when fewer would do.
+    EXPECT_EQ(TillGällandeSåAtt(sin25, 3, [](const QString&) { return true; }, &antal), U("0,423"));
+    EXPECT_EQ(antal, 3);
+    // No count accepted: eight figures, the most whose digits always fit.
+    EXPECT_EQ(TillGällandeSåAtt(sin25, 5, [](const QString&) { return false; }, &antal), U("0,42261826"));
+    EXPECT_EQ(antal, 8);
+}
+
 TEST(Taltext, AvrundatLyfterVärdenStraxUnderEnHalva) {
     struct Fall { double tal; int decimaler; double värde; };
     const Fall fall[] = {

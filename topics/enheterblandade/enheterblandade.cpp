@@ -10,6 +10,7 @@
 #include "core/uppgiftsplatser.h"
 
 #include <array>
+#include <cmath>
 
 namespace zok {
 
@@ -183,6 +184,14 @@ namespace {
 // half such as 8,85 rounds up, where a single's 8,8499999 would round down.
 QString G(double x, int n) { return TillGällande(x, n); }
 double V(double x, int n) { return AvrundaGällande(x, n); }
+double L(const QString& text) { return LäsTal(KommaTillpunkt(text)); }
+
+// x shown on a row the answer follows from: n figures, or as many more as
+// it takes for the value shown, divided by delare and rounded to two
+// figures, to give the answer svar (12,495 and not 12,50 for an answer of 12).
+QString Visad(double x, int n, double delare, const QString& svar) {
+    return TillGällandeSåAtt(x, n, [&](const QString& t) { return G(L(t) / delare, 2) == svar; });
+}
 
 }  // namespace
 
@@ -202,18 +211,20 @@ void frmEnheterBlandade::Nr4(Byte& Nr, bool Kort) {
         "Det kallas i fysiken för likformig rörelse. ", NyRad(), "ÓUppgift:Ò ", NyRad(),
         "En luftkuddefarkost svävar fram i likformig rörelse. ");
     QString lösning, svar;
-    // Every answer is rounded from the last value its rows show, so the
-    // pupil's own rounding of that row gives the same answer.
+    // Every answer comes from the value itself; the last value its rows
+    // show has the figures it takes for the pupil's own rounding of that
+    // row to give the same answer.
     switch (variant) {
     case 1: {
         fråga += Txt("Hur många sekunder tar det för den att färdas #", G(sm, 2), " m#  med hastigheten #",
                      G(vkmh, 2), " km/h ?# ");
         const double a = V(vkmh, 2) * 1000.0 / 3600.0;
         const double b = V(sm, 2) / V(a, 4);
-        svar = Txt("ÓSvar:Ò Det tar ungefär #Ó", G(V(b, 4), 2), " sekunderÒ. # ", NyRad());
+        const QString sekunder = G(b, 2);
+        svar = Txt("ÓSvar:Ò Det tar ungefär #Ó", sekunder, " sekunderÒ. # ", NyRad());
         lösning = Txt(G(vkmh, 2), " km/h  innebär att farkosten hinner #", CLng(vkmh * 1000.0),
                       " meter# på 3600 sekunder. ", NyRad(), "Det motsvarar ungefär #", G(a, 4), " m/s.# ", NyRad(),
-                      "#", G(sm, 2), " / ", G(a, 4), " Ã ", G(b, 4), "# ", NyRad(), NyRad(), svar);
+                      "#", G(sm, 2), " / ", G(a, 4), " Ã ", Visad(b, 4, 1, sekunder), "# ", NyRad(), NyRad(), svar);
         break;
     }
     case 2: {
@@ -231,47 +242,66 @@ void frmEnheterBlandade::Nr4(Byte& Nr, bool Kort) {
         fråga += Txt("Beräkna hastigheten i meter per sekund för farkosten om den färdas #", G(skm, 2), " km# på ",
                      G(th, 2), " timmar. ");
         const double k = V(skm, 2) / V(th, 2);
-        const double m = V(k, 4) * 1000.0;
-        const double w = V(m, 4) / 3600.0;
+        const double m = k * 1000.0;
+        const double w = m / 3600.0;
         const double u = V(w, 4);
         svar = Txt("ÓSvar:Ò Hastigheten är ungefär #Ó", G(u, 2), " m/sÒ. # ", NyRad());
-        lösning = Txt("Hastigheten i km/h är #", G(skm, 2), " / ", G(th, 2), "# dvs ungefär #", G(k, 4), ".# ",
-                      NyRad(), G(k, 4), " km/h motsvarar ", G(m, 4), " meter på 3600 sekunder. ", NyRad(), "#",
-                      G(m, 4), " / 3600 Ã ", G(w, 4), "# ", NyRad(), svar);
+        // k and the metres it gives with as many figures as the division by
+        // 3600 needs to give w to four.
+        int n = 4;
+        const QString kt = TillGällandeSåAtt(
+            k, 4, [&](const QString& t) { return G(L(t) * 1000.0 / 3600.0, 4) == G(w, 4); }, &n);
+        const QString mt = G(L(kt) * 1000.0, n);
+        lösning = Txt("Hastigheten i km/h är #", G(skm, 2), " / ", G(th, 2), "# dvs ungefär #", kt, ".# ", NyRad(),
+                      kt, " km/h motsvarar ", mt, " meter på 3600 sekunder. ", NyRad(), "#", mt, " / 3600 Ã ",
+                      G(w, 4), "# ", NyRad(), svar);
         break;
     }
     case 4: {
         fråga += Txt("Beräkna hastigheten i km per timme för farkosten om den färdas #", G(sm, 2), " m# på ",
                      G(ts, 2), " sekunder. ");
         const double r = V(sm, 2) / V(ts, 2);
-        const double q = V(r, 4) * 3600.0;
-        const double z = V(q, 4) / 1000.0;
-        svar = Txt("ÓSvar:Ò Hastigheten är ungefär #Ó", G(z, 2), " km/hÒ. # ", NyRad());
-        lösning = Txt("Hastigheten i m/s är #", G(sm, 2), " / ", G(ts, 2), "# dvs ungefär ", G(r, 4), ". ",
-                      NyRad(), "#", G(r, 4), "·", "3600", " Ã ", G(q, 4), "# ", NyRad(), G(r, 4),
-                      " m/s  motsvarar  #", G(q, 4), " m# på 3600 sekunder. ", NyRad(), svar);
+        const double q = r * 3600.0;
+        const double z = r * 3.6;
+        const QString kmh = G(z, 2);
+        svar = Txt("ÓSvar:Ò Hastigheten är ungefär #Ó", kmh, " km/hÒ. # ", NyRad());
+        // The metres an hour with the figures their kilometres need to
+        // round to the answer, and r with the figures its product with
+        // 3600 needs to give them.
+        int n = 4;
+        const QString qt = TillGällandeSåAtt(
+            q, 4, [&](const QString& t) { return G(L(t) / 1000.0, 2) == kmh; }, &n);
+        const QString rt = TillGällandeSåAtt(r, 4, [&](const QString& t) { return G(L(t) * 3600.0, n) == qt; });
+        lösning = Txt("Hastigheten i m/s är #", G(sm, 2), " / ", G(ts, 2), "# dvs ungefär ", rt, ". ", NyRad(), "#",
+                      rt, "·", "3600", " Ã ", qt, "# ", NyRad(), rt, " m/s  motsvarar  #", qt, " m# på 3600 sekunder. ",
+                      NyRad(), svar);
         break;
     }
     case 5: {
         fråga += Txt("Hur långt i km hinner farkosten om den färdas ", G(ts, 2), " sekunder med hastigheten  #",
                      G(vms, 2), " m/s?# ");
         const double p = V(vms, 2) * V(ts, 2);
-        svar = Txt("ÓSvar:Ò Farkosten hinner ungefär #Ó", G(V(p, 3) / 1000.0, 2), " kmÒ# ", NyRad());
+        const QString km = G(p / 1000.0, 2);
+        svar = Txt("ÓSvar:Ò Farkosten hinner ungefär #Ó", km, " kmÒ# ", NyRad());
         lösning = Txt("Med hastigheten #", G(vms, 2), " m/s# hinner farkosten ", G(ts, 2), " · ", G(vms, 2),
-                      " meter  på ", G(ts, 2), " sekunder ", NyRad(), "Produkten blir ", G(p, 3), " ", NyRad(),
-                      svar);
+                      " meter  på ", G(ts, 2), " sekunder ", NyRad(), "Produkten blir ", Visad(p, 3, 1000.0, km), " ",
+                      NyRad(), svar);
         break;
     }
     default: {
         fråga += Txt("Hur många meter hinner farkosten om den färdas ", G(th, 2), " timmar med hastighetenen  ",
                      G(vkmh, 2), " km/h? ");
         const double e = V(th, 2) * V(vkmh, 2);
-        const QString meter = G(V(e, 3) * 1000.0, 2);
+        const QString meter = G(e * 1000.0, 2);
         svar = Txt("ÓSvar:Ò Farkosten hinner ungefär #Ó", meter, " mÒ# ", NyRad());
+        // The product is exact: three figures, four where it has them
+        // (17 · 0,59 = 10,03).
+        int n = 3;
+        const QString et = TillGällandeSåAtt(e, 3, [&](const QString& t) { return std::fabs(L(t) - e) < 1e-9; }, &n);
         lösning = Txt("Med hastigheten ", G(vkmh, 2), " km/h hinner farkosten ", G(vkmh * 1000.0, 3),
                       " meter  på ", G(3600.0, 2), " sekunder ", NyRad(), "s = v · t ger ", NyRad(), G(vkmh, 2),
-                      " · ", G(th, 2), " = ", G(e, 3), NyRad(), G(e, 3), " km = ", G(V(e, 3) * 1000.0, 3), " m ",
-                      NyRad(), "ÓSvar:Ò Farkosten hinner ungefär #Ó", meter, " mÒ# ", NyRad(), NyRad());
+                      " · ", G(th, 2), " = ", et, NyRad(), et, " km = ", G(e * 1000.0, n), " m ", NyRad(),
+                      "ÓSvar:Ò Farkosten hinner ungefär #Ó", meter, " mÒ# ", NyRad(), NyRad());
         break;
     }
     }

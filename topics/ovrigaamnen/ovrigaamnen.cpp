@@ -469,12 +469,18 @@ void frmÖvrigaÄmnen::Nr12(Byte& Nr, bool Kort) {
     const long long kurs = 3062 + avvikelse;
     const long long B = static_cast<long long>(SH(7, 13, 10)) * 1000;
     const long long M = static_cast<long long>(SH(15, 25)) * 5;
-    // Each row computes with the numbers the row above shows: the whole
-    // kronor paid, then the price of one baht to four decimals.
+    // The whole kronor paid, as the question shows them, and the meal's
+    // price from a baht's price K / B itself. That price is shown to four
+    // decimals, or as many more as the product with M needs to round to the
+    // answer.
     const long long K = KvotHalvUpp(B * 1000, kurs);
-    const long long p = KvotHalvUpp(K * 10000, B);   // ten-thousandths of a krona
-    const long long S = KvotHalvUpp(M * p, 10000);
-    const QString pText = TalTillSträng(static_cast<double>(p) / 10000, 4, true);
+    const long long S = KvotHalvUpp(M * K, B);
+    long long skala = 10000;
+    while (skala < 100000000 && KvotHalvUpp(M * KvotHalvUpp(K * skala, B), skala) != S) skala *= 10;
+    int decimaler = 0;
+    for (long long s = skala; s > 1; s /= 10) ++decimaler;
+    const QString pText = TalTillSträng(static_cast<double>(KvotHalvUpp(K * skala, B)) / static_cast<double>(skala),
+                                        decimaler, true);
     const QString r = NyRad();
     const QString fråga =
         Txt(namn, " skall åka till Thailand. ", "På flygplatsen köper ", hon,

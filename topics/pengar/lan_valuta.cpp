@@ -94,10 +94,13 @@ void frmPengar::Nr16(Byte& Nr, bool Kort) {
     const long long S = 1000LL * SH(7, 13, 10);
     const long long M = 5LL * SH(15, 25);
     const long long B = DelaAvrundat(S * 1000, k);   // kronor, as shown
-    // A baht's price from the amounts shown, in ten-thousandths of a krona.
-    const long long u = DelaAvrundat(B * 10000, S);
-    const long long X = DelaAvrundat(M * u, 10000);
-    const QString ut = Dec(u, 4, 4, true);
+    // The meal's price from a baht's price B / S itself. The price is shown
+    // to four decimals, or as many more as the product with M needs to
+    // round to that answer (u to d decimals is u·10^d whole).
+    const long long X = DelaAvrundat(M * B, S);
+    int d = 4;
+    while (d < 9 && DelaAvrundat(M * DelaAvrundat(B * decimaltal::Tiopotens(d), S), decimaltal::Tiopotens(d)) != X) ++d;
+    const QString ut = Dec(DelaAvrundat(B * decimaltal::Tiopotens(d), S), d, d, true);
     const QString fråga =
         Txt(N, " skall åka till Thailand. ", "På flygplatsen köper ", hon,
             " baht (Thailands valuta som förkortas THB). ", VersalFörst(hon), " köper #", S, " THB# och betalar #", B,

@@ -70,6 +70,19 @@ constexpr Uppgiftshuvud kNr23{99, "Beräkna en vinkel med areasatsen  ", Sök(kN
                               "de givna sidorna. Triangeln slumpvis roterad. ",
                               true, true};
 
+// The height from C, the side AC times the sine of the angle at A.
+Enkel Höjd(int s2, int v) { return static_cast<Enkel>(s2 * std::sin(static_cast<double>(GraderTillRad(v)))); }
+
+// The sine on the row "h ≈ s2 · S": five figures, or as many more as the
+// product needs to round to the height H shown after it (42 · sin 25° is
+// 17,74997, 17,7, where 42 · 0,42262 would be 17,75004).
+QString SinusFörHöjden(int s2, int v, const QString& H) {
+    const int decimaler = H.contains(u',') ? static_cast<int>(H.size() - H.indexOf(u',') - 1) : 0;
+    return TillGällandeSåAtt(SinGrader(v), 5, [&](const QString& S) {
+        return TalTillSträng(s2 * Läs(S), decimaler, true) == H;
+    });
+}
+
 // 18 and 19: the height from C against AB.
 void SkrivHöjd(Byte Nr, bool utanför) {
     int s1 = 0, s2 = 0, s3 = 0;
@@ -95,12 +108,9 @@ void SkrivHöjd(Byte Nr, bool utanför) {
     Uppgiftsplats& p = Plats(Nr);
     p.FigurParameter = Txt(s1, "£", s2, "£", s3, "£", v, "£", enhet);
     p.FigurParameterSvar = p.FigurParameter;
-    // The height is the product the row shows, the side times the
-    // five-figure sine (52 · 0,58779 = 30,565, where the sine itself gives
-    // 30,5648).
-    const QString S = TillGällande(SinGrader(v), 5);
-    const Enkel h = static_cast<Enkel>(s2 * Läs(S));
+    const Enkel h = Höjd(s2, v);
     const QString H = TalTillSträng(h, 1, true);
+    const QString S = SinusFörHöjden(s2, v, H);
     const QString svar = Txt("ÓSvar:Ò Höjden är ungefär Ó", H, enhet, " Ò ");
     const QString lösning =
         Txt("Eftersom triangeln ACD är rätvinklig, kan man använda sinus för vinkeln vid #hörnet A.# ",
@@ -174,10 +184,9 @@ void frmTrigonometri::Nr20(Byte& Nr, bool Kort) {
     Uppgiftsplats& p = Plats(Nr);
     p.FigurParameter = Txt(s1, "£", s.s2, "£", s.s3, "£", v, "£", enhet);
     p.FigurParameterSvar = p.FigurParameter;
-    // The height is the product the row shows (as in 18 and 19).
-    const QString S = TillGällande(SinGrader(v), 5);
-    const Enkel h = static_cast<Enkel>(s.s2 * Läs(S));
+    const Enkel h = Höjd(s.s2, v);
     const QString H = TalTillSträng(h, 2, true);
+    const QString S = SinusFörHöjden(s.s2, v, H);
     const Enkel area = static_cast<Enkel>(Läs(TillGällande(h, 4)) * s1 / 2);
     const QString svar = Txt("ÓSvar:Ò Arean är ungefär Ó", TillGällande(area, 3), enhet, "² Ò ");
     const QString lösning =

@@ -88,10 +88,13 @@ void SkrivSida(Byte Nr, int typ) {
     QString A;
     if (typ == 8 || typ == 9) {
         const char* f = typ == 8 ? "sin" : "cos";
-        const QString T = TillGällande(typ == 8 ? cosα : sinα, 4);
+        A = TillGällande(h * (typ == 8 ? cosα : sinα), 3);
+        // The ratio with four figures, or as many more as its product with h
+        // needs to round to the answer.
+        const QString T = TillGällandeSåAtt(typ == 8 ? cosα : sinα, 4,
+                                            [&](const QString& t) { return TillGällande(h * Läs(t), 3) == A; });
         rader += Txt("#", f, " ", β, "° = ß", L, "÷", h, "¶# ", NyRad(), "(Båda leden mult. med ", h, ") ", NyRad(),
                      "#", L, " = ", h, " · ", f, " ", β, "°# ", NyRad(), "#", L, " Ã ", h, " · ", T, "# ", NyRad());
-        A = TillGällande(h * (typ == 8 ? cosα : sinα), 3);
     } else if (typ == 10) {
         const QString G = TillGällande(p, 4);
         const QString T = TillGällande(TanGrader(β), 4);
@@ -102,18 +105,26 @@ void SkrivSida(Byte Nr, int typ) {
         const char* f = typ == 11 ? "tan" : typ == 12 ? "sin" : "cos";
         const QString G = TillGällande(q, 4);
         const double värde = typ == 11 ? TanGrader(β) : typ == 12 ? SinGrader(β) : CosGrader(β);
-        const QString T = TillGällande(värde, 4);
-        rader += Txt("#", f, " ", β, "° = ß", G, "÷", L, "¶# ", NyRad(), "(Båda leden mult. med ", L,
-                     " som förkortas bort i högra ledet.) ", NyRad(), "#", L, " · ", f, " ", β, "° = ", G, "# ",
-                     NyRad(), "#", L, " = ß", G, "÷ ", f, " ", β, "°¶# ", NyRad(), "#", L, " Ã ß", G, "÷", T, "¶# ",
-                     NyRad());
         // The hypotenuses are the quotient of the last row. The leg of type
         // 11 is the shown side over the tangent of the shown angle itself:
         // over the four-figure tangent, 19,42 / 1,036 = 18,745 would give
         // 18,7 where 19,42 / tan 46° = 18,754 gives 18,8. The tangent is
         // taken of the angle in double, so that tan 45° is 1 to the last
-        // figure and 14,85 / tan 45° rounds half up to 14,9.
+        // figure and 14,85 / tan 45° rounds half up to 14,9; its row shows
+        // it with as many figures as the quotient needs to round to that
+        // answer.
         const double tanβ = std::tan(β * std::numbers::pi / 180.0);
+        const QString T =
+            typ == 11 ? TillGällandeSåAtt(värde, 4,
+                                          [&](const QString& t) {
+                                              return TillGällande(Läs(G) / Läs(t), 3) ==
+                                                     TillGällande(Läs(G) / tanβ, 3);
+                                          })
+                      : TillGällande(värde, 4);
+        rader += Txt("#", f, " ", β, "° = ß", G, "÷", L, "¶# ", NyRad(), "(Båda leden mult. med ", L,
+                     " som förkortas bort i högra ledet.) ", NyRad(), "#", L, " · ", f, " ", β, "° = ", G, "# ",
+                     NyRad(), "#", L, " = ß", G, "÷ ", f, " ", β, "°¶# ", NyRad(), "#", L, " Ã ß", G, "÷", T, "¶# ",
+                     NyRad());
         A = TillGällande(Läs(G) / (typ == 11 ? tanβ : Läs(T)), 3);
     }
     const QString svar = typ <= 10   ? Txt("ÓSvar:Ò ", sida, " är #Óungefär ", A, enhet, " Ò# ")

@@ -296,11 +296,18 @@ TEST_F(Diagram, StapelTillCirkelVarjeRadSann) {
                                                   f[1], NyRad())));
         for (int i = 0; i < m; ++i) {
             const int pr = ProcentHalvtUpp(a[i], V);
-            const int g10 = pr * 36;   // tenths of a degree of the shown percentage
-            EXPECT_TRUE(p.Lösningstext.contains(Txt(namn[i], " ", a[i], " av ", V,
-                                                    100 * a[i] % V ? " Ã " : " = ", pr, " % ", NyRad(), pr,
-                                                    " %  av 360° ", g10 % 10 ? " Ã " : " = ", (g10 + 5) / 10, "° ")))
-                << p.Lösningstext.toStdString();
+            // The angle of the share itself, half up; the row shows the
+            // percentage with the decimals its product with 3,6 needs.
+            const int g = (720 * a[i] + V) / (2 * V);
+            const QStringList r = Fånga(p.Lösningstext, Txt(namn[i], " ", a[i], " av ", V,
+                                                            100 * a[i] % V ? " Ã " : " = ", pr, " % ", NyRad(),
+                                                            "([\\d,]+) %  av 360° +(=|Ã) (\\d+)° ")
+                                                            .toUtf8()
+                                                            .constData());
+            EXPECT_EQ(r.value(3).toInt(), g) << p.Lösningstext.toStdString();
+            const double visad = r.value(1).replace(u',', u'.').toDouble();
+            EXPECT_NEAR(visad, 100.0 * a[i] / V, 0.5) << r.value(1).toStdString();
+            EXPECT_EQ(std::lround(std::floor(visad * 3.6 + 0.5 + 1e-9)), g) << r.value(1).toStdString();
         }
         EXPECT_EQ(p.Svarstext, p.Lösningstext);
         // The pie's sectors are the chart's amounts.

@@ -50,7 +50,9 @@ TEST_F(Enhetsfixtur, SvarskontrollEnklaTyper) {
 
 // s = v·t, exactly: every number of the rows and the answer read back
 // as an exact decimal, each rounding redone half up on the exact quotient or
-// product of the numbers shown before it (no tolerance: 8,85 rounds to 8,9).
+// product (no tolerance: 8,85 rounds to 8,9). The answer is the unrounded
+// value to two figures; the row before it shows its value with the figures
+// it takes for that row to round to the answer (four at least).
 TEST_F(Enhetsfixtur, SvävarenExaktUrVisadeTal) {
     struct Kvot {
         long long t, n;
@@ -73,6 +75,12 @@ TEST_F(Enhetsfixtur, SvävarenExaktUrVisadeTal) {
     };
     const auto div = [&](Kvot a, Kvot b) { return mul(a, Kvot{b.n, b.t}); };
     const auto G = [](Kvot k, int g) { return KvotGällande(k.t, k.n, g); };
+    // A text that is k rounded to some count of figures, minst to eight.
+    const auto Avrundning = [&](const QString& text, Kvot k, int minst) {
+        for (int g = minst; g <= 8; ++g)
+            if (G(k, g) == text) return true;
+        return false;
+    };
     const auto svar = [](const Uppgiftsplats& p, const char* enhet) {
         return Fånga(p.Svarstext, (std::string("ungefär #Ó([\\d,]+) ") + enhet).c_str())[1];
     };
@@ -87,44 +95,54 @@ TEST_F(Enhetsfixtur, SvävarenExaktUrVisadeTal) {
             EXPECT_EQ(r[1], G(div(mul(D(c[2]), {1000, 1}), {3600, 1}), 4)) << vem;
             EXPECT_EQ(r[2], c[1]);
             EXPECT_EQ(r[3], r[1]);
-            EXPECT_EQ(r[4], G(div(D(c[1]), D(r[1])), 4)) << vem;
+            EXPECT_TRUE(Avrundning(r[4], div(D(c[1]), D(r[1])), 4)) << vem;
+            EXPECT_EQ(svar(p, "sekunder"), G(div(D(c[1]), D(r[1])), 2)) << vem;
             EXPECT_EQ(svar(p, "sekunder"), G(D(r[4]), 2)) << vem;
         } else if (f.contains(U("tid i timmar"))) {
+            // The hours from the seconds the rows show to four figures.
             const auto c = Fånga(f, "färdas #([\\d,]+) m#  med hastigheten #([\\d,]+) m/s");
             const auto r = Fånga(l, "dvs ungefär ([\\d,]+)\\. .*Tid i timmar #([\\d,]+) / 3600# ");
             EXPECT_EQ(r[1], G(div(D(c[1]), D(c[2])), 4)) << vem;
             EXPECT_EQ(r[2], r[1]);
             EXPECT_EQ(svar(p, "timmar"), G(div(D(r[1]), {3600, 1}), 2)) << vem;
         } else if (f.contains(U("meter per sekund"))) {
+            // The answer is the speed in m/s to four figures, then two.
             const auto c = Fånga(f, "färdas #([\\d,]+) km# på ([\\d,]+) timmar");
             const auto r = Fånga(l, "dvs ungefär #([\\d,]+)\\.# .*\\n([\\d,]+) km/h motsvarar ([\\d,]+) meter .*"
                                     "#([\\d,]+) / 3600 Ã ([\\d,]+)# ");
-            EXPECT_EQ(r[1], G(div(D(c[1]), D(c[2])), 4)) << vem;
+            const Kvot k = div(D(c[1]), D(c[2]));
+            EXPECT_TRUE(Avrundning(r[1], k, 4)) << vem;
             EXPECT_EQ(r[2], r[1]);
-            EXPECT_EQ(r[3], G(mul(D(r[1]), {1000, 1}), 4)) << vem;
+            EXPECT_EQ(D(r[3]).t * D(r[1]).n, D(r[1]).t * 1000 * D(r[3]).n) << vem;   // the km/h times 1000
             EXPECT_EQ(r[4], r[3]);
+            EXPECT_EQ(r[5], G(div(mul(k, {1000, 1}), {3600, 1}), 4)) << vem;
             EXPECT_EQ(r[5], G(div(D(r[3]), {3600, 1}), 4)) << vem;
             EXPECT_EQ(svar(p, "m/s"), G(D(r[5]), 2)) << vem;
         } else if (f.contains(U("km per timme"))) {
             const auto c = Fånga(f, "färdas #([\\d,]+) m# på ([\\d,]+) sekunder");
             const auto r = Fånga(l, "dvs ungefär ([\\d,]+)\\. .*#([\\d,]+)·3600 Ã ([\\d,]+)# ");
-            EXPECT_EQ(r[1], G(div(D(c[1]), D(c[2])), 4)) << vem;
+            const Kvot v = div(D(c[1]), D(c[2]));
+            EXPECT_TRUE(Avrundning(r[1], v, 4)) << vem;
             EXPECT_EQ(r[2], r[1]);
-            EXPECT_EQ(r[3], G(mul(D(r[1]), {3600, 1}), 4)) << vem;
+            EXPECT_TRUE(Avrundning(r[3], mul(v, {3600, 1}), 4)) << vem;
+            EXPECT_EQ(svar(p, "km/h"), G(mul(v, {36, 10}), 2)) << vem;
             EXPECT_EQ(svar(p, "km/h"), G(div(D(r[3]), {1000, 1}), 2)) << vem;
         } else if (f.contains(U("i km hinner"))) {
             const auto c = Fånga(f, "färdas ([\\d,]+) sekunder med hastigheten  #([\\d,]+) m/s");
             const auto r = Fånga(l, "Produkten blir ([\\d,]+) ");
-            EXPECT_EQ(r[1], G(mul(D(c[1]), D(c[2])), 3)) << vem;
+            EXPECT_TRUE(Avrundning(r[1], mul(D(c[1]), D(c[2])), 3)) << vem;
+            EXPECT_EQ(svar(p, "km"), G(div(mul(D(c[1]), D(c[2])), {1000, 1}), 2)) << vem;
             EXPECT_EQ(svar(p, "km"), G(div(D(r[1]), {1000, 1}), 2)) << vem;
         } else {
+            // The product is written exactly (17 · 0,59 = 10,03).
             const auto c = Fånga(f, "färdas ([\\d,]+) timmar med hastighetenen  ([\\d,]+) km/h");
             const auto r = Fånga(l, "\\n([\\d,]+) · ([\\d,]+) = ([\\d,]+) ?\\n([\\d,]+) km = ([\\d,]+) m ");
             EXPECT_EQ(r[1], c[2]);
             EXPECT_EQ(r[2], c[1]);
-            EXPECT_EQ(r[3], G(mul(D(c[1]), D(c[2])), 3)) << vem;
+            const Kvot e = mul(D(c[1]), D(c[2]));
+            EXPECT_EQ(D(r[3]).t * e.n, e.t * D(r[3]).n) << vem;
             EXPECT_EQ(r[4], r[3]);
-            EXPECT_EQ(r[5], G(mul(D(r[3]), {1000, 1}), 3)) << vem;
+            EXPECT_EQ(D(r[5]).t * e.n, e.t * 1000 * D(r[5]).n) << vem;
             EXPECT_EQ(svar(p, "m"), G(D(r[5]), 2)) << vem;
         }
         EXPECT_TRUE(l.contains(Svar(p).trimmed())) << vem;
