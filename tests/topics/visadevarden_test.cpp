@@ -219,7 +219,7 @@ Uppgiftsplats HöjdUrVisadSinus(Uppgiftsplats p, int typ) {
     return p;
 }
 
-// --- Topic 17, type 4: s = v · t with km/h and m/s -----------------------
+// --- Topic 17 type 4 and topic 66 type 17: s = v · t with km/h and m/s ----
 // The numbers of the question are exact decimals; every value below is a
 // fraction of them rounded by KvotGällande.
 Dec D(const QString& t) { return LäsDec(t); }
@@ -274,6 +274,26 @@ std::vector<std::string> GranskaFart(const Uppgiftsplats& p) {
         fel.push_back("sista visade värdet avrundat ger " + sista.toStdString() + ", svaret är " + svar.toStdString());
     // Variants 2 and 5 write their computation in words, with no sign to read.
     Rader(p, fel, 0);
+    return fel;
+}
+
+// --- Topic 66 type 23: the stopping distance -----------------------------
+// v = V / 3,6 to four figures, t = v / a to three, s = a · t² / 2 from those
+// (the rounded values on purpose), to two figures; the distance the row
+// shows rounds to the answer.
+std::vector<std::string> GranskaStopp(const Uppgiftsplats& p) {
+    std::vector<std::string> fel;
+    const long long V = Fånga1(p.Uppgiftstext, "när hon kör (\\d+) km/h", fel).toLongLong();
+    const Dec a = LäsDec(Fånga1(p.Uppgiftstext, "mer än ([\\d,]+) m/s varje", fel));
+    const Dec v = LäsDec(KvotGällande(V * 10, 36, 4));
+    const Dec t = LäsDec(KvotAv(v, a, 3));
+    const QString väntat = KvotGällande(a.m * t.m * t.m, 2 * Tio(a.d + 2 * t.d), 2);
+    const QString svar = Fånga1(p.Svarstext, "minst ungefär ([\\d,]+) meter", fel);
+    if (svar != väntat) fel.push_back("svaret " + svar.toStdString() + ", väntat " + väntat.toStdString());
+    const Dec visad = LäsDec(Fånga1(p.Lösningstext, "²\\) / 2  Ã ([\\d,]+) ", fel));
+    if (KvotGällande(visad.m, Tio(visad.d), 2) != svar)
+        fel.push_back("sträckan " + Text(visad).toStdString() + " ger inte " + svar.toStdString());
+    Rader(p, fel, 1);
     return fel;
 }
 
@@ -343,6 +363,8 @@ const std::vector<Typ>& Typer() {
         {62, 19, [](const Uppgiftsplats& p) { return GranskaHöjd(p, 19); }},
         {62, 20, [](const Uppgiftsplats& p) { return GranskaHöjd(p, 20); }},
         {17, 4, GranskaFart},
+        {66, 17, GranskaFart},
+        {66, 23, GranskaStopp},
         {46, 16, GranskaBaht},
         {65, 12, GranskaBaht},
         {8, 18, GranskaCirkel},

@@ -20,6 +20,14 @@ using namespace fysik;
 namespace {
 
 QString Gt(double x, int n) { return TillGällande(x, n); }
+double Läs(const QString& text) { return LäsTal(KommaTillpunkt(text)); }
+
+// x on the row the answer svar follows from: n figures, or as many more as
+// it takes for the value shown, divided by delare and rounded to two
+// figures, to give that answer (12,495 and not 12,50 for an answer of 12).
+QString Visad(double x, int n, double delare, const QString& svar) {
+    return TillGällandeSåAtt(x, n, [&](const QString& t) { return Gt(Läs(t) / delare, 2) == svar; });
+}
 
 void Skriv(Byte Nr, const QString& fråga, const QString& lösning, const QString& svar) {
     Uppgiftsplats& p = Plats(Nr);
@@ -61,10 +69,11 @@ void frmFysik::Nr17(Byte& Nr, bool Kort) {
         const double T = smS / u1;
         fråga = Txt(inledning, "Hur många sekunder tar det för den att färdas #", Gt(sm, 2), " m#  med hastigheten #",
                     Gt(v, 2), " km/h ?# ");
-        svar = Txt("ÓSvar:Ò Det tar ungefär #Ó", Gt(T, 2), " sekunderÒ. # ", n);
+        const QString sekunder = Gt(T, 2);
+        svar = Txt("ÓSvar:Ò Det tar ungefär #Ó", sekunder, " sekunderÒ. # ", n);
         lösning = Txt(Gt(v, 2), " km/h  innebär att farkosten hinner #", TalTillSträng(vS * 1000, 0),
                       " meter# på 3600 sekunder. ", n, "Det motsvarar ungefär #", Gt(u1, 4), " m/s.# ", n, "#",
-                      Gt(sm, 2), " / ", Gt(u1, 4), " Ã ", Gt(T, 4), "# ", n, n, svar);
+                      Gt(sm, 2), " / ", Gt(u1, 4), " Ã ", Visad(T, 4, 1, sekunder), "# ", n, n, svar);
         break;
     }
     case 2: {
@@ -79,35 +88,49 @@ void frmFysik::Nr17(Byte& Nr, bool Kort) {
         break;
     }
     case 3: {
-        const double V = G(G(s, 2) / G(t, 2), 4);
-        const double V1000 = G(V * 1000, 15);
-        const double W = G(V1000 / 3600, 4);
+        // W from the speed itself; the speed and its metres are shown with
+        // as many figures as the division by 3600 needs to give W.
+        const double V = G(s, 2) / G(t, 2);
+        const double W = G(V * 1000 / 3600, 4);
         fråga = Txt(inledning, "Beräkna hastigheten i meter per sekund för farkosten om den färdas #", Gt(s, 2),
                     " km# på ", Gt(t, 2), " timmar. ");
         svar = Txt("ÓSvar:Ò Hastigheten är ungefär #Ó", Gt(W, 2), " m/sÒ. # ", n);
-        lösning = Txt("Hastigheten i km/h är #", Gt(s, 2), " / ", Gt(t, 2), "# dvs ungefär #", Gt(V, 4), ".# ", n,
-                      Gt(V, 4), " km/h motsvarar ", Gt(V1000, 4), " meter på 3600 sekunder. ", n, "#", Gt(V1000, 4),
-                      " / 3600 Ã ", Gt(W, 4), "# ", n, svar);
+        int k = 4;
+        const QString Vt = TillGällandeSåAtt(
+            V, 4, [&](const QString& x) { return Gt(Läs(x) * 1000 / 3600, 4) == Gt(W, 4); }, &k);
+        const QString V1000 = Gt(Läs(Vt) * 1000, k);
+        lösning = Txt("Hastigheten i km/h är #", Gt(s, 2), " / ", Gt(t, 2), "# dvs ungefär #", Vt, ".# ", n, Vt,
+                      " km/h motsvarar ", V1000, " meter på 3600 sekunder. ", n, "#", V1000, " / 3600 Ã ", Gt(W, 4),
+                      "# ", n, svar);
         break;
     }
     case 4: {
-        const double U = G(G(sm, 2) / G(ts, 2), 4);
-        const double U3600 = G(U * 3600, 4);
+        // The answer from the speed itself; the metres an hour are shown
+        // with the figures their kilometres need to round to it, and the
+        // speed with the figures its product with 3600 needs to give them.
+        const double U = G(sm, 2) / G(ts, 2);
+        const QString kmh = Gt(U * 3.6, 2);
         fråga = Txt(inledning, "Beräkna hastigheten i km per timme för farkosten om den färdas #", Gt(sm, 2), " m# på ",
                     Gt(ts, 2), " sekunder. ");
-        svar = Txt("ÓSvar:Ò Hastigheten är ungefär #Ó", Gt(U * 3.6, 2), " km/hÒ. # ", n);
-        lösning = Txt("Hastigheten i m/s är #", Gt(sm, 2), " / ", Gt(ts, 2), "# dvs ungefär ", Gt(U, 4), ". ", n, "#",
-                      Gt(U, 4), "·", 3600, " Ã ", Gt(U3600, 4), "# ", n, Gt(U, 4), " m/s  motsvarar  #", Gt(U3600, 4),
-                      " m# på 3600 sekunder. ", n, svar);
+        svar = Txt("ÓSvar:Ò Hastigheten är ungefär #Ó", kmh, " km/hÒ. # ", n);
+        int k = 4;
+        const QString U3600 = TillGällandeSåAtt(
+            U * 3600, 4, [&](const QString& x) { return Gt(Läs(x) / 1000, 2) == kmh; }, &k);
+        const QString Ut = TillGällandeSåAtt(U, 4, [&](const QString& x) { return Gt(Läs(x) * 3600, k) == U3600; });
+        lösning = Txt("Hastigheten i m/s är #", Gt(sm, 2), " / ", Gt(ts, 2), "# dvs ungefär ", Ut, ". ", n, "#", Ut,
+                      "·", 3600, " Ã ", U3600, "# ", n, Ut, " m/s  motsvarar  #", U3600, " m# på 3600 sekunder. ", n,
+                      svar);
         break;
     }
     case 5: {
         const double D = G(G(ts, 2) * G(u, 2), 15);
         fråga = Txt(inledning, "Hur långt i km hinner farkosten om den färdas ", Gt(ts, 2),
                     " sekunder med hastigheten  #", Gt(u, 2), " m/s?# ");
-        svar = Txt("ÓSvar:Ò Farkosten hinner ungefär #Ó", Gt(D / 1000, 2), " kmÒ# ", n);
+        const QString km = Gt(D / 1000, 2);
+        svar = Txt("ÓSvar:Ò Farkosten hinner ungefär #Ó", km, " kmÒ# ", n);
         lösning = Txt("Med hastigheten #", Gt(u, 2), " m/s# hinner farkosten ", Gt(ts, 2), " · ", Gt(u, 2),
-                      " meter  på ", Gt(ts, 2), " sekunder ", n, "Produkten blir ", Gt(D, 3), " ", n, svar);
+                      " meter  på ", Gt(ts, 2), " sekunder ", n, "Produkten blir ", Visad(D, 3, 1000, km), " ", n,
+                      svar);
         break;
     }
     default: {
@@ -116,9 +139,13 @@ void frmFysik::Nr17(Byte& Nr, bool Kort) {
         fråga = Txt(inledning, "Hur många meter hinner farkosten om den färdas ", Gt(t, 2),
                     " timmar med hastighetenen  ", Gt(v, 2), " km/h? ");
         svar = Txt("ÓSvar:Ò Farkosten hinner ungefär #Ó", Gt(Dm, 2), " mÒ# ", n);
+        // The product is exact: three figures, four where it has them
+        // (17 · 0,59 = 10,03).
+        int k = 3;
+        const QString Dt = TillGällandeSåAtt(D, 3, [&](const QString& x) { return std::fabs(Läs(x) - D) < 1e-9; }, &k);
         lösning = Txt("Med hastigheten ", Gt(v, 2), " km/h hinner farkosten ", Gt(v * 1000, 3), " meter  på ",
-                      Gt(3600, 2), " sekunder ", n, "s = v · t ger ", n, Gt(v, 2), " · ", Gt(t, 2), " = ", Gt(D, 3), n,
-                      Gt(D, 3), " km = ", Gt(Dm, 3), " m ", n, svar, n);
+                      Gt(3600, 2), " sekunder ", n, "s = v · t ger ", n, Gt(v, 2), " · ", Gt(t, 2), " = ", Dt, n, Dt,
+                      " km = ", Gt(Dm, k), " m ", n, svar, n);
         break;
     }
     }
@@ -344,7 +371,7 @@ void frmFysik::Nr23(Byte& Nr, bool Kort) {
         Txt(namn, " måste minska hastigheten från  #", V, "  km/h# till #0 km/h# d.v.s. cirka #", Rak(v), " m/s. # ", n,
             " Tiden det tar är ", Rak(v), " / ", TalTillSträng(a, 1, true), " Ã ", Rak(t), " (sekunder). ", n,
             "#s = ßa·t²÷2¶# ger sträckan som behövs för hastighetsminskningen: ", n, "(", Gt(a, 2), " · ", Rak(t),
-            "²) / 2  Ã ", Gt(s, 3), " ", n, svarsrad, n, n);
+            "²) / 2  Ã ", Visad(s, 3, 1, Gt(s, 2)), " ", n, svarsrad, n, n);
     Skriv(Nr, fråga, lösning, svarsrad + n);
 }
 
