@@ -111,24 +111,27 @@ inline std::vector<char32_t> Upphöjda() {
     return s;
 }
 
-// Every way of writing 1,5 thousand or 1,5 thousandths with an exponent: a
-// letter of Exponentbokstäver between the number and its power ("1,5e3",
-// "1,5ｅ-3", "2ᴇ3"), and a multiplication by a power of ten, with a caret
-// or raised digits ("1,5×10^3", "1,5·10³", "10⁻³").
+// Every way of writing a number with an exponent, with a decimal and a
+// whole mantissa (a box of whole numbers refuses "1,5" for its comma
+// already): a letter of Exponentbokstäver between the number and its power
+// ("1,5e3", "2ｅ3", "2ᴇ-3"), and a multiplication by a power of ten, with a
+// caret or raised digits ("1,5×10^3", "2·10³", "2×10⁻³", "10²").
 inline std::vector<QString> Exponentstavningar() {
     std::vector<QString> s;
+    const QString mantissor[] = {QStringLiteral("1,5"), QStringLiteral("2")};
     for (char32_t e : Exponentbokstäver()) {
-        s.push_back(QStringLiteral("1,5") + Tecknet(e) + QStringLiteral("3"));
+        for (const QString& m : mantissor) s.push_back(m + Tecknet(e) + QStringLiteral("3"));
         s.push_back(QStringLiteral("2") + Tecknet(e) + QStringLiteral("-3"));
     }
     const std::vector<char32_t> upphöjda = Upphöjda();
-    for (const char* gånger : {"×", "·", "⋅", "∙", "*", "x", "X"}) {
-        const QString g = QStringLiteral("1,5") + QString::fromUtf8(gånger) + QStringLiteral("10");
-        s.push_back(g + QStringLiteral("^3"));
-        s.push_back(g + QStringLiteral("^-3"));
-        for (char32_t u : upphöjda) s.push_back(g + Tecknet(u));
-        s.push_back(g + QStringLiteral("\u207B\u00B3"));
-    }
+    for (const char* gånger : {"×", "·", "⋅", "∙", "*", "x", "X"})
+        for (const QString& m : mantissor) {
+            const QString g = m + QString::fromUtf8(gånger) + QStringLiteral("10");
+            s.push_back(g + QStringLiteral("^3"));
+            s.push_back(g + QStringLiteral("^-3"));
+            for (char32_t u : upphöjda) s.push_back(g + Tecknet(u));
+            s.push_back(g + QStringLiteral("\u207B\u00B3"));
+        }
     for (char32_t u : upphöjda) s.push_back(QStringLiteral("10") + Tecknet(u));
     return s;
 }
