@@ -62,7 +62,7 @@ TEST(Rutetal, HelaTextenÄrTaletEllerIngetTal) {
 // A text as the failures name it: its code points.
 std::string Koder(const QString& text) {
     std::string s;
-    for (char32_t c : text.toUcs4()) s += QStringLiteral(" U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper().toStdString();
+    for (char32_t c : text.toUcs4()) s += QString::asprintf(" U+%04X", static_cast<uint>(c)).toStdString();
     return s;
 }
 
