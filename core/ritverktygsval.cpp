@@ -191,7 +191,11 @@ void SkrivRitexempel(int verktyg) {
     }
 }
 
-double LäsRittal(const QString& text) { return LäsTal(KommaTillpunkt(text)); }
+double LäsRittal(const QString& text) {
+    // A box's number as the box reads it; any other text up to its first
+    // character that cannot continue a number.
+    return LäsTal(Rutetalstext(text).value_or(KommaTillpunkt(text)));
+}
 
 std::optional<double> RittalInom(const QString& text, double minst, double störst) {
     const std::optional<double> v = text.trimmed().isEmpty() ? std::optional<double>(0.0) : LäsRutetal(text);

@@ -77,8 +77,10 @@ void SkrivRitexempel(int verktyg);
 // The stem-and-leaf example's 25 values, entries 1..25.
 extern const std::array<const char16_t*, 25> kStambladsexempel;
 
-// The number in a tool's box: blanks ignored, a comma or a point as the
-// decimal mark, read up to the first other character; no number reads as 0.
+// The number in a tool's box: the number LäsRutetal reads where the whole
+// text is one ("1 000", "2,5" with a no-break space after it); any other
+// text read from its start, blanks ignored, a comma or a point as the
+// decimal mark, up to the first other character; no number reads as 0.
 double LäsRittal(const QString& text);
 
 // The number boxes of the tools hold numbers of at most this size, either

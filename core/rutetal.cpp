@@ -3,47 +3,114 @@
 #include "core/fel.h"
 #include "core/taltext.h"
 
+#include <QList>
+
 #include <limits>
-#include <string>
 
 namespace zok {
 
-std::optional<double> LäsRutetal(const QString& text, Talform form) {
-    qsizetype i = 0, n = text.size();
-    auto blank = [&](qsizetype k) { return text[k] == u' ' || text[k] == u'\t'; };
-    while (i < n && blank(i)) ++i;
-    while (n > i && blank(n - 1)) --n;
-    std::string s;
-    if (i < n && form.tecken && (text[i] == u'-' || text[i] == u'+')) {
-        if (text[i] == u'-') s.push_back('-');
-        ++i;
-    }
-    bool siffror = false, decimaltecken = false;
-    for (; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= u'0' && c <= u'9') {
-            siffror = true;
-            s.push_back(static_cast<char>(c));
-        } else if ((c == u',' || c == u'.') && form.decimaler && !decimaltecken) {
-            decimaltecken = true;
-            s.push_back('.');
+namespace {
+
+// The code points of a text; a lone surrogate stays itself.
+QList<char32_t> Kodpunkter(const QString& text) {
+    QList<char32_t> u;
+    u.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            u.push_back(QChar::surrogateToUcs4(text[i], text[i + 1]));
+            ++i;
         } else {
-            return std::nullopt;
+            u.push_back(text[i].unicode());
         }
     }
-    if (!siffror) return std::nullopt;
+    return u;
+}
+
+bool Siffra(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool Blank(char32_t c) { return QChar::isSpace(c); }
+
+}  // namespace
+
+std::optional<QString> Rutetalstext(const QString& text, Talform form) {
+    const QList<char32_t> u = Kodpunkter(text);
+    qsizetype i = 0, n = u.size();
+    while (i < n && Blank(u[i])) ++i;
+    while (n > i && Blank(u[n - 1])) --n;
+    QString s;
+    if (i < n && form.tecken && (u[i] == U'-' || u[i] == U'+')) {
+        if (u[i] == U'-') s += QLatin1Char('-');
+        ++i;
+    }
+    // The whole part: digits, or groups of three split by one blank each
+    // after a first group of one to three.
+    bool siffror = false;
+    qsizetype grupper = 0, gruppen = 0;   // groups closed by a blank; digits of the open one
+    for (; i < n && (Siffra(u[i]) || Blank(u[i])); ++i) {
+        if (Siffra(u[i])) {
+            s += QLatin1Char(static_cast<char>(u[i]));
+            ++gruppen;
+            siffror = true;
+            continue;
+        }
+        if (gruppen == 0 || (grupper == 0 ? gruppen > 3 : gruppen != 3)) return std::nullopt;
+        ++grupper;
+        gruppen = 0;
+    }
+    if (grupper > 0 && gruppen != 3) return std::nullopt;
+    if (i < n && form.decimaler && (u[i] == U',' || u[i] == U'.')) {
+        s += QLatin1Char('.');
+        for (++i; i < n && Siffra(u[i]); ++i) {
+            s += QLatin1Char(static_cast<char>(u[i]));
+            siffror = true;
+        }
+    }
+    if (i != n || !siffror) return std::nullopt;
+    return s;
+}
+
+std::optional<double> LäsRutetal(const QString& text, Talform form) {
+    const std::optional<QString> s = Rutetalstext(text, form);
+    if (!s) return std::nullopt;
     // Plain digits with at most one point: the number reader takes them whole.
     try {
-        return LäsTal(QString::fromLatin1(s));
+        return LäsTal(*s);
     } catch (const Överflöde&) {
-        return s.front() == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return s->startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
+                                                : std::numeric_limits<double>::infinity();
     }
+}
+
+bool VisasSomKod(char32_t c) {
+    if (Blank(c)) return false;
+    if (QChar::isNonCharacter(c)) return true;
+    switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned: return true;
+        default: break;
+    }
+    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || (c >= 0x180B && c <= 0x180F) ||
+           (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
 }
 
 QString SkrivetIRutan(const QString& text) {
     constexpr qsizetype kLängst = 20;
-    const QString t = text.trimmed();
-    return t.size() <= kLängst ? t : t.left(kLängst) + QChar(0x2026);
+    const QList<char32_t> u = Kodpunkter(text.trimmed());
+    QString s;
+    for (qsizetype i = 0; i < std::min(u.size(), kLängst); ++i) {
+        const char32_t c = u[i];
+        if (Blank(c))
+            s += QLatin1Char(' ');
+        else if (VisasSomKod(c))
+            s += QStringLiteral("<U+%1>").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+        else if (!QChar::requiresSurrogates(c))
+            s += QChar(static_cast<char16_t>(c));
+        else
+            s += QString(QChar(QChar::highSurrogate(c))) + QChar(QChar::lowSurrogate(c));
+    }
+    return u.size() <= kLängst ? s : s + QChar(0x2026);
 }
 
 QString InteEttTalText(const QString& ruta, const QString& text, Talform form) {

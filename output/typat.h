@@ -3,7 +3,7 @@
 // (column counts, type sizes, extra rows, variants, table ranges, counts).
 // Every one of them counts something, so a field holds a number when its
 // whole text is a whole number (LäsRutetal with kHeltal: a sign, the digits
-// 0 to 9, blanks around it); a decimal ("2,6") is no number of the field,
+// 0 to 9, blanks around it, thousands in groups of three as "1 000"); a decimal ("2,6") is no number of the field,
 // refused with the field's message like any other text, never rounded to
 // a value nobody typed. What is typed can be anything, so the reading
 // never overflows: a number beyond -kFältgräns..kFältgräns reads as the

@@ -27,6 +27,7 @@ std::optional<SkriptadeDialoger::Väntad> SkriptadeDialoger::Nästa(bool inmatni
                                                                    const QString& titel) {
     m_visade << text;
     const char* slag = inmatning ? "inmatning" : "meddelande";
+    if (m_allaTillåtna && m_kö.empty()) return std::nullopt;
     if (m_kö.empty()) {
         ADD_FAILURE() << "Oväntad " << slag << ": \"" << text.toStdString() << "\" (titel \""
                       << titel.toStdString() << "\")";

@@ -32,6 +32,11 @@ public:
     // of times, at any point (the duplicate notice of a random selection): it
     // is answered with OK and is no failure.
     void TillåtMeddelande(const QString& början) { m_tillåtna << början; }
+    // Every prompt may come, any number of times: each is recorded and
+    // answered as an unexpected one is (OK, Nej or Avbryt, a cancelled
+    // input box), and none is a failure. For a test that compares what a
+    // window shows for two texts.
+    void TillåtAlla() { m_allaTillåtna = true; }
     // A failure for every expected prompt that has not come.
     void KontrolleraFörbrukade();
 
@@ -58,6 +63,7 @@ private:
     QStringList m_tillåtna;
     QStringList m_visade;
     int m_pip = 0;
+    bool m_allaTillåtna = false;
     Dialoger* m_förra;
 };
 

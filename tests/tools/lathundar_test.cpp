@@ -111,15 +111,21 @@ TEST_F(Lathundarna, Ramen) {
     EXPECT_EQ(Ruta(3, 2), QString());
     Visa(4, {{1, "30"}, {2, " "}});
     EXPECT_EQ(Ruta(3, 4), QString());
-    // A blank inside the number or letters after it: no number, refused by
-    // the box's name; a comma is a point.
-    for (const char* text : {"1 500", "12abc"}) {
+    // A blank inside the number but between thousands, or letters after
+    // it: no number, refused by the box's name; a comma is a point.
+    for (const char* text : {"1 50", "12abc"}) {
         dialoger->VäntaMeddelande(Txt("Rutan ´´Långa sträckor, km´´ ska ha ett tal, inte ´´", QString::fromUtf8(text),
                                       "´´. "),
                                   Svar::OK, kKanInteFortsätta);
         Visa(2, {{1, text}});
         EXPECT_EQ(Ruta(2, 2), QString());
     }
+    // Thousands split by a blank, of any kind, are the number.
+    Visa(2, {{1, "1500"}});
+    const QString tusen = Ruta(2, 2);
+    EXPECT_EQ(tusen, QStringLiteral("150,0"));   // 1500 km = 150 mil
+    Visa(2, {{1, "1\u00A0500"}});
+    EXPECT_EQ(Ruta(2, 2), tusen);
     Visa(2, {{1, "1,5"}});
     const QString komma = Ruta(3, 2);
     Visa(2, {{1, "1.5"}});

@@ -94,7 +94,9 @@ TEST(Ritexempel, VerktygenFinnerSinaExempel) {
 TEST(Ritmått, TalMillimeterOchLinjefaktor) {
     // One reader for every box: a comma is a decimal mark like the point.
     const struct { const char* text; double tal; } tal[] = {
-        {"2,5", 2.5}, {"2.5", 2.5}, {" 1 2,5 mm", 12.5}, {"", 0}, {"abc", 0}, {"-3,25x", -3.25}, {"7,5,1", 7.5}};
+        {"2,5", 2.5}, {"2.5", 2.5}, {" 1 2,5 mm", 12.5}, {"", 0}, {"abc", 0}, {"-3,25x", -3.25}, {"7,5,1", 7.5},
+        // A box's number as the box reads it: every blank, thousands in groups.
+        {"1\u00A0000", 1000}, {"\u00A012\u2009", 12}, {"-2\u202F500,5", -2500.5}};
     for (const auto& c : tal) EXPECT_EQ(LäsRittal(QString::fromUtf8(c.text)), c.tal) << c.text;
     // A number box's range: the bounds included, everything beyond (also
     // beyond the doubles) and every text that is no number no number of the
@@ -105,7 +107,9 @@ TEST(Ritmått, TalMillimeterOchLinjefaktor) {
         {"1000000,5", -kStörstaRittal, kStörstaRittal, std::nullopt}, {"1e309", -kStörstaRittal, kStörstaRittal, std::nullopt},
         {"-1e309", -kStörstaRittal, kStörstaRittal, std::nullopt}, {"2147483647", -kStörstaRittal, kStörstaRittal, std::nullopt},
         {"nan", -kStörstaRittal, kStörstaRittal, std::nullopt}, {"3 mm", -kStörstaRittal, kStörstaRittal, std::nullopt},
-        {"٣", -kStörstaRittal, kStörstaRittal, std::nullopt}, {"", -kStörstaRittal, kStörstaRittal, 0}, {"", 1, 10, std::nullopt}, {"2,5", 1, 10, 2.5}, {"10.5", 1, 10, std::nullopt}};
+        {"٣", -kStörstaRittal, kStörstaRittal, std::nullopt}, {"", -kStörstaRittal, kStörstaRittal, 0}, {"", 1, 10, std::nullopt}, {"2,5", 1, 10, 2.5}, {"10.5", 1, 10, std::nullopt},
+        {"1 000", -kStörstaRittal, kStörstaRittal, 1000}, {"\u3000-1\u00A0000\u00A0000", -kStörstaRittal, kStörstaRittal, -1000000},
+        {"1  000", -kStörstaRittal, kStörstaRittal, std::nullopt}};
     for (const auto& c : inom) EXPECT_EQ(RittalInom(QString::fromUtf8(c.text), c.minst, c.störst), c.tal) << c.text;
     EXPECT_EQ(TalrutansGränser(QStringLiteral(" Värde "), -0.5, 1000000),
               QStringLiteral("Rutan \"Värde\" tar bara tal från -0,5 till 1000000! "));

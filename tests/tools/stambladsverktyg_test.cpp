@@ -532,7 +532,9 @@ TEST(Stambladsvarden, EnRutasTalLasesExaktEllerInte) {
     const Fall fall[] = {
         {u"12,50", true, 1250, 2}, {u" -0.5 ", true, -5, 1}, {u"+3", true, 3, 0},   {u",5", true, 5, 1},
         {u"5,", true, 5, 0},       {u"-0", true, 0, 0},      {u"", false, 0, 0},    {u"-", false, 0, 0},
-        {u"1,2,3", false, 0, 0},   {u"2x", false, 0, 0},     {u"1e5", false, 0, 0}, {u"1 000", false, 0, 0},
+        {u"1,2,3", false, 0, 0},   {u"2x", false, 0, 0},     {u"1e5", false, 0, 0}, {u"1 000", true, 1000, 0},
+        {u"\u00A02,5\u2009", true, 25, 1}, {u"-1\u202F000,25", true, -100025, 2}, {u"10 00", false, 0, 0},
+        {u"\u0663", false, 0, 0},
     };
     for (const Fall& f : fall) {
         const std::optional<Decimaltal> t = LäsDecimaltal(QString::fromUtf16(f.text));

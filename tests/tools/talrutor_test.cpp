@@ -33,8 +33,11 @@
 #include "tools/ritverktyg/frmritaratblock.h"
 #include "tools/ritverktyg/frmritastolpdiagram.h"
 #include "tools/ritverktyg/frmritatriangel.h"
+#include "tools/ritverktyg/frmstambladsdiagram.h"
+#include "tools/ritverktyg/stambladsvarden.h"
 #include "topics/moment.h"
 #include "typeset/grans.h"
+#include "tests/support/unicodetal.h"
 
 #include <functional>
 
@@ -60,9 +63,13 @@ struct Talruta {
     std::function<QString(const QString&)> meddelande;
     QString titel;
     bool heltal = false;   // the box counts something: a decimal is refused too
+    bool tusental = true;  // the box takes a number, so "1 000" in groups of three
 };
 
 class Talrutorna : public Ritverktygstest {
+public:
+    static std::vector<Talruta> Alla();
+
 protected:
     void SetUp() override {
         Ritverktygstest::SetUp();
@@ -92,7 +99,6 @@ protected:
                        QString::fromUtf8(efter));
         };
     }
-    static std::vector<Talruta> Alla();
 };
 
 std::vector<Talruta> Talrutorna::Alla() {
@@ -175,7 +181,7 @@ std::vector<Talruta> Talrutorna::Alla() {
                                     "nollor, inte ´´",
                                     t, "´´. ");
                      },
-                     QStringLiteral("Kan inte fortsätta")});
+                     QStringLiteral("Kan inte fortsätta"), false, false});
 
     // The formula editor's type size, read by the preview.
     rutor.push_back({"frmSkrivMatematikUttryck",
@@ -238,6 +244,12 @@ std::vector<Talruta> Talrutorna::Alla() {
     rutor.push_back({"frmRitaStolpDiagram", [] { ÖppnaVerktyg(5); },
                      []() -> Textruta& { return Fönster<frmRitaStolpDiagram>().txtStolpBredd; }, Lämna,
                      Rutan("Stolpbredd i diagrammet (1..10)"), kStolpbreddFelRubrik});
+
+    rutor.push_back({"frmStambladsdiagram", [] { ÖppnaVerktyg(9); },
+                     []() -> Textruta& { return Fönster<frmStambladsdiagram>().Text1(1); },
+                     [](Textruta&) { Klicka(Fönster<frmStambladsdiagram>().cmdSortera); },
+                     [](const QString& t) { return Txt("I ruta 1 står inget tal, utan ´´", t, "´´. "); },
+                     kStambladRubrik});
 
     // The drills, read by "Fortsätt".
     for (auto [ruta, namn] : {std::pair{&frmAdditionSubtraktion::txtTal1Från, "Tal A, Minst"},
@@ -458,7 +470,7 @@ TEST_F(Talrutorna, TaletLäsesSomRutanVisarDet) {
     const struct {
         const char* text;
         int kolumner;
-    } fall[] = {{"2", 2}, {" 3 ", 3}, {"+4", 4}, {" 5", 5}};
+    } fall[] = {{"2", 2}, {" 3 ", 3}, {"+4", 4}, {" 5", 5}, {"\u00A06\u202F", 6}, {"\u30007\u2009", 7}};
     for (const auto& c : fall) {
         SCOPED_TRACE(c.text);
         Skriv(f.txtAntalKolumnerSvar, QString::fromUtf8(c.text));
@@ -471,7 +483,8 @@ TEST_F(Talrutorna, TaletLäsesSomRutanVisarDet) {
     const struct {
         const char* text;
         float värde;
-    } koeff[] = {{"-2,5", -2.5F}, {"0.25", 0.25F}, {" 7 ", 7.0F}, {"", 0.0F}};
+    } koeff[] = {{"-2,5", -2.5F}, {"0.25", 0.25F}, {" 7 ", 7.0F}, {"", 0.0F}, {"\u00A012\u00A0", 12.0F},
+                 {"1 000", 1000.0F}, {"-1\u00A0000,5", -1000.5F}, {"12\u2009345\u202F678", 12345678.0F}};
     for (const auto& c : koeff) {
         SCOPED_TRACE(c.text);
         Skriv(g.txtKoeff(2), QString::fromUtf8(c.text));
@@ -515,6 +528,85 @@ TEST_F(Talrutorna, FormelgränserUtanKodtecken) {
     Klicka(f.cmdExportera);
     EXPECT_EQ(Fönster<frmRedigera>().txtKodFrånSkrivUttryck.Text(), QStringLiteral("#È0£þ÷2@x#"));
 }
+
+// The classes of Unicode's data through every box of every window, one box
+// a test: every other script's ten digits, every spelling of an exponent
+// and every blank between digits other than one between groups of three
+// are refused with the box's message naming what was typed (every blank
+// shown as U+0020); a blank of every kind round a number reads as the
+// number written without it does, and one between groups of three as the
+// number written with the ASCII blank, which reads as the digits do.
+class TalrutornasKlasser : public Talrutorna, public ::testing::WithParamInterface<std::size_t> {
+protected:
+    // The messages the window shows when the text is typed (pasted, for a
+    // character no key of the box types) and read. A text the window may
+    // take is typed into the window as the test began, and the next text
+    // too: a taken number may add exercises or move a window on.
+    QStringList Utfall(const Talruta& r, const QString& text, bool kanTas = true) {
+        if (m_tagen || kanTas) {
+            TearDown();
+            SetUp();
+            dialoger->TillåtAlla();
+            r.öppna();
+        }
+        m_tagen = kanTas;
+        Textruta& ruta = r.ruta();
+        Skriv(ruta, text);
+        if (ruta.Text() != text) KlistraIn(ruta, text);
+        EXPECT_EQ(ruta.Text(), text);
+        const qsizetype före = dialoger->Visade().size();
+        r.läs(ruta);
+        // The random exercises of a taken count may hold duplicates, which
+        // the window removes with a notice.
+        QStringList visade = dialoger->Visade().mid(före);
+        visade.removeIf([](const QString& m) { return m.startsWith(QStringLiteral("ZOKX har tagit bort ")); });
+        return visade;
+    }
+    void Vägras(const Talruta& r, const QString& text, const QString& visat) {
+        EXPECT_EQ(Utfall(r, text, false), QStringList{r.meddelande(visat)}) << Koder(text);
+    }
+    static std::string Koder(const QString& text) {
+        std::string s;
+        for (char32_t c : text.toUcs4()) s += QString::asprintf(" U+%04X", static_cast<uint>(c)).toStdString();
+        return s;
+    }
+    bool m_tagen = false;
+};
+
+TEST_P(TalrutornasKlasser, UnicodesKlasserLäsesSomLärarenLäserDem) {
+    const std::vector<Talruta> alla = Alla();
+    const Talruta& r = alla.at(GetParam());
+    // Every prompt is answered and recorded: a window's refusal, its range
+    // message for a number it does not take, a question after a taken one.
+    dialoger->TillåtAlla();
+    r.öppna();
+    SCOPED_TRACE(Txt(r.fönster, " ", r.ruta().Namn()).toStdString());
+    for (const QString& siffror : SkrifternasSiffror()) Vägras(r, siffror, siffror);
+    for (const QString& e : Exponentstavningar()) Vägras(r, e, e);
+    const QStringList tolv = Utfall(r, QStringLiteral("12")), tusen = Utfall(r, QStringLiteral("1000"));
+    const QStringList grupperat = Utfall(r, QStringLiteral("1 000"));
+    if (r.tusental) {
+        // A message that names what was typed names "1 000" where it named 1000.
+        EXPECT_EQ(QStringList(grupperat).replaceInStrings(QStringLiteral("1 000"), QStringLiteral("1000")), tusen);
+    } else {
+        // A code of ones and zeros is no number in thousands.
+        EXPECT_EQ(grupperat, QStringList{r.meddelande(QStringLiteral("1 000"))});
+    }
+    for (char32_t b : Blanksteg()) {
+        // A control character never reaches a box.
+        if (QChar::category(b) == QChar::Other_Control) continue;
+        const QString s = Tecknet(b);
+        EXPECT_EQ(Utfall(r, s + QStringLiteral("12") + s), tolv) << Koder(s);
+        EXPECT_EQ(Utfall(r, QStringLiteral("1") + s + QStringLiteral("000")), grupperat) << Koder(s);
+        Vägras(r, QStringLiteral("1") + s + s + QStringLiteral("000"), QStringLiteral("1  000"));
+        Vägras(r, QStringLiteral("10") + s + QStringLiteral("00"), QStringLiteral("10 00"));
+        Vägras(r, QStringLiteral("1") + s + QStringLiteral("5"), QStringLiteral("1 5"));
+    }
+    for (const char* text : {"1 0000", "1 000 0", "1000 000", "1,000 5"})
+        Vägras(r, QString::fromUtf8(text), QString::fromUtf8(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(VarjeRuta, TalrutornasKlasser, ::testing::Range<std::size_t>(0, Talrutorna::Alla().size()));
 
 }  // namespace
 }  // namespace zok::test

@@ -4,6 +4,7 @@
 #include "core/figurskala.h"
 #include "core/layoutinstallningar.h"
 #include "core/ritverktygsval.h"
+#include "core/rutetal.h"
 #include "core/taltext.h"
 #include "core/utyta.h"
 #include "figures/utgeometri.h"
@@ -91,7 +92,9 @@ bool Större(const std::string& a, const std::string& b) {
 }  // namespace
 
 bool ÄrTriangel(const QString& sida1, const QString& sida2, const QString& sida3) {
-    const QString texter[] = {KommaTillpunkt(sida1), KommaTillpunkt(sida2), KommaTillpunkt(sida3)};
+    // Each side as its box reads it ("1 000" is 1000).
+    const auto Text = [](const QString& sida) { return Rutetalstext(sida).value_or(KommaTillpunkt(sida)); };
+    const QString texter[] = {Text(sida1), Text(sida2), Text(sida3)};
     Decimaltal d[3];
     for (int i = 0; i < 3; ++i) {
         double v = 0;

@@ -67,8 +67,11 @@ long long Decimaltal::Skalat(int d) const { return heltal * Tiopotens(d - decima
 double Decimaltal::Värde() const { return static_cast<double>(heltal) / static_cast<double>(Tiopotens(decimaler)); }
 
 std::optional<Decimaltal> LäsDecimaltal(const QString& text) {
-    static const QRegularExpression tal(QStringLiteral("^\\s*([-+]?)(\\d*)(?:[.,](\\d*))?\\s*$"));
-    const QRegularExpressionMatch m = tal.match(text);
+    // The box's number written plainly: "-", the digits, a point.
+    const std::optional<QString> rakt = Rutetalstext(text);
+    if (!rakt) return std::nullopt;
+    static const QRegularExpression tal(QStringLiteral("^(-?)([0-9]*)(?:\\.([0-9]*))?$"));
+    const QRegularExpressionMatch m = tal.match(*rakt);
     if (!m.hasMatch()) return std::nullopt;
     const QString hel = m.captured(2), dec = m.captured(3);
     if (hel.isEmpty() && dec.isEmpty()) return std::nullopt;
