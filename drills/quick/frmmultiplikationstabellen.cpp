@@ -71,7 +71,9 @@ void frmMultiplikationstabellen::Form_Load() {
         k.SetForeColor(kBlå);
         k.SetValue(0);
         Etikett& e = lblA(i);
-        Etiketten(e, QString::fromUtf16(räknesätt[i - 1]), 0, 0.55, 0.085, 0.04, 0.8);
+        // As wide as the room to the next box, so that the longest name
+        // shows at the size of the others.
+        Etiketten(e, QString::fromUtf16(räknesätt[i - 1]), 0, 0.55, 0.14, 0.04, 0.8);
         e.SetLeft(namn + (i - 1) * steg4);
     }
     Etiketten(lblMarig, QStringLiteral("Svårighetsgrad (Du kan bara välja en varje gång):  "), 0.15, 0.65, 0.4, 0.04,
