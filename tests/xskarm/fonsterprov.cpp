@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
                 auto* e = qobject_cast<QLineEdit*>(v.txtProcent.Widget());
                 if (!e) return;
                 if (*bredd == 0) {
+                    // Without the focus: no blinking cursor among the ink.
+                    if (e->hasFocus()) v.cmdBacka.Widget()->setFocus();
                     const QSignalBlocker spärr(e);
                     e->setText(QStringLiteral("-0,023"));
                     const int höjd = e->height();
