@@ -187,7 +187,7 @@ QString Textfält(Kontroll* k, const QWidget* w) {
     if (!t) return {};
     return QStringLiteral("\t%1\t%2\t").arg(k->FontSize()).arg(t->punkter) +
            Rekt(t->yta.translated(w->mapToGlobal(QPoint(0, 0)))) +
-           QStringLiteral("\t%1\t%2").arg(t->bläck.width()).arg(t->bläck.height());
+           QStringLiteral("\t%1\t%2\t").arg(t->bläck.width()).arg(t->bläck.height()) + Fält(t->familj);
 }
 
 // The caption's ink and rows, in global dots; nothing for a control
@@ -279,14 +279,15 @@ std::optional<Textyta> TextytaFör(Kontroll* k, const QWidget* w) {
         // The title's row of the frame (the border's lines in it are
         // lighter than its text).
         return Textyta{QRect(0, 0, g->width(), QFontMetrics(g->font()).height()),
-                       FrittBläck(g, g->font(), g->title(), kEnRad, 0), Punkter(g, g->font())};
+                       FrittBläck(g, g->font(), g->title(), kEnRad, 0), Punkter(g, g->font()), g->font().family()};
     }
     if (const QLabel* l = Rubriketikett(k, w)) {
         if (!l->isVisible() || l->text().trimmed().isEmpty()) return std::nullopt;
         const QRect inne = l->contentsRect();
         const int flaggor = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
         return Textyta{QRect(l->mapTo(w, inne.topLeft()), inne.size()),
-                       FrittBläck(l, l->font(), l->text(), flaggor, inne.width()), Punkter(l, l->font())};
+                       FrittBläck(l, l->font(), l->text(), flaggor, inne.width()), Punkter(l, l->font()),
+                       l->font().family()};
     }
     if (auto* e = qobject_cast<const QLineEdit*>(w)) {
         if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return std::nullopt;
@@ -294,7 +295,7 @@ std::optional<Textyta> TextytaFör(Kontroll* k, const QWidget* w) {
         ram.initFrom(e);
         ram.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &ram, e) : 0;
         const QRect inne = e->style()->subElementRect(QStyle::SE_LineEditContents, &ram, e).marginsRemoved(e->textMargins());
-        return Textyta{inne, FrittBläck(e, e->font(), e->text(), kEnRad, 0), Punkter(e, e->font())};
+        return Textyta{inne, FrittBläck(e, e->font(), e->text(), kEnRad, 0), Punkter(e, e->font()), e->font().family()};
     }
     if (auto* c = qobject_cast<const QComboBox*>(w)) {
         if (c->currentText().isEmpty()) return std::nullopt;
@@ -307,7 +308,8 @@ std::optional<Textyta> TextytaFör(Kontroll* k, const QWidget* w) {
             val.editable = false;
             inne = c->style()->subControlRect(QStyle::CC_ComboBox, &val, QStyle::SC_ComboBoxEditField, c);
         }
-        return Textyta{inne, FrittBläck(c, c->font(), c->currentText(), kEnRad, 0), Punkter(c, c->font())};
+        return Textyta{inne, FrittBläck(c, c->font(), c->currentText(), kEnRad, 0), Punkter(c, c->font()),
+                       c->font().family()};
     }
     return std::nullopt;
 }

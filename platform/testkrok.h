@@ -22,8 +22,8 @@
 //      widths in dots joined by ","; a
 //      button's, a label's, a check box's or an option button's, a frame's
 //      title; then the type size set for the control in points, the
-//      height of the small letters shown in dots, and Textyta's area and
-//      ink, below)
+//      height of the small letters shown in dots, Textyta's area and ink,
+//      below, and the typeface)
 //   B  window  control  area x y w h  ink w h      (a one-row text box's or
 //      a drop-down list's text: Textyta's area and ink, below)
 //   R  window  control  row  x y w h  text          (a list's rows in view)
@@ -62,6 +62,7 @@ struct Textyta {
     QRect yta;            // in the widget's dots
     QSize bläck;          // the ink painted alone
     double punkter = 0;   // the height of its small letters as painted (the ink of "x"), in dots
+    QString familj;       // the typeface
 };
 
 // The caption a control shows (a button's, a label's, a check box's, an

@@ -486,7 +486,8 @@ void Lägg(Formulär& f, std::vector<Lagd>& kontroller, std::vector<Visad>& rubr
         const std::optional<Textyta> yta = TextytaFör(k, w);
         const auto MedYta = [&](const QRect& bläck, const QStringList& rader, const std::vector<int>& bredder) {
             return Visad{k->Namn(), rekt, bläck, rader, bredder, Slag(k), k->FontSize(), yta ? yta->punkter : 0.0,
-                         yta ? yta->yta.translated(rekt.topLeft()) : QRect(), yta ? yta->bläck : QSize()};
+                         yta ? yta->yta.translated(rekt.topLeft()) : QRect(), yta ? yta->bläck : QSize(),
+                         yta ? yta->familj : QString()};
         };
         if ((dynamic_cast<Textruta*>(k) || dynamic_cast<Kombinationsruta*>(k)) && yta) {
             const auto* e = qobject_cast<const QLineEdit*>(w);

@@ -79,6 +79,7 @@ struct Visad {
     double punkter = 0;         // the height of the small letters shown, in screen dots
     QRect yta;                  // the part of the control the text is painted in
     QSize fri;                  // the ink of the text painted alone (empty: not known)
+    QString familj;             // the typeface
 };
 
 // What is wrong with the caption: ink outside its control (a dot's slack
@@ -124,7 +125,8 @@ inline QStringList Skärfel(const QImage& bild, const std::vector<Visad>& texter
 }
 
 // The captions of the window set visibly smaller than the others of their
-// kind (the same kind of control, set at the same type size): small letters
+// kind (the same kind of control, set in the same typeface at the same
+// size; typefaces' small letters differ in height by design): small letters
 // painted at least a screen dot and 15 % lower than the median of the
 // others'. Painted on the screen, small letters snap to whole dots, so a
 // type a twentieth smaller may show a fifth lower, and that reads as
@@ -136,7 +138,7 @@ inline QStringList Storleksfel(const std::vector<Visad>& rubriker) {
         if (v.slag.isEmpty() || v.punkter <= 0) continue;
         std::vector<double> andra;
         for (const Visad& a : rubriker)
-            if (&a != &v && a.slag == v.slag && a.punkter > 0 && std::abs(a.satt - v.satt) < 1e-6)
+            if (&a != &v && a.slag == v.slag && a.familj == v.familj && a.punkter > 0 && std::abs(a.satt - v.satt) < 1e-6)
                 andra.push_back(a.punkter);
         if (andra.empty()) continue;
         std::sort(andra.begin(), andra.end());

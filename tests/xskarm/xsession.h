@@ -42,6 +42,7 @@ struct Rubrikplats {
     double punkter = 0;         // the type size shown, in dots
     QRect yta;                  // the part of the control the text is painted in
     QSize fri;                  // the ink of the text painted alone
+    QString familj;             // the typeface
 };
 // A one-row box's or a drop-down list's text: where it is painted and the
 // ink of it painted alone.

@@ -34,10 +34,12 @@ void Lägg(const Läge& l, const QString& fönster, std::vector<Lagd>& kontrolle
         for (const Rubrikplats& r : l.rubriker)
             if (r.fönster == fönster && r.namn == k.namn) {
                 if (lagd.etikett) lagd.bläck = r.bläck;
-                rubriker.push_back({k.namn, k.rekt, r.bläck, r.rader, r.bredder, k.slag, r.satt, r.punkter, r.yta, r.fri});
+                rubriker.push_back(
+                    {k.namn, k.rekt, r.bläck, r.rader, r.bredder, k.slag, r.satt, r.punkter, r.yta, r.fri, r.familj});
             }
         for (const Rutetext& r : l.rutetexter)
-            if (r.fönster == fönster && r.namn == k.namn) rutor.push_back({k.namn, k.rekt, {}, {}, {}, {}, 0, 0, r.yta, r.fri});
+            if (r.fönster == fönster && r.namn == k.namn)
+                rutor.push_back({k.namn, k.rekt, {}, {}, {}, {}, 0, 0, r.yta, r.fri, {}});
         kontroller.push_back(lagd);
     }
 }
