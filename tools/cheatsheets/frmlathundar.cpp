@@ -112,6 +112,11 @@ void frmLathundar::Form_Load() {
             e.SetFont(kArial, stor * 0.6);
             const bool används = k <= rad.rutor;
             e.SetCaption(rad.etiketter[static_cast<std::size_t>(k)]);
+            // A heading too long for its row at the size of the others takes
+            // two rows: from a dot below the boxes of the row above to its
+            // own box.
+            if (r > 1 && e.VisadTypstorlek() < e.FontSize() - 1e-9)
+                e.Move(vänster, rutTopp + förskjutning - radSteg + 0.03 * H + 15, rutbredd, radSteg - 0.03 * H - 15);
             t.SetVisible(används);
             e.SetVisible(används);
             t.SetText(QString());
