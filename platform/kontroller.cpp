@@ -32,6 +32,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QTextDocument>
 #include <QSignalBlocker>
@@ -475,7 +476,8 @@ public:
     static constexpr int kMarginal = 2;
     // The caption as set, and as its rows show it.
     QString Text() const { return m_satt; }
-    QString Visad() const { return m_text->text(); }
+    // The caption's rows before it is fitted to the button.
+    QString Grundtext() const { return Radtext(m_satt); }
     // The caption is drawn by the label, and it is the button's name for a
     // screen reader (the button itself has no text).
     void SättText(const QString& text) {
@@ -486,8 +488,10 @@ public:
         else
             setAccessibleName(text);
     }
-    // The caption keeps to the free part of the button, in the font given.
-    void Passa(const QRect& fri, const QFont& typsnitt) {
+    // The caption keeps to the free part of the button, in the font and
+    // rows given.
+    void Passa(const QRect& fri, const QFont& typsnitt, const QString& rader) {
+        if (m_text->text() != rader) m_text->setText(rader);
         m_lager->setContentsMargins(kMarginal + std::max(0, fri.left()), kMarginal + std::max(0, fri.top()),
                                     kMarginal + std::max(0, width() - fri.left() - fri.width()),
                                     kMarginal + std::max(0, height() - fri.top() - fri.height()));
@@ -504,7 +508,13 @@ private:
     QString m_satt;
 };
 
-double AndelFör(const QFont& typsnitt, const QString& text, double bredd, double höjd);
+// How a caption is fitted to its room: the share of the font's size and the
+// caption's rows.
+struct Rubrikpassning {
+    double andel = 1.0;
+    QString rader;
+};
+Rubrikpassning PassningFör(const QFont& typsnitt, const QString& text, double bredd, double höjd);
 
 // A check box or an option button whose caption breaks into rows within the
 // control, like a button's; a click anywhere on the control counts.
@@ -549,13 +559,14 @@ public:
         const int x = std::max(ruta.right() + 1 + mellanrum, fri.left());
         return {x, fri.top(), std::max(0, fri.left() + fri.width() - x), fri.height()};
     }
-    // The share of the font's size at which the caption fits the free part.
-    double Andel(const QRect& fri, const QFont& typsnitt) const {
+    // How the caption fits the free part.
+    Rubrikpassning Passning(const QRect& fri, const QFont& typsnitt) const {
         const QRect plats = Textplats(fri);
-        return AndelFör(typsnitt, m_text->text(), plats.width() - 1, plats.height() - 1);
+        return PassningFör(typsnitt, Radtext(m_satt), plats.width() - 1, plats.height() - 1);
     }
-    // The caption in the free part, in the font given.
-    void Passa(const QRect& fri, const QFont& typsnitt) {
+    // The caption in the free part, in the font and rows given.
+    void Passa(const QRect& fri, const QFont& typsnitt, const QString& rader) {
+        if (m_text->text() != rader) m_text->setText(rader);
         m_text->setGeometry(Textplats(fri));
         m_text->setFont(typsnitt);
         m_band = QRect(0, fri.top(), this->width(), fri.height());
@@ -672,29 +683,27 @@ protected:
     }
 };
 
-// The share of the font's size, down to half of it, at which the text broken
-// into rows fits bredd x höjd dots.
-double AndelFör(const QFont& typsnitt, const QString& text, double bredd, double höjd) {
-    if (text.trimmed().isEmpty()) return 1.0;
-    // A caption of one row stays on one row where a little smaller type
-    // (down to kEnRad of the size) is enough: a row broken in two reads
-    // worse than a slightly smaller one.
-    constexpr double kEnRad = 0.8;
-    if (!text.contains(QLatin1Char('\n'))) {
-        const double enRad = PassandeAndel(
-            typsnitt, kEnRad,
-            [&](const QFont& f) { return RymsPåEnRad(f, text, bredd) && RymsBrutenText(f, text, bredd, höjd); },
-            false);
-        if (enRad < 1.0 || (RymsPåEnRad(typsnitt, text, bredd) && RymsBrutenText(typsnitt, text, bredd, höjd)))
-            return enRad;
-    }
+// How the text fits bredd x höjd dots: broken into well-filled rows at the
+// largest size at which they fit (at the size set when they fit there), down
+// to half of it. A caption that fits on no row at the size set breaks rather
+// than shows smaller: painted on the screen, type even a twentieth smaller
+// can show its small letters a dot lower, a size of its own beside the
+// other captions.
+Rubrikpassning PassningFör(const QFont& typsnitt, const QString& text, double bredd, double höjd) {
+    if (text.trimmed().isEmpty()) return {1.0, text};
     // Broken into rows, the rows well filled: where a row between two others
-    // would hold one short word, the text is set smaller until it need not.
-    const auto Ryms = [&](const QFont& f) { return RymsBrutenText(f, text, bredd, höjd); };
-    const double väl = PassandeAndel(
-        typsnitt, 0.5, [&](const QFont& f) { return Ryms(f) && VälfylldaRader(f, text, bredd); }, false);
-    if (Ryms(MedAndel(typsnitt, väl)) && VälfylldaRader(MedAndel(typsnitt, väl), text, bredd)) return väl;
-    return PassandeAndel(typsnitt, 0.5, Ryms);
+    // would hold one short word, the words are broken over the rows
+    // otherwise (more evenly, or onto one row more) rather than set
+    // smaller; only where no such breaking fits is the size stepped down.
+    const int steg = static_cast<int>(std::floor(0.5 / kPassningsSteg + 1e-9));
+    for (int i = 0; i <= steg; ++i) {
+        const double andel = 1.0 - i * kPassningsSteg;
+        const QFont f = MedAndel(typsnitt, andel);
+        if (RymsBrutenText(f, text, bredd, höjd) && VälfylldaRader(f, text, bredd)) return {andel, text};
+        const QString brytning = VälfylldBrytning(f, text, bredd);
+        if (!brytning.isEmpty() && RymsBrutenText(f, brytning, bredd, höjd)) return {andel, brytning};
+    }
+    return {PassandeAndel(typsnitt, 0.5, [&](const QFont& f) { return RymsBrutenText(f, text, bredd, höjd); }), text};
 }
 
 // The share of the font's size, down to half of it, at which the row fits
@@ -729,13 +738,13 @@ void Knapp::PassaText() {
     auto* b = static_cast<Knappwidget*>(W());
     if (!b) return;
     const int marginaler = 2 * Knappwidget::kMarginal + 1;
-    const auto Andel = [&](const QRect& r) {
-        return AndelFör(Typsnitt(), b->Visad(), r.width() - marginaler, r.height() - marginaler);
+    const auto Passning = [&](const QRect& r) {
+        return PassningFör(Typsnitt(), b->Grundtext(), r.width() - marginaler, r.height() - marginaler);
     };
-    const QRect fri = FriYta(Andel);
-    const double andel = Andel(fri);
-    b->Passa(fri, Typsnitt(andel));
-    SättVisadStorlek(andel);
+    const QRect fri = FriYta([&](const QRect& r) { return Passning(r).andel; });
+    const Rubrikpassning p = Passning(fri);
+    b->Passa(fri, Typsnitt(p.andel), p.rader);
+    SättVisadStorlek(p.andel);
 }
 
 void Knapp::Klicka() { Säkrad<QPushButton>()->click(); }
@@ -789,14 +798,20 @@ bool Etikett::HarSynligText() const {
 void Etikett::PassaText() {
     auto* l = static_cast<QLabel*>(W());
     if (!l) return;
-    const auto Andel = [&](const QRect& r) { return AndelFör(Typsnitt(), l->text(), r.width() - 1, r.height() - 1); };
-    const QRect fri = FriYta(Andel);
+    const QString grund = Radtext(TillVisning(Caption()));
+    const auto Passning = [&](const QRect& r) { return PassningFör(Typsnitt(), grund, r.width() - 1, r.height() - 1); };
+    const QRect fri = FriYta([&](const QRect& r) { return Passning(r).andel; });
     l->setContentsMargins(std::max(0, fri.left()), std::max(0, fri.top()),
                           std::max(0, l->width() - fri.left() - fri.width()),
                           std::max(0, l->height() - fri.top() - fri.height()));
-    const double andel = Andel(fri);
-    l->setFont(Typsnitt(andel));
-    SättVisadStorlek(andel);
+    const Rubrikpassning p = Passning(fri);
+    if (l->text() != p.rader) {
+        l->setText(p.rader);
+        // Rows broken otherwise than the caption's own still read as it.
+        if (l->accessibleName().isEmpty() && p.rader != grund) l->setAccessibleName(SomNamn(grund));
+    }
+    l->setFont(Typsnitt(p.andel));
+    SättVisadStorlek(p.andel);
 }
 
 // ---------------------------------------------------------------- Ram
@@ -899,6 +914,8 @@ QWidget* Textruta::Skapa(QWidget* förälder) {
 
 void Textruta::Redigerad() {
     m_tömdFrån.reset();
+    // The text typed shows whole too.
+    if (!m_flerradig) PassaText();
     Användarhändelse(m_ändring);
 }
 
@@ -966,7 +983,30 @@ void Textruta::SetText(const QString& text) {
 }
 
 void Textruta::PassaText() {
-    if (!m_flerradig || !W()) return;
+    if (!W()) return;
+    if (!m_flerradig) {
+        // A one-row box shows its text whole: where it is wider than the
+        // room within the box's frame and the two dots the box keeps at
+        // each end, it is shown smaller (down to kEnRadsAndel of the size);
+        // a longer text keeps its size and scrolls.
+        constexpr double kEnRadsAndel = 0.6;
+        constexpr int kRadmarginal = 2;
+        auto* e = static_cast<QLineEdit*>(W());
+        const QString text = e->text();
+        QStyleOptionFrame ram;
+        ram.initFrom(e);
+        ram.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &ram, e) : 0;
+        const QRect inne =
+            e->style()->subElementRect(QStyle::SE_LineEditContents, &ram, e).marginsRemoved(e->textMargins());
+        const double bredd = inne.width() - 2 * kRadmarginal - 1;
+        const double andel =
+            text.isEmpty() || e->echoMode() != QLineEdit::Normal
+                ? 1.0
+                : PassandeAndel(Typsnitt(), kEnRadsAndel, [&](const QFont& f) { return RymsPåEnRad(f, text, bredd); }, false);
+        if (e->font() != Typsnitt(andel)) e->setFont(Typsnitt(andel));
+        SättVisadStorlek(andel);
+        return;
+    }
     auto* t = static_cast<Flerradsruta*>(W());
     // The text keeps below a control that lies over the box's top edge.
     t->setViewportMargins(0, std::max(0, FriYta({}, true).top()), 0, 0);
@@ -1036,11 +1076,10 @@ void Kryssruta::SetCaption(const QString& text) {
 void Kryssruta::PassaText() {
     auto* c = static_cast<Krysswidget*>(W());
     if (!c) return;
-    const auto Andel = [&](const QRect& r) { return c->Andel(r, Typsnitt()); };
-    const QRect fri = FriYta(Andel);
-    const double andel = Andel(fri);
-    c->Passa(fri, Typsnitt(andel));
-    SättVisadStorlek(andel);
+    const QRect fri = FriYta([&](const QRect& r) { return c->Passning(r, Typsnitt()).andel; });
+    const Rubrikpassning p = c->Passning(fri, Typsnitt());
+    c->Passa(fri, Typsnitt(p.andel), p.rader);
+    SättVisadStorlek(p.andel);
 }
 
 QSize Kryssruta::MinstaStorlek() const {
@@ -1100,11 +1139,10 @@ void Alternativ::SetCaption(const QString& text) {
 void Alternativ::PassaText() {
     auto* a = static_cast<Alternativwidget*>(W());
     if (!a) return;
-    const auto Andel = [&](const QRect& r) { return a->Andel(r, Typsnitt()); };
-    const QRect fri = FriYta(Andel);
-    const double andel = Andel(fri);
-    a->Passa(fri, Typsnitt(andel));
-    SättVisadStorlek(andel);
+    const QRect fri = FriYta([&](const QRect& r) { return a->Passning(r, Typsnitt()).andel; });
+    const Rubrikpassning p = a->Passning(fri, Typsnitt());
+    a->Passa(fri, Typsnitt(p.andel), p.rader);
+    SättVisadStorlek(p.andel);
 }
 
 QSize Alternativ::MinstaStorlek() const {

@@ -8,7 +8,12 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -19,6 +24,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace zok {
@@ -140,6 +147,49 @@ QStringList Etikettrader(const QLabel* l, QStringList& bredder) {
     return ut;
 }
 
+// The size of the ink of the text painted alone in the font, as the widget
+// paints it (its dots per inch), broken within bredd dots with the flags
+// given, and not clipped to them.
+QSize FrittBläck(const QWidget* w, const QFont& typsnitt, const QString& text, int flaggor, int bredd) {
+    // The hook writes a few times a second: each text is painted once.
+    static QHash<QString, QSize> målade;
+    const QString nyckel = typsnitt.key() + QStringLiteral("|%1|%2|%3|%4|").arg(flaggor).arg(bredd).arg(w->logicalDpiX()).arg(w->logicalDpiY()) + text;
+    if (const auto it = målade.constFind(nyckel); it != målade.cend()) return *it;
+    if (målade.size() > 20000) målade.clear();
+    const QFontMetrics fm(typsnitt, w);
+    const int rader = static_cast<int>(text.count(QLatin1Char('\n')) + text.count(QLatin1Char(' '))) + 2;
+    const int kant = 2 * fm.height();
+    bredd = std::max(1, bredd);
+    QImage bild(bredd + fm.horizontalAdvance(text) + 2 * kant, rader * fm.lineSpacing() + 2 * kant, QImage::Format_RGB32);
+    bild.setDotsPerMeterX(static_cast<int>(std::lround(w->logicalDpiX() / 0.0254)));
+    bild.setDotsPerMeterY(static_cast<int>(std::lround(w->logicalDpiY() / 0.0254)));
+    bild.fill(Qt::white);
+    {
+        QPainter målare(&bild);
+        målare.setFont(typsnitt);
+        målare.setPen(Qt::black);
+        målare.drawText(QRect(kant, kant, bredd, bild.height() - 2 * kant), flaggor | Qt::TextDontClip, text);
+    }
+    return målade[nyckel] = TestkrokBläck(bild).size();
+}
+
+// How large the font shows on the screen: the height in dots of its small
+// letters as painted (the ink of "x"), where the snapping of the letters
+// to whole dots shows.
+double Punkter(const QWidget* w, const QFont& f) {
+    return FrittBläck(w, f, QStringLiteral("x"), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, 0).height();
+}
+
+// The caption's record's last fields: the size set, the size shown, the
+// area and the ink (see TextytaFör).
+QString Textfält(Kontroll* k, const QWidget* w) {
+    const std::optional<Textyta> t = TextytaFör(k, w);
+    if (!t) return {};
+    return QStringLiteral("\t%1\t%2\t").arg(k->FontSize()).arg(t->punkter) +
+           Rekt(t->yta.translated(w->mapToGlobal(QPoint(0, 0)))) +
+           QStringLiteral("\t%1\t%2\t").arg(t->bläck.width()).arg(t->bläck.height()) + Fält(t->familj);
+}
+
 // The caption's ink and rows, in global dots; nothing for a control
 // without a shown caption.
 void Rubrikrad(QStringList& ut, const QString& huvud, Kontroll* k, const QWidget* w) {
@@ -149,7 +199,7 @@ void Rubrikrad(QStringList& ut, const QString& huvud, Kontroll* k, const QWidget
         // The title stands eight dots in, on the frame's top row.
         const QRect titel(8, 0, fm.horizontalAdvance(g->title()), fm.height());
         ut << QStringLiteral("T\t") + huvud + QLatin1Char('\t') + Rekt(titel.translated(g->mapToGlobal(QPoint(0, 0)))) +
-                  QLatin1Char('\t') + Fält(g->title()) + QLatin1Char('\t') + QString::number(titel.width());
+                  QLatin1Char('\t') + Fält(g->title()) + QLatin1Char('\t') + QString::number(titel.width()) + Textfält(k, w);
         return;
     }
     const QLabel* l = Rubriketikett(k, w);
@@ -160,7 +210,7 @@ void Rubrikrad(QStringList& ut, const QString& huvud, Kontroll* k, const QWidget
     const QStringList rader = Etikettrader(l, bredder);
     ut << QStringLiteral("T\t") + huvud + QLatin1Char('\t') + Rekt(bläck.translated(l->mapToGlobal(QPoint(0, 0)))) +
               QLatin1Char('\t') + Fält(rader.join(QStringLiteral(" / "))) + QLatin1Char('\t') +
-              bredder.join(QLatin1Char(','));
+              bredder.join(QLatin1Char(',')) + Textfält(k, w);
 }
 
 void Skriv(const QString& fil) {
@@ -187,6 +237,11 @@ void Skriv(const QString& fil) {
                       (k->Behållare() ? k->Behållare()->Namn() : QStringLiteral("-")) + QLatin1Char('\t') +
                       QLatin1String(Slag(k));
             Rubrikrad(ut, huvud, k, w);
+            if (dynamic_cast<Textruta*>(k) || dynamic_cast<Kombinationsruta*>(k))
+                if (const std::optional<Textyta> t = TextytaFör(k, w))
+                    ut << QStringLiteral("B\t") + huvud + QLatin1Char('\t') +
+                              Rekt(t->yta.translated(w->mapToGlobal(QPoint(0, 0)))) +
+                              QStringLiteral("\t%1\t%2").arg(t->bläck.width()).arg(t->bläck.height());
             if (auto* l = qobject_cast<QListWidget*>(w)) Rader(ut, QStringLiteral("R\t") + huvud, l);
             if (dynamic_cast<Bildruta*>(k)) Bild(ut, QStringLiteral("P\t") + huvud, w);
         }
@@ -215,6 +270,85 @@ void Skriv(const QString& fil) {
 }
 
 }  // namespace
+
+std::optional<Textyta> TextytaFör(Kontroll* k, const QWidget* w) {
+    if (!k || !w) return std::nullopt;
+    constexpr int kEnRad = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+        if (g->title().trimmed().isEmpty()) return std::nullopt;
+        // The title's row of the frame (the border's lines in it are
+        // lighter than its text).
+        return Textyta{QRect(0, 0, g->width(), QFontMetrics(g->font()).height()),
+                       FrittBläck(g, g->font(), g->title(), kEnRad, 0), Punkter(g, g->font()), g->font().family()};
+    }
+    if (const QLabel* l = Rubriketikett(k, w)) {
+        if (!l->isVisible() || l->text().trimmed().isEmpty()) return std::nullopt;
+        const QRect inne = l->contentsRect();
+        const int flaggor = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        return Textyta{QRect(l->mapTo(w, inne.topLeft()), inne.size()),
+                       FrittBläck(l, l->font(), l->text(), flaggor, inne.width()), Punkter(l, l->font()),
+                       l->font().family()};
+    }
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return std::nullopt;
+        QStyleOptionFrame ram;
+        ram.initFrom(e);
+        ram.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &ram, e) : 0;
+        const QRect inne = e->style()->subElementRect(QStyle::SE_LineEditContents, &ram, e).marginsRemoved(e->textMargins());
+        return Textyta{inne, FrittBläck(e, e->font(), e->text(), kEnRad, 0), Punkter(e, e->font()), e->font().family()};
+    }
+    if (auto* c = qobject_cast<const QComboBox*>(w)) {
+        if (c->currentText().isEmpty()) return std::nullopt;
+        QRect inne;
+        if (const QLineEdit* e = c->lineEdit()) {
+            inne = e->geometry();
+        } else {
+            QStyleOptionComboBox val;
+            val.initFrom(c);
+            val.editable = false;
+            inne = c->style()->subControlRect(QStyle::CC_ComboBox, &val, QStyle::SC_ComboBoxEditField, c);
+        }
+        return Textyta{inne, FrittBläck(c, c->font(), c->currentText(), kEnRad, 0), Punkter(c, c->font()),
+                       c->font().family()};
+    }
+    return std::nullopt;
+}
+
+QRect TestkrokBläck(const QImage& bild) {
+    if (bild.isNull()) return {};
+    const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> antal;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* rad = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) ++antal[rad[x] & 0xFFFFFFu];
+    }
+    QRgb grund = 0;
+    int flest = -1;
+    for (auto it = antal.cbegin(); it != antal.cend(); ++it)
+        if (it.value() > flest) {
+            flest = it.value();
+            grund = it.key();
+        }
+    const auto Avstånd = [grund](QRgb p) {
+        return std::max({std::abs(qRed(p) - qRed(grund)), std::abs(qGreen(p) - qGreen(grund)),
+                         std::abs(qBlue(p) - qBlue(grund))});
+    };
+    int mest = 0;
+    for (auto it = antal.cbegin(); it != antal.cend(); ++it) mest = std::max(mest, Avstånd(it.key()));
+    if (mest < 43) return {};
+    int vänster = rgb.width(), topp = rgb.height(), höger = -1, botten = -1;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* rad = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if (2 * Avstånd(rad[x]) > mest) {
+                vänster = std::min(vänster, x);
+                höger = std::max(höger, x);
+                topp = std::min(topp, y);
+                botten = std::max(botten, y);
+            }
+    }
+    return höger < 0 ? QRect() : QRect(QPoint(vänster, topp), QPoint(höger, botten));
+}
 
 QString TestkrokHash(const QImage& bild) {
     const QImage rgb = bild.convertToFormat(QImage::Format_RGB888);

@@ -16,11 +16,16 @@
 //      container (the frame it lies in, "-" for the window)  kind
 //      (etikett, ram, knapp, alternativ, kryssruta, textruta, lista,
 //      kombinationsruta, bild)
-//   T  window  control  x y w h  rows  widths       (a caption as shown:
+//   T  window  control  x y w h  rows  widths  size  dots  area x y w h
+//      ink w h                                    (a caption as shown:
 //      the rectangle its ink takes, its rows joined by " / " and their
 //      widths in dots joined by ","; a
 //      button's, a label's, a check box's or an option button's, a frame's
-//      title)
+//      title; then the type size set for the control in points, the
+//      height of the small letters shown in dots, Textyta's area and ink,
+//      below, and the typeface)
+//   B  window  control  area x y w h  ink w h      (a one-row text box's or
+//      a drop-down list's text: Textyta's area and ink, below)
 //   R  window  control  row  x y w h  text          (a list's rows in view)
 //   P  window  control  x y w h  hash               (a picture: the part on
 //      the screen, inset by two dots, and a hash of what the picture paints
@@ -35,9 +40,41 @@
 // apply to the screen's dots (TestkrokHash).
 
 #include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
+#include <optional>
+
+class QWidget;
+
 namespace zok {
+
+class Kontroll;
+
+// A text as a control shows it, for the layout checks to read on the
+// screen: the part of the widget the text is painted in (the text is
+// clipped to it), and the size of the ink of the same text painted alone,
+// unclipped, in the same font and in the rows the control breaks it into.
+// Where the ink read on the screen in that part is smaller than the ink
+// painted alone, the control cuts its text.
+struct Textyta {
+    QRect yta;            // in the widget's dots
+    QSize bläck;          // the ink painted alone
+    double punkter = 0;   // the height of its small letters as painted (the ink of "x"), in dots
+    QString familj;       // the typeface
+};
+
+// The caption a control shows (a button's, a label's, a check box's, an
+// option button's, a frame's title), or a one-row text box's or drop-down
+// list's text; nothing where none is shown. w is the control's widget.
+std::optional<Textyta> TextytaFör(Kontroll* k, const QWidget* w);
+
+// The rectangle the ink of a text takes in a picture of the part it is
+// painted in: the dots that stand out from the picture's most common colour
+// (its background) by more than half as much as the dot standing out most,
+// and by a sixth of the whole scale at least (empty: no ink).
+QRect TestkrokBläck(const QImage& bild);
 
 // Starts writing when ZOK_TESTKROK is set (needs the application object).
 void StartaTestkrokOmBegärd();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zok {
 
@@ -73,6 +74,48 @@ bool VälfylldaRader(const QFont& typsnitt, const QString& text, double bredd) {
         }
     }
     return true;
+}
+
+QString VälfylldBrytning(const QFont& typsnitt, const QString& text, double bredd) {
+    const QFontMetricsF fm(typsnitt);
+    QStringList ut;
+    for (const QString& stycke : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'))) {
+        const QStringList ord = stycke.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const qsizetype n = ord.size();
+        if (n == 0) {
+            ut << QString();
+            continue;
+        }
+        // bäst[i]: the best breaking of the words from i on, each row a run
+        // of words [i, slut); rows first, then the sum of the squared room
+        // left on each row but the last.
+        struct Val {
+            qsizetype rader = 0;
+            double kostnad = 0;
+            qsizetype slut = -1;   // -1: the words from here on cannot be broken so
+        };
+        std::vector<Val> bäst(static_cast<std::size_t>(n) + 1);
+        bäst[static_cast<std::size_t>(n)] = {0, 0, n};
+        for (qsizetype i = n - 1; i >= 0; --i) {
+            Val& här = bäst[static_cast<std::size_t>(i)];
+            for (qsizetype slut = i + 1; slut <= n; ++slut) {
+                const double b = fm.horizontalAdvance(ord.mid(i, slut - i).join(QLatin1Char(' ')));
+                if (b > bredd) break;
+                const Val& resten = bäst[static_cast<std::size_t>(slut)];
+                if (resten.slut < 0) continue;
+                // A single word alone between two rows of the paragraph.
+                if (i > 0 && slut < n && slut - i == 1 && b < bredd / 2) continue;
+                const Val prövat{resten.rader + 1, resten.kostnad + (slut < n ? (bredd - b) * (bredd - b) : 0.0), slut};
+                if (här.slut < 0 || prövat.rader < här.rader ||
+                    (prövat.rader == här.rader && prövat.kostnad < här.kostnad))
+                    här = prövat;
+            }
+        }
+        if (bäst[0].slut < 0) return {};
+        for (qsizetype i = 0; i < n; i = bäst[static_cast<std::size_t>(i)].slut)
+            ut << ord.mid(i, bäst[static_cast<std::size_t>(i)].slut - i).join(QLatin1Char(' '));
+    }
+    return ut.join(QLatin1Char('\n'));
 }
 
 double RaderansHöjd(const QFont& typsnitt, const QString& text, double bredd) {

@@ -49,6 +49,14 @@ QStringList Rader(const QFont& typsnitt, const QString& text, double bredd);
 // takes less than half the width.
 bool VälfylldaRader(const QFont& typsnitt, const QString& text, double bredd);
 
+// The text broken into rows within bredd dots at word boundaries (and at its
+// own row breaks) with no row between two others of the same paragraph that
+// holds a single word taking less than half the width: of such breakings
+// the one with the fewest rows, and of those the one whose rows (but each
+// paragraph's last) are most evenly filled. The rows are joined by row
+// breaks; empty when no breaking keeps within bredd (a word wider than it).
+QString VälfylldBrytning(const QFont& typsnitt, const QString& text, double bredd);
+
 // The font at the share of its size (at least 1 point).
 QFont MedAndel(const QFont& typsnitt, double andel);
 

@@ -53,7 +53,7 @@ void frmMultiplikationstabellen::Form_Load() {
     };
     Etiketten(lblHuvudrubrik, QStringLiteral("Hur vill du ha dina 16 snabba ? "), 0.27, 0.3, 0.4, 0.04, 1.2);
     Etiketten(lblEgetVal, QStringLiteral("(Du kan även välja annat antal än 16) "), 0.29, 0.36, 0.4, 0.04, 0.6);
-    Etiketten(lblRäknesätt, QStringLiteral("Räknesätt (välj ett / flera / alla):  "), 0.15, 0.45, 0.3, 0.04, 0.8);
+    Etiketten(lblRäknesätt, QStringLiteral("Räknesätt (välj ett / flera / alla):  "), 0.15, 0.45, 0.55, 0.04, 0.8);
     chkAlla.Move(0.15 * W, 0.51 * H, 0.01 * W, 0.02 * H);
     chkAlla.SetFont(kArial, stor * 0.8);
     chkAlla.SetForeColor(kBlå);
@@ -71,10 +71,12 @@ void frmMultiplikationstabellen::Form_Load() {
         k.SetForeColor(kBlå);
         k.SetValue(0);
         Etikett& e = lblA(i);
-        Etiketten(e, QString::fromUtf16(räknesätt[i - 1]), 0, 0.55, 0.085, 0.04, 0.8);
+        // As wide as the room to the next box, so that the longest name
+        // shows at the size of the others.
+        Etiketten(e, QString::fromUtf16(räknesätt[i - 1]), 0, 0.55, 0.14, 0.04, 0.8);
         e.SetLeft(namn + (i - 1) * steg4);
     }
-    Etiketten(lblMarig, QStringLiteral("Svårighetsgrad (Du kan bara välja en varje gång):  "), 0.15, 0.65, 0.4, 0.04,
+    Etiketten(lblMarig, QStringLiteral("Svårighetsgrad (Du kan bara välja en varje gång):  "), 0.15, 0.65, 0.55, 0.04,
               0.8);
     const char16_t* nivåer[] = {u"Ett", u"Två", u"Tre", u"Fyra", u"Fem"};
     for (int i = 1; i <= 5; ++i) {
@@ -86,7 +88,8 @@ void frmMultiplikationstabellen::Form_Load() {
         Etiketten(e, QString::fromUtf16(nivåer[i - 1]), 0, 0.7, 0.085, 0.04, 0.8);
         e.SetLeft(namn + (i - 1) * steg5);
     }
-    Etiketten(lblAntal, QStringLiteral("   Antal uppgifter  "), 0.85, 0.55, 0.07, 0.2, 0.8);
+    // Wide enough for "uppgifter" at the size of the other labels.
+    Etiketten(lblAntal, QStringLiteral("   Antal uppgifter  "), 0.85, 0.55, 0.11, 0.2, 0.8);
     txtAntal.Move(0.865 * W, 0.63 * H, 0.03 * W, 0.04 * H);
     txtAntal.SetFont(kArial, stor);
     txtAntal.SetForeColor(kBlå);

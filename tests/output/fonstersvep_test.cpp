@@ -20,8 +20,11 @@
 //    counts whole.
 #include "tests/output/utfixtur.h"
 
+#include "core/ritverktygsval.h"
+
 #include "tests/output/tillganglighet_fonster.h"
 #include "tests/support/lagerkontroll.h"
+#include "tests/support/mus.h"
 
 #include "drills/diagnosis/frmdiamant.h"
 #include "drills/quick/frmmultiplikationstabellen.h"
@@ -52,6 +55,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -61,6 +65,8 @@
 #include <QStyleOptionComboBox>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -459,14 +465,35 @@ std::pair<QStringList, std::vector<int>> Målade(const QLabel& l) {
     return {rader, bredder};
 }
 
+// The kind of control, as the test hook names it.
+QString Slag(Kontroll* k) {
+    if (dynamic_cast<Etikett*>(k)) return QStringLiteral("etikett");
+    if (dynamic_cast<Ram*>(k)) return QStringLiteral("ram");
+    if (dynamic_cast<Knapp*>(k)) return QStringLiteral("knapp");
+    if (dynamic_cast<Alternativ*>(k)) return QStringLiteral("alternativ");
+    if (dynamic_cast<Kryssruta*>(k)) return QStringLiteral("kryssruta");
+    return {};
+}
+
 // The window's shown controls as the layout check takes them, in the
-// window's dots, and its captions as shown.
-void Lägg(Formulär& f, std::vector<Lagd>& kontroller, std::vector<Visad>& rubriker) {
+// window's dots, its captions as shown and its boxes' texts.
+void Lägg(Formulär& f, std::vector<Lagd>& kontroller, std::vector<Visad>& rubriker, std::vector<Visad>& rutor) {
     QWidget* fönster = f.Widget();
     for (Kontroll* k : f.Kontroller()) {
         QWidget* w = k->Widget();
         if (!w || !w->isVisibleTo(fönster)) continue;
         const QRect rekt(w->mapTo(fönster, QPoint(0, 0)), w->size());
+        const std::optional<Textyta> yta = TextytaFör(k, w);
+        const auto MedYta = [&](const QRect& bläck, const QStringList& rader, const std::vector<int>& bredder) {
+            return Visad{k->Namn(), rekt, bläck, rader, bredder, Slag(k), k->FontSize(), yta ? yta->punkter : 0.0,
+                         yta ? yta->yta.translated(rekt.topLeft()) : QRect(), yta ? yta->bläck : QSize(),
+                         yta ? yta->familj : QString()};
+        };
+        if ((dynamic_cast<Textruta*>(k) || dynamic_cast<Kombinationsruta*>(k)) && yta) {
+            const auto* e = qobject_cast<const QLineEdit*>(w);
+            const auto* c = qobject_cast<const QComboBox*>(w);
+            rutor.push_back(MedYta({}, {e ? e->text() : c ? c->currentText() : QString()}, {}));
+        }
         Lagd lagd{k->Namn(), k->Behållare() ? k->Behållare()->Namn() : QString(), rekt, false, {}};
         QLabel* l = dynamic_cast<Etikett*>(k) ? qobject_cast<QLabel*>(w)
                     : dynamic_cast<Knapp*>(k) || dynamic_cast<Alternativ*>(k) || dynamic_cast<Kryssruta*>(k)
@@ -478,13 +505,13 @@ void Lägg(Formulär& f, std::vector<Lagd>& kontroller, std::vector<Visad>& rubr
                                     .boundingRect(l->contentsRect(), flaggor, l->text())
                                     .translated(l->mapTo(fönster, QPoint(0, 0)));
             const auto [rader, bredder] = Målade(*l);
-            rubriker.push_back({k->Namn(), rekt, bläck, rader, bredder});
+            rubriker.push_back(MedYta(bläck, rader, bredder));
             if (dynamic_cast<Etikett*>(k)) lagd.bläck = bläck;
         }
         if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().trimmed().isEmpty()) {
             const QFontMetrics fm(g->font());
             const int bredd = fm.horizontalAdvance(g->title());
-            rubriker.push_back({k->Namn(), rekt, QRect(rekt.x() + 8, rekt.y(), bredd, fm.height()), {g->title()}, {bredd}});
+            rubriker.push_back(MedYta(QRect(rekt.x() + 8, rekt.y(), bredd, fm.height()), {g->title()}, {bredd}));
         }
         lagd.etikett = dynamic_cast<Etikett*>(k) != nullptr;
         lagd.yta = dynamic_cast<Bildruta*>(k) && rekt.contains(fönster->rect());
@@ -492,28 +519,118 @@ void Lägg(Formulär& f, std::vector<Lagd>& kontroller, std::vector<Visad>& rubr
     }
 }
 
+// What the layout check finds in the window as it is shown, each fault
+// headed by the screen and the window.
+// The window's picture is kept under artefakter/lager/ as bildnamn.
+QStringList Lagerfel(Formulär& f, const QString& vem, const QString& bildnamn = {}) {
+    QCoreApplication::processEvents();
+    std::vector<Lagd> kontroller;
+    std::vector<Visad> rubriker, rutor;
+    Lägg(f, kontroller, rubriker, rutor);
+    const QImage bild = f.Widget()->grab().toImage();
+    if (!bildnamn.isEmpty()) {
+        const QString mapp = QDir(QStringLiteral(ZOK_ARTEFAKTER)).filePath(QStringLiteral("lager"));
+        QDir().mkpath(mapp);
+        bild.save(QDir(mapp).filePath(bildnamn + QStringLiteral(".png")));
+    }
+    QStringList fel;
+    for (const QString& e : Överlapp(kontroller)) fel << vem + e;
+    for (const Visad& v : rubriker)
+        for (const QString& e : Rubrikfel(v)) fel << vem + e;
+    for (const QString& e : Storleksfel(rubriker)) fel << vem + e;
+    for (const QString& e : Skärfel(bild, rubriker)) fel << vem + e;
+    for (const QString& e : Skärfel(bild, rutor)) fel << vem + e;
+    return fel;
+}
+
 // Every window of the program as it loads, the drawing tools with their
-// examples: no control over another (a frame and what it holds aside), and
-// every caption whole in well-filled rows. The X server's sweep
-// (tests/xskarm/xskarm_lager_test.cpp) checks the windows as the teacher
-// reaches them.
+// examples: no control over another (a frame and what it holds aside),
+// every caption whole in well-filled rows and none visibly smaller than
+// the others of its kind, and no text cut at its control's border. The X
+// server's sweep (tests/xskarm/xskarm_lager_test.cpp) checks the windows as
+// the teacher reaches them.
 TEST_P(Fönstersvep, VarjeFönsterUtanKontrollerÖverVarandraOchMedHelaTexter) {
     dialoger->TillåtMeddelande(QString());
+    // The drawing tools as the chooser opens them (their entries empty
+    // first, as a tool's back button leaves them).
+    RitVerktygsVal().Töm();
     QStringList allaFel;
     int granskade = 0;
     for (Formulär* f : AllaFönster()) {
         f->Show();
-        QCoreApplication::processEvents();
-        std::vector<Lagd> kontroller;
-        std::vector<Visad> rubriker;
-        Lägg(*f, kontroller, rubriker);
+        allaFel << Lagerfel(*f, Storlek() + QLatin1Char(' ') + f->Namn() + QStringLiteral(": "),
+                            Storlek() + QLatin1Char('_') + f->Namn());
         ++granskade;
-        for (const QString& e : Överlapp(kontroller)) allaFel << Storlek() + QLatin1Char(' ') + f->Namn() + QStringLiteral(": ") + e;
-        for (const Visad& v : rubriker)
-            for (const QString& e : Rubrikfel(v)) allaFel << Storlek() + QLatin1Char(' ') + f->Namn() + QStringLiteral(": ") + e;
     }
+    // The stem-and-leaf tool with each of its demonstration sets in its
+    // boxes (negative decimals among them).
+    frmStambladsdiagram& stamblad = Fönster<frmStambladsdiagram>();
+    stamblad.Show();
+    for (int i = 1; i <= 4; ++i) {
+        Klicka(stamblad.optDemo(i));
+        Klicka(stamblad.cmdTestaDemo);
+        allaFel << Lagerfel(stamblad, Storlek() + QStringLiteral(" frmStambladsdiagram_demo%1: ").arg(i),
+                            Storlek() + QStringLiteral("_frmStambladsdiagram_demo%1").arg(i));
+        ++granskade;
+    }
+    stamblad.Unload();
+    RitVerktygsVal().Töm();
     EXPECT_GE(granskade, 40);
     EXPECT_TRUE(allaFel.isEmpty()) << allaFel.size() << " fel:\n" << allaFel.join(QLatin1Char('\n')).toStdString();
+}
+
+// The check sees a caption set just visibly smaller than the others of its
+// kind, and a box's text cut at its border by two dots: in the quick
+// selection, the first topic's caption set as large as it can be with its
+// small letters painted a dot and 15 % lower than the median topic's; in
+// the stem-and-leaf tool, the first value box made two dots narrower than
+// the narrowest at which its "-0,023" shows whole, which cuts the minus.
+TEST_P(Fönstersvep, KontrollenSerEnMindreRubrikOchEnAvskurenText) {
+    frmSnabbslumpning& snabb = Fönster<frmSnabbslumpning>();
+    snabb.Show();
+    QCoreApplication::processEvents();
+    std::vector<double> höjder;
+    for (int i = 2; i <= 66; ++i)
+        if (const std::optional<Textyta> t = TextytaFör(&snabb.Moment(i), snabb.Moment(i).Widget()))
+            höjder.push_back(t->punkter);
+    ASSERT_GE(höjder.size(), 20u);
+    std::sort(höjder.begin(), höjder.end());
+    const double median = höjder[höjder.size() / 2];
+    const double mål = std::min(median - 1, std::floor(0.85 * median));
+    QLabel* planterad = Textetikett(snabb.Moment(1).Widget());
+    ASSERT_NE(planterad, nullptr);
+    QFont liten = planterad->font();
+    while (TextytaFör(&snabb.Moment(1), snabb.Moment(1).Widget())->punkter > mål && liten.pointSizeF() > 2) {
+        liten.setPointSizeF(liten.pointSizeF() - 0.05);
+        planterad->setFont(liten);
+    }
+    QStringList fel = Lagerfel(snabb, QString());
+    const QString namn = snabb.Moment(1).Namn();
+    EXPECT_EQ(fel.filter(QStringLiteral("små bokstäver")).size(), 1) << fel.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fel.filter(QStringLiteral("små bokstäver")).value(0).startsWith(namn + QStringLiteral(" \"")))
+        << fel.join(QLatin1Char('\n')).toStdString();
+    snabb.Unload();
+
+    frmStambladsdiagram& stamblad = Fönster<frmStambladsdiagram>();
+    stamblad.Show();
+    stamblad.Text1(1).SetText(QStringLiteral("-0,023"));
+    QCoreApplication::processEvents();
+    auto* ruta = qobject_cast<QLineEdit*>(stamblad.Text1(1).Widget());
+    ASSERT_NE(ruta, nullptr);
+    // Its text as a box wide enough shows it.
+    ruta->resize(4 * ruta->width(), ruta->height());
+    const QRect hel = TestkrokBläck(ruta->grab().toImage());
+    int bredd = ruta->width();
+    while (bredd > 10) {
+        ruta->resize(bredd - 1, ruta->height());
+        if (TestkrokBläck(ruta->grab().toImage()).width() < hel.width()) break;
+        --bredd;
+    }
+    ruta->resize(bredd - 2, ruta->height());
+    fel = Lagerfel(stamblad, QString());
+    EXPECT_EQ(fel.filter(QStringLiteral("skärs av vid kanten")).size(), 1) << fel.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fel.filter(QStringLiteral("skärs av vid kanten")).value(0).startsWith(stamblad.Text1(1).Namn()))
+        << fel.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Skärmar, Fönstersvep, ::testing::Values(QSize(1280, 1024), QSize(1920, 1080)),

@@ -196,5 +196,95 @@ TEST_F(Fönstertest, KlockansVarvVidÖppningenTarInteKlicken) {
     SättServernsTidsstämplar(std::nullopt);
 }
 
+// A mouse movement with a time stamp of the X server's.
+void FlyttaVid(Knapp& k, quint32 stämpel) {
+    QWidget* w = k.Widget();
+    const QPointF mitt = QRectF(w->rect()).center();
+    QMouseEvent e(QEvent::MouseMove, mitt, w->mapToGlobal(mitt), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    e.setTimestamp(stämpel);
+    QCoreApplication::sendEvent(w, &e);
+    LåtHändelsernaKöra();
+}
+
+// Time stamps do not always come in order: an event from another device, or
+// one the server queued, may carry a stamp older than the event before it,
+// also from before the clock's wrap when the one before is from after it.
+// Such a stamp is a little earlier, not 49.7 days later: the second click
+// of the opening double click that follows it still belongs to the
+// opening, and the teacher's own click after the double-click time acts,
+// whether the stamp out of order comes between them or is the click's own.
+TEST_F(Fönstertest, EnTidsstämpelUrOrdningTarInteKlicken) {
+    SättServernsTidsstämplar(true);
+    const int dubbelklick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    ASSERT_GT(dubbelklick, 200);
+    struct Fall {
+        const char* namn;
+        bool egetTryck;   // the stamp out of order is the teacher's press's own
+        quint32 vid;      // the server's clock at the stamp before the one out of order
+        quint32 bakåt;    // ms the stamp out of order lies before that one
+    };
+    const Fall fall[] = {
+        {"ett äldre drag efter öppningen", false, 0x40000000u, 40},
+        {"ett drag från före varvet", false, 5, 40},
+        {"ett drag tio sekunder för gammalt", false, 0x40000000u, 10000},
+        {"ett tryck äldre än draget före", true, 0x40000000u, 40},
+        {"ett tryck från före varvet", true, 5, 40},
+    };
+    // The server's clock runs with this one. Between the cases it is moved
+    // on to where a case starts, never back (through stamps a third of the
+    // way round at a time where the start lies behind it).
+    QElapsedTimer klocka;
+    klocka.start();
+    quint32 noll = 0;
+    const auto Servern = [&] { return static_cast<quint32>(noll + static_cast<quint32>(klocka.elapsed())); };
+    const auto Vänta = [&](qint64 ms) {
+        const qint64 till = klocka.elapsed() + ms;
+        while (klocka.elapsed() < till) QTest::qWait(5);
+    };
+    const auto Ställ = [&](quint32 nu) { noll = static_cast<quint32>(nu - static_cast<quint32>(klocka.elapsed())); };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        frmÖppnare& öppnare = Fönster<frmÖppnare>();
+        frmÖppnad& öppnad = Fönster<frmÖppnad>();
+        öppnad.Unload();
+        öppnad.klick = 0;
+        öppnare.Show();
+        LåtHändelsernaKöra();
+        // The clock reads f.vid at the stamp before the one out of order.
+        const quint32 start = f.egetTryck ? f.vid - static_cast<quint32>(dubbelklick) - 200u : f.vid;
+        while (static_cast<quint32>(start - Servern()) >= 0x80000000u) {
+            const quint32 vidare = Servern() + 0x60000000u;
+            Ställ(vidare);
+            FlyttaVid(öppnare.cmdÖppna, vidare);
+        }
+        Ställ(start);
+        const quint32 öppning = Servern();
+        KlickaVid(öppnare.cmdÖppna, öppning);
+        ASSERT_TRUE(öppnad.Visas());
+        if (!f.egetTryck) {
+            FlyttaVid(öppnad.cmdHär, öppning - f.bakåt);
+            // The second click of the double click, 120 ms after the first.
+            Vänta(120);
+            KlickaVid(öppnad.cmdHär, öppning + 120u);
+            EXPECT_EQ(öppnad.klick, 0) << "the double click's second click acted in the window it opened";
+            Vänta(dubbelklick + 100);
+            KlickaVid(öppnad.cmdHär, Servern());
+        } else {
+            // The teacher's click after the double-click time, its press
+            // stamped before the movement that led to it.
+            Vänta(dubbelklick + 100);
+            Ställ(f.vid);
+            FlyttaVid(öppnad.cmdHär, f.vid);
+            KlickaVid(öppnad.cmdHär, f.vid - f.bakåt);
+        }
+        EXPECT_EQ(öppnad.klick, 1) << "the teacher's click after the double-click time was kept back";
+        Vänta(50);
+        KlickaVid(öppnad.cmdAnnan, Servern());
+        EXPECT_EQ(öppnad.klick, 2) << "a later click was kept back";
+    }
+    Fönster<frmÖppnad>().Unload();
+    SättServernsTidsstämplar(std::nullopt);
+}
+
 }  // namespace
 }  // namespace zok::test

@@ -1,11 +1,19 @@
 #pragma once
-// The names a teacher reads for the controls of every window, written by
-// looking at the windows' pictures (artefakter/namn/): the tables both the
-// accessible names and what a screen reader hears over AT-SPI are compared
-// with. Every control a reader reaches has its row, but a push button heard
-// by the caption it shows; the sweeps fail on a shown control without one.
-// An option or check box is written as it is heard, with its group's
-// question: "question: answer".
+// The names a teacher reads for the controls of every window: the tables
+// both the accessible names and what a screen reader hears over AT-SPI are
+// compared with. How the rows were made: they were drafted from the names
+// the program speaks, and are read against each window's picture at
+// 1280 x 1024 (artefakter/namn/, made by
+// tests/output/tillganglighet_namn_test.cpp): a row is to hold the texts a
+// reader sees by the control (the label before a box, the frame's title or
+// the question over an option, the column's heading and the row's number
+// in a grid), and a row that does not match its picture is written anew
+// from the picture, not from the program. A control with no text by it (a
+// tool's yellow instruction box, "Anvisning") has the name the program
+// gives it. Every control a reader
+// reaches has its row, but a push button heard by the caption it shows;
+// the sweeps fail on a shown control without one. An option or check box
+// is written as it is heard, with its group's question: "question: answer".
 #include "tests/support/ratblocksnamn.h"
 
 #include <QString>

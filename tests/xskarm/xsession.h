@@ -38,6 +38,18 @@ struct Rubrikplats {
     QRect bläck;
     QStringList rader;
     std::vector<int> bredder;   // of each row, in dots
+    double satt = 0;            // the type size set, in points
+    double punkter = 0;         // the type size shown, in dots
+    QRect yta;                  // the part of the control the text is painted in
+    QSize fri;                  // the ink of the text painted alone
+    QString familj;             // the typeface
+};
+// A one-row box's or a drop-down list's text: where it is painted and the
+// ink of it painted alone.
+struct Rutetext {
+    QString fönster, namn;
+    QRect yta;
+    QSize fri;
 };
 struct Rad {
     QString fönster, lista, text;
@@ -66,6 +78,7 @@ struct Läge {
     std::vector<Fönsterplats> fönster;
     std::vector<Kontrollplats> kontroller;
     std::vector<Rubrikplats> rubriker;
+    std::vector<Rutetext> rutetexter;
     std::vector<Rad> rader;
     std::vector<Bildplats> bilder;
     std::vector<QString> dialoger;

@@ -22,7 +22,8 @@ using test::Lagd;
 using test::Visad;
 
 // The window's controls as the check takes them, from the hook's record.
-void Lägg(const Läge& l, const QString& fönster, std::vector<Lagd>& kontroller, std::vector<Visad>& rubriker) {
+void Lägg(const Läge& l, const QString& fönster, std::vector<Lagd>& kontroller, std::vector<Visad>& rubriker,
+          std::vector<Visad>& rutor) {
     const Fönsterplats* f = l.Fönster(fönster);
     const QRect inre = f ? f->inre : QRect();
     for (const Kontrollplats& k : l.kontroller) {
@@ -33,8 +34,12 @@ void Lägg(const Läge& l, const QString& fönster, std::vector<Lagd>& kontrolle
         for (const Rubrikplats& r : l.rubriker)
             if (r.fönster == fönster && r.namn == k.namn) {
                 if (lagd.etikett) lagd.bläck = r.bläck;
-                rubriker.push_back({k.namn, k.rekt, r.bläck, r.rader, r.bredder});
+                rubriker.push_back(
+                    {k.namn, k.rekt, r.bläck, r.rader, r.bredder, k.slag, r.satt, r.punkter, r.yta, r.fri, r.familj});
             }
+        for (const Rutetext& r : l.rutetexter)
+            if (r.fönster == fönster && r.namn == k.namn)
+                rutor.push_back({k.namn, k.rekt, {}, {}, {}, {}, 0, 0, r.yta, r.fri, {}});
         kontroller.push_back(lagd);
     }
 }
@@ -79,16 +84,24 @@ protected:
             ADD_FAILURE() << fönster.toStdString() << " visas inte eller står inte still";
             return {};
         }
-        SparaSkärmen(QStringLiteral("lager_") + (bild.isEmpty() ? fönster : bild) + QLatin1Char('_') + Storlek());
+        // The screen as the hook's record stands, read for the texts' ink.
+        const QImage skärmen = s->Skärmbild();
+        const QString mapp = QStringLiteral(ZOK_ARTEFAKTER) + QStringLiteral("/xskarm");
+        QDir().mkpath(mapp);
+        skärmen.save(mapp + QStringLiteral("/lager_") + (bild.isEmpty() ? fönster : bild) + QLatin1Char('_') + Storlek() +
+                     QStringLiteral(".png"));
         ++m_granskade;
         std::vector<Lagd> kontroller;
-        std::vector<Visad> rubriker;
-        Lägg(*l, fönster, kontroller, rubriker);
+        std::vector<Visad> rubriker, rutor;
+        Lägg(*l, fönster, kontroller, rubriker, rutor);
         QStringList fel;
         const QString vem = Storlek() + QLatin1Char(' ') + (bild.isEmpty() ? fönster : bild) + QStringLiteral(": ");
         for (const QString& e : test::Överlapp(kontroller)) fel << vem + e;
         for (const Visad& v : rubriker)
             for (const QString& e : test::Rubrikfel(v)) fel << vem + e;
+        for (const QString& e : test::Storleksfel(rubriker)) fel << vem + e;
+        for (const QString& e : test::Skärfel(skärmen, rubriker)) fel << vem + e;
+        for (const QString& e : test::Skärfel(skärmen, rutor)) fel << vem + e;
         std::cerr << (vem + QStringLiteral("%1 kontroller, %2 texter, %3 fel\n")
                                .arg(kontroller.size())
                                .arg(rubriker.size())
@@ -429,6 +442,40 @@ TEST_F(XLagerPlanterat, KontrollenSerEnRutaÖverEnAnnan) {
     EXPECT_TRUE(fel.front().contains(QStringLiteral("txtHöger (")) && fel.front().contains(QStringLiteral("txtProcent (")))
         << fel.front().toStdString();
     // The fault found is the planted one: the test itself passes.
+    m_fel.clear();
+}
+
+// The check on the server sees a caption just visibly smaller than the
+// others of its kind and a box's text cut at its border by two dots: the
+// test program sets the window-size window's test button's caption as large
+// as it can be with small letters a dot and 15 % lower than the other
+// buttons', and makes the box of the size two dots narrower than the
+// narrowest that shows its "-0,023" whole.
+class XLagerSmalt : public XLager {
+protected:
+    QString FörstaFönstret() const override { return QStringLiteral("frmVisningPåSkärmen"); }
+    QProcessEnvironment Bussmiljö() const override {
+        QProcessEnvironment m;
+        m.insert(QStringLiteral("ZOK_XTEST_PROGRAMFIL"), QStringLiteral(ZOK_FONSTERPROV));
+        m.insert(QStringLiteral("ZOK_XTEST_FONSTER"), QStringLiteral("frmVisningPåSkärmen"));
+        m.insert(QStringLiteral("ZOK_XTEST_SMAL"), QStringLiteral("1"));
+        return m;
+    }
+};
+
+TEST_F(XLagerSmalt, KontrollenSerEnMindreRubrikOchEnAvskurenText) {
+    // The planted state stands once the box holds its text.
+    ASSERT_TRUE(s->VäntaPå([](const Läge& l) {
+        const Kontrollplats* k = l.Kontroll(QStringLiteral("frmVisningPåSkärmen"), QStringLiteral("txtProcent"));
+        return k && k->text == QLatin1String("-0,023");
+    }));
+    const QStringList fel = Granska(QStringLiteral("frmVisningPåSkärmen"), QStringLiteral("planterat_smalt"));
+    const QStringList mindre = fel.filter(QStringLiteral("små bokstäver")), skurna = fel.filter(QStringLiteral("skärs av vid kanten"));
+    ASSERT_EQ(mindre.size(), 1) << fel.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(mindre.front().contains(QStringLiteral(": cmdProva \""))) << mindre.front().toStdString();
+    ASSERT_EQ(skurna.size(), 1) << fel.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(skurna.front().contains(QStringLiteral(": txtProcent \""))) << skurna.front().toStdString();
+    // The faults found are the planted ones: the test itself passes.
     m_fel.clear();
 }
 

@@ -112,6 +112,11 @@ void frmLathundar::Form_Load() {
             e.SetFont(kArial, stor * 0.6);
             const bool används = k <= rad.rutor;
             e.SetCaption(rad.etiketter[static_cast<std::size_t>(k)]);
+            // A heading too long for its row at the size of the others takes
+            // two rows: from a dot below the boxes of the row above to its
+            // own box.
+            if (r > 1 && e.VisadTypstorlek() < e.FontSize() - 1e-9)
+                e.Move(vänster, rutTopp + förskjutning - radSteg + 0.03 * H + 15, rutbredd, radSteg - 0.03 * H - 15);
             t.SetVisible(används);
             e.SetVisible(används);
             t.SetText(QString());
@@ -126,6 +131,9 @@ void frmLathundar::Form_Load() {
     // Pi itself, not a letter of a symbol font.
     Not(lblPi, QStringLiteral("π radianer"), 0.547, 0.35, 0.1, 0.04, 35);
     Not(lblParallell, QStringLiteral("p < Fyll i två rutor"), 0.54, 0.665, 0.1, 0.04, 20);
+    // Beside the resistors' boxes, in the row's two empty columns (below
+    // them the note would give way to the boxes into a sliver).
+    lblParallell.Move(förstaKolumn + 3 * kolumnSteg, rutTopp + 7 * radSteg, 2 * rutbredd, 0.03 * H);
     Not(lblFel, QStringLiteral("Sista (femte) värdesiffran blir ibland ETT steg fel p.g.a. beräkningar i flera steg. "),
         0.755, 0.732, 0.1, 0.1, 20);
 }

@@ -188,7 +188,7 @@ void frmRitaCirkelDiagram::PlaceraRutnätet() {
          &fraMarkeraBåge, &optMarkeraBåge, 0.36, 0.05, &cmdRensMarkeraMedBåge, 0.05},
         {&TextVidVinkeln, 0.15, 0.435, 0.05, 0.066, QStringLiteral(" Text       vid vinkeln"), &txtVinkelText,
          nullptr, nullptr, 0.43, 0.06, &cmdRensaVinkelText, 0.05},
-        {&lblGradtalVidVinkeln, 0.15, 0.5, 0.05, 0.066, QStringLiteral("Gradtal    vid vinkeln"), nullptr,
+        {&lblGradtalVidVinkeln, 0.15, 0.5, 0.068, 0.066, QStringLiteral("Gradtal    vid vinkeln"), nullptr,
          &fraGradAnges, &optGradAnges, 0.5, 0.05, &cmdRensaGrader, 0.05},
         {&lblMönster, 0.15, 0.57, 0.053, 0.066, QStringLiteral("Sektor-  mönster   (0..7)"), &txtMönster, nullptr,
          nullptr, 0.57, 0.06, &cmdRensaMönster, 0.06},

@@ -216,10 +216,12 @@ void frmRitaLinjeDiagram::Placera() {
     // The points: three blocks of seven, each an x, a y and a text column.
     for (int c = 1; c <= 3; ++c) {
         const double v = (c - 1) * 0.2;
-        for (auto [l, dx, bredd, text] : {std::tuple{&lblRubX(c), 0.04, 0.01, QStringLiteral("X")},
-                                          std::tuple{&lblRubY(c), 0.08, 0.01, QStringLiteral("Y")},
+        // The column letters as wide and high as their letter needs at the
+        // size of the window's other labels, down to the boxes' top.
+        for (auto [l, dx, bredd, text] : {std::tuple{&lblRubX(c), 0.04, 0.02, QStringLiteral("X")},
+                                          std::tuple{&lblRubY(c), 0.08, 0.02, QStringLiteral("Y")},
                                           std::tuple{&lblRubText(c), 0.13, 0.05, QStringLiteral("Text")}}) {
-            l->Move((v + dx) * W, 0.655 * H, bredd * W, 0.02 * H);
+            l->Move((v + dx) * W, 0.655 * H, bredd * W, 0.025 * H);
             l->SetFont(kArial, Storlek(24));
             l->SetForeColor(kBlå);
             l->SetCaption(text);

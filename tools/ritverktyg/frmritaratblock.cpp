@@ -347,7 +347,8 @@ void frmRitaRätblock::Placera() {
     lblMåtten.Move(m_rutaVänster + 0.12 * W, m_måttlinjeY - 0.0025 * H, 0.13 * W, 0.03 * H);
     lblMåtten.SetFont(kArial, Storlek(23));
     lblMåtten.SetVisible(false);
-    Etikett_(lblRubrikMåttUtskrift, QStringLiteral("Mått vid utskrift på A4-papper"), 0.62, 0.02, 0.68, 0.3, 23);
+    // A row as high as its type needs at the size set, above the next label.
+    Etikett_(lblRubrikMåttUtskrift, QStringLiteral("Mått vid utskrift på A4-papper"), 0.62, 0.025, 0.68, 0.3, 23);
     Etikett_(lblBildStorlek, QStringLiteral("Kvadratiska bildens sidlängd (mm)"), 0.66, 0.025, 0.64, 0.3, 22);
     Etikett_(lblUppifrån(0), QStringLiteral("Avstånd från överkant (mm)"), 0.7, 0.02, 0.64, 0.3, 22);
     Etikett_(lblHögerflyttning, QStringLiteral("Avstånd från vänsterkant (mm)"), 0.74, 0.02, 0.64, 0.3, 22);

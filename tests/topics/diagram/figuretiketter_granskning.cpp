@@ -39,6 +39,7 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#include "tests/support/gcc12_falsklarm.h"  // GCC 12 -O3: -Wrestrict in std::string's operator+
 
 namespace zok::test {
 namespace {
