@@ -37,26 +37,22 @@ double PunktTillSträcka(double px, double py, const Figurtexter::Streck& s) {
     return std::hypot(px - s.x1 - t * dx, py - s.y1 - t * dy);
 }
 
-// A label taken: its box and whether it holds a letter (not a number).
+// A label taken: its box and the width of a blank in its type.
 struct Tagen {
     Etikettruta ruta;
-    bool ord;
-    bool punkt;         // a point name
-    bool flerbokstav;   // a word of two letters or more
+    double blank;
 };
 
-// Whether a place keeps room g from the labels beside it, those whose rows
-// it shares even in part (only from those with letters when bara is set,
-// and not from point names when utomPunkter is):
-// two labels side by side on a row read as one word when they stand close.
-// Labels one over the other keep no room.
-bool Isär(const Etikettruta& r, const std::vector<Tagen>& tagna, double g, bool bara = false,
-          bool utomPunkter = false) {
+// Whether a place keeps room from the labels beside it, those whose rows it
+// shares even in part: two labels side by side on a row read as one when
+// they stand closer than a blank of the larger type ("19,0017,97", "CEnhet
+// cm"), whatever they are. The room is gånger such blanks, a blank being
+// at least the given one. Labels one over the other keep no room.
+bool Isär(const Etikettruta& r, const std::vector<Tagen>& tagna, double blank, double gånger) {
     return std::none_of(tagna.begin(), tagna.end(), [&](const Tagen& t) {
-        if ((bara && !t.ord) || (utomPunkter && t.punkt)) return false;
         const double rad = std::min(r.Nere(), t.ruta.Nere()) - std::max(r.y, t.ruta.y);
         const double mellan = std::max(r.x, t.ruta.x) - std::min(r.Höger(), t.ruta.Höger());
-        return rad > 0 && mellan < g;
+        return rad > 0 && mellan < gånger * std::max(blank, t.blank);
     });
 }
 
@@ -96,20 +92,6 @@ bool ÄrTal(const QString& t) {
     });
 }
 
-// A label read as a word: letters, or digits with a sign that is not a
-// number's ("60°", "(4,0)"), not a plain number.
-bool ÄrOrd(const QString& t) {
-    return !ÄrTal(t) && std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); });
-}
-
-// A word of two letters or more ("Enhet cm", "radie"): beside a point name
-// it reads as one word with it ("CEnhet cm").
-bool ÄrFlerbokstavsord(const QString& t) {
-    for (qsizetype i = 1; i < t.size(); ++i)
-        if (t[i].isLetter() && t[i - 1].isLetter()) return true;
-    return false;
-}
-
 // A curve's name, "f(x)", "g'(x)", "h''(x)": it names its curve, which is
 // drawn in short pieces, and no line through it (an axis).
 bool ÄrKurvnamn(const QString& t) {
@@ -121,6 +103,16 @@ bool ÄrKurvnamn(const QString& t) {
 
 QStringList& OplaceradeEtiketter() {
     static QStringList lista;
+    return lista;
+}
+
+bool& FörTextplatser() {
+    static bool för = false;
+    return för;
+}
+
+std::vector<Textplats>& Textplatser() {
+    static std::vector<Textplats> lista;
     return lista;
 }
 
@@ -239,10 +231,36 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     // number that has to move keeps clear of the strokes too.
     Etikettplatser utanStreck(m_x0, m_y0, m_W);
     std::vector<Tagen> tagna;
-    const auto ta = [&](const Etikettruta& r, const QString& text) {
+    const auto ta = [&](const Etikettruta& r, double blank) {
         platser.Ta(r);
         utanStreck.Ta(r);
-        tagna.push_back({r, ÄrOrd(text), Figurtexter::ÄrPunktnamn(text), ÄrFlerbokstavsord(text)});
+        tagna.push_back({r, blank});
+    };
+    // The strokes' free ends, those no other stroke's end meets (a dash's,
+    // a tick's; not the joints of a curve or an arc drawn in pieces), the
+    // grid left out. One beside a number on its row reads as a sign of it
+    // (a dash before "19" reads "-19").
+    struct Ände {
+        double x, y, halv;
+    };
+    std::vector<Ände> fria;
+    {
+        std::vector<Ände> ändar;
+        for (const Streck& s : streckMedRutnät)
+            if (!s.rutnät && (s.x1 != s.x2 || s.y1 != s.y2)) {
+                ändar.push_back({s.x1, s.y1, s.halv});
+                ändar.push_back({s.x2, s.y2, s.halv});
+            }
+        for (const Ände& e : ändar)
+            if (std::count_if(ändar.begin(), ändar.end(),
+                              [&](const Ände& o) { return std::hypot(o.x - e.x, o.y - e.y) < 1.5; }) == 1)
+                fria.push_back(e);
+    }
+    const auto streckslutIntill = [&](const Etikettruta& r, double blank) {
+        return std::any_of(fria.begin(), fria.end(), [&](const Ände& e) {
+            if (e.y < r.y || e.y > r.Nere() || (e.x >= r.x && e.x <= r.Höger())) return false;
+            return (e.x < r.x ? r.x - e.x : e.x - r.Höger()) - e.halv < blank;
+        });
     };
     std::vector<int> nummer(m_streck.size(), -1);
     for (std::size_t k = 0; k < m_streck.size(); ++k) {
@@ -254,18 +272,20 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
 
     struct Placerad {
         QString text;
-        double x, y;
-        float storlek;
+        Etikettruta ruta;   // where the figure wished it
         double dx, dy;
     };
     std::vector<Placerad> placerade;
     for (Grupp& g : grupper) {
         const Text första = ut[g.delar.front()];
-        // The same text printed again at the same place goes where the
-        // first went.
+        // The same text printed again at one place (its middle within half
+        // a row of the first's, in whatever size: a scale number printed
+        // over again on a white ground) is one label with it, and goes
+        // where the first went.
         const auto samma = std::find_if(placerade.begin(), placerade.end(), [&](const Placerad& p) {
-            return p.text == g.text && std::abs(p.x - första.x) < 0.5 && std::abs(p.y - första.y) < 0.5 &&
-                   p.storlek == första.läge.storlek;
+            const double halv = 0.5 * std::min(p.ruta.h, g.ruta.h);
+            return p.text == g.text && std::abs(p.ruta.MittX() - g.ruta.MittX()) < halv &&
+                   std::abs(p.ruta.MittY() - g.ruta.MittY()) < halv;
         });
         if (samma != placerade.end()) {
             for (std::size_t i : g.delar) {
@@ -321,17 +341,30 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         // In smaller type the room and the nearness of the ends shrink with
         // the row.
         double skala = 1;
-        // Two labels with letters side by side with less than a blank
-        // between them read as one word ("4,6 m8,8 m"): such a place is not
-        // free. A label with letters that moves keeps a blank and a half
-        // from every label with letters beside it.
-        const bool ordlik = ÄrOrd(g.text);
-        const bool punktnamn = ÄrPunktnamn(g.text);
+        // Two labels side by side with less than a blank between them read
+        // as one ("4,6 m8,8 m", "19,0017,97"): such a place is not free. A
+        // label that moves keeps a blank and a half from every label beside
+        // it. A number beside a stroke's free end on its row, closer than a
+        // blank, is covered by it.
+        const bool tal = ÄrTal(g.text);
         const double blank = mät(QStringLiteral(" "), första.läge).first;
+        // The lines that bound what the label names (the sides at its
+        // corner, an angle's legs): a place it moves to keeps its middle on
+        // the side of each where it was wished, when it was wished off it.
+        const auto sidan = [&](std::size_t k, double px, double py) {
+            const Streck& s = m_streck[k];
+            const double lx = s.x2 - s.x1, ly = s.y2 - s.y1, ll = std::hypot(lx, ly);
+            return ll > 0 ? (lx * (py - s.y1) - ly * (px - s.x1)) / ll : 0.0;
+        };
         const Etikettplatser::Villkor nogaÄnden = [&](const Etikettruta& r) {
             const double hs = skala * h;
             const double nx = r.MittX(), ny = r.MittY(), nära = 1.4 * hs;
-            if (ordlik && !Isär(r, tagna, 1.5 * blank * skala, true)) return false;
+            if (!Isär(r, tagna, blank * skala, 1.5)) return false;
+            if (tal && streckslutIntill(r, blank * skala + 1)) return false;
+            for (std::size_t k : vidÄnden) {
+                const double önskad = sidan(k, mx, my);
+                if (std::abs(önskad) >= 0.02 * h && sidan(k, nx, ny) * (önskad > 0 ? 1 : -1) < 0.2 * hs) return false;
+            }
             if (påSidan) {
                 const Streck& s = m_streck[genomK];
                 const Etikettruta större{r.x - s.halv, r.y - s.halv, r.b + 2 * s.halv, r.h + 2 * s.halv};
@@ -345,16 +378,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             });
         };
         double dx = 0, dy = 0;
-        // A point name may stand close beside a single letter (an angle's
-        // name at its vertex), not beside a word: a word and a point name
-        // keep a blank between them whichever comes first ("CEnhet cm").
-        const bool flerbokstav = ÄrFlerbokstavsord(g.text);
-        std::vector<Tagen> ord;
-        for (const Tagen& t : tagna)
-            if (t.flerbokstav) ord.push_back(t);
-        bool klar = här.Fri(g.ruta, egna) &&
-                    (!ordlik || (punktnamn ? Isär(g.ruta, ord, blank)
-                                           : Isär(g.ruta, tagna, blank, true, !flerbokstav)));
+        bool klar = här.Fri(g.ruta, egna) && Isär(g.ruta, tagna, blank, 1) && (!tal || !streckslutIntill(g.ruta, blank + 1));
 
         // The reach: first a place within two label heights of the wished
         // one, in full size and then in smaller type; failing that, a place
@@ -409,9 +433,8 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             }
         }
         if (mindreTyp) {
-            ta(slut, g.text);
-            placerade.push_back({g.text, första.x, första.y, första.läge.storlek, ut[g.delar.front()].x - första.x,
-                                 ut[g.delar.front()].y - första.y});
+            ta(slut, blank * skala);
+            placerade.push_back({g.text, g.ruta, ut[g.delar.front()].x - första.x, ut[g.delar.front()].y - första.y});
             continue;
         }
         // The list is for the tests and the review; it keeps the latest
@@ -421,12 +444,12 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             OplaceradeEtiketter().append(g.text + QStringLiteral(" (") + QString::number(std::lround(g.ruta.x)) +
                                          QStringLiteral(", ") + QString::number(std::lround(g.ruta.y)) +
                                          QStringLiteral(")"));
-        placerade.push_back({g.text, första.x, första.y, första.läge.storlek, dx, dy});
+        placerade.push_back({g.text, g.ruta, dx, dy});
         for (std::size_t i : g.delar) {
             ut[i].x += dx;
             ut[i].y += dy;
         }
-        ta(slut, g.text);
+        ta(slut, blank);
     }
     return ut;
 }

@@ -114,4 +114,18 @@ private:
 // (the latest hundred), each as "text (x, y)".
 QStringList& OplaceradeEtiketter();
 
+// Each text a figure drew under the rule: where and how large it was
+// drawn, and where and how large the figure printed it. Kept only while
+// FörTextplatser() is set (the label checks set it), since the list was
+// last emptied.
+struct Textplats {
+    QString text;
+    double x, y;
+    float storlek;
+    double önskadX, önskadY;
+    float önskadStorlek;
+};
+bool& FörTextplatser();
+std::vector<Textplats>& Textplatser();
+
 }  // namespace zok
