@@ -209,6 +209,30 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         grupper.push_back({{i}, {}, false, Kärna(t), t.höjd, t.text.trimmed()});
     }
 
+    // The same text printed again at one place (its middle within half a
+    // row of the first's, in whatever size: a scale number printed over
+    // again on a white ground) is one label with it: placed as one, where
+    // both fit.
+    for (std::size_t j = 1; j < grupper.size(); ++j) {
+        Grupp& b = grupper[j];
+        if (b.delar.empty() || ut[b.delar.front()].ord != 0) continue;
+        for (std::size_t i = 0; i < j; ++i) {
+            Grupp& a = grupper[i];
+            if (a.delar.empty() || a.text != b.text || ut[a.delar.front()].ord != 0) continue;
+            const double halv = 0.5 * std::min(a.ruta.h, b.ruta.h);
+            if (std::abs(a.ruta.MittX() - b.ruta.MittX()) >= halv || std::abs(a.ruta.MittY() - b.ruta.MittY()) >= halv)
+                continue;
+            a.delar.insert(a.delar.end(), b.delar.begin(), b.delar.end());
+            a.egnaStreck.insert(a.egnaStreck.end(), b.egnaStreck.begin(), b.egnaStreck.end());
+            a.fast = a.fast || b.fast;
+            a.ruta = Förena(a.ruta, b.ruta);
+            a.höjd = std::max(a.höjd, b.höjd);
+            b.delar.clear();
+            break;
+        }
+    }
+    std::erase_if(grupper, [](const Grupp& g) { return g.delar.empty(); });
+
     // A typeset word's strokes are its own, and keep it where it is.
     for (Grupp& g : grupper) {
         const int ord = ut[g.delar.front()].ord;
@@ -270,30 +294,8 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         nummer[k] = platser.Linje(s.x1, s.y1, s.x2, s.y2);
     }
 
-    struct Placerad {
-        QString text;
-        Etikettruta ruta;   // where the figure wished it
-        double dx, dy;
-    };
-    std::vector<Placerad> placerade;
     for (Grupp& g : grupper) {
         const Text första = ut[g.delar.front()];
-        // The same text printed again at one place (its middle within half
-        // a row of the first's, in whatever size: a scale number printed
-        // over again on a white ground) is one label with it, and goes
-        // where the first went.
-        const auto samma = std::find_if(placerade.begin(), placerade.end(), [&](const Placerad& p) {
-            const double halv = 0.5 * std::min(p.ruta.h, g.ruta.h);
-            return p.text == g.text && std::abs(p.ruta.MittX() - g.ruta.MittX()) < halv &&
-                   std::abs(p.ruta.MittY() - g.ruta.MittY()) < halv;
-        });
-        if (samma != placerade.end()) {
-            for (std::size_t i : g.delar) {
-                ut[i].x += samma->dx;
-                ut[i].y += samma->dy;
-            }
-            continue;
-        }
         // Signs alone (the comma of a written decimal, "=") belong to the
         // numbers about them.
         if (ÄrTecken(g.text)) continue;
@@ -304,6 +306,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         for (std::size_t k : g.egnaStreck)
             if (nummer[k] >= 0) egna.push_back(nummer[k]);
         std::vector<std::size_t> vidÄnden;   // the strokes named for ending near the label
+        std::vector<std::size_t> gränsar;
         int genomMitten = -1;
         std::size_t genomK = 0;
         double närmast = 0.3 * h;
@@ -321,6 +324,9 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
                 egna.push_back(nummer[k]);
                 vidÄnden.push_back(k);
             }
+            // The lines bounding what it names, reached a little farther.
+            if (!kort && (std::hypot(s.x1 - mx, s.y1 - my) < 1.6 * h || std::hypot(s.x2 - mx, s.y2 - my) < 1.6 * h))
+                gränsar.push_back(k);
             // The stroke a length is written on is a side; a curve drawn
             // in short pieces runs under no label (a name goes beside it).
             const double d = PunktTillSträcka(mx, my, s);
@@ -361,14 +367,18 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             const double nx = r.MittX(), ny = r.MittY(), nära = 1.4 * hs;
             if (!Isär(r, tagna, blank * skala, 1.5)) return false;
             if (tal && streckslutIntill(r, blank * skala + 1)) return false;
-            for (std::size_t k : vidÄnden) {
+            for (std::size_t k : gränsar) {
                 const double önskad = sidan(k, mx, my);
                 if (std::abs(önskad) >= 0.02 * h && sidan(k, nx, ny) * (önskad > 0 ? 1 : -1) < 0.2 * hs) return false;
             }
             if (påSidan) {
                 const Streck& s = m_streck[genomK];
                 const Etikettruta större{r.x - s.halv, r.y - s.halv, r.b + 2 * s.halv, r.h + 2 * s.halv};
-                if (Korsar(större, s.x1, s.y1, s.x2, s.y2) && PunktTillSträcka(nx, ny, s) >= 0.3 * hs) return false;
+                // Only through its middle, and only a side it was clearly
+                // written on: the reader's middle is the ink's.
+                if (Korsar(större, s.x1, s.y1, s.x2, s.y2) &&
+                    (närmast >= 0.15 * h || PunktTillSträcka(nx, ny, s) >= 0.15 * hs))
+                    return false;
             }
             return std::all_of(vidÄnden.begin(), vidÄnden.end(), [&](std::size_t k) {
                 const Streck& s = m_streck[k];
@@ -434,7 +444,6 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         }
         if (mindreTyp) {
             ta(slut, blank * skala);
-            placerade.push_back({g.text, g.ruta, ut[g.delar.front()].x - första.x, ut[g.delar.front()].y - första.y});
             continue;
         }
         // The list is for the tests and the review; it keeps the latest
@@ -444,7 +453,6 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             OplaceradeEtiketter().append(g.text + QStringLiteral(" (") + QString::number(std::lround(g.ruta.x)) +
                                          QStringLiteral(", ") + QString::number(std::lround(g.ruta.y)) +
                                          QStringLiteral(")"));
-        placerade.push_back({g.text, g.ruta, dx, dy});
         for (std::size_t i : g.delar) {
             ut[i].x += dx;
             ut[i].y += dy;

@@ -424,35 +424,20 @@ void SkalaY(Yta& ut, const KoordinatFönster& f, const Skalform& form, Etikettpl
         ut.SetFontName(QStringLiteral("Arial"));
         ut.SetFontSize(24 * s);
         double tx = 0, nx = 0;
-        // Which side of its tick the number stands on: right of it, left
-        // of it, or on it at the left edge.
-        int sida = 0;
         if (f.xv <= 0 && 0 < f.xh) {
             tx = CInt(f.X0);
             nx = CInt(f.X0 + 0.015 * b);
-            sida = 1;
         }
         if (f.xh <= 0) {
             tx = f.xR;
             nx = CInt(f.xR - form.högerfaktor * ut.TextWidth(t));
-            sida = -1;
         }
-        if (f.xv > 0) {
-            tx = nx = f.xL;
-            sida = 0;
-        }
+        if (f.xv > 0) tx = nx = f.xL;
         ut.SetDrawWidth(form.tickbredd);
         const long k = i + k0;
         if (k % 4 == 0 && k != 0) {
             KlippLinje(ut, tx - 0.01 * b, py, tx + 0.01 * b, py, Kvadraten(f));
-            ut.SetFontSize(16 * s);
-            // A blank of the number's type from the tick's end: closer, the
-            // tick reads as its sign ("-4").
-            const double luft = 0.01 * b + 0.5 * form.tickbredd * ut.TwipsPerPunkt() + ut.TextWidth(QStringLiteral(" "));
-            if (sida > 0) nx = std::max(nx, tx + luft);
-            if (sida < 0) nx = std::min(nx, tx - luft - ut.TextWidth(t));
             ut.SetCurrentX(nx);
-            ut.SetFontSize(24 * s);
             ut.SetCurrentY(py - 0.5 * ut.TextHeight(t));
             ut.SetFontSize(16 * s);
             HållInne(ut, t, Kvadraten(f));

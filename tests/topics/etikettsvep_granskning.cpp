@@ -1200,7 +1200,7 @@ TEST_F(EtikettsvepetsKontroll, RegelnHållerIsärOchSamman) {
     // lower leg, outside the angle, a place would be nearer.
     yta.Line(1800, 2800, 2900, 2800);
     yta.Line(1800, 2800, 1800, 1900);
-    yta.Line(2065, 2300, 2065, 2950);
+    yta.Line(2065, 2000, 2065, 3500);
     const QString v = QStringLiteral("60°");
     skriv(1820, 2790 - yta.TextHeight(v), v);
     yta.AvslutaFigur();
