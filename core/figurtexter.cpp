@@ -267,11 +267,17 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     struct Ände {
         double x, y, halv;
     };
+    // A label's own strokes (a fraction's bar, a root) belong to it: the
+    // bar of a mixed number's fraction ends close to its whole.
+    std::vector<bool> egen(m_streck.size(), false);
+    for (const Grupp& g : grupper)
+        for (std::size_t k : g.egnaStreck)
+            if (k < egen.size()) egen[k] = true;
     std::vector<Ände> fria;
     {
         std::vector<Ände> ändar;
-        for (const Streck& s : streckMedRutnät)
-            if (!s.rutnät && (s.x1 != s.x2 || s.y1 != s.y2)) {
+        for (std::size_t k = 0; k < streckMedRutnät.size(); ++k)
+            if (const Streck& s = streckMedRutnät[k]; !s.rutnät && !egen[k] && (s.x1 != s.x2 || s.y1 != s.y2)) {
                 ändar.push_back({s.x1, s.y1, s.halv});
                 ändar.push_back({s.x2, s.y2, s.halv});
             }
@@ -353,7 +359,9 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         // it. A number beside a stroke's free end on its row, closer than a
         // blank, is covered by it.
         const bool tal = ÄrTal(g.text);
-        const double blank = mät(QStringLiteral(" "), första.läge).first;
+        // A blank of the label's largest type.
+        double blank = 0;
+        for (std::size_t i : g.delar) blank = std::max(blank, mät(QStringLiteral(" "), ut[i].läge).first);
         // The lines that bound what the label names (the sides at its
         // corner, an angle's legs): a place it moves to keeps its middle on
         // the side of each where it was wished, when it was wished off it.

@@ -698,6 +698,7 @@ void frmUtDiagram::Träddiagram(double BreddIn, double AntalNivåerIn, const QSt
     // on its node, a bottom text just under its end text).
     const auto sättNivå = [&](int l, double storlek) {
         ut.SetFontSize(storlek);
+        const double blank = ut.TextWidth(QStringLiteral(" "));
         const auto& nivå = x[static_cast<std::size_t>(l)];
         std::vector<Trädtext> texter;
         for (std::size_t k = 1; k <= nivå.size(); ++k) {
@@ -758,8 +759,9 @@ void frmUtDiagram::Träddiagram(double BreddIn, double AntalNivåerIn, const QSt
                 for (const Gren& g : allaGrenar)
                     if (!egen(t, g, r, s) && Korsar(vid, g.x1, g.y1, g.x2, g.y2)) return false;
                 // A blank's width between texts side by side, so that two do
-                // not read as one, and a little room above and below.
-                const double bredvid = 0.2 * s * t.radhöjd, över = 0.1 * s * t.radhöjd;
+                // not read as one ("MN", "11"), and a little room above and
+                // below.
+                const double bredvid = std::max(0.2 * s * t.radhöjd, 1.1 * s * blank), över = 0.1 * s * t.radhöjd;
                 const Etikettruta med{r.x - bredvid, r.y - över, r.b + 2 * bredvid, r.h + 2 * över};
                 for (const Etikettruta& o : tagna)
                     if (Överlappar(med, o)) return false;

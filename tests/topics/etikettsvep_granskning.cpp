@@ -463,7 +463,20 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
     // A stroke that ends beside a number on its row, closer than a blank,
     // reads as a sign of it (a dash before "19" reads "-19"). Only a free
     // end counts: a curve drawn in pieces, a clock's hand passing over a
-    // numeral, ends nowhere beside it.
+    // numeral, ends nowhere beside it; nor does a fraction's bar, a level
+    // stroke with a text over it and one under it, which ends beside the
+    // whole of a mixed number.
+    const auto bråkstreck = [&](const Streck& s) {
+        if (s.y1 != s.y2) return false;
+        const double v = std::min(s.x1, s.x2), h = std::max(s.x1, s.x2);
+        bool över = false, under = false;
+        for (const Ruta& r : e) {
+            if (r.x1 <= v || r.x0 >= h) continue;
+            över = över || (r.y1 <= s.y1 + 1 && r.y1 > s.y1 - r.radhöjd);
+            under = under || (r.y0 >= s.y1 - 1 && r.y0 < s.y1 + r.radhöjd);
+        }
+        return över && under;
+    };
     std::vector<std::pair<double, double>> ändar;
     for (const Streck& s : l)
         if (!s.rutnät && !(s.x1 == s.x2 && s.y1 == s.y2)) {
@@ -479,7 +492,7 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
         const Ruta& r = h.ruta;
         if (!ÄrTal(r.text)) continue;
         for (const Streck& s : l) {
-            if (s.rutnät || (s.x1 == s.x2 && s.y1 == s.y2)) continue;
+            if (s.rutnät || (s.x1 == s.x2 && s.y1 == s.y2) || bråkstreck(s)) continue;
             bool funnen = false;
             for (const auto& [ex, ey] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
                 if (ey < r.y0 || ey > r.y1 || (ex >= r.x0 && ex <= r.x1) || !fri(ex, ey)) continue;
@@ -515,18 +528,22 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
 struct Undantag {
     int moment, nr;
     char bild;
-    Felslag slag;
-    int antal;   // faulty figures over the default hundred seeds
+    std::vector<Felslag> slag;   // the kinds of fault it keeps
+    int antal;                   // faulty figures over the default hundred seeds
     const char* varför;
 };
 const std::vector<Undantag>& Undantagen() {
     static const std::vector<Undantag> lista = {
         // The tree diagram test, reached by no exercise number: a crowded
         // level is set smaller down to 3 points; four levels of three
-        // branches, 81 leaves, in the narrow squares leave 30 and 50 twips a
-        // leaf, narrower than "fl" or a fraction in 3 points.
-        {50, 99, 'f', Felslag::Ihop, 2,
-         "figurprov: 81 löv, varje gren namngiven, i 2700 och 4200 twips: 30 och 50 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan"},
+        // branches, 81 leaves, in the narrowest square leave 30 twips a
+        // leaf, narrower than "fl" or a fraction in 3 points with a blank
+        // beside it: leaves the rule finds no place for, standing closer
+        // than a blank beside their neighbours where they were wished, and
+        // bottom texts under the crowded end texts farther than two rows of
+        // 3 points from the branches' ends.
+        {50, 99, 'f', {Felslag::Oplacerad, Felslag::Ihop, Felslag::Långt}, 7,
+         "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan (7 av 100 frön)"},
     };
     return lista;
 }
@@ -541,8 +558,8 @@ const Undantag* Undantas(int moment, int nr, char bild) {
 // of its kind and, at the default seeds, as many figures show it.
 std::string Avviker(const Undantag& u, const std::vector<std::vector<Felslag>>& figurer, int frön) {
     for (const auto& f : figurer)
-        if (std::any_of(f.begin(), f.end(), [&](Felslag s) { return s != u.slag; }))
-            return "ett fel av annat slag än undantagets";
+        for (const Felslag s : f)
+            if (std::find(u.slag.begin(), u.slag.end(), s) == u.slag.end()) return "ett fel av annat slag än undantagets (" + std::to_string(static_cast<int>(s)) + ")";
     if (frön == 100 && static_cast<int>(figurer.size()) != u.antal)
         return std::to_string(figurer.size()) + " felaktiga figurer, undantaget räknar " + std::to_string(u.antal);
     return {};
@@ -608,11 +625,18 @@ protected:
         }
         std::vector<Fel> fel =
             Figurfel(Etiketter(yta.Logg(), Textplatser()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), x0, y0, W);
-        if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild)
+        if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild) {
             for (const Ritning& d : yta.Logg())
                 std::cerr << static_cast<int>(d.slag) << " " << d.x1 << "," << d.y1 << " " << d.x2 << "," << d.y2
                           << " w" << d.läge.linjebredd << " s" << d.läge.storlek << " f" << static_cast<int>(d.form) << " o"
                           << !d.läge.genomskinligText << " '" << d.text.toStdString() << "'\n";
+            for (const Ruta& r : Etiketter(yta.Logg(), Textplatser()))
+                std::cerr << "ruta " << r.etikett << " '" << r.text.toStdString() << "' " << r.x0 << "," << r.y0 << " - "
+                          << r.x1 << "," << r.y1 << (r.flyttad ? " flyttad" : "") << "\n";
+            for (const Textplats& t : Textplatser())
+                std::cerr << "plats '" << t.text.toStdString() << "' " << t.x << "," << t.y << " s" << t.storlek
+                          << " önskad " << t.önskadX << "," << t.önskadY << " s" << t.önskadStorlek << "\n";
+        }
         // A label the rule found no place for is a fault even where the
         // reading above lets it pass.
         for (const QString& t : OplaceradeEtiketter()) fel.push_back({"ingen fri plats för " + t.toStdString(), 1, Felslag::Oplacerad});
@@ -1009,11 +1033,12 @@ TEST_F(EtikettsvepetsKontroll, HittarFelJustÖverGränsen) {
 TEST(EtikettsvepetsUndantag, GällerSlagOchAntal) {
     const Undantag* u = Undantas(50, 99, 'f');
     ASSERT_NE(u, nullptr);
-    const std::vector<Felslag> egna(3, u->slag);
+    ASSERT_GT(u->antal, 0);
+    const std::vector<Felslag> egna = u->slag;
     const std::vector<std::vector<Felslag>> lika(static_cast<std::size_t>(u->antal), egna);
     EXPECT_EQ(Avviker(*u, lika, 100), "");
     std::vector<std::vector<Felslag>> annat = lika;
-    annat.front().push_back(u->slag == Felslag::Korsas ? Felslag::Över : Felslag::Korsas);
+    annat.front().push_back(Felslag::Korsas);
     EXPECT_NE(Avviker(*u, annat, 100), "");
     std::vector<std::vector<Felslag>> fler = lika;
     fler.push_back(egna);
