@@ -37,19 +37,33 @@ double PunktTillSträcka(double px, double py, const Figurtexter::Streck& s) {
     return std::hypot(px - s.x1 - t * dx, py - s.y1 - t * dy);
 }
 
-// A label taken: its box and the width of a blank in its type.
+// Digits only: a written calculation sets its digits one to a column, as
+// close as the columns stand, to be read as one number, and its carried
+// tens over them.
+struct Siffror {
+    bool heltal = false;
+};
+Siffror SomSiffror(const QString& t) {
+    return {!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })};
+}
+
+// A label taken: its box, the width of a blank in its type, and whether it
+// is a column's digit.
 struct Tagen {
     Etikettruta ruta;
     double blank;
+    Siffror siffror;
 };
 
 // Whether a place keeps room from the labels beside it, those whose rows it
 // shares even in part: two labels side by side on a row read as one when
 // they stand closer than a blank of the larger type ("19,0017,97", "CEnhet
-// cm"), whatever they are. The room is gånger such blanks, a blank being
-// at least the given one. Labels one over the other keep no room.
-bool Isär(const Etikettruta& r, const std::vector<Tagen>& tagna, double blank, double gånger) {
+// cm"), whatever they are, but for two whole numbers (a written
+// calculation's columns). The room is gånger such blanks, a blank
+// being at least the given one. Labels one over the other keep no room.
+bool Isär(const Etikettruta& r, const std::vector<Tagen>& tagna, double blank, double gånger, Siffror egna = {}) {
     return std::none_of(tagna.begin(), tagna.end(), [&](const Tagen& t) {
+        if (egna.heltal && t.siffror.heltal) return false;
         const double rad = std::min(r.Nere(), t.ruta.Nere()) - std::max(r.y, t.ruta.y);
         const double mellan = std::max(r.x, t.ruta.x) - std::min(r.Höger(), t.ruta.Höger());
         return rad > 0 && mellan < gånger * std::max(blank, t.blank);
@@ -255,10 +269,10 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     // number that has to move keeps clear of the strokes too.
     Etikettplatser utanStreck(m_x0, m_y0, m_W);
     std::vector<Tagen> tagna;
-    const auto ta = [&](const Etikettruta& r, double blank) {
+    const auto ta = [&](const Etikettruta& r, double blank, const QString& text) {
         platser.Ta(r);
         utanStreck.Ta(r);
-        tagna.push_back({r, blank});
+        tagna.push_back({r, blank, SomSiffror(text)});
     };
     // The strokes' free ends, those no other stroke's end meets (a dash's,
     // a tick's; not the joints of a curve or an arc drawn in pieces), the
@@ -266,6 +280,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     // (a dash before "19" reads "-19").
     struct Ände {
         double x, y, halv;
+        double ax, ay;   // the stroke's other end
     };
     // A label's own strokes (a fraction's bar, a root) belong to it: the
     // bar of a mixed number's fraction ends close to its whole.
@@ -278,18 +293,26 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         std::vector<Ände> ändar;
         for (std::size_t k = 0; k < streckMedRutnät.size(); ++k)
             if (const Streck& s = streckMedRutnät[k]; !s.rutnät && !egen[k] && (s.x1 != s.x2 || s.y1 != s.y2)) {
-                ändar.push_back({s.x1, s.y1, s.halv});
-                ändar.push_back({s.x2, s.y2, s.halv});
+                ändar.push_back({s.x1, s.y1, s.halv, s.x2, s.y2});
+                ändar.push_back({s.x2, s.y2, s.halv, s.x1, s.y1});
             }
         for (const Ände& e : ändar)
             if (std::count_if(ändar.begin(), ändar.end(),
                               [&](const Ände& o) { return std::hypot(o.x - e.x, o.y - e.y) < 1.5; }) == 1)
                 fria.push_back(e);
     }
+    // A stroke that passes over the number (a carry struck out, a clock's
+    // hand) covers it as any stroke does, wherever it ends; one that ends
+    // beside it on its row (the middle of the row, where a sign stands),
+    // near its edge inside or out, stands beside its ink. The ink lies a
+    // little inside the box.
     const auto streckslutIntill = [&](const Etikettruta& r, double blank) {
+        const double inre = 0.15 * r.h;
+        const Etikettruta bläck{r.x + inre, r.y, std::max(0.0, r.b - 2 * inre), r.h};
         return std::any_of(fria.begin(), fria.end(), [&](const Ände& e) {
-            if (e.y < r.y || e.y > r.Nere() || (e.x >= r.x && e.x <= r.Höger())) return false;
-            return (e.x < r.x ? r.x - e.x : e.x - r.Höger()) - e.halv < blank;
+            if (e.y < r.y + 0.2 * r.h || e.y > r.Nere() - 0.2 * r.h || Korsar(bläck, e.x, e.y, e.ax, e.ay))
+                return false;
+            return (e.x < r.MittX() ? r.x - e.x : e.x - r.Höger()) - e.halv < blank;
         });
     };
     std::vector<int> nummer(m_streck.size(), -1);
@@ -359,6 +382,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         // it. A number beside a stroke's free end on its row, closer than a
         // blank, is covered by it.
         const bool tal = ÄrTal(g.text);
+        const Siffror siffror = SomSiffror(g.text);
         // A blank of the label's largest type.
         double blank = 0;
         for (std::size_t i : g.delar) blank = std::max(blank, mät(QStringLiteral(" "), ut[i].läge).first);
@@ -373,7 +397,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         const Etikettplatser::Villkor nogaÄnden = [&](const Etikettruta& r) {
             const double hs = skala * h;
             const double nx = r.MittX(), ny = r.MittY(), nära = 1.4 * hs;
-            if (!Isär(r, tagna, blank * skala, 1.5)) return false;
+            if (!Isär(r, tagna, blank * skala, 1.5, siffror)) return false;
             if (tal && streckslutIntill(r, blank * skala + 1)) return false;
             for (std::size_t k : gränsar) {
                 const double önskad = sidan(k, mx, my);
@@ -396,7 +420,8 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             });
         };
         double dx = 0, dy = 0;
-        bool klar = här.Fri(g.ruta, egna) && Isär(g.ruta, tagna, blank, 1) && (!tal || !streckslutIntill(g.ruta, blank + 1));
+        bool klar = här.Fri(g.ruta, egna) && Isär(g.ruta, tagna, blank, 1, siffror) &&
+                    (!tal || !streckslutIntill(g.ruta, blank + 1));
 
         // The reach: first a place within two label heights of the wished
         // one, in full size and then in smaller type; failing that, a place
@@ -451,7 +476,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             }
         }
         if (mindreTyp) {
-            ta(slut, blank * skala);
+            ta(slut, blank * skala, g.text);
             continue;
         }
         // The list is for the tests and the review; it keeps the latest
@@ -465,7 +490,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             ut[i].x += dx;
             ut[i].y += dy;
         }
-        ta(slut, blank);
+        ta(slut, blank, g.text);
     }
     return ut;
 }

@@ -318,6 +318,13 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             if (EttStälle(a, b)) continue;
             if (a.etikett == b.etikett && (j != i + 1 || !a.blankEfter || !b.blankFöre)) continue;
             if (tecken(a.text) || tecken(b.text)) continue;
+            // A written calculation sets its digits one to a column, to be
+            // read as one number, and its carried tens over them: two whole
+            // numbers.
+            const auto siffror = [](const QString& t) {
+                return std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+            };
+            if (siffror(a.text) && siffror(b.text)) continue;
             const double lägst = std::min(a.y1 - a.y0, b.y1 - b.y0);
             if (std::abs((a.y0 + a.y1) - (b.y0 + b.y1)) / 2 > 0.5 * lägst) continue;
             const double mellan = std::max(a.x0, b.x0) - std::min(a.x1, b.x1);
@@ -462,8 +469,9 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
     }
     // A stroke that ends beside a number on its row, closer than a blank,
     // reads as a sign of it (a dash before "19" reads "-19"). Only a free
-    // end counts: a curve drawn in pieces, a clock's hand passing over a
-    // numeral, ends nowhere beside it; nor does a fraction's bar, a level
+    // end of a stroke that does not run into the number counts: a curve
+    // drawn in pieces, a clock's hand passing over a numeral, a carry's
+    // stroke across it, ends nowhere beside it; nor does a fraction's bar, a level
     // stroke with a text over it and one under it, which ends beside the
     // whole of a mixed number.
     const auto bråkstreck = [&](const Streck& s) {
@@ -494,8 +502,13 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
         for (const Streck& s : l) {
             if (s.rutnät || (s.x1 == s.x2 && s.y1 == s.y2) || bråkstreck(s)) continue;
             bool funnen = false;
+            // A stroke over the number (a carry struck out) covers it.
+            if (GårIgenom(r, s)) continue;
+            // On its row: in the middle of its ink's height, where a sign
+            // stands, not at its top or foot.
+            const double kant = 0.2 * (r.y1 - r.y0);
             for (const auto& [ex, ey] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
-                if (ey < r.y0 || ey > r.y1 || (ex >= r.x0 && ex <= r.x1) || !fri(ex, ey)) continue;
+                if (ey < r.y0 + kant || ey > r.y1 - kant || (ex >= r.x0 && ex <= r.x1) || !fri(ex, ey)) continue;
                 const double glipa = (ex < r.x0 ? r.x0 - ex : ex - r.x1) - s.halv;
                 if (glipa >= r.blank) continue;
                 std::ostringstream u;
@@ -969,6 +982,20 @@ TEST_F(EtikettsvepetsKontroll, HittarFelJustÖverGränsen) {
     skriv(600, 1000, a);
     for (double x = 300; x < 1500; x += 40) yta.Line(x, 1100 + (x - 300) / 10, x + 40, 1100 + (x + 40 - 300) / 10);
     EXPECT_TRUE(läs().empty()) << alla(läs());
+    // A mixed number: the bar of its fraction starts two twips from the
+    // whole's ink, the numerator over it and the denominator under it.
+    {
+        const QString hel = QStringLiteral("3");
+        const QRectF ih = bläck(600, 1000, hel);
+        const QRectF it = bläck(0, 0, QStringLiteral("4"));
+        börja();
+        skriv(600, 1000, hel);
+        const double bx = ih.right() + 2 + halvStreck, by = (ih.top() + ih.bottom()) / 2;
+        skriv(bx - it.left(), by - 10 - it.bottom(), QStringLiteral("3"));
+        yta.Line(bx, by, bx + it.width() + 10, by);
+        skriv(bx - it.left(), by + 10 - it.top(), QStringLiteral("4"));
+        EXPECT_TRUE(läs().empty()) << alla(läs());
+    }
 
     // A corner name the rule would have moved: printed beside its corner,
     // logged where it stands with the place it was wished at. Where it
