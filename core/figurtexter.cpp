@@ -281,6 +281,8 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     struct Ände {
         double x, y, halv;
         double ax, ay;   // the stroke's other end
+        double kedja;    // the length of the strokes joined end to end with it
+        std::size_t k;
     };
     // A label's own strokes (a fraction's bar, a root) belong to it: the
     // bar of a mixed number's fraction ends close to its whole.
@@ -293,16 +295,38 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         std::vector<Ände> ändar;
         for (std::size_t k = 0; k < streckMedRutnät.size(); ++k)
             if (const Streck& s = streckMedRutnät[k]; !s.rutnät && !egen[k] && (s.x1 != s.x2 || s.y1 != s.y2)) {
-                ändar.push_back({s.x1, s.y1, s.halv, s.x2, s.y2});
-                ändar.push_back({s.x2, s.y2, s.halv, s.x1, s.y1});
+                ändar.push_back({s.x1, s.y1, s.halv, s.x2, s.y2, 0, k});
+                ändar.push_back({s.x2, s.y2, s.halv, s.x1, s.y1, 0, k});
             }
-        for (const Ände& e : ändar)
-            if (std::count_if(ändar.begin(), ändar.end(),
-                              [&](const Ände& o) { return std::hypot(o.x - e.x, o.y - e.y) < 1.5; }) == 1)
+        // The strokes joined end to end (a curve drawn in pieces, a dash of
+        // an arc in chords), and their lengths.
+        std::vector<std::size_t> rot(m_streck.size());
+        for (std::size_t k = 0; k < rot.size(); ++k) rot[k] = k;
+        const auto hitta = [&](std::size_t k) {
+            while (rot[k] != k) k = rot[k] = rot[rot[k]];
+            return k;
+        };
+        std::vector<int> möten(ändar.size(), 0);
+        for (std::size_t i = 0; i < ändar.size(); ++i)
+            for (std::size_t j = i + 1; j < ändar.size(); ++j)
+                if (std::hypot(ändar[i].x - ändar[j].x, ändar[i].y - ändar[j].y) < 1.5) {
+                    ++möten[i];
+                    ++möten[j];
+                    rot[hitta(ändar[i].k)] = hitta(ändar[j].k);
+                }
+        std::vector<double> längd(m_streck.size(), 0);
+        for (std::size_t i = 0; i < ändar.size(); i += 2)
+            längd[hitta(ändar[i].k)] += std::hypot(ändar[i].x - ändar[i].ax, ändar[i].y - ändar[i].ay);
+        for (std::size_t i = 0; i < ändar.size(); ++i)
+            if (möten[i] == 0) {
+                Ände e = ändar[i];
+                e.kedja = längd[hitta(e.k)];
                 fria.push_back(e);
+            }
     }
     // A stroke that passes over the number (a carry struck out, a clock's
-    // hand) covers it as any stroke does, wherever it ends; one that ends
+    // hand) covers it as any stroke does, wherever it ends; so does a long
+    // one (a curve, a side: a dash or a tick is short); one that ends
     // beside it on its row (the middle of the row, where a sign stands),
     // near its edge inside or out, stands beside its ink. The ink lies a
     // little inside the box.
@@ -310,7 +334,8 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         const double inre = 0.15 * r.h;
         const Etikettruta bläck{r.x + inre, r.y, std::max(0.0, r.b - 2 * inre), r.h};
         return std::any_of(fria.begin(), fria.end(), [&](const Ände& e) {
-            if (e.y < r.y + 0.2 * r.h || e.y > r.Nere() - 0.2 * r.h || Korsar(bläck, e.x, e.y, e.ax, e.ay))
+            if (e.y < r.y + 0.2 * r.h || e.y > r.Nere() - 0.2 * r.h || e.kedja >= 2.7 * r.h ||
+                Korsar(bläck, e.x, e.y, e.ax, e.ay))
                 return false;
             return (e.x < r.MittX() ? r.x - e.x : e.x - r.Höger()) - e.halv < blank;
         });

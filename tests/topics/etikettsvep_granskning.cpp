@@ -485,21 +485,50 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
         }
         return över && under;
     };
+    // A long stroke, or strokes joined end to end two rows long or more (a
+    // side, a curve drawn in pieces), is no dash or tick: it covers what it
+    // ends at as it covers what it passes over.
     std::vector<std::pair<double, double>> ändar;
-    for (const Streck& s : l)
-        if (!s.rutnät && !(s.x1 == s.x2 && s.y1 == s.y2)) {
+    std::vector<std::size_t> dess;
+    for (std::size_t k = 0; k < l.size(); ++k)
+        if (const Streck& s = l[k]; !s.rutnät && !(s.x1 == s.x2 && s.y1 == s.y2)) {
             ändar.emplace_back(s.x1, s.y1);
             ändar.emplace_back(s.x2, s.y2);
+            dess.push_back(k);
+            dess.push_back(k);
         }
     const auto fri = [&](double x, double y) {
         int n = 0;
         for (const auto& [ex, ey] : ändar) n += std::hypot(ex - x, ey - y) < 1;
         return n == 1;
     };
+    // The length of the strokes joined end to end with stroke k.
+    const auto kedja = [&](std::size_t k) {
+        std::vector<bool> sedd(l.size(), false);
+        std::vector<std::size_t> kö{k};
+        sedd[k] = true;
+        double summa = 0;
+        while (!kö.empty()) {
+            const std::size_t n = kö.back();
+            kö.pop_back();
+            summa += std::hypot(l[n].x2 - l[n].x1, l[n].y2 - l[n].y1);
+            for (std::size_t i = 0; i < ändar.size(); ++i) {
+                if (sedd[dess[i]]) continue;
+                const bool möts = std::hypot(ändar[i].first - l[n].x1, ändar[i].second - l[n].y1) < 1 ||
+                                  std::hypot(ändar[i].first - l[n].x2, ändar[i].second - l[n].y2) < 1;
+                if (möts) {
+                    sedd[dess[i]] = true;
+                    kö.push_back(dess[i]);
+                }
+            }
+        }
+        return summa;
+    };
     for (const auto& [nr, h] : ord) {
         const Ruta& r = h.ruta;
         if (!ÄrTal(r.text)) continue;
-        for (const Streck& s : l) {
+        for (std::size_t k = 0; k < l.size(); ++k) {
+            const Streck& s = l[k];
             if (s.rutnät || (s.x1 == s.x2 && s.y1 == s.y2) || bråkstreck(s)) continue;
             bool funnen = false;
             // A stroke over the number (a carry struck out) covers it.
@@ -510,7 +539,7 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             for (const auto& [ex, ey] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
                 if (ey < r.y0 + kant || ey > r.y1 - kant || (ex >= r.x0 && ex <= r.x1) || !fri(ex, ey)) continue;
                 const double glipa = (ex < r.x0 ? r.x0 - ex : ex - r.x1) - s.halv;
-                if (glipa >= r.blank) continue;
+                if (glipa >= r.blank || kedja(k) >= 2 * r.radhöjd) continue;
                 std::ostringstream u;
                 u << citat(r.text) << " har ett streckslut " << glipa / 20 << " pt bredvid sig (" << ex << "," << ey
                   << ")";
