@@ -584,8 +584,8 @@ const std::vector<Undantag>& Undantagen() {
         // than a blank beside their neighbours where they were wished, and
         // bottom texts under the crowded end texts farther than two rows of
         // 3 points from the branches' ends.
-        {50, 99, 'f', {Felslag::Oplacerad, Felslag::Ihop, Felslag::Långt}, 7,
-         "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan (7 av 100 frön)"},
+        {50, 99, 'f', {Felslag::Oplacerad, Felslag::Ihop, Felslag::Långt}, 5,
+         "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan (5 av 100 frön)"},
     };
     return lista;
 }
