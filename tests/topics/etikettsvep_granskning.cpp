@@ -580,11 +580,11 @@ const std::vector<Undantag>& Undantagen() {
         // level is set smaller down to 3 points; four levels of three
         // branches, 81 leaves, in the narrowest square leave 30 twips a
         // leaf, narrower than "fl" or a fraction in 3 points with a blank
-        // beside it: leaves the rule finds no place for, standing closer
-        // than a blank beside their neighbours where they were wished, and
-        // bottom texts under the crowded end texts farther than two rows of
-        // 3 points from the branches' ends.
-        {50, 99, 'f', {Felslag::Oplacerad, Felslag::Ihop, Felslag::Långt}, 5,
+        // beside it: leaves the rule finds no place for, standing over or
+        // closer than a blank beside their neighbours where they were
+        // wished, and bottom texts under the crowded end texts farther than
+        // two rows of 3 points from the branches' ends.
+        {50, 99, 'f', {Felslag::Oplacerad, Felslag::Över, Felslag::Ihop, Felslag::Långt}, 5,
          "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan (5 av 100 frön)"},
     };
     return lista;
