@@ -53,6 +53,7 @@ struct Tagen {
     Etikettruta ruta;
     double blank;
     Siffror siffror;
+    bool ord;   // reads as a word (letters, "60°")
 };
 
 // Whether a place keeps room from the labels beside it, those whose rows it
@@ -61,12 +62,14 @@ struct Tagen {
 // cm"), whatever they are, but for two whole numbers (a written
 // calculation's columns). The room is gånger such blanks, a blank
 // being at least the given one. Labels one over the other keep no room.
-bool Isär(const Etikettruta& r, const std::vector<Tagen>& tagna, double blank, double gånger, Siffror egna = {}) {
+// A word beside a word that moved keeps gångerOrd blanks instead.
+bool Isär(const Etikettruta& r, const std::vector<Tagen>& tagna, double blank, double gånger, Siffror egna = {},
+          bool ord = false, double gångerOrd = 1) {
     return std::none_of(tagna.begin(), tagna.end(), [&](const Tagen& t) {
         if (egna.heltal && t.siffror.heltal) return false;
         const double rad = std::min(r.Nere(), t.ruta.Nere()) - std::max(r.y, t.ruta.y);
         const double mellan = std::max(r.x, t.ruta.x) - std::min(r.Höger(), t.ruta.Höger());
-        return rad > 0 && mellan < gånger * std::max(blank, t.blank);
+        return rad > 0 && mellan < (ord && t.ord ? gångerOrd : gånger) * std::max(blank, t.blank);
     });
 }
 
@@ -104,6 +107,12 @@ bool ÄrTal(const QString& t) {
         return c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('-') || c == QChar(0x2212) ||
                c == QLatin1Char('%') || c.isSpace();
     });
+}
+
+// A label read as a word: letters, or digits with a sign that is not a
+// number's ("60°", "(4,0)"), not a plain number.
+bool ÄrOrd(const QString& t) {
+    return !ÄrTal(t) && std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
 // A curve's name, "f(x)", "g'(x)", "h''(x)": it names its curve, which is
@@ -272,7 +281,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     const auto ta = [&](const Etikettruta& r, double blank, const QString& text) {
         platser.Ta(r);
         utanStreck.Ta(r);
-        tagna.push_back({r, blank, SomSiffror(text)});
+        tagna.push_back({r, blank, SomSiffror(text), ÄrOrd(text)});
     };
     // The strokes' free ends, those no other stroke's end meets (a dash's,
     // a tick's; not the joints of a curve or an arc drawn in pieces), the
@@ -408,6 +417,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         // blank, is covered by it.
         const bool tal = ÄrTal(g.text);
         const Siffror siffror = SomSiffror(g.text);
+        const bool ordlik = ÄrOrd(g.text);
         // A blank of the label's largest type.
         double blank = 0;
         for (std::size_t i : g.delar) blank = std::max(blank, mät(QStringLiteral(" "), ut[i].läge).first);
@@ -422,7 +432,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         const Etikettplatser::Villkor nogaÄnden = [&](const Etikettruta& r) {
             const double hs = skala * h;
             const double nx = r.MittX(), ny = r.MittY(), nära = 1.4 * hs;
-            if (!Isär(r, tagna, blank * skala, 1.5, siffror)) return false;
+            if (!Isär(r, tagna, blank * skala, 1, siffror, ordlik, 1.5)) return false;
             if (tal && streckslutIntill(r, blank * skala + 1)) return false;
             for (std::size_t k : gränsar) {
                 const double önskad = sidan(k, mx, my);
