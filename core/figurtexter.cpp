@@ -37,26 +37,39 @@ double PunktTillSträcka(double px, double py, const Figurtexter::Streck& s) {
     return std::hypot(px - s.x1 - t * dx, py - s.y1 - t * dy);
 }
 
-// A label taken: its box and whether it holds a letter (not a number).
+// Digits only: a written calculation sets its digits one to a column, as
+// close as the columns stand, to be read as one number, and its carried
+// tens over them.
+struct Siffror {
+    bool heltal = false;
+};
+Siffror SomSiffror(const QString& t) {
+    return {!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })};
+}
+
+// A label taken: its box, the width of a blank in its type, and whether it
+// is a column's digit.
 struct Tagen {
     Etikettruta ruta;
-    bool ord;
-    bool punkt;         // a point name
-    bool flerbokstav;   // a word of two letters or more
+    double blank;
+    Siffror siffror;
+    bool ord;   // reads as a word (letters, "60°")
 };
 
-// Whether a place keeps room g from the labels beside it, those whose rows
-// it shares even in part (only from those with letters when bara is set,
-// and not from point names when utomPunkter is):
-// two labels side by side on a row read as one word when they stand close.
-// Labels one over the other keep no room.
-bool Isär(const Etikettruta& r, const std::vector<Tagen>& tagna, double g, bool bara = false,
-          bool utomPunkter = false) {
+// Whether a place keeps room from the labels beside it, those whose rows it
+// shares even in part: two labels side by side on a row read as one when
+// they stand closer than a blank of the larger type ("19,0017,97", "CEnhet
+// cm"), whatever they are, but for two whole numbers (a written
+// calculation's columns). The room is gånger such blanks, a blank
+// being at least the given one. Labels one over the other keep no room.
+// A word beside a word that moved keeps gångerOrd blanks instead.
+bool Isär(const Etikettruta& r, const std::vector<Tagen>& tagna, double blank, double gånger, Siffror egna = {},
+          bool ord = false, double gångerOrd = 1) {
     return std::none_of(tagna.begin(), tagna.end(), [&](const Tagen& t) {
-        if ((bara && !t.ord) || (utomPunkter && t.punkt)) return false;
+        if (egna.heltal && t.siffror.heltal) return false;
         const double rad = std::min(r.Nere(), t.ruta.Nere()) - std::max(r.y, t.ruta.y);
         const double mellan = std::max(r.x, t.ruta.x) - std::min(r.Höger(), t.ruta.Höger());
-        return rad > 0 && mellan < g;
+        return rad > 0 && mellan < (ord && t.ord ? gångerOrd : gånger) * std::max(blank, t.blank);
     });
 }
 
@@ -102,14 +115,6 @@ bool ÄrOrd(const QString& t) {
     return !ÄrTal(t) && std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-// A word of two letters or more ("Enhet cm", "radie"): beside a point name
-// it reads as one word with it ("CEnhet cm").
-bool ÄrFlerbokstavsord(const QString& t) {
-    for (qsizetype i = 1; i < t.size(); ++i)
-        if (t[i].isLetter() && t[i - 1].isLetter()) return true;
-    return false;
-}
-
 // A curve's name, "f(x)", "g'(x)", "h''(x)": it names its curve, which is
 // drawn in short pieces, and no line through it (an axis).
 bool ÄrKurvnamn(const QString& t) {
@@ -121,6 +126,16 @@ bool ÄrKurvnamn(const QString& t) {
 
 QStringList& OplaceradeEtiketter() {
     static QStringList lista;
+    return lista;
+}
+
+bool& FörTextplatser() {
+    static bool för = false;
+    return för;
+}
+
+std::vector<Textplats>& Textplatser() {
+    static std::vector<Textplats> lista;
     return lista;
 }
 
@@ -217,6 +232,30 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         grupper.push_back({{i}, {}, false, Kärna(t), t.höjd, t.text.trimmed()});
     }
 
+    // The same text printed again at one place (its middle within half a
+    // row of the first's, in whatever size: a scale number printed over
+    // again on a white ground) is one label with it: placed as one, where
+    // both fit.
+    for (std::size_t j = 1; j < grupper.size(); ++j) {
+        Grupp& b = grupper[j];
+        if (b.delar.empty() || ut[b.delar.front()].ord != 0) continue;
+        for (std::size_t i = 0; i < j; ++i) {
+            Grupp& a = grupper[i];
+            if (a.delar.empty() || a.text != b.text || ut[a.delar.front()].ord != 0) continue;
+            const double halv = 0.5 * std::min(a.ruta.h, b.ruta.h);
+            if (std::abs(a.ruta.MittX() - b.ruta.MittX()) >= halv || std::abs(a.ruta.MittY() - b.ruta.MittY()) >= halv)
+                continue;
+            a.delar.insert(a.delar.end(), b.delar.begin(), b.delar.end());
+            a.egnaStreck.insert(a.egnaStreck.end(), b.egnaStreck.begin(), b.egnaStreck.end());
+            a.fast = a.fast || b.fast;
+            a.ruta = Förena(a.ruta, b.ruta);
+            a.höjd = std::max(a.höjd, b.höjd);
+            b.delar.clear();
+            break;
+        }
+    }
+    std::erase_if(grupper, [](const Grupp& g) { return g.delar.empty(); });
+
     // A typeset word's strokes are its own, and keep it where it is.
     for (Grupp& g : grupper) {
         const int ord = ut[g.delar.front()].ord;
@@ -239,10 +278,76 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     // number that has to move keeps clear of the strokes too.
     Etikettplatser utanStreck(m_x0, m_y0, m_W);
     std::vector<Tagen> tagna;
-    const auto ta = [&](const Etikettruta& r, const QString& text) {
+    const auto ta = [&](const Etikettruta& r, double blank, const QString& text) {
         platser.Ta(r);
         utanStreck.Ta(r);
-        tagna.push_back({r, ÄrOrd(text), Figurtexter::ÄrPunktnamn(text), ÄrFlerbokstavsord(text)});
+        tagna.push_back({r, blank, SomSiffror(text), ÄrOrd(text)});
+    };
+    // The strokes' free ends, those no other stroke's end meets (a dash's,
+    // a tick's; not the joints of a curve or an arc drawn in pieces), the
+    // grid left out. One beside a number on its row reads as a sign of it
+    // (a dash before "19" reads "-19").
+    struct Ände {
+        double x, y, halv;
+        double ax, ay;   // the stroke's other end
+        double kedja;    // the length of the strokes joined end to end with it
+        std::size_t k;
+    };
+    // A label's own strokes (a fraction's bar, a root) belong to it: the
+    // bar of a mixed number's fraction ends close to its whole.
+    std::vector<bool> egen(m_streck.size(), false);
+    for (const Grupp& g : grupper)
+        for (std::size_t k : g.egnaStreck)
+            if (k < egen.size()) egen[k] = true;
+    std::vector<Ände> fria;
+    {
+        std::vector<Ände> ändar;
+        for (std::size_t k = 0; k < streckMedRutnät.size(); ++k)
+            if (const Streck& s = streckMedRutnät[k]; !s.rutnät && !egen[k] && (s.x1 != s.x2 || s.y1 != s.y2)) {
+                ändar.push_back({s.x1, s.y1, s.halv, s.x2, s.y2, 0, k});
+                ändar.push_back({s.x2, s.y2, s.halv, s.x1, s.y1, 0, k});
+            }
+        // The strokes joined end to end (a curve drawn in pieces, a dash of
+        // an arc in chords), and their lengths.
+        std::vector<std::size_t> rot(m_streck.size());
+        for (std::size_t k = 0; k < rot.size(); ++k) rot[k] = k;
+        const auto hitta = [&](std::size_t k) {
+            while (rot[k] != k) k = rot[k] = rot[rot[k]];
+            return k;
+        };
+        std::vector<int> möten(ändar.size(), 0);
+        for (std::size_t i = 0; i < ändar.size(); ++i)
+            for (std::size_t j = i + 1; j < ändar.size(); ++j)
+                if (std::hypot(ändar[i].x - ändar[j].x, ändar[i].y - ändar[j].y) < 1.5) {
+                    ++möten[i];
+                    ++möten[j];
+                    rot[hitta(ändar[i].k)] = hitta(ändar[j].k);
+                }
+        std::vector<double> längd(m_streck.size(), 0);
+        for (std::size_t i = 0; i < ändar.size(); i += 2)
+            längd[hitta(ändar[i].k)] += std::hypot(ändar[i].x - ändar[i].ax, ändar[i].y - ändar[i].ay);
+        for (std::size_t i = 0; i < ändar.size(); ++i)
+            if (möten[i] == 0) {
+                Ände e = ändar[i];
+                e.kedja = längd[hitta(e.k)];
+                fria.push_back(e);
+            }
+    }
+    // A stroke that passes over the number (a carry struck out, a clock's
+    // hand) covers it as any stroke does, wherever it ends; so does a long
+    // one (a curve, a side: a dash or a tick is short); one that ends
+    // beside it on its row (the middle of the row, where a sign stands),
+    // near its edge inside or out, stands beside its ink. The ink lies a
+    // little inside the box.
+    const auto streckslutIntill = [&](const Etikettruta& r, double blank) {
+        const double inre = 0.15 * r.h;
+        const Etikettruta bläck{r.x + inre, r.y, std::max(0.0, r.b - 2 * inre), r.h};
+        return std::any_of(fria.begin(), fria.end(), [&](const Ände& e) {
+            if (e.y < r.y + 0.2 * r.h || e.y > r.Nere() - 0.2 * r.h || e.kedja >= 2.7 * r.h ||
+                Korsar(bläck, e.x, e.y, e.ax, e.ay))
+                return false;
+            return (e.x < r.MittX() ? r.x - e.x : e.x - r.Höger()) - e.halv < blank;
+        });
     };
     std::vector<int> nummer(m_streck.size(), -1);
     for (std::size_t k = 0; k < m_streck.size(); ++k) {
@@ -252,28 +357,8 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         nummer[k] = platser.Linje(s.x1, s.y1, s.x2, s.y2);
     }
 
-    struct Placerad {
-        QString text;
-        double x, y;
-        float storlek;
-        double dx, dy;
-    };
-    std::vector<Placerad> placerade;
     for (Grupp& g : grupper) {
         const Text första = ut[g.delar.front()];
-        // The same text printed again at the same place goes where the
-        // first went.
-        const auto samma = std::find_if(placerade.begin(), placerade.end(), [&](const Placerad& p) {
-            return p.text == g.text && std::abs(p.x - första.x) < 0.5 && std::abs(p.y - första.y) < 0.5 &&
-                   p.storlek == första.läge.storlek;
-        });
-        if (samma != placerade.end()) {
-            for (std::size_t i : g.delar) {
-                ut[i].x += samma->dx;
-                ut[i].y += samma->dy;
-            }
-            continue;
-        }
         // Signs alone (the comma of a written decimal, "=") belong to the
         // numbers about them.
         if (ÄrTecken(g.text)) continue;
@@ -284,6 +369,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         for (std::size_t k : g.egnaStreck)
             if (nummer[k] >= 0) egna.push_back(nummer[k]);
         std::vector<std::size_t> vidÄnden;   // the strokes named for ending near the label
+        std::vector<std::size_t> gränsar;
         int genomMitten = -1;
         std::size_t genomK = 0;
         double närmast = 0.3 * h;
@@ -301,6 +387,9 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
                 egna.push_back(nummer[k]);
                 vidÄnden.push_back(k);
             }
+            // The lines bounding what it names, reached a little farther.
+            if (!kort && (std::hypot(s.x1 - mx, s.y1 - my) < 1.6 * h || std::hypot(s.x2 - mx, s.y2 - my) < 1.6 * h))
+                gränsar.push_back(k);
             // The stroke a length is written on is a side; a curve drawn
             // in short pieces runs under no label (a name goes beside it).
             const double d = PunktTillSträcka(mx, my, s);
@@ -321,21 +410,42 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         // In smaller type the room and the nearness of the ends shrink with
         // the row.
         double skala = 1;
-        // Two labels with letters side by side with less than a blank
-        // between them read as one word ("4,6 m8,8 m"): such a place is not
-        // free. A label with letters that moves keeps a blank and a half
-        // from every label with letters beside it.
+        // Two labels side by side with less than a blank between them read
+        // as one ("4,6 m8,8 m", "19,0017,97"): such a place is not free. A
+        // label that moves keeps a blank and a half from every label beside
+        // it. A number beside a stroke's free end on its row, closer than a
+        // blank, is covered by it.
+        const bool tal = ÄrTal(g.text);
+        const Siffror siffror = SomSiffror(g.text);
         const bool ordlik = ÄrOrd(g.text);
-        const bool punktnamn = ÄrPunktnamn(g.text);
-        const double blank = mät(QStringLiteral(" "), första.läge).first;
+        // A blank of the label's largest type.
+        double blank = 0;
+        for (std::size_t i : g.delar) blank = std::max(blank, mät(QStringLiteral(" "), ut[i].läge).first);
+        // The lines that bound what the label names (the sides at its
+        // corner, an angle's legs): a place it moves to keeps its middle on
+        // the side of each where it was wished, when it was wished off it.
+        const auto sidan = [&](std::size_t k, double px, double py) {
+            const Streck& s = m_streck[k];
+            const double lx = s.x2 - s.x1, ly = s.y2 - s.y1, ll = std::hypot(lx, ly);
+            return ll > 0 ? (lx * (py - s.y1) - ly * (px - s.x1)) / ll : 0.0;
+        };
         const Etikettplatser::Villkor nogaÄnden = [&](const Etikettruta& r) {
             const double hs = skala * h;
             const double nx = r.MittX(), ny = r.MittY(), nära = 1.4 * hs;
-            if (ordlik && !Isär(r, tagna, 1.5 * blank * skala, true)) return false;
+            if (!Isär(r, tagna, blank * skala, 1, siffror, ordlik, 1.5)) return false;
+            if (tal && streckslutIntill(r, blank * skala + 1)) return false;
+            for (std::size_t k : gränsar) {
+                const double önskad = sidan(k, mx, my);
+                if (std::abs(önskad) >= 0.02 * h && sidan(k, nx, ny) * (önskad > 0 ? 1 : -1) < 0.2 * hs) return false;
+            }
             if (påSidan) {
                 const Streck& s = m_streck[genomK];
                 const Etikettruta större{r.x - s.halv, r.y - s.halv, r.b + 2 * s.halv, r.h + 2 * s.halv};
-                if (Korsar(större, s.x1, s.y1, s.x2, s.y2) && PunktTillSträcka(nx, ny, s) >= 0.3 * hs) return false;
+                // Only through its middle, and only a side it was clearly
+                // written on: the reader's middle is the ink's.
+                if (Korsar(större, s.x1, s.y1, s.x2, s.y2) &&
+                    (närmast >= 0.15 * h || PunktTillSträcka(nx, ny, s) >= 0.15 * hs))
+                    return false;
             }
             return std::all_of(vidÄnden.begin(), vidÄnden.end(), [&](std::size_t k) {
                 const Streck& s = m_streck[k];
@@ -345,16 +455,8 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             });
         };
         double dx = 0, dy = 0;
-        // A point name may stand close beside a single letter (an angle's
-        // name at its vertex), not beside a word: a word and a point name
-        // keep a blank between them whichever comes first ("CEnhet cm").
-        const bool flerbokstav = ÄrFlerbokstavsord(g.text);
-        std::vector<Tagen> ord;
-        for (const Tagen& t : tagna)
-            if (t.flerbokstav) ord.push_back(t);
-        bool klar = här.Fri(g.ruta, egna) &&
-                    (!ordlik || (punktnamn ? Isär(g.ruta, ord, blank)
-                                           : Isär(g.ruta, tagna, blank, true, !flerbokstav)));
+        bool klar = här.Fri(g.ruta, egna) && Isär(g.ruta, tagna, blank, 1, siffror) &&
+                    (!tal || !streckslutIntill(g.ruta, blank + 1));
 
         // The reach: first a place within two label heights of the wished
         // one, in full size and then in smaller type; failing that, a place
@@ -409,9 +511,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             }
         }
         if (mindreTyp) {
-            ta(slut, g.text);
-            placerade.push_back({g.text, första.x, första.y, första.läge.storlek, ut[g.delar.front()].x - första.x,
-                                 ut[g.delar.front()].y - första.y});
+            ta(slut, blank * skala, g.text);
             continue;
         }
         // The list is for the tests and the review; it keeps the latest
@@ -421,12 +521,11 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             OplaceradeEtiketter().append(g.text + QStringLiteral(" (") + QString::number(std::lround(g.ruta.x)) +
                                          QStringLiteral(", ") + QString::number(std::lround(g.ruta.y)) +
                                          QStringLiteral(")"));
-        placerade.push_back({g.text, första.x, första.y, första.läge.storlek, dx, dy});
         for (std::size_t i : g.delar) {
             ut[i].x += dx;
             ut[i].y += dy;
         }
-        ta(slut, g.text);
+        ta(slut, blank, g.text);
     }
     return ut;
 }

@@ -6,15 +6,22 @@
 // between them between their middles, as a numerator, its bar and the
 // denominator; two texts whose cells cover each other are two labels) keeps the place the figure wished for it unless it would cover a
 // label placed before it, a stroke it does not name, or leave the figure's
-// square; a label that reads as a word (letters, or digits with a sign that
-// is not a number's, "60°") does not stand less than a blank beside another
-// such label that is not a point name. Then it takes the nearest free place
+// square, or stand less than a blank beside another label on its row,
+// whatever the two are ("19,0017,97", "pM", "CEnhet cm"; two whole numbers,
+// a written calculation's columns, stand as their figure sets them); the
+// same text printed again at one place is one label with it. A number is
+// covered, too, by a short stroke's free end beside it in the middle of its
+// row closer than a blank (the dash before "19" that reads "-19"). Then it
+// takes the nearest free place
 // within two label heights, and failing that the same search in smaller
 // type, down to seven tenths of its size; failing both, the same two
 // searches for a place whose box comes within two label heights of the
 // wished box (a wide label goes to the other side of what it was wished
-// beside). A word-like label that moves keeps a blank and a half from the
-// word-like labels on its row, so that two side by side never read as one.
+// beside). A label that moves keeps a blank from the labels on its row, a
+// word-like one ("60°", letters) a blank and a half from the word-like
+// ones, so that two side by side never read as one, and keeps its middle
+// on the side it was wished on of each line bounding what it names (an
+// angle's size stays inside its angle).
 // A label that finds no free place stays where it was wished and is
 // reported in OplaceradeEtiketter().
 //
@@ -113,5 +120,19 @@ private:
 // The labels no free place was found for since the list was last emptied
 // (the latest hundred), each as "text (x, y)".
 QStringList& OplaceradeEtiketter();
+
+// Each text a figure drew under the rule: where and how large it was
+// drawn, and where and how large the figure printed it. Kept only while
+// FörTextplatser() is set (the label checks set it), since the list was
+// last emptied.
+struct Textplats {
+    QString text;
+    double x, y;
+    float storlek;
+    double önskadX, önskadY;
+    float önskadStorlek;
+};
+bool& FörTextplatser();
+std::vector<Textplats>& Textplatser();
 
 }  // namespace zok

@@ -71,6 +71,8 @@ void Yta::AvslutaFigur() {
             const Figurtexter::Text& t = texter[p.text];
             m_läge = t.läge;
             SkrivText(t.x, t.y, t.text);
+            if (FörTextplatser())
+                Textplatser().push_back({t.text, t.x, t.y, t.läge.storlek, p.x1, p.y1, p.läge.storlek});
             break;
         }
         case Figurtexter::Slag::Linje: RitaLinje(p.x1, p.y1, p.x2, p.y2, p.färg, p.form); break;

@@ -545,6 +545,11 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
                                       {3, 1.5, " 13,6 %", "13,6 %"},  {4, 0.5, " 34,1 %", "34,1 %"},
                                       {5, -0.5, " 34,1 %", "34,1 %"}, {6, -1.5, " 13,6 %", "13,6 %"},
                                       {7, -2.5, "2,1 %", "2,1 %"},    {8, -3.5, "0,1 %", "0,1 %"}};
+    // The percentages written so far, the left and right of their ink:
+    // one held inside the square at a tail that would come closer than a
+    // blank to its neighbour (they would read as one, "0,1 %2,1 %") is set
+    // smaller, down to half size, to keep that blank.
+    std::vector<std::pair<double, double>> skrivna;
     for (const Procent& p : procent) {
         if (!på(ProcentIn, p.brytare)) continue;
         const QString text = QString::fromUtf8(p.text);
@@ -553,12 +558,27 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
         const double fil = 10.0 * d;
         const double full = ut.TextWidth(bläck);
         if (full > 0.9 * fil && fil > 0) ut.SetFontSize(std::max(storlek * 0.9 * fil / full, 0.5 * storlek));
+        for (int varv = 0; varv < 2; ++varv) {
+            const double b = ut.TextWidth(bläck), blank = ut.TextWidth(QStringLiteral(" "));
+            const double vx = iRutan(xm + 10 * p.sigma * d - b / 2, b);
+            double rum = 1e300;
+            for (const auto& [v, h] : skrivna) {
+                if (h <= vx) rum = std::min(rum, vx + b - h);
+                else if (v >= vx + b) rum = std::min(rum, v - vx);
+            }
+            // The room from the neighbour's ink to this one's far edge, held
+            // in the square.
+            if (rum >= b + blank) break;
+            const double f = std::max(0.5 * storlek / ut.FontSize(), std::max(0.0, rum) / (b + blank));
+            ut.SetFontSize(ut.FontSize() * f);
+        }
         const double bredd = ut.TextWidth(bläck), höjd = ut.TextHeight(bläck);
         const double före = ut.TextWidth(text.left(text.indexOf(bläck)));
         // The room kept from the curve above the cell; below it the cell's
         // own descent keeps the ink off the axis.
         const double luft = 0.15 * höjd;
         const double x = iRutan(xm + 10 * p.sigma * d - bredd / 2, bredd);
+        skrivna.emplace_back(x, x + bredd);
         const auto [lägst, högst] = kurvspann(x - luft, x + bredd + luft);
         const double önskad = y0 + (std::abs(p.sigma) == 2.5 ? 0.428 : 0.45) * B;
         const double överst = ya - lägst + luft, nederst = ya - höjd;
@@ -698,6 +718,7 @@ void frmUtDiagram::Träddiagram(double BreddIn, double AntalNivåerIn, const QSt
     // on its node, a bottom text just under its end text).
     const auto sättNivå = [&](int l, double storlek) {
         ut.SetFontSize(storlek);
+        const double blank = ut.TextWidth(QStringLiteral(" "));
         const auto& nivå = x[static_cast<std::size_t>(l)];
         std::vector<Trädtext> texter;
         for (std::size_t k = 1; k <= nivå.size(); ++k) {
@@ -758,8 +779,9 @@ void frmUtDiagram::Träddiagram(double BreddIn, double AntalNivåerIn, const QSt
                 for (const Gren& g : allaGrenar)
                     if (!egen(t, g, r, s) && Korsar(vid, g.x1, g.y1, g.x2, g.y2)) return false;
                 // A blank's width between texts side by side, so that two do
-                // not read as one, and a little room above and below.
-                const double bredvid = 0.2 * s * t.radhöjd, över = 0.1 * s * t.radhöjd;
+                // not read as one ("MN", "11"), and a little room above and
+                // below.
+                const double bredvid = std::max(0.2 * s * t.radhöjd, 1.1 * s * blank), över = 0.1 * s * t.radhöjd;
                 const Etikettruta med{r.x - bredvid, r.y - över, r.b + 2 * bredvid, r.h + 2 * över};
                 for (const Etikettruta& o : tagna)
                     if (Överlappar(med, o)) return false;

@@ -85,8 +85,33 @@ void frmUTLikformighet::LikformigaTrianglar(
         tL += t;
         tR += t;
     }
-    Triangel höger3 = PåCirkel(Cx, Cy, r, {tT + psi, tL + psi, tR + psi});
-    const Triangel vänster3 = PåCirkel(cx, cy, rv, {tT + psi, tL + psi, tR + psi});
+    // Each triangle on its circle, the circle drawn in about its middle as
+    // far as needed (down to seven tenths) for its corners' names, straight
+    // out from the triangle's middle, to stand inside the square.
+    const auto inskriven = [&](double mx, double my, double radie, std::array<double, 3> vinklar,
+                               std::array<const QString*, 3> namn) {
+        const float storlek = ut.FontSize();
+        ut.SetFontSize(Textstorlek(B, 6));
+        Triangel t{};
+        for (double f = 1; f >= 0.7; f -= 0.02) {
+            t = PåCirkel(mx, my, f * radie, vinklar);
+            const double tx = (t[0].x + t[1].x + t[2].x) / 3.0, ty = (t[0].y + t[1].y + t[2].y) / 3.0;
+            bool ryms = true;
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (namn[i]->isEmpty()) continue;
+                const double v = Riktning(CInt(tx), CInt(ty), t[i].x, t[i].y) / 360 * 2 * kPi15;
+                const double x = t[i].x + 0.027 * B * std::cos(v), y = t[i].y - 0.027 * B * std::sin(v);
+                const double w = ut.TextWidth(*namn[i]) / 2, h = ut.TextHeight(*namn[i]) / 2;
+                ryms = ryms && x - w >= x0 && y - h >= y0 && x + w <= x0 + B && y + h <= y0 + B;
+            }
+            if (ryms) break;
+        }
+        ut.SetFontSize(storlek);
+        return t;
+    };
+    Triangel höger3 = inskriven(Cx, Cy, r, {tT + psi, tL + psi, tR + psi}, {&HörnBet1In, &HörnBet2In, &HörnBet3In});
+    const Triangel vänster3 =
+        inskriven(cx, cy, rv, {tT + psi, tL + psi, tR + psi}, {&HörnBet4In, &HörnBet5In, &HörnBet6In});
 
     ut.SetFontName(QStringLiteral("Arial"));
     ut.SetFontSize(FigurText(B));
@@ -96,7 +121,7 @@ void frmUTLikformighet::LikformigaTrianglar(
     const float vrid = CSng(VridHögraEfteråtIn);
     if (vrid != 0) {
         const double t = vrid * 2 * kPi15 / 360;
-        höger3 = PåCirkel(Cx, Cy, r, {tT + t, tL + t, tR + t});
+        höger3 = inskriven(Cx, Cy, r, {tT + t, tL + t, tR + t}, {&HörnBet1In, &HörnBet2In, &HörnBet3In});
     }
     if (SpegelVändIn)
         for (PunktF& p : höger3) p.y = static_cast<float>(2 * Cy - p.y);
@@ -106,10 +131,45 @@ void frmUTLikformighet::LikformigaTrianglar(
     ut.Print(TextIHörnetIn);
     Rita(ut, höger3);
 
+    // A corner's name straight out from the triangle's middle, or where that
+    // leaves the square, turned about its corner to the nearest direction
+    // that keeps it inside the square, on the side of both sides' lines it
+    // would have stood on (so that it stays outside its corner's angle).
     const auto namn = [&](const Triangel& h, std::size_t i, const QString& text) {
         if (text.isEmpty()) return;
         const Heltal mx = CInt((h[0].x + h[1].x + h[2].x) / 3.0), my = CInt((h[0].y + h[1].y + h[2].y) / 3.0);
-        g.Punktbeteckning(B, h[i].x, h[i].y, Riktning(mx, my, h[i].x, h[i].y), text);
+        const double önskad = Riktning(mx, my, h[i].x, h[i].y);
+        const float storlek = ut.FontSize();
+        ut.SetFontSize(Textstorlek(B, 6));
+        const double w = ut.TextWidth(text), th = ut.TextHeight(text);
+        ut.SetFontSize(storlek);
+        const PunktF &p = h[i], &q = h[(i + 1) % 3], &o = h[(i + 2) % 3];
+        const auto mitt = [&](double grader) {
+            const double v = grader / 360 * 2 * kPi15;
+            return std::pair{p.x + 0.027 * B * std::cos(v), p.y - 0.027 * B * std::sin(v)};
+        };
+        const auto sidan = [&](const PunktF& a, double x, double y) {
+            return (a.x - p.x) * (y - p.y) - (a.y - p.y) * (x - p.x);
+        };
+        const auto [ox, oy] = mitt(önskad);
+        const auto duger = [&](double grader) {
+            const auto [x, y] = mitt(grader);
+            const bool inne = x - w / 2 >= x0 && y - th / 2 >= y0 && x + w / 2 <= x0 + B && y + th / 2 <= y0 + B;
+            return inne && sidan(q, x, y) * sidan(q, ox, oy) > 0 && sidan(o, x, y) * sidan(o, ox, oy) > 0;
+        };
+        double riktning = önskad;
+        if (!duger(önskad))
+            for (int steg = 5; steg <= 85; steg += 5) {
+                if (duger(önskad + steg)) {
+                    riktning = önskad + steg;
+                    break;
+                }
+                if (duger(önskad - steg)) {
+                    riktning = önskad - steg;
+                    break;
+                }
+            }
+        g.Punktbeteckning(B, h[i].x, h[i].y, riktning, text);
     };
     namn(höger3, 0, HörnBet1In);
     namn(höger3, 1, HörnBet2In);

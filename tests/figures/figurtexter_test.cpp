@@ -97,10 +97,12 @@ TEST_F(Figurtexterna, TvåLängderSidaVidSidaHållerAvstånd) {
     }
 }
 
-// A vertex's name and a word wished a tenth of a blank apart on one row
-// ("CEnhet cm"), in either order: one of them moves, and they end at least
-// a blank apart or on rows of their own. An angle's single letter beside a
-// point name stays where it is wished. A blank is 100 twips here.
+// Two labels wished a tenth of a blank apart on one row, whatever they
+// are: a vertex's name and a word ("CEnhet cm") in either order, an angle's
+// letter and a point name ("pM"), two lengths ("19,0017,97"): one of them
+// moves, and they end at least a blank apart or on rows of their own. Two
+// whole numbers stay where they are wished (a written calculation's
+// columns). A blank is 100 twips here.
 TEST_F(Figurtexterna, PunktnamnOchOrdLäsesInteSomEtt) {
     const struct {
         const char *först, *sedan;
@@ -108,7 +110,9 @@ TEST_F(Figurtexterna, PunktnamnOchOrdLäsesInteSomEtt) {
         bool flyttas;
     } fall[] = {{"C", "Enhet cm", 1000, 1110, true},
                 {"Enhet cm", "C", 1110, 1000, true},
-                {"p", "M", 1000, 1110, false}};
+                {"p", "M", 1000, 1110, true},
+                {"19,00", "17,97", 1000, 1510, true},
+                {"1", "25", 1000, 1110, false}};
     for (const auto& f : fall) {
         SCOPED_TRACE(std::string(f.först) + " före " + f.sedan);
         yta.TömLogg();

@@ -12,8 +12,14 @@
 //     stand on lines),
 //   - a point name or a number farther from every stroke of the figure
 //     than two label heights,
-//   - two labels with letters side by side so close that they read as one
-//     word.
+//   - two labels side by side on one row closer than a blank, whatever
+//     they are (numbers, point names, letters, words): they read as one,
+//   - a stroke that ends beside a number on its row closer than a blank
+//     (a dash before "19" reads "-19"),
+//   - a label the rule moved that a line crosses which it did not name
+//     where the figure printed it, or that stands on the far side of a
+//     line bounding what it names (an angle's size outside its angle); the
+//     surface logs where the figure printed each text.
 // Each topic is a test of its own. The faulty figures of a topic go to
 // artefakter/etikettsvep/moment-NN.txt (those of the types let pass too);
 // Granskningsblad draws the worst 40 of them, each at the width it failed
@@ -79,6 +85,10 @@ struct Ruta {
     int etikett = 0;  // pieces of one word share it
     double blank = 0; // the width of a blank in the text's font
     bool blankFöre = false, blankEfter = false;   // the text printed with blanks about it
+    // A text the labels' rule moved or set smaller: its ink where and as
+    // large as the figure printed it, and that row's height.
+    bool flyttad = false;
+    double öx0 = 0, öy0 = 0, öx1 = 0, öy1 = 0, öradhöjd = 0;
 };
 
 struct Streck {
@@ -105,8 +115,12 @@ void MärkRutnät(std::vector<Streck>& l, double W) {
 // Every printed text with ink, as what it covers on the paper: an opaque
 // text its whole cell (its background hides what lies under it), a
 // transparent one the box of its ink, blanks before and after left out.
-std::vector<Ruta> Etiketter(const std::vector<Ritning>& logg) {
+// Where the rule drew a text it moved or set smaller (platser, as the
+// surface noted them), the text carries its ink at the place the figure
+// printed it.
+std::vector<Ruta> Etiketter(const std::vector<Ritning>& logg, const std::vector<Textplats>& platser = {}) {
     std::vector<Ruta> r;
+    std::vector<bool> tagen(platser.size(), false);
     double slutX = -1e300, slutY = 0, slutH = 0;
     for (const Ritning& d : logg) {
         if (d.slag != Ritslag::Text) continue;
@@ -117,12 +131,36 @@ std::vector<Ruta> Etiketter(const std::vector<Ritning>& logg) {
         const auto mått = [&](const QString& s) { return MätText(d.läge.typsnitt, pt, d.läge.fet, s); };
         const Typsnittsmått m = mått(t);
         const double hela = mått(d.text).bredd;
-        Ruta ny;
-        if (!d.läge.genomskinligText) {
-            ny = {d.x1, d.y1, d.x1 + hela, d.y1 + m.höjd(), t, m.höjd()};
-        } else {
-            const QRectF b = TextensBläck(d);
-            ny = {b.left(), b.top(), b.right(), b.bottom(), t, m.höjd()};
+        // What the text covers printed as d says.
+        const auto täcker = [&](const Ritning& p) -> Ruta {
+            const double ppt = static_cast<double>(p.läge.storlek);
+            const Typsnittsmått pm = MätText(p.läge.typsnitt, ppt, p.läge.fet, t);
+            if (!p.läge.genomskinligText)
+                return {p.x1, p.y1, p.x1 + MätText(p.läge.typsnitt, ppt, p.läge.fet, p.text).bredd, p.y1 + pm.höjd(), t,
+                        pm.höjd()};
+            const QRectF b = TextensBläck(p);
+            return {b.left(), b.top(), b.right(), b.bottom(), t, pm.höjd()};
+        };
+        Ruta ny = täcker(d);
+        std::size_t k = 0;
+        while (k < platser.size() &&
+               (tagen[k] || platser[k].text != d.text || std::abs(platser[k].x - d.x1) > 0.01 ||
+                std::abs(platser[k].y - d.y1) > 0.01 || platser[k].storlek != d.läge.storlek))
+            ++k;
+        if (k < platser.size()) {
+            tagen[k] = true;
+            Ritning önskad = d;
+            önskad.x1 = platser[k].önskadX;
+            önskad.y1 = platser[k].önskadY;
+            önskad.läge.storlek = platser[k].önskadStorlek;
+            const Ruta ö = täcker(önskad);
+            ny.flyttad = std::abs(önskad.x1 - d.x1) > 0.5 || std::abs(önskad.y1 - d.y1) > 0.5 ||
+                         önskad.läge.storlek != d.läge.storlek;
+            ny.öx0 = ö.x0;
+            ny.öy0 = ö.y0;
+            ny.öx1 = ö.x1;
+            ny.öy1 = ö.y1;
+            ny.öradhöjd = ö.radhöjd;
         }
         // A text printed where the one before it ended, on its row, is the
         // next piece of the same word ("5" "," "2"; "h" "'" "(x)"); a piece
@@ -212,13 +250,6 @@ bool ÄrTal(const QString& t) {
     return re.match(t).hasMatch();
 }
 
-// Two letters in a row: a word, which beside a point name reads as one
-// with it ("CEnhet cm"), where a single letter beside it is an angle's name.
-bool Flerbokstavsord(const QString& t) {
-    static const QRegularExpression re(QStringLiteral("\\p{L}\\p{L}"));
-    return re.match(t).hasMatch();
-}
-
 // A number as the rule lets it stand on strokes: digits, commas, minus
 // signs, per cent signs and blanks.
 bool RegelnsTal(const QString& t) {
@@ -227,48 +258,74 @@ bool RegelnsTal(const QString& t) {
     });
 }
 
+// The kinds of fault a figure is read for.
+enum class Felslag {
+    Över,          // a label over a label
+    Ihop,          // two labels on one row closer than a blank
+    Utanför,       // a label outside the square
+    Korsas,        // a label struck by a line it does not name
+    Långt,         // a point name or a number far from every stroke
+    Streckslut,    // a stroke ending beside a number on its row
+    Flyttad,       // a moved label struck by a line it did not name where it was wished
+    Motsida,       // a moved label on the far side of a line bounding what it names
+    Oplacerad,     // a label the rule found no place for
+    Kastade,       // the figure threw
+};
+
 struct Fel {
     std::string text;
     double mått;   // how bad: the overlap or the distance too far, in twips
+    Felslag slag = Felslag::Över;
 };
+
+// The same text printed twice at one place reads as one, in whatever size
+// (a scale number printed over again on a white ground): their ink's
+// middles lie within half the lower one's ink height of each other.
+bool EttStälle(const Ruta& a, const Ruta& b) {
+    const double halv = 0.5 * std::min(a.y1 - a.y0, b.y1 - b.y0);
+    return a.text == b.text && std::abs((a.x0 + a.x1) - (b.x0 + b.x1)) / 2 < halv &&
+           std::abs((a.y0 + a.y1) - (b.y0 + b.y1)) / 2 < halv;
+}
 
 // The faults of one figure drawn in the square of side W at (x0, y0).
 std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, double x0, double y0, double W) {
     MärkRutnät(l, W);
     std::vector<Fel> fel;
     const auto citat = [](const QString& t) { return "\"" + t.toStdString() + "\""; };
+    const auto tecken = [](const QString& t) {
+        return std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    };
     for (std::size_t i = 0; i < e.size(); ++i)
         for (std::size_t j = i + 1; j < e.size(); ++j) {
             const Ruta &a = e[i], &b = e[j];
             const double dx = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
             const double dy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-            // The same text printed twice in one place reads as one.
-            const bool samma = (a.text == b.text && std::abs(a.x0 - b.x0) < 0.5 && std::abs(a.y0 - b.y0) < 0.5) ||
-                               a.etikett == b.etikett;
-            if (dx > 1 && dy > 1 && !samma) fel.push_back({citat(a.text) + " över " + citat(b.text), std::min(dx, dy)});
+            const bool samma = EttStälle(a, b) || a.etikett == b.etikett;
+            if (dx > 1 && dy > 1 && !samma)
+                fel.push_back({citat(a.text) + " över " + citat(b.text), std::min(dx, dy), Felslag::Över});
         }
-    // Two labels with letters side by side on one row (their middles within
-    // half the lower one's height) read as one word: two texts less than a
-    // blank apart (a point name beside a single letter is left to the
-    // figure), or two texts printed with blanks about them, the second where
-    // the first ended (" 4,6 m " " 8,8 m "), which the reading above takes as
-    // pieces of one label. Texts one over the other (a numerator over its
-    // denominator, the rows of a caption) do not share a row; numbers (the
-    // digits of a written calculation, a table's figures) stand as close as
-    // their figure sets them.
-    const auto ordlik = [](const QString& t) {
-        return !RegelnsTal(t) && std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
-    };
+    // Two labels side by side on one row (their middles within half the
+    // lower one's height) read as one: two texts less than a blank apart,
+    // whatever they are (numbers, "19,0017,97"; point names, letters,
+    // words, "CEnhet cm"), or two texts printed with blanks about them, the
+    // second where the first ended (" 4,6 m " " 8,8 m "), which the reading
+    // above takes as pieces of one label. Texts one over the other (a
+    // numerator over its denominator, the rows of a caption) do not share a
+    // row; a sign alone (a decimal comma, "=") belongs to the numbers about
+    // it.
     for (std::size_t i = 0; i < e.size(); ++i)
         for (std::size_t j = i + 1; j < e.size(); ++j) {
             const Ruta &a = e[i], &b = e[j];
-            const bool lika = a.text == b.text && std::abs(a.x0 - b.x0) < 0.5 && std::abs(a.y0 - b.y0) < 0.5;
-            if (lika) continue;
+            if (EttStälle(a, b)) continue;
             if (a.etikett == b.etikett && (j != i + 1 || !a.blankEfter || !b.blankFöre)) continue;
-            if (!ordlik(a.text) || !ordlik(b.text)) continue;
-            if (a.etikett != b.etikett && ((ÄrPunktnamn(a.text) && !Flerbokstavsord(b.text)) ||
-                                           (ÄrPunktnamn(b.text) && !Flerbokstavsord(a.text))))
-                continue;
+            if (tecken(a.text) || tecken(b.text)) continue;
+            // A written calculation sets its digits one to a column, to be
+            // read as one number, and its carried tens over them: two whole
+            // numbers.
+            const auto siffror = [](const QString& t) {
+                return std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+            };
+            if (siffror(a.text) && siffror(b.text)) continue;
             const double lägst = std::min(a.y1 - a.y0, b.y1 - b.y0);
             if (std::abs((a.y0 + a.y1) - (b.y0 + b.y1)) / 2 > 0.5 * lägst) continue;
             const double mellan = std::max(a.x0, b.x0) - std::min(a.x1, b.x1);
@@ -278,7 +335,7 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             std::ostringstream s;
             s << citat(a.text) << " och " << citat(b.text) << " läses som en etikett (" << mellan / 20 << " pt isär i " << a.x0 << ","
               << a.y0 << " och " << b.x0 << "," << b.y0 << ")";
-            fel.push_back({s.str(), a.radhöjd / 2});
+            fel.push_back({s.str(), a.radhöjd / 2, Felslag::Ihop});
         }
     constexpr double tol = 1;
     for (const Ruta& r : e) {
@@ -286,59 +343,212 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
         if (ut > tol) {
             std::ostringstream s;
             s << citat(r.text) << " " << ut / 20 << " pt utanför rutan";
-            fel.push_back({s.str(), ut});
+            fel.push_back({s.str(), ut, Felslag::Utanför});
         }
     }
-    // A label struck by a stroke it does not name. It names the strokes at
-    // least its row high that end within one and a half rows of its middle
-    // (the sides at the corner it names) and, unless it is a point name,
-    // the one stroke nearest its middle when that runs within three tenths
-    // of a row of it (the side a length is written on, the curve a name is
-    // written on). A number is let stand on strokes (a scale number on its
-    // tick, on the curves under it), a sign alone belongs to the numbers
-    // about it; the lines of a grid or a hatching lie under every label.
-    std::map<int, Ruta> ord;
+    // The labels whole: the pieces of one word together, where they stand
+    // and where the figure printed them.
+    struct Helt {
+        Ruta ruta;
+        double öx0 = 1e300, öy0 = 1e300, öx1 = -1e300, öy1 = -1e300, öradhöjd = 0;
+        bool flyttad = false;
+    };
+    std::map<int, Helt> ord;
     for (const Ruta& r : e) {
-        auto [it, ny] = ord.try_emplace(r.etikett, r);
-        if (ny) continue;
-        Ruta& o = it->second;
-        o = {std::min(o.x0, r.x0), std::min(o.y0, r.y0), std::max(o.x1, r.x1), std::max(o.y1, r.y1),
-             o.text + r.text, std::max(o.radhöjd, r.radhöjd), o.etikett};
+        auto [it, ny] = ord.try_emplace(r.etikett, Helt{r});
+        Helt& h = it->second;
+        if (!ny) {
+            Ruta& o = h.ruta;
+            o = {std::min(o.x0, r.x0), std::min(o.y0, r.y0), std::max(o.x1, r.x1), std::max(o.y1, r.y1),
+                 o.text + r.text, std::max(o.radhöjd, r.radhöjd), o.etikett, std::max(o.blank, r.blank)};
+        }
+        const bool önskad = r.öradhöjd > 0;
+        h.öx0 = std::min(h.öx0, önskad ? r.öx0 : r.x0);
+        h.öy0 = std::min(h.öy0, önskad ? r.öy0 : r.y0);
+        h.öx1 = std::max(h.öx1, önskad ? r.öx1 : r.x1);
+        h.öy1 = std::max(h.öy1, önskad ? r.öy1 : r.y1);
+        h.öradhöjd = std::max(h.öradhöjd, önskad ? r.öradhöjd : r.radhöjd);
+        h.flyttad = h.flyttad || r.flyttad;
     }
-    std::map<int, bool> anmäld;
-    for (const Ruta& r : e) {
-        const Ruta& helt = ord.at(r.etikett);
-        const QString& t = helt.text;
-        if (RegelnsTal(t) || std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
-        if (anmäld[r.etikett]) continue;
-        const double mx = (helt.x0 + helt.x1) / 2, my = (helt.y0 + helt.y1) / 2, rad = helt.radhöjd;
+    // The strokes a label names from where its middle (mx, my) stands, in
+    // a row of height rad: those at least a row long that end within one
+    // and a half rows of its middle (the sides at the corner it names; a
+    // piece of an arc or of a curve drawn in pieces ends nowhere) and,
+    // unless it is a point name, the one stroke nearest its middle when
+    // that runs within three tenths of a row of it (the side a length is
+    // written on, the curve a name is written on).
+    const auto vidÄnde = [](const Streck& s, double mx, double my, double rad) {
+        const double nära = 1.5 * rad;
+        const bool kort = std::hypot(s.x2 - s.x1, s.y2 - s.y1) < rad;
+        return !kort && (std::hypot(s.x1 - mx, s.y1 - my) < nära || std::hypot(s.x2 - mx, s.y2 - my) < nära);
+    };
+    const auto genomMitten = [&](const QString& t, double mx, double my, double rad) -> const Streck* {
+        if (ÄrPunktnamn(t)) return nullptr;
         const Streck* mitten = nullptr;
-        if (!ÄrPunktnamn(t)) {
-            double närmast = 0.3 * rad;
-            for (const Streck& s : l) {
-                if (s.rutnät || (s.x1 == s.x2 && s.y1 == s.y2)) continue;
-                const double d = PunktTillStreck(mx, my, s);
-                if (d < närmast) {
-                    närmast = d;
-                    mitten = &s;
-                }
+        double närmast = 0.3 * rad;
+        for (const Streck& s : l) {
+            if (s.rutnät || (s.x1 == s.x2 && s.y1 == s.y2)) continue;
+            const double d = PunktTillStreck(mx, my, s);
+            if (d < närmast) {
+                närmast = d;
+                mitten = &s;
             }
         }
+        return mitten;
+    };
+    // A label struck by a stroke it does not name. A number is let stand on
+    // strokes (a scale number on its tick, on the curves under it), a sign
+    // alone belongs to the numbers about it; the lines of a grid or a
+    // hatching lie under every label.
+    std::map<int, bool> anmäld;
+    for (const Ruta& r : e) {
+        const Ruta& helt = ord.at(r.etikett).ruta;
+        const QString& t = helt.text;
+        if (RegelnsTal(t) || tecken(t)) continue;
+        if (anmäld[r.etikett]) continue;
+        const double mx = (helt.x0 + helt.x1) / 2, my = (helt.y0 + helt.y1) / 2, rad = helt.radhöjd;
+        const Streck* mitten = genomMitten(t, mx, my, rad);
         for (const Streck& s : l) {
             if ((s.x1 == s.x2 && s.y1 == s.y2) || s.rutnät || &s == mitten) continue;
-            if (!GårIgenom(r, s)) continue;
-            // A side ends at its corner; a piece of an arc or of a curve
-            // drawn in pieces shorter than the name ends nowhere.
-            const double nära = 1.5 * rad;
-            const bool kort = std::hypot(s.x2 - s.x1, s.y2 - s.y1) < rad;
-            if (!kort && (std::hypot(s.x1 - mx, s.y1 - my) < nära || std::hypot(s.x2 - mx, s.y2 - my) < nära))
-                continue;
+            if (!GårIgenom(r, s) || vidÄnde(s, mx, my, rad)) continue;
             std::ostringstream u;
             u << citat(t) << " korsas av " << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2 << " i " << r.x0 << ","
               << r.y0 << " - " << r.x1 << "," << r.y1;
-            fel.push_back({u.str(), rad / 2});
+            fel.push_back({u.str(), rad / 2, Felslag::Korsas});
             anmäld[r.etikett] = true;
             break;
+        }
+    }
+    // A label the rule moved is judged where it stands by what it names
+    // where the figure printed it: a stroke may cross it only when it named
+    // that stroke there and still does (a corner's side only near its
+    // corner, the side a length is written on only through its middle),
+    // numbers too, and it stays on the side of each line bounding what it
+    // names (the sides at its corner, an angle's legs) where it was wished,
+    // when it stood wholly on one side of it there.
+    for (const auto& [nr, h] : ord) {
+        if (!h.flyttad || tecken(h.ruta.text)) continue;
+        const QString& t = h.ruta.text;
+        const double ömx = (h.öx0 + h.öx1) / 2, ömy = (h.öy0 + h.öy1) / 2, örad = h.öradhöjd;
+        const double mx = (h.ruta.x0 + h.ruta.x1) / 2, my = (h.ruta.y0 + h.ruta.y1) / 2, rad = h.ruta.radhöjd;
+        const Streck* önskadMitt = genomMitten(t, ömx, ömy, örad);
+        bool korsad = false;
+        for (const Ruta& r : e) {
+            if (r.etikett != nr || korsad) continue;
+            for (const Streck& s : l) {
+                if ((s.x1 == s.x2 && s.y1 == s.y2) || s.rutnät || !GårIgenom(r, s)) continue;
+                const bool hörn = vidÄnde(s, ömx, ömy, örad) && vidÄnde(s, mx, my, rad);
+                const bool sida = &s == önskadMitt && PunktTillStreck(mx, my, s) < 0.3 * rad;
+                if (hörn || sida) continue;
+                std::ostringstream u;
+                u << "flyttade " << citat(t) << " korsas av " << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2
+                  << " i " << r.x0 << "," << r.y0 << " - " << r.x1 << "," << r.y1 << " (önskad i " << h.öx0 << ","
+                  << h.öy0 << ")";
+                fel.push_back({u.str(), rad / 2, Felslag::Flyttad});
+                korsad = true;
+                break;
+            }
+        }
+        for (const Streck& s : l) {
+            if (s.rutnät || !vidÄnde(s, ömx, ömy, örad)) continue;
+            // Which side of the line through the stroke a point lies on, in
+            // twips from it.
+            const double lx = s.x2 - s.x1, ly = s.y2 - s.y1, ll = std::hypot(lx, ly);
+            const auto sidan = [&](double px, double py) { return (lx * (py - s.y1) - ly * (px - s.x1)) / ll; };
+            const double hörn[4] = {sidan(h.öx0, h.öy0), sidan(h.öx1, h.öy0), sidan(h.öx1, h.öy1), sidan(h.öx0, h.öy1)};
+            const bool ovan = std::all_of(std::begin(hörn), std::end(hörn), [](double d) { return d > 1; });
+            const bool under = std::all_of(std::begin(hörn), std::end(hörn), [](double d) { return d < -1; });
+            const double nu = sidan(mx, my);
+            if ((ovan && nu < -1) || (under && nu > 1)) {
+                std::ostringstream u;
+                u << "flyttade " << citat(t) << " på andra sidan om " << s.x1 << "," << s.y1 << " - " << s.x2 << ","
+                  << s.y2 << " (önskad i " << h.öx0 << "," << h.öy0 << ", nu i " << h.ruta.x0 << "," << h.ruta.y0 << ")";
+                fel.push_back({u.str(), std::abs(nu), Felslag::Motsida});
+                break;
+            }
+        }
+    }
+    // A stroke that ends beside a number on its row, closer than a blank,
+    // reads as a sign of it (a dash before "19" reads "-19"). Only a free
+    // end of a stroke that does not run into the number counts: a curve
+    // drawn in pieces, a clock's hand passing over a numeral, a carry's
+    // stroke across it, ends nowhere beside it; nor does a fraction's bar, a level
+    // stroke with a text over it and one under it, which ends beside the
+    // whole of a mixed number.
+    const auto bråkstreck = [&](const Streck& s) {
+        if (s.y1 != s.y2) return false;
+        const double v = std::min(s.x1, s.x2), h = std::max(s.x1, s.x2);
+        bool över = false, under = false;
+        for (const Ruta& r : e) {
+            if (r.x1 <= v || r.x0 >= h) continue;
+            över = över || (r.y1 <= s.y1 + 1 && r.y1 > s.y1 - r.radhöjd);
+            under = under || (r.y0 >= s.y1 - 1 && r.y0 < s.y1 + r.radhöjd);
+        }
+        return över && under;
+    };
+    // A long stroke, or strokes joined end to end two rows long or more (a
+    // side, a curve drawn in pieces), is no dash or tick: it covers what it
+    // ends at as it covers what it passes over.
+    std::vector<std::pair<double, double>> ändar;
+    std::vector<std::size_t> dess;
+    for (std::size_t k = 0; k < l.size(); ++k)
+        if (const Streck& s = l[k]; !s.rutnät && !(s.x1 == s.x2 && s.y1 == s.y2)) {
+            ändar.emplace_back(s.x1, s.y1);
+            ändar.emplace_back(s.x2, s.y2);
+            dess.push_back(k);
+            dess.push_back(k);
+        }
+    const auto fri = [&](double x, double y) {
+        int n = 0;
+        for (const auto& [ex, ey] : ändar) n += std::hypot(ex - x, ey - y) < 1;
+        return n == 1;
+    };
+    // The length of the strokes joined end to end with stroke k.
+    const auto kedja = [&](std::size_t k) {
+        std::vector<bool> sedd(l.size(), false);
+        std::vector<std::size_t> kö{k};
+        sedd[k] = true;
+        double summa = 0;
+        while (!kö.empty()) {
+            const std::size_t n = kö.back();
+            kö.pop_back();
+            summa += std::hypot(l[n].x2 - l[n].x1, l[n].y2 - l[n].y1);
+            for (std::size_t i = 0; i < ändar.size(); ++i) {
+                if (sedd[dess[i]]) continue;
+                const bool möts = std::hypot(ändar[i].first - l[n].x1, ändar[i].second - l[n].y1) < 1 ||
+                                  std::hypot(ändar[i].first - l[n].x2, ändar[i].second - l[n].y2) < 1;
+                if (möts) {
+                    sedd[dess[i]] = true;
+                    kö.push_back(dess[i]);
+                }
+            }
+        }
+        return summa;
+    };
+    for (const auto& [nr, h] : ord) {
+        const Ruta& r = h.ruta;
+        if (!ÄrTal(r.text)) continue;
+        for (std::size_t k = 0; k < l.size(); ++k) {
+            const Streck& s = l[k];
+            if (s.rutnät || (s.x1 == s.x2 && s.y1 == s.y2) || bråkstreck(s)) continue;
+            bool funnen = false;
+            // A stroke over the number (a carry struck out) covers it.
+            if (GårIgenom(r, s)) continue;
+            // On its row: in the middle of its ink's height, where a sign
+            // stands, not at its top or foot.
+            const double kant = 0.2 * (r.y1 - r.y0);
+            for (const auto& [ex, ey] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
+                if (ey < r.y0 + kant || ey > r.y1 - kant || (ex >= r.x0 && ex <= r.x1) || !fri(ex, ey)) continue;
+                const double glipa = (ex < r.x0 ? r.x0 - ex : ex - r.x1) - s.halv;
+                if (glipa >= r.blank || kedja(k) >= 2 * r.radhöjd) continue;
+                std::ostringstream u;
+                u << citat(r.text) << " har ett streckslut " << glipa / 20 << " pt bredvid sig (" << ex << "," << ey
+                  << ")";
+                fel.push_back({u.str(), r.blank - glipa, Felslag::Streckslut});
+                funnen = true;
+                break;
+            }
+            if (funnen) break;
         }
     }
     for (const Ruta& r : e) {
@@ -348,29 +558,54 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
         if (!l.empty() && d > 2 * r.radhöjd) {
             std::ostringstream t;
             t << citat(r.text) << " " << d / 20 << " pt från figuren";
-            fel.push_back({t.str(), d - 2 * r.radhöjd});
+            fel.push_back({t.str(), d - 2 * r.radhöjd, Felslag::Långt});
         }
     }
     return fel;
 }
 
-// The figures whose faults a type keeps on purpose, with the reason.
+// The figures whose faults a type keeps on purpose: the kind of fault, how
+// many figures show it over the default seeds, and the reason. The
+// exception holds only while every fault of those figures is of that kind
+// and as many figures show it.
 struct Undantag {
     int moment, nr;
-    const char* bild;
+    char bild;
+    std::vector<Felslag> slag;   // the kinds of fault it keeps
+    int antal;                   // faulty figures over the default hundred seeds
     const char* varför;
 };
-bool Undantas(int moment, int nr, char bild) {
+const std::vector<Undantag>& Undantagen() {
     static const std::vector<Undantag> lista = {
         // The tree diagram test, reached by no exercise number: a crowded
         // level is set smaller down to 3 points; four levels of three
-        // branches, 81 leaves, in the narrow squares leave 30 and 50 twips a
-        // leaf, narrower than "fl" or a fraction in 3 points.
-        {50, 99, "f", "figurprov: 81 löv, varje gren namngiven, i 2700 och 4200 twips: 30 och 50 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan (9 av 400 frön)"},
+        // branches, 81 leaves, in the narrowest square leave 30 twips a
+        // leaf, narrower than "fl" or a fraction in 3 points with a blank
+        // beside it: leaves the rule finds no place for, standing over or
+        // closer than a blank beside their neighbours where they were
+        // wished, and bottom texts under the crowded end texts farther than
+        // two rows of 3 points from the branches' ends.
+        {50, 99, 'f', {Felslag::Oplacerad, Felslag::Över, Felslag::Ihop, Felslag::Långt}, 5,
+         "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan (5 av 100 frön)"},
     };
-    return std::any_of(lista.begin(), lista.end(), [&](const Undantag& u) {
-        return u.moment == moment && u.nr == nr && u.bild[0] == bild;
-    });
+    return lista;
+}
+const Undantag* Undantas(int moment, int nr, char bild) {
+    const auto& lista = Undantagen();
+    const auto it = std::find_if(lista.begin(), lista.end(),
+                                 [&](const Undantag& u) { return u.moment == moment && u.nr == nr && u.bild == bild; });
+    return it == lista.end() ? nullptr : &*it;
+}
+// What is wrong with an exception given the faults of its type's faulty
+// figures (one list a figure) over frön seeds: nothing when every fault is
+// of its kind and, at the default seeds, as many figures show it.
+std::string Avviker(const Undantag& u, const std::vector<std::vector<Felslag>>& figurer, int frön) {
+    for (const auto& f : figurer)
+        for (const Felslag s : f)
+            if (std::find(u.slag.begin(), u.slag.end(), s) == u.slag.end()) return "ett fel av annat slag än undantagets (" + std::to_string(static_cast<int>(s)) + ")";
+    if (frön == 100 && static_cast<int>(figurer.size()) != u.antal)
+        return std::to_string(figurer.size()) + " felaktiga figurer, undantaget räknar " + std::to_string(u.antal);
+    return {};
 }
 
 struct Felfigur {
@@ -381,6 +616,7 @@ struct Felfigur {
     std::size_t antal;
     double värst;
     std::string första;
+    std::vector<Felslag> slag{};   // the kind of each fault
 };
 
 QString Felfil(int moment) {
@@ -399,6 +635,13 @@ protected:
         Figurmomentfixtur::SetUp();
         FyllMomenttabell();
         MätSomPapper(yta);
+        FörTextplatser() = true;
+        Textplatser().clear();
+    }
+    void TearDown() override {
+        FörTextplatser() = false;
+        Textplatser().clear();
+        Figurmomentfixtur::TearDown();
     }
 
     // Draws figure bild of the slot at width W and gives its faults; a
@@ -410,6 +653,7 @@ protected:
         constexpr double x0 = 600, y0 = 900;
         const char b[2] = {bild, 0};
         OplaceradeEtiketter().clear();
+        Textplatser().clear();
         try {
             if (utanNummer) {
                 yta.TömLogg();
@@ -420,17 +664,25 @@ protected:
                 RitaFigur(moment, nr, b, data, x0, y0, W);
             }
         } catch (const std::exception& ex) {
-            return {{std::string("kastade ") + ex.what(), 0}};
+            return {{std::string("kastade ") + ex.what(), 0, Felslag::Kastade}};
         }
-        std::vector<Fel> fel = Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), x0, y0, W);
-        if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild)
+        std::vector<Fel> fel =
+            Figurfel(Etiketter(yta.Logg(), Textplatser()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), x0, y0, W);
+        if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild) {
             for (const Ritning& d : yta.Logg())
                 std::cerr << static_cast<int>(d.slag) << " " << d.x1 << "," << d.y1 << " " << d.x2 << "," << d.y2
                           << " w" << d.läge.linjebredd << " s" << d.läge.storlek << " f" << static_cast<int>(d.form) << " o"
                           << !d.läge.genomskinligText << " '" << d.text.toStdString() << "'\n";
+            for (const Ruta& r : Etiketter(yta.Logg(), Textplatser()))
+                std::cerr << "ruta " << r.etikett << " '" << r.text.toStdString() << "' " << r.x0 << "," << r.y0 << " - "
+                          << r.x1 << "," << r.y1 << (r.flyttad ? " flyttad" : "") << "\n";
+            for (const Textplats& t : Textplatser())
+                std::cerr << "plats '" << t.text.toStdString() << "' " << t.x << "," << t.y << " s" << t.storlek
+                          << " önskad " << t.önskadX << "," << t.önskadY << " s" << t.önskadStorlek << "\n";
+        }
         // A label the rule found no place for is a fault even where the
         // reading above lets it pass.
-        for (const QString& t : OplaceradeEtiketter()) fel.push_back({"ingen fri plats för " + t.toStdString(), 1});
+        for (const QString& t : OplaceradeEtiketter()) fel.push_back({"ingen fri plats för " + t.toStdString(), 1, Felslag::Oplacerad});
         return fel;
     }
 };
@@ -452,8 +704,10 @@ TEST_P(Etikettsvep, VarjeFigur) {
         if (fel.empty()) return;
         const auto värst =
             std::max_element(fel.begin(), fel.end(), [](const Fel& a, const Fel& b) { return a.mått < b.mått; });
+        std::vector<Felslag> slag;
+        for (const Fel& f : fel) slag.push_back(f.slag);
         (Undantas(moment, nr, bild) ? tillåtna : felaktiga)
-            .push_back({moment, nr, bild, frö, W, fel.size(), värst->mått, värst->text});
+            .push_back({moment, nr, bild, frö, W, fel.size(), värst->mått, värst->text, slag});
     };
     for (int nr : nummer) {
         const Rutt* rutt = g->Rutter().Hitta(nr);
@@ -486,6 +740,20 @@ TEST_P(Etikettsvep, VarjeFigur) {
             if (rutt.fråga) prova(rutt.nummer, 'f', frö, true);
             if (rutt.svar) prova(rutt.nummer, 's', frö, true);
         }
+    }
+    // An exception holds while its figures show its kind of fault, as many
+    // as it counts; otherwise they count as faulty.
+    for (const Undantag& u : Undantagen()) {
+        if (u.moment != moment) continue;
+        std::vector<std::vector<Felslag>> dess;
+        for (const Felfigur& f : tillåtna)
+            if (f.nr == u.nr && f.bild == u.bild) dess.push_back(f.slag);
+        const std::string avvikelse = Avviker(u, dess, frön);
+        EXPECT_EQ(avvikelse, "") << "undantaget för " << u.moment << ":" << u.nr << u.bild << " (" << u.varför << ")";
+        if (avvikelse.empty()) continue;
+        for (const Felfigur& f : tillåtna)
+            if (f.nr == u.nr && f.bild == u.bild) felaktiga.push_back(f);
+        std::erase_if(tillåtna, [&](const Felfigur& f) { return f.nr == u.nr && f.bild == u.bild; });
     }
     QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER) + QStringLiteral("/etikettsvep"));
     QFile fil(Felfil(moment));
@@ -615,16 +883,20 @@ TEST_F(EtikettsvepetsKontroll, HittarPlanteradeFel) {
     ASSERT_EQ(fel.size(), 1u) << alla(fel);
     EXPECT_EQ(fel[0].text.rfind("\"Antal\" och \"elever\" läses som en etikett", 0), 0u) << fel[0].text;
     // A vertex's name half a blank before a caption reads as one word with
-    // it ("CEnhet cm"); an angle's letter as close beside a point name
-    // passes.
+    // it ("CEnhet cm"), an angle's letter as close beside a point name
+    // reads "pM", two lengths as close read "19,0017,97".
     fel = rita([&] {
         skriv(600, 1000, "C");
         skriv(600 + yta.TextWidth(QStringLiteral("C")) + blanksteg / 2, 1000, "Enhet cm");
         skriv(600, 2000, "p");
         skriv(600 + yta.TextWidth(QStringLiteral("p")) + blanksteg / 2, 2000, "M");
+        skriv(600, 2500, "19,00");
+        skriv(600 + yta.TextWidth(QStringLiteral("19,00")) + blanksteg / 2, 2500, "17,97");
     });
-    ASSERT_EQ(fel.size(), 1u) << alla(fel);
+    ASSERT_EQ(fel.size(), 3u) << alla(fel);
     EXPECT_EQ(fel[0].text.rfind("\"C\" och \"Enhet cm\" läses som en etikett", 0), 0u) << fel[0].text;
+    EXPECT_EQ(fel[1].text.rfind("\"p\" och \"M\" läses som en etikett", 0), 0u) << fel[1].text;
+    EXPECT_EQ(fel[2].text.rfind("\"19,00\" och \"17,97\" läses som en etikett", 0), 0u) << fel[2].text;
     fel = rita([&] {
         längder(3 * blanksteg);
         skriv(600, 2000, "Antal");
@@ -648,6 +920,191 @@ TEST_F(EtikettsvepetsKontroll, HittarPlanteradeFel) {
     });
     ASSERT_FALSE(fel.empty());
     EXPECT_NE(fel[0].text.find("utanför rutan"), std::string::npos) << fel[0].text;
+}
+
+// Each fault planted just past where it begins, and just short of it: a
+// widened tolerance lets the first pass and fails here. The measures are
+// read from the surface (the ink as printed, a blank of the font, the
+// stroke's width on the paper).
+TEST_F(EtikettsvepetsKontroll, HittarFelJustÖverGränsen) {
+    const auto skriv = [&](double x, double y, const QString& t) {
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        yta.Print(t);
+    };
+    const auto läs = [&] {
+        return Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
+    };
+    const auto alla = [](const std::vector<Fel>& f) {
+        std::string s;
+        for (const Fel& x : f) s += x.text + "; ";
+        return s;
+    };
+    const auto slagen = [](const std::vector<Fel>& f) {
+        std::vector<Felslag> s;
+        for (const Fel& x : f) s.push_back(x.slag);
+        return s;
+    };
+    // The ink of a text printed at (x, y), read back from the log.
+    const auto bläck = [&](double x, double y, const QString& t) {
+        yta.TömLogg();
+        skriv(x, y, t);
+        return TextensBläck(yta.Logg().back());
+    };
+    const auto börja = [&] {
+        yta.TömLogg();
+        yta.SetFontName(QStringLiteral("Times New Roman"));
+        yta.SetFontSize(10);
+        yta.SetDrawWidth(1);
+    };
+    börja();
+    const double blank = yta.TextWidth(QStringLiteral(" "));
+    const double halvStreck = 0.5 * yta.TwipsPerPunkt();
+    const QString a = QStringLiteral("19,00"), b = QStringLiteral("17,97");
+    const QRectF ia = bläck(600, 1000, a);
+    const QRectF ib0 = bläck(0, 0, b);   // b's ink offset from its corner
+
+    // Two labels one over the other whose ink shares two twips each way,
+    // and half a twip.
+    for (const double del : {2.0, 0.5}) {
+        börja();
+        skriv(600, 1000, a);
+        skriv(ia.right() - del - ib0.left(), ia.bottom() - del - ib0.top(), b);
+        const std::vector<Fel> fel = läs();
+        if (del > 1) {
+            EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Över}) << alla(fel);
+        } else {
+            EXPECT_TRUE(fel.empty()) << alla(fel);
+        }
+    }
+    // Two numbers on one row, their ink two twips less than a blank apart,
+    // and two twips more.
+    for (const double glipa : {blank - 2, blank + 2}) {
+        börja();
+        skriv(600, 1000, a);
+        skriv(ia.right() + glipa - ib0.left(), 1000, b);
+        const std::vector<Fel> fel = läs();
+        if (glipa < blank) {
+            EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Ihop}) << alla(fel);
+        } else {
+            EXPECT_TRUE(fel.empty()) << alla(fel);
+        }
+    }
+    // A dash of a dashed arc ending on a number's row before it, its ink
+    // two twips short of a blank from the digits' ink, then two twips
+    // farther; the same after the number; a curve drawn in pieces across
+    // the number passes.
+    for (const double glipa : {blank - 2, blank + 2})
+        for (const bool före : {true, false}) {
+            börja();
+            skriv(600, 1000, a);
+            const double y = (ia.top() + ia.bottom()) / 2;
+            const double x = före ? ia.left() - glipa - halvStreck : ia.right() + glipa + halvStreck;
+            yta.Line(före ? x - 120 : x + 120, y - 20, x, y);
+            const std::vector<Fel> fel = läs();
+            if (glipa < blank) {
+                EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Streckslut}) << alla(fel);
+            } else {
+                EXPECT_TRUE(fel.empty()) << alla(fel);
+            }
+        }
+    börja();
+    skriv(600, 1000, a);
+    for (double x = 300; x < 1500; x += 40) yta.Line(x, 1100 + (x - 300) / 10, x + 40, 1100 + (x + 40 - 300) / 10);
+    EXPECT_TRUE(läs().empty()) << alla(läs());
+    // A mixed number: the bar of its fraction starts two twips from the
+    // whole's ink, the numerator over it and the denominator under it.
+    {
+        const QString hel = QStringLiteral("3");
+        const QRectF ih = bläck(600, 1000, hel);
+        const QRectF it = bläck(0, 0, QStringLiteral("4"));
+        börja();
+        skriv(600, 1000, hel);
+        const double bx = ih.right() + 2 + halvStreck, by = (ih.top() + ih.bottom()) / 2;
+        skriv(bx - it.left(), by - 10 - it.bottom(), QStringLiteral("3"));
+        yta.Line(bx, by, bx + it.width() + 10, by);
+        skriv(bx - it.left(), by + 10 - it.top(), QStringLiteral("4"));
+        EXPECT_TRUE(läs().empty()) << alla(läs());
+    }
+
+    // A corner name the rule would have moved: printed beside its corner,
+    // logged where it stands with the place it was wished at. Where it
+    // stands a line crosses it two twips deep that ends there, so that
+    // standing there unmoved it names it; moved there from its corner it
+    // names it not. Two twips short of its ink the line passes.
+    const QString c = QStringLiteral("C");
+    const auto flytta = [&](std::size_t text, double x, double y) {
+        // The log's text as if the rule had moved it from (x, y).
+        std::vector<Textplats> platser;
+        std::size_t n = 0;
+        for (const Ritning& d : yta.Logg())
+            if (d.slag == Ritslag::Text && n++ == text)
+                platser.push_back({d.text, d.x1, d.y1, d.läge.storlek, x, y, d.läge.storlek});
+        return Figurfel(Etiketter(yta.Logg(), platser), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
+    };
+    const QRectF ic = bläck(2000, 1500, c);
+    for (const double djup : {2.0, -2.0}) {
+        börja();
+        yta.Line(500, 2500, 1500, 2500);
+        yta.Line(1500, 2500, 1000, 1700);
+        yta.Line(1000, 1700, 500, 2500);
+        const double my = (ic.top() + ic.bottom()) / 2;
+        yta.Line(2600, my, ic.right() - djup, my);
+        skriv(2000, 1500, c);
+        const std::vector<Fel> stående = läs();
+        EXPECT_TRUE(stående.empty()) << alla(stående);
+        const std::vector<Fel> fel = flytta(0, 960, 1450);
+        if (djup > 0) {
+            EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Flyttad}) << alla(fel);
+        } else {
+            EXPECT_TRUE(fel.empty()) << alla(fel);
+        }
+    }
+    // An angle's size wished inside its angle and moved onto its leg near
+    // the vertex, its ink's middle two twips past the leg's line, then two
+    // twips short of it.
+    const QString x = QStringLiteral("x");
+    const QRectF ix0 = bläck(0, 0, x);
+    const double vx = 1000, vy = 2000;   // the vertex; legs to the right and up at 120 degrees
+    const auto vinkel = [&] {
+        yta.Line(vx, vy, vx + 1500, vy);
+        yta.Line(vx, vy, vx - 750, vy - 1299);
+    };
+    const double önskadX = vx + 100 - ix0.left(), önskadY = vy - 250 - ix0.top();
+    for (const double förbi : {2.0, -2.0}) {
+        börja();
+        vinkel();
+        const double mitt = (ix0.top() + ix0.bottom()) / 2;
+        skriv(vx + 200 - ix0.left(), vy + förbi - mitt, x);
+        const std::vector<Fel> fel = flytta(0, önskadX, önskadY);
+        if (förbi > 0) {
+            EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Motsida}) << alla(fel);
+        } else {
+            EXPECT_TRUE(fel.empty()) << alla(fel);
+        }
+    }
+}
+
+// The tree bench's exception holds for its kind of fault and its count of
+// figures at the default seeds, and for nothing else.
+TEST(EtikettsvepetsUndantag, GällerSlagOchAntal) {
+    const Undantag* u = Undantas(50, 99, 'f');
+    ASSERT_NE(u, nullptr);
+    ASSERT_GT(u->antal, 0);
+    const std::vector<Felslag> egna = u->slag;
+    const std::vector<std::vector<Felslag>> lika(static_cast<std::size_t>(u->antal), egna);
+    EXPECT_EQ(Avviker(*u, lika, 100), "");
+    std::vector<std::vector<Felslag>> annat = lika;
+    annat.front().push_back(Felslag::Korsas);
+    EXPECT_NE(Avviker(*u, annat, 100), "");
+    std::vector<std::vector<Felslag>> fler = lika;
+    fler.push_back(egna);
+    EXPECT_NE(Avviker(*u, fler, 100), "");
+    EXPECT_NE(Avviker(*u, {}, 100), "");
+    // Over other seeds the count is not known; the kind still is.
+    EXPECT_EQ(Avviker(*u, fler, 10), "");
+    EXPECT_NE(Avviker(*u, annat, 10), "");
+    EXPECT_EQ(Undantas(50, 99, 's'), nullptr);
 }
 
 // The rule on the surface: a corner name wished inside a caption, a name on
@@ -674,7 +1131,7 @@ TEST_F(EtikettsvepetsKontroll, RegelnFlyttarOchRapporterar) {
     skriv(1440, 1400, QStringLiteral("M"));    // on the crossing
     skriv(2950, 2450, QStringLiteral("B"));    // half out of the square
     yta.AvslutaFigur();
-    const std::vector<Ruta> e = Etiketter(yta.Logg());
+    const std::vector<Ruta> e = Etiketter(yta.Logg(), Textplatser());
     ASSERT_EQ(e.size(), 4u);
     EXPECT_TRUE(Figurfel(e, Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000).empty());
     EXPECT_TRUE(OplaceradeEtiketter().isEmpty());
@@ -732,7 +1189,7 @@ TEST_F(EtikettsvepetsKontroll, PunktnamnFlyttasInteUtPåSinaLinjer) {
     const QString m = QStringLiteral("M");
     skriv(4950 - yta.TextWidth(m) / 2, 5250 + 0.4 * yta.TextHeight(m), m);
     yta.AvslutaFigur();
-    const std::vector<Fel> fel = Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 600, 900, 8700);
+    const std::vector<Fel> fel = Figurfel(Etiketter(yta.Logg(), Textplatser()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 600, 900, 8700);
     for (const Fel& f : fel) ADD_FAILURE() << f.text;
     EXPECT_TRUE(OplaceradeEtiketter().isEmpty());
     OplaceradeEtiketter().clear();
@@ -767,7 +1224,7 @@ TEST_F(EtikettsvepetsKontroll, KurvnamnLämnarAxelnOchLängdenSinSida) {
     yta.Line(700, 2300, 760, 2900);    // a line passing by it
     skriv(800 - yta.TextWidth(QStringLiteral("12 cm")) / 2, 2600 - h / 2, QStringLiteral("12 cm"));
     yta.AvslutaFigur();
-    const std::vector<Fel> fel = Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
+    const std::vector<Fel> fel = Figurfel(Etiketter(yta.Logg(), Textplatser()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
     for (const Fel& f : fel) ADD_FAILURE() << f.text;
     EXPECT_TRUE(OplaceradeEtiketter().isEmpty());
     for (const Ritning& d : yta.Logg()) {
@@ -781,6 +1238,73 @@ TEST_F(EtikettsvepetsKontroll, KurvnamnLämnarAxelnOchLängdenSinSida) {
             EXPECT_GT(d.y1 + h, 2600);
         }
     }
+    OplaceradeEtiketter().clear();
+}
+
+// The rule on the surface, for what the checks above read: two lengths
+// wished edge to edge ("19,0017,97"), a scale number printed again at its
+// place in a larger type on a white ground, a length a dash of a dashed
+// arc ends just before ("-19"), and an angle's size wished inside its angle
+// over a line that passes: the lengths end a blank apart, the scale number
+// prints as one, the length leaves the dash's end, the angle's size stays
+// inside its angle, and the sweep's reading finds nothing.
+TEST_F(EtikettsvepetsKontroll, RegelnHållerIsärOchSamman) {
+    const auto skriv = [&](double x, double y, const QString& t) {
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        yta.Print(t);
+    };
+    yta.TömLogg();
+    OplaceradeEtiketter().clear();
+    Textplatser().clear();
+    yta.SetFontName(QStringLiteral("Arial"));
+    yta.SetFontSize(10);
+    yta.SetDrawWidth(2);
+    const double blank = yta.TextWidth(QStringLiteral(" "));
+    yta.BörjaFigur(0, 0, 3000);
+    // The lengths on a side.
+    yta.Line(300, 600, 2700, 600);
+    skriv(600, 450, QStringLiteral("19,00"));
+    skriv(600 + yta.TextWidth(QStringLiteral("19,00")) + blank / 4, 450, QStringLiteral("17,97"));
+    // The scale number and its copy.
+    yta.Line(300, 1400, 2700, 1400);
+    yta.Line(1500, 1370, 1500, 1430);
+    skriv(1450, 1450, QStringLiteral("4"));
+    yta.SetFontTransparent(false);
+    yta.SetFontSize(13);
+    skriv(1440, 1420, QStringLiteral("4"));
+    yta.SetFontTransparent(true);
+    yta.SetFontSize(10);
+    // The dash and the length after it.
+    yta.Line(400, 2100, 560, 2100);
+    skriv(580, 2100 - yta.TextHeight(QStringLiteral("19")) / 2, QStringLiteral("19"));
+    // The angle, and a line through where its size is wished; below the
+    // lower leg, outside the angle, a place would be nearer.
+    yta.Line(1800, 2800, 2900, 2800);
+    yta.Line(1800, 2800, 1800, 1900);
+    yta.Line(2065, 2000, 2065, 3500);
+    const QString v = QStringLiteral("60°");
+    skriv(1820, 2790 - yta.TextHeight(v), v);
+    yta.AvslutaFigur();
+
+    const std::vector<Ruta> e = Etiketter(yta.Logg(), Textplatser());
+    const std::vector<Fel> fel = Figurfel(e, Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
+    for (const Fel& f : fel) ADD_FAILURE() << f.text;
+    EXPECT_TRUE(OplaceradeEtiketter().isEmpty());
+    ASSERT_EQ(e.size(), 6u);
+    // The lengths' ink a blank apart or more, on their row.
+    EXPECT_GE(e[1].x0 - e[0].x1, blank);
+    EXPECT_LT(std::abs((e[0].y0 + e[0].y1) - (e[1].y0 + e[1].y1)) / 2, 0.5 * (e[0].y1 - e[0].y0));
+    // The scale number where it was printed, its copy over it.
+    EXPECT_FALSE(e[2].flyttad);
+    EXPECT_LT(std::abs((e[2].x0 + e[2].x1) - (e[3].x0 + e[3].x1)) / 2, 0.5 * (e[2].y1 - e[2].y0));
+    // The length moved off the dash's end.
+    EXPECT_TRUE(e[4].flyttad);
+    // The angle's size moved, above its lower leg and right of its upright
+    // one.
+    EXPECT_TRUE(e[5].flyttad);
+    EXPECT_LT((e[5].y0 + e[5].y1) / 2, 2800);
+    EXPECT_GT((e[5].x0 + e[5].x1) / 2, 1800);
     OplaceradeEtiketter().clear();
 }
 
