@@ -66,11 +66,13 @@ void KörUppgift(Byte MomentIn, Byte UppgiftIMomentetIn, Byte UtskriftsNummerIn,
     if (MomentIn == 35 || MomentIn == 43 || MomentIn == 44) return;
     Momentgenerator* g = Momentgeneratorn(MomentIn);
     if (!g) return;
-    // A figure's texts are placed by the labels' rule when it ends.
+    // A figure's texts are placed by the labels' rule when it ends; a
+    // placing that fails leaves the figure drawn and goes on to the caller.
     std::optional<MedFigurtexter> texter;
     if (!KortIn && !BildIn.isEmpty() && HarUt()) texter.emplace(Ut(), Ut().CurrentX(), Ut().CurrentY(), Bredd);
     g->KörFrånFormuläret(UppgiftIMomentetIn, UtskriftsNummerIn, KortIn, BildIn, ParameterF,
                              ParameterS, Bredd);
+    if (texter) texter->Avsluta();
 }
 
 bool RitaFigurUtanNummer(Byte MomentIn, int Nummer, char bild, Byte UtskriftsNummerIn, const QString& Parameter,
@@ -82,6 +84,7 @@ bool RitaFigurUtanNummer(Byte MomentIn, int Nummer, char bild, Byte UtskriftsNum
     if (HarUt()) {
         MedFigurtexter texter(Ut(), Ut().CurrentX(), Ut().CurrentY(), Bredd);
         (*figur)(UtskriftsNummerIn, Parameter, Bredd);
+        texter.Avsluta();
     } else {
         (*figur)(UtskriftsNummerIn, Parameter, Bredd);
     }

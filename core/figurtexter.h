@@ -105,6 +105,8 @@ public:
     };
     std::vector<Primitiv> primitiver;
     std::size_t AntalTexter() const { return m_texter.size(); }
+    // The texts where the figure printed them.
+    const std::vector<Text>& Texter() const { return m_texter; }
 
 private:
     double m_x0, m_y0, m_W;

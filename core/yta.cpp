@@ -48,27 +48,54 @@ void Yta::AvslutaFigur() {
     if (m_figurdjup == 0 || --m_figurdjup > 0) return;
     const std::shared_ptr<Figurtexter> figur = std::move(m_figur);
     m_figur.reset();
-    const Ritläge nu = m_läge;
-    const auto mät = [this](const QString& text, const Ritläge& läge) {
-        const Ritläge förra = m_läge;
-        m_läge = läge;
-        const std::pair<double, double> m{MätBredd(text), MätHöjd(text)};
-        m_läge = förra;
-        return m;
-    };
-    std::vector<Figurtexter::Text> texter;
+    RitaHållet(*figur, true);
+}
+
+void Yta::AvbrytFigur() noexcept {
+    if (m_figurdjup == 0 || --m_figurdjup > 0) return;
+    const std::shared_ptr<Figurtexter> figur = std::move(m_figur);
+    m_figur.reset();
+    // The figure's own failure is on its way to the caller; a surface that
+    // fails to draw as well has nothing to add to it.
     try {
-        texter = figur->Placera(mät);
+        RitaHållet(*figur, false);
     } catch (...) {
-        m_läge = nu;
-        throw;
+    }
+}
+
+void Yta::RitaHållet(const Figurtexter& figur, bool placera) {
+    const Ritläge nu = m_läge;
+    struct Återställ {
+        Yta& yta;
+        const Ritläge& läge;
+        ~Återställ() { yta.m_läge = läge; }
+    } återställ{*this, nu};
+    std::vector<Figurtexter::Text> texter;
+    if (placera) {
+        const auto mät = [this](const QString& text, const Ritläge& läge) {
+            const Ritläge förra = m_läge;
+            m_läge = läge;
+            const std::pair<double, double> m{MätBredd(text), MätHöjd(text)};
+            m_läge = förra;
+            return m;
+        };
+        try {
+            texter = figur.Placera(mät);
+        } catch (...) {
+            // What the figure drew still reaches the surface, its texts
+            // where it printed them.
+            RitaHållet(figur, false);
+            throw;
+        }
+    } else {
+        texter = figur.Texter();
     }
     // Everything in the order drawn, the texts at their places.
-    for (const Figurtexter::Primitiv& p : figur->primitiver) {
+    for (const Figurtexter::Primitiv& p : figur.primitiver) {
         m_läge = p.läge;
         switch (p.slag) {
         case Figurtexter::Slag::Text: {
-            const Figurtexter::Text& t = texter[p.text];
+            const Figurtexter::Text& t = texter.at(p.text);
             m_läge = t.läge;
             SkrivText(t.x, t.y, t.text);
             if (FörTextplatser())
@@ -80,7 +107,6 @@ void Yta::AvslutaFigur() {
         case Figurtexter::Slag::Punkt: RitaPunkt(p.x1, p.y1, p.färg); break;
         }
     }
-    m_läge = nu;
 }
 
 void Yta::Print(const QString& text, bool stayOnLine) {

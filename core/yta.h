@@ -136,9 +136,15 @@ public:
     // back the texts printed and notes the strokes drawn; AvslutaFigur
     // places the texts by the labels' rule (core/figurtexter.h) in the
     // square of side W at (x0, y0) and prints them, each in the state it
-    // was printed in. Pairs may nest; the outermost one places.
+    // was printed in. Pairs may nest; the outermost one places. A placing
+    // that fails draws what the figure held back, each text where the
+    // figure printed it, and throws on.
     void BörjaFigur(double x0, double y0, double W);
     void AvslutaFigur();
+    // Ends a figure that failed while it was drawing (instead of
+    // AvslutaFigur): the outermost one draws what was held back, each text
+    // where the figure printed it, without placing. Never throws.
+    void AvbrytFigur() noexcept;
     // The texts and strokes between BörjaOrd and AvslutaOrd are one typeset
     // word: one label, which moves whole or not at all.
     void BörjaOrd();
@@ -171,6 +177,9 @@ protected:
 
 private:
     void SkrivText(double x, double y, const QString& text);
+    // Draws a figure's primitives in order, the texts placed by the rule
+    // or, without placera, where they were printed.
+    void RitaHållet(const Figurtexter& figur, bool placera);
     float m_x = 0, m_y = 0;
     Ritläge m_läge;
     int m_figurdjup = 0;
@@ -179,21 +188,29 @@ private:
     std::shared_ptr<Figurtexter> m_figur;
 };
 
-// BörjaFigur and AvslutaFigur for the lifetime of the object.
+// A figure from BörjaFigur to its end. Avsluta, called when the figure has
+// drawn, places its labels and draws it; a placing that fails has drawn
+// the figure without it and throws on to the caller, who reports it. An
+// object that goes without Avsluta (the figure threw) draws what the
+// figure held back, the texts where they were printed, and throws nothing,
+// so the figure's own failure is the one that goes on.
 class MedFigurtexter {
 public:
     MedFigurtexter(Yta& yta, double x0, double y0, double W) : m_yta(yta) { yta.BörjaFigur(x0, y0, W); }
+    void Avsluta() {
+        if (m_avslutad) return;
+        m_avslutad = true;
+        m_yta.AvslutaFigur();
+    }
     ~MedFigurtexter() {
-        try {
-            m_yta.AvslutaFigur();
-        } catch (...) {
-        }
+        if (!m_avslutad) m_yta.AvbrytFigur();
     }
     MedFigurtexter(const MedFigurtexter&) = delete;
     MedFigurtexter& operator=(const MedFigurtexter&) = delete;
 
 private:
     Yta& m_yta;
+    bool m_avslutad = false;
 };
 
 // The beginning of a Print helper for numbers lives with the number texts in

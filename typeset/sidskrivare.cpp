@@ -691,7 +691,7 @@ void Sida::Figurfel() {
     if (m_figurfel.isEmpty()) return;
     Dialog().Pip();
     const QString rad = QStringLiteral("\r\n");
-    Dialog().Meddelande(Txt("Figuren till följande uppgifter kunde inte ritas och saknas på sidan: ", rad,
+    Dialog().Meddelande(Txt("Figuren till följande uppgifter kunde inte ritas färdigt och kan saknas helt eller delvis på sidan: ", rad,
                             m_figurfel.join(rad)),
                         Knappar::OK, QStringLiteral("En eller flera figurer kunde inte ritas"));
 }

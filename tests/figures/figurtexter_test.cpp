@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace zok {
@@ -45,6 +46,7 @@ TEST_F(Figurtexterna, TvåVinkeltexterSomTäckerVarandraÄrTvåEtiketter) {
         yta.Line(1200, 1100, 1250, 1100);
         yta.Line(1250, 1100, 1250, 1150);
         Skriv(QString::fromUtf8("90°"), 1150, 1050);
+        figur.Avsluta();
     }
     EXPECT_TRUE(OplaceradeEtiketter().isEmpty()) << OplaceradeEtiketter().join(u' ').toStdString();
     const Ritning& a = Text(QStringLiteral("här"));
@@ -62,6 +64,7 @@ TEST_F(Figurtexterna, TäljareStreckOchNämnareÄrEnEtikett) {
         Skriv(QStringLiteral("1"), 1000, 2000);
         yta.Line(980, 2190, 1120, 2190);
         Skriv(QStringLiteral("2"), 1000, 2180);
+        figur.Avsluta();
     }
     EXPECT_TRUE(OplaceradeEtiketter().isEmpty());
     EXPECT_DOUBLE_EQ(Text(QStringLiteral("1")).x1, 1000);
@@ -85,6 +88,7 @@ TEST_F(Figurtexterna, TvåLängderSidaVidSidaHållerAvstånd) {
             MedFigurtexter figur(yta, 0, 0, 3000);
             Skriv(QStringLiteral("4,6 m"), 1000, 1000);
             Skriv(QStringLiteral("8,8 m"), f.x, 1000);
+            figur.Avsluta();
         }
         EXPECT_TRUE(OplaceradeEtiketter().isEmpty()) << f.fall;
         const Ritning& a = Text(QStringLiteral("4,6 m"));
@@ -121,6 +125,7 @@ TEST_F(Figurtexterna, PunktnamnOchOrdLäsesInteSomEtt) {
             MedFigurtexter figur(yta, 0, 0, 3000);
             Skriv(QString::fromUtf8(f.först), f.xFörst, 1000);
             Skriv(QString::fromUtf8(f.sedan), f.xSedan, 1000);
+            figur.Avsluta();
         }
         EXPECT_TRUE(OplaceradeEtiketter().isEmpty());
         const Ritning& a = Text(QString::fromUtf8(f.först));
@@ -150,6 +155,7 @@ TEST_F(Figurtexterna, BredEtikettGårTillAndraSidanOmLinjerna) {
         yta.Line(1300, 0, 1300, 5000);
         yta.Line(2100, 0, 2100, 5000);
         Skriv(t, 1000, 2000);
+        figur.Avsluta();
     }
     EXPECT_TRUE(OplaceradeEtiketter().isEmpty()) << OplaceradeEtiketter().join(u' ').toStdString();
     const Ritning& r = Text(t);
@@ -158,6 +164,44 @@ TEST_F(Figurtexterna, BredEtikettGårTillAndraSidanOmLinjerna) {
     // there is no room in the square).
     EXPECT_GE(r.x1, 2100) << r.x1;
     EXPECT_LE(r.x1, 2400) << r.x1;
+}
+
+// A figure whose labels cannot be placed (the surface fails to measure
+// once the figure has drawn) and a figure that throws while it draws: both
+// leave on the surface what they drew, the label where it was printed,
+// over the line it would have moved off; the placing's failure goes on to
+// the caller, and the surface draws straight again after either.
+TEST_F(Figurtexterna, EnFigurSomFallerRitarDetDenHann) {
+    for (const bool iPlaceringen : {true, false}) {
+        SCOPED_TRACE(iPlaceringen ? "placeringen faller" : "figuren kastar");
+        yta.TömLogg();
+        bool faller = false;
+        yta.SättMätare([&faller](const QString& t, const Ritläge&) {
+            if (faller) {
+                faller = false;
+                throw std::runtime_error("mätningen föll");
+            }
+            return Textmått{100.0 * t.size(), 200};
+        });
+        try {
+            MedFigurtexter figur(yta, 0, 0, 3000);
+            yta.Line(0, 1100, 3000, 1100);
+            Skriv(QStringLiteral("längd"), 1000, 1000);
+            if (!iPlaceringen) throw std::runtime_error("figuren föll");
+            faller = true;
+            figur.Avsluta();
+            ADD_FAILURE() << "placeringens fel nådde inte anroparen";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), iPlaceringen ? "mätningen föll" : "figuren föll");
+        }
+        ASSERT_EQ(yta.Logg().size(), 2u);
+        EXPECT_EQ(yta.Logg()[0].slag, Ritslag::Linje);
+        const Ritning& t = Text(QStringLiteral("längd"));
+        EXPECT_DOUBLE_EQ(t.x1, 1000);
+        EXPECT_DOUBLE_EQ(t.y1, 1000);
+        Skriv(QStringLiteral("sedan"), 0, 2500);
+        EXPECT_EQ(yta.Logg().size(), 3u);
+    }
 }
 
 }  // namespace

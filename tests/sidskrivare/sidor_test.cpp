@@ -2,9 +2,13 @@
 // parts, separators, labels, answer-sheet texts, messages and figures.
 #include "sidfixtur.h"
 
+#include "core/dispatcher.h"
+#include "core/generator.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 using namespace zok;
 using namespace zok::test;
@@ -413,7 +417,8 @@ TEST_F(Sidskrivning, EnFigurSomFallerKostarBaraSinUppgift) {
     // exercise lost its figure.
     const QString titel = QStringLiteral("En eller flera figurer kunde inte ritas");
     const QString text = QStringLiteral(
-        "Figuren till följande uppgifter kunde inte ritas och saknas på sidan: \r\nUppgift nr 2: Division med noll");
+        "Figuren till följande uppgifter kunde inte ritas färdigt och kan saknas helt eller delvis på sidan: "
+        "\r\nUppgift nr 2: Division med noll");
     figurer.kastarFör = 2;
     for (const char* blankett : {"f", "s"}) {
         for (const bool påSkrivare : {true, false}) {
@@ -446,6 +451,71 @@ TEST_F(Sidskrivning, EnFigurSomFallerKostarBaraSinUppgift) {
             EXPECT_NEAR(underEtiketten[2], underEtiketten[0], 1);
         }
     }
+}
+
+// The real dispatcher with a topic whose figure draws a line and a label
+// on it: once when the surface fails to measure the label as the rule
+// places it, once when the figure throws after drawing them. Either way the
+// line and the label reach the page, the label where the figure printed
+// it, the page goes on, and its message names the exercise.
+TEST_F(Sidskrivning, EnFigurVarsEtiketterFallerRitasOchNämns) {
+    constexpr int kProvmoment = 120;
+    struct Provmoment : Momentgenerator {
+        explicit Provmoment(std::function<void()> efter) {
+            m_rutter.Lägg({1, {}, [efter](Byte, const QString&, float) {
+                               Yta& y = Ut();
+                               const double x = y.CurrentX(), t = y.CurrentY();
+                               y.Line(x, t + 500, x + 2000, t + 500);
+                               y.SetCurrentX(x + 500);
+                               y.SetCurrentY(t + 400);
+                               y.Print(QStringLiteral("Q"));
+                               efter();
+                           }, {}});
+        }
+    };
+    bool faller = false;
+    ut.SättMätare([&faller](const QString& t, const Ritläge& l) {
+        if (faller) {
+            faller = false;
+            throw DivisionMedNoll();
+        }
+        return Textmått{static_cast<double>(t.size()) * static_cast<double>(l.storlek) * 10,
+                        static_cast<double>(l.storlek) * 23};
+    });
+    const QString titel = QStringLiteral("En eller flera figurer kunde inte ritas");
+    const QString text = QStringLiteral(
+        "Figuren till följande uppgifter kunde inte ritas färdigt och kan saknas helt eller delvis på sidan: "
+        "\r\nUppgift nr 1: Division med noll");
+    for (const bool iPlaceringen : {true, false}) {
+        SCOPED_TRACE(iPlaceringen ? "placeringen faller" : "figuren kastar");
+        RegistreraMoment(kProvmoment, [iPlaceringen, &faller] {
+            return std::make_unique<Provmoment>([iPlaceringen, &faller] {
+                if (iPlaceringen) faller = true;
+                else throw DivisionMedNoll();
+            });
+        });
+        SättFigurritare(nullptr);
+        Fyll(2);
+        Plats(1).Uppgiftsmoment = kProvmoment;
+        Plats(1).Uppgiftsnummer = 1;
+        Plats(1).HarFigur = true;
+        Utdata().Blankett = QStringLiteral("f");
+        ut.TömLogg();
+        SkriptadeDialoger d;
+        d.VäntaMeddelande(text, Svar::OK, titel);
+        SkrivEnSida(1, 1, false);
+        d.KontrolleraFörbrukade();
+        const Ritning* q = Text(QStringLiteral("Q"));
+        ASSERT_NE(q, nullptr);
+        const auto linje = std::find_if(ut.Logg().begin(), ut.Logg().end(), [&](const Ritning& r) {
+            return r.slag == Ritslag::Linje && r.y1 == r.y2 && std::abs(r.y1 - (q->y1 + 100)) < 1e-6;
+        });
+        ASSERT_NE(linje, ut.Logg().end());
+        EXPECT_DOUBLE_EQ(q->x1, linje->x1 + 500);
+        EXPECT_NE(Text(QStringLiteral("Fråga2")), nullptr);
+        EXPECT_TRUE(Sidor().AllaUppgifterSkrivna);
+    }
+    AvregistreraAllaMoment();
 }
 
 TEST_F(Sidskrivning, FigurensLayoutkopieringÄndrarInteSidan) {

@@ -148,6 +148,7 @@ TEST_F(Diagramverktygen, UtskriftenHamnarPaMillimetrarnaOchLinjefaktornGarIBredd
         ASSERT_NE(v, nullptr);
         // 100 mm from 55 mm left, 40 mm down: 5650 twips at (3098.59, 2266.28).
         InspelningsYta papper;
+        MätSomPapper(papper);
         SättUt(&papper);
         Layout().Linjefaktor = 1;
         v->RitaFiguren(3);
@@ -164,6 +165,7 @@ TEST_F(Diagramverktygen, UtskriftenHamnarPaMillimetrarnaOchLinjefaktornGarIBredd
         }
 
         InspelningsYta dubbel;
+        MätSomPapper(dubbel);
         SättUt(&dubbel);
         Layout().Linjefaktor = 2;
         v->RitaFiguren(3);
@@ -171,9 +173,13 @@ TEST_F(Diagramverktygen, UtskriftenHamnarPaMillimetrarnaOchLinjefaktornGarIBredd
         ASSERT_EQ(dubbel.Logg().size(), papper.Logg().size());
         for (std::size_t i = 0; i < papper.Logg().size(); ++i) {
             const Ritning &a = papper.Logg()[i], &b = dubbel.Logg()[i];
-            EXPECT_EQ(a.x1, b.x1);
-            EXPECT_EQ(a.y2, b.y2);
-            EXPECT_EQ(a.text, b.text);
+            EXPECT_EQ(a.slag, b.slag) << i;
+            EXPECT_EQ(a.text, b.text) << i;
+            // A label keeps clear of the lines as thick as they print, so
+            // beside a thicker line it may stand a little farther off.
+            if (a.slag == Ritslag::Text) continue;
+            EXPECT_EQ(a.x1, b.x1) << i;
+            EXPECT_EQ(a.y2, b.y2) << i;
             if (a.slag == Ritslag::Linje) { EXPECT_EQ(2 * a.läge.linjebredd, b.läge.linjebredd) << i; }
         }
         SättUt(nullptr);
@@ -243,6 +249,7 @@ TEST_F(Diagramverktygen, HistogrammetsSlumpadeGiltigaVardenRitasInomKvadraten) {
         h().txtHöger.SetText(QString::number(slump() % 40));
         h().txtUppifrån.SetText(QString::number(slump() % 100));
         InspelningsYta papper;
+        MätSomPapper(papper);
         SättUt(&papper);
         h().RitaFiguren(3);
         FörväntaInomKvadraten(papper, VänsterMmTillTwips(h().txtHöger.Text()),
@@ -362,9 +369,11 @@ TEST_F(Diagramverktygen, StolpdiagrammetsExempelVisarVarjeTextHel) {
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf->Filer().back(), QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
-    QString papper = QString::fromUtf8(text.readAllStandardOutput());
-    papper.remove(QRegularExpression(QStringLiteral("\\s")));
-    EXPECT_TRUE(papper.contains(texterna.join(QString()))) << papper.toStdString();
+    // Each text a word of its own on paper: the labels' rule keeps crowded
+    // ones a blank apart, or moves one to a row of its own.
+    const QString papper = QString::fromUtf8(text.readAllStandardOutput());
+    const QStringList ord = papper.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (const QString& t : texterna) EXPECT_TRUE(ord.contains(t)) << t.toStdString() << " i " << papper.toStdString();
 }
 
 TEST_F(Diagramverktygen, StapelOchStolpeVagrarSomHistogrammet) {
@@ -473,6 +482,7 @@ TEST_F(Diagramverktygen, StaplarOchStolparMedSlumpadeGiltigaVardenRitasInomKvadr
             v->txtHöger.SetText(QString::number(slump() % 40));
             v->txtUppifrån.SetText(QString::number(slump() % 100));
             InspelningsYta papper;
+            MätSomPapper(papper);
             SättUt(&papper);
             v->RitaFiguren(3);
             FörväntaInomKvadraten(papper, VänsterMmTillTwips(v->txtHöger.Text()),
@@ -617,12 +627,24 @@ TEST_F(Diagramverktygen, CirkelverktygetFranValjarenTillSkrivarenOchTillbaka) {
         ASSERT_EQ(skrivare.loggar.size(), faktor[0] == u'1' ? 1U : 2U);
         const std::vector<Primitiv>& ut = skrivare.loggar.back();
         ASSERT_EQ(ut.size(), sidan.size());
+        // A label keeps clear of the lines as thick as they print: beside
+        // the doubled lines it may stand a little farther off, and the
+        // background box printed under an opaque label (from the label's
+        // corner) with it.
+        const auto flyttbar = [&](std::size_t i) {
+            if (faktor[0] == u'1') return false;
+            if (ut[i].slag == Ritslag::Text) return true;
+            return i + 1 < ut.size() && ut[i + 1].slag == Ritslag::Text && ut[i].x1 == ut[i + 1].x1 &&
+                   ut[i].y1 == ut[i + 1].y1;
+        };
         for (std::size_t i = 0; i < ut.size(); ++i) {
             const Primitiv &a = sidan[i], &b = ut[i];
-            EXPECT_TRUE(a.slag == b.slag && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
-                        a.radie == b.radie && a.text == b.text && a.start == b.start && a.slut == b.slut &&
-                        a.fyllning == b.fyllning)
+            EXPECT_TRUE(a.slag == b.slag && a.text == b.text && a.radie == b.radie && a.start == b.start &&
+                        a.slut == b.slut && a.fyllning == b.fyllning)
                 << i << " " << b.text.toStdString();
+            if (!flyttbar(i)) {
+                EXPECT_TRUE(a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2) << i << " " << b.text.toStdString();
+            }
             if (faktor[0] == u'2') {
                 EXPECT_EQ(b.linjebredd, 2 * skrivare.loggar.front()[i].linjebredd) << i;
             }
@@ -918,6 +940,7 @@ TEST_F(Diagramverktygen, CirkeldiagrammetsSlumpadeGiltigaVardenRitasInomKvadrate
         c().Unload();
         c().Load();
         InspelningsYta papper;
+        MätSomPapper(papper);
         SättUt(&papper);
         c().RitaFiguren(3);
         const double x = VänsterMmTillTwips(e[123]), y = UppifrånMmTillTwips(e[122]), s = SidaMmTillTwips(e[121]);

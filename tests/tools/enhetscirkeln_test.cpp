@@ -66,6 +66,8 @@ void FörväntaAlltInomKvadraten(const InspelningsYta& yta, double x, double y, 
 // The figure drawn with the place given on a recording of its own.
 std::unique_ptr<InspelningsYta> Rita(int plats) {
     auto yta = std::make_unique<InspelningsYta>();
+    // The paper's dots on paper, the screen's on the page picture.
+    if (plats == 3) yta->SättTwipsPerPunkt(kPapperTwipsPerPunkt);
     SättUt(yta.get());
     Layout().Linjefaktor = 1;
     Utdata().UtPåSkrivare = plats == 3;
@@ -125,20 +127,30 @@ TEST_F(Enhetscirkeln, FranValjarenGenomSidfonstretTillSkrivarenOchTillbaka) {
     EXPECT_EQ(sidor().cmdSkrivUt.Caption(), QStringLiteral("Skriv ut "));
     EXPECT_FALSE(sidor().cmdFrågorna.Visible());
 
-    // The printout is the page picture: the same lines, circles and texts in
-    // the same places (line widths scaled to the paper).
+    // The printout is the page picture: the same lines and circles in the
+    // same places (line widths scaled to the paper), the same texts in the
+    // same order. Each label keeps clear of the lines as thick as its
+    // surface draws them, a screen dot being six times the paper's: on the
+    // page picture a label beside a line may stand farther off than on
+    // paper, and its background box with it.
     const auto sida = Rita(2), papper = Rita(3);
     ASSERT_EQ(sida->Logg().front().slag, Ritslag::Rensa);   // the page is cleared first
     ASSERT_EQ(papper->Logg().back().slag, Ritslag::Avsluta);  // the print job ended last
     ASSERT_EQ(sida->Logg().size(), papper->Logg().size());
+    const auto etikett = [&](std::size_t i) {
+        const auto& l = sida->Logg();
+        return l[i].slag == Ritslag::Text ||
+               (l[i].form == Linjeform::FylldRuta && i + 1 < l.size() && l[i + 1].slag == Ritslag::Text);
+    };
     for (std::size_t i = 1; i < sida->Logg().size(); ++i) {
         const Ritning &a = sida->Logg()[i], &b = papper->Logg()[i - 1];
         EXPECT_EQ(a.slag, b.slag) << i;
+        EXPECT_EQ(a.text, b.text) << i;
+        if (etikett(i)) continue;
         EXPECT_EQ(a.x1, b.x1) << i;
         EXPECT_EQ(a.y1, b.y1) << i;
         EXPECT_EQ(a.x2, b.x2) << i;
         EXPECT_EQ(a.y2, b.y2) << i;
-        EXPECT_EQ(a.text, b.text) << i;
     }
     // 180 mm from 10 mm left and 10 mm down: 10170 twips at (563.38, 566.57).
     FörväntaAlltInomKvadraten(*papper, 563.38, 566.57, 10170);

@@ -432,6 +432,7 @@ TEST_F(Linjediagrammet, SlumpadeGiltigaPunkterRitasInomKvadraten) {
         l().Unload();
         l().Load();   // the boxes from the entries, as printing does
         InspelningsYta papper;
+        MätSomPapper(papper);
         SättUt(&papper);
         l().RitaFiguren(3);
         SättUt(nullptr);

@@ -4,9 +4,11 @@
 // number and turned into -180..180; the columns each serving one corner of
 // the figure; the options, clearing and focus; the ink of printed figures.
 #include "tests/tools/ritverktygsfixtur.h"
+#include "tests/topics/strackgenomruta.h"
 
 #include "core/ritverktygsval.h"
 #include "core/taltext.h"
+#include "core/utyta.h"
 #include "output/frmsidor.h"
 #include "output/utskrift.h"
 #include "platform/fonsterram.h"
@@ -608,6 +610,69 @@ TEST_F(Triangelverktyget, SlumpadeGiltigaTrianglarRitasInomKvadratenPaPapperet) 
                 }
             }
     SättUt(nullptr);
+}
+
+// The worked example's height text "Höjd" is wished where the triangle's
+// lines run through it. The labels' rule moves it off them in the preview,
+// on the page picture and on paper alike.
+TEST_F(Triangelverktyget, EnEtikettPåLinjerFlyttasAvDemPåSkärmenOchPapperet) {
+    struct Åtkomst : Ritverktygsfönster {
+        // The tool's drawing without the bracket: the labels where the
+        // tool wishes them.
+        static void Önskat(Ritverktygsfönster& v, int plats) {
+            const std::optional<Ritruta> r = v.Figurrutan(plats);
+            ASSERT_TRUE(r.has_value());
+            Ut().SetCurrentX(r->x);
+            Ut().SetCurrentY(r->y);
+            (v.*(&Åtkomst::RitaIRutan))(plats, *r);
+        }
+    };
+    Öppna();
+    ASSERT_EQ(RitVerktygsVal()[25], QStringLiteral("Höjd"));
+    Utdata().UtPåSkrivare = false;
+    const auto Linjerna = [](const InspelningsYta& y, const QRectF& b) {
+        std::vector<std::size_t> l;
+        for (std::size_t i = 0; i < y.Logg().size(); ++i) {
+            const Ritning& d = y.Logg()[i];
+            if (d.slag == Ritslag::Linje && d.form == Linjeform::Linje &&
+                SträckanGenomRutan(b.left(), b.top(), b.right(), b.bottom(), d.x1, d.y1, d.x2, d.y2))
+                l.push_back(i);
+        }
+        return l;
+    };
+    const auto Höjd = [](const InspelningsYta& y) -> const Ritning* {
+        for (const Ritning& d : y.Logg())
+            if (d.slag == Ritslag::Text && d.text == QStringLiteral("Höjd")) return &d;
+        return nullptr;
+    };
+    for (const int plats : {1, 2, 3}) {
+        SCOPED_TRACE(plats);
+        InspelningsYta önskat, ritat;
+        for (InspelningsYta* y : {&önskat, &ritat}) {
+            MätSomPapper(*y);
+            if (plats != 3) y->SättTwipsPerPunkt(kSkärmTwipsPerPunkt);
+        }
+        Utdata().UtPåSkrivare = plats == 3;
+        SättUt(&önskat);
+        Åtkomst::Önskat(t(), plats);
+        SättUt(&ritat);
+        t().RitaFiguren(plats);
+        SättUt(nullptr);
+        Utdata().UtPåSkrivare = false;
+        const Ritning *ö = Höjd(önskat), *r = Höjd(ritat);
+        ASSERT_TRUE(ö && r);
+        // The same figure in the order drawn: the lines are the same ones.
+        const std::vector<std::size_t> under = Linjerna(önskat, TextensBläck(*ö));
+        ASSERT_FALSE(under.empty()) << "Höjd önskas fritt";
+        const QRectF flyttad = TextensBläck(*r);
+        for (const std::size_t i : under) {
+            const Ritning& l = önskat.Logg()[i];
+            EXPECT_FALSE(SträckanGenomRutan(flyttad.left(), flyttad.top(), flyttad.right(), flyttad.bottom(), l.x1,
+                                            l.y1, l.x2, l.y2))
+                << "linjen " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2 << " genom Höjd vid " << r->x1
+                << "," << r->y1;
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "tests/start/fixtur.h"
 #include "tests/support/mus.h"
+#include "tests/topics/textblack.h"
 
 #include "core/ritverktygsval.h"
 #include "output/frmsidor.h"
@@ -33,21 +34,31 @@ inline void TömRitverktygen() {
     LådagramFrånStamblad() = false;
 }
 
-// Every line and text of a recording inside the square of side s at (x, y);
-// more than minst of them.
+// Every line of a recording, and the ink of every text, inside the square
+// of side s at (x, y); more than minst of them. The recording measures as
+// the paper does (MätSomPapper), so the ink is where the paper shows it.
 inline void FörväntaInomKvadraten(const InspelningsYta& yta, double x, double y, double s, int minst = 20) {
     int ritningar = 0;
+    const double tol = 1.0;
+    const auto inne = [&](double px, double py, const QString& vad) {
+        EXPECT_GE(px, x - tol) << vad.toStdString();
+        EXPECT_LE(px, x + s + tol) << vad.toStdString();
+        EXPECT_GE(py, y - tol) << vad.toStdString();
+        EXPECT_LE(py, y + s + tol) << vad.toStdString();
+    };
     for (const Ritning& r : yta.Logg()) {
-        if (r.slag != Ritslag::Linje && r.slag != Ritslag::Text) continue;
-        ++ritningar;
-        const double tol = 1.0;
-        for (auto [px, py] : {std::pair{r.x1, r.y1}, std::pair{r.slag == Ritslag::Linje ? r.x2 : r.x1,
-                                                               r.slag == Ritslag::Linje ? r.y2 : r.y1}}) {
-            EXPECT_GE(px, x - tol) << r.text.toStdString();
-            EXPECT_LE(px, x + s + tol) << r.text.toStdString();
-            EXPECT_GE(py, y - tol) << r.text.toStdString();
-            EXPECT_LE(py, y + s + tol) << r.text.toStdString();
+        if (r.slag == Ritslag::Linje) {
+            inne(r.x1, r.y1, QString());
+            inne(r.x2, r.y2, QString());
+        } else if (r.slag == Ritslag::Text) {
+            if (r.text.trimmed().isEmpty()) continue;
+            const QRectF b = TextensBläck(r);
+            inne(b.left(), b.top(), r.text);
+            inne(b.right(), b.bottom(), r.text);
+        } else {
+            continue;
         }
+        ++ritningar;
     }
     EXPECT_GT(ritningar, minst);
 }

@@ -29,6 +29,7 @@
 
 #include "figurmomentfixtur.h"
 #include "konformitetsfixtur.h"
+#include "ritverktygsfigurer.h"
 #include "strackgenomruta.h"
 #include "textblack.h"
 
@@ -38,10 +39,13 @@
 #include "core/korvarden.h"
 #include "core/momenttabell.h"
 #include "core/namn.h"
+#include "core/ritverktygsval.h"
 #include "core/slump.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
 #include "core/utyta.h"
+#include "platform/fonster.h"
+#include "platform/inspelningsyta.h"
 #include "platform/qtyta.h"
 #include "platform/teckensnitt.h"
 #include "topics/moment.h"
@@ -1414,6 +1418,139 @@ TEST(EtikettsvepetsGranskning, Granskningsblad) {
     AvregistreraAllaMoment();
     ÅterställUppgiftsplatser();
 }
+
+// The drawing tools' figures, each tool a test of its own: every tool on
+// the random settings of ZOK_ETIKETTSVEP_FRON seeds (the teacher's labels,
+// values, switches and printed size), drawn for the paper on the recording
+// surface and read back with the same check as the topics' figures. The
+// faulty ones go to artefakter/etikettsvep/ritverktyg-NN.txt and the worst
+// 20 of the tool onto artefakter/etikettsvep-ritverktyg-NN.png.
+class RitverktygensEtikettsvep : public Figurmomentfixtur, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        Figurmomentfixtur::SetUp();
+        MätSomPapper(yta);
+    }
+    void TearDown() override {
+        TömRitverktygsläget();
+        LaddaUrAllaFönster();
+        Figurmomentfixtur::TearDown();
+    }
+};
+
+TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
+    const int verktyg = GetParam();
+    const int frön = AntalFrön();
+    struct Felritning {
+        int frö;
+        std::size_t antal;
+        double värst;
+        std::string första, inställning;
+    };
+    std::vector<Felritning> felaktiga;
+    int ritade = 0;
+    for (int frö = 1; frö <= frön; ++frö) {
+        yta.TömLogg();
+        OplaceradeEtiketter().clear();
+        std::optional<Ritverktygsfigur> figur;
+        std::vector<Fel> fel;
+        try {
+            figur = RitaRitverktyg(verktyg, frö, 3);
+        } catch (const std::exception& ex) {
+            fel.push_back({std::string("kastade ") + ex.what(), 0});
+        }
+        if (figur) {
+            ++ritade;
+            fel = Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), figur->ruta.x,
+                           figur->ruta.y, figur->ruta.sida);
+            for (const QString& t : OplaceradeEtiketter()) fel.push_back({"ingen fri plats för " + t.toStdString(), 1});
+        }
+        if (fel.empty()) continue;
+        const auto värst =
+            std::max_element(fel.begin(), fel.end(), [](const Fel& a, const Fel& b) { return a.mått < b.mått; });
+        felaktiga.push_back({frö, fel.size(), värst->mått, värst->text, figur ? figur->inställning : std::string()});
+    }
+    // Settings the tool takes come out of nearly every seed.
+    EXPECT_GE(ritade, frön * 9 / 10) << RitverktygNamn(verktyg).toStdString() << ": " << ritade << " av " << frön;
+
+    QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER) + QStringLiteral("/etikettsvep"));
+    const QString nn = QStringLiteral("%1").arg(verktyg, 2, 10, QLatin1Char('0'));
+    QFile fil(QStringLiteral(ZOK_ARTEFAKTER) + QStringLiteral("/etikettsvep/ritverktyg-") + nn + QStringLiteral(".txt"));
+    ASSERT_TRUE(fil.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    QTextStream ut(&fil);
+    ut << "# " << RitverktygNamn(verktyg) << " figurer " << ritade << " felaktiga " << felaktiga.size() << "\n";
+    for (const Felritning& f : felaktiga)
+        ut << f.frö << " " << f.antal << " " << f.värst << " " << QString::fromStdString(f.första) << " | "
+           << QString::fromStdString(f.inställning) << "\n";
+
+    // The worst, drawn again with the real fonts for the paper, each in its
+    // square with a tenth of its side around it.
+    std::vector<Felritning> värsta = felaktiga;
+    std::stable_sort(värsta.begin(), värsta.end(),
+                     [](const Felritning& a, const Felritning& b) { return std::tie(a.antal, a.värst) > std::tie(b.antal, b.värst); });
+    if (värsta.size() > 20) värsta.resize(20);
+    if (!värsta.empty()) {
+        constexpr int ruta = 660, textrad = 28, mellan = 24, kolumner = 5;
+        const int rader = (static_cast<int>(värsta.size()) + kolumner - 1) / kolumner;
+        QImage blad(mellan + kolumner * (ruta + mellan), mellan + rader * (ruta + 2 * textrad + mellan),
+                    QImage::Format_RGB32);
+        blad.fill(Qt::white);
+        QPainter målare(&blad);
+        QFont liten = SkapaTypsnitt(QStringLiteral("Arial"), 9, false);
+        liten.setPixelSize(15);
+        målare.setFont(liten);
+        for (std::size_t i = 0; i < värsta.size(); ++i) {
+            const Felritning& f = värsta[i];
+            const int x = mellan + static_cast<int>(i % kolumner) * (ruta + mellan);
+            const int y = mellan + static_cast<int>(i / kolumner) * (ruta + 2 * textrad + mellan);
+            // The square as the seed gives it, then the figure on a picture
+            // as large as the paper around it.
+            std::optional<Ritverktygsfigur> figur;
+            {
+                InspelningsYta prov;
+                MedUt provUt(prov);
+                try {
+                    figur = RitaRitverktyg(verktyg, f.frö, 3);
+                } catch (const std::exception&) {
+                }
+            }
+            if (!figur) continue;
+            const double b = figur->ruta.sida, m = b / 10;
+            const double skala = ruta * 1440.0 / (b + 2 * m);
+            BildYta bild(figur->ruta.x + b + m, figur->ruta.y + b + m, skala);
+            {
+                MedUt bildUt(bild);
+                try {
+                    RitaRitverktyg(verktyg, f.frö, 3);
+                } catch (const std::exception&) {
+                }
+            }
+            const double px = skala / 1440.0;
+            const QRect källa(static_cast<int>((figur->ruta.x - m) * px), static_cast<int>((figur->ruta.y - m) * px), ruta,
+                              ruta);
+            målare.drawImage(QRect(x, y, ruta, ruta), bild.BildRef(), källa);
+            målare.setPen(QColor(200, 200, 200));
+            målare.drawRect(x, y, ruta, ruta);
+            målare.drawRect(x + ruta / 12, y + ruta / 12, ruta * 10 / 12, ruta * 10 / 12);
+            målare.setPen(Qt::black);
+            målare.drawText(x, y + ruta + textrad - 8,
+                            RitverktygNamn(verktyg) + QStringLiteral(" frö %1").arg(f.frö));
+            målare.drawText(x, y + ruta + 2 * textrad - 8,
+                            målare.fontMetrics().elidedText(QString::fromStdString(f.första), Qt::ElideRight, ruta));
+        }
+        målare.end();
+        EXPECT_TRUE(blad.save(QStringLiteral(ZOK_ARTEFAKTER) + QStringLiteral("/etikettsvep-ritverktyg-") + nn +
+                              QStringLiteral(".png")));
+    }
+    std::ostringstream s;
+    for (std::size_t i = 0; i < felaktiga.size() && i < 5; ++i)
+        s << "\n  frö " << felaktiga[i].frö << ": " << felaktiga[i].första << "\n    " << felaktiga[i].inställning;
+    EXPECT_TRUE(felaktiga.empty()) << RitverktygNamn(verktyg).toStdString() << ": " << felaktiga.size() << " av "
+                                   << ritade << " figurer felaktiga" << s.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ritverktyg, RitverktygensEtikettsvep, testing::Range(1, kRitVerktygAntal + 1),
+                         [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param); });
 
 }  // namespace
 }  // namespace zok::test

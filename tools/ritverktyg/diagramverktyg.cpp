@@ -295,10 +295,11 @@ void Diagramverktyg::Backa() {
     if (BackaTillVäljaren(*this)) RitVerktygsVal().Töm();
 }
 
-void Diagramverktyg::RitaFiguren(int Plats) {
-    RitaDiagram(Ritkvadrat(Plats, txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text(), pctRuta.Width()));
-    if (Plats == 3) Ut().EndDoc();
+std::optional<Ritverktygsfönster::Ritruta> Diagramverktyg::Figurrutan(int Plats) {
+    return Ritkvadrat(Plats, txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text(), pctRuta.Width());
 }
+
+void Diagramverktyg::RitaIRutan(int, const Ritruta& ruta) { RitaDiagram(ruta.sida); }
 
 void FormaRitverktygsfönster(Formulär& f, const QString& titel) {
     BeräknaFyraTredjedelsmått();
@@ -315,18 +316,11 @@ bool GodkännEllerMeddela(const std::optional<QString>& fel, const QString& rubr
     return false;
 }
 
-Heltal Ritkvadrat(int Plats, const QString& sidaMm, const QString& uppifrånMm, const QString& vänsterMm,
-                  double förhandssida) {
-    Yta& ut = Ut();
-    if (Plats == 1 || Plats == 2) ut.Cls();
-    if (Plats != 2 && Plats != 3) {
-        ut.SetCurrentX(0);
-        ut.SetCurrentY(0);
-        return CInt(förhandssida);
-    }
-    ut.SetCurrentX(VänsterMmTillTwips(vänsterMm));
-    ut.SetCurrentY(UppifrånMmTillTwips(uppifrånMm));
-    return SidaMmTillTwips(sidaMm);
+Ritverktygsfönster::Ritruta Ritkvadrat(int Plats, const QString& sidaMm, const QString& uppifrånMm,
+                                       const QString& vänsterMm, double förhandssida) {
+    if (Plats != 2 && Plats != 3) return {0, 0, static_cast<double>(CInt(förhandssida))};
+    return {VänsterMmTillTwips(vänsterMm), UppifrånMmTillTwips(uppifrånMm),
+            static_cast<double>(SidaMmTillTwips(sidaMm))};
 }
 
 bool VisaPåSidfönstret(Ritverktygsfönster& verktyg, int nummer, const QString& sidaMm, const QString& uppifrånMm,

@@ -93,7 +93,7 @@ public:
     Knapp cmdBacka{*this, QStringLiteral("cmdBacka")};
     Knapp cmdAvsluta{*this, QStringLiteral("cmdAvsluta")};
 
-    void RitaFiguren(int Plats) override;
+    std::optional<Ritruta> Figurrutan(int Plats) override;
 
     // The preview's side and the dimension line's height, in twips.
     Heltal Förhandssida() const { return m_sida; }
@@ -101,6 +101,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void RitaIRutan(int Plats, const Ritruta& ruta) override;
 
     // The tool's own part.
     virtual QString Rubriktext() const = 0;       // heading and caption
@@ -210,12 +211,11 @@ void FormaRitverktygsfönster(Formulär& f, const QString& titel);
 // A refusal, if any, after a beep in a message titled rubrik ("Stopp!");
 // true when there is none.
 bool GodkännEllerMeddela(const std::optional<QString>& fel, const QString& rubrik = kMåttRubrik);
-// The square a figure is drawn in: places 1 and 2 clear Ut() first; for
-// places 2 and 3 the side and corner come from the millimetre boxes, for
-// place 1 the side is the preview's and the corner (0, 0). Ut()'s position
-// is set to the corner; the side is returned.
-Heltal Ritkvadrat(int Plats, const QString& sidaMm, const QString& uppifrånMm, const QString& vänsterMm,
-                  double förhandssida);
+// The square a figure is drawn in: for places 2 and 3 the side and corner
+// come from the millimetre boxes, for place 1 the side is the preview's
+// (whole twips) and the corner (0, 0).
+Ritverktygsfönster::Ritruta Ritkvadrat(int Plats, const QString& sidaMm, const QString& uppifrånMm,
+                                       const QString& vänsterMm, double förhandssida);
 // Continue: refuses a printed size off the paper; otherwise flags tool
 // `nummer`, opens the page window, draws the figure on its picture (place 2)
 // and leaves the page window with printing as its only action. False when

@@ -379,8 +379,12 @@ void frmEnhetscirkeln::Fortsätt() {
 
 void frmEnhetscirkeln::Backa() { BackaTillVäljaren(*this); }
 
-void frmEnhetscirkeln::RitaFiguren(int Plats) {
-    const Heltal bredd = Ritkvadrat(Plats, txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text(), pctRuta.Width());
+std::optional<Ritverktygsfönster::Ritruta> frmEnhetscirkeln::Figurrutan(int Plats) {
+    return Ritkvadrat(Plats, txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text(), pctRuta.Width());
+}
+
+void frmEnhetscirkeln::RitaIRutan(int, const Ritruta& ruta) {
+    const Heltal bredd = CInt(ruta.sida);
     frmUTGeometri& g = UTGeometri();
     g.EnhetsCirkeln(bredd, txtFigurRubrik.Text() + QStringLiteral("  "), 0, 0, 0);
     // A column without a rim option of its own takes the one before it in
@@ -404,7 +408,6 @@ void frmEnhetscirkeln::RitaFiguren(int Plats) {
         if (k.chkVåg.Value() != 0) g.LodSträckaiEnhetscirkeln(bredd, *grader, k.txtVåg.Text());
         if (k.chkLod.Value() != 0) g.VågSträckaiEnhetscirkeln(bredd, *grader, k.txtLod.Text());
     }
-    if (Plats == 3) Ut().EndDoc();
 }
 
 }  // namespace zok

@@ -64,7 +64,7 @@ public:
     // Column n, 1..4 (IndexFel outside).
     Kolumn& K(int n);
 
-    void RitaFiguren(int Plats) override;
+    std::optional<Ritruta> Figurrutan(int Plats) override;
 
     // The refusal of the entries as they stand, or nothing: every drawn
     // angle within ±720 degrees, every arc start within 0..0.9.
@@ -72,6 +72,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void RitaIRutan(int Plats, const Ritruta& ruta) override;
 
 private:
     void Konvertera(int n, int ruta);

@@ -132,12 +132,12 @@ frmRitaLådagram::Bild frmRitaLådagram::Aktuell() {
     return b;
 }
 
-void frmRitaLådagram::RitaFiguren(int Plats) {
+void frmRitaLådagram::RitaIRutan(int Plats, const Ritruta& ruta) {
     // The printout draws what the page picture shows, whatever was typed or
     // ticked since.
     m_ritas = Plats == 3 && m_sidbild ? *m_sidbild : Aktuell();
     if (Plats == 2) m_sidbild = m_ritas;
-    Diagramverktyg::RitaFiguren(Plats);
+    Diagramverktyg::RitaIRutan(Plats, ruta);
     // On the page: the stem-and-leaf tool it may have come from is closed.
     if (Plats == 2) {
         frmStambladsdiagram& stamblad = Fönster<frmStambladsdiagram>();

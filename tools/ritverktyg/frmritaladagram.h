@@ -44,8 +44,6 @@ public:
     Etikett lblVisaVarBredd{*this, QStringLiteral("lblVisaVarBredd")};
     Kontrollfält<Kryssruta> chk{*this, QStringLiteral("chk"), 1, 8};
 
-    void RitaFiguren(int Plats) override;
-
     // The five numbers as the last preview or continue read them.
     std::array<Enkel, 5> Värdena() const { return m_värden; }
 
@@ -59,6 +57,7 @@ protected:
     std::optional<QString> Kontrollera() override;
     QString Vägransrubrik() const override { return kIntePåVägRubrik; }
     void RensaVerktyget() override {}
+    void RitaIRutan(int Plats, const Ritruta& ruta) override;
     void RitaDiagram(double BreddIn) override;
     bool StannarÖppet() const override { return true; }
 

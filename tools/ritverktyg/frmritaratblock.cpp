@@ -481,9 +481,7 @@ void frmRitaRätblock::Rensa() {
     for (int i = ratblock::Hörn(1); i <= ratblock::Vinkel(6, 5); ++i) e[i].clear();
 }
 
-void frmRitaRätblock::RitaFiguren(int Plats) {
-    Yta& ut = Ut();
-    if (Plats == 1 || Plats == 2) ut.Cls();
+std::optional<Ritverktygsfönster::Ritruta> frmRitaRätblock::Figurrutan(int Plats) {
     m_x = 0;
     m_y = 0;
     bool mått = true;
@@ -498,24 +496,26 @@ void frmRitaRätblock::RitaFiguren(int Plats) {
     } else {
         m_figurBredd = static_cast<Enkel>(pctRuta.Width());
     }
-    ut.SetCurrentX(m_x);
-    ut.SetCurrentY(m_y);
     LäsRutorna();
+    if (!mått || m_figurBredd <= 0) return std::nullopt;
+    return Ritruta{m_x, m_y, static_cast<double>(m_figurBredd)};
+}
+
+void frmRitaRätblock::RitaIRutan(int, const Ritruta&) {
     // The checks told the teacher before the preview and the page window;
     // a printout never stops for a message.
-    if (mått && m_figurBredd > 0 && !KontrolleraRätblocket()) {
-        const Rätblocksinställningar& r = Rätblocket();
-        const Rätblocksetiketter e = RätblocksetiketterAvPosterna();
-        const auto& h = e.Hörn;
-        const auto& s = e.Sida;
-        const auto& d = e.Diagonal;
-        const auto& v = e.Vinkel;
-        UTVolymKroppar().Rätblock(m_figurBredd, r.RätblockBas, r.RätblockHöjd, r.RätblockDjup, r.RätblockUppifrån, r.RätblockFrånSidan, r.RätblockAvstånd, true,
-                                  r.RätblockRotera, h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7],
-                                  s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11], d[0], d[1],
-                                  d[2], d[3], d[4], d[5], v[0], v[1], v[2], v[3], v[4], v[5], txtRubrik.Text());
-    }
-    if (Plats == 3) ut.EndDoc();
+    if (KontrolleraRätblocket()) return;
+    const Rätblocksinställningar& r = Rätblocket();
+    const Rätblocksetiketter e = RätblocksetiketterAvPosterna();
+    const auto& h = e.Hörn;
+    const auto& s = e.Sida;
+    const auto& d = e.Diagonal;
+    const auto& v = e.Vinkel;
+    UTVolymKroppar().Rätblock(m_figurBredd, r.RätblockBas, r.RätblockHöjd, r.RätblockDjup, r.RätblockUppifrån,
+                              r.RätblockFrånSidan, r.RätblockAvstånd, true, r.RätblockRotera, h[0], h[1], h[2], h[3],
+                              h[4], h[5], h[6], h[7], s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9],
+                              s[10], s[11], d[0], d[1], d[2], d[3], d[4], d[5], v[0], v[1], v[2], v[3], v[4], v[5],
+                              txtRubrik.Text());
 }
 
 }  // namespace zok

@@ -146,7 +146,9 @@ public:
     Bildruta pctMåttlinje{*this, QStringLiteral("pctMåttlinje")};
     Etikett lblMåtten{*this, QStringLiteral("lblMåtten")};
 
-    void RitaFiguren(int Plats) override;
+    // The square: nothing for a size beyond the paper, refused before a
+    // printout gets here. The boxes are read into the settings either way.
+    std::optional<Ritruta> Figurrutan(int Plats) override;
 
     // The square of the last drawing, the preview's edges and the size
     // arrow's height, in twips.
@@ -160,6 +162,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void RitaIRutan(int Plats, const Ritruta& ruta) override;
 
 private:
     void Placera();

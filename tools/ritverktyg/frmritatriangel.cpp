@@ -362,8 +362,12 @@ void frmRitaTriangel::Form_Load() {
     txtHöger.SetText(e[kHöger]);
 }
 
-void frmRitaTriangel::RitaFiguren(int Plats) {
-    m_figurBredd = Ritkvadrat(Plats, txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text(), pctRuta.Width());
+std::optional<Ritverktygsfönster::Ritruta> frmRitaTriangel::Figurrutan(int Plats) {
+    return Ritkvadrat(Plats, txtStorlek.Text(), txtUppifrån.Text(), txtHöger.Text(), pctRuta.Width());
+}
+
+void frmRitaTriangel::RitaIRutan(int Plats, const Ritruta& ruta) {
+    m_figurBredd = CInt(ruta.sida);
 
     Ritverktygsval& e = RitVerktygsVal();
     for (int n = 0; n < 3; ++n) e[kSida + n] = KommaTillpunkt(e[kSida + n]);
@@ -386,7 +390,6 @@ void frmRitaTriangel::RitaFiguren(int Plats) {
                           Post(kFot), Post(kFot + 1), Post(kFot + 2),
                           Post(kHöjdtext), Post(kHöjdtext + 1), Post(kHöjdtext + 2),
                           QString(), QString(), Post(kRubrik));
-    if (Plats == 3) Ut().EndDoc();
 }
 
 void frmRitaTriangel::Förhandsgranska() {

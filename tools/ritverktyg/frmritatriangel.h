@@ -98,10 +98,7 @@ public:
     Knapp cmdHjälp{*this, QStringLiteral("cmdHjälp")};
     Knapp cmdAllHjälp{*this, QStringLiteral("cmdAllHjälp")};
 
-    // 1 the preview, 2 the page window's picture, 3 the printer (the document
-    // is ended afterwards). Sides that make no triangle draw nothing; the
-    // preview says so.
-    void RitaFiguren(int Plats) override;
+    std::optional<Ritruta> Figurrutan(int Plats) override;
 
     // The side of the square last drawn in, the preview's left and right
     // edges and the height of the dimension line, in twips.
@@ -112,6 +109,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Sides that make no triangle draw nothing; the preview says so.
+    void RitaIRutan(int Plats, const Ritruta& ruta) override;
 
 private:
     void Koppla(Textruta& ruta, int index, bool tömVidFokus = true);
