@@ -918,22 +918,25 @@ void frmUtDiagram::Stolpdiagram(double BreddIn, const QString& RubrikIn, const Q
                 std::nullopt, Linjeform::Ruta);
     ut.SetFillStyle(Fyllning::Ingen);
     // The texts under the sticks are short names ("Mg", "Au"): two
-    // characters of each always show whole. Where many sticks make the
-    // spacing narrow, all texts get a smaller type until the first two
-    // characters of every one fit; what is longer is cut to the spacing.
+    // characters of each always show whole, with a blank between
+    // neighbours so that two names never read as one ("MgHe"). Where many
+    // sticks make the spacing narrow, all texts get a smaller type until
+    // the first two characters of every one and a blank fit; what is
+    // longer is cut to the spacing less the blank.
     double storlek = B * 20.0 / 9000;
     ut.SetFontSize(storlek);
     const auto BredastaBörjan = [&] {
         double bredast = 0;
         for (const Stolpe& st : stolpar) bredast = std::max(bredast, ut.TextWidth(st.text.left(2)));
-        return bredast;
+        return bredast + ut.TextWidth(QStringLiteral(" "));
     };
     for (int steg = 0; steg < 40 && w > 0 && BredastaBörjan() > w; ++steg) {
         storlek *= std::max(0.5, std::min(0.97, w / BredastaBörjan()));
         ut.SetFontSize(storlek);
     }
+    const double namnrum = std::max(0.0, w - ut.TextWidth(QStringLiteral(" ")));
     for (int i = 1; i <= n; ++i) {
-        const QString text = Beskuren(ut, stolpar[static_cast<std::size_t>(i - 1)].text, w);
+        const QString text = Beskuren(ut, stolpar[static_cast<std::size_t>(i - 1)].text, namnrum);
         SkrivVid(ut, mitt(i) - ut.TextWidth(text) / 2, L.yStartPix + (SkrynklaYIn ? 0.06 : 0.01) * B, text);
     }
     // The figure leaves the type of its texts' design size set.
