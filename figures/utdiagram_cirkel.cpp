@@ -548,8 +548,11 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
     // The percentages written so far, the left and right of their ink:
     // one held inside the square at a tail that would come closer than a
     // blank to its neighbour (they would read as one, "0,1 %2,1 %") is set
-    // smaller, down to half size, to keep that blank.
+    // smaller, down to half size, to keep that blank. The blank is the
+    // full size's, the larger type of the two, as two labels on a row are
+    // read.
     std::vector<std::pair<double, double>> skrivna;
+    const double blank = ut.TextWidth(QStringLiteral(" "));
     for (const Procent& p : procent) {
         if (!på(ProcentIn, p.brytare)) continue;
         const QString text = QString::fromUtf8(p.text);
@@ -558,8 +561,8 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
         const double fil = 10.0 * d;
         const double full = ut.TextWidth(bläck);
         if (full > 0.9 * fil && fil > 0) ut.SetFontSize(std::max(storlek * 0.9 * fil / full, 0.5 * storlek));
-        for (int varv = 0; varv < 2; ++varv) {
-            const double b = ut.TextWidth(bläck), blank = ut.TextWidth(QStringLiteral(" "));
+        for (int varv = 0; varv < 3; ++varv) {
+            const double b = ut.TextWidth(bläck);
             const double vx = iRutan(xm + 10 * p.sigma * d - b / 2, b);
             double rum = 1e300;
             for (const auto& [v, h] : skrivna) {
@@ -569,7 +572,7 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
             // The room from the neighbour's ink to this one's far edge, held
             // in the square.
             if (rum >= b + blank) break;
-            const double f = std::max(0.5 * storlek / ut.FontSize(), std::max(0.0, rum) / (b + blank));
+            const double f = std::max(0.5 * storlek / ut.FontSize(), b > 0 ? std::max(0.0, rum - blank) / b : 1.0);
             ut.SetFontSize(ut.FontSize() * f);
         }
         const double bredd = ut.TextWidth(bläck), höjd = ut.TextHeight(bläck);

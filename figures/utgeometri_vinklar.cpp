@@ -170,8 +170,8 @@ void frmUTGeometri::VertikalVinkel(double BreddIn, double VinkelIn, double Roter
     Etikettplatser platser(X0, Y0, W);
     platser.SättLuft(Etikettluft(ut));
     const MedEtikettplatser lånade(*this, platser);
-    platser.Linje(p[0].x, p[0].y, p[2].x, p[2].y);
-    platser.Linje(p[1].x, p[1].y, p[3].x, p[3].y);
+    const std::vector<int> linjerna = {platser.Linje(p[0].x, p[0].y, p[2].x, p[2].y),
+                                       platser.Linje(p[1].x, p[1].y, p[3].x, p[3].y)};
 
     // Each arc on the side of its own angle, named by the angle's bisector
     // (the upper angle 12 at 90 degrees before the turn, and so on), so the
@@ -191,7 +191,15 @@ void frmUTGeometri::VertikalVinkel(double BreddIn, double VinkelIn, double Roter
     // The lines' ends lie near the square's edges: their names are held inside it.
     for (std::size_t i = 0; i < 4; ++i) EtikettIRutan(ut, *bet[i], cx, cy, a[i], L, 0.8, X0, Y0, W, &platser);
     if (!MittPunktBetIn.isEmpty()) {
-        Platsa(ut, &platser, MittPunktBetIn, cx, cy, {}, {}, -0.1, -0.1);
+        // The nearest free place round the crossing, in whichever angle,
+        // with a blank and a half on either side free of the arcs' texts
+        // and the arcs (the room the label rule keeps between two names on
+        // a row), so that the rule leaves it by the crossing.
+        const double luft = 1.5 * ut.TextWidth(QStringLiteral(" "));
+        const auto radfri = [&](const Etikettruta& r) {
+            return platser.Fri({r.x - luft, r.y, r.b + 2 * luft, r.h}, linjerna);
+        };
+        Platsa(ut, &platser, MittPunktBetIn, cx, cy, {}, radfri);
         SkrivOpak(ut, MittPunktBetIn);
     }
     ut.SetCurrentX(X0);

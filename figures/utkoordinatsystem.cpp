@@ -776,7 +776,16 @@ void frmUtKoordinatsystem::PunktK(double BreddIn, double xin, double yIn, const 
                 const QString t =
                     TextIn == QStringLiteral("k") ? Talpar(x, y, AntalDecIn, DecNollorIn != 0) : TextIn;
                 const double tw = ut.TextWidth(t), th = ut.TextHeight(t);
-                ut.SetCurrentX(std::abs(px - f.xR) < 1.5 * tw ? px - tw - 0.005 * b : px + 0.1 * tw);
+                double lx = std::abs(px - f.xR) < 1.5 * tw ? px - tw - 0.005 * b : px + 0.1 * tw;
+                // A label right of a point left of the y axis that would stand
+                // a quarter or more across the axis goes as far left of its
+                // point, where there is room: across the axis it reads as
+                // naming a point on the other side (an end that only reaches
+                // over the axis is left to the label rule's small shift).
+                const double ax = f.X0;
+                if (ax > f.xL && ax < f.xR && px < ax && lx < ax && lx + 0.75 * tw > ax && px - 1.1 * tw >= f.xL)
+                    lx = px - 1.1 * tw;
+                ut.SetCurrentX(lx);
                 ut.SetCurrentY(std::abs(py - f.yB) < 1.5 * th ? py - 1.2 * th : py + 0.05 * tw);
                 HållInne(ut, t, kv);
                 ut.SetFontTransparent(TransparentIn);

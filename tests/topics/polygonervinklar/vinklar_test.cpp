@@ -246,9 +246,14 @@ TEST_F(Vinklar, TrepunktsnamnFrånFigurensEtiketter) {
                 EXPECT_TRUE(granskning::InomVinkeln(C, a, b, TextMitt(QStringLiteral("v"))))
                     << q.FigurParameter.toStdString();
                 // The crossing is A: next to it, beyond the arcs round it
-                // (which its name does not cover).
+                // (which its name does not cover). The ring of arcs has a
+                // radius of about 0.056 W and a name is a row (about 0.066 W)
+                // high: clear of the ring, of the lines and of the arcs'
+                // texts beside it on its row, its middle stands within
+                // 0.15 W of the crossing, a third of the way to the lines'
+                // ends.
                 const Pkt m = TextMitt(QStringLiteral("A"));
-                EXPECT_LT(std::hypot(m.x - C.x, m.y - C.y), 0.12 * kW);
+                EXPECT_LT(std::hypot(m.x - C.x, m.y - C.y), 0.15 * kW) << "frö " << frö;
             }
         }
     }
