@@ -1425,6 +1425,22 @@ TEST(EtikettsvepetsGranskning, Granskningsblad) {
 // surface and read back with the same check as the topics' figures. The
 // faulty ones go to artefakter/etikettsvep/ritverktyg-NN.txt and the worst
 // 20 of the tool onto artefakter/etikettsvep-ritverktyg-NN.png.
+// The tools whose figures keep faults on purpose, as the topics' types do:
+// the kinds of fault, how many figures show them over the default seeds,
+// and the reason; the exception holds only while every fault of those
+// figures is of those kinds and as many figures show them.
+struct Verktygsundantag {
+    int verktyg;
+    std::vector<Felslag> slag;
+    int antal;
+    const char* varför;
+};
+const std::vector<Verktygsundantag>& Verktygsundantagen() {
+    static const std::vector<Verktygsundantag> lista = {
+    };
+    return lista;
+}
+
 class RitverktygensEtikettsvep : public Figurmomentfixtur, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
@@ -1446,6 +1462,7 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
         std::size_t antal;
         double värst;
         std::string första, inställning;
+        std::vector<Felslag> slag{};
     };
     std::vector<Felritning> felaktiga;
     int ritade = 0;
@@ -1457,18 +1474,33 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
         try {
             figur = RitaRitverktyg(verktyg, frö, 3);
         } catch (const std::exception& ex) {
-            fel.push_back({std::string("kastade ") + ex.what(), 0});
+            fel.push_back({std::string("kastade ") + ex.what(), 0, Felslag::Kastade});
         }
         if (figur) {
             ++ritade;
             fel = Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), figur->ruta.x,
                            figur->ruta.y, figur->ruta.sida);
-            for (const QString& t : OplaceradeEtiketter()) fel.push_back({"ingen fri plats för " + t.toStdString(), 1});
+            for (const QString& t : OplaceradeEtiketter())
+                fel.push_back({"ingen fri plats för " + t.toStdString(), 1, Felslag::Oplacerad});
         }
         if (fel.empty()) continue;
         const auto värst =
             std::max_element(fel.begin(), fel.end(), [](const Fel& a, const Fel& b) { return a.mått < b.mått; });
-        felaktiga.push_back({frö, fel.size(), värst->mått, värst->text, figur ? figur->inställning : std::string()});
+        std::vector<Felslag> slag;
+        for (const Fel& f : fel) slag.push_back(f.slag);
+        felaktiga.push_back(
+            {frö, fel.size(), värst->mått, värst->text, figur ? figur->inställning : std::string(), slag});
+    }
+    // The tool's exception, where it holds, lets its faulty figures pass.
+    bool undantagna = false;
+    for (const Verktygsundantag& v : Verktygsundantagen()) {
+        if (v.verktyg != verktyg) continue;
+        std::vector<std::vector<Felslag>> dess;
+        for (const Felritning& f : felaktiga) dess.push_back(f.slag);
+        const std::string avvikelse = Avviker({0, 0, 0, v.slag, v.antal, v.varför}, dess, frön);
+        EXPECT_EQ(avvikelse, "") << "undantaget för " << RitverktygNamn(verktyg).toStdString() << " (" << v.varför
+                                 << ")";
+        undantagna = avvikelse.empty();
     }
     // Settings the tool takes come out of nearly every seed.
     EXPECT_GE(ritade, frön * 9 / 10) << RitverktygNamn(verktyg).toStdString() << ": " << ritade << " av " << frön;
@@ -1479,9 +1511,11 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
     ASSERT_TRUE(fil.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
     QTextStream ut(&fil);
     ut << "# " << RitverktygNamn(verktyg) << " figurer " << ritade << " felaktiga " << felaktiga.size() << "\n";
-    for (const Felritning& f : felaktiga)
-        ut << f.frö << " " << f.antal << " " << f.värst << " " << QString::fromStdString(f.första) << " | "
-           << QString::fromStdString(f.inställning) << "\n";
+    for (const Felritning& f : felaktiga) {
+        ut << f.frö << " " << f.antal << " " << f.värst << " " << QString::fromStdString(f.första) << " | slag";
+        for (const Felslag k : f.slag) ut << " " << static_cast<int>(k);
+        ut << " | " << QString::fromStdString(f.inställning) << "\n";
+    }
 
     // The worst, drawn again with the real fonts for the paper, each in its
     // square with a tenth of its side around it.
@@ -1545,7 +1579,7 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
     std::ostringstream s;
     for (std::size_t i = 0; i < felaktiga.size() && i < 5; ++i)
         s << "\n  frö " << felaktiga[i].frö << ": " << felaktiga[i].första << "\n    " << felaktiga[i].inställning;
-    EXPECT_TRUE(felaktiga.empty()) << RitverktygNamn(verktyg).toStdString() << ": " << felaktiga.size() << " av "
+    EXPECT_TRUE(felaktiga.empty() || undantagna) << RitverktygNamn(verktyg).toStdString() << ": " << felaktiga.size() << " av "
                                    << ritade << " figurer felaktiga" << s.str();
 }
 
