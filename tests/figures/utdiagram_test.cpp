@@ -649,9 +649,10 @@ TEST_F(Diagramfigur, Stolpdiagram) {
     EXPECT_DOUBLE_EQ(Rutor()[0].x1, Rutor()[0].x2);
     for (const Ritning& r : Linjer()) EXPECT_LE(std::max(r.x1, r.x2), 0.97 * 9000 + 1e-6);
 
-    // Twenty sticks at 2850: the slot (107 twips) takes two characters only
-    // in a type smaller than B * 20 / 9000 points (2 x 6.33 x 10 = 127
-    // twips): every text shows its first two characters, the rest is cut.
+    // Twenty sticks at 2850: the slot (107 twips) takes two characters and
+    // a blank after them only in a type smaller than B * 20 / 9000 points
+    // (3 x 6.33 x 10 = 190 twips): every text shows its first two
+    // characters a blank from its neighbour's, the rest is cut.
     yta.TömLogg();
     std::vector<Stolpdata> tjugo;
     for (int i = 0; i < 20; ++i) tjugo.push_back({QStringLiteral("Namn"), QString::number(i)});
@@ -662,8 +663,8 @@ TEST_F(Diagramfigur, Stolpdiagram) {
     for (const Ritning& r : Av(Ritslag::Text)) {
         if (r.text != QStringLiteral("Na")) continue;
         ++namn;
-        EXPECT_LE(2 * r.läge.storlek * 10, slot);
-        EXPECT_GT(3 * r.läge.storlek * 10, slot);
+        EXPECT_LE(3 * r.läge.storlek * 10, slot);
+        EXPECT_GT(4 * r.läge.storlek * 10, slot);
     }
     EXPECT_EQ(namn, 20);
     EXPECT_NEAR(yta.FontSize(), 2850 * 20 / 9000.0, 1e-4);
