@@ -678,6 +678,13 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
                               ut.TextHeight(L.XText)};
     const Etikettruta xText = L.XText.isEmpty() ? xÖnskad : platser.PlaceraOchTa(xÖnskad);
     SkrivVid(ut, xText.x, xText.y, L.XText);
+    if (L.XText.isEmpty()) L.XTextV = L.XTextÖ = L.XTextH = L.XTextN = 0;
+    else {
+        L.XTextV = xText.x;
+        L.XTextÖ = xText.y;
+        L.XTextH = xText.x + xText.b;
+        L.XTextN = xText.y + xText.h;
+    }
     SkrivVid(ut, yText.x, yText.y, L.YText);
     ut.SetFontSize(25.0 * B / 9000);
     ut.SetFontBold(false);
@@ -918,11 +925,11 @@ void frmUtDiagram::Stolpdiagram(double BreddIn, const QString& RubrikIn, const Q
                 std::nullopt, Linjeform::Ruta);
     ut.SetFillStyle(Fyllning::Ingen);
     // The texts under the sticks are short names ("Mg", "Au"): two
-    // characters of each always show whole, with a blank between
-    // neighbours so that two names never read as one ("MgHe"). Where many
-    // sticks make the spacing narrow, all texts get a smaller type until
-    // the first two characters of every one and a blank fit; what is
-    // longer is cut to the spacing less the blank.
+    // characters of each always show whole, a blank from the next one so
+    // that neighbours never read as one ("Y171"). Where many sticks make the
+    // spacing narrow, all texts get a smaller type until the first two
+    // characters of every one and a blank fit; what is longer is cut to the
+    // spacing less a blank.
     double storlek = B * 20.0 / 9000;
     ut.SetFontSize(storlek);
     const auto BredastaBörjan = [&] {
@@ -934,9 +941,9 @@ void frmUtDiagram::Stolpdiagram(double BreddIn, const QString& RubrikIn, const Q
         storlek *= std::max(0.5, std::min(0.97, w / BredastaBörjan()));
         ut.SetFontSize(storlek);
     }
-    const double namnrum = std::max(0.0, w - ut.TextWidth(QStringLiteral(" ")));
     for (int i = 1; i <= n; ++i) {
-        const QString text = Beskuren(ut, stolpar[static_cast<std::size_t>(i - 1)].text, namnrum);
+        const QString text =
+            Beskuren(ut, stolpar[static_cast<std::size_t>(i - 1)].text, w - ut.TextWidth(QStringLiteral(" ")));
         SkrivVid(ut, mitt(i) - ut.TextWidth(text) / 2, L.yStartPix + (SkrynklaYIn ? 0.06 : 0.01) * B, text);
     }
     // The figure leaves the type of its texts' design size set.

@@ -31,6 +31,9 @@ struct Diagramläge {
     Heltal Bredd = 0;                      // the width; the tally methods keep theirs here too
     Enkel Skala = 0;                       // Bredd / 9000
     QString Rubrik, XText, YText;
+    // Where DiagramAxlar wrote the x axis's text: left, top, right, bottom
+    // (all 0 when it wrote none).
+    double XTextV = 0, XTextÖ = 0, XTextH = 0, XTextN = 0;
     bool Skrynklax = false, Skrynklay = false;   // broken axes
     // The limits as given, and the scales as drawn.
     Enkel Skalstartx = 0, Skalslutx = 0, Skalstarty = 0, Skalsluty = 0;

@@ -126,16 +126,23 @@ void frmUtDiagram::Linjediagram(double BreddIn, const QString& RubrikIn, const Q
         const double textY = L.yStartPix + (SkrynklaYIn ? 0.06 : 0.01) * B;
         for (int l = 1; l <= n; ++l) {
             QString text = poster[static_cast<std::size_t>(l - 1)].text;
+            const double slot = L.XStartPix + (l - 1) * static_cast<double>(w);
+            // Over the x axis's text below the axis, where the slot reaches
+            // under it, the text keeps a blank above it.
+            const auto ovanXText = [&] {
+                if (L.XTextN <= L.XTextÖ || slot + w <= L.XTextV || slot >= L.XTextH) return true;
+                return textY + ut.TextHeight(text) + ut.TextWidth(QStringLiteral(" ")) <= L.XTextÖ;
+            };
             // Smaller until the text fits its slot (and, in a small figure,
             // the room under the axis), but not below the smallest size.
             double storlek = 12;
             do {
                 storlek -= 1;
                 ut.SetFontSize(storlek);
-            } while (!((ut.TextWidth(text) < w && textY + ut.TextHeight(text) <= y0 + B) || storlek < minst));
+            } while (!((ut.TextWidth(text) < w && textY + ut.TextHeight(text) <= y0 + B && ovanXText()) ||
+                       storlek < minst));
             text = Beskuren(ut, text, w);
-            SkrivVid(ut, L.XStartPix + (l - 1) * static_cast<double>(w) + 0.5 * w - 0.5 * ut.TextWidth(text), textY,
-                     text);
+            SkrivVid(ut, slot + 0.5 * w - 0.5 * ut.TextWidth(text), textY, text);
         }
     }
     ut.SetCurrentX(x0);

@@ -650,9 +650,9 @@ TEST_F(Diagramfigur, Stolpdiagram) {
     for (const Ritning& r : Linjer()) EXPECT_LE(std::max(r.x1, r.x2), 0.97 * 9000 + 1e-6);
 
     // Twenty sticks at 2850: the slot (107 twips) takes two characters and
-    // the blank that keeps neighbours apart only in a type smaller than
-    // B * 20 / 9000 points (3 x 6.33 x 10 = 190 twips): every text shows
-    // its first two characters, the rest is cut, and no two run together.
+    // a blank after them only in a type smaller than B * 20 / 9000 points
+    // (3 x 6.33 x 10 = 190 twips): every text shows its first two
+    // characters a blank from its neighbour's, the rest is cut.
     yta.TömLogg();
     std::vector<Stolpdata> tjugo;
     for (int i = 0; i < 20; ++i) tjugo.push_back({QStringLiteral("Namn"), QString::number(i)});
@@ -663,7 +663,7 @@ TEST_F(Diagramfigur, Stolpdiagram) {
     for (const Ritning& r : Av(Ritslag::Text)) {
         if (r.text != QStringLiteral("Na")) continue;
         ++namn;
-        EXPECT_LE(3 * r.läge.storlek * 10, slot + 1e-3);
+        EXPECT_LE(3 * r.läge.storlek * 10, slot);
         EXPECT_GT(4 * r.läge.storlek * 10, slot);
     }
     EXPECT_EQ(namn, 20);

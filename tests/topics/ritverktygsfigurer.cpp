@@ -74,18 +74,40 @@ public:
         }
     }
 
+    // What a narrow box of a corner or an angle holds: its text box shows
+    // three or four characters, a point's name, a letter, a number or an
+    // angle's size.
+    QString Kort() {
+        static const std::array<const char16_t*, 7> bokstäver{u"x", u"y", u"z", u"a", u"b", u"c", u"h"};
+        switch (Heltal(0, 4)) {
+        case 0:
+        case 1: {
+            QString p(QChar(u'A' + Heltal(0, 25)));
+            if (Ja(0.15)) p += QChar(u'\'');
+            else if (Ja(0.15)) p += QString::number(Heltal(1, 3));
+            return p;
+        }
+        case 2: return QString::fromUtf16(Ur(bokstäver));
+        case 3: return QString::number(Heltal(1, 999));
+        default: return Ja(0.7) ? QString::number(Heltal(1, 179)) + QStringLiteral("°") : QStringLiteral("x°");
+        }
+    }
+
 private:
     std::mt19937 m_g;
 };
 
 // Every entry the example filled with a text that has letters gets a new
-// label, a title's and an axis's (rubriker) a title, but the ones in behåll.
-void NyaEtiketter(Slumpen& s, std::initializer_list<int> rubriker, std::initializer_list<int> behåll = {}) {
+// label, a title's and an axis's (rubriker) a title, a narrow box's (korta)
+// a short label, but the ones in behåll.
+void NyaEtiketter(Slumpen& s, std::initializer_list<int> rubriker, std::initializer_list<int> behåll = {},
+                  std::initializer_list<int> korta = {}) {
     Ritverktygsval& e = RitVerktygsVal();
     const auto bland = [](std::initializer_list<int> l, int i) { return std::find(l.begin(), l.end(), i) != l.end(); };
     for (int i = 1; i <= 150; ++i) {
         if (bland(behåll, i)) continue;
         if (bland(rubriker, i)) e[i] = s.Rubrik();
+        else if (bland(korta, i)) e[i] = s.Kort();
         else if (std::any_of(e[i].begin(), e[i].end(), [](QChar c) { return c.isLetter(); })) e[i] = s.Etikett();
     }
 }
@@ -139,7 +161,8 @@ Ritverktygsfönster* Ställ(int verktyg, Slumpen& s, QString& extra) {
     };
     switch (verktyg) {
     case 1: {
-        NyaEtiketter(s, {113});
+        // The corner boxes are narrow.
+        NyaEtiketter(s, {113}, {}, {11, 12, 13, 14, 15, 16, 17, 18});
         Rätblocksinställningar& r = Rätblocket();
         r.RätblockBas = static_cast<Enkel>(s.Heltal(1, 9));
         r.RätblockHöjd = static_cast<Enkel>(s.Heltal(1, 9));
@@ -156,7 +179,8 @@ Ritverktygsfönster* Ställ(int verktyg, Slumpen& s, QString& extra) {
         return &f;
     }
     case 2: {
-        NyaEtiketter(s, {30});
+        // The corner and angle boxes are narrow.
+        NyaEtiketter(s, {30}, {}, {6, 7, 8, 12, 13, 14});
         const int a = s.Heltal(2, 15), b = s.Heltal(2, 15);
         const int c = s.Heltal(std::abs(a - b) + 1, a + b - 1);
         e[2] = QString::number(a);
