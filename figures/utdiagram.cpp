@@ -854,11 +854,22 @@ void frmUtDiagram::Stapeldiagram(double BreddIn, const QString& RubrikIn, const 
     const Diagramläge& L = m_läge;
     const double w = ram->w, X = ram->X, fot = ram->fot;
 
+    // A bar whose top the whole-twip spacing of the scale lines leaves a
+    // twip or two off a line stands level with it: the line drawn up to the
+    // bar's side then meets its corner, and does not stop a hair beside it
+    // as a short dash after the scale number.
+    const auto PåSkallinje = [&](Heltal y) -> Heltal {
+        if (L.ySkalsteglängdpix <= 0) return y;
+        const double h = std::nearbyint(static_cast<double>(L.yStartPix - y) / L.ySkalsteglängdpix);
+        if (h < 0 || h > L.AntalSkalStegy) return y;
+        const double linje = L.yStartPix - h * static_cast<double>(L.ySkalsteglängdpix);
+        return std::abs(linje - static_cast<double>(y)) <= 2 ? CInt(linje) : y;
+    };
     std::vector<Heltal> topp;
     ut.SetDrawWidth(Linjebredd(B, 2));
     for (int i = 1; i <= n; ++i) {
         const Stapel& s = staplar[static_cast<std::size_t>(i - 1)];
-        topp.push_back(YFörVärde(L, s.värde));
+        topp.push_back(PåSkallinje(YFörVärde(L, s.värde)));
         ut.SetFillStyle(s.mönster);
         ut.Line(X + (i - 1) * w + 0.36 * w, fot, X + i * w, topp.back(), std::nullopt, Linjeform::Ruta);
     }
