@@ -861,11 +861,22 @@ void frmUtDiagram::Stapeldiagram(double BreddIn, const QString& RubrikIn, const 
     const Diagramläge& L = m_läge;
     const double w = ram->w, X = ram->X, fot = ram->fot;
 
+    // A bar whose value is a scale line's stands level with that line, as
+    // the reader lays a ruler from the number across: the whole-twip
+    // spacing of the lines would leave its top a few twips off, and the
+    // line drawn up to the bar's side would stop a hair beside its corner
+    // as a short dash after the scale number.
+    const auto Topp = [&](float v) -> Heltal {
+        const double k = L.Skalsteglängdy > 0 ? (v - L.Nyskalstarty) / L.Skalsteglängdy : -1;
+        const double h = std::nearbyint(k);
+        if (std::abs(k - h) > 1e-4 || h < 0 || h > L.AntalSkalStegy) return YFörVärde(L, v);
+        return CInt(L.yStartPix - h * static_cast<double>(L.ySkalsteglängdpix));
+    };
     std::vector<Heltal> topp;
     ut.SetDrawWidth(Linjebredd(B, 2));
     for (int i = 1; i <= n; ++i) {
         const Stapel& s = staplar[static_cast<std::size_t>(i - 1)];
-        topp.push_back(YFörVärde(L, s.värde));
+        topp.push_back(Topp(s.värde));
         ut.SetFillStyle(s.mönster);
         ut.Line(X + (i - 1) * w + 0.36 * w, fot, X + i * w, topp.back(), std::nullopt, Linjeform::Ruta);
     }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 #include <set>
 #include <vector>
@@ -549,8 +550,10 @@ TEST_F(Diagramfigur, StapeldiagramStaplarOchText) {
     EXPECT_DOUBLE_EQ(b[0].x1, 1350 + 0.36 * w);
     EXPECT_DOUBLE_EQ(b[3].x2, 1350 + 4 * w);
     EXPECT_EQ(b[3].läge.fyllning, Fyllning::NedåtDiagonal);
-    // A value of 30 stands at 30 / 34 of the drawn scale, not 30 / 33.
-    EXPECT_DOUBLE_EQ(b[0].y2, CInt(L.yStartPix - 30.0 / 34 * L.ydiffpix));
+    // A value of 30 stands at 30 / 34 of the drawn scale, not 30 / 33: on
+    // the scale line of 30, the fifteenth step.
+    EXPECT_NEAR(b[0].y2, L.yStartPix - 30.0 / 34 * L.ydiffpix, 5);
+    EXPECT_DOUBLE_EQ(b[0].y2, L.yStartPix - 15 * L.ySkalsteglängdpix);
     EXPECT_DOUBLE_EQ(b[0].y1, L.yStartPix);
     // Texts centred 0.64 into the slot; a long one cut to the slot.
     const Ritning* ida = Text(QStringLiteral("Ida"));
@@ -604,6 +607,39 @@ TEST_F(Diagramfigur, StapeldiagramFetaLinjerOchKanter) {
     EXPECT_DOUBLE_EQ(Rutor()[0].x1, 1350 + 0.36 * 6750);
     EXPECT_DOUBLE_EQ(Rutor()[0].x2, 8100);
     for (const Ritning& r : Linjer()) EXPECT_LE(std::max(r.x1, r.x2), 0.97 * 9000 + 1e-6);
+}
+
+// A bar whose value is a scale line's stands level with that line, as a
+// reader lays a ruler from the number across to the bar: at every width
+// the topic's charts are drawn at and every height of scale, each bar of a
+// whole value on a line has its top on the line the axes drew for it.
+TEST_F(Diagramfigur, StapelPåSkallinjeNårLinjen) {
+    int prövade = 0;
+    for (const double bredd : {2700.0, 4200.0, 4500.0, 8700.0, 9000.0})
+        for (int högsta = 4; högsta <= 16; ++högsta) {
+            yta.TömLogg();
+            SättLäge(0, 0);
+            std::vector<Stapeldata> staplar;
+            for (int v = 1; v <= 6; ++v) staplar.push_back({QStringLiteral("s"), static_cast<double>(högsta - v + 1), 1});
+            D().Stapeldiagram(bredd, "", "", "", false, false, 0, högsta + 2, staplar);
+            const Diagramläge& L = D().Läge();
+            const auto rutor = Rutor();
+            ASSERT_EQ(rutor.size(), staplar.size());
+            // The heights the axes drew their scale ticks at, by value.
+            std::map<long, double> linje;
+            for (const Ritning& r : VågrättFrån(0.13 * bredd)) {
+                const double v = L.Nyskalstarty + (L.yStartPix - r.y1) / L.ySkalsteglängdpix * L.Skalsteglängdy;
+                linje[std::lround(v * 1000)] = r.y1;
+            }
+            for (std::size_t i = 0; i < staplar.size(); ++i) {
+                const auto it = linje.find(std::lround(staplar[i].Värde * 1000));
+                if (it == linje.end()) continue;
+                ++prövade;
+                EXPECT_DOUBLE_EQ(std::min(rutor[i].y1, rutor[i].y2), it->second)
+                    << "bredd " << bredd << ", värdet " << staplar[i].Värde;
+            }
+        }
+    EXPECT_GT(prövade, 100);
 }
 
 TEST_F(Diagramfigur, StapeldiagramUtanStaplarOchTomtOmfång) {

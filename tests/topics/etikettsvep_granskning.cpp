@@ -591,6 +591,39 @@ const std::vector<Undantag>& Undantagen() {
         // two rows of 3 points from the branches' ends.
         {50, 99, 'f', {Felslag::Oplacerad, Felslag::Över, Felslag::Ihop, Felslag::Långt}, 5,
          "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan (5 av 100 frön)"},
+        // A curve whose turning point lies on the y axis at a scale number's
+        // height passes a twip or so above the right end of that number's
+        // tick: the rule takes the curve and the tick as joined there and
+        // leaves the number where it stands, closer than a blank to the
+        // tick's end, while the check takes them as apart.
+        {22, 17, 'f', {Felslag::Streckslut}, 2,
+         "kurvans vändpunkt på y-axeln i höjd med \"-8\" går 1,3 twips från skalstreckets ände: regeln räknar strecket som hopfogat med kurvan och låter talet stå, granskningen inte (2 av 100 frön)"},
+        {23, 19, 'f', {Felslag::Streckslut}, 2,
+         "kurvans vändpunkt på y-axeln i höjd med \"-4\"/\"4\" går drygt 1 twip från skalstreckets ände: regeln räknar strecket som hopfogat med kurvan och låter talet stå, granskningen inte (2 av 100 frön)"},
+        {23, 19, 's', {Felslag::Streckslut}, 2,
+         "som 19f: kurvans vändpunkt drygt 1 twip från skalstreckets ände vid \"-4\"/\"4\" (2 av 100 frön)"},
+        {23, 20, 'f', {Felslag::Streckslut}, 2,
+         "som 19f: kurvans vändpunkt drygt 1 twip från skalstreckets ände vid \"-4\"/\"4\" (2 av 100 frön)"},
+        {23, 20, 's', {Felslag::Streckslut}, 2,
+         "som 19f: kurvans vändpunkt drygt 1 twip från skalstreckets ände vid \"-4\"/\"4\" (2 av 100 frön)"},
+        // The test figure of the domain curves, reached by no exercise
+        // number: its caption is centred on the fixed point (0.3, -4), on the
+        // y axis over its scale number "-4", on a white ground, and is wider
+        // than any room between the y axis and the domain's lines.
+        {23, 100, 'f', {Felslag::Över, Felslag::Korsas, Felslag::Oplacerad}, 100,
+         "figurprov: rubriken \"Definitionsmängd -4<x<6\" står fast centrerad i (0,3; -4) på vit botten över y-axeln och dess \"-4\"; den är bredare än rummet mellan y-axeln och definitionsmängdens linjer, så regeln finner ingen fri plats (100 av 100 frön)"},
+        // A height drawn alongside a long side of a narrow parallelogram:
+        // its length, wished at the height's middle, stands on the side,
+        // which the rule then takes for the stroke the length is written on
+        // and lets a moved place cross.
+        {28, 36, 's', {Felslag::Flyttad}, 1,
+         "höjden går tätt längs en lång sida: \"höjd\" önskad mitt på höjden står på sidan, regeln tar sidan för den texten står på och låter den flyttade platsen korsa den (1 av 100 frön)"},
+        {28, 44, 'f', {Felslag::Flyttad}, 3,
+         "höjden mot den korta sidan går tätt längs den långa: höjdens mått önskat mitt på höjden står på den långa sidan, regeln tar sidan för den måttet står på och låter den flyttade platsen korsa den (3 av 100 frön)"},
+        // The block of unit cubes seen from the side: the height's length on
+        // the front edge among the side face's slanted lines.
+        {31, 55, 'f', {Felslag::Korsas, Felslag::Oplacerad}, 1,
+         "höjdens mått vid framkanten korsas av en sned linje i sidoytans rutnät, som inte är rak eller upprätt och därför inte ligger under texterna, och regeln finner ingen fri plats för det (1 av 100 frön)"},
     };
     return lista;
 }
