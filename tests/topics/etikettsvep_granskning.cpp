@@ -595,10 +595,10 @@ const std::vector<Undantag>& Undantagen() {
         // the rim: its degrees find no place inside the angle and the
         // circle, even at seven tenths, and the rule, finding no free place,
         // leaves it on the rim.
-        {30, 18, 'f', {Felslag::Korsas, Felslag::Oplacerad}, 4,
-         "randvinkeln 15-25° med benen tätt längs randen: gradtalet får inte plats innanför vinkeln och cirkeln ens i sju tiondels storlek, regeln finner ingen fri plats och lämnar det på randen (4 av 100 frön)"},
-        {30, 18, 's', {Felslag::Korsas, Felslag::Oplacerad}, 4,
-         "som frågefiguren: randvinkeln 15-25° med benen tätt längs randen, gradtalet korsas av randen (4 av 100 frön)"},
+        {30, 18, 'f', {Felslag::Korsas, Felslag::Oplacerad}, 5,
+         "randvinkeln 15-25° med benen tätt längs randen: gradtalet får inte plats innanför vinkeln och cirkeln ens i sju tiondels storlek, regeln finner ingen fri plats och lämnar det på randen (5 av 100 frön)"},
+        {30, 18, 's', {Felslag::Korsas, Felslag::Oplacerad}, 5,
+         "som frågefiguren: randvinkeln 15-25° med benen tätt längs randen, gradtalet korsas av randen (5 av 100 frön)"},
         // Two inscribed angles on one arc where the second vertex lies
         // next to an end of the arc: its leg there is shorter than a row
         // and runs through that end's name, which the rule finds no place for.

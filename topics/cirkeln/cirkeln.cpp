@@ -350,8 +350,11 @@ Etikettplatser Vinkelplatser(int w, double a, double b, double c) {
 void RandvinkelMedText(Etikettplatser& platser, int w, double a, double b, double c, const QString& text,
                        std::optional<QString> namnA, std::optional<QString> namnC, std::optional<QString> namnB) {
     frmUTGeometri& g = UTGeometri();
-    g.Randvinkel(w, a, c, b, QString(), kUtan, true, namnA, namnC, namnB);
     Yta& ut = Ut();
+    const double x0 = ut.CurrentX(), y0 = ut.CurrentY();
+    g.Randvinkel(w, a, c, b, QString(), kUtan, true, namnA, namnC, namnB);
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
     ut.SetFontName(QStringLiteral("Arial"));
     ut.SetFontSize(static_cast<float>(static_cast<double>(w) / Kör().FigurTextDelare));
     ut.SetFontBold(false);
@@ -402,6 +405,8 @@ void RandvinkelMedText(Etikettplatser& platser, int w, double a, double b, doubl
     ut.Print(text);
     ut.SetFontTransparent(true);
     ut.SetFontSize(storlek);
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
     platser.Ta(e);
 }
 
