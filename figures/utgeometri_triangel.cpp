@@ -85,10 +85,31 @@ void frmUTGeometri::Triangel(double BreddIn, double LängdBasIn, double LängdV�
     ut.Line(h[1].x, h[1].y, h[2].x, h[2].y);
     ut.Line(h[2].x, h[2].y, h[3].x, h[3].y);
 
-    const QString* hörnbet[] = {&HörnBet1In, &HörnBet2In, &HörnBet3In};
-    for (int k = 1; k <= 3; ++k)
-        if (!hörnbet[k - 1]->isEmpty())
-            Punktbeteckning(B, h[k].x, h[k].y, Riktning(cx, cy, h[k].x, h[k].y), *hörnbet[k - 1]);
+    // The corners' names keep off the sides and off the caption written in
+    // the top right corner at the end, a blank from it: a corner under the
+    // caption has its name turned about it, at most 110 degrees from
+    // straight out from the middle, to the nearest free place.
+    {
+        Etikettplatser platser(x0, y0, B);
+        platser.SättLuft(Etikettluft(ut));
+        platser.Linje(h[1].x, h[1].y, h[3].x, h[3].y);
+        platser.Linje(h[1].x, h[1].y, h[2].x, h[2].y);
+        platser.Linje(h[2].x, h[2].y, h[3].x, h[3].y);
+        const float storlek = ut.FontSize();
+        ut.SetFontSize(FigurText(B));
+        if (!RubrikIn.isEmpty()) {
+            const double w = ut.TextWidth(RubrikIn);
+            platser.Ta({x0 + B - 1.1 * w, y0, w, ut.TextHeight(RubrikIn)});
+        }
+        platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+        ut.SetFontSize(storlek);
+        const MedEtikettplatser lånade(*this, platser);
+        const QString* hörnbet[] = {&HörnBet1In, &HörnBet2In, &HörnBet3In};
+        for (int k = 1; k <= 3; ++k)
+            if (!hörnbet[k - 1]->isEmpty())
+                Punktbeteckning(B, h[k].x, h[k].y, Riktning(cx, cy, h[k].x, h[k].y), *hörnbet[k - 1], 110);
+        ut.SetFontSize(storlek);
+    }
 
     // Heights: start corner, then the opposite side's second and first end.
     const bool höjd[] = {Höjd1In, Höjd2In, Höjd3In};

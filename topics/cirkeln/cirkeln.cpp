@@ -4,6 +4,7 @@
 #include "core/figurdata.h"
 #include "core/figurskala.h"
 #include "core/geometri.h"
+#include "core/korvarden.h"
 #include "core/omvandla.h"
 #include "core/slumptal.h"
 #include "core/taltext.h"
@@ -337,6 +338,78 @@ Etikettplatser Vinkelplatser(int w, double a, double b, double c) {
     return platser;
 }
 
+// The inscribed angle's arc at rim direction c on the arc from a to b, with
+// its text on the bisector: at the marker's usual distance from the vertex
+// when that is free in platser, else at the nearest distance farther in
+// where the text stands clear of every line and arc platser holds and
+// inside the rim, in smaller type down to seven tenths where it must. In a narrow angle a degree text does not fit near the
+// vertex; moved to the nearest free place it would leave the circle past
+// the rim. Where the bisector has no such place, the nearest free place in
+// the angle and the circle; where there is none, the usual place. The box
+// is taken, so the labels placed later keep off it.
+void RandvinkelMedText(Etikettplatser& platser, int w, double a, double b, double c, const QString& text,
+                       std::optional<QString> namnA, std::optional<QString> namnC, std::optional<QString> namnB) {
+    frmUTGeometri& g = UTGeometri();
+    Yta& ut = Ut();
+    const double x0 = ut.CurrentX(), y0 = ut.CurrentY();
+    g.Randvinkel(w, a, c, b, QString(), kUtan, true, namnA, namnC, namnB);
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontSize(static_cast<float>(static_cast<double>(w) / Kör().FigurTextDelare));
+    ut.SetFontBold(false);
+    const Standardcirkelmått k = Standardcirkeln(w);
+    const auto A = k.Rand(a), B = k.Rand(b), C = k.Rand(c);
+    const double ax = A[0] - C[0], ay = A[1] - C[1], bx = B[0] - C[0], by = B[1] - C[1];
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    const float storlek = ut.FontSize();
+    double tw = ut.TextWidth(text), th = ut.TextHeight(text);
+    const double s = w / 9000.0;
+    double ux = ax / la + bx / lb, uy = ay / la + by / lb;
+    const double lu = std::hypot(ux, uy);
+    ux /= lu;
+    uy /= lu;
+    const double kant = Linjebredd(w, 2) * ut.TwipsPerPunkt() + 4;
+    const auto iCirkeln = [&](const Etikettruta& e) {
+        for (const double x : {e.x, e.Höger()})
+            for (const double y : {e.y, e.Nere()})
+                if (std::hypot(x - k.Zx, y - k.Zy) > k.R - kant) return false;
+        return true;
+    };
+    const auto iVinkeln = [&](const Etikettruta& e) {
+        const double px = e.MittX() - C[0], py = e.MittY() - C[1];
+        const double v = ax * by - ay * bx;
+        return iCirkeln(e) && (ax * py - ay * px) * v > 0 && (px * by - py * bx) * v > 0;
+    };
+    const auto ruta = [&](double d) { return Etikettruta{C[0] + d * ux - tw / 2, C[1] + d * uy - th / 2, tw, th}; };
+    const Etikettruta vanlig = ruta(850 * s);
+    std::optional<Etikettruta> plats;
+    for (const float andel : {1.0f, 0.9f, 0.8f, 0.7f}) {
+        ut.SetFontSize(storlek * andel);
+        tw = ut.TextWidth(text);
+        th = ut.TextHeight(text);
+        for (double d = 850 * s; d < std::min(la, lb) && !plats; d += 0.005 * w)
+            if (const Etikettruta e = ruta(d); platser.Fri(e) && iCirkeln(e)) plats = e;
+        if (plats) break;
+    }
+    if (!plats) {
+        ut.SetFontSize(storlek);
+        tw = ut.TextWidth(text);
+        th = ut.TextHeight(text);
+        plats = platser.Sök(ruta(850 * s), 2.0 * k.R, {}, iVinkeln);
+    }
+    const Etikettruta e = plats.value_or(vanlig);
+    ut.SetCurrentX(e.x);
+    ut.SetCurrentY(e.y);
+    ut.SetFontTransparent(false);
+    ut.Print(text);
+    ut.SetFontTransparent(true);
+    ut.SetFontSize(storlek);
+    ut.SetCurrentX(x0);
+    ut.SetCurrentY(y0);
+    platser.Ta(e);
+}
+
 void RitaBågvinklar(const QString& Parameter, float Bredd, bool randvinkelVärde, bool medFörst, bool svar) {
     SparatLäge läge;
     const Figurdata d(Parameter);
@@ -347,11 +420,10 @@ void RitaBågvinklar(const QString& Parameter, float Bredd, bool randvinkelVärd
     const QString L1 = d.Text(5).left(1), L2 = d.Text(6).left(1), L3 = d.Text(7).left(1);
     frmUTGeometri& g = UTGeometri();
     g.Cirkel(w, kUtan, kTom);
-    // The central angle's text and the centre's name are placed knowing
-    // both angles' legs and arcs, the rim and the centre's cross, a blank
-    // apart from each other. The inscribed angle's text is left to the
-    // label rule: in a narrow angle the placer would carry it out past the
-    // rim, away from its vertex.
+    // The central angle's text, the centre's name and an inscribed angle's
+    // degrees are placed knowing both angles' legs and arcs, the rim and the
+    // centre's cross, a blank apart from each other. An inscribed angle's
+    // letter is left to the label rule: it fits by its vertex.
     Etikettplatser platser = Vinkelplatser(w, a, b, c);
     const auto medelpunktsvinkel = [&](const QString& text, std::optional<QString> centrum) {
         const MedEtikettplatser lånade(g, platser);
@@ -369,8 +441,8 @@ void RitaBågvinklar(const QString& Parameter, float Bredd, bool randvinkelVärd
     }
     const QString rv = Txt(Halva(m), "°");
     const auto randvinkel = [&] {
-        if (svar) g.Randvinkel(w, a, c, b, rv, kUtan, true, L1, L3, L2);
-        else g.Randvinkel(w, a, c, b, rv);
+        if (svar) RandvinkelMedText(platser, w, a, b, c, rv, L1, L3, L2);
+        else RandvinkelMedText(platser, w, a, b, c, rv, kUtan, kUtan, kUtan);
     };
     if (medFörst) {
         medelpunktsvinkel(V, kUtan);

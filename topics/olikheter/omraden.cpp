@@ -362,7 +362,12 @@ void frmOlikheter::Nr21s(Byte, const QString& Parameter, float Bredd) {
     f.ut.SetFontTransparent(false);
     f.ut.SetFontSize(Bredd / 300.0);
     const QString text = Txt(" Området y ", a < 0 ? "< " : "> ", a, " ");
-    EtikettVidYaxeln(text, f.x0 + 0.3 * Bredd, f.y0 + (a < 0 ? 0.85 : 0.05) * Bredd, f.x0, Bredd);
+    // Below the axis the caption's row ends a little above the hatching, so
+    // that the strokes of a narrow strip (y < -5) do not run into its
+    // letters; for every other bound that row is the usual one.
+    double y = f.y0 + (a < 0 ? 0.85 : 0.05) * Bredd;
+    if (a < 0) y = std::min(y, f.y0 + (6 - a) * u - 1.2 * f.ut.TextHeight(text));
+    EtikettVidYaxeln(text, f.x0 + 0.3 * Bredd, y, f.x0, Bredd);
 }
 
 void frmOlikheter::Nr22F(Byte, const QString& Parameter, float Bredd) {
