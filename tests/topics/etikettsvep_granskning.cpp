@@ -1500,10 +1500,10 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "vinklarnas texter skrivs där figuren sätter dem: vid branta vyer, vridning och korta kanter står "
          "vinkeltexter på kanterna, texter över varandra eller utanför rutan, och en del får ingen fri plats "
          "(26 av 100 frön)"},
-        {2, {Över, Ihop, Utanför, Korsas, Oplacerad}, 21,
+        {2, {Över, Ihop, Utanför, Korsas, Oplacerad}, 17,
          "smala trianglar (sidorna 2, 15 och 14) med vinklarnas storlek, höjder och sidtexter: en vinkels "
          "storlek står på sin egen båge eller på en höjd, texter står över, intill eller utanför rutan, och en "
-         "del får ingen fri plats (21 av 100 frön)"},
+         "del får ingen fri plats (17 av 100 frön)"},
         {6, {Över}, 1,
          "rubriken och y-axelns text, båda \"Poäng på provet\", är tillsammans bredare än raden ovanför "
          "diagrammet och står över varandra (1 av 100 frön)"},
