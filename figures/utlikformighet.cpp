@@ -151,7 +151,8 @@ void frmUTLikformighet::LikformigaTrianglar(
         const auto sidan = [&](const PunktF& a, double x, double y) {
             return (a.x - p.x) * (y - p.y) - (a.y - p.y) * (x - p.x);
         };
-        const auto [ox, oy] = mitt(önskad);
+        const std::pair<double, double> önskadMitt = mitt(önskad);
+        const double ox = önskadMitt.first, oy = önskadMitt.second;
         const auto duger = [&](double grader) {
             const auto [x, y] = mitt(grader);
             const bool inne = x - w / 2 >= x0 && y - th / 2 >= y0 && x + w / 2 <= x0 + B && y + th / 2 <= y0 + B;
