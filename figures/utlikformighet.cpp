@@ -180,10 +180,15 @@ void frmUTLikformighet::LikformigaTrianglar(
     namn(vänster3, 2, HörnBet6In);
 
     ut.SetFontTransparent(false);
+    // The angle marks below go to a placer that holds both triangles'
+    // sides and these side texts, each noted where it is written.
+    Etikettplatser platser(x0, y0, B);
     const auto sida = [&](const QString& text, const PunktF& p, const PunktF& q) {
         if (text.isEmpty()) return;
+        const double w = ut.TextWidth(text), h = ut.TextHeight(text);
         Centrera(ut, text, (p.x + q.x) / 2.0, (p.y + q.y) / 2.0);
         ut.Print(text);
+        platser.Ta({(p.x + q.x) / 2.0 - w / 2, (p.y + q.y) / 2.0 - h / 2, w, h});
     };
     sida(TextBasHögerIn, höger3[1], höger3[2]);
     sida(TextSida1HögerIn, höger3[0], höger3[2]);
@@ -193,11 +198,10 @@ void frmUTLikformighet::LikformigaTrianglar(
     sida(TextSida2VänsterIn, vänster3[0], vänster3[1]);
     ut.SetFontTransparent(true);
 
-    // The angle marks go to a placer that holds both triangles' sides and
-    // the side texts written above, so that an angle's text keeps off its
-    // own arc, the arcs before it and the sides in a small or narrow
-    // corner (it still stays inside its angle, beyond its arc).
-    Etikettplatser platser(x0, y0, B);
+    // The placer holds both triangles' sides and the side texts written
+    // above, so that an angle's text keeps off its own arc, the arcs before
+    // it and the sides in a small or narrow corner (it still stays inside
+    // its angle, beyond its arc).
     ut.SetDrawWidth(Linjebredd(B, 2));
     platser.SättLuft(Etikettluft(ut) + 2);
     platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
@@ -206,17 +210,6 @@ void frmUTLikformighet::LikformigaTrianglar(
             const PunktF &p = (*t)[i], &q = (*t)[(i + 1) % 3];
             platser.Linje(p.x, p.y, q.x, q.y);
         }
-    const auto sidtext = [&](const QString& text, const PunktF& p, const PunktF& q) {
-        if (text.isEmpty()) return;
-        const double w = ut.TextWidth(text), h = ut.TextHeight(text);
-        platser.Ta({(p.x + q.x) / 2.0 - w / 2, (p.y + q.y) / 2.0 - h / 2, w, h});
-    };
-    sidtext(TextBasHögerIn, höger3[1], höger3[2]);
-    sidtext(TextSida1HögerIn, höger3[0], höger3[2]);
-    sidtext(TextSida2HögerIn, höger3[0], höger3[1]);
-    sidtext(TextBasVänsterIn, vänster3[1], vänster3[2]);
-    sidtext(TextSida1VänsterIn, vänster3[0], vänster3[2]);
-    sidtext(TextSida2VänsterIn, vänster3[0], vänster3[1]);
     const MedEtikettplatser lånade(g, platser);
     const auto vinkel = [&](const Triangel& h, std::size_t i, const QString& bet) {
         if (bet.isEmpty()) return;
