@@ -1495,11 +1495,11 @@ struct Verktygsundantag {
 const std::vector<Verktygsundantag>& Verktygsundantagen() {
     using enum Felslag;
     static const std::vector<Verktygsundantag> lista = {
-        {1, {Över, Utanför, Korsas, Oplacerad}, 26,
+        {1, {Över, Utanför, Korsas, Flyttad, Oplacerad}, 27,
          "rätblocket fyller rutan till 0,45 av dess sida från mitten, och hörnens, kanternas, diagonalernas och "
          "vinklarnas texter skrivs där figuren sätter dem: vid branta vyer, vridning och korta kanter står "
-         "vinkeltexter på kanterna, texter över varandra eller utanför rutan, och en del får ingen fri plats "
-         "(26 av 100 frön)"},
+         "vinkeltexter på kanterna, texter över varandra eller utanför rutan, flyttade texter på kanter de "
+         "inte namnger, och en del får ingen fri plats (27 av 100 frön)"},
         {2, {Över, Ihop, Utanför, Korsas, Oplacerad}, 17,
          "smala trianglar (sidorna 2, 15 och 14) med vinklarnas storlek, höjder och sidtexter: en vinkels "
          "storlek står på sin egen båge eller på en höjd, texter står över, intill eller utanför rutan, och en "
@@ -1507,18 +1507,19 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
         {6, {Över}, 1,
          "rubriken och y-axelns text, båda \"Poäng på provet\", är tillsammans bredare än raden ovanför "
          "diagrammet och står över varandra (1 av 100 frön)"},
-        {7, {Korsas}, 1,
-         "kategoritexten \"Längd (cm)\", beskuren och i minsta storlek, står på x-axeln (1 av 100 frön)"},
+        {7, {Korsas, Flyttad}, 1,
+         "kategoritexten \"Längd (cm)\", beskuren, i minsta storlek och flyttad, står på x-axeln (1 av 100 frön)"},
         {8, {Över, Ihop, Korsas, Långt, Oplacerad}, 39,
          "ett sektorvärde mitt i sin sektor står där det hör hemma men mer än två radhöjder från bågen: svepets "
          "läsning tar inte med sektorns radier (en cirkel med negativa vinklar ritar dem) eller fyllnadsmönstret, "
          "och värdet namnger sektorns yta, inte ett streck (20 frön med bara det felet); i smala sektorer står "
          "gradtalen vid medelpunkten över varandra och över flyttade sektortexter, vinkelbågarna korsar texter "
          "och en del gradtal får ingen fri plats (19 frön)"},
-        {11, {Över, Utanför, Korsas, Streckslut, Oplacerad}, 26,
+        {11, {Över, Utanför, Korsas, Streckslut, Flyttad, Oplacerad}, 30,
          "upp till fyra vinklar med spiral, våg- och lodsträckor och långa texter (ord som \"Poäng på provet\" "
          "på radien) i en cirkel med rutnät: texter korsas av spiralerna och pilarna, står över varandra eller "
-         "utanför rutan, en sträckas ände står intill ett tal, och en del får ingen fri plats (26 av 100 frön)"},
+         "utanför rutan, en sträckas ände står intill ett tal, flyttade texter korsas av radier och sträckor, och "
+         "en del får ingen fri plats (30 av 100 frön)"},
     };
     return lista;
 }
@@ -1528,8 +1529,12 @@ protected:
     void SetUp() override {
         Figurmomentfixtur::SetUp();
         MätSomPapper(yta);
+        FörTextplatser() = true;
+        Textplatser().clear();
     }
     void TearDown() override {
+        FörTextplatser() = false;
+        Textplatser().clear();
         TömRitverktygsläget();
         LaddaUrAllaFönster();
         Figurmomentfixtur::TearDown();
@@ -1551,6 +1556,7 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
     for (int frö = 1; frö <= frön; ++frö) {
         yta.TömLogg();
         OplaceradeEtiketter().clear();
+        Textplatser().clear();
         std::optional<Ritverktygsfigur> figur;
         std::vector<Fel> fel;
         try {
@@ -1560,7 +1566,7 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
         }
         if (figur) {
             ++ritade;
-            fel = Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), figur->ruta.x,
+            fel = Figurfel(Etiketter(yta.Logg(), Textplatser()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), figur->ruta.x,
                            figur->ruta.y, figur->ruta.sida);
             for (const QString& t : OplaceradeEtiketter())
                 fel.push_back({"ingen fri plats för " + t.toStdString(), 1, Felslag::Oplacerad});
