@@ -315,14 +315,28 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             while (rot[k] != k) k = rot[k] = rot[rot[k]];
             return k;
         };
+        // Two strokes meet where their ink touches: an end within the two
+        // half widths of the other's end (a curve's joints) or of any point
+        // of it (a tick ending on the curve that passes over it).
         std::vector<int> möten(ändar.size(), 0);
         for (std::size_t i = 0; i < ändar.size(); ++i)
             for (std::size_t j = i + 1; j < ändar.size(); ++j)
-                if (std::hypot(ändar[i].x - ändar[j].x, ändar[i].y - ändar[j].y) < 1.5) {
+                if (std::hypot(ändar[i].x - ändar[j].x, ändar[i].y - ändar[j].y) < ändar[i].halv + ändar[j].halv) {
                     ++möten[i];
                     ++möten[j];
                     rot[hitta(ändar[i].k)] = hitta(ändar[j].k);
                 }
+        for (std::size_t i = 0; i < ändar.size(); ++i) {
+            if (möten[i] != 0) continue;
+            for (std::size_t k = 0; k < streckMedRutnät.size(); ++k) {
+                const Streck& s = streckMedRutnät[k];
+                if (k == ändar[i].k || s.rutnät || egen[k]) continue;
+                if (PunktTillSträcka(ändar[i].x, ändar[i].y, s) < ändar[i].halv + s.halv) {
+                    ++möten[i];
+                    break;
+                }
+            }
+        }
         std::vector<double> längd(m_streck.size(), 0);
         for (std::size_t i = 0; i < ändar.size(); i += 2)
             längd[hitta(ändar[i].k)] += std::hypot(ändar[i].x - ändar[i].ax, ändar[i].y - ändar[i].ay);
@@ -372,7 +386,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         std::vector<std::size_t> gränsar;
         int genomMitten = -1;
         std::size_t genomK = 0;
-        double närmast = 0.3 * h;
+        double närmast = 0.3 * h, närmastKort = närmast;
         for (std::size_t k = 0; k < m_streck.size(); ++k) {
             if (nummer[k] < 0) continue;
             const Streck& s = m_streck[k];
@@ -398,7 +412,12 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
                 genomMitten = nummer[k];
                 genomK = k;
             }
+            if (kort) närmastKort = std::min(närmastKort, d);
         }
+        // Nearer a short piece than any side (a dashed height drawn close
+        // along a side), the label is written on the dashed line, not on
+        // the side beside it.
+        if (närmastKort < närmast) genomMitten = -1;
         const bool påSidan = genomMitten >= 0 && !ÄrPunktnamn(g.text) && !ÄrKurvnamn(g.text);
         if (påSidan) egna.push_back(genomMitten);
 

@@ -502,10 +502,15 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             dess.push_back(k);
             dess.push_back(k);
         }
-    const auto fri = [&](double x, double y) {
-        int n = 0;
-        for (const auto& [ex, ey] : ändar) n += std::hypot(ex - x, ey - y) < 1;
-        return n == 1;
+    // An end is free where no other stroke's ink touches its own: a
+    // curve's joint is none, nor is a tick's end that a curve passes over.
+    const auto fri = [&](std::size_t k, double x, double y) {
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            const Streck& t = l[i];
+            if (i == k || t.rutnät || (t.x1 == t.x2 && t.y1 == t.y2)) continue;
+            if (PunktTillStreck(x, y, t) < l[k].halv + t.halv) return false;
+        }
+        return true;
     };
     // The length of the strokes joined end to end with stroke k.
     const auto kedja = [&](std::size_t k) {
@@ -519,8 +524,9 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             summa += std::hypot(l[n].x2 - l[n].x1, l[n].y2 - l[n].y1);
             for (std::size_t i = 0; i < ändar.size(); ++i) {
                 if (sedd[dess[i]]) continue;
-                const bool möts = std::hypot(ändar[i].first - l[n].x1, ändar[i].second - l[n].y1) < 1 ||
-                                  std::hypot(ändar[i].first - l[n].x2, ändar[i].second - l[n].y2) < 1;
+                const double nära = l[n].halv + l[dess[i]].halv;
+                const bool möts = std::hypot(ändar[i].first - l[n].x1, ändar[i].second - l[n].y1) < nära ||
+                                  std::hypot(ändar[i].first - l[n].x2, ändar[i].second - l[n].y2) < nära;
                 if (möts) {
                     sedd[dess[i]] = true;
                     kö.push_back(dess[i]);
@@ -542,9 +548,9 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             // stands, not at its top or foot.
             const double kant = 0.2 * (r.y1 - r.y0);
             for (const auto& [ex, ey] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
-                if (ey < r.y0 + kant || ey > r.y1 - kant || (ex >= r.x0 && ex <= r.x1) || !fri(ex, ey)) continue;
+                if (ey < r.y0 + kant || ey > r.y1 - kant || (ex >= r.x0 && ex <= r.x1)) continue;
                 const double glipa = (ex < r.x0 ? r.x0 - ex : ex - r.x1) - s.halv;
-                if (glipa >= r.blank || kedja(k) >= 2 * r.radhöjd) continue;
+                if (glipa >= r.blank || !fri(k, ex, ey) || kedja(k) >= 2 * r.radhöjd) continue;
                 std::ostringstream u;
                 u << citat(r.text) << " har ett streckslut " << glipa / 20 << " pt bredvid sig (" << ex << "," << ey
                   << ")";
@@ -591,35 +597,12 @@ const std::vector<Undantag>& Undantagen() {
         // two rows of 3 points from the branches' ends.
         {50, 99, 'f', {Felslag::Oplacerad, Felslag::Över, Felslag::Ihop, Felslag::Långt}, 5,
          "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan (5 av 100 frön)"},
-        // A curve whose turning point lies on the y axis at a scale number's
-        // height passes a twip or so above the right end of that number's
-        // tick: the rule takes the curve and the tick as joined there and
-        // leaves the number where it stands, closer than a blank to the
-        // tick's end, while the check takes them as apart.
-        {22, 17, 'f', {Felslag::Streckslut}, 2,
-         "kurvans vändpunkt på y-axeln i höjd med \"-8\" går 1,3 twips från skalstreckets ände: regeln räknar strecket som hopfogat med kurvan och låter talet stå, granskningen inte (2 av 100 frön)"},
-        {23, 19, 'f', {Felslag::Streckslut}, 2,
-         "kurvans vändpunkt på y-axeln i höjd med \"-4\"/\"4\" går drygt 1 twip från skalstreckets ände: regeln räknar strecket som hopfogat med kurvan och låter talet stå, granskningen inte (2 av 100 frön)"},
-        {23, 19, 's', {Felslag::Streckslut}, 2,
-         "som 19f: kurvans vändpunkt drygt 1 twip från skalstreckets ände vid \"-4\"/\"4\" (2 av 100 frön)"},
-        {23, 20, 'f', {Felslag::Streckslut}, 2,
-         "som 19f: kurvans vändpunkt drygt 1 twip från skalstreckets ände vid \"-4\"/\"4\" (2 av 100 frön)"},
-        {23, 20, 's', {Felslag::Streckslut}, 2,
-         "som 19f: kurvans vändpunkt drygt 1 twip från skalstreckets ände vid \"-4\"/\"4\" (2 av 100 frön)"},
         // The test figure of the domain curves, reached by no exercise
         // number: its caption is centred on the fixed point (0.3, -4), on the
         // y axis over its scale number "-4", on a white ground, and is wider
         // than any room between the y axis and the domain's lines.
         {23, 100, 'f', {Felslag::Över, Felslag::Korsas, Felslag::Oplacerad}, 100,
          "figurprov: rubriken \"Definitionsmängd -4<x<6\" står fast centrerad i (0,3; -4) på vit botten över y-axeln och dess \"-4\"; den är bredare än rummet mellan y-axeln och definitionsmängdens linjer, så regeln finner ingen fri plats (100 av 100 frön)"},
-        // A height drawn alongside a long side of a narrow parallelogram:
-        // its length, wished at the height's middle, stands on the side,
-        // which the rule then takes for the stroke the length is written on
-        // and lets a moved place cross.
-        {28, 36, 's', {Felslag::Flyttad}, 1,
-         "höjden går tätt längs en lång sida: \"höjd\" önskad mitt på höjden står på sidan, regeln tar sidan för den texten står på och låter den flyttade platsen korsa den (1 av 100 frön)"},
-        {28, 44, 'f', {Felslag::Flyttad}, 3,
-         "höjden mot den korta sidan går tätt längs den långa: höjdens mått önskat mitt på höjden står på den långa sidan, regeln tar sidan för den måttet står på och låter den flyttade platsen korsa den (3 av 100 frön)"},
         // The block of unit cubes seen from the side: the height's length on
         // the front edge among the side face's slanted lines.
         {31, 55, 'f', {Felslag::Korsas, Felslag::Oplacerad}, 1,
@@ -643,11 +626,6 @@ const std::vector<Undantag>& Undantagen() {
         // corners' angles, and the rule leaves one over the other.
         {34, 13, 'f', {Felslag::Över, Felslag::Oplacerad}, 4,
          "de likformiga trianglarna, den högra vriden och spegelvänd, med var sitt hörn mot varandra över det smala mellanrummet: de två hörnnamnen får ingen plats isär utanför sina hörns vinklar, regeln lämnar det ena över det andra (4 av 100 frön)"},
-        // Three parabolas with the same derivative: the top of one lies on
-        // the scale number 4 of the y axis, and the number stands beside
-        // that axis's tick.
-        {37, 3, 'f', {Felslag::Streckslut}, 1,
-         "tre parabler med samma derivata där en parabels topp ligger på y-axelns skaltal 4: talet hamnar tätt intill axelns skalstreck (1 av 100 frön)"},
     };
     return lista;
 }
@@ -1073,6 +1051,24 @@ TEST_F(EtikettsvepetsKontroll, HittarFelJustÖverGränsen) {
     skriv(600, 1000, a);
     for (double x = 300; x < 1500; x += 40) yta.Line(x, 1100 + (x - 300) / 10, x + 40, 1100 + (x + 40 - 300) / 10);
     EXPECT_TRUE(läs().empty()) << alla(läs());
+    // A tick ending closer than a blank after a number, where an upright
+    // line that crosses the tick passes over that end (the ink of the two
+    // touching), has no free end there; the line moved two twips past
+    // touching leaves it free.
+    for (const double glipa : {halvStreck, 2 * halvStreck + 2}) {
+        börja();
+        skriv(600, 1000, a);
+        const double y = (ia.top() + ia.bottom()) / 2;
+        const double x = ia.right() + blank / 2 + halvStreck;
+        yta.Line(x, y, x + 120, y);
+        yta.Line(x + glipa, y - 600, x + glipa, y + 600);
+        const std::vector<Fel> fel = läs();
+        if (glipa < 2 * halvStreck) {
+            EXPECT_TRUE(fel.empty()) << alla(fel);
+        } else {
+            EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Streckslut}) << alla(fel);
+        }
+    }
     // A mixed number: the bar of its fraction starts two twips from the
     // whole's ink, the numerator over it and the denominator under it.
     {
@@ -1346,13 +1342,18 @@ TEST_F(EtikettsvepetsKontroll, RegelnHållerIsärOchSamman) {
     yta.Line(2065, 2000, 2065, 3500);
     const QString v = QStringLiteral("60°");
     skriv(1820, 2790 - yta.TextHeight(v), v);
+    // A tick ending as near before a length as the dash does, where an
+    // upright line passes over its end.
+    yta.Line(400, 2600, 560, 2600);
+    yta.Line(560, 2300, 560, 2900);
+    skriv(580, 2600 - yta.TextHeight(QStringLiteral("19")) / 2, QStringLiteral("19"));
     yta.AvslutaFigur();
 
     const std::vector<Ruta> e = Etiketter(yta.Logg(), Textplatser());
     const std::vector<Fel> fel = Figurfel(e, Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
     for (const Fel& f : fel) ADD_FAILURE() << f.text;
     EXPECT_TRUE(OplaceradeEtiketter().isEmpty());
-    ASSERT_EQ(e.size(), 6u);
+    ASSERT_EQ(e.size(), 7u);
     // The lengths' ink a blank apart or more, on their row.
     EXPECT_GE(e[1].x0 - e[0].x1, blank);
     EXPECT_LT(std::abs((e[0].y0 + e[0].y1) - (e[1].y0 + e[1].y1)) / 2, 0.5 * (e[0].y1 - e[0].y0));
@@ -1366,6 +1367,8 @@ TEST_F(EtikettsvepetsKontroll, RegelnHållerIsärOchSamman) {
     EXPECT_TRUE(e[5].flyttad);
     EXPECT_LT((e[5].y0 + e[5].y1) / 2, 2800);
     EXPECT_GT((e[5].x0 + e[5].x1) / 2, 1800);
+    // The length after the tick stays: the tick's end there is no free end.
+    EXPECT_FALSE(e[6].flyttad);
     OplaceradeEtiketter().clear();
 }
 
@@ -1495,11 +1498,11 @@ struct Verktygsundantag {
 const std::vector<Verktygsundantag>& Verktygsundantagen() {
     using enum Felslag;
     static const std::vector<Verktygsundantag> lista = {
-        {1, {Över, Utanför, Korsas, Flyttad, Oplacerad}, 27,
+        {1, {Över, Utanför, Korsas, Flyttad, Oplacerad}, 26,
          "rätblocket fyller rutan till 0,45 av dess sida från mitten, och hörnens, kanternas, diagonalernas och "
          "vinklarnas texter skrivs där figuren sätter dem: vid branta vyer, vridning och korta kanter står "
          "vinkeltexter på kanterna, texter över varandra eller utanför rutan, flyttade texter på kanter de "
-         "inte namnger, och en del får ingen fri plats (27 av 100 frön)"},
+         "inte namnger, och en del får ingen fri plats (26 av 100 frön)"},
         {2, {Över, Ihop, Utanför, Korsas, Oplacerad}, 17,
          "smala trianglar (sidorna 2, 15 och 14) med vinklarnas storlek, höjder och sidtexter: en vinkels "
          "storlek står på sin egen båge eller på en höjd, texter står över, intill eller utanför rutan, och en "
@@ -1515,11 +1518,11 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "och värdet namnger sektorns yta, inte ett streck (20 frön med bara det felet); i smala sektorer står "
          "gradtalen vid medelpunkten över varandra och över flyttade sektortexter, vinkelbågarna korsar texter "
          "och en del gradtal får ingen fri plats (19 frön)"},
-        {11, {Över, Utanför, Korsas, Streckslut, Flyttad, Oplacerad}, 30,
+        {11, {Över, Utanför, Korsas, Streckslut, Flyttad, Oplacerad}, 26,
          "upp till fyra vinklar med spiral, våg- och lodsträckor och långa texter (ord som \"Poäng på provet\" "
          "på radien) i en cirkel med rutnät: texter korsas av spiralerna och pilarna, står över varandra eller "
          "utanför rutan, en sträckas ände står intill ett tal, flyttade texter korsas av radier och sträckor, och "
-         "en del får ingen fri plats (30 av 100 frön)"},
+         "en del får ingen fri plats (26 av 100 frön)"},
     };
     return lista;
 }
