@@ -822,7 +822,16 @@ INSTANTIATE_TEST_SUITE_P(Moment, Etikettsvep, testing::ValuesIn(AllaMoment()));
 // The check itself: a label printed over another, a point name struck
 // through by a line that passes by, a label left far from the figure and
 // one outside the square are each found on the surface.
-class EtikettsvepetsKontroll : public Etikettsvep {};
+class EtikettsvepetsKontroll : public Etikettsvep {
+protected:
+    // Prints t at (x, y) as a figure does.
+    void skriv(double x, double y, const QString& t) {
+        yta.SetCurrentX(x);
+        yta.SetCurrentY(y);
+        yta.Print(t);
+    }
+    void skriv(double x, double y, const char* t) { skriv(x, y, QString::fromUtf8(t)); }
+};
 
 TEST_F(EtikettsvepetsKontroll, HittarPlanteradeFel) {
     const auto rita = [&](auto&& figur) {
@@ -831,11 +840,6 @@ TEST_F(EtikettsvepetsKontroll, HittarPlanteradeFel) {
         yta.SetFontSize(10);
         figur();
         return Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
-    };
-    const auto skriv = [&](double x, double y, const char* t) {
-        yta.SetCurrentX(x);
-        yta.SetCurrentY(y);
-        yta.Print(QString::fromUtf8(t));
     };
     // A sound figure: a triangle with its corner names outside its corners.
     const auto triangel = [&] {
@@ -966,11 +970,6 @@ TEST_F(EtikettsvepetsKontroll, HittarPlanteradeFel) {
 // read from the surface (the ink as printed, a blank of the font, the
 // stroke's width on the paper).
 TEST_F(EtikettsvepetsKontroll, HittarFelJustÖverGränsen) {
-    const auto skriv = [&](double x, double y, const QString& t) {
-        yta.SetCurrentX(x);
-        yta.SetCurrentY(y);
-        yta.Print(t);
-    };
     const auto läs = [&] {
         return Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
     };
@@ -1169,11 +1168,6 @@ TEST(EtikettsvepetsUndantag, GällerSlagOchAntal) {
 // places within two label heights; a label wider than the square stays and
 // is reported.
 TEST_F(EtikettsvepetsKontroll, RegelnFlyttarOchRapporterar) {
-    const auto skriv = [&](double x, double y, const QString& t) {
-        yta.SetCurrentX(x);
-        yta.SetCurrentY(y);
-        yta.Print(t);
-    };
     yta.TömLogg();
     OplaceradeEtiketter().clear();
     yta.SetFontName(QStringLiteral("Arial"));
@@ -1222,11 +1216,6 @@ TEST_F(EtikettsvepetsKontroll, RegelnFlyttarOchRapporterar) {
 // crosses it away from the centre (the radii are its point's lines only
 // near the point).
 TEST_F(EtikettsvepetsKontroll, PunktnamnFlyttasInteUtPåSinaLinjer) {
-    const auto skriv = [&](double x, double y, const QString& t) {
-        yta.SetCurrentX(x);
-        yta.SetCurrentY(y);
-        yta.Print(t);
-    };
     yta.TömLogg();
     OplaceradeEtiketter().clear();
     yta.SetFontName(QStringLiteral("Times New Roman"));
@@ -1257,11 +1246,6 @@ TEST_F(EtikettsvepetsKontroll, PunktnamnFlyttasInteUtPåSinaLinjer) {
 // off: the name leaves both the axis and its curve, the length stays on
 // its side, each within two of its row heights of where it was wished.
 TEST_F(EtikettsvepetsKontroll, KurvnamnLämnarAxelnOchLängdenSinSida) {
-    const auto skriv = [&](double x, double y, const QString& t) {
-        yta.SetCurrentX(x);
-        yta.SetCurrentY(y);
-        yta.Print(t);
-    };
     yta.TömLogg();
     OplaceradeEtiketter().clear();
     yta.SetFontName(QStringLiteral("Arial"));
@@ -1306,11 +1290,6 @@ TEST_F(EtikettsvepetsKontroll, KurvnamnLämnarAxelnOchLängdenSinSida) {
 // prints as one, the length leaves the dash's end, the angle's size stays
 // inside its angle, and the sweep's reading finds nothing.
 TEST_F(EtikettsvepetsKontroll, RegelnHållerIsärOchSamman) {
-    const auto skriv = [&](double x, double y, const QString& t) {
-        yta.SetCurrentX(x);
-        yta.SetCurrentY(y);
-        yta.Print(t);
-    };
     yta.TömLogg();
     OplaceradeEtiketter().clear();
     Textplatser().clear();
