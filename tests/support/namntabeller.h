@@ -2,15 +2,21 @@
 // The names a teacher reads for the controls of every window: the tables
 // both the accessible names and what a screen reader hears over AT-SPI are
 // compared with. How the rows were made: they were drafted from the names
-// the program speaks, and are read against each window's picture at
-// 1280 x 1024 (artefakter/namn/, made by
-// tests/output/tillganglighet_namn_test.cpp): a row is to hold the texts a
+// the program speaks, and every window's rows have since been read against
+// its picture at 1280 x 1024 (artefakter/namn/, made by
+// tests/output/tillganglighet_namn_test.cpp; the windows a click changes by
+// their pictures under artefakter/xskarm/): a row is to hold the texts a
 // reader sees by the control (the label before a box, the frame's title or
 // the question over an option, the column's heading and the row's number
 // in a grid), and a row that does not match its picture is written anew
-// from the picture, not from the program. A control with no text by it (a
-// tool's yellow instruction box, "Anvisning") has the name the program
-// gives it. Every control a reader
+// from the picture, not from the program. A control with a caption of its
+// own is named by it first, then by the label beside it ("0, Svart"). A
+// control with no text by it (a tool's yellow instruction box,
+// "Anvisning"; a box or list beside nothing) has the name the program
+// gives it, and so have the words that tell apart controls one text stands
+// by (the cuboid's corner boxes after "Sidan", the formula window's limit
+// and bound boxes, the word a symbol button is heard with beside its
+// sign). Every control a reader
 // reaches has its row, but a push button heard by the caption it shows;
 // the sweeps fail on a shown control without one. An option or check box
 // is written as it is heard, with its group's question: "question: answer".
