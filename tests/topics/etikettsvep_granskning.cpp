@@ -624,12 +624,6 @@ const std::vector<Undantag>& Undantagen() {
         // the front edge among the side face's slanted lines.
         {31, 55, 'f', {Felslag::Korsas, Felslag::Oplacerad}, 1,
          "höjdens mått vid framkanten korsas av en sned linje i sidoytans rutnät, som inte är rak eller upprätt och därför inte ligger under texterna, och regeln finner ingen fri plats för det (1 av 100 frön)"},
-        // The two similar triangles, the right one turned and mirrored,
-        // with a corner of each facing the other across the narrow gap
-        // between them: the two names have no place apart outside their
-        // corners' angles, and the rule leaves one over the other.
-        {34, 13, 'f', {Felslag::Över, Felslag::Oplacerad}, 4,
-         "de likformiga trianglarna, den högra vriden och spegelvänd, med var sitt hörn mot varandra över det smala mellanrummet: de två hörnnamnen får ingen plats isär utanför sina hörns vinklar, regeln lämnar det ena över det andra (4 av 100 frön)"},
         // Three parabolas with the same derivative: the top of one lies on
         // the scale number 4 of the y axis, and the number stands beside
         // that axis's tick.
