@@ -620,10 +620,6 @@ const std::vector<Undantag>& Undantagen() {
          "höjden går tätt längs en lång sida: \"höjd\" önskad mitt på höjden står på sidan, regeln tar sidan för den texten står på och låter den flyttade platsen korsa den (1 av 100 frön)"},
         {28, 44, 'f', {Felslag::Flyttad}, 3,
          "höjden mot den korta sidan går tätt längs den långa: höjdens mått önskat mitt på höjden står på den långa sidan, regeln tar sidan för den måttet står på och låter den flyttade platsen korsa den (3 av 100 frön)"},
-        // The block of unit cubes seen from the side: the height's length on
-        // the front edge among the side face's slanted lines.
-        {31, 55, 'f', {Felslag::Korsas, Felslag::Oplacerad}, 1,
-         "höjdens mått vid framkanten korsas av en sned linje i sidoytans rutnät, som inte är rak eller upprätt och därför inte ligger under texterna, och regeln finner ingen fri plats för det (1 av 100 frön)"},
         // Three parabolas with the same derivative: the top of one lies on
         // the scale number 4 of the y axis, and the number stands beside
         // that axis's tick.
