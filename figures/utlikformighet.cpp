@@ -85,46 +85,83 @@ void frmUTLikformighet::LikformigaTrianglar(
         tL += t;
         tR += t;
     }
+    // A corner's name box straight out from the triangle's middle, in the
+    // names' type.
+    const auto namnruta = [&](const Triangel& t, std::size_t i, const QString& text) {
+        const double tx = (t[0].x + t[1].x + t[2].x) / 3.0, ty = (t[0].y + t[1].y + t[2].y) / 3.0;
+        const double v = Riktning(CInt(tx), CInt(ty), t[i].x, t[i].y) / 360 * 2 * kPi15;
+        const double x = t[i].x + 0.027 * B * std::cos(v), y = t[i].y - 0.027 * B * std::sin(v);
+        const double w = ut.TextWidth(text), h = ut.TextHeight(text);
+        return Etikettruta{x - w / 2, y - h / 2, w, h};
+    };
     // Each triangle on its circle, the circle drawn in about its middle as
     // far as needed (down to seven tenths) for its corners' names, straight
-    // out from the triangle's middle, to stand inside the square.
+    // out from the triangle's middle, to stand inside the square and, for the
+    // right triangle (mirrored when asked), a blank and a half from the left
+    // one's names and off its sides, and its sides off the left one's names:
+    // turned, a corner of each may face the other across the narrow gap.
     const auto inskriven = [&](double mx, double my, double radie, std::array<double, 3> vinklar,
-                               std::array<const QString*, 3> namn) {
+                               std::array<const QString*, 3> namn, bool spegla, const Triangel* granne,
+                               std::array<const QString*, 3> grannamn) {
         const float storlek = ut.FontSize();
         ut.SetFontSize(Textstorlek(B, 6));
+        const double blank = ut.TextWidth(QStringLiteral(" "));
+        const auto isär = [&](const Triangel& t) {
+            if (!granne) return true;
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (!namn[i]->isEmpty()) {
+                    const Etikettruta e = namnruta(t, i, *namn[i]);
+                    for (std::size_t j = 0; j < 3; ++j) {
+                        const PunktF &p = (*granne)[j], &q = (*granne)[(j + 1) % 3];
+                        if (Korsar(e, p.x, p.y, q.x, q.y)) return false;
+                        if (grannamn[j]->isEmpty()) continue;
+                        const Etikettruta n = namnruta(*granne, j, *grannamn[j]);
+                        const Etikettruta större{n.x - 1.5 * blank, n.y - 1.5 * blank, n.b + 3 * blank,
+                                                 n.h + 3 * blank};
+                        if (Överlappar(e, större)) return false;
+                    }
+                }
+                if (grannamn[i]->isEmpty()) continue;
+                const Etikettruta n = namnruta(*granne, i, *grannamn[i]);
+                for (std::size_t j = 0; j < 3; ++j) {
+                    const PunktF &p = t[j], &q = t[(j + 1) % 3];
+                    if (Korsar(n, p.x, p.y, q.x, q.y)) return false;
+                }
+            }
+            return true;
+        };
         Triangel t{};
         for (double f = 1; f >= 0.7; f -= 0.02) {
             t = PåCirkel(mx, my, f * radie, vinklar);
-            const double tx = (t[0].x + t[1].x + t[2].x) / 3.0, ty = (t[0].y + t[1].y + t[2].y) / 3.0;
+            if (spegla)
+                for (PunktF& p : t) p.y = static_cast<float>(2 * my - p.y);
             bool ryms = true;
             for (std::size_t i = 0; i < 3; ++i) {
                 if (namn[i]->isEmpty()) continue;
-                const double v = Riktning(CInt(tx), CInt(ty), t[i].x, t[i].y) / 360 * 2 * kPi15;
-                const double x = t[i].x + 0.027 * B * std::cos(v), y = t[i].y - 0.027 * B * std::sin(v);
-                const double w = ut.TextWidth(*namn[i]) / 2, h = ut.TextHeight(*namn[i]) / 2;
-                ryms = ryms && x - w >= x0 && y - h >= y0 && x + w <= x0 + B && y + h <= y0 + B;
+                const Etikettruta e = namnruta(t, i, *namn[i]);
+                ryms = ryms && e.x >= x0 && e.y >= y0 && e.Höger() <= x0 + B && e.Nere() <= y0 + B;
             }
-            if (ryms) break;
+            if (ryms && isär(t)) break;
         }
         ut.SetFontSize(storlek);
         return t;
     };
-    Triangel höger3 = inskriven(Cx, Cy, r, {tT + psi, tL + psi, tR + psi}, {&HörnBet1In, &HörnBet2In, &HörnBet3In});
-    const Triangel vänster3 =
-        inskriven(cx, cy, rv, {tT + psi, tL + psi, tR + psi}, {&HörnBet4In, &HörnBet5In, &HörnBet6In});
+    const Triangel vänster3 = inskriven(cx, cy, rv, {tT + psi, tL + psi, tR + psi},
+                                        {&HörnBet4In, &HörnBet5In, &HörnBet6In}, false, nullptr, {});
+    // The right triangle, turned by VridHögraEfteråtIn about its circle's
+    // centre when that is not 0, and mirrored in the level line through
+    // that centre when asked.
+    const float vrid = CSng(VridHögraEfteråtIn);
+    const double tv = vrid * 2 * kPi15 / 360;
+    const std::array<double, 3> högerVinklar =
+        vrid != 0 ? std::array<double, 3>{tT + tv, tL + tv, tR + tv} : std::array<double, 3>{tT + psi, tL + psi, tR + psi};
+    const Triangel höger3 = inskriven(Cx, Cy, r, högerVinklar, {&HörnBet1In, &HörnBet2In, &HörnBet3In}, SpegelVändIn,
+                                      &vänster3, {&HörnBet4In, &HörnBet5In, &HörnBet6In});
 
     ut.SetFontName(QStringLiteral("Arial"));
     ut.SetFontSize(FigurText(B));
     ut.SetDrawWidth(Linjebredd(B, 2));
     Rita(ut, vänster3);
-
-    const float vrid = CSng(VridHögraEfteråtIn);
-    if (vrid != 0) {
-        const double t = vrid * 2 * kPi15 / 360;
-        höger3 = inskriven(Cx, Cy, r, {tT + t, tL + t, tR + t}, {&HörnBet1In, &HörnBet2In, &HörnBet3In});
-    }
-    if (SpegelVändIn)
-        for (PunktF& p : höger3) p.y = static_cast<float>(2 * Cy - p.y);
 
     ut.SetCurrentY(y0 + 0.05 * B);
     ut.SetCurrentX(x0 + B - 1.1 * ut.TextWidth(TextIHörnetIn));

@@ -328,7 +328,18 @@ void frmUTVolymKroppar::RutKloss(double BreddIn, double LängdIn, double HöjdIn
     // projector's page) sum beyond a 16-bit whole number.
     const auto Mitt = [](Heltal a, Heltal b) { return (static_cast<double>(a) + b) / 2; };
     CentreradOpak(ut, LängdTextIn, Mitt(F.v, F.h), fy);
-    CentreradOpak(ut, HöjdTextIn, fx, Mitt(F.t, F.b));
+    // The height text beside the front edge it names, on the front face:
+    // centred on the edge its half over the side face would be crossed by
+    // that face's slanting lines, and the lines from the edge's divisions
+    // about its middle, nearly upright on a narrow face, would leave it no
+    // free place near. The front face's lines, level and upright, lie
+    // under it. A front face narrower than the text keeps it on the edge.
+    if (!HöjdTextIn.isEmpty()) {
+        const double b = ut.TextWidth(HöjdTextIn);
+        const double glipa = 0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 0.25 * ut.TextWidth(QStringLiteral(" "));
+        const double in = b + 2 * glipa <= F.h - F.v ? b / 2 + glipa : 0;
+        CentreradOpak(ut, HöjdTextIn, höger ? fx - in : fx + in, Mitt(F.t, F.b));
+    }
     // The depth text beside the horizontal face's other depth edge, outside
     // the block: the depth edge where the three faces meet has the narrow
     // faces' ruling on both sides, which would run through the text.

@@ -167,8 +167,14 @@ TEST_F(Volymkroppar, RutklossensRäknadeFall) {
     // texts still stand where they stood, 12000 lower.
     Börja(0, 12000);
     k.RutKloss(8000, 5, 4, 3, 1, QStringLiteral("5 m"), QStringLiteral("4 m"), QStringLiteral("3 m"));
-    const Pkt höjdLågt = Mitt(TexterMed(QStringLiteral("4 m"))[0]);
-    EXPECT_NEAR(höjdLågt.x, 6772, 1e-3);
+    // The height text on the front face beside its right edge at x 6772,
+    // which the right face's lines leave: its right end within a blank
+    // short of the edge (ten twips a character and a point of type).
+    const Ritning höjdtext = TexterMed(QStringLiteral("4 m")).at(0);
+    const Pkt höjdLågt = Mitt(höjdtext);
+    const double höger = höjdtext.x1 + 3 * höjdtext.läge.storlek * 10.0;
+    EXPECT_LT(höger, 6772);
+    EXPECT_GT(höger, 6772 - höjdtext.läge.storlek * 10.0);
     EXPECT_NEAR(höjdLågt.y, 12000 + (1828 + 7000) / 2.0, 1e-3);
     const Pkt djupLågt = Mitt(TexterMed(QStringLiteral("3 m"))[0]);
     EXPECT_NEAR(djupLågt.x, djup.x, 1e-3);
@@ -269,6 +275,30 @@ TEST_F(Volymkroppar, RutklossensDjuptextBredvidKlossen) {
                 EXPECT_EQ(TextFel(yta.Logg(), Linjer()), "");
                 const Textruta t = Textrutor(yta.Logg()).at(0);
                 EXPECT_TRUE(t.x0 >= 0 && t.y0 >= 0 && t.x1 <= W && t.y1 <= W);
+            }
+}
+
+TEST_F(Volymkroppar, RutklossensHöjdtextPåFramsidan) {
+    // Tall blocks with a narrow side face, whose lines from the edge's
+    // divisions run nearly upright past the edge's middle, and the other
+    // shapes: the height text stands on the front face beside its edge, so
+    // that only the front face's level and upright ruling runs under it.
+    struct Fall {
+        double L, H, D;
+    };
+    for (const double W : {2700.0, 8700.0})
+        for (const Fall f : {Fall{6, 11, 3}, Fall{5, 4, 3}, Fall{3, 12, 3}, Fall{12, 3, 12}, Fall{9, 9, 9}})
+            for (int vy = 1; vy <= 4; ++vy) {
+                Börja(0, 0);
+                k.RutKloss(W, f.L, f.H, f.D, vy, {}, QStringLiteral("11 m"), {});
+                SCOPED_TRACE(testing::Message() << W << " " << f.L << "x" << f.H << "x" << f.D << " vy " << vy);
+                const Textruta t = Textrutor(yta.Logg()).at(0);
+                EXPECT_TRUE(t.x0 >= 0 && t.y0 >= 0 && t.x1 <= W && t.y1 <= W);
+                for (const Ritning& d : Linjer())
+                    if (GenomRutan(t, d)) {
+                        EXPECT_TRUE(d.x1 == d.x2 || d.y1 == d.y2)
+                            << d.x1 << "," << d.y1 << " - " << d.x2 << "," << d.y2;
+                    }
             }
 }
 

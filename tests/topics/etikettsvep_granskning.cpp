@@ -603,29 +603,6 @@ const std::vector<Undantag>& Undantagen() {
         // than any room between the y axis and the domain's lines.
         {23, 100, 'f', {Felslag::Över, Felslag::Korsas, Felslag::Oplacerad}, 100,
          "figurprov: rubriken \"Definitionsmängd -4<x<6\" står fast centrerad i (0,3; -4) på vit botten över y-axeln och dess \"-4\"; den är bredare än rummet mellan y-axeln och definitionsmängdens linjer, så regeln finner ingen fri plats (100 av 100 frön)"},
-        // The block of unit cubes seen from the side: the height's length on
-        // the front edge among the side face's slanted lines.
-        {31, 55, 'f', {Felslag::Korsas, Felslag::Oplacerad}, 1,
-         "höjdens mått vid framkanten korsas av en sned linje i sidoytans rutnät, som inte är rak eller upprätt och därför inte ligger under texterna, och regeln finner ingen fri plats för det (1 av 100 frön)"},
-        // An inscribed angle of 15 to 25 degrees whose legs run close along
-        // the rim: its degrees find no place inside the angle and the
-        // circle, even at seven tenths, and the rule, finding no free place,
-        // leaves it on the rim.
-        {30, 18, 'f', {Felslag::Korsas, Felslag::Oplacerad}, 5,
-         "randvinkeln 15-25° med benen tätt längs randen: gradtalet får inte plats innanför vinkeln och cirkeln ens i sju tiondels storlek, regeln finner ingen fri plats och lämnar det på randen (5 av 100 frön)"},
-        {30, 18, 's', {Felslag::Korsas, Felslag::Oplacerad}, 5,
-         "som frågefiguren: randvinkeln 15-25° med benen tätt längs randen, gradtalet korsas av randen (5 av 100 frön)"},
-        // Two inscribed angles on one arc where the second vertex lies
-        // next to an end of the arc: its leg there is shorter than a row
-        // and runs through that end's name, which the rule finds no place for.
-        {30, 22, 's', {Felslag::Korsas, Felslag::Oplacerad}, 3,
-         "två randvinklar på samma båge där den andra spetsen ligger intill bågens ände: benet dit är kortare än en rad och går genom ändpunktens namn, som regeln inte finner plats för (3 av 100 frön)"},
-        // The two similar triangles, the right one turned and mirrored,
-        // with a corner of each facing the other across the narrow gap
-        // between them: the two names have no place apart outside their
-        // corners' angles, and the rule leaves one over the other.
-        {34, 13, 'f', {Felslag::Över, Felslag::Oplacerad}, 4,
-         "de likformiga trianglarna, den högra vriden och spegelvänd, med var sitt hörn mot varandra över det smala mellanrummet: de två hörnnamnen får ingen plats isär utanför sina hörns vinklar, regeln lämnar det ena över det andra (4 av 100 frön)"},
     };
     return lista;
 }

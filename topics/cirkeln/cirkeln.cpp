@@ -398,7 +398,69 @@ void RandvinkelMedText(Etikettplatser& platser, int w, double a, double b, doubl
         th = ut.TextHeight(text);
         plats = platser.Sök(ruta(850 * s), 2.0 * k.R, {}, iVinkeln);
     }
+    // A narrow angle whose legs run close along the rim holds no place for
+    // the text at all: it goes to the nearest free place in the circle
+    // beside the angle, with a leader from the middle of the angle's arc
+    // across one leg to it.
+    std::optional<std::array<double, 4>> ledare;
+    if (!plats) {
+        const double r = CInt(w / 9000.0 * 500);
+        const double px = C[0] + r * ux, py = C[1] + r * uy;
+        const double luft = 0.5 * Linjebredd(w, 2) * ut.TwipsPerPunkt() + 4;
+        // Whether the segments p-q and u-v cross, and where along p-q.
+        const auto skär = [](double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                             double y4) -> std::optional<double> {
+            const double dx = x2 - x1, dy = y2 - y1, ex = x4 - x3, ey = y4 - y3;
+            const double n = dx * ey - dy * ex;
+            if (n == 0) return std::nullopt;
+            const double t = ((x3 - x1) * ey - (y3 - y1) * ex) / n, u = ((x3 - x1) * dy - (y3 - y1) * dx) / n;
+            if (t <= 0 || t >= 1 || u <= 0 || u >= 1) return std::nullopt;
+            return t;
+        };
+        // The leader to a box: from the arc's middle towards the box's
+        // middle, ending at the box's edge (the box's room above and below
+        // the ink keeps it off the digits).
+        const auto linje = [&](const Etikettruta& e) -> std::array<double, 4> {
+            const double dx = e.MittX() - px, dy = e.MittY() - py;
+            double t = 0;
+            if (dx != 0) t = std::max(t, std::min((e.x - px) / dx, (e.Höger() - px) / dx));
+            if (dy != 0) t = std::max(t, std::min((e.y - py) / dy, (e.Nere() - py) / dy));
+            return {px, py, px + t * dx, py + t * dy};
+        };
+        const auto godtas = [&](const Etikettruta& e) {
+            if (!iCirkeln(e)) return false;
+            const auto [x1, y1, x2, y2] = linje(e);
+            const double lx = x2 - x1, ly = y2 - y1, l = std::hypot(lx, ly);
+            // Out from the arc, long enough to read as a leader and not as
+            // a tick on the leg, and ending by the text, so that it names it.
+            if (l < std::max(2 * luft, 0.8 * th) || (lx * ux + ly * uy) < 0.25 * l) return false;
+            if (std::hypot(x2 - e.MittX(), y2 - e.MittY()) > 1.2 * th) return false;
+            // Across one leg of the angle, and clear of every other line
+            // and text.
+            const auto ta = skär(x1, y1, x2, y2, C[0], C[1], A[0], A[1]);
+            const auto tb = skär(x1, y1, x2, y2, C[0], C[1], B[0], B[1]);
+            if (ta.has_value() == tb.has_value()) return false;
+            const double tk = ta ? *ta : *tb;
+            const double steg = std::max(1.0, 0.8 * luft);
+            for (double d = 3 * luft; d < l; d += steg) {
+                if (std::abs(d - tk * l) < 3 * luft) continue;
+                const double qx = x1 + d / l * lx, qy = y1 + d / l * ly;
+                if (!platser.Fri({qx - 0.5, qy - 0.5, 1, 1})) return false;
+            }
+            return true;
+        };
+        plats = platser.Sök(ruta(850 * s), 2.0 * k.R, {}, godtas);
+        if (plats) ledare = linje(*plats);
+    }
     const Etikettruta e = plats.value_or(vanlig);
+    if (ledare) {
+        const int bredd = ut.DrawWidth();
+        ut.SetDrawWidth(Linjebredd(w, 1));
+        const auto [x1, y1, x2, y2] = *ledare;
+        ut.Line(x1, y1, x2, y2);
+        ut.SetDrawWidth(bredd);
+        platser.Linje(x1, y1, x2, y2);
+    }
     ut.SetCurrentX(e.x);
     ut.SetCurrentY(e.y);
     ut.SetFontTransparent(false);
@@ -1089,6 +1151,32 @@ void frmCirkeln::Nr22(Byte& Nr, bool Kort) {
 }
 
 namespace {
+// A placer for the feet's names of two inscribed angles at the rim
+// directions c1 and c2 on the arc from a to b (degrees), drawn on the
+// standard circle of width w at the current position: it holds the rim and
+// both angles' legs and arcs, with a little more room than the label rule
+// keeps, so that the rule leaves the places it gives.
+Etikettplatser TvåRandvinklarsPlatser(int w, double a, double b, double c1, double c2) {
+    Yta& ut = Ut();
+    const Standardcirkelmått k = Standardcirkeln(w);
+    Etikettplatser platser(ut.CurrentX(), ut.CurrentY(), w);
+    platser.SättLuft(0.5 * Linjebredd(w, 2) * ut.TwipsPerPunkt() + 4);
+    platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+    platser.Båge(k.Zx, k.Zy, k.R, 0, 2 * kPi);
+    const auto A = k.Rand(a), B = k.Rand(b);
+    const double r = CInt(w / 9000.0 * 500);
+    for (const double c : {c1, c2}) {
+        const auto C = k.Rand(c);
+        platser.Linje(C[0], C[1], A[0], A[1]);
+        platser.Linje(C[0], C[1], B[0], B[1]);
+        double v1 = std::atan2(C[1] - A[1], A[0] - C[0]), v2 = std::atan2(C[1] - B[1], B[0] - C[0]);
+        if (v2 < v1) std::swap(v1, v2);
+        if (v2 - v1 <= kPi) platser.Båge(C[0], C[1], r, v1, v2);
+        else platser.Båge(C[0], C[1], r, v2, v1 + 2 * kPi);
+    }
+    return platser;
+}
+
 void RitaTvåRandvinklar(const QString& Parameter, float Bredd, bool svar) {
     SparatLäge läge;
     const Figurdata f(Parameter);
@@ -1096,8 +1184,21 @@ void RitaTvåRandvinklar(const QString& Parameter, float Bredd, bool svar) {
     const int a = f.TalSomHeltal(1), b = f.TalSomHeltal(2), c1 = f.TalSomHeltal(3), c2 = f.TalSomHeltal(4);
     frmUTGeometri& g = UTGeometri();
     g.Cirkel(w, kUtan, kUtan, false);
-    if (svar) g.Randvinkel(w, a, c1, b, {}, kUtan, true, QStringLiteral("A"), kUtan, QStringLiteral("B"));
-    else g.Randvinkel(w, a, c1, b);
+    if (svar) {
+        // Both vertices lie on the far arc, so a foot's two legs leave it
+        // 10 to 25 degrees apart, nearly along the line through the centre,
+        // and a name wished straight out from the centre covers the rim a
+        // little: the label rule, which keeps a moved name on its side of
+        // the legs' lines, finds room for it only deep in the narrow angle
+        // between them past the foot, off the square. The names are placed
+        // knowing the rim and both angles' legs, at the nearest free place
+        // out from their feet.
+        Etikettplatser platser = TvåRandvinklarsPlatser(w, a, b, c1, c2);
+        const MedEtikettplatser lånade(g, platser);
+        g.Randvinkel(w, a, c1, b, {}, kUtan, true, QStringLiteral("A"), kUtan, QStringLiteral("B"));
+    } else {
+        g.Randvinkel(w, a, c1, b);
+    }
     g.Randvinkel(w, a, c2, b);
 }
 }  // namespace

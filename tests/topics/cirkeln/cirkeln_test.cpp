@@ -8,6 +8,7 @@
 #include "topics/cirkeln/cirkeln.h"
 
 #include "../figurmomentfixtur.h"
+#include "../strackgenomruta.h"
 
 #include "core/figurdata.h"
 #include "core/korvarden.h"
@@ -384,6 +385,75 @@ TEST_F(Cirkeln, RandvinkelnÄrHalvaMedelpunktsvinkeln) {
                 EXPECT_EQ(inne, typ == 17 || typ == 19);
             }
         }
+    }
+}
+
+// An inscribed angle of 15,5 degrees at 200 degrees, on the arc from 250 to
+// 281, its legs close along the rim: its degrees have no room in the angle
+// and stand in the circle beside it, clear of every line, with a leader from
+// the middle of the angle's arc across one of its legs to them. The central
+// angle's letter keeps off the leader.
+TEST_F(Cirkeln, SmalRandvinkelsGradtalBredvidMedLedare) {
+    for (const char* bild : {"f", "s"}) {
+        SCOPED_TRACE(bild);
+        Rita(18, bild, *bild == 'f' ? QStringLiteral("250£281£560£t") : QStringLiteral("250£281£560£t£E£F£G"));
+        const Pkt M{kB / 2, kB / 2};
+        const double R = 0.435 * kB;
+        const auto rand = [&](double g) {
+            const double v = g * kPi / 180;
+            return Pkt{M.x + R * std::cos(v), M.y - R * std::sin(v)};
+        };
+        const Pkt A = rand(250), B = rand(281), C = rand(200);
+        // The middle of the arc: on the bisector, the arc's radius from the vertex.
+        const double la = std::hypot(A.x - C.x, A.y - C.y), lb = std::hypot(B.x - C.x, B.y - C.y);
+        double ux = (A.x - C.x) / la + (B.x - C.x) / lb, uy = (A.y - C.y) / la + (B.y - C.y) / lb;
+        const double lu = std::hypot(ux, uy);
+        ux /= lu;
+        uy /= lu;
+        const double r = std::round(500 * kB / 9000);
+        const Pkt P{C.x + r * ux, C.y + r * uy};
+        std::vector<Ritning> grader, bokstav;
+        for (const Ritning& t : yta.Logg())
+            if (t.slag == Ritslag::Text && t.text == QStringLiteral("15,5°")) grader.push_back(t);
+            else if (t.slag == Ritslag::Text && t.text == QStringLiteral("t")) bokstav.push_back(t);
+        ASSERT_EQ(grader.size(), 1u);
+        ASSERT_EQ(bokstav.size(), 1u);
+        // The boxes under the recording metrics: ten twips a character and
+        // twenty-three a row, a point of type.
+        const auto ruta = [](const Ritning& t) {
+            const double st = t.läge.storlek;
+            return std::array<double, 4>{t.x1, t.y1, t.x1 + t.text.size() * st * 10.0, t.y1 + st * 23.0};
+        };
+        const auto [x0, y0, x1, y1] = ruta(grader[0]);
+        for (const double x : {x0, x1})
+            for (const double y : {y0, y1}) EXPECT_LT(std::hypot(x - M.x, y - M.y), R);
+        // Outside the angle: its middle on the far side of one leg.
+        const auto sida = [](Pkt p, Pkt q, double x, double y) { return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x); };
+        const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+        const bool iVinkeln = sida(C, A, mx, my) * sida(C, A, B.x, B.y) > 0 && sida(C, B, mx, my) * sida(C, B, A.x, A.y) > 0;
+        EXPECT_FALSE(iVinkeln);
+        const auto korsar = [&](Pkt p, Pkt q, Pkt u, Pkt v) {
+            return sida(p, q, u.x, u.y) * sida(p, q, v.x, v.y) < 0 && sida(u, v, p.x, p.y) * sida(u, v, q.x, q.y) < 0;
+        };
+        const double blank = grader[0].läge.storlek * 10.0;
+        int ledare = 0;
+        for (const Ritning& l : Linjer()) {
+            // A text's opaque ground is recorded as a box.
+            if (l.form != Linjeform::Linje) continue;
+            const Pkt a{l.x1, l.y1}, b{l.x2, l.y2};
+            if (!Nära(a, P, 5)) {
+                EXPECT_FALSE(SträckanGenomRutan(x0, y0, x1, y1, l.x1, l.y1, l.x2, l.y2))
+                    << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+                continue;
+            }
+            ++ledare;
+            // It ends at the text, and crosses one leg.
+            EXPECT_LT(std::max({x0 - b.x, b.x - x1, y0 - b.y, b.y - y1, 0.0}), blank);
+            EXPECT_NE(korsar(a, b, C, A), korsar(a, b, C, B));
+            const auto [bx0, by0, bx1, by1] = ruta(bokstav[0]);
+            EXPECT_FALSE(SträckanGenomRutan(bx0, by0, bx1, by1, l.x1, l.y1, l.x2, l.y2));
+        }
+        EXPECT_EQ(ledare, 1);
     }
 }
 
