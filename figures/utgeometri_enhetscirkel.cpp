@@ -34,6 +34,18 @@ Ram EnhetsRam(Yta& ut, double BreddIn) {
 
 double Grad(double v) { return v * kPi15 / 180; }
 
+// One label of the picture on its own: the labels of a radius and of its
+// segments stand close together at the rim, the dashed segment between
+// them, and are not one stacked label (a numerator, its bar and the
+// denominator) to be kept where it is, but each moves clear of the others.
+struct EgenEtikett {
+    explicit EgenEtikett(Yta& y) : yta(y) { yta.BörjaOrd(); }
+    ~EgenEtikett() { yta.AvslutaOrd(); }
+    EgenEtikett(const EgenEtikett&) = delete;
+    EgenEtikett& operator=(const EgenEtikett&) = delete;
+    Yta& yta;
+};
+
 }  // namespace
 
 void frmUTGeometri::EnhetsCirkeln(double BreddIn, const QString& RubrikIn, double, double, double) {
@@ -99,8 +111,11 @@ void frmUTGeometri::RadieIEnhetscirkeln(double BreddIn, double VinkelGraderIn,
 
     const Heltal Ex = CInt(R * std::cos(v) + f.Mx), Ey = CInt(f.My - R * std::sin(v));
     ut.Line(f.Mx, f.My, Ex, Ey);
-    Centrera(ut, RadieNamnIn, f.Mx + 0.5 * R * std::cos(v), f.My - 0.5 * R * std::sin(v));
-    SkrivOpak(ut, RadieNamnIn);
+    {
+        const EgenEtikett egen(ut);
+        Centrera(ut, RadieNamnIn, f.Mx + 0.5 * R * std::cos(v), f.My - 0.5 * R * std::sin(v));
+        SkrivOpak(ut, RadieNamnIn);
+    }
 
     // The angle arc: a spiral of one-degree steps that widens by 0.00003 W per
     // degree, so that turns beyond a full circle wind outwards.
@@ -128,8 +143,11 @@ void frmUTGeometri::RadieIEnhetscirkeln(double BreddIn, double VinkelGraderIn,
     const double c = a >= 1 ? a - 25 : a + 25;
     const double rho = 0.02 * W + rL;
     ut.SetFontName(QStringLiteral("Times New Roman"));
-    Centrera(ut, VinkelNamnIN, CInt(rho * std::cos(Grad(c)) + f.Mx), CInt(f.My - rho * std::sin(Grad(c))));
-    SkrivOpak(ut, VinkelNamnIN);
+    {
+        const EgenEtikett egen(ut);
+        Centrera(ut, VinkelNamnIN, CInt(rho * std::cos(Grad(c)) + f.Mx), CInt(f.My - rho * std::sin(Grad(c))));
+        SkrivOpak(ut, VinkelNamnIN);
+    }
 
     if (!RandBeteckningIn.isEmpty()) {
         // Only the exact texts "1" to "4" are codes; any other text is shown as it stands.
@@ -156,6 +174,7 @@ void frmUTGeometri::RadieIEnhetscirkeln(double BreddIn, double VinkelGraderIn,
         double y = f.My - 1.06 * R * std::sin(v) - höjd / 2;
         x = std::max<double>(f.x0, std::min(x, f.x0 + W - bredd - piBredd));
         y = std::max<double>(f.y0, std::min(y, f.y0 + W - höjd));
+        const EgenEtikett egen(ut);
         ut.SetCurrentX(x);
         ut.SetCurrentY(y);
         ut.Print(etikett);
@@ -195,6 +214,7 @@ void frmUTGeometri::VågSträckaiEnhetscirkeln(double BreddIn, double VinkelIn,
     StreckaLinje(p.Px, p.Py, p.Px, f.My, Linjebredd(f.W, 1));
     if (!TextMittPåIn.isEmpty()) {
         ut.SetFontSize(Textstorlek(f.W, 4));
+        const EgenEtikett egen(ut);
         Centrera(ut, TextMittPåIn, CInt(p.Px), CInt((f.My + p.Py) / 2.0));
         SkrivOpak(ut, TextMittPåIn);
     }
@@ -210,6 +230,7 @@ void frmUTGeometri::LodSträckaiEnhetscirkeln(double BreddIn, double VinkelIn,
     StreckaLinje(f.Mx, p.Py, p.Px, p.Py, Linjebredd(f.W, 1));
     if (!TextMittPåIn.isEmpty()) {
         ut.SetFontSize(Textstorlek(f.W, 4));
+        const EgenEtikett egen(ut);
         Centrera(ut, TextMittPåIn, CInt((f.Mx + p.Px) / 2.0), CInt(p.Py));
         SkrivOpak(ut, TextMittPåIn);
     }
