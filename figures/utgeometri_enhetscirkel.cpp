@@ -34,6 +34,14 @@ Ram EnhetsRam(Yta& ut, double BreddIn) {
 
 double Grad(double v) { return v * kPi15 / 180; }
 
+// Moves the position of a text about to be printed so that the text stands
+// inside the figure's square: a wide label at the rim would reach past it.
+void HållInomRutan(Yta& ut, const Ram& f, const QString& text) {
+    const double bredd = ut.TextWidth(text), höjd = ut.TextHeight(text);
+    ut.SetCurrentX(std::max<double>(f.x0, std::min<double>(ut.CurrentX(), f.x0 + f.W - bredd)));
+    ut.SetCurrentY(std::max<double>(f.y0, std::min<double>(ut.CurrentY(), f.y0 + f.W - höjd)));
+}
+
 // One label of the picture on its own: the labels of a radius and of its
 // segments stand close together at the rim, the dashed segment between
 // them, and are not one stacked label (a numerator, its bar and the
@@ -114,6 +122,7 @@ void frmUTGeometri::RadieIEnhetscirkeln(double BreddIn, double VinkelGraderIn,
     {
         const EgenEtikett egen(ut);
         Centrera(ut, RadieNamnIn, f.Mx + 0.5 * R * std::cos(v), f.My - 0.5 * R * std::sin(v));
+        HållInomRutan(ut, f, RadieNamnIn);
         SkrivOpak(ut, RadieNamnIn);
     }
 
@@ -146,6 +155,7 @@ void frmUTGeometri::RadieIEnhetscirkeln(double BreddIn, double VinkelGraderIn,
     {
         const EgenEtikett egen(ut);
         Centrera(ut, VinkelNamnIN, CInt(rho * std::cos(Grad(c)) + f.Mx), CInt(f.My - rho * std::sin(Grad(c))));
+        HållInomRutan(ut, f, VinkelNamnIN);
         SkrivOpak(ut, VinkelNamnIN);
     }
 
@@ -216,6 +226,7 @@ void frmUTGeometri::VågSträckaiEnhetscirkeln(double BreddIn, double VinkelIn,
         ut.SetFontSize(Textstorlek(f.W, 4));
         const EgenEtikett egen(ut);
         Centrera(ut, TextMittPåIn, CInt(p.Px), CInt((f.My + p.Py) / 2.0));
+        HållInomRutan(ut, f, TextMittPåIn);
         SkrivOpak(ut, TextMittPåIn);
     }
     ut.SetCurrentX(f.x0);
@@ -232,6 +243,7 @@ void frmUTGeometri::LodSträckaiEnhetscirkeln(double BreddIn, double VinkelIn,
         ut.SetFontSize(Textstorlek(f.W, 4));
         const EgenEtikett egen(ut);
         Centrera(ut, TextMittPåIn, CInt((f.Mx + p.Px) / 2.0), CInt(p.Py));
+        HållInomRutan(ut, f, TextMittPåIn);
         SkrivOpak(ut, TextMittPåIn);
     }
     ut.SetCurrentX(f.x0);
