@@ -482,7 +482,8 @@ TEST_F(Enhetscirkeln, RutnatetsPlatserOchHjalpen) {
 
 // The rim label and a segment's label written where they meet, at a rim
 // point near an axis, and the dash between them: on paper the two stand
-// apart and inside the square, whichever way the segment runs.
+// apart and inside the square, whichever way the segment runs, a wide text
+// at the rim too.
 TEST_F(Enhetscirkeln, RandtextOchSträckansTextStårIsär) {
     Öppna();
     struct Fall {
@@ -498,6 +499,8 @@ TEST_F(Enhetscirkeln, RandtextOchSträckansTextStårIsär) {
         {"105", &Kolumn::OptPerGra, &Kolumn::chkVåg, &Kolumn::txtVåg, u"Väder i maj", u"105º"},
         {"270", &Kolumn::OptPerGra, &Kolumn::chkVåg, &Kolumn::txtVåg, u"781", u"270º"},
         {"175", &Kolumn::optPerTalpar, &Kolumn::chkLod, &Kolumn::txtLod, u"388,9", u"(-1,00;0,09)"},
+        // A text wider than the room left of the rim.
+        {"190", &Kolumn::OptPerGra, &Kolumn::chkLod, &Kolumn::txtLod, u"Poäng på provet", u"190º"},
     };
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.grader);
