@@ -42,10 +42,13 @@ void HållInomRutan(Yta& ut, const Ram& f, const QString& text) {
     ut.SetCurrentY(std::max<double>(f.y0, std::min<double>(ut.CurrentY(), f.y0 + f.W - höjd)));
 }
 
-// One label of the picture on its own: the labels of a radius and of its
-// segments stand close together at the rim, the dashed segment between
-// them, and are not one stacked label (a numerator, its bar and the
-// denominator) to be kept where it is, but each moves clear of the others.
+// A segment's text as a label on its own. It is printed right after the
+// rim label, or the other segment's text, with its dashes drawn between
+// them: where the two meet at the rim they would read as one stacked label
+// (a numerator, its bar and the denominator) kept where it is, instead of
+// two that move clear of each other. The radius's own labels are left as
+// they are, so that the same rim label printed again by a radius to the same
+// point stays one label.
 struct EgenEtikett {
     explicit EgenEtikett(Yta& y) : yta(y) { yta.BörjaOrd(); }
     ~EgenEtikett() { yta.AvslutaOrd(); }
@@ -120,7 +123,6 @@ void frmUTGeometri::RadieIEnhetscirkeln(double BreddIn, double VinkelGraderIn,
     const Heltal Ex = CInt(R * std::cos(v) + f.Mx), Ey = CInt(f.My - R * std::sin(v));
     ut.Line(f.Mx, f.My, Ex, Ey);
     {
-        const EgenEtikett egen(ut);
         Centrera(ut, RadieNamnIn, f.Mx + 0.5 * R * std::cos(v), f.My - 0.5 * R * std::sin(v));
         HållInomRutan(ut, f, RadieNamnIn);
         SkrivOpak(ut, RadieNamnIn);
@@ -153,7 +155,6 @@ void frmUTGeometri::RadieIEnhetscirkeln(double BreddIn, double VinkelGraderIn,
     const double rho = 0.02 * W + rL;
     ut.SetFontName(QStringLiteral("Times New Roman"));
     {
-        const EgenEtikett egen(ut);
         Centrera(ut, VinkelNamnIN, CInt(rho * std::cos(Grad(c)) + f.Mx), CInt(f.My - rho * std::sin(Grad(c))));
         HållInomRutan(ut, f, VinkelNamnIN);
         SkrivOpak(ut, VinkelNamnIN);
@@ -184,7 +185,6 @@ void frmUTGeometri::RadieIEnhetscirkeln(double BreddIn, double VinkelGraderIn,
         double y = f.My - 1.06 * R * std::sin(v) - höjd / 2;
         x = std::max<double>(f.x0, std::min(x, f.x0 + W - bredd - piBredd));
         y = std::max<double>(f.y0, std::min(y, f.y0 + W - höjd));
-        const EgenEtikett egen(ut);
         ut.SetCurrentX(x);
         ut.SetCurrentY(y);
         ut.Print(etikett);

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointF>
 #include <QProcess>
 #include <QRectF>
 #include <QWidget>
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace zok::test {
 namespace {
@@ -525,6 +527,23 @@ TEST_F(Enhetscirkeln, RandtextOchSträckansTextStårIsär) {
         FörväntaAlltInomKvadraten(*yta, VänsterMmTillTwips(e().txtHöger.Text()),
                                   UppifrånMmTillTwips(e().txtUppifrån.Text()), SidaMmTillTwips(e().txtStorlek.Text()));
     }
+}
+
+// Two radii to one rim point write the same rim label twice: on paper it
+// stands once, the second print over the first.
+TEST_F(Enhetscirkeln, SammaRandtextTvåGångerStårPåEttStälle) {
+    Öppna();
+    Klicka(e().cmdRensa);
+    SkrivOchLämna(e().K(1).txtGrad, QStringLiteral("30"));
+    SkrivOchLämna(e().K(2).txtGrad, QStringLiteral("-330"));
+    KlickaVal(e().K(1).optPerTalpar);
+    KlickaVal(e().K(2).optPerTalpar);
+    std::vector<QPointF> platser;
+    for (const Ritning& r : Rita(3)->Logg())
+        if (r.slag == Ritslag::Text && r.text == QStringLiteral("(0,87;0,50)")) platser.emplace_back(r.x1, r.y1);
+    ASSERT_EQ(platser.size(), 2u);
+    EXPECT_NEAR(platser[0].x(), platser[1].x(), 1);
+    EXPECT_NEAR(platser[0].y(), platser[1].y(), 1);
 }
 
 TEST_F(Enhetscirkeln, SlumpadeGiltigaVardenRitasInomKvadraten) {
