@@ -34,6 +34,29 @@ Ram EnhetsRam(Yta& ut, double BreddIn) {
 
 double Grad(double v) { return v * kPi15 / 180; }
 
+// Moves the position of a text about to be printed so that the text stands
+// inside the figure's square: a wide label at the rim would reach past it.
+void HållInomRutan(Yta& ut, const Ram& f, const QString& text) {
+    const double bredd = ut.TextWidth(text), höjd = ut.TextHeight(text);
+    ut.SetCurrentX(std::max<double>(f.x0, std::min<double>(ut.CurrentX(), f.x0 + f.W - bredd)));
+    ut.SetCurrentY(std::max<double>(f.y0, std::min<double>(ut.CurrentY(), f.y0 + f.W - höjd)));
+}
+
+// A segment's text as a label on its own. It is printed right after the
+// rim label, or the other segment's text, with its dashes drawn between
+// them: where the two meet at the rim they would read as one stacked label
+// (a numerator, its bar and the denominator) kept where it is, instead of
+// two that move clear of each other. The radius's own labels are left as
+// they are, so that the same rim label printed again by a radius to the same
+// point stays one label.
+struct EgenEtikett {
+    explicit EgenEtikett(Yta& y) : yta(y) { yta.BörjaOrd(); }
+    ~EgenEtikett() { yta.AvslutaOrd(); }
+    EgenEtikett(const EgenEtikett&) = delete;
+    EgenEtikett& operator=(const EgenEtikett&) = delete;
+    Yta& yta;
+};
+
 }  // namespace
 
 void frmUTGeometri::EnhetsCirkeln(double BreddIn, const QString& RubrikIn, double, double, double) {
@@ -99,8 +122,11 @@ void frmUTGeometri::RadieIEnhetscirkeln(double BreddIn, double VinkelGraderIn,
 
     const Heltal Ex = CInt(R * std::cos(v) + f.Mx), Ey = CInt(f.My - R * std::sin(v));
     ut.Line(f.Mx, f.My, Ex, Ey);
-    Centrera(ut, RadieNamnIn, f.Mx + 0.5 * R * std::cos(v), f.My - 0.5 * R * std::sin(v));
-    SkrivOpak(ut, RadieNamnIn);
+    {
+        Centrera(ut, RadieNamnIn, f.Mx + 0.5 * R * std::cos(v), f.My - 0.5 * R * std::sin(v));
+        HållInomRutan(ut, f, RadieNamnIn);
+        SkrivOpak(ut, RadieNamnIn);
+    }
 
     // The angle arc: a spiral of one-degree steps that widens by 0.00003 W per
     // degree, so that turns beyond a full circle wind outwards.
@@ -128,8 +154,11 @@ void frmUTGeometri::RadieIEnhetscirkeln(double BreddIn, double VinkelGraderIn,
     const double c = a >= 1 ? a - 25 : a + 25;
     const double rho = 0.02 * W + rL;
     ut.SetFontName(QStringLiteral("Times New Roman"));
-    Centrera(ut, VinkelNamnIN, CInt(rho * std::cos(Grad(c)) + f.Mx), CInt(f.My - rho * std::sin(Grad(c))));
-    SkrivOpak(ut, VinkelNamnIN);
+    {
+        Centrera(ut, VinkelNamnIN, CInt(rho * std::cos(Grad(c)) + f.Mx), CInt(f.My - rho * std::sin(Grad(c))));
+        HållInomRutan(ut, f, VinkelNamnIN);
+        SkrivOpak(ut, VinkelNamnIN);
+    }
 
     if (!RandBeteckningIn.isEmpty()) {
         // Only the exact texts "1" to "4" are codes; any other text is shown as it stands.
@@ -195,7 +224,9 @@ void frmUTGeometri::VågSträckaiEnhetscirkeln(double BreddIn, double VinkelIn,
     StreckaLinje(p.Px, p.Py, p.Px, f.My, Linjebredd(f.W, 1));
     if (!TextMittPåIn.isEmpty()) {
         ut.SetFontSize(Textstorlek(f.W, 4));
+        const EgenEtikett egen(ut);
         Centrera(ut, TextMittPåIn, CInt(p.Px), CInt((f.My + p.Py) / 2.0));
+        HållInomRutan(ut, f, TextMittPåIn);
         SkrivOpak(ut, TextMittPåIn);
     }
     ut.SetCurrentX(f.x0);
@@ -210,7 +241,9 @@ void frmUTGeometri::LodSträckaiEnhetscirkeln(double BreddIn, double VinkelIn,
     StreckaLinje(f.Mx, p.Py, p.Px, p.Py, Linjebredd(f.W, 1));
     if (!TextMittPåIn.isEmpty()) {
         ut.SetFontSize(Textstorlek(f.W, 4));
+        const EgenEtikett egen(ut);
         Centrera(ut, TextMittPåIn, CInt((f.Mx + p.Px) / 2.0), CInt(p.Py));
+        HållInomRutan(ut, f, TextMittPåIn);
         SkrivOpak(ut, TextMittPåIn);
     }
     ut.SetCurrentX(f.x0);

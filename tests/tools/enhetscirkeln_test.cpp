@@ -19,12 +19,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointF>
 #include <QProcess>
+#include <QRectF>
 #include <QWidget>
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <random>
+#include <vector>
 
 namespace zok::test {
 namespace {
@@ -476,6 +480,70 @@ TEST_F(Enhetscirkeln, RutnatetsPlatserOchHjalpen) {
     EXPECT_TRUE(Fönster<frmHjälp>().Visas());
     EXPECT_EQ(HjälpAvsnitt(), QStringLiteral("41£"));
     EXPECT_TRUE(e().Visas());
+}
+
+// The rim label and a segment's label written where they meet, at a rim
+// point near an axis, and the dash between them: on paper the two stand
+// apart and inside the square, whichever way the segment runs, a wide text
+// at the rim too.
+TEST_F(Enhetscirkeln, RandtextOchSträckansTextStårIsär) {
+    Öppna();
+    struct Fall {
+        const char* grader;
+        Alternativ Kolumn::*rand;
+        Kryssruta Kolumn::*sträcka;
+        Textruta Kolumn::*text;
+        const char16_t* sträckansText;
+        const char16_t* randtext;
+    };
+    const Fall fall[] = {
+        {"-60", &Kolumn::optPerTalpar, &Kolumn::chkVåg, &Kolumn::txtVåg, u"Antal elever", u"(0,50;-0,87)"},
+        {"105", &Kolumn::OptPerGra, &Kolumn::chkVåg, &Kolumn::txtVåg, u"Väder i maj", u"105º"},
+        {"270", &Kolumn::OptPerGra, &Kolumn::chkVåg, &Kolumn::txtVåg, u"781", u"270º"},
+        {"175", &Kolumn::optPerTalpar, &Kolumn::chkLod, &Kolumn::txtLod, u"388,9", u"(-1,00;0,09)"},
+        // A text wider than the room left of the rim.
+        {"190", &Kolumn::OptPerGra, &Kolumn::chkLod, &Kolumn::txtLod, u"Poäng på provet", u"190º"},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.grader);
+        Klicka(e().cmdRensa);
+        Kolumn& k = e().K(1);
+        SkrivOchLämna(k.txtGrad, QString::fromLatin1(f.grader));
+        KlickaVal(k.*f.rand);
+        KlickaVal(k.*f.sträcka);
+        Skriv(k.*f.text, QString::fromUtf16(f.sträckansText));
+        const std::unique_ptr<InspelningsYta> yta = Rita(3);
+        // The boxes in the recording's metrics (size x 10 twips a
+        // character, size x 23 twips high).
+        const auto ruta = [&](const char16_t* text) -> std::optional<QRectF> {
+            for (const Ritning& r : yta->Logg())
+                if (r.slag == Ritslag::Text && r.text == QString::fromUtf16(text))
+                    return QRectF(r.x1, r.y1, r.text.size() * r.läge.storlek * 10, r.läge.storlek * 23);
+            return std::nullopt;
+        };
+        const std::optional<QRectF> a = ruta(f.randtext), b = ruta(f.sträckansText);
+        ASSERT_TRUE(a && b);
+        EXPECT_FALSE(a->intersects(*b)) << "(" << a->x() << "," << a->y() << ") (" << b->x() << "," << b->y() << ")";
+        FörväntaAlltInomKvadraten(*yta, VänsterMmTillTwips(e().txtHöger.Text()),
+                                  UppifrånMmTillTwips(e().txtUppifrån.Text()), SidaMmTillTwips(e().txtStorlek.Text()));
+    }
+}
+
+// Two radii to one rim point write the same rim label twice: on paper it
+// stands once, the second print over the first.
+TEST_F(Enhetscirkeln, SammaRandtextTvåGångerStårPåEttStälle) {
+    Öppna();
+    Klicka(e().cmdRensa);
+    SkrivOchLämna(e().K(1).txtGrad, QStringLiteral("30"));
+    SkrivOchLämna(e().K(2).txtGrad, QStringLiteral("-330"));
+    KlickaVal(e().K(1).optPerTalpar);
+    KlickaVal(e().K(2).optPerTalpar);
+    std::vector<QPointF> platser;
+    for (const Ritning& r : Rita(3)->Logg())
+        if (r.slag == Ritslag::Text && r.text == QStringLiteral("(0,87;0,50)")) platser.emplace_back(r.x1, r.y1);
+    ASSERT_EQ(platser.size(), 2u);
+    EXPECT_NEAR(platser[0].x(), platser[1].x(), 1);
+    EXPECT_NEAR(platser[0].y(), platser[1].y(), 1);
 }
 
 TEST_F(Enhetscirkeln, SlumpadeGiltigaVardenRitasInomKvadraten) {

@@ -1474,11 +1474,16 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "och värdet namnger sektorns yta, inte ett streck (20 frön med bara det felet); i smala sektorer står "
          "gradtalen vid medelpunkten över varandra och över flyttade sektortexter, vinkelbågarna korsar texter "
          "och en del gradtal får ingen fri plats (19 frön)"},
-        {11, {Över, Utanför, Korsas, Streckslut, Flyttad, Oplacerad}, 26,
-         "upp till fyra vinklar med spiral, våg- och lodsträckor och långa texter (ord som \"Poäng på provet\" "
-         "på radien) i en cirkel med rutnät: texter korsas av spiralerna och pilarna, står över varandra eller "
-         "utanför rutan, en sträckas ände står intill ett tal, flyttade texter korsas av radier och sträckor, och "
-         "en del får ingen fri plats (26 av 100 frön)"},
+        {11, {Över, Korsas, Flyttad, Oplacerad}, 17,
+         "upp till fyra vinklar med spiraler, pilar, våg- och lodsträckor och långa texter (\"Poäng på provet\" "
+         "på radien eller vid en sträcka) i en cirkel som axlarna och halvenhetslinjerna delar i sexton fält, med "
+         "rutans kant strax utanför cirkeln: radiens namn står mitt på radien, randtexten vid randpunkten och "
+         "sträckans text mitt på sträckan, så där två radier ligger nära varandra eller nära en axel, eller "
+         "randpunkten ligger vid x-axeln eller i toppen eller botten, står texterna över varandra, korsas av "
+         "spiraler, pilar och axlar och får ingen fri plats (13 frön); en sträckas text mitt på en "
+         "halvenhetslinje (vinklar nära 0, 90, 180 och 270 grader) flyttas längs linjen bort från sin streckade "
+         "sträcka, och svepet tar sträckans streck under textens mitt, inte halvenhetslinjen, för linjen texten "
+         "står på (4 frön med bara det felet) (17 av 100 frön)"},
     };
     return lista;
 }
