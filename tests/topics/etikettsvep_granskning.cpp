@@ -1474,16 +1474,13 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "och värdet namnger sektorns yta, inte ett streck (20 frön med bara det felet); i smala sektorer står "
          "gradtalen vid medelpunkten över varandra och över flyttade sektortexter, vinkelbågarna korsar texter "
          "och en del gradtal får ingen fri plats (19 frön)"},
-        {11, {Över, Korsas, Flyttad, Oplacerad}, 17,
+        {11, {Över, Korsas, Oplacerad}, 13,
          "upp till fyra vinklar med spiraler, pilar, våg- och lodsträckor och långa texter (\"Poäng på provet\" "
          "på radien eller vid en sträcka) i en cirkel som axlarna och halvenhetslinjerna delar i sexton fält, med "
          "rutans kant strax utanför cirkeln: radiens namn står mitt på radien, randtexten vid randpunkten och "
          "sträckans text mitt på sträckan, så där två radier ligger nära varandra eller nära en axel, eller "
          "randpunkten ligger vid x-axeln eller i toppen eller botten, står texterna över varandra, korsas av "
-         "spiraler, pilar och axlar och får ingen fri plats (13 frön); en sträckas text mitt på en "
-         "halvenhetslinje (vinklar nära 0, 90, 180 och 270 grader) flyttas längs linjen bort från sin streckade "
-         "sträcka, och svepet tar sträckans streck under textens mitt, inte halvenhetslinjen, för linjen texten "
-         "står på (4 frön med bara det felet) (17 av 100 frön)"},
+         "spiraler, pilar och axlar och får ingen fri plats (13 av 100 frön)"},
     };
     return lista;
 }
