@@ -1602,9 +1602,12 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "diagrammet och står över varandra (1 av 100 frön)"},
         {7, {Korsas, Flyttad}, 1,
          "kategoritexten \"Längd (cm)\", beskuren, i minsta storlek och flyttad, står på x-axeln (1 av 100 frön)"},
-        {8, {Över, Ihop, Korsas, Långt, Oplacerad}, 20,
-         "i smala sektorer står gradtalen vid medelpunkten över varandra och över flyttade sektortexter, "
-         "vinkelbågarna korsar texter och en del gradtal och vinkeltexter får ingen fri plats (20 av 100 frön)"},
+        {8, {Över, Korsas, Långt, Oplacerad}, 4,
+         "en smal sektors texter i tre rader (namn, värde och procent eller gradtal) utanför cirkeln i mindre "
+         "stil: regeln flyttar raderna, som står 0,8 radhöjder isär, från varandra, så att värdet hamnar mer än "
+         "två radhöjder från bågen eller ett punktnamn inte får plats vid ledaren; i en liten figur (50 mm) med "
+         "sju sektorer får en vinkeltext ingen fri plats vid medelpunkten och står över radier och texter "
+         "(4 av 100 frön)"},
         {11, {Över, Utanför, Korsas, Streckslut, Flyttad, Oplacerad}, 30,
          "upp till fyra vinklar med spiral, våg- och lodsträckor och långa texter (ord som \"Poäng på provet\" "
          "på radien) i en cirkel med rutnät: texter korsas av spiralerna och pilarna, står över varandra eller "
