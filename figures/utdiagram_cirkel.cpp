@@ -193,6 +193,78 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
         }
         return Etikettruta{vänster, topp, höger - vänster, botten - topp};
     };
+    // Each sector's angle labels (its degrees, its text at the angle), and
+    // whether a label fits at its angle point (see vidPunkten) or farther
+    // along the middle line, inside its sector clear of both radii, the arc
+    // and the sector's arc mark, in its type or smaller down to seven
+    // tenths; where it does it is written there (the first such place not
+    // taken), see below.
+    const double penna = 0.5 * ut.DrawWidth() * ut.TwipsPerPunkt();
+    std::vector<std::vector<QString>> vinkeltexter(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) {
+        const Sektor& sek = sektorer[static_cast<std::size_t>(i - 1)];
+        auto& texter = vinkeltexter[static_cast<std::size_t>(i - 1)];
+        if (sek.visaGrader) {
+            const float grader = gräns[static_cast<std::size_t>(i)] - gräns[static_cast<std::size_t>(i - 1)];
+            texter.push_back(TalTillSträng(static_cast<double>(grader), 1, false) + QStringLiteral("°"));
+        }
+        if (!sek.vinkeltext.isEmpty()) texter.push_back(sek.vinkeltext);
+    }
+    const auto vinkelruta = [&](const QString& text, double x, double y) {
+        const double w = ut.TextWidth(text), h = ut.TextHeight(text);
+        return Etikettruta{x - w / 2, y - h / 2, w, h};
+    };
+    const auto iVinkeln = [&](int i, const QString& text, const Etikettruta& r) {
+        if (text.trimmed().isEmpty()) return true;
+        if (sektorer[static_cast<std::size_t>(i - 1)].båge && AvståndTillMitten(r, cx, cy) < 0.12 * R + luft + penna)
+            return false;
+        return ISektorn(r, cx, cy, R, rad(i - 1), rad(i), luft);
+    };
+    // At its angle point a label may stand on its own sector's radii, near
+    // the corner it names, but inside the circle with room to the arc, its
+    // cell crossing no other radius and no arc mark.
+    const auto vidPunkten = [&](int i, const QString& text, const Etikettruta& r) {
+        if (text.trimmed().isEmpty()) return true;
+        const Etikettruta vid{r.x - luft, r.y - luft, r.b + 2 * luft, r.h + 2 * luft};
+        for (const double x : {vid.x, vid.Höger()})
+            for (const double y : {vid.y, vid.Nere()})
+                if (std::hypot(x - cx, y - cy) > R) return false;
+        for (int j = 0; j <= n; ++j)
+            if (j != i - 1 && j != i && Korsar(r, cx, cy, cx + R * std::cos(rad(j)), cy - R * std::sin(rad(j))))
+                return false;
+        const double båge = 0.12 * R, bredare = penna;
+        for (int k = 1; k <= n; ++k) {
+            if (!sektorer[static_cast<std::size_t>(k - 1)].båge) continue;
+            for (int t = 0; t <= 64; ++t) {
+                const double v = rad(k - 1) + (rad(k) - rad(k - 1)) * t / 64;
+                const double bx = cx + båge * std::cos(v), by = cy - båge * std::sin(v);
+                if (bx > r.x - bredare && bx < r.Höger() + bredare && by > r.y - bredare && by < r.Nere() + bredare)
+                    return false;
+            }
+        }
+        return true;
+    };
+    // The first place along the middle line of sector i, from its angle
+    // point outwards and inwards by turns, that pröva takes for the angle
+    // label, in its type and then smaller down to seven tenths (the size
+    // it was found in is the surface's while pröva runs).
+    const auto längsVinkeln = [&](int i, const QString& text, const auto& pröva) -> std::optional<std::pair<double, double>> {
+        const double m = (rad(i - 1) + rad(i)) / 2;
+        for (const float andel : {1.0f, 0.9f, 0.8f, 0.7f}) {
+            ut.SetFontSize(storlek * andel);
+            for (int j = 0; j <= 36; ++j) {
+                const double a = 0.2 + (j % 2 == 1 ? 1 : -1) * 0.025 * ((j + 1) / 2);
+                if (a < 0.1 || a > 0.95) continue;
+                const double qx = CInt(cx + a * R * std::cos(m)), qy = CInt(cy - a * R * std::sin(m));
+                if (pröva(vinkelruta(text, qx, qy))) {
+                    ut.SetFontSize(storlek);
+                    return std::pair{qx, qy};
+                }
+            }
+        }
+        ut.SetFontSize(storlek);
+        return std::nullopt;
+    };
     std::vector<Block> block(static_cast<std::size_t>(n));
     bool allaPåPlats = true;
     for (int i = 1; i <= n; ++i) {
@@ -207,6 +279,28 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
         if (sek.visaProcent)
             bl.rader.push_back({TalTillSträng(static_cast<double>(sek.värde / summa * 100.0f), 1, true) + QStringLiteral("%"),
                                 namn ? (sek.visaVärde ? 0.8 : 0.4) : (sek.visaVärde ? 0.4 : 0)});
+        // An angle label with no room in its sector anywhere along the
+        // middle line (a narrow sector, a long text), beside the sector's
+        // own texts at their main point, is written as the last row of
+        // those texts, which go where they find room.
+        auto& texter = vinkeltexter[static_cast<std::size_t>(i - 1)];
+        const std::optional<Etikettruta> egna =
+            bl.rader.empty() ? std::nullopt : std::optional<Etikettruta>(mät(bl, bl.px, bl.py));
+        const auto rum = [&](const QString& text, const Etikettruta& r) {
+            const double d = 0.3 * radhöjd;
+            return iVinkeln(i, text, r) && (!egna || !Överlappar({r.x - d, r.y - d, r.b + 2 * d, r.h + 2 * d}, *egna));
+        };
+        const auto [vx, vy] = punkt(i, 0.2);
+        for (auto t = texter.begin(); t != texter.end();) {
+            if (vidPunkten(i, *t, vinkelruta(*t, vx, vy)) ||
+                längsVinkeln(i, *t, [&](const Etikettruta& r) { return rum(*t, r); })) {
+                ++t;
+                continue;
+            }
+            for (auto& rr : bl.rader) rr.second -= 0.4;
+            bl.rader.push_back({*t, bl.rader.empty() ? 0.0 : bl.rader.back().second + 0.8});
+            t = texter.erase(t);
+        }
         if (bl.rader.empty()) continue;
         bl.ruta = mät(bl, bl.px, bl.py);
         bl.flyttad = !ISektorn(bl.ruta, cx, cy, R, rad(i - 1), rad(i), luft);
@@ -341,16 +435,75 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
     for (int i = 1; i <= n; ++i)
         if (sektorer[static_cast<std::size_t>(i - 1)].båge)
             ut.Circle(cx, cy, 0.12 * R, std::nullopt, InomVarv(rad(i - 1)), InomVarv(rad(i)));
-    for (int i = 1; i <= n; ++i) {
-        const Sektor& sek = sektorer[static_cast<std::size_t>(i - 1)];
-        if (!sek.visaGrader && sek.vinkeltext.isEmpty()) continue;
-        const auto [px, py] = punkt(i, 0.2);
-        if (sek.visaGrader) {
-            const float grader = gräns[static_cast<std::size_t>(i)] - gräns[static_cast<std::size_t>(i - 1)];
-            SkrivCentrerad(ut, px, py, TalTillSträng(static_cast<double>(grader), 1, false) + QStringLiteral("°"));
-        }
-        if (!sek.vinkeltext.isEmpty()) SkrivCentrerad(ut, px, py, sek.vinkeltext);
+    // The angle labels left: each at its angle point when that is free of
+    // the labels written, else at the nearest free place along its middle
+    // line (see längsVinkeln), the labels of the narrowest sectors first;
+    // a label that finds none is printed at its angle point for the
+    // labels' rule to place.
+    std::vector<Etikettruta> skrivna;
+    for (const Block& bl : block)
+        if (!bl.rader.empty()) skrivna.push_back(bl.ruta);
+    if (!RubrikIn.trimmed().isEmpty()) {
+        const QString namn = ut.FontName();
+        ut.SetFontName(QStringLiteral("Arial"));
+        ut.SetFontSize(std::max(20 * s, 6.0));
+        skrivna.push_back({x0 + B - 1.1 * ut.TextWidth(RubrikIn), static_cast<double>(y0), ut.TextWidth(RubrikIn),
+                           ut.TextHeight(RubrikIn)});
+        ut.SetFontName(namn);
+        ut.SetFontSize(storlek);
     }
+    const double mellan = 0.3 * radhöjd;
+    const auto ledigt = [&](const Etikettruta& r) {
+        const Etikettruta vid{r.x - mellan, r.y - mellan, r.b + 2 * mellan, r.h + 2 * mellan};
+        if (std::any_of(skrivna.begin(), skrivna.end(), [&](const Etikettruta& t) { return Överlappar(vid, t); }))
+            return false;
+        return std::none_of(block.begin(), block.end(), [&](const Block& bl) {
+            return bl.ledare && Korsar(vid, bl.lx1, bl.ly1, bl.lx2, bl.ly2);
+        });
+    };
+    struct Vinkeletikett {
+        int sektor;
+        QString text;
+        double x, y;
+        float storlek;
+    };
+    std::vector<Vinkeletikett> vinkeletiketter, flytta;
+    for (int i = 1; i <= n; ++i) {
+        const auto [px, py] = punkt(i, 0.2);
+        for (const QString& text : vinkeltexter[static_cast<std::size_t>(i - 1)]) {
+            const Etikettruta r = vinkelruta(text, px, py);
+            if ((iVinkeln(i, text, r) || vidPunkten(i, text, r)) && ledigt(r)) {
+                skrivna.push_back(r);
+                vinkeletiketter.push_back({i, text, px, py, storlek});
+            } else {
+                flytta.push_back({i, text, px, py, storlek});
+            }
+        }
+    }
+    std::stable_sort(flytta.begin(), flytta.end(), [&](const Vinkeletikett& p, const Vinkeletikett& q) {
+        return rad(p.sektor) - rad(p.sektor - 1) < rad(q.sektor) - rad(q.sektor - 1);
+    });
+    for (Vinkeletikett& v : flytta) {
+        const auto plats = längsVinkeln(v.sektor, v.text, [&](const Etikettruta& r) {
+            if (!iVinkeln(v.sektor, v.text, r) || !ledigt(r)) return false;
+            v.storlek = static_cast<float>(ut.FontSize());
+            return true;
+        });
+        if (plats) {
+            std::tie(v.x, v.y) = *plats;
+            ut.SetFontSize(v.storlek);
+            skrivna.push_back(vinkelruta(v.text, v.x, v.y));
+            ut.SetFontSize(storlek);
+        } else {
+            v.storlek = storlek;
+        }
+        vinkeletiketter.push_back(v);
+    }
+    for (const Vinkeletikett& v : vinkeletiketter) {
+        ut.SetFontSize(v.storlek);
+        SkrivCentrerad(ut, v.x, v.y, v.text);
+    }
+    ut.SetFontSize(storlek);
 
     ut.SetFontName(QStringLiteral("Arial"));
     ut.SetFontSize(std::max(20 * s, 6.0));

@@ -174,6 +174,88 @@ TEST_F(Diagram2, CirkeldiagramFältOchMönster) {
     EXPECT_TRUE(Av(Ritslag::Cirkel).size() == 1u);   // no arc mark
 }
 
+// The degrees and the text at a sector's angle: at the angle point, a fifth
+// of the radius out along the sector's middle, where they fit there (on
+// their own sector's radii by the centre, as an angle's size stands by its
+// legs); a label with no room there (a narrow sector, a long text, an arc
+// mark through it) stands where it crosses no radius and covers no other
+// text, inside its own sector or outside the circle.
+TEST_F(Diagram2, CirkeldiagrammetsVinkeltexterKorsarIngenRadie) {
+    struct Fall {
+        const char* vad;
+        std::vector<std::pair<double, const char*>> sektorer;
+        const char* text;     // the label looked at
+        bool vidVinkeln;      // at its angle point
+        double v0, v1;        // its sector's boundaries, degrees
+    };
+    // 90 + 1 degrees start; the sector angles from the values.
+    const Fall fall[] = {
+        {"bred sektor rakt nedåt: gradtalet vid vinkeln", {{119, ""}, {120, "£0£0£0££1£1"}, {121, ""}}, "120°",
+         true, 210, 330},
+        {"smal sektor: gradtalet ur medelpunkten", {{1, "£0£0£1££1£1"}, {60, "£0£0£1££1£1"}, {60, "£0£0£1££1£1"}},
+         "3°", false, 91, 91 + 1.0 / 121 * 360},
+        {"lång vinkeltext i en sektor av 108 grader", {{30, "£0£0£0£Poäng på provet£0£1"}, {70, "Mg£1"}},
+         "Poäng på provet", false, 91, 91 + 108},
+        {"gradtalet där vinkelbågen går igenom", {{44, "£0£0£1££1£1"}, {19, "£0£0£1££1£1"}, {44, ""}, {24, ""}},
+         "120,9°", false, 91, 91 + 44.0 / 131 * 360},
+    };
+    constexpr double x0 = 500, y0 = 700, B = 7000, cx = x0 + 3500, cy = y0 + 3500, R = 3150;
+    for (const Fall& f : fall) {
+        yta.TömLogg();
+        SättLäge(x0, y0);
+        std::vector<Sektordata> s;
+        for (const auto& [v, resten] : f.sektorer) s.push_back({v, QString::fromUtf8(resten)});
+        D().CirkelDiagram(B, "", 90, s);
+        // Every text's cell as printed.
+        struct Cell {
+            QString text;
+            double x0, y0, x1, y1;
+        };
+        std::vector<Cell> celler;
+        for (const Ritning& d : yta.Logg()) {
+            if (d.slag != Ritslag::Text || d.text.trimmed().isEmpty()) continue;
+            InspelningsYta mått;
+            mått.SetFontName(d.läge.typsnitt);
+            mått.SetFontSize(static_cast<float>(d.läge.storlek));
+            mått.SetFontBold(d.läge.fet);
+            celler.push_back({d.text, d.x1, d.y1, d.x1 + mått.TextWidth(d.text), d.y1 + mått.TextHeight(d.text)});
+        }
+        const QString text = QString::fromUtf8(f.text);
+        const auto c = std::find_if(celler.begin(), celler.end(), [&](const Cell& x) { return x.text == text; });
+        ASSERT_NE(c, celler.end()) << f.vad;
+        const double mx = (c->x0 + c->x1) / 2, my = (c->y0 + c->y1) / 2;
+        const double m = (f.v0 + f.v1) / 2 * kVarv / 360;
+        if (f.vidVinkeln) {
+            EXPECT_NEAR(mx, cx + 0.2 * R * std::cos(m), 1.5) << f.vad;
+            EXPECT_NEAR(my, cy - 0.2 * R * std::sin(m), 1.5) << f.vad;
+            continue;
+        }
+        // No radius of any sector runs through its cell.
+        std::vector<double> gränser{91};
+        double summa = 0;
+        for (const auto& [v, resten] : f.sektorer) summa += v;
+        for (const auto& [v, resten] : f.sektorer) gränser.push_back(gränser.back() + v / summa * 360);
+        for (const double g : gränser)
+            for (double t = 0; t <= R; t += 5) {
+                const double px = cx + t * std::cos(g * kVarv / 360), py = cy - t * std::sin(g * kVarv / 360);
+                ASSERT_FALSE(px > c->x0 && px < c->x1 && py > c->y0 && py < c->y1)
+                    << f.vad << ": radien vid " << g << " grader genom " << f.text;
+            }
+        // It covers no other text, and stands inside its own sector or
+        // outside the circle.
+        for (const Cell& o : celler) {
+            if (&o == &*c) continue;
+            EXPECT_FALSE(o.x0 < c->x1 && c->x0 < o.x1 && o.y0 < c->y1 && c->y0 < o.y1)
+                << f.vad << ": " << f.text << " över " << o.text.toStdString();
+        }
+        double v = std::atan2(cy - my, mx - cx) * 360 / kVarv;
+        while (v < f.v0) v += 360;
+        const bool iSektorn = v <= f.v1 && std::hypot(mx - cx, my - cy) < R;
+        const bool utanför = std::hypot(std::clamp(cx, c->x0, c->x1) - cx, std::clamp(cy, c->y0, c->y1) - cy) > R;
+        EXPECT_TRUE(iSektorn || utanför) << f.vad << ": " << f.text << " i " << mx << "," << my;
+    }
+}
+
 // Text after a pie chart or a tree on a page is transparent again: the page
 // writer gives the surface back as it was around the figure.
 class Sidfigur final : public Figurritare {

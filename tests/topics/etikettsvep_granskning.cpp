@@ -65,6 +65,7 @@
 #include <iostream>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -183,7 +184,8 @@ std::vector<Ruta> Etiketter(const std::vector<Ritning>& logg, const std::vector<
 }
 
 // The strokes drawn: lines, the sides of outlined boxes, circles and arcs as
-// chords of five degrees, points as strokes of no length.
+// chords of five degrees, with the radius an arc draws to each end given
+// as a negative angle, points as strokes of no length.
 std::vector<Streck> Strecken(const std::vector<Ritning>& logg, double twipsPerPunkt) {
     std::vector<Streck> r;
     for (const Ritning& d : logg) {
@@ -208,11 +210,46 @@ std::vector<Streck> Strecken(const std::vector<Ritning>& logg, double twipsPerPu
                 r.push_back({d.x1 + rx * std::cos(t0), d.y1 - ry * std::sin(t0), d.x1 + rx * std::cos(t1),
                              d.y1 - ry * std::sin(t1), h, false});
             }
+            if (d.start && *d.start < 0) r.push_back({d.x1, d.y1, d.x1 + rx * std::cos(a), d.y1 - ry * std::sin(a), h, false});
+            if (d.slut && *d.slut < 0) r.push_back({d.x1, d.y1, d.x1 + rx * std::cos(b), d.y1 - ry * std::sin(b), h, false});
         } else if (d.slag == Ritslag::Punkt) {
             r.push_back({d.x1, d.y1, d.x1, d.y1, h, false});
         }
     }
     return r;
+}
+
+// A pie slice: an arc with both its radii (both angles negative), which the
+// surface draws as one closed outline and fills with the fill style. A
+// label whose middle stands in it names that area, not a stroke.
+struct Sektor {
+    double cx, cy, rx, ry;
+    double från, svep;   // radians, counter-clockwise from the positive x direction, y up
+};
+
+std::vector<Sektor> Sektorerna(const std::vector<Ritning>& logg) {
+    constexpr double kVarv = 2 * std::numbers::pi;
+    std::vector<Sektor> r;
+    for (const Ritning& d : logg) {
+        if (d.slag != Ritslag::Cirkel || !d.start || !d.slut || !(*d.start < 0) || !(*d.slut < 0)) continue;
+        const double rx = d.aspekt > 1 ? d.radie / d.aspekt : d.radie;
+        const double ry = d.aspekt > 1 ? d.radie : d.radie * d.aspekt;
+        const double a = std::fmod(-*d.start, kVarv), b = std::fmod(-*d.slut, kVarv);
+        double svep = b - a;
+        if (svep <= 0) svep += kVarv;   // through 0; equal ends make the whole circle
+        r.push_back({d.x1, d.y1, rx, ry, a, svep});
+    }
+    return r;
+}
+
+bool ISektorn(double px, double py, const Sektor& s) {
+    if (s.rx <= 0 || s.ry <= 0) return false;
+    const double ux = (px - s.cx) / s.rx, uy = (s.cy - py) / s.ry;
+    if (ux * ux + uy * uy > 1) return false;
+    constexpr double kVarv = 2 * std::numbers::pi;
+    double v = std::fmod(std::atan2(s.cy - py, px - s.cx) - s.från, kVarv);
+    if (v < 0) v += kVarv;
+    return v <= s.svep;
 }
 
 // Whether the stroke runs into the box: the segment through the box grown by
@@ -292,7 +329,8 @@ bool EttStälle(const Ruta& a, const Ruta& b) {
 }
 
 // The faults of one figure drawn in the square of side W at (x0, y0).
-std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, double x0, double y0, double W) {
+std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, double x0, double y0, double W,
+                          const std::vector<Sektor>& sektorer = {}) {
     MärkRutnät(l, W);
     std::vector<Fel> fel;
     const auto citat = [](const QString& t) { return "\"" + t.toStdString() + "\""; };
@@ -563,6 +601,9 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
     }
     for (const Ruta& r : e) {
         if (!ÄrPunktnamn(r.text) && !ÄrTal(r.text)) continue;
+        const double mx = (r.x0 + r.x1) / 2, my = (r.y0 + r.y1) / 2;
+        if (std::any_of(sektorer.begin(), sektorer.end(), [&](const Sektor& s) { return ISektorn(mx, my, s); }))
+            continue;
         double d = 1e300;
         for (const Streck& s : l) d = std::min(d, RutaTillStreck(r, s));
         if (!l.empty() && d > 2 * r.radhöjd) {
@@ -683,7 +724,8 @@ protected:
             return {{std::string("kastade ") + ex.what(), 0, Felslag::Kastade}};
         }
         std::vector<Fel> fel =
-            Figurfel(Etiketter(yta.Logg(), Textplatser()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), x0, y0, W);
+            Figurfel(Etiketter(yta.Logg(), Textplatser()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), x0, y0, W,
+                     Sektorerna(yta.Logg()));
         if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild) {
             for (const Ritning& d : yta.Logg())
                 std::cerr << static_cast<int>(d.slag) << " " << d.x1 << "," << d.y1 << " " << d.x2 << "," << d.y2
@@ -940,6 +982,57 @@ TEST_F(EtikettsvepetsKontroll, HittarPlanteradeFel) {
     });
     ASSERT_FALSE(fel.empty());
     EXPECT_NE(fel[0].text.find("utanför rutan"), std::string::npos) << fel[0].text;
+}
+
+// A pie slice as the surface draws it (an arc whose negative ends draw the
+// radii, closed and filled when both are): its radii are strokes, and a
+// value in the middle of a closed slice, farther than two rows from its
+// arc and radii, names the slice's area; the same value where no slice
+// holds it, in the circle outside the slice or in an arc with one radius
+// only, is far from the figure, and a point name across a radius is struck
+// by it.
+TEST_F(EtikettsvepetsKontroll, LäserCirkelsektorn) {
+    constexpr double cx = 1500, cy = 1500, R = 1400, a = 0.3, b = 2.8;
+    yta.SetFontName(QStringLiteral("Times New Roman"));
+    yta.SetFontSize(10);
+    // Centred on the point at distance d from the centre in direction v.
+    const auto skriv = [&](double d, double v, const char* t) {
+        const QString text = QString::fromUtf8(t);
+        yta.SetCurrentX(cx + d * std::cos(v) - yta.TextWidth(text) / 2);
+        yta.SetCurrentY(cy - d * std::sin(v) - yta.TextHeight(text) / 2);
+        yta.Print(text);
+    };
+    struct Fall {
+        const char* vad;
+        std::optional<double> start, slut;   // as handed to the surface
+        double d, v;                         // where the label's middle stands
+        const char* text;
+        std::string fel;                     // the fault's beginning, or none
+    };
+    const Fall fall[] = {
+        {"värdet mitt i den slutna sektorn", -a, -b, 0.5 * R, (a + b) / 2, "42", ""},
+        {"sektorn genom 0 (från 2,8 till 0,3)", -b, -a, 0.5 * R, (a + b) / 2 + std::numbers::pi, "42", ""},
+        {"värdet i cirkeln utanför sektorn", -a, -b, 0.5 * R, (a + b) / 2 + std::numbers::pi, "42",
+         "\"42\" "},
+        {"bågen med bara startradien", -a, b, 0.5 * R, (a + b) / 2, "42", "\"42\" "},
+        {"punktnamnet över startradien", -a, -b, 0.5 * R, a, "M", "\"M\" korsas av"},
+        {"punktnamnet över slutradien", -a, -b, 0.5 * R, b, "M", "\"M\" korsas av"},
+    };
+    for (const Fall& f : fall) {
+        yta.TömLogg();
+        yta.Circle(cx, cy, R, std::nullopt, f.start, f.slut);
+        skriv(f.d, f.v, f.text);
+        const std::vector<Fel> fel = Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0,
+                                              3000, Sektorerna(yta.Logg()));
+        std::string alla;
+        for (const Fel& x : fel) alla += x.text + "; ";
+        if (f.fel.empty()) {
+            EXPECT_TRUE(fel.empty()) << f.vad << ": " << alla;
+        } else {
+            ASSERT_EQ(fel.size(), 1u) << f.vad << ": " << alla;
+            EXPECT_EQ(fel[0].text.rfind(f.fel, 0), 0u) << f.vad << ": " << fel[0].text;
+        }
+    }
 }
 
 // Each fault planted just past where it begins, and just short of it: a
@@ -1468,12 +1561,12 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "diagrammet och står över varandra (1 av 100 frön)"},
         {7, {Korsas, Flyttad}, 1,
          "kategoritexten \"Längd (cm)\", beskuren, i minsta storlek och flyttad, står på x-axeln (1 av 100 frön)"},
-        {8, {Över, Ihop, Korsas, Långt, Oplacerad}, 39,
-         "ett sektorvärde mitt i sin sektor står där det hör hemma men mer än två radhöjder från bågen: svepets "
-         "läsning tar inte med sektorns radier (en cirkel med negativa vinklar ritar dem) eller fyllnadsmönstret, "
-         "och värdet namnger sektorns yta, inte ett streck (20 frön med bara det felet); i smala sektorer står "
-         "gradtalen vid medelpunkten över varandra och över flyttade sektortexter, vinkelbågarna korsar texter "
-         "och en del gradtal får ingen fri plats (19 frön)"},
+        {8, {Över, Korsas, Långt, Oplacerad}, 4,
+         "en smal sektors texter i tre rader (namn, värde och procent eller gradtal) utanför cirkeln i mindre "
+         "stil: regeln flyttar raderna, som står 0,8 radhöjder isär, från varandra, så att värdet hamnar mer än "
+         "två radhöjder från bågen eller ett punktnamn inte får plats vid ledaren; i en liten figur (50 mm) med "
+         "sju sektorer får en vinkeltext ingen fri plats vid medelpunkten och står över radier och texter "
+         "(4 av 100 frön)"},
         {11, {Över, Korsas, Oplacerad}, 13,
          "upp till fyra vinklar med spiraler, pilar, våg- och lodsträckor och långa texter (\"Poäng på provet\" "
          "på radien eller vid en sträcka) i en cirkel som axlarna och halvenhetslinjerna delar i sexton fält, med "
@@ -1528,7 +1621,7 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
         if (figur) {
             ++ritade;
             fel = Figurfel(Etiketter(yta.Logg(), Textplatser()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), figur->ruta.x,
-                           figur->ruta.y, figur->ruta.sida);
+                           figur->ruta.y, figur->ruta.sida, Sektorerna(yta.Logg()));
             for (const QString& t : OplaceradeEtiketter())
                 fel.push_back({"ingen fri plats för " + t.toStdString(), 1, Felslag::Oplacerad});
         }

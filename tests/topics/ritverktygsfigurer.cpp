@@ -251,9 +251,11 @@ Ritverktygsfönster* Ställ(int verktyg, Slumpen& s, QString& extra) {
             e[b + 1] = QString::number(s.Heltal(1, 99));
             e[b + 2] = s.Etikett();
             for (int f = 3; f <= 5; ++f) e[b + f] = s.Ja(0.5) ? QStringLiteral("1") : QStringLiteral("0");
-            const bool grader = s.Ja(0.3);
+            // The angle carries its degrees or a text, not both: the window
+            // clears the one when the other is set.
+            const bool vinkel = s.Ja(0.3), grader = vinkel && s.Ja(0.5);
             e[b + 7] = grader ? QStringLiteral("1") : QStringLiteral("0");
-            e[b + 6] = grader ? s.Etikett() : QString();
+            e[b + 6] = vinkel && !grader ? s.Etikett() : QString();
             e[b + 8] = QString::number(s.Heltal(0, 7));
         }
         return Diagram(Laddad<frmRitaCirkelDiagram>());
