@@ -330,6 +330,31 @@ TEST_F(Volymkroppar, RätblocketsVinkeltexterPåFriPlats) {
             }
 }
 
+TEST_F(Volymkroppar, RätblocketsHörnnamnVidRutansKant) {
+    // Boxes turned so that a corner lies near the square's side, the
+    // cuboid tool's labels on them (a corner's size "135°" or "141°" there):
+    // every text stays inside the square.
+    struct Fall {
+        double b, h, d, upp, sida, avstånd, vrid;
+        std::array<const char*, 8> hörn;
+        const char *sida34, *sida58, *diagonal, *vinkel;
+    };
+    const auto T = [](const char* t) { return QString::fromUtf8(t); };
+    for (const double W : {2700.0, 4200.0, 9000.0})
+        for (const Fall& f : {Fall{4, 6, 6, 28, -34, 33, 36, {"I", "291", "M", "135°", "K", "W", "347", "915"}, "c",
+                                   "Höjd", "d64 21 m ", "v746 Resultat"},
+                              Fall{5, 3, 6, 32, 11, 10, -39, {"J", "x°", "141°", "958", "c", "N", "b", "F'"}, "x°",
+                                   "52°", "d64 155,5", "v746 y"}}) {
+            Börja(0, 0);
+            k.Rätblock(W, f.b, f.h, f.d, f.upp, f.sida, f.avstånd, true, f.vrid, T(f.hörn[0]), T(f.hörn[1]),
+                       T(f.hörn[2]), T(f.hörn[3]), T(f.hörn[4]), T(f.hörn[5]), T(f.hörn[6]), T(f.hörn[7]), {}, {},
+                       T(f.sida34), {}, {}, {}, {}, {}, {}, {}, {}, T(f.sida58), T(f.diagonal), T("d74"), {}, {}, {},
+                       {}, T("r123 90°"), T(f.vinkel), {}, {}, {}, {}, T("Triangel "));
+            SCOPED_TRACE(testing::Message() << W << " " << f.b << "x" << f.h << "x" << f.d << " r " << f.vrid);
+            EXPECT_EQ(Utanför(yta.Logg(), 0, 0, W, W), "");
+        }
+}
+
 TEST_F(Volymkroppar, KonensRäknadeFall) {
     struct Fall {
         double D, H;
