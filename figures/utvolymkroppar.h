@@ -86,11 +86,14 @@ public:
                         double SeddUppifrånIn, double SeddFrånSidanIn, double FrånAvståndIn);
 
     // A cuboid in perspective, its extent's diagonal 0.9 W centred in the
-    // square, seen from above (positive) or below and from the right
-    // (positive) or left, turned RoteraIn degrees; hidden edges dashed or
-    // left out, labels of corners and edges, up to six dashed diagonals
-    // ("d" + two corner digits + text) and angle marks ("R"/"V" + three
-    // corner digits + text) and a heading. Draws nothing when the eye is not
+    // square (drawn smaller about the centre, after turning, where a corner's
+    // name would otherwise stand past the square's side), seen from above
+    // (positive) or below and from the right (positive) or left, turned
+    // RoteraIn degrees; hidden edges dashed or left out, labels of corners
+    // and edges, up to six dashed diagonals ("d" + two corner digits + text)
+    // and angle marks ("R"/"V" + three corner digits + text) and a heading,
+    // every text at the free place nearest its own beside what it names.
+    // Draws nothing when the eye is not
     // beyond the depth, a span is 0 or a view is not finite; a diagonal or
     // angle mark naming a corner outside 1 to 8 is left out.
     void Rätblock(double BreddIn, double BasIn, double HöjdIn, double DjupIn, double SeddUppifrånIn,

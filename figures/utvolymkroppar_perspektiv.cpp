@@ -7,6 +7,7 @@
 #include "core/figurskala.h"
 #include "core/formelkod.h"
 #include "core/geometri.h"
+#include "core/layoutinstallningar.h"
 #include "core/utyta.h"
 
 #include <QStringList>
@@ -15,7 +16,10 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zok {
@@ -106,6 +110,36 @@ void frmUTVolymKroppar::Rätblock(
         }
     }
 
+    // The corners' names stand beyond the corners, away from the centre;
+    // where the box reaching 0.45 W from the centre would put one past the
+    // square's side, the box is drawn smaller about the centre, just enough
+    // to keep them inside (the lines' texts, written on their lines, are
+    // free to go to the inner side).
+    {
+        double t = 1;
+        const auto Rymms = [&](double dx, double dy, double ox, double oy, double b, double h) {
+            if (std::fabs(dx) > 0.5) t = std::min(t, (W / 2.0 - std::fabs(ox) - b / 2) / std::fabs(dx));
+            if (std::fabs(dy) > 0.5) t = std::min(t, (W / 2.0 - std::fabs(oy) - h / 2) / std::fabs(dy));
+        };
+        ut.SetFontName(QStringLiteral("Arial"));
+        ut.SetFontSize(Textstorlek(W, 6));
+        const QString* namn[] = {&HörnBet1In, &HörnBet2In, &HörnBet3In, &HörnBet4In,
+                                 &HörnBet5In, &HörnBet6In, &HörnBet7In, &HörnBet8In};
+        for (int k = 1; k <= 8; ++k) {
+            if (namn[k - 1]->isEmpty()) continue;
+            const double ou = 0.027 * W;
+            Rymms(x[k] - XC, y[k] - YC, ou * std::cos(rikt[k]), ou * std::sin(rikt[k]), ut.TextWidth(*namn[k - 1]),
+                  ut.TextHeight(*namn[k - 1]));
+        }
+        t = std::max(t, 0.6);
+        if (t < 1)
+            for (int k = 1; k <= 8; ++k) {
+                avst[k] *= t;
+                x[k] = CInt(XC + avst[k] * std::cos(rikt[k]));
+                y[k] = CInt(YC - avst[k] * std::sin(rikt[k]));
+            }
+    }
+
     frmUTGeometri& g = UTGeometri();
     const Byte tjock = Linjebredd(W, 2);
     ut.SetDrawStyle(Linjestil::Heldragen);
@@ -124,38 +158,213 @@ void frmUTVolymKroppar::Rätblock(
         ut.SetDrawStyle(Linjestil::Heldragen);
     }
 
-    ut.SetFontName(QStringLiteral("Arial"));
+    // Every text of the cuboid goes through one placer that holds the
+    // edges, the diagonals, the angle marks and the heading: a text keeps
+    // the place the drawing wishes for it when that is free, and otherwise
+    // takes the nearest free place beside what it names (a corner's name at
+    // its corner, clear of its edges; an edge's or a diagonal's text on its
+    // line or beside its middle), so that on a narrow face, a short edge or
+    // at corners that lie close together no text stands on a line or a
+    // text it does not name.
     const QString* hörn[] = {&HörnBet1In, &HörnBet2In, &HörnBet3In, &HörnBet4In,
                              &HörnBet5In, &HörnBet6In, &HörnBet7In, &HörnBet8In};
-    for (int k = 1; k <= 8; ++k)
-        if (!hörn[k - 1]->isEmpty()) g.Punktbeteckning(W, x[k], y[k], RadTillGrader(rikt[k]), *hörn[k - 1]);
-
-    // A text centred on the middle of the segment between two corners.
-    const auto MittText = [&](const QString& text, int i, int j) {
-        Centrera(ut, text, (x[i] + x[j]) / 2.0, (y[i] + y[j]) / 2.0);
-        SkrivOpak(ut, text);
-    };
-    ut.SetFontTransparent(false);
-    ut.SetFontName(QStringLiteral("Arial"));
     const struct {
         const QString* text;
         int i, j;
     } sidor[] = {{&SidBet12In, 1, 2}, {&SidBet23In, 2, 3}, {&SidBet34In, 3, 4}, {&SidBet14In, 1, 4},
                  {&SidBet15In, 1, 5}, {&SidBet26In, 2, 6}, {&SidBet37In, 3, 7}, {&SidBet48In, 4, 8},
                  {&SidBet56In, 5, 6}, {&SidBet67In, 6, 7}, {&SidBet78In, 7, 8}, {&SidBet58In, 5, 8}};
-    for (const auto& sd : sidor)
-        if (!sd.text->isEmpty()) MittText(*sd.text, sd.i, sd.j);
+    const std::array<const QString*, 6> diagonaler = {&Diagonal1In, &Diagonal2In, &Diagonal3In,
+                                                      &Diagonal4In, &Diagonal5In, &Diagonal6In};
+    const std::array<const QString*, 6> vinklar = {&VinkelBet1In, &VinkelBet2In, &VinkelBet3In,
+                                                   &VinkelBet4In, &VinkelBet5In, &VinkelBet6In};
+
+    Etikettplatser platser(X0, Y0, W);
+    // The room is that of the edges at line factor 1: a printout with wider
+    // lines keeps the texts where the preview and the page showed them.
+    const double luft = 0.5 * tjock / std::max(1, static_cast<int>(Layout().Linjefaktor)) * ut.TwipsPerPunkt() + 2;
+    platser.SättLuft(luft);
+    ut.SetFontSize(FigurText(W));
+    // Two blanks: a text a blank from another reads as one with it.
+    platser.SättMellanrum(2 * ut.TextWidth(QStringLiteral(" ")));
+    std::array<std::vector<int>, 9> vidHörnet;   // the placer's solid edges at each corner
+    std::array<int, 88> kantNr{};
+    kantNr.fill(-1);
+    for (int n = 1; n <= 87; ++n)
+        if (kant[n] != 0) {
+            kantNr[n] = platser.Linje(x[n / 10], y[n / 10], x[n % 10], y[n % 10]);
+            if (kant[n] == 1) {
+                vidHörnet[n / 10].push_back(kantNr[n]);
+                vidHörnet[n % 10].push_back(kantNr[n]);
+            }
+        }
+    std::array<int, 6> diagonalNr{};
+    diagonalNr.fill(-1);
+    for (std::size_t d = 0; d < diagonaler.size(); ++d) {
+        const int i = Hörnsiffra(*diagonaler[d], 2), j = Hörnsiffra(*diagonaler[d], 3);
+        if (!diagonaler[d]->isEmpty() && i != 0 && j != 0) diagonalNr[d] = platser.Linje(x[i], y[i], x[j], y[j]);
+    }
+    // The angle marks' hooks and arcs, as frmUTGeometri draws them, so that
+    // the texts written before them keep off them.
+    for (const QString* kod : vinklar) {
+        if (kod->isEmpty()) continue;
+        const QChar slag = kod->at(0);
+        const int p = Hörnsiffra(*kod, 2), v = Hörnsiffra(*kod, 3), q = Hörnsiffra(*kod, 4);
+        if (p == 0 || v == 0 || q == 0) continue;
+        if (slag == u'R' || slag == u'r') {
+            const double h = 280.0 * W / 9000;
+            const double d1 = std::hypot(x[p] - x[v], y[p] - y[v]), d2 = std::hypot(x[q] - x[v], y[q] - y[v]);
+            if (d1 == 0 || d2 == 0) continue;
+            const double ax = x[v] + h * (x[p] - x[v]) / d1, ay = y[v] + h * (y[p] - y[v]) / d1;
+            const double cx = x[v] + h * (x[q] - x[v]) / d2, cy = y[v] + h * (y[q] - y[v]) / d2;
+            platser.Linje(ax, ay, ax + cx - x[v], ay + cy - y[v]);
+            platser.Linje(ax + cx - x[v], ay + cy - y[v], cx, cy);
+        } else if (slag == u'V' || slag == u'v') {
+            double a1 = GraderTillRad(Riktning(x[v], y[v], x[p], y[p]));
+            double a2 = GraderTillRad(Riktning(x[v], y[v], x[q], y[q]));
+            if (a1 > a2) std::swap(a1, a2);
+            const double r = 500.0 * W / 9000;
+            if (a2 - a1 <= std::numbers::pi) platser.Båge(x[v], y[v], r, a1, a2);
+            else platser.Båge(x[v], y[v], r, a2, a1 + 2 * std::numbers::pi);
+        }
+    }
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontBold(false);
+    ut.SetFontSize(std::max(6.0, 20.0 * W / 9000));
+    if (!RubrikIn.isEmpty())
+        platser.Ta({X0 + W - 1.1 * ut.TextWidth(RubrikIn), static_cast<double>(Y0), ut.TextWidth(RubrikIn),
+                    ut.TextHeight(RubrikIn)});
+
+    // How far a box lies from the segment between two points: 0 when the
+    // segment runs through it.
+    const auto FrånSträckan = [](const Etikettruta& r, double x1, double y1, double x2, double y2) {
+        if (Korsar(r, x1, y1, x2, y2)) return 0.0;
+        const auto avstånd = [](double px, double py, double ax, double ay, double bx, double by) {
+            const double dx = bx - ax, dy = by - ay, l = dx * dx + dy * dy;
+            const double t = l > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / l, 0.0, 1.0) : 0.0;
+            return std::hypot(px - ax - t * dx, py - ay - t * dy);
+        };
+        double d = std::numeric_limits<double>::max();
+        for (const auto& [px, py] : {std::pair{r.x, r.y}, std::pair{r.Höger(), r.y}, std::pair{r.x, r.Nere()},
+                                     std::pair{r.Höger(), r.Nere()}})
+            d = std::min(d, avstånd(px, py, x1, y1, x2, y2));
+        // A box corner is not always the nearest point: the segment's ends.
+        for (const auto& [px, py] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+            const double ux = std::max({r.x - px, 0.0, px - r.Höger()}), uy = std::max({r.y - py, 0.0, py - r.Nere()});
+            d = std::min(d, std::hypot(ux, uy));
+        }
+        return d;
+    };
+
+    // The corner names, at their corners in Punktbeteckning's type.
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontSize(Textstorlek(W, 6));
+    bool hörnnamn = false;
+    for (int k = 1; k <= 8; ++k) {
+        const QString& text = *hörn[k - 1];
+        if (text.isEmpty()) continue;
+        hörnnamn = true;
+        const double b = ut.TextWidth(text), h = ut.TextHeight(text);
+        const double ut027 = 0.027 * W;
+        const Etikettruta önskad{x[k] + ut027 * std::cos(rikt[k]) - b / 2, y[k] - ut027 * std::sin(rikt[k]) - h / 2, b,
+                                 h};
+        // Beside its corner: its box within the wished distance and a little
+        // of the corner, away from every line, its own edges too.
+        const auto vid = [&](const Etikettruta& r) {
+            const double ux = std::max({r.x - x[k], 0.0, x[k] - r.Höger()});
+            const double uy = std::max({r.y - y[k], 0.0, y[k] - r.Nere()});
+            return std::hypot(ux, uy) <= std::max(0.6 * h, ut027 - 0.25 * h);
+        };
+        const Etikettruta r = platser.Sök(önskad, ut027 + 3 * h, {}, vid).value_or(önskad);
+        platser.Ta(r);
+        ut.SetCurrentX(r.x);
+        ut.SetCurrentY(r.y);
+        SkrivOpak(ut, text);
+    }
+    if (!hörnnamn) ut.SetFontSize(FigurText(W));
+
+    // A text on the line between two corners, at its middle on an opaque
+    // ground, or, where that is not free, beside the line's middle half:
+    // crossing no other line, and its own only through its middle.
+    const auto MittText = [&](const QString& text, int i, int j, int egen) {
+        const double mx = (x[i] + x[j]) / 2.0, my = (y[i] + y[j]) / 2.0;
+        const double b = ut.TextWidth(text), h = ut.TextHeight(text);
+        const Etikettruta önskad{mx - b / 2, my - h / 2, b, h};
+        const double l = std::hypot(x[j] - x[i], y[j] - y[i]);
+        const double ex = l > 0 ? (x[j] - x[i]) / l : 1, ey = l > 0 ? (y[j] - y[i]) / l : 0;
+        const double x1 = mx - 0.25 * l * ex, y1 = my - 0.25 * l * ey, x2 = mx + 0.25 * l * ex, y2 = my + 0.25 * l * ey;
+        // Crossing its line, or touching it within the room kept from lines.
+        const auto PåLinjen = [&](const Etikettruta& r) {
+            return Korsar({r.x - luft, r.y - luft, r.b + 2 * luft, r.h + 2 * luft}, x[i], y[i], x[j], y[j]);
+        };
+        const auto beside = [&](const Etikettruta& r) {
+            if (PåLinjen(r)) {
+                // Through its middle: the line passes within a tenth of a row
+                // of the box's middle.
+                const double nx = -ey, ny = ex;
+                return std::fabs((r.MittX() - mx) * nx + (r.MittY() - my) * ny) < 0.1 * h &&
+                       std::hypot(r.MittX() - mx, r.MittY() - my) <= 0.25 * l + 0.5 * h;
+            }
+            return FrånSträckan(r, x1, y1, x2, y2) <= 0.5 * h;
+        };
+        // A short line's text, where nothing beside its middle is free,
+        // goes a little farther out, nearer its middle than any other line.
+        const auto nära = [&](const Etikettruta& r) {
+            if (PåLinjen(r)) return beside(r);
+            return FrånSträckan(r, x1, y1, x2, y2) <= 1.5 * h;
+        };
+        // A line shorter than a row and a half is no line the text is
+        // written on: the text keeps off it.
+        std::vector<int> egna;
+        if (egen >= 0 && l >= 1.5 * h) egna.push_back(egen);
+        // Failing both, anywhere along the line but by its ends, on it or
+        // beside it.
+        const double u1x = x[i] + 0.1 * (x[j] - x[i]), u1y = y[i] + 0.1 * (y[j] - y[i]);
+        const double u2x = x[i] + 0.9 * (x[j] - x[i]), u2y = y[i] + 0.9 * (y[j] - y[i]);
+        const auto längs = [&](const Etikettruta& r) {
+            if (PåLinjen(r)) {
+                const double nx = -ey, ny = ex;
+                return std::fabs((r.MittX() - mx) * nx + (r.MittY() - my) * ny) < 0.1 * h &&
+                       FrånSträckan({r.MittX(), r.MittY(), 0, 0}, u1x, u1y, u2x, u2y) < 0.25 * h;
+            }
+            return FrånSträckan(r, u1x, u1y, u2x, u2y) <= 1.5 * h;
+        };
+        // Written on its line's middle, a text may cover the edges that
+        // meet the line at its ends (the edges at a short edge's corners),
+        // as the lines it stands among; elsewhere it keeps off them.
+        std::vector<int> vidÄndarna = egna;
+        if (!egna.empty())
+            for (int n = 1; n <= 87; ++n)
+                if (kantNr[n] >= 0 && (n / 10 == i || n % 10 == i || n / 10 == j || n % 10 == j))
+                    vidÄndarna.push_back(kantNr[n]);
+        std::optional<Etikettruta> funnen;
+        if (platser.Fri(önskad, vidÄndarna)) funnen = önskad;
+        if (!funnen) funnen = platser.Sök(önskad, 0.25 * l + b + 2 * h, egna, beside);
+        if (!funnen) funnen = platser.Sök(önskad, 0.25 * l + b + 3 * h, egna, nära);
+        if (!funnen) funnen = platser.Sök(önskad, 0.5 * l + b + 3 * h, egna, längs);
+        const Etikettruta r = funnen.value_or(önskad);
+        platser.Ta(r);
+        ut.SetCurrentX(r.x);
+        ut.SetCurrentY(r.y);
+        SkrivOpak(ut, text);
+    };
+    ut.SetFontTransparent(false);
+    ut.SetFontName(QStringLiteral("Arial"));
+    for (const auto& sd : sidor) {
+        if (sd.text->isEmpty()) continue;
+        const int n = sd.i == 1 && sd.j == 4 ? 41 : 10 * sd.i + sd.j;   // the table holds edge 1-4 as 41
+        MittText(*sd.text, sd.i, sd.j, kantNr[n]);
+    }
     ut.SetFontTransparent(true);
 
     ut.SetFontName(QStringLiteral("Arial"));
-    const std::initializer_list<const QString*> diagonaler = {&Diagonal1In, &Diagonal2In, &Diagonal3In,
-                                                              &Diagonal4In, &Diagonal5In, &Diagonal6In};
-    for (const QString* kod : diagonaler) {
+    for (std::size_t d = 0; d < diagonaler.size(); ++d) {
+        const QString* kod = diagonaler[d];
         if (kod->isEmpty()) continue;
         const int i = Hörnsiffra(*kod, 2), j = Hörnsiffra(*kod, 3);
         if (i == 0 || j == 0) continue;   // a corner outside 1 to 8 names no point
         g.StreckaLinje(x[i], y[i], x[j], y[j], Linjebredd(W, 1));
-        if (kod->size() >= 5) MittText(kod->mid(3), i, j);
+        if (kod->size() >= 5) MittText(kod->mid(3), i, j, diagonalNr[d]);
     }
 
     ut.SetFontName(QStringLiteral("Arial"));
@@ -163,44 +372,7 @@ void frmUTVolymKroppar::Rätblock(
     // edges, the diagonals and the labels written before: at a short edge
     // the bisector's place 800 s out lies among the labels of the corners
     // at both its ends.
-    const std::initializer_list<const QString*> vinklar = {&VinkelBet1In, &VinkelBet2In, &VinkelBet3In,
-                                                           &VinkelBet4In, &VinkelBet5In, &VinkelBet6In};
-    Etikettplatser platser(X0, Y0, W);
-    std::array<std::vector<int>, 9> vidHörnet;   // the placer's solid edges at each corner
-    std::optional<MedEtikettplatser> lånade;
-    if (std::any_of(vinklar.begin(), vinklar.end(), [](const QString* k) { return k->size() >= 5; })) {
-        ut.SetFontSize(FigurText(W));
-        platser.SättLuft(0.5 * tjock * ut.TwipsPerPunkt() + 2);
-        // Two blanks: a text a blank from another reads as one with it.
-        platser.SättMellanrum(2 * ut.TextWidth(QStringLiteral(" ")));
-        for (int n = 1; n <= 87; ++n)
-            if (kant[n] != 0) {
-                const int nr = platser.Linje(x[n / 10], y[n / 10], x[n % 10], y[n % 10]);
-                if (kant[n] == 1) {
-                    vidHörnet[n / 10].push_back(nr);
-                    vidHörnet[n % 10].push_back(nr);
-                }
-            }
-        const auto ta = [&](const QString& text, double mx, double my) {
-            const double b = ut.TextWidth(text), h = ut.TextHeight(text);
-            platser.Ta({mx - b / 2, my - h / 2, b, h});
-        };
-        for (const auto& sd : sidor)
-            if (!sd.text->isEmpty()) ta(*sd.text, (x[sd.i] + x[sd.j]) / 2.0, (y[sd.i] + y[sd.j]) / 2.0);
-        for (const QString* kod : diagonaler) {
-            const int i = Hörnsiffra(*kod, 2), j = Hörnsiffra(*kod, 3);
-            if (kod->isEmpty() || i == 0 || j == 0) continue;
-            platser.Linje(x[i], y[i], x[j], y[j]);
-            if (kod->size() >= 5) ta(kod->mid(3), (x[i] + x[j]) / 2.0, (y[i] + y[j]) / 2.0);
-        }
-        // The corner letters where Punktbeteckning wrote them.
-        ut.SetFontSize(Textstorlek(W, 6));
-        for (int k = 1; k <= 8; ++k)
-            if (!hörn[k - 1]->isEmpty())
-                ta(*hörn[k - 1], x[k] + 0.027 * W * std::cos(rikt[k]), y[k] - 0.027 * W * std::sin(rikt[k]));
-        ut.SetFontSize(FigurText(W));
-        lånade.emplace(g, platser);
-    }
+    const MedEtikettplatser lånade(g, platser);
     for (const QString* kod : vinklar) {
         if (kod->isEmpty()) continue;
         const QChar slag = kod->at(0);
@@ -208,7 +380,7 @@ void frmUTVolymKroppar::Rätblock(
         if (p == 0 || v == 0 || q == 0) continue;
         const QString text = kod->size() >= 5 ? kod->mid(4) : QString();
         if (slag == u'R' || slag == u'r') {
-            if (!lånade || text.isEmpty()) {
+            if (text.isEmpty()) {
                 g.MarkeraRätVinkel(W, x[v], y[v], x[p], y[p], x[q], y[q], false, text);
                 continue;
             }
@@ -237,8 +409,37 @@ void frmUTVolymKroppar::Rätblock(
             ut.SetCurrentY(r.y);
             SkrivOpak(ut, text);
         }
-        else if (slag == u'V' || slag == u'v')
-            g.MarkeraVinkel(W, x[p], y[p], x[v], y[v], x[q], y[q], false, text, 0);
+        else if (slag == u'V' || slag == u'v') {
+            g.MarkeraVinkel(W, x[p], y[p], x[v], y[v], x[q], y[q], false, QString(), 0);
+            if (text.isEmpty()) continue;
+            // The arc from MarkeraVinkel, its text placed here: 850 s out on
+            // the bisector of the smaller angle or the free place nearest it
+            // inside the angle and beyond the arc; an angle between two
+            // lines drawn narrow in perspective may hold no room for a long
+            // text, which then takes the free place nearest the arc's.
+            ut.SetFontName(QStringLiteral("Arial"));
+            ut.SetFontSize(FigurText(W));
+            double a1 = GraderTillRad(Riktning(x[v], y[v], x[p], y[p]));
+            double a2 = GraderTillRad(Riktning(x[v], y[v], x[q], y[q]));
+            if (a1 > a2) std::swap(a1, a2);
+            const bool innanför = a2 - a1 <= std::numbers::pi;
+            const double mitt = (a1 + a2) / 2 + (innanför ? 0 : std::numbers::pi);
+            const double t = 850.0 * W / 9000, rb = 500.0 * W / 9000, b = ut.TextWidth(text), h = ut.TextHeight(text);
+            const Etikettruta önskad{x[v] + t * std::cos(mitt) - b / 2, y[v] - t * std::sin(mitt) - h / 2, b, h};
+            const auto iVinkeln = [&](const Etikettruta& r) {
+                const double dx = r.MittX() - x[v], dy = y[v] - r.MittY();
+                if (std::hypot(dx, dy) < rb) return false;
+                double w = std::atan2(dy, dx);
+                if (w < 0) w += 2 * std::numbers::pi;
+                return (a1 <= w && w <= a2) == innanför;
+            };
+            std::optional<Etikettruta> r = platser.Sök(önskad, 1.5 * W, {}, iVinkeln);
+            if (!r) r = platser.Sök(önskad, 0.5 * W);
+            platser.Ta(r.value_or(önskad));
+            ut.SetCurrentX(r.value_or(önskad).x);
+            ut.SetCurrentY(r.value_or(önskad).y);
+            SkrivOpak(ut, text);
+        }
     }
 
     ut.SetFontName(QStringLiteral("Arial"));

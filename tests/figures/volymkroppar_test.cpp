@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -359,6 +360,31 @@ TEST_F(Volymkroppar, RätblocketsVinkeltexterPåFriPlats) {
             }
 }
 
+TEST_F(Volymkroppar, RätblocketsHörnnamnVidRutansKant) {
+    // Boxes turned so that a corner lies near the square's side, the
+    // cuboid tool's labels on them (a corner's size "135°" or "141°" there):
+    // every text stays inside the square.
+    struct Fall {
+        double b, h, d, upp, sida, avstånd, vrid;
+        std::array<const char*, 8> hörn;
+        const char *sida34, *sida58, *diagonal, *vinkel;
+    };
+    const auto T = [](const char* t) { return QString::fromUtf8(t); };
+    for (const double W : {2700.0, 4200.0, 9000.0})
+        for (const Fall& f : {Fall{4, 6, 6, 28, -34, 33, 36, {"I", "291", "M", "135°", "K", "W", "347", "915"}, "c",
+                                   "Höjd", "d64 21 m ", "v746 Resultat"},
+                              Fall{5, 3, 6, 32, 11, 10, -39, {"J", "x°", "141°", "958", "c", "N", "b", "F'"}, "x°",
+                                   "52°", "d64 155,5", "v746 y"}}) {
+            Börja(0, 0);
+            k.Rätblock(W, f.b, f.h, f.d, f.upp, f.sida, f.avstånd, true, f.vrid, T(f.hörn[0]), T(f.hörn[1]),
+                       T(f.hörn[2]), T(f.hörn[3]), T(f.hörn[4]), T(f.hörn[5]), T(f.hörn[6]), T(f.hörn[7]), {}, {},
+                       T(f.sida34), {}, {}, {}, {}, {}, {}, {}, {}, T(f.sida58), T(f.diagonal), T("d74"), {}, {}, {},
+                       {}, T("r123 90°"), T(f.vinkel), {}, {}, {}, {}, T("Triangel "));
+            SCOPED_TRACE(testing::Message() << W << " " << f.b << "x" << f.h << "x" << f.d << " r " << f.vrid);
+            EXPECT_EQ(Utanför(yta.Logg(), 0, 0, W, W), "");
+        }
+}
+
 TEST_F(Volymkroppar, KonensRäknadeFall) {
     struct Fall {
         double D, H;
@@ -397,22 +423,109 @@ struct Läsning {
     std::set<std::pair<int, int>> heldragna, streckade;
 };
 
-// Reads the corners from their labels "1" to "8" (each 0.027 W beyond its
-// corner, away from the centre), then every solid edge and every dashed
-// run of 15 by the corners at its ends.
-Läsning LäsRätblock(const std::vector<Ritning>& logg, double W, Pkt mitt) {
+// Reads the corners, then every solid edge and every dashed run of 15 by
+// the corners at its ends. The corners are the points where two or more
+// line ends meet exactly (the solid edges' ends) and the point the dashed
+// runs of a hidden corner reach (a run's exact start there, else the middle
+// of their ends); each label "1" to "8" names the nearest of them not named
+// before, the nearest pairs first. A drawing without its hidden edges,
+// whose hidden corner no line reaches, is read with the corners given.
+Läsning LäsRätblock(const std::vector<Ritning>& logg, double W, Pkt mitt, const std::map<int, Pkt>* givna = nullptr) {
     Läsning l;
     std::vector<Ritning> linjer;
     for (const Ritning& d : logg)
         if (d.slag == Ritslag::Linje && d.form == Linjeform::Linje) linjer.push_back(d);
-    std::map<int, Pkt> etikett;
-    for (const Ritning& d : logg)
-        if (d.slag == Ritslag::Text && d.text.size() == 1)
-            etikett[d.text.toInt()] = {d.x1 + d.läge.storlek * 5.0, d.y1 + d.läge.storlek * 11.5};
-    // Each label stands 0.027 W beyond its corner on the ray from the square's centre.
-    for (const auto& [n, e] : etikett) {
-        const double ux = e.x - mitt.x, uy = e.y - mitt.y, u = std::hypot(ux, uy);
-        l.hörn[n] = {e.x - 0.027 * W * ux / u, e.y - 0.027 * W * uy / u};
+    if (givna) {
+        l.hörn = *givna;
+    } else {
+        std::map<std::pair<long, long>, int> ändar;
+        for (const Ritning& d : linjer) {
+            ++ändar[{std::lround(d.x1), std::lround(d.y1)}];
+            ++ändar[{std::lround(d.x2), std::lround(d.y2)}];
+        }
+        const auto Mötes = [&](double x, double y) {
+            const auto it = ändar.find({std::lround(x), std::lround(y)});
+            return it != ändar.end() && it->second >= 2;
+        };
+        std::vector<Pkt> punkter;
+        for (const auto& [p, antal] : ändar)
+            if (antal >= 2) punkter.push_back({static_cast<double>(p.first), static_cast<double>(p.second)});
+        // The dash pieces, in runs of 15: the ends of the runs that reach
+        // no corner found above lie at the hidden corner.
+        std::vector<Ritning> streck;
+        for (const Ritning& d : linjer)
+            if (!(Mötes(d.x1, d.y1) && Mötes(d.x2, d.y2))) streck.push_back(d);
+        const auto VidPunkt = [&](Pkt q) {
+            return std::any_of(punkter.begin(), punkter.end(),
+                               [&](const Pkt& p) { return std::hypot(p.x - q.x, p.y - q.y) < 20; });
+        };
+        // Each hidden corner gathers the loose ends within 40 twips (a run
+        // ends up to 15 twips short of its corner).
+        struct Dold {
+            std::vector<Pkt> ändar;
+            std::optional<Pkt> start;
+        };
+        std::vector<Dold> dolda;
+        const auto Lägg = [&](Pkt q, bool start) {
+            for (Dold& d : dolda)
+                if (std::hypot(d.ändar.front().x - q.x, d.ändar.front().y - q.y) < 40) {
+                    d.ändar.push_back(q);
+                    if (start) d.start = q;
+                    return;
+                }
+            dolda.push_back({{q}, start ? std::optional<Pkt>(q) : std::nullopt});
+        };
+        for (std::size_t i = 0; i + 14 < streck.size(); i += 15) {
+            const Pkt start{streck[i].x1, streck[i].y1}, slut{streck[i + 14].x2, streck[i + 14].y2};
+            if (!VidPunkt(start)) Lägg(start, true);
+            if (!VidPunkt(slut)) Lägg(slut, false);
+        }
+        std::vector<std::pair<int, Pkt>> namn;
+        for (const Ritning& d : logg)
+            if (d.slag == Ritslag::Text && d.text.size() == 1)
+                namn.push_back({d.text.toInt(), {d.x1 + d.läge.storlek * 5.0, d.y1 + d.läge.storlek * 11.5}});
+        const std::size_t fasta = punkter.size();
+        for (const Dold& d : dolda) {
+            Pkt m{0, 0};
+            for (const Pkt& q : d.ändar) m.x += q.x / d.ändar.size(), m.y += q.y / d.ändar.size();
+            punkter.push_back(d.start.value_or(m));
+        }
+        // A hidden corner no run starts from: a label at its place, 0.027 W
+        // beyond the corner on the ray from the square's centre, tells it
+        // closer than the runs' ends, which stop up to 15 twips short.
+        for (std::size_t j = fasta; j < punkter.size(); ++j) {
+            if (dolda[j - fasta].start) continue;
+            for (const auto& [nr, e] : namn) {
+                const double ux = e.x - mitt.x, uy = e.y - mitt.y, u = std::hypot(ux, uy);
+                const Pkt q{e.x - 0.027 * W * ux / u, e.y - 0.027 * W * uy / u};
+                if (std::hypot(q.x - punkter[j].x, q.y - punkter[j].y) < 20) punkter[j] = q;
+            }
+        }
+        // Labels to corners with the least sum of distances (every way of
+        // pairing, by the subsets of corners taken).
+        const std::size_t n = namn.size(), m = punkter.size();
+        if (m > 16) return l;
+        std::vector<std::vector<double>> bäst(n + 1, std::vector<double>(std::size_t{1} << m, 1e18));
+        std::vector<std::vector<int>> val(n + 1, std::vector<int>(std::size_t{1} << m, -1));
+        bäst[0][0] = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t mask = 0; mask < (std::size_t{1} << m); ++mask) {
+                if (bäst[i][mask] >= 1e18) continue;
+                for (std::size_t j = 0; j < m; ++j) {
+                    if (mask & (std::size_t{1} << j)) continue;
+                    const double c = bäst[i][mask] + std::hypot(namn[i].second.x - punkter[j].x, namn[i].second.y - punkter[j].y);
+                    const std::size_t ny = mask | (std::size_t{1} << j);
+                    if (c < bäst[i + 1][ny]) bäst[i + 1][ny] = c, val[i + 1][ny] = static_cast<int>(j);
+                }
+            }
+        std::size_t slut = 0;
+        for (std::size_t mask = 0; mask < (std::size_t{1} << m); ++mask)
+            if (bäst[n][mask] < bäst[n][slut]) slut = mask;
+        for (std::size_t i = n; i > 0 && val[i][slut] >= 0; --i) {
+            const auto j = static_cast<std::size_t>(val[i][slut]);
+            l.hörn[namn[i - 1].first] = punkter[j];
+            slut &= ~(std::size_t{1} << j);
+        }
     }
     const auto Hörn = [&](double x, double y, double tol) {
         for (const auto& [n, p] : l.hörn)
@@ -426,7 +539,7 @@ Läsning LäsRätblock(const std::vector<Ritning>& logg, double W, Pkt mitt) {
             l.heldragna.insert({std::min(a, b), std::max(a, b)});
         } else if (a && i + 14 < linjer.size()) {
             const Ritning& sista = linjer[i + 14];
-            const int c = Hörn(sista.x2, sista.y2, 20);
+            const int c = Hörn(sista.x2, sista.y2, 35);
             if (c && c != a) l.streckade.insert({std::min(a, c), std::max(a, c)});
             i += 14;
         }
@@ -469,15 +582,17 @@ TEST_F(Volymkroppar, RätblocketsDoldaKanterFrånModellen) {
                     double xa = 1e9, xb = -1e9, ya = 1e9, yb = -1e9;
                     for (const auto& [i, p] : l.hörn)
                         xa = std::min(xa, p.x), xb = std::max(xb, p.x), ya = std::min(ya, p.y), yb = std::max(yb, p.y);
-                    EXPECT_NEAR(std::hypot(xb - xa, yb - ya), 0.9 * W, 2) << upp << " " << sida;
-                    EXPECT_NEAR((xa + xb) / 2, 1000 + W / 2, 1);
-                    EXPECT_NEAR((ya + yb) / 2, 1000 + W / 2, 1);
+                    // A hidden corner read from the ends of its dashed runs
+                    // is a few twips off.
+                    EXPECT_NEAR(std::hypot(xb - xa, yb - ya), 0.9 * W, 4) << upp << " " << sida;
+                    EXPECT_NEAR((xa + xb) / 2, 1000 + W / 2, 3);
+                    EXPECT_NEAR((ya + yb) / 2, 1000 + W / 2, 3);
                 }
                 // Without dashing the hidden edges are left out.
                 Börja(1000, 1000);
                 k.Rätblock(W, bas, höjd, djup, upp, sida, dv, false, rot, n[0], n[1], n[2], n[3], n[4], n[5], n[6],
                            n[7]);
-                const Läsning utan = LäsRätblock(yta.Logg(), W, {1000 + W / 2, 1000 + W / 2});
+                const Läsning utan = LäsRätblock(yta.Logg(), W, {1000 + W / 2, 1000 + W / 2}, &l.hörn);
                 EXPECT_TRUE(utan.streckade.empty());
                 EXPECT_EQ(utan.heldragna.size(), 12u - väntade.size());
                 ++fall;

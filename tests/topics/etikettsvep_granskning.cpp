@@ -1547,11 +1547,11 @@ struct Verktygsundantag {
 const std::vector<Verktygsundantag>& Verktygsundantagen() {
     using enum Felslag;
     static const std::vector<Verktygsundantag> lista = {
-        {1, {Över, Utanför, Korsas, Flyttad, Oplacerad}, 26,
-         "rätblocket fyller rutan till 0,45 av dess sida från mitten, och hörnens, kanternas, diagonalernas och "
-         "vinklarnas texter skrivs där figuren sätter dem: vid branta vyer, vridning och korta kanter står "
-         "vinkeltexter på kanterna, texter över varandra eller utanför rutan, flyttade texter på kanter de "
-         "inte namnger, och en del får ingen fri plats (26 av 100 frön)"},
+        {1, {Korsas, Oplacerad}, 1,
+         "en lärares långa diagonaltext (\"Poäng på provet\", fyra tiondelar av en ruta på 72 mm) på en "
+         "rymddiagonal i ett vridet rätblock sett brant och nära, där en streckad dold kant och de andra "
+         "diagonalerna korsar diagonalen tätt: ingen plats längs diagonalen är fri, texten står kvar mitt på "
+         "den och korsas av den streckade kanten (1 av 100 frön)"},
         {2, {Över, Ihop, Utanför, Korsas, Oplacerad}, 17,
          "smala trianglar (sidorna 2, 15 och 14) med vinklarnas storlek, höjder och sidtexter: en vinkels "
          "storlek står på sin egen båge eller på en höjd, texter står över, intill eller utanför rutan, och en "

@@ -173,6 +173,14 @@ Ritverktygsfönster* Ställ(int verktyg, Slumpen& s, QString& extra) {
         const int störst = static_cast<int>(std::max({r.RätblockBas, r.RätblockHöjd, r.RätblockDjup}));
         r.RätblockAvstånd = static_cast<Enkel>(s.Heltal(std::max(6, störst + 1), 60));
         RitStorlekMm() = static_cast<Enkel>(LäsRittal(m.sida));
+        extra = QStringLiteral(" mått %1x%2x%3 uppifrån %4 sidan %5 avstånd %6 vrid %7")
+                    .arg(r.RätblockBas)
+                    .arg(r.RätblockHöjd)
+                    .arg(r.RätblockDjup)
+                    .arg(r.RätblockUppifrån)
+                    .arg(r.RätblockFrånSidan)
+                    .arg(r.RätblockAvstånd)
+                    .arg(r.RätblockRotera);
         auto& f = Laddad<frmRitaRätblock>();
         Storlek(f.txtStorlek, f.txtmmUppifrån, f.txtHöger);
         if (KontrolleraRätblocket()) return nullptr;
