@@ -104,10 +104,14 @@ public:
     // points (the reflex side with Största), radius 500 s (times
     // RadieÄndringIn when not 0), and TextIn on the bisector 850 s out.
     // Leaves Arial at W / FigurTextDelare, Linjebredd(W, 2), not bold,
-    // transparent text, the position at (0, 0).
+    // transparent text, the position at (0, 0). With Hörn the two points are
+    // the ends of a closed figure's sides at its corner (a triangle's), and
+    // with a placer the text keeps before the side joining them; in a corner
+    // too narrow for it near the arc it goes out between the legs, in
+    // smaller type down to seven tenths where it must.
     void MarkeraVinkel(double BreddIn, double x1In, double y1In, double XMin, double YMin,
                        double x2In, double y2In, bool Största = false, const QString& TextIn = {},
-                       double RadieÄndringIn = 0);
+                       double RadieÄndringIn = 0, bool Hörn = false);
     // The hook of a right angle at the vertex, side 280 s (450 s with
     // StorHakeIn), and VinkelTextIn on the bisector 800 s (1000 s) out; no hook
     // when a leg has length zero. Leaves Arial at W / FigurTextDelare,
@@ -407,7 +411,7 @@ private:
     // a1 to a2 and false for the one through direction 0.
     void MarkeraVinkelSida(double BreddIn, double x1In, double y1In, double XMin, double YMin, double x2In,
                            double y2In, const std::function<bool(double a1, double a2)>& inre,
-                           const QString& TextIn, double RadieÄndringIn);
+                           const QString& TextIn, double RadieÄndringIn, bool Hörn = false);
     // The arc on the side of the angle that holds the direction Mot (degrees)
     // from the vertex: callers that know which side they mark name it, so a
     // straight angle gets the side they mean.
