@@ -175,9 +175,11 @@ void frmUTGeometri::Triangel(double BreddIn, double LängdBasIn, double LängdV�
     }
     // The side texts in the figure's type, or the marks' when a mark or a
     // height is drawn.
-    const bool märken = std::any_of(std::begin(höjd), std::end(höjd), [](bool b) { return b; }) ||
-                        std::any_of(std::begin(rät), std::end(rät), [](bool b) { return b; }) ||
-                        std::any_of(std::begin(vinkelbet), std::end(vinkelbet), [](const QString* t) { return !t->isEmpty(); });
+    const auto på = [](bool b) { return b; };
+    const bool märken = std::any_of(std::begin(höjd), std::end(höjd), på) ||
+                        std::any_of(std::begin(rät), std::end(rät), på) ||
+                        std::any_of(std::begin(vinkelbet), std::end(vinkelbet),
+                                    [](const QString* t) { return !t->isEmpty(); });
     ut.SetFontSize(märken ? FigurText(B) : storlek);
 
     const auto sidtext = [&](const QString& text, const PunktF& p, const PunktF& q, int linje) {
