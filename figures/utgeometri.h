@@ -93,7 +93,10 @@ public:
     // The height from (xFrånIn, yFrånIn) to the line through (x1In, y1In) and
     // (x2In, y2In), dashed from its foot, the base extended dashed when the
     // foot lies beyond it; optionally the right-angle mark, the foot's name
-    // beyond the foot and a text on the middle of the height. Leaves width 1,
+    // beyond the foot and a text on the middle of the height. With a placer
+    // lent (Etiketter) the height and the extension go to it, the foot's
+    // name takes the nearest free place by the foot and the text stands
+    // beside the height's middle, a blank clear of it. Leaves width 1,
     // solid lines, black and the position at (0, 0).
     void Höjd(double BreddIn, double xFrånIn, double yFrånIn, double x2In, double y2In, double x1In,
               double y1In, bool RätMarkeringIn, const QString& BeteckningIn, const QString& TextIn,
