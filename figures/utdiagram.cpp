@@ -641,15 +641,29 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
     // least distance that frees it, the heading's way to the right edge of
     // the square counted in: of the heading moved s to the right and the y
     // text placed beside it, the smallest s plus the y text's move wins.
+    // A heading and a y text together wider than the row from the y text's
+    // place to the square's right edge, a blank between them, are both set
+    // smaller, down to seven tenths, until they fit side by side.
     ut.SetFontName(QStringLiteral("Arial"));
     ut.SetFontBold(false);
-    ut.SetFontSize(std::max(25.0 * B / 9000, 6.0));
-    platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+    const double yStorlek = std::max(25.0 * B / 9000, 6.0), rubrikStorlek = 25.0 * B / 9000;
+    ut.SetFontSize(yStorlek);
+    const double blank = ut.TextWidth(QStringLiteral(" "));
+    platser.SättMellanrum(blank);
+    double del = 1;
+    if (!L.YText.isEmpty() && !L.Rubrik.isEmpty())
+        for (; del > 0.7 + 1e-9; del -= 0.05) {
+            ut.SetFontSize(del * yStorlek);
+            const double y = ut.TextWidth(L.YText);
+            ut.SetFontSize(del * rubrikStorlek);
+            if (y + 1.1 * blank + ut.TextWidth(L.Rubrik) <= r.x0 + B - r.X(0.19)) break;
+        }
+    ut.SetFontSize(del * yStorlek);
     const Etikettruta yÖnskad{r.X(0.19), r.y0, ut.TextWidth(L.YText), ut.TextHeight(L.YText)};
-    ut.SetFontSize(25.0 * B / 9000);
+    ut.SetFontSize(del * rubrikStorlek);
     const Etikettruta rubrik{r.X(0.95) - ut.TextWidth(L.Rubrik), r.y0, ut.TextWidth(L.Rubrik),
                              ut.TextHeight(L.Rubrik)};
-    ut.SetFontSize(std::max(25.0 * B / 9000, 6.0));
+    ut.SetFontSize(yStorlek);
     double rubrikX = rubrik.x, bäst = -1;
     Etikettruta yText{yÖnskad.x, yÖnskad.y, 0, 0};
     if (!L.YText.isEmpty() || !L.Rubrik.isEmpty()) {
@@ -685,8 +699,9 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
         L.XTextH = xText.x + xText.b;
         L.XTextN = xText.y + xText.h;
     }
+    ut.SetFontSize(del * yStorlek);
     SkrivVid(ut, yText.x, yText.y, L.YText);
-    ut.SetFontSize(25.0 * B / 9000);
+    ut.SetFontSize(del * rubrikStorlek);
     ut.SetFontBold(false);
     SkrivVid(ut, rubrikX, r.y0, L.Rubrik);
 

@@ -135,13 +135,16 @@ void frmUtDiagram::Linjediagram(double BreddIn, const QString& RubrikIn, const Q
             };
             // Smaller until the text fits its slot (and, in a small figure,
             // the room under the axis), but not below the smallest size.
+            // A blank stays free between neighbouring texts, so that two
+            // never read as one.
             double storlek = 12;
+            const auto bredd = [&] { return w - ut.TextWidth(QStringLiteral(" ")); };
             do {
                 storlek -= 1;
                 ut.SetFontSize(storlek);
-            } while (!((ut.TextWidth(text) < w && textY + ut.TextHeight(text) <= y0 + B && ovanXText()) ||
+            } while (!((ut.TextWidth(text) < bredd() && textY + ut.TextHeight(text) <= y0 + B && ovanXText()) ||
                        storlek < minst));
-            text = Beskuren(ut, text, w);
+            text = Beskuren(ut, text, bredd());
             SkrivVid(ut, slot + 0.5 * w - 0.5 * ut.TextWidth(text), textY, text);
         }
     }

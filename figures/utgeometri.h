@@ -93,7 +93,10 @@ public:
     // The height from (xFrånIn, yFrånIn) to the line through (x1In, y1In) and
     // (x2In, y2In), dashed from its foot, the base extended dashed when the
     // foot lies beyond it; optionally the right-angle mark, the foot's name
-    // beyond the foot and a text on the middle of the height. Leaves width 1,
+    // beyond the foot and a text on the middle of the height. With a placer
+    // lent (Etiketter) the height and the extension go to it, the foot's
+    // name takes the nearest free place by the foot and the text stands
+    // beside the height's middle, a blank clear of it. Leaves width 1,
     // solid lines, black and the position at (0, 0).
     void Höjd(double BreddIn, double xFrånIn, double yFrånIn, double x2In, double y2In, double x1In,
               double y1In, bool RätMarkeringIn, const QString& BeteckningIn, const QString& TextIn,
@@ -104,10 +107,14 @@ public:
     // points (the reflex side with Största), radius 500 s (times
     // RadieÄndringIn when not 0), and TextIn on the bisector 850 s out.
     // Leaves Arial at W / FigurTextDelare, Linjebredd(W, 2), not bold,
-    // transparent text, the position at (0, 0).
+    // transparent text, the position at (0, 0). With Hörn the two points are
+    // the ends of a closed figure's sides at its corner (a triangle's), and
+    // with a placer the text keeps before the side joining them; in a corner
+    // too narrow for it near the arc it goes out between the legs, in
+    // smaller type down to seven tenths where it must.
     void MarkeraVinkel(double BreddIn, double x1In, double y1In, double XMin, double YMin,
                        double x2In, double y2In, bool Största = false, const QString& TextIn = {},
-                       double RadieÄndringIn = 0);
+                       double RadieÄndringIn = 0, bool Hörn = false);
     // The hook of a right angle at the vertex, side 280 s (450 s with
     // StorHakeIn), and VinkelTextIn on the bisector 800 s (1000 s) out; no hook
     // when a leg has length zero. Leaves Arial at W / FigurTextDelare,
@@ -407,7 +414,7 @@ private:
     // a1 to a2 and false for the one through direction 0.
     void MarkeraVinkelSida(double BreddIn, double x1In, double y1In, double XMin, double YMin, double x2In,
                            double y2In, const std::function<bool(double a1, double a2)>& inre,
-                           const QString& TextIn, double RadieÄndringIn);
+                           const QString& TextIn, double RadieÄndringIn, bool Hörn = false);
     // The arc on the side of the angle that holds the direction Mot (degrees)
     // from the vertex: callers that know which side they mark name it, so a
     // straight angle gets the side they mean.

@@ -75,15 +75,48 @@ Fot Höjdfot(float xA, float yA, float x1, float y1, float x2, float y2) {
 }
 
 // The foot's name, 0.7 text heights beyond the foot on the line from A
-// (a vertical height counts as the slope 100).
-void FotensNamn(Yta& ut, const QString& namn, Fot F, float xA, float yA) {
+// (a vertical height counts as the slope 100). With a placer it takes the
+// nearest free place whose middle stays within a text height and a half of
+// the foot.
+void FotensNamn(Yta& ut, const QString& namn, Fot F, float xA, float yA, Etikettplatser* platser) {
     if (namn.isEmpty()) return;
-    const double r = 0.7 * ut.TextHeight(namn);
+    const double h = ut.TextHeight(namn);
+    const double r = 0.7 * h;
     const double t = F.x != xA ? static_cast<double>(F.y - yA) / (F.x - xA) : 100.0;
     double a = std::atan(t);
     if (F.x < xA) a += kPi15;
-    Centrera(ut, namn, F.x + r * std::cos(a), F.y + r * std::sin(a));
+    const auto vidFoten = [&](const Etikettruta& e) { return std::hypot(e.MittX() - F.x, e.MittY() - F.y) < 1.5 * h; };
+    Platsa(ut, platser, namn, F.x + r * std::cos(a), F.y + r * std::sin(a), {}, vidFoten);
     ut.Print(namn);
+}
+
+// A height's text beside the height from A to its foot F, at its middle,
+// a blank clear of it on the side away from the base's first end P1; with
+// a placer at the nearest free place within two text heights of the
+// height.
+void HöjdensText(Yta& ut, const QString& text, Fot F, float xA, float yA, float x1, float y1,
+                 Etikettplatser* platser) {
+    const double w = ut.TextWidth(text), h = ut.TextHeight(text);
+    const double mx = (F.x + xA) / 2.0, my = (F.y + yA) / 2.0;
+    const double lx = xA - F.x, ly = yA - F.y, l = std::hypot(lx, ly);
+    if (!platser || l == 0) {
+        Centrera(ut, text, mx, my);
+        SkrivOpak(ut, text);
+        return;
+    }
+    double nx = -ly / l, ny = lx / l;
+    if (nx * (x1 - F.x) + ny * (y1 - F.y) > 0) {
+        nx = -nx;
+        ny = -ny;
+    }
+    const double blank = ut.TextWidth(QStringLiteral(" "));
+    const double d = 0.5 * (std::fabs(nx) * w + std::fabs(ny) * h) + blank;
+    const auto nära = [&](const Etikettruta& e) {
+        const double t = std::clamp(((e.MittX() - F.x) * lx + (e.MittY() - F.y) * ly) / (l * l), 0.0, 1.0);
+        return std::hypot(e.MittX() - F.x - t * lx, e.MittY() - F.y - t * ly) < d + 2 * h;
+    };
+    Platsa(ut, platser, text, mx + d * nx, my + d * ny, {}, nära);
+    SkrivOpak(ut, text);
 }
 
 }  // namespace
@@ -108,6 +141,14 @@ void frmUTGeometri::Höjd(double BreddIn, double xFrånIn, double yFrånIn, doub
     if (d1 > d) StreckaLinje(xF, yF, x2, y2, tjocklek);
     if (d2 > d) StreckaLinje(xF, yF, x1, y1, tjocklek);
     ut.SetDrawStyle(Linjestil::Heldragen);
+    // With a placer the foot's name and the height's text keep off the
+    // height and the base drawn on to its foot.
+    if (Etiketter) {
+        Etiketter->SättLuft(Etikettluft(ut));
+        Etiketter->Linje(xF, yF, xA, yA);
+        if (d1 > d) Etiketter->Linje(xF, yF, x2, y2);
+        if (d2 > d) Etiketter->Linje(xF, yF, x1, y1);
+    }
 
     if (RätMarkeringIn) {
         if (d2 > d1)
@@ -115,11 +156,8 @@ void frmUTGeometri::Höjd(double BreddIn, double xFrånIn, double yFrånIn, doub
         else
             MarkeraRätVinkel(W, xF, yF, xA, yA, x1, y1);
     }
-    FotensNamn(ut, BeteckningIn, F, xA, yA);
-    if (!TextIn.isEmpty()) {
-        Centrera(ut, TextIn, (xF + xA) / 2.0, (yF + yA) / 2.0);
-        SkrivOpak(ut, TextIn);
-    }
+    FotensNamn(ut, BeteckningIn, F, xA, yA, Etiketter);
+    if (!TextIn.isEmpty()) HöjdensText(ut, TextIn, F, xA, yA, x1, y1, Etiketter);
     ut.SetDrawWidth(1);
     ut.SetDrawStyle(Linjestil::Heldragen);
     ut.SetCurrentX(0);
@@ -148,7 +186,7 @@ void frmUTGeometri::Höjd2(double BreddIn, double xFrånIn, double yFrånIn, dou
         else
             MarkeraRätVinkel(BreddIn, F.x, F.y, xA, yA, x1, y1);
     }
-    FotensNamn(ut, BeteckningIn, F, xA, yA);
+    FotensNamn(ut, BeteckningIn, F, xA, yA, nullptr);
     if (!TextIn.isEmpty()) {
         Centrera(ut, TextIn, (F.x + xA) / 2.0, (F.y + yA) / 2.0);
         SkrivOpak(ut, TextIn);
@@ -161,11 +199,11 @@ void frmUTGeometri::Höjd2(double BreddIn, double xFrånIn, double yFrånIn, dou
 
 void frmUTGeometri::MarkeraVinkel(double BreddIn, double x1In, double y1In, double XMin, double YMin,
                                   double x2In, double y2In, bool Största, const QString& TextIn,
-                                  double RadieÄndringIn) {
+                                  double RadieÄndringIn, bool Hörn) {
     MarkeraVinkelSida(
         BreddIn, x1In, y1In, XMin, YMin, x2In, y2In,
         [Största](double a1, double a2) { return (static_cast<float>(a2 - a1) > 3.1415927f) == Största; }, TextIn,
-        RadieÄndringIn);
+        RadieÄndringIn, Hörn);
 }
 
 void frmUTGeometri::MarkeraVinkelMot(double BreddIn, double x1In, double y1In, double XMin, double YMin,
@@ -185,7 +223,7 @@ void frmUTGeometri::MarkeraVinkelMot(double BreddIn, double x1In, double y1In, d
 void frmUTGeometri::MarkeraVinkelSida(double BreddIn, double x1In, double y1In, double XMin, double YMin,
                                       double x2In, double y2In,
                                       const std::function<bool(double a1, double a2)>& inre,
-                                      const QString& TextIn, double RadieÄndringIn) {
+                                      const QString& TextIn, double RadieÄndringIn, bool Hörn) {
     Yta& ut = Ut();
     const Heltal B = CInt(BreddIn);
     const double s = BreddIn / 9000;
@@ -218,15 +256,60 @@ void frmUTGeometri::MarkeraVinkelSida(double BreddIn, double x1In, double y1In, 
     if (!TextIn.isEmpty()) {
         // A text that the placer moves stays inside its angle and beyond
         // the arc.
+        // At a corner it also stands before the side joining its legs'
+        // ends: past a triangle's third side it would read as the far
+        // corners' text.
+        const double p1x = CSng(x1In), p1y = CSng(y1In), p2x = CSng(x2In), p2y = CSng(y2In);
+        const auto sidan = [&](double x, double y) { return (p2x - p1x) * (y - p1y) - (p2y - p1y) * (x - p1x); };
         const auto iVinkeln = [&](const Etikettruta& e) {
             const double dx = e.MittX() - Mx, dy = My - e.MittY();
             if (std::hypot(dx, dy) < r) return false;
+            if (Hörn && innanför && (sidan(e.MittX(), e.MittY()) > 0) != (sidan(Mx, My) > 0)) return false;
             double v = std::atan2(dy, dx);
             if (v < 0) v += kTvåPi15;
             const bool mellan = a1 <= v && v <= a2;
             return mellan == innanför;
         };
-        Platsa(ut, Etiketter, TextIn, Mx + s * 850 * std::cos(b), My - s * 850 * std::sin(b), {}, iVinkeln);
+        const double wx = Mx + s * 850 * std::cos(b), wy = My - s * 850 * std::sin(b);
+        if (!Etiketter) {
+            Platsa(ut, Etiketter, TextIn, wx, wy);
+        } else {
+            const double w = ut.TextWidth(TextIn), h = ut.TextHeight(TextIn);
+            const Etikettruta önskad{wx - w / 2, wy - h / 2, w, h};
+            std::optional<Etikettruta> funnen = Etiketter->Sök(önskad, 1.5 * Etiketter->Sida(), {}, iVinkeln);
+            // In a corner too narrow for the text near its arc, the free
+            // places between the legs lie in a strip too thin for the
+            // search's rings: the text goes out along the bisector to where
+            // it clears both legs, and the search starts there (the nearer
+            // of the two places wins); where nothing is free, the same in
+            // smaller type, down to seven tenths.
+            const double halva = (innanför ? a2 - a1 : kTvåPi15 - (a2 - a1)) / 2;
+            const double full = ut.FontSize();
+            double vald = full;
+            const auto bort = [&](const Etikettruta& e) { return std::hypot(e.MittX() - wx, e.MittY() - wy); };
+            for (int steg = 0; Hörn && halva > 0 && halva < kPi15 / 2 && steg <= 6; ++steg) {
+                const double storlek = full * (1 - 0.05 * steg);
+                ut.SetFontSize(storlek);
+                const double sw = ut.TextWidth(TextIn), sh = ut.TextHeight(TextIn);
+                double behövs = 0;
+                for (const double a : {a1, a2})
+                    behövs = std::max(behövs, 0.5 * sw * std::fabs(std::sin(a)) + 0.5 * sh * std::fabs(std::cos(a)));
+                const double d = std::max(s * 850, (behövs + Etikettluft(ut) + 2) / std::sin(halva));
+                const double fx = Mx + d * std::cos(b), fy = My - d * std::sin(b);
+                const std::optional<Etikettruta> mellanBenen =
+                    Etiketter->Sök({fx - sw / 2, fy - sh / 2, sw, sh}, 1.5 * Etiketter->Sida(), {}, iVinkeln);
+                if (mellanBenen && (!funnen || bort(*mellanBenen) < bort(*funnen))) {
+                    funnen = mellanBenen;
+                    vald = storlek;
+                }
+                if (funnen) break;
+            }
+            ut.SetFontSize(vald);
+            const Etikettruta e = funnen ? *funnen : Etiketter->Placera(önskad, {}, iVinkeln);
+            Etiketter->Ta(e);
+            ut.SetCurrentX(e.x);
+            ut.SetCurrentY(e.y);
+        }
         SkrivOpak(ut, TextIn);
     }
     ut.SetFontTransparent(true);

@@ -85,54 +85,60 @@ void frmUTGeometri::Triangel(double BreddIn, double LängdBasIn, double LängdV�
     ut.Line(h[1].x, h[1].y, h[2].x, h[2].y);
     ut.Line(h[2].x, h[2].y, h[3].x, h[3].y);
 
-    // The corners' names keep off the sides and off the caption written in
-    // the top right corner at the end, a blank from it: a corner under the
-    // caption has its name turned about it, at most 110 degrees from
-    // straight out from the middle, to the nearest free place.
-    {
-        Etikettplatser platser(x0, y0, B);
-        platser.SättLuft(Etikettluft(ut));
-        platser.Linje(h[1].x, h[1].y, h[3].x, h[3].y);
-        platser.Linje(h[1].x, h[1].y, h[2].x, h[2].y);
-        platser.Linje(h[2].x, h[2].y, h[3].x, h[3].y);
-        const float storlek = ut.FontSize();
-        ut.SetFontSize(FigurText(B));
-        if (!RubrikIn.isEmpty()) {
-            const double w = ut.TextWidth(RubrikIn);
-            platser.Ta({x0 + B - 1.1 * w, y0, w, ut.TextHeight(RubrikIn)});
-        }
-        platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
-        ut.SetFontSize(storlek);
-        const MedEtikettplatser lånade(*this, platser);
-        const QString* hörnbet[] = {&HörnBet1In, &HörnBet2In, &HörnBet3In};
-        for (int k = 1; k <= 3; ++k)
-            if (!hörnbet[k - 1]->isEmpty())
-                Punktbeteckning(B, h[k].x, h[k].y, Riktning(cx, cy, h[k].x, h[k].y), *hörnbet[k - 1], 110);
-        ut.SetFontSize(storlek);
-    }
+    // One placer holds every stroke of the figure before any label is
+    // written: the sides, the heights and their feet's extensions, the
+    // right-angle hooks and the angles' arcs, and the caption written in the
+    // top right corner at the end. Each label then keeps off all of them and
+    // off the labels written before it: the corners' names first, then the
+    // angles' texts, the side texts, and each height's foot name and text.
+    const float storlek = ut.FontSize();
+    Etikettplatser platser(x0, y0, B);
+    platser.SättLuft(Etikettluft(ut));
+    const int s13 = platser.Linje(h[1].x, h[1].y, h[3].x, h[3].y);
+    const int s12 = platser.Linje(h[1].x, h[1].y, h[2].x, h[2].y);
+    const int s23 = platser.Linje(h[2].x, h[2].y, h[3].x, h[3].y);
 
     // Heights: start corner, then the opposite side's second and first end.
     const bool höjd[] = {Höjd1In, Höjd2In, Höjd3In};
     const QString* fotbet[] = {&HöjdFotBet1In, &HöjdFotBet2In, &HöjdFotBet3In};
     const QString* höjdtext[] = {&HöjdText1In, &HöjdText2In, &HöjdText3In};
     const int höjdhörn[3][3] = {{1, 3, 2}, {2, 3, 1}, {3, 1, 2}};
+    const Byte höjdbredd = Textstorlek(B, 1.5);
+    ut.SetDrawWidth(höjdbredd);
+    platser.SättLuft(Etikettluft(ut));
     for (int k = 0; k < 3; ++k) {
         if (!höjd[k]) continue;
-        const Byte w = Textstorlek(B, 1.5);
         const PunktF& f = h[höjdhörn[k][0]];
         const PunktF& p2 = h[höjdhörn[k][1]];
         const PunktF& p1 = h[höjdhörn[k][2]];
-        Höjd(B, f.x, f.y, p2.x, p2.y, p1.x, p1.y, true, *fotbet[k], *höjdtext[k], 0, w);
+        // The foot on the base's line, and the base drawn on to it when it
+        // falls outside the side.
+        const double bx = p2.x - p1.x, by = p2.y - p1.y, bb = bx * bx + by * by;
+        const double t = bb > 0 ? ((f.x - p1.x) * bx + (f.y - p1.y) * by) / bb : 0;
+        const double fx = p1.x + t * bx, fy = p1.y + t * by;
+        platser.Linje(f.x, f.y, fx, fy);
+        if (t < 0) platser.Linje(fx, fy, p1.x, p1.y);
+        if (t > 1) platser.Linje(fx, fy, p2.x, p2.y);
     }
 
+    // The angles' arcs, as MarkeraVinkel draws them: the smaller angle
+    // between the sides, at a radius of 500 ninethousandths of the square.
     const QString* vinkelbet[] = {&VinkelBet1In, &VinkelBet2In, &VinkelBet3In};
     const int båge[3][3] = {{3, 1, 2}, {3, 2, 1}, {1, 3, 2}};
+    ut.SetDrawWidth(Linjebredd(B, 2));
+    platser.SättLuft(Etikettluft(ut));
     for (int k = 0; k < 3; ++k) {
         if (vinkelbet[k]->isEmpty()) continue;
         const PunktF &p1 = h[båge[k][0]], &m = h[båge[k][1]], &p2 = h[båge[k][2]];
-        MarkeraVinkel(B, p1.x, p1.y, m.x, m.y, p2.x, p2.y, false, *vinkelbet[k], 0);
+        double a1 = GraderTillRad(Riktning(m.x, m.y, p1.x, p1.y)), a2 = GraderTillRad(Riktning(m.x, m.y, p2.x, p2.y));
+        if (a1 > a2) std::swap(a1, a2);
+        const Heltal r = CInt(B / 9000.0 * 500);
+        if (a2 - a1 > kPi15) platser.Båge(m.x, m.y, r, a2, a1 + kTvåPi15);
+        else platser.Båge(m.x, m.y, r, a1, a2);
     }
 
+    // The right-angle hooks at the corners, before the labels.
+    const MedEtikettplatser lånade(*this, platser);
     const bool rät[] = {MarkerarätIn1, MarkerarätIn2, MarkerarätIn3};
     const int räthörn[3][3] = {{1, 2, 3}, {2, 1, 3}, {3, 2, 1}};
     for (int k = 0; k < 3; ++k) {
@@ -140,15 +146,59 @@ void frmUTGeometri::Triangel(double BreddIn, double LängdBasIn, double LängdV�
         const PunktF &v = h[räthörn[k][0]], &p1 = h[räthörn[k][1]], &p2 = h[räthörn[k][2]];
         MarkeraRätVinkel(B, v.x, v.y, p1.x, p1.y, p2.x, p2.y);
     }
+    ut.SetDrawWidth(1);
+    platser.SättLuft(Etikettluft(ut));
 
-    const auto sidtext = [&](const QString& text, const PunktF& p, const PunktF& q) {
+    // The corners' names: a corner under the caption has its name turned
+    // about it, at most 110 degrees from straight out from the middle, to
+    // the nearest free place.
+    ut.SetFontSize(FigurText(B));
+    if (!RubrikIn.isEmpty()) {
+        const double w = ut.TextWidth(RubrikIn);
+        platser.Ta({x0 + B - 1.1 * w, y0, w, ut.TextHeight(RubrikIn)});
+    }
+    platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+    ut.SetFontSize(storlek);
+    const QString* hörnbet[] = {&HörnBet1In, &HörnBet2In, &HörnBet3In};
+    for (int k = 1; k <= 3; ++k)
+        if (!hörnbet[k - 1]->isEmpty())
+            Punktbeteckning(B, h[k].x, h[k].y, Riktning(cx, cy, h[k].x, h[k].y), *hörnbet[k - 1], 110);
+    ut.SetFontSize(storlek);
+
+    // The angles' texts stay inside their angles, beyond their arcs: in a
+    // narrow corner the nearest such place clear of the sides lies farther
+    // out between them.
+    for (int k = 0; k < 3; ++k) {
+        if (vinkelbet[k]->isEmpty()) continue;
+        const PunktF &p1 = h[båge[k][0]], &m = h[båge[k][1]], &p2 = h[båge[k][2]];
+        MarkeraVinkel(B, p1.x, p1.y, m.x, m.y, p2.x, p2.y, false, *vinkelbet[k], 0, true);
+    }
+    // The side texts in the figure's type, or the marks' when a mark or a
+    // height is drawn.
+    const auto på = [](bool b) { return b; };
+    const bool märken = std::any_of(std::begin(höjd), std::end(höjd), på) ||
+                        std::any_of(std::begin(rät), std::end(rät), på) ||
+                        std::any_of(std::begin(vinkelbet), std::end(vinkelbet),
+                                    [](const QString* t) { return !t->isEmpty(); });
+    ut.SetFontSize(märken ? FigurText(B) : storlek);
+
+    const auto sidtext = [&](const QString& text, const PunktF& p, const PunktF& q, int linje) {
         if (text.isEmpty()) return;
-        Centrera(ut, text, (p.x + q.x) / 2.0, (p.y + q.y) / 2.0);
+        Platsa(ut, &platser, text, (p.x + q.x) / 2.0, (p.y + q.y) / 2.0, {linje});
         SkrivOpak(ut, text);
     };
-    sidtext(SidText1In, h[1], h[2]);
-    sidtext(SidText2In, h[1], h[3]);
-    sidtext(SidText3In, h[2], h[3]);
+    sidtext(SidText1In, h[1], h[2], s12);
+    sidtext(SidText2In, h[1], h[3], s13);
+    sidtext(SidText3In, h[2], h[3], s23);
+
+    for (int k = 0; k < 3; ++k) {
+        if (!höjd[k]) continue;
+        const PunktF& f = h[höjdhörn[k][0]];
+        const PunktF& p2 = h[höjdhörn[k][1]];
+        const PunktF& p1 = h[höjdhörn[k][2]];
+        Höjd(B, f.x, f.y, p2.x, p2.y, p1.x, p1.y, true, *fotbet[k], *höjdtext[k], 0, höjdbredd);
+    }
+    ut.SetFontSize(storlek);
 
     const float sparad = ut.FontSize();
     ut.SetFontSize(FigurText(B));

@@ -541,6 +541,78 @@ TEST_F(Figurer, TriangelnsSidorBågarOchHörnnamn) {
     }
 }
 
+// Whether a recorded line runs into the box (x, y, b, h) shrunk by a twip:
+// points along it a twip apart.
+bool LinjeIRutan(const Ritning& l, double x, double y, double b, double h) {
+    const int n = std::max(2, static_cast<int>(Längd(l)));
+    for (int i = 0; i <= n; ++i) {
+        const double px = l.x1 + (l.x2 - l.x1) * i / n, py = l.y1 + (l.y2 - l.y1) * i / n;
+        if (px > x + 1 && px < x + b - 1 && py > y + 1 && py < y + h - 1) return true;
+    }
+    return false;
+}
+
+// The box of a recorded text under the recording metrics (ten hundredths
+// of a point a character, 23 twentieths of a point high).
+std::array<double, 4> Textruta(const Ritning& t) {
+    return {t.x1, t.y1, t.text.size() * t.läge.storlek * 10.0, t.läge.storlek * 23.0};
+}
+
+TEST_F(Figurer, TriangelnsSmalaVinkelsTextStårMellanBenen) {
+    // Sides 15, 14 and 3: corner 1, opposite the short right side, has an
+    // angle of about 11.4 degrees. Turned so that its bisector lies level,
+    // pointing either way, the angle's text finds room between the legs
+    // before the short side, which 850 ninethousandths out it has not.
+    Börja(500, 700);
+    G().Triangel(9000, 15, 14, 3, 0);
+    auto l = Av(Ritslag::Linje);
+    ASSERT_EQ(l.size(), 3u);
+    const Pkt a{l[0].x1, l[0].y1}, c{l[0].x2, l[0].y2}, b{l[1].x2, l[1].y2};
+    const double lb = std::hypot(b.x - a.x, b.y - a.y), lc = std::hypot(c.x - a.x, c.y - a.y);
+    const double bx = (b.x - a.x) / lb + (c.x - a.x) / lc, by = (b.y - a.y) / lb + (c.y - a.y) / lc;
+    const double psi = std::atan2(-by, bx) * 180 / kPi;
+    for (const double vrid : {-psi, 180 - psi}) {
+        Börja(500, 700);
+        G().Triangel(9000, 15, 14, 3, vrid, {}, {}, {}, QStringLiteral("40°"));
+        l = Av(Ritslag::Linje);
+        ASSERT_GE(l.size(), 3u);
+        const Pkt h1{l[0].x1, l[0].y1}, h3{l[0].x2, l[0].y2}, h2{l[1].x2, l[1].y2};
+        EXPECT_NEAR(h1.y, (h2.y + h3.y) / 2, 30) << vrid;   // the corner's bisector lies level
+        const auto t = TexterMed(QStringLiteral("40°"));
+        ASSERT_EQ(t.size(), 1u);
+        const Pkt m = Mitt(t[0]);
+        EXPECT_TRUE(InomTriangeln(h1, h2, h3, m)) << vrid;
+        EXPECT_LT(std::hypot(m.x - h1.x, m.y - h1.y), std::hypot(m.x - h2.x, m.y - h2.y)) << vrid;
+        const auto [x, y, bb, hh] = Textruta(t[0]);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(LinjeIRutan(l[i], x, y, bb, hh)) << vrid << " side " << i;
+    }
+}
+
+TEST_F(Figurer, TriangelnsHöjdtextStårBredvidHöjden) {
+    // The triangle tool's example: the height from corner 3 with "Höjd"
+    // beside it, clear of its dashes and of the sides, and about its middle.
+    for (const double vrid : {0.0, 35.0, 90.0, 200.0}) {
+        Börja(500, 700);
+        G().Triangel(9000, 10, 6, 5.5, vrid, QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B"), {}, {},
+                     {}, {}, {}, {}, false, false, true, false, false, false, {}, {}, QStringLiteral("D"), {}, {},
+                     QStringLiteral("Höjd"));
+        const auto t = TexterMed(QStringLiteral("Höjd"));
+        ASSERT_EQ(t.size(), 1u);
+        const auto [x, y, b, h] = Textruta(t[0]);
+        const auto l = Av(Ritslag::Linje);
+        for (const Ritning& s : l) EXPECT_FALSE(LinjeIRutan(s, x, y, b, h)) << vrid;
+        // The height's dashes run from its foot to corner 3: the text's
+        // middle within two of its heights of the height's middle line.
+        const Ritning& första = l[3];
+        const Ritning& sista = l[3 + 14];
+        const Pkt m = Mitt(t[0]);
+        Ritning linje = första;
+        linje.x2 = sista.x2;
+        linje.y2 = sista.y2;
+        EXPECT_LT(AvståndTillLinje(linje, m.x, m.y), 0.5 * b + 2 * h) << vrid;
+    }
+}
+
 TEST_F(Figurer, TransversalensTriangelIFörhållandeOchParallell) {
     std::mt19937 g(2208);
     const QString e;

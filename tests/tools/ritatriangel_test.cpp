@@ -612,10 +612,11 @@ TEST_F(Triangelverktyget, SlumpadeGiltigaTrianglarRitasInomKvadratenPaPapperet) 
     SättUt(nullptr);
 }
 
-// The worked example's height text "Höjd" is wished where the triangle's
-// lines run through it. The labels' rule moves it off them in the preview,
-// on the page picture and on paper alike.
-TEST_F(Triangelverktyget, EnEtikettPåLinjerFlyttasAvDemPåSkärmenOchPapperet) {
+// The worked example's height text "Höjd" stands beside its height, clear of
+// every line of the triangle, in the preview, on the page picture and on
+// paper alike, where the figure puts it: the labels' rule has nothing to
+// move.
+TEST_F(Triangelverktyget, HöjdtextenStårFriFrånLinjernaPåSkärmenOchPapperet) {
     struct Åtkomst : Ritverktygsfönster {
         // The tool's drawing without the bracket: the labels where the
         // tool wishes them.
@@ -630,16 +631,6 @@ TEST_F(Triangelverktyget, EnEtikettPåLinjerFlyttasAvDemPåSkärmenOchPapperet) 
     Öppna();
     ASSERT_EQ(RitVerktygsVal()[25], QStringLiteral("Höjd"));
     Utdata().UtPåSkrivare = false;
-    const auto Linjerna = [](const InspelningsYta& y, const QRectF& b) {
-        std::vector<std::size_t> l;
-        for (std::size_t i = 0; i < y.Logg().size(); ++i) {
-            const Ritning& d = y.Logg()[i];
-            if (d.slag == Ritslag::Linje && d.form == Linjeform::Linje &&
-                SträckanGenomRutan(b.left(), b.top(), b.right(), b.bottom(), d.x1, d.y1, d.x2, d.y2))
-                l.push_back(i);
-        }
-        return l;
-    };
     const auto Höjd = [](const InspelningsYta& y) -> const Ritning* {
         for (const Ritning& d : y.Logg())
             if (d.slag == Ritslag::Text && d.text == QStringLiteral("Höjd")) return &d;
@@ -661,14 +652,13 @@ TEST_F(Triangelverktyget, EnEtikettPåLinjerFlyttasAvDemPåSkärmenOchPapperet) 
         Utdata().UtPåSkrivare = false;
         const Ritning *ö = Höjd(önskat), *r = Höjd(ritat);
         ASSERT_TRUE(ö && r);
-        // The same figure in the order drawn: the lines are the same ones.
-        const std::vector<std::size_t> under = Linjerna(önskat, TextensBläck(*ö));
-        ASSERT_FALSE(under.empty()) << "Höjd önskas fritt";
-        const QRectF flyttad = TextensBläck(*r);
-        for (const std::size_t i : under) {
-            const Ritning& l = önskat.Logg()[i];
-            EXPECT_FALSE(SträckanGenomRutan(flyttad.left(), flyttad.top(), flyttad.right(), flyttad.bottom(), l.x1,
-                                            l.y1, l.x2, l.y2))
+        EXPECT_DOUBLE_EQ(r->x1, ö->x1);
+        EXPECT_DOUBLE_EQ(r->y1, ö->y1);
+        const QRectF bläck = TextensBläck(*r);
+        for (const Ritning& l : ritat.Logg()) {
+            if (l.slag != Ritslag::Linje || l.form != Linjeform::Linje) continue;
+            EXPECT_FALSE(SträckanGenomRutan(bläck.left(), bläck.top(), bläck.right(), bläck.bottom(), l.x1, l.y1,
+                                            l.x2, l.y2))
                 << "linjen " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2 << " genom Höjd vid " << r->x1
                 << "," << r->y1;
         }
