@@ -539,7 +539,8 @@ TEST_F(Enhetscirkeln, SammaRandtextTvåGångerStårPåEttStälle) {
     KlickaVal(e().K(1).optPerTalpar);
     KlickaVal(e().K(2).optPerTalpar);
     std::vector<QPointF> platser;
-    for (const Ritning& r : Rita(3)->Logg())
+    const auto papper = Rita(3);
+    for (const Ritning& r : papper->Logg())
         if (r.slag == Ritslag::Text && r.text == QStringLiteral("(0,87;0,50)")) platser.emplace_back(r.x1, r.y1);
     ASSERT_EQ(platser.size(), 2u);
     EXPECT_NEAR(platser[0].x(), platser[1].x(), 1);
