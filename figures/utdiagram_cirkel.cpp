@@ -180,6 +180,18 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
     // The room kept round a block: a part of its row, so that the places do
     // not hang on the surface's or the printer's line width.
     const double luft = 0.2 * radhöjd;
+    // The caption's box: written last at the top right, in its own type.
+    const auto rubrikruta = [&]() -> std::optional<Etikettruta> {
+        if (RubrikIn.trimmed().isEmpty()) return std::nullopt;
+        const QString namn = ut.FontName();
+        ut.SetFontName(QStringLiteral("Arial"));
+        ut.SetFontSize(std::max(20 * s, 6.0));
+        const Etikettruta r{x0 + B - 1.1 * ut.TextWidth(RubrikIn), static_cast<double>(y0), ut.TextWidth(RubrikIn),
+                            ut.TextHeight(RubrikIn)};
+        ut.SetFontName(namn);
+        ut.SetFontSize(storlek);
+        return r;
+    };
     // The box of a block's rows centred on (px, py) in the current type.
     const auto mät = [&](const Block& bl, double px, double py) {
         double vänster = 1e300, höger = -1e300, topp = 1e300, botten = -1e300;
@@ -314,16 +326,7 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
         std::vector<Etikettruta> tagna;
         for (const Block& bl : block)
             if (!bl.rader.empty() && !bl.flyttad) tagna.push_back(bl.ruta);
-        if (!RubrikIn.trimmed().isEmpty()) {
-            // The caption, written last at the top right, in its own type.
-            const QString namn = ut.FontName();
-            ut.SetFontName(QStringLiteral("Arial"));
-            ut.SetFontSize(std::max(20 * s, 6.0));
-            tagna.push_back({x0 + B - 1.1 * ut.TextWidth(RubrikIn), static_cast<double>(y0), ut.TextWidth(RubrikIn),
-                             ut.TextHeight(RubrikIn)});
-            ut.SetFontName(namn);
-            ut.SetFontSize(storlek);
-        }
+        if (const std::optional<Etikettruta> r = rubrikruta()) tagna.push_back(*r);
         for (const Etikettruta& r : tagna) platser.Ta(r);
         std::vector<std::array<double, 4>> ledare;
         struct Ledning {
@@ -443,15 +446,7 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
     std::vector<Etikettruta> skrivna;
     for (const Block& bl : block)
         if (!bl.rader.empty()) skrivna.push_back(bl.ruta);
-    if (!RubrikIn.trimmed().isEmpty()) {
-        const QString namn = ut.FontName();
-        ut.SetFontName(QStringLiteral("Arial"));
-        ut.SetFontSize(std::max(20 * s, 6.0));
-        skrivna.push_back({x0 + B - 1.1 * ut.TextWidth(RubrikIn), static_cast<double>(y0), ut.TextWidth(RubrikIn),
-                           ut.TextHeight(RubrikIn)});
-        ut.SetFontName(namn);
-        ut.SetFontSize(storlek);
-    }
+    if (const std::optional<Etikettruta> r = rubrikruta()) skrivna.push_back(*r);
     const double mellan = 0.3 * radhöjd;
     const auto ledigt = [&](const Etikettruta& r) {
         const Etikettruta vid{r.x - mellan, r.y - mellan, r.b + 2 * mellan, r.h + 2 * mellan};
