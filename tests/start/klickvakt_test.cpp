@@ -130,16 +130,38 @@ TEST_F(Fönstertest, KlicketSomÖppnadeFönstretVerkarInteIDetAndraKlickGör) {
     Fönster<frmÖppnad>().Unload();
 }
 
-// A click with a time stamp of the X server's: milliseconds in 32 bits.
-void KlickaVid(Knapp& k, quint32 stämpel) {
+// A mouse event at the button's middle with a time stamp of the X server's:
+// milliseconds in 32 bits.
+void SkickaVid(Knapp& k, QEvent::Type typ, quint32 stämpel) {
     QWidget* w = k.Widget();
     const QPointF mitt = QRectF(w->rect()).center();
-    for (const QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(typ, mitt, w->mapToGlobal(mitt), Qt::LeftButton,
-                      typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        e.setTimestamp(stämpel);
-        QCoreApplication::sendEvent(w, &e);
-    }
+    const Qt::MouseButton knapp = typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(typ, mitt, w->mapToGlobal(mitt), knapp,
+                  typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    e.setTimestamp(stämpel);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// A click with a time stamp of the X server's.
+void KlickaVid(Knapp& k, quint32 stämpel) {
+    SkickaVid(k, QEvent::MouseButtonPress, stämpel);
+    SkickaVid(k, QEvent::MouseButtonRelease, stämpel);
+    LåtHändelsernaKöra();
+}
+
+// A mouse movement with a time stamp of the X server's.
+void FlyttaVid(Knapp& k, quint32 stämpel) {
+    SkickaVid(k, QEvent::MouseMove, stämpel);
+    LåtHändelsernaKöra();
+}
+
+// The opening window shown, the window it opens closed and its clicks
+// counted from none.
+void VisaÖppnaren() {
+    frmÖppnad& öppnad = Fönster<frmÖppnad>();
+    öppnad.Unload();
+    öppnad.klick = 0;
+    Fönster<frmÖppnare>().Show();
     LåtHändelsernaKöra();
 }
 
@@ -161,10 +183,7 @@ TEST_F(Fönstertest, KlockansVarvVidÖppningenTarInteKlicken) {
     };
     frmÖppnare& öppnare = Fönster<frmÖppnare>();
     frmÖppnad& öppnad = Fönster<frmÖppnad>();
-    öppnad.Unload();
-    öppnad.klick = 0;
-    öppnare.Show();
-    LåtHändelsernaKöra();
+    VisaÖppnaren();
     Vänta(50);
     // Pressed 100 ms before the wrap; the second click of the double click
     // 150 ms later, after it.
@@ -182,10 +201,7 @@ TEST_F(Fönstertest, KlockansVarvVidÖppningenTarInteKlicken) {
     EXPECT_EQ(öppnad.klick, 2);
 
     // Opened again, after the wrap: a click on another button 300 ms on acts.
-    öppnad.Unload();
-    öppnad.klick = 0;
-    öppnare.Show();
-    LåtHändelsernaKöra();
+    VisaÖppnaren();
     Vänta(klocka.elapsed() + dubbelklick + 100);
     KlickaVid(öppnare.cmdÖppna, Servern());
     ASSERT_TRUE(öppnad.Visas());
@@ -194,16 +210,6 @@ TEST_F(Fönstertest, KlockansVarvVidÖppningenTarInteKlicken) {
     EXPECT_EQ(öppnad.klick, 1);
     Fönster<frmÖppnad>().Unload();
     SättServernsTidsstämplar(std::nullopt);
-}
-
-// A mouse movement with a time stamp of the X server's.
-void FlyttaVid(Knapp& k, quint32 stämpel) {
-    QWidget* w = k.Widget();
-    const QPointF mitt = QRectF(w->rect()).center();
-    QMouseEvent e(QEvent::MouseMove, mitt, w->mapToGlobal(mitt), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    e.setTimestamp(stämpel);
-    QCoreApplication::sendEvent(w, &e);
-    LåtHändelsernaKöra();
 }
 
 // Time stamps do not always come in order: an event from another device, or
@@ -246,10 +252,7 @@ TEST_F(Fönstertest, EnTidsstämpelUrOrdningTarInteKlicken) {
         SCOPED_TRACE(f.namn);
         frmÖppnare& öppnare = Fönster<frmÖppnare>();
         frmÖppnad& öppnad = Fönster<frmÖppnad>();
-        öppnad.Unload();
-        öppnad.klick = 0;
-        öppnare.Show();
-        LåtHändelsernaKöra();
+        VisaÖppnaren();
         // The clock reads f.vid at the stamp before the one out of order.
         const quint32 start = f.egetTryck ? f.vid - static_cast<quint32>(dubbelklick) - 200u : f.vid;
         while (static_cast<quint32>(start - Servern()) >= 0x80000000u) {

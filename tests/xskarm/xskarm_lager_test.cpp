@@ -424,16 +424,27 @@ INSTANTIATE_TEST_SUITE_P(
 // The check on the server catches a control laid over another: the test
 // program moves the window-size window's box for the move to the right
 // onto the box of the size, half a box down, and the check names that pair.
-class XLagerPlanterat : public XLager {
+// The window-size window in the test program with the fault the variable
+// fel names planted.
+class XLagerMedFel : public XLager {
 protected:
+    explicit XLagerMedFel(const char* fel) : m_felvariabel(QString::fromLatin1(fel)) {}
     QString FörstaFönstret() const override { return QStringLiteral("frmVisningPåSkärmen"); }
     QProcessEnvironment Bussmiljö() const override {
         QProcessEnvironment m;
         m.insert(QStringLiteral("ZOK_XTEST_PROGRAMFIL"), QStringLiteral(ZOK_FONSTERPROV));
         m.insert(QStringLiteral("ZOK_XTEST_FONSTER"), QStringLiteral("frmVisningPåSkärmen"));
-        m.insert(QStringLiteral("ZOK_XTEST_OVERLAPP"), QStringLiteral("1"));
+        m.insert(m_felvariabel, QStringLiteral("1"));
         return m;
     }
+
+private:
+    QString m_felvariabel;
+};
+
+class XLagerPlanterat : public XLagerMedFel {
+protected:
+    XLagerPlanterat() : XLagerMedFel("ZOK_XTEST_OVERLAPP") {}
 };
 
 TEST_F(XLagerPlanterat, KontrollenSerEnRutaÖverEnAnnan) {
@@ -451,16 +462,9 @@ TEST_F(XLagerPlanterat, KontrollenSerEnRutaÖverEnAnnan) {
 // as it can be with small letters a dot and 15 % lower than the other
 // buttons', and makes the box of the size two dots narrower than the
 // narrowest that shows its "-0,023" whole.
-class XLagerSmalt : public XLager {
+class XLagerSmalt : public XLagerMedFel {
 protected:
-    QString FörstaFönstret() const override { return QStringLiteral("frmVisningPåSkärmen"); }
-    QProcessEnvironment Bussmiljö() const override {
-        QProcessEnvironment m;
-        m.insert(QStringLiteral("ZOK_XTEST_PROGRAMFIL"), QStringLiteral(ZOK_FONSTERPROV));
-        m.insert(QStringLiteral("ZOK_XTEST_FONSTER"), QStringLiteral("frmVisningPåSkärmen"));
-        m.insert(QStringLiteral("ZOK_XTEST_SMAL"), QStringLiteral("1"));
-        return m;
-    }
+    XLagerSmalt() : XLagerMedFel("ZOK_XTEST_SMAL") {}
 };
 
 TEST_F(XLagerSmalt, KontrollenSerEnMindreRubrikOchEnAvskurenText) {
