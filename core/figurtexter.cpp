@@ -37,36 +37,29 @@ double PunktTillSträcka(double px, double py, const Figurtexter::Streck& s) {
     return std::hypot(px - s.x1 - t * dx, py - s.y1 - t * dy);
 }
 
-// Digits only: a written calculation sets its digits one to a column, as
-// close as the columns stand, to be read as one number, and its carried
-// tens over them.
-struct Siffror {
-    bool heltal = false;
-};
-Siffror SomSiffror(const QString& t) {
-    return {!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })};
-}
-
-// A label taken: its box, the width of a blank in its type, and whether it
-// is a column's digit.
+// A label taken: its box, the width of a blank in its type, and the
+// setting of column digits it belongs to (a written calculation sets its
+// digits one to a column, as close as the columns stand, to be read as one
+// number, and its carried tens over them; the figure says so where it
+// prints them), 0 for none.
 struct Tagen {
     Etikettruta ruta;
     double blank;
-    Siffror siffror;
+    int kolumner;
     bool ord;   // reads as a word (letters, "60°")
 };
 
 // Whether a place keeps room from the labels beside it, those whose rows it
 // shares even in part: two labels side by side on a row read as one when
 // they stand closer than a blank of the larger type ("19,0017,97", "CEnhet
-// cm"), whatever they are, but for two whole numbers (a written
-// calculation's columns). The room is gånger such blanks, a blank
+// cm"), whatever they are, but for the digits of one setting of columns
+// (a written calculation's). The room is gånger such blanks, a blank
 // being at least the given one. Labels one over the other keep no room.
 // A word beside a word that moved keeps gångerOrd blanks instead.
-bool Isär(const Etikettruta& r, const std::vector<Tagen>& tagna, double blank, double gånger, Siffror egna = {},
+bool Isär(const Etikettruta& r, const std::vector<Tagen>& tagna, double blank, double gånger, int kolumner = 0,
           bool ord = false, double gångerOrd = 1) {
     return std::none_of(tagna.begin(), tagna.end(), [&](const Tagen& t) {
-        if (egna.heltal && t.siffror.heltal) return false;
+        if (kolumner != 0 && t.kolumner == kolumner) return false;
         const double rad = std::min(r.Nere(), t.ruta.Nere()) - std::max(r.y, t.ruta.y);
         const double mellan = std::max(r.x, t.ruta.x) - std::min(r.Höger(), t.ruta.Höger());
         return rad > 0 && mellan < (ord && t.ord ? gångerOrd : gånger) * std::max(blank, t.blank);
@@ -278,10 +271,10 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     // number that has to move keeps clear of the strokes too.
     Etikettplatser utanStreck(m_x0, m_y0, m_W);
     std::vector<Tagen> tagna;
-    const auto ta = [&](const Etikettruta& r, double blank, const QString& text) {
+    const auto ta = [&](const Etikettruta& r, double blank, const QString& text, int kolumner) {
         platser.Ta(r);
         utanStreck.Ta(r);
-        tagna.push_back({r, blank, SomSiffror(text), ÄrOrd(text)});
+        tagna.push_back({r, blank, kolumner, ÄrOrd(text)});
     };
     // The strokes' free ends, those no other stroke's end meets (a dash's,
     // a tick's; not the joints of a curve or an arc drawn in pieces), the
@@ -435,7 +428,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         // it. A number beside a stroke's free end on its row, closer than a
         // blank, is covered by it.
         const bool tal = ÄrTal(g.text);
-        const Siffror siffror = SomSiffror(g.text);
+        const int kolumner = första.läge.kolumner;
         const bool ordlik = ÄrOrd(g.text);
         // A blank of the label's largest type.
         double blank = 0;
@@ -451,7 +444,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         const Etikettplatser::Villkor nogaÄnden = [&](const Etikettruta& r) {
             const double hs = skala * h;
             const double nx = r.MittX(), ny = r.MittY(), nära = 1.4 * hs;
-            if (!Isär(r, tagna, blank * skala, 1, siffror, ordlik, 1.5)) return false;
+            if (!Isär(r, tagna, blank * skala, 1, kolumner, ordlik, 1.5)) return false;
             if (tal && streckslutIntill(r, blank * skala + 1)) return false;
             for (std::size_t k : gränsar) {
                 const double önskad = sidan(k, mx, my);
@@ -474,7 +467,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             });
         };
         double dx = 0, dy = 0;
-        bool klar = här.Fri(g.ruta, egna) && Isär(g.ruta, tagna, blank, 1, siffror) &&
+        bool klar = här.Fri(g.ruta, egna) && Isär(g.ruta, tagna, blank, 1, kolumner) &&
                     (!tal || !streckslutIntill(g.ruta, blank + 1));
 
         // The reach: first a place within two label heights of the wished
@@ -530,7 +523,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             }
         }
         if (mindreTyp) {
-            ta(slut, blank * skala, g.text);
+            ta(slut, blank * skala, g.text, kolumner);
             continue;
         }
         // The list is for the tests and the review; it keeps the latest
@@ -544,7 +537,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             ut[i].x += dx;
             ut[i].y += dy;
         }
-        ta(slut, blank, g.text);
+        ta(slut, blank, g.text, kolumner);
     }
     return ut;
 }

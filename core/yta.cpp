@@ -30,7 +30,10 @@ void Yta::SkrivText(double x, double y, const QString& text) {
 }
 
 void Yta::BörjaFigur(double x0, double y0, double W) {
-    if (m_figurdjup++ == 0) m_figur = std::make_shared<Figurtexter>(x0, y0, W);
+    if (m_figurdjup++ == 0) {
+        m_figur = std::make_shared<Figurtexter>(x0, y0, W);
+        m_läge.kolumner = 0;
+    }
 }
 
 void Yta::BörjaOrd() {
@@ -46,6 +49,7 @@ void Yta::AvslutaOrd() {
 
 void Yta::AvslutaFigur() {
     if (m_figurdjup == 0 || --m_figurdjup > 0) return;
+    m_läge.kolumner = 0;
     const std::shared_ptr<Figurtexter> figur = std::move(m_figur);
     m_figur.reset();
     RitaHållet(*figur, true);

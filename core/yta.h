@@ -49,6 +49,10 @@ struct Ritläge {
     QString typsnitt = QStringLiteral("Times New Roman");
     float storlek = 12.0f;                    // points
     bool fet = false;
+    // Digits set one to a column (a written calculation, its carried tens
+    // over it): texts of one such setting, the same number here, read as
+    // one number however close they stand. 0 for any other text.
+    int kolumner = 0;
 };
 
 // Screen dots are 15 twips.
@@ -149,6 +153,11 @@ public:
     // word: one label, which moves whole or not at all.
     void BörjaOrd();
     void AvslutaOrd();
+    // The texts printed from SättKolumner(true) to SättKolumner(false), or
+    // to the figure's end, are set one to a column or a cell (a written
+    // calculation's digits and carried tens, a grid's cell fractions), each
+    // setting its own: no blank is kept between them.
+    void SättKolumner(bool på) { m_läge.kolumner = på ? ++m_kolumnnummer : 0; }
 
     // --- Surface ---
     // Clears the surface with the back colour and puts the position at 0, 0.
@@ -184,6 +193,7 @@ private:
     Ritläge m_läge;
     int m_figurdjup = 0;
     int m_orddjup = 0, m_ordnummer = 0;
+    int m_kolumnnummer = 0;
     std::size_t m_ordetsStreck = 0;
     std::shared_ptr<Figurtexter> m_figur;
 };

@@ -291,11 +291,16 @@ void frmUTGeometri::BråkMultKvadrat(double BreddIn, double LängdIndelningIn, d
         if (SkrivHöjdIn)
             for (int j = 0; j <= ny - 1; ++j)
                 SkrivOrd(CInt(X1 - 1.3 * w), CInt((j + 0.5) * cy + Y1 - 0.5 * hr), bråk(ny));
-        if (SkrivAreaIn)
+        if (SkrivAreaIn) {
+            // One fraction to a cell, each read in its own cell between the
+            // grid's lines however narrow the cells.
+            ut.SättKolumner(true);
             for (int i = 0; i <= nx - 1; ++i)
                 for (int j = 0; j <= ny - 1; ++j)
                     SkrivOrd(CInt((i + 0.5) * cx + X1 - 0.5 * wr), CInt((j + 0.5) * cy + Y1 - 0.5 * hr),
                              bråk(Gånger16(nx, ny)));
+            ut.SättKolumner(false);
+        }
         ut.SetFontSize(storlek);
     }
 }

@@ -28,6 +28,7 @@
 // that type's figures on stderr.
 
 #include "figurmomentfixtur.h"
+#include "tests/support/skriptadedialoger.h"
 #include "konformitetsfixtur.h"
 #include "ritverktygsfigurer.h"
 #include "strackgenomruta.h"
@@ -64,6 +65,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <set>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -94,6 +96,14 @@ struct Ruta {
     // large as the figure printed it, and that row's height.
     bool flyttad = false;
     double öx0 = 0, öy0 = 0, öx1 = 0, öy1 = 0, öradhöjd = 0;
+    // An angle's text (a small letter or degrees in an angle's arc, where
+    // the figure wished it): the arc's centre is its corner.
+    bool vinkeltext = false;
+    double hörnX = 0, hörnY = 0;
+    // The rule drew it (the surface noted it while FörTextplatser() held).
+    bool iRegeln = false;
+    // The setting of column digits the figure printed it in, 0 for none.
+    int kolumner = 0;
 };
 
 struct Streck {
@@ -123,7 +133,16 @@ void MärkRutnät(std::vector<Streck>& l, double W) {
 // Where the rule drew a text it moved or set smaller (platser, as the
 // surface noted them), the text carries its ink at the place the figure
 // printed it.
-std::vector<Ruta> Etiketter(const std::vector<Ritning>& logg, const std::vector<Textplats>& platser = {}) {
+// An angle's name as a pupil reads it: a small letter, perhaps with a digit
+// or a prime, or a number of degrees.
+bool ÄrVinkelnamn(const QString& t) {
+    static const QRegularExpression re(
+        QStringLiteral("^([a-zåäö\u03b1-\u03c9][0-9'\u2032]?|[0-9]+(,[0-9]+)?\u00b0)$"));
+    return re.match(t).hasMatch();
+}
+
+std::vector<Ruta> Etiketter(const std::vector<Ritning>& logg, const std::vector<Textplats>& platser = {},
+                            double W = 0) {
     std::vector<Ruta> r;
     std::vector<bool> tagen(platser.size(), false);
     double slutX = -1e300, slutY = 0, slutH = 0;
@@ -152,6 +171,8 @@ std::vector<Ruta> Etiketter(const std::vector<Ritning>& logg, const std::vector<
                (tagen[k] || platser[k].text != d.text || std::abs(platser[k].x - d.x1) > 0.01 ||
                 std::abs(platser[k].y - d.y1) > 0.01 || platser[k].storlek != d.läge.storlek))
             ++k;
+        ny.iRegeln = k < platser.size();
+        ny.kolumner = d.läge.kolumner;
         if (k < platser.size()) {
             tagen[k] = true;
             Ritning önskad = d;
@@ -179,6 +200,45 @@ std::vector<Ruta> Etiketter(const std::vector<Ritning>& logg, const std::vector<
         slutX = d.x1 + hela;
         slutY = d.y1;
         slutH = m.höjd();
+    }
+    // An angle's text: a small letter (with a digit or a prime) or a number
+    // of degrees whose middle, where the figure wished it, lies in an
+    // angle's arc, within three rows of its corner past the arc (an arc,
+    // not a whole circle, no radius drawn to either end, small beside the
+    // square: a circle's rim or a pie slice is none). Its corner is the
+    // centre of the nearest such arc.
+    if (W <= 0) return r;
+    std::vector<const Ritning*> bågar;
+    for (const Ritning& d : logg)
+        if (d.slag == Ritslag::Cirkel && d.start && d.slut && *d.start >= 0 && *d.slut >= 0 && d.radie > 0 &&
+            d.radie < 0.12 * W)
+            bågar.push_back(&d);
+    const auto iVinkeln = [](const Ritning& b, double x, double y) {
+        constexpr double kVarv = 2 * std::numbers::pi;
+        double v = std::fmod(std::atan2(b.y1 - y, x - b.x1) - *b.start, kVarv);
+        if (v < 0) v += kVarv;
+        double svep = std::fmod(*b.slut - *b.start, kVarv);
+        if (svep <= 0) svep += kVarv;
+        return v <= svep;
+    };
+    for (Ruta& ny : r) {
+        if (!ÄrVinkelnamn(ny.text)) continue;
+        const double mx = ny.flyttad ? (ny.öx0 + ny.öx1) / 2 : (ny.x0 + ny.x1) / 2;
+        const double my = ny.flyttad ? (ny.öy0 + ny.öy1) / 2 : (ny.y0 + ny.y1) / 2;
+        const double rad = ny.flyttad ? ny.öradhöjd : ny.radhöjd;
+        const Ritning* bäst = nullptr;
+        double närmast = 1e300;
+        for (const Ritning* b : bågar)
+            if (const double a = std::hypot(mx - b->x1, my - b->y1);
+                a <= b->radie + 3 * rad && a < närmast && iVinkeln(*b, mx, my)) {
+                bäst = b;
+                närmast = a;
+            }
+        if (bäst) {
+            ny.vinkeltext = true;
+            ny.hörnX = bäst->x1;
+            ny.hörnY = bäst->y1;
+        }
     }
     return r;
 }
@@ -311,6 +371,10 @@ enum class Felslag {
     Motsida,       // a moved label on the far side of a line bounding what it names
     Oplacerad,     // a label the rule found no place for
     Kastade,       // the figure threw
+    Grannhörn,     // an angle's text, or a label moved from a corner, nearer another corner than its own
+    Fjärran,       // a moved label farther from where the figure printed it than three rows
+    UtanRegel,     // a text the figure drew past the labels' rule
+    Grannaxel,     // a moved word wished by one axis nearer the other axis
 };
 
 struct Fel {
@@ -326,6 +390,16 @@ bool EttStälle(const Ruta& a, const Ruta& b) {
     const double halv = 0.5 * std::min(a.y1 - a.y0, b.y1 - b.y0);
     return a.text == b.text && std::abs((a.x0 + a.x1) - (b.x0 + b.x1)) / 2 < halv &&
            std::abs((a.y0 + a.y1) - (b.y0 + b.y1)) / 2 < halv;
+}
+
+// The texts a figure drew past the labels' rule: every text on the surface
+// is one the rule placed, as the surface noted them.
+std::vector<Fel> UtanförRegeln(const std::vector<Ruta>& e) {
+    std::vector<Fel> fel;
+    for (const Ruta& r : e)
+        if (!r.iRegeln)
+            fel.push_back({"\"" + r.text.toStdString() + "\" skrevs utan etikettregeln", 1, Felslag::UtanRegel});
+    return fel;
 }
 
 // The faults of one figure drawn in the square of side W at (x0, y0).
@@ -362,12 +436,9 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             if (a.etikett == b.etikett && (j != i + 1 || !a.blankEfter || !b.blankFöre)) continue;
             if (tecken(a.text) || tecken(b.text)) continue;
             // A written calculation sets its digits one to a column, to be
-            // read as one number, and its carried tens over them: two whole
-            // numbers.
-            const auto siffror = [](const QString& t) {
-                return std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
-            };
-            if (siffror(a.text) && siffror(b.text)) continue;
+            // read as one number, and its carried tens over them, where its
+            // figure says it does.
+            if (a.kolumner != 0 && a.kolumner == b.kolumner) continue;
             const double lägst = std::min(a.y1 - a.y0, b.y1 - b.y0);
             if (std::abs((a.y0 + a.y1) - (b.y0 + b.y1)) / 2 > 0.5 * lägst) continue;
             const double mellan = std::max(a.x0, b.x0) - std::min(a.x1, b.x1);
@@ -394,12 +465,18 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
         Ruta ruta;
         double öx0 = 1e300, öy0 = 1e300, öx1 = -1e300, öy1 = -1e300, öradhöjd = 0;
         bool flyttad = false;
+        bool vinkeltext = false;   // the word's first piece follows an angle's arc
+        double hörnX = 0, hörnY = 0;
     };
     std::map<int, Helt> ord;
     for (const Ruta& r : e) {
         auto [it, ny] = ord.try_emplace(r.etikett, Helt{r});
         Helt& h = it->second;
-        if (!ny) {
+        if (ny) {
+            h.vinkeltext = r.vinkeltext;
+            h.hörnX = r.hörnX;
+            h.hörnY = r.hörnY;
+        } else {
             Ruta& o = h.ruta;
             o = {std::min(o.x0, r.x0), std::min(o.y0, r.y0), std::max(o.x1, r.x1), std::max(o.y1, r.y1),
                  o.text + r.text, std::max(o.radhöjd, r.radhöjd), o.etikett, std::max(o.blank, r.blank)};
@@ -507,6 +584,162 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
                   << s.y2 << " (önskad i " << h.öx0 << "," << h.öy0 << ", nu i " << h.ruta.x0 << "," << h.ruta.y0 << ")";
                 fel.push_back({u.str(), std::abs(nu), Felslag::Motsida});
                 break;
+            }
+        }
+    }
+    // The figure's corners as its strokes show them: where the ends of two
+    // sides meet at an angle (each side a twenty-fifth of the square long or
+    // more, the two turning by a fifth of a right angle or more: the
+    // chords of a circle drawn in pieces turn by less), and the corner of
+    // every angle's arc. Two corners closer than a hundredth of the square
+    // are one.
+    std::vector<std::pair<double, double>> hörnen;
+    const auto läggHörn = [&](double x, double y) {
+        for (const auto& [hx, hy] : hörnen)
+            if (std::hypot(hx - x, hy - y) < 0.01 * W) return;
+        hörnen.emplace_back(x, y);
+    };
+    {
+        std::vector<const Streck*> sidor;
+        for (const Streck& s : l)
+            if (!s.rutnät && std::hypot(s.x2 - s.x1, s.y2 - s.y1) >= 0.04 * W) sidor.push_back(&s);
+        for (std::size_t i = 0; i < sidor.size(); ++i)
+            for (std::size_t j = i + 1; j < sidor.size(); ++j) {
+                const Streck &a = *sidor[i], &b = *sidor[j];
+                const double va = std::atan2(a.y2 - a.y1, a.x2 - a.x1), vb = std::atan2(b.y2 - b.y1, b.x2 - b.x1);
+                // The turn between the two lines, whichever way each runs.
+                double vrid = std::fmod(std::abs(va - vb), std::numbers::pi);
+                vrid = std::min(vrid, std::numbers::pi - vrid);
+                if (vrid < std::numbers::pi / 10) continue;
+                for (const auto& [ax, ay] : {std::pair{a.x1, a.y1}, std::pair{a.x2, a.y2}})
+                    for (const auto& [bx, by] : {std::pair{b.x1, b.y1}, std::pair{b.x2, b.y2}})
+                        if (std::hypot(ax - bx, ay - by) <= a.halv + b.halv + 2) läggHörn(ax, ay);
+            }
+    }
+    for (const auto& [nr, h] : ord)
+        if (h.vinkeltext) läggHörn(h.hörnX, h.hörnY);
+    // The corner a point (x, y) stands nearest, and how near.
+    const auto närmastHörn = [&](double x, double y) {
+        std::pair<std::size_t, double> bäst{hörnen.size(), 1e300};
+        for (std::size_t k = 0; k < hörnen.size(); ++k)
+            if (const double d = std::hypot(hörnen[k].first - x, hörnen[k].second - y); d < bäst.second) bäst = {k, d};
+        return bäst;
+    };
+    // The figure's axes as drawn: level and upright strokes, not the grid's,
+    // two fifths of the square long or more, that carry three ticks or more
+    // (short strokes across them) or meet such an axis at a right angle. A
+    // rectangle's sides carry no ticks.
+    std::vector<const Streck*> axlarna;
+    {
+        std::vector<const Streck*> långa;
+        for (const Streck& s : l)
+            if (!s.rutnät && std::hypot(s.x2 - s.x1, s.y2 - s.y1) >= 0.4 * W &&
+                (std::abs(s.y2 - s.y1) <= 1 || std::abs(s.x2 - s.x1) <= 1))
+                långa.push_back(&s);
+        const auto liggande = [](const Streck& s) { return std::abs(s.y2 - s.y1) <= 1; };
+        std::vector<bool> axel(långa.size(), false);
+        for (std::size_t i = 0; i < långa.size(); ++i) {
+            const Streck& a = *långa[i];
+            int streck = 0;
+            for (const Streck& t : l) {
+                const double längd = std::hypot(t.x2 - t.x1, t.y2 - t.y1);
+                if (t.rutnät || längd < 1 || längd > 0.06 * W) continue;
+                if (liggande(a)) {
+                    if (std::abs(t.x2 - t.x1) > 1 || std::min(t.y1, t.y2) > a.y1 + a.halv + 1 ||
+                        std::max(t.y1, t.y2) < a.y1 - a.halv - 1 || t.x1 < std::min(a.x1, a.x2) ||
+                        t.x1 > std::max(a.x1, a.x2))
+                        continue;
+                } else if (std::abs(t.y2 - t.y1) > 1 || std::min(t.x1, t.x2) > a.x1 + a.halv + 1 ||
+                           std::max(t.x1, t.x2) < a.x1 - a.halv - 1 || t.y1 < std::min(a.y1, a.y2) ||
+                           t.y1 > std::max(a.y1, a.y2)) {
+                    continue;
+                }
+                ++streck;
+            }
+            axel[i] = streck >= 3;
+        }
+        const auto möts = [&](const Streck& a, const Streck& b) {
+            const Streck& h = liggande(a) ? a : b;
+            const Streck& v = liggande(a) ? b : a;
+            const double fri = h.halv + v.halv + 2;
+            return v.x1 >= std::min(h.x1, h.x2) - fri && v.x1 <= std::max(h.x1, h.x2) + fri &&
+                   h.y1 >= std::min(v.y1, v.y2) - fri && h.y1 <= std::max(v.y1, v.y2) + fri;
+        };
+        for (std::size_t i = 0; i < långa.size(); ++i)
+            for (std::size_t j = 0; j < långa.size(); ++j)
+                if (axel[i] && !axel[j] && liggande(*långa[i]) != liggande(*långa[j]) && möts(*långa[i], *långa[j]))
+                    axel[j] = true;
+        for (std::size_t i = 0; i < långa.size(); ++i)
+            if (axel[i]) axlarna.push_back(långa[i]);
+    }
+    // Two pieces of one axis (drawn between its ticks, or with its arrow).
+    const auto sammaAxel = [](const Streck& a, const Streck& b) {
+        const bool aLiggande = std::abs(a.y2 - a.y1) <= 1, bLiggande = std::abs(b.y2 - b.y1) <= 1;
+        return aLiggande == bLiggande && (aLiggande ? std::abs(a.y1 - b.y1) <= 2 : std::abs(a.x1 - b.x1) <= 2);
+    };
+    const auto närmastAxel = [&](double x, double y) {
+        std::pair<std::size_t, double> bäst{axlarna.size(), 1e300};
+        for (std::size_t k = 0; k < axlarna.size(); ++k)
+            if (const double d = PunktTillStreck(x, y, *axlarna[k]); d < bäst.second) bäst = {k, d};
+        return bäst;
+    };
+    // An angle's text names its arc's corner, and a point name wished within
+    // a row and a half of a corner names that corner: where it stands, no
+    // other corner is nearer its ink's middle than its own (a pupil reads
+    // an angle's letter as the nearest corner's). A label the rule moved
+    // stands within three rows of where the figure printed it.
+    for (const auto& [nr, h] : ord) {
+        const Ruta& r = h.ruta;
+        if (tecken(r.text)) continue;
+        const double mx = (r.x0 + r.x1) / 2, my = (r.y0 + r.y1) / 2;
+        std::optional<std::pair<double, double>> eget;
+        if (h.vinkeltext) {
+            eget = std::pair{h.hörnX, h.hörnY};
+        } else if (h.flyttad && ÄrPunktnamn(r.text)) {
+            const auto [k, d] = närmastHörn((h.öx0 + h.öx1) / 2, (h.öy0 + h.öy1) / 2);
+            if (k < hörnen.size() && d < 1.5 * h.öradhöjd) eget = hörnen[k];
+        }
+        if (eget) {
+            const double egetAvstånd = std::hypot(eget->first - mx, eget->second - my);
+            const auto [k, d] = närmastHörn(mx, my);
+            if (k < hörnen.size() && d < egetAvstånd &&
+                std::hypot(hörnen[k].first - eget->first, hörnen[k].second - eget->second) >= 0.01 * W) {
+                std::ostringstream u;
+                u << (h.flyttad ? "flyttade " : "") << citat(r.text) << " i " << r.x0 << "," << r.y0 << " står närmare hörnet " << hörnen[k].first << ","
+                  << hörnen[k].second << " än sitt eget " << eget->first << "," << eget->second;
+                fel.push_back({u.str(), egetAvstånd - d, Felslag::Grannhörn});
+            }
+        }
+        if (h.flyttad && !axlarna.empty() && !ÄrPunktnamn(r.text) &&
+            std::any_of(r.text.begin(), r.text.end(), [](QChar c) { return c.isLetter(); })) {
+            // A word wished within two rows of an axis's far end, the
+            // last fifth of it to the right or at its top (its caption), is
+            // read with the axis nearest where it stands.
+            const double önskadX = (h.öx0 + h.öx1) / 2, önskadY = (h.öy0 + h.öy1) / 2;
+            const auto [egen, egetAvstånd] = närmastAxel(önskadX, önskadY);
+            const auto vidÄnden = [&](const Streck& a) {
+                if (std::abs(a.y2 - a.y1) <= 1)
+                    return önskadX - std::min(a.x1, a.x2) >= 0.8 * std::abs(a.x2 - a.x1);
+                return std::max(a.y1, a.y2) - önskadY >= 0.8 * std::abs(a.y2 - a.y1);
+            };
+            const auto [när, d] = närmastAxel(mx, my);
+            if (egen < axlarna.size() && vidÄnden(*axlarna[egen]) && egetAvstånd < 2 * h.öradhöjd && när != egen && !sammaAxel(*axlarna[när], *axlarna[egen]) &&
+                d < PunktTillStreck(mx, my, *axlarna[egen])) {
+                std::ostringstream u;
+                u << "flyttade " << citat(r.text) << " i " << r.x0 << "," << r.y0 << " står närmare en annan axel än "
+                  << "sin egen";
+                fel.push_back({u.str(), PunktTillStreck(mx, my, *axlarna[egen]) - d, Felslag::Grannaxel});
+            }
+        }
+        if (h.flyttad) {
+            const double gx = std::max({0.0, h.öx0 - r.x1, r.x0 - h.öx1});
+            const double gy = std::max({0.0, h.öy0 - r.y1, r.y0 - h.öy1});
+            const double glipa = std::hypot(gx, gy);
+            if (glipa > 3 * h.öradhöjd) {
+                std::ostringstream u;
+                u << "flyttade " << citat(r.text) << " står " << glipa / 20 << " pt från där figuren skrev den (önskad i "
+                  << h.öx0 << "," << h.öy0 << ", nu i " << r.x0 << "," << r.y0 << ")";
+                fel.push_back({u.str(), glipa - 3 * h.öradhöjd, Felslag::Fjärran});
             }
         }
     }
@@ -636,8 +869,8 @@ const std::vector<Undantag>& Undantagen() {
         // closer than a blank beside their neighbours where they were
         // wished, and bottom texts under the crowded end texts farther than
         // two rows of 3 points from the branches' ends.
-        {50, 99, 'f', {Felslag::Oplacerad, Felslag::Över, Felslag::Ihop, Felslag::Långt}, 5,
-         "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan (5 av 100 frön)"},
+        {50, 99, 'f', {Felslag::Oplacerad, Felslag::Över, Felslag::Ihop, Felslag::Långt}, 7,
+         "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan, så att två grannlövs täljare \"1\" står tätt (7 av 100 frön)"},
         // The test figure of the domain curves, reached by no exercise
         // number: its caption is centred on the fixed point (0.3, -4), on the
         // y axis over its scale number "-4", on a white ground, and is wider
@@ -723,17 +956,21 @@ protected:
         } catch (const std::exception& ex) {
             return {{std::string("kastade ") + ex.what(), 0, Felslag::Kastade}};
         }
+        const std::vector<Ruta> etiketter = Etiketter(yta.Logg(), Textplatser(), W);
         std::vector<Fel> fel =
-            Figurfel(Etiketter(yta.Logg(), Textplatser()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), x0, y0, W,
-                     Sektorerna(yta.Logg()));
+            Figurfel(etiketter, Strecken(yta.Logg(), yta.TwipsPerPunkt()), x0, y0, W, Sektorerna(yta.Logg()));
+        for (Fel& f : UtanförRegeln(etiketter)) fel.push_back(std::move(f));
         if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild) {
             for (const Ritning& d : yta.Logg())
                 std::cerr << static_cast<int>(d.slag) << " " << d.x1 << "," << d.y1 << " " << d.x2 << "," << d.y2
                           << " w" << d.läge.linjebredd << " s" << d.läge.storlek << " f" << static_cast<int>(d.form) << " o"
-                          << !d.läge.genomskinligText << " '" << d.text.toStdString() << "'\n";
-            for (const Ruta& r : Etiketter(yta.Logg(), Textplatser()))
+                          << !d.läge.genomskinligText << " r" << d.radie << " v" << d.start.value_or(-9) << ".."
+                          << d.slut.value_or(-9) << " '" << d.text.toStdString() << "'\n";
+            for (const Ruta& r : etiketter)
                 std::cerr << "ruta " << r.etikett << " '" << r.text.toStdString() << "' " << r.x0 << "," << r.y0 << " - "
-                          << r.x1 << "," << r.y1 << (r.flyttad ? " flyttad" : "") << "\n";
+                          << r.x1 << "," << r.y1 << (r.flyttad ? " flyttad" : "")
+                          << (r.vinkeltext ? " vinkel i " + std::to_string(r.hörnX) + "," + std::to_string(r.hörnY) : "")
+                          << "\n";
             for (const Textplats& t : Textplatser())
                 std::cerr << "plats '" << t.text.toStdString() << "' " << t.x << "," << t.y << " s" << t.storlek
                           << " önskad " << t.önskadX << "," << t.önskadY << " s" << t.önskadStorlek << "\n";
@@ -858,7 +1095,7 @@ TEST_F(EtikettsvepetsKontroll, HittarPlanteradeFel) {
         yta.SetFontName(QStringLiteral("Times New Roman"));
         yta.SetFontSize(10);
         figur();
-        return Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
+        return Figurfel(Etiketter(yta.Logg(), {}, 3000), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
     };
     // A sound figure: a triangle with its corner names outside its corners.
     const auto triangel = [&] {
@@ -1041,7 +1278,7 @@ TEST_F(EtikettsvepetsKontroll, LäserCirkelsektorn) {
 // stroke's width on the paper).
 TEST_F(EtikettsvepetsKontroll, HittarFelJustÖverGränsen) {
     const auto läs = [&] {
-        return Figurfel(Etiketter(yta.Logg()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
+        return Figurfel(Etiketter(yta.Logg(), {}, 3000), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
     };
     const auto alla = [](const std::vector<Fel>& f) {
         std::string s;
@@ -1153,11 +1390,11 @@ TEST_F(EtikettsvepetsKontroll, HittarFelJustÖverGränsen) {
         EXPECT_TRUE(läs().empty()) << alla(läs());
     }
 
-    // A corner name the rule would have moved: printed beside its corner,
-    // logged where it stands with the place it was wished at. Where it
-    // stands a line crosses it two twips deep that ends there, so that
-    // standing there unmoved it names it; moved there from its corner it
-    // names it not. Two twips short of its ink the line passes.
+    // A name the rule would have moved: printed beside the end of a line,
+    // logged where it stands with the place it was wished at, two rows to
+    // the left. Where it stands the line crosses it two twips deep, so
+    // that standing there unmoved it names it; moved there it names it
+    // not. Two twips short of its ink the line passes.
     const QString c = QStringLiteral("C");
     const auto flytta = [&](std::size_t text, double x, double y) {
         // The log's text as if the rule had moved it from (x, y).
@@ -1166,7 +1403,7 @@ TEST_F(EtikettsvepetsKontroll, HittarFelJustÖverGränsen) {
         for (const Ritning& d : yta.Logg())
             if (d.slag == Ritslag::Text && n++ == text)
                 platser.push_back({d.text, d.x1, d.y1, d.läge.storlek, x, y, d.läge.storlek});
-        return Figurfel(Etiketter(yta.Logg(), platser), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
+        return Figurfel(Etiketter(yta.Logg(), platser, 3000), Strecken(yta.Logg(), yta.TwipsPerPunkt()), 0, 0, 3000);
     };
     const QRectF ic = bläck(2000, 1500, c);
     for (const double djup : {2.0, -2.0}) {
@@ -1179,7 +1416,7 @@ TEST_F(EtikettsvepetsKontroll, HittarFelJustÖverGränsen) {
         skriv(2000, 1500, c);
         const std::vector<Fel> stående = läs();
         EXPECT_TRUE(stående.empty()) << alla(stående);
-        const std::vector<Fel> fel = flytta(0, 960, 1450);
+        const std::vector<Fel> fel = flytta(0, 1600, 1450);
         if (djup > 0) {
             EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Flyttad}) << alla(fel);
         } else {
@@ -1209,6 +1446,108 @@ TEST_F(EtikettsvepetsKontroll, HittarFelJustÖverGränsen) {
             EXPECT_TRUE(fel.empty()) << alla(fel);
         }
     }
+    // An angle's letter wished in its arc at A, which the rule moved along
+    // AB: its ink's middle two twips on A's side of the line halfway between
+    // A and B, then two twips on B's side, where a pupil reads it as B's
+    // angle.
+    const QString vbok = QStringLiteral("a");
+    const QRectF iv = bläck(0, 0, vbok);
+    const double amx = (iv.left() + iv.right()) / 2, amy = (iv.top() + iv.bottom()) / 2;
+    for (const double motB : {-2.0, 2.0}) {
+        börja();
+        yta.Line(500, 2500, 1700, 2500);
+        yta.Line(1700, 2500, 1100, 1300);
+        yta.Line(1100, 1300, 500, 2500);
+        yta.Circle(500, 2500, 150, std::nullopt, 0.0, 1.10);
+        skriv(1100 + motB - amx, 2330 - amy, vbok);
+        const std::vector<Fel> fel = flytta(0, 800 - amx, 2330 - amy);
+        if (motB > 0) {
+            EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Grannhörn}) << alla(fel);
+        } else {
+            EXPECT_TRUE(fel.empty()) << alla(fel);
+        }
+    }
+    // The same letter by its corner passes; printed after no arc it names
+    // no corner, wherever it stands.
+    börja();
+    yta.Line(500, 2500, 2500, 2500);
+    yta.Line(2500, 2500, 1500, 800);
+    yta.Line(1500, 800, 500, 2500);
+    yta.Circle(500, 2500, 150, std::nullopt, 0.0, 1.04);
+    skriv(700 - amx, 2400 - amy, vbok);
+    yta.Circle(2500, 2500, 150, std::nullopt, 2.1, 3.14);
+    EXPECT_TRUE(läs().empty()) << alla(läs());
+    // A corner name the rule moved from beside its corner C to beside B,
+    // within three rows (and so not farther than the bound below): it
+    // reads as B's name.
+    {
+        const QRectF ic0 = bläck(0, 0, c);
+        börja();
+        yta.Line(500, 2500, 1500, 2500);
+        yta.Line(1500, 2500, 1000, 2000);
+        yta.Line(1000, 2000, 500, 2500);
+        skriv(1550 - ic0.left(), 2300 - ic0.top(), c);
+        const std::vector<Fel> fel = flytta(0, 1080 - ic0.left(), 1900 - ic0.top());
+        EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Grannhörn}) << alla(fel);
+    }
+    // A label the rule moved three rows and two twips from where the figure
+    // printed it, then three rows less two twips.
+    for (const double förbi : {2.0, -2.0}) {
+        börja();
+        skriv(2000, 1500, c);
+        const double rad = Etiketter(yta.Logg()).front().radhöjd;
+        const double bredd = ic.right() - ic.left();
+        const std::vector<Fel> fel = flytta(0, 2000 - bredd - 3 * rad - förbi, 1500);
+        if (förbi > 0) {
+            EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Fjärran}) << alla(fel);
+        } else {
+            EXPECT_TRUE(fel.empty()) << alla(fel);
+        }
+    }
+    // A y axis's caption (the axis with its ticks, the x axis meeting it)
+    // the rule moved from beside the y axis's top: its ink's
+    // middle two twips nearer the x axis than the y axis, where it reads as
+    // the x axis's text, then two twips nearer the y axis.
+    {
+        const QString antal = QStringLiteral("Antal");
+        const QRectF ia = bläck(0, 0, antal);
+        const double ax = (ia.left() + ia.right()) / 2, ay = (ia.top() + ia.bottom()) / 2;
+        for (const double motX : {2.0, -2.0}) {
+            börja();
+            yta.Line(300, 1500, 2900, 1500);
+            yta.Line(300, 1500, 300, 300);
+            for (const double y : {600.0, 900.0, 1200.0}) yta.Line(260, y, 340, y);
+            const double d = 500;
+            skriv(300 + d + motX - ax, 1500 - d - ay, antal);
+            const std::vector<Fel> fel = flytta(0, 450 - ax, 500 - ay);
+            if (motX > 0) {
+                EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Grannaxel}) << alla(fel);
+            } else {
+                EXPECT_TRUE(fel.empty()) << alla(fel);
+            }
+        }
+    }
+}
+
+// A text the figure printed that the surface did not note as the rule's is
+// one drawn past the rule, and only that one.
+TEST_F(EtikettsvepetsKontroll, HittarTextUtanförRegeln) {
+    yta.TömLogg();
+    yta.SetFontName(QStringLiteral("Times New Roman"));
+    yta.SetFontSize(10);
+    for (const char* t : {"A", "B"}) {
+        yta.SetCurrentX(500);
+        yta.SetCurrentY(t[0] == 'A' ? 500 : 1500);
+        yta.Print(QString::fromLatin1(t), true);
+    }
+    std::vector<Textplats> platser;
+    for (const Ritning& d : yta.Logg())
+        if (d.slag == Ritslag::Text && d.text == QStringLiteral("A"))
+            platser.push_back({d.text, d.x1, d.y1, d.läge.storlek, d.x1, d.y1, d.läge.storlek});
+    const std::vector<Fel> fel = UtanförRegeln(Etiketter(yta.Logg(), platser, 3000));
+    ASSERT_EQ(fel.size(), 1u);
+    EXPECT_EQ(fel[0].slag, Felslag::UtanRegel);
+    EXPECT_NE(fel[0].text.find("\"B\""), std::string::npos) << fel[0].text;
 }
 
 // The tree bench's exception holds for its kind of fault and its count of
@@ -1573,6 +1912,45 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
     return lista;
 }
 
+// The tool's preview as the teacher's click draws it: the texts the rule
+// drew there are the paper's (the texts Textplatser() holds when called),
+// so the preview shows what the paper will.
+std::vector<Fel> Förhandsfel(int verktyg, Ritverktygsfönster& fönster) {
+    std::multiset<QString> papper, förhand;
+    for (const Textplats& t : Textplatser()) papper.insert(t.text.trimmed());
+    Textplatser().clear();
+    std::vector<Fel> fel;
+    {
+        // The preview leaves Ut() on the tool's picture and the printed
+        // size set from its box; the sweep's surface and size come back.
+        const MedUt tillbaka(Ut());
+        const Enkel mm = RitStorlekMm();
+        SkriptadeDialoger dialoger;
+        dialoger.TillåtAlla();
+        Förhandsknapp(verktyg, fönster).Klicka();
+        RitStorlekMm() = mm;
+        for (const QString& m : dialoger.Visade())
+            fel.push_back({"förhandsvisningen vägrade: " + m.toStdString(), 1, Felslag::UtanRegel});
+    }
+    for (const Textplats& t : Textplatser()) förhand.insert(t.text.trimmed());
+    Textplatser().clear();
+    if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == "förhand" && förhand != papper) {
+        for (const QString& t : papper) std::cerr << "papper '" << t.toStdString() << "'\n";
+        for (const QString& t : förhand) std::cerr << "förhand '" << t.toStdString() << "'\n";
+    }
+    if (fel.empty() && förhand != papper) {
+        std::ostringstream s;
+        s << "förhandsvisningen skrev " << förhand.size() << " texter genom etikettregeln, papperet " << papper.size();
+        for (const QString& t : papper)
+            if (förhand.count(t) != papper.count(t)) {
+                s << " (\"" << t.toStdString() << "\" " << förhand.count(t) << " mot " << papper.count(t) << ")";
+                break;
+            }
+        fel.push_back({s.str(), 1, Felslag::UtanRegel});
+    }
+    return fel;
+}
+
 class RitverktygensEtikettsvep : public Figurmomentfixtur, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
@@ -1615,10 +1993,13 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
         }
         if (figur) {
             ++ritade;
-            fel = Figurfel(Etiketter(yta.Logg(), Textplatser()), Strecken(yta.Logg(), yta.TwipsPerPunkt()), figur->ruta.x,
-                           figur->ruta.y, figur->ruta.sida, Sektorerna(yta.Logg()));
+            const std::vector<Ruta> etiketter = Etiketter(yta.Logg(), Textplatser(), figur->ruta.sida);
+            fel = Figurfel(etiketter, Strecken(yta.Logg(), yta.TwipsPerPunkt()), figur->ruta.x, figur->ruta.y,
+                           figur->ruta.sida, Sektorerna(yta.Logg()));
             for (const QString& t : OplaceradeEtiketter())
                 fel.push_back({"ingen fri plats för " + t.toStdString(), 1, Felslag::Oplacerad});
+            for (Fel& f : UtanförRegeln(etiketter)) fel.push_back(std::move(f));
+            for (Fel& f : Förhandsfel(verktyg, *figur->fönster)) fel.push_back(std::move(f));
         }
         if (fel.empty()) continue;
         const auto värst =
@@ -1718,6 +2099,23 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
         s << "\n  frö " << felaktiga[i].frö << ": " << felaktiga[i].första << "\n    " << felaktiga[i].inställning;
     EXPECT_TRUE(felaktiga.empty() || undantagna) << RitverktygNamn(verktyg).toStdString() << ": " << felaktiga.size() << " av "
                                    << ritade << " figurer felaktiga" << s.str();
+}
+
+// The preview of a tool drawn for the paper: its texts are the paper's
+// through the rule, and a paper that holds a text the preview did not draw
+// through it (a tool whose preview writes it past the rule) fails.
+TEST_F(RitverktygensEtikettsvep, FörhandsvisningenPrövas) {
+    const std::optional<Ritverktygsfigur> figur = RitaRitverktyg(3, 1, 3);
+    ASSERT_TRUE(figur);
+    ASSERT_FALSE(Textplatser().empty());
+    const std::vector<Textplats> papper = Textplatser();
+    const std::vector<Fel> sunt = Förhandsfel(3, *figur->fönster);
+    EXPECT_TRUE(sunt.empty()) << (sunt.empty() ? "" : sunt.front().text);
+    Textplatser() = papper;
+    Textplatser().push_back({QStringLiteral("Antal elever"), 0, 0, 10, 0, 0, 10});
+    const std::vector<Fel> fel = Förhandsfel(3, *figur->fönster);
+    ASSERT_EQ(fel.size(), 1u);
+    EXPECT_EQ(fel[0].slag, Felslag::UtanRegel) << fel[0].text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ritverktyg, RitverktygensEtikettsvep, testing::Range(1, kRitVerktygAntal + 1),

@@ -241,9 +241,9 @@ std::vector<std::string> GranskaFart(const Uppgiftsplats& p) {
         const Dec b = D(Fånga1(l, " Ã ([\\d,]+)# ", fel));
         sista = KvotGällande(b.m, Tio(b.d), 2);
     } else if (q.contains(QStringLiteral("i timmar"))) {
-        // The hours from the seconds to the four figures the rows show.
+        // The hours from the seconds to three figures.
         const Dec s = D(Fånga1(q, "färdas #([\\d,]+) m#", fel)), v = D(Fånga1(q, "hastigheten #([\\d,]+) m/s", fel));
-        const Dec b = D(KvotAv(s, v, 4));
+        const Dec b = D(KvotAv(s, v, 3));
         väntat = KvotGällande(b.m, Tio(b.d) * 3600, 2);
         const Dec visad = D(Fånga1(l, "Tid i timmar #([\\d,]+) / 3600# ", fel));
         sista = KvotGällande(visad.m, Tio(visad.d) * 3600, 2);

@@ -231,11 +231,12 @@ void frmEnheterBlandade::Nr4(Byte& Nr, bool Kort) {
         fråga += Txt("Hur lång tid i timmar tar det för den att färdas #", G(sm, 2), " m#  med hastigheten #",
                      G(vms, 2), " m/s ?# ");
         const double b = V(sm, 2) / V(vms, 2);
-        // The hours from the seconds the rows show.
-        const double c = V(b, 4) / 3600.0;
+        // The hours from the seconds to three figures, which the division
+        // shows (the row before gives them to four).
+        const double c = V(b, 3) / 3600.0;
         svar = Txt("ÓSvar:Ò Det tar ungefär #Ó", G(c, 2), " timmarÒ. # ", NyRad());
         lösning = Txt("Tiden i sekunder är #", G(sm, 2), " / ", G(vms, 2), "# dvs ungefär ", G(b, 4), ". ",
-                      NyRad(), "Tid i timmar #", G(b, 4), " / 3600# ", NyRad(), svar);
+                      NyRad(), "Tid i timmar #", G(b, 3), " / 3600# ", NyRad(), svar);
         break;
     }
     case 3: {

@@ -77,14 +77,17 @@ void frmFysik::Nr17(Byte& Nr, bool Kort) {
         break;
     }
     case 2: {
-        const double T = G(G(sm, 2) / G(u, 2), 4);
-        // The hours are the seconds the row shows, divided by 3600.
-        const double H = T / 3600;
+        const double sekunder = G(sm, 2) / G(u, 2);
+        const double T = G(sekunder, 4);
+        // The hours are the seconds to three figures, as the division
+        // shows them, divided by 3600.
+        const double T3 = G(sekunder, 3);
+        const double H = T3 / 3600;
         fråga = Txt(inledning, "Hur lång tid i timmar tar det för den att färdas #", Gt(sm, 2), " m#  med hastigheten #",
                     Gt(u, 2), " m/s ?# ");
         svar = Txt("ÓSvar:Ò Det tar ungefär #Ó", Gt(H, 2), " timmarÒ. # ", n);
         lösning = Txt("Tiden i sekunder är #", Gt(sm, 2), " / ", Gt(u, 2), "# dvs ungefär ", Gt(T, 4), ". ", n,
-                      "Tid i timmar #", Gt(T, 4), " / 3600# ", n, svar);
+                      "Tid i timmar #", Gt(T3, 3), " / 3600# ", n, svar);
         break;
     }
     case 3: {

@@ -16,6 +16,9 @@ Rutnät::Rutnät(float BreddIn, int kolumner, int rader, int storlek)
     ut.SetCurrentX(m_x0);
     ut.SetCurrentY(m_y0);
     UtKoordinatsystem().RutBlad(m_bredd, kolumner, rader);
+    // What the figure writes on the squared paper stands one digit to a
+    // column, read as numbers however close the columns stand.
+    ut.SättKolumner(true);
     Tillbaka();
 }
 

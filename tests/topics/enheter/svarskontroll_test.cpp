@@ -99,12 +99,13 @@ TEST_F(Enhetsfixtur, SvävarenExaktUrVisadeTal) {
             EXPECT_EQ(svar(p, "sekunder"), G(div(D(c[1]), D(r[1])), 2)) << vem;
             EXPECT_EQ(svar(p, "sekunder"), G(D(r[4]), 2)) << vem;
         } else if (f.contains(U("tid i timmar"))) {
-            // The hours from the seconds the rows show to four figures.
+            // The seconds to four figures, then the hours from the seconds
+            // to three figures, which the division shows.
             const auto c = Fånga(f, "färdas #([\\d,]+) m#  med hastigheten #([\\d,]+) m/s");
             const auto r = Fånga(l, "dvs ungefär ([\\d,]+)\\. .*Tid i timmar #([\\d,]+) / 3600# ");
             EXPECT_EQ(r[1], G(div(D(c[1]), D(c[2])), 4)) << vem;
-            EXPECT_EQ(r[2], r[1]);
-            EXPECT_EQ(svar(p, "timmar"), G(div(D(r[1]), {3600, 1}), 2)) << vem;
+            EXPECT_EQ(r[2], G(div(D(c[1]), D(c[2])), 3)) << vem;
+            EXPECT_EQ(svar(p, "timmar"), G(div(D(r[2]), {3600, 1}), 2)) << vem;
         } else if (f.contains(U("meter per sekund"))) {
             // The answer is the speed in m/s to four figures, then two.
             const auto c = Fånga(f, "färdas #([\\d,]+) km# på ([\\d,]+) timmar");

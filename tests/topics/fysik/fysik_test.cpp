@@ -218,7 +218,8 @@ const std::map<int, Kontroll>& Kontroller() {
                  Lika(svar, G(sm / RundaSiff(v * Q(1000) / Q(3600), 4), 2), p);
              } else if (f.contains("i timmar")) {
                  const Q sm = Tal(f, M("färdas #", " m#")), u = Tal(f, M("hastigheten #", " m/s"));
-                 Lika(svar, G(RundaSiff(sm / u, 4) / Q(3600), 2), p);
+                 // The hours from the seconds to three figures.
+                 Lika(svar, G(RundaSiff(sm / u, 3) / Q(3600), 2), p);
              } else if (f.contains("meter per sekund")) {
                  const Q s = Tal(f, M("färdas #", " km#")), t = Tal(f, M("på ", " timmar"));
                  Lika(svar, G(RundaSiff(RundaSiff(s / t, 4) * Q(1000) / Q(3600), 4), 2), p);
@@ -475,10 +476,13 @@ TEST_F(Fysik, LikformigRörelseMedVisadeTal) {
     // v 17, t 0,45: 7,65 km is shown 7700 m; variant 6 answers 7700.
     const Uppgiftsplats& p = GenereraMed(kMoment, 17, {Drag(45, 41, 59), Drag(17, 11, 17), Drag(6, 1, 6)});
     EXPECT_TRUE(p.Svarstext.contains("#Ó7700 m")) << p.Svarstext.toStdString();
-    // Variant 2, v 13, t 0,42: 5460 m at 3,6 m/s, 1517 s, 0,42 h.
+    // Variant 2, v 13, t 0,42: 5500 m at 3,6 m/s, 1528 s to four figures;
+    // the hours divide 1530 s, the seconds to three figures, which the row
+    // shows: 0,425 h, 0,43 to two figures (0,42 from the four figures).
     const Uppgiftsplats& q = GenereraMed(kMoment, 17, {Drag(42, 41, 59), Drag(13, 11, 17), Drag(2, 1, 6)});
-    const QString T = Str(q.Lösningstext, M("ungefär "));
-    EXPECT_TRUE(q.Svarstext.contains("#Ó" + G(Läs(T) / Q(3600), 2) + " timmar")) << q.Lösningstext.toStdString();
+    EXPECT_TRUE(q.Lösningstext.contains("ungefär 1528. ")) << q.Lösningstext.toStdString();
+    EXPECT_TRUE(q.Lösningstext.contains("Tid i timmar #1530 / 3600# ")) << q.Lösningstext.toStdString();
+    EXPECT_TRUE(q.Svarstext.contains("#Ó0,43 timmar")) << q.Svarstext.toStdString();
 }
 
 TEST_F(Fysik, DensitetRad4) {
