@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -322,32 +323,90 @@ std::vector<std::string> GranskaBaht(const Uppgiftsplats& p) {
 }
 
 // --- Topic 8 type 18: a bar chart drawn again as a pie chart -------------
-// Each share a of V: the percentage to whole per cent and the sector's angle
-// 360 · a / V to whole degrees, both half up; the angle's row shows a
-// percentage that gives that angle.
+// The chart's data: m, the unit, m names and m amounts; a person's share is
+// a of the total V. The person's two rows show the share in one form, the
+// fraction a / V, and its one percentage, whole ("a av V Ã P %"), never a
+// second percentage or a decimal of it; the angle's row starts from the
+// fraction ("ßa÷V¶ · 360° Ã G°"). P is 100a / V to whole per cent and G is
+// 360a / V to whole degrees, both half up, each after "=" exactly when the
+// value before it is whole.
 std::vector<std::string> GranskaCirkel(const Uppgiftsplats& p) {
     std::vector<std::string> fel;
-    const QRegularExpression rad(QString::fromUtf8("(\\d+) av (\\d+) (=|Ã) (\\d+) % \\s*([\\d,]+) %  av 360° +(=|Ã) (\\d+)° "));
-    int rader = 0;
-    for (auto it = rad.globalMatch(p.Lösningstext); it.hasNext();) {
-        const auto m = it.next();
-        ++rader;
-        const long long a = m.captured(1).toLongLong(), V = m.captured(2).toLongLong();
-        const std::string vad = m.captured(0).toStdString();
-        if (m.captured(4).toLongLong() != HalvUpp(100 * a, V) || (m.captured(3) == QStringLiteral("=")) != (100 * a % V == 0))
-            fel.push_back("procenten: " + vad);
-        if (m.captured(7).toLongLong() != HalvUpp(360 * a, V)) fel.push_back("vinkeln: " + vad);
-        const Dec q = LäsDec(m.captured(5));
-        const long long täljare = q.m * 36, nämnare = Tio(q.d) * 10;   // the shown percentage times 3,6
-        if (HalvUpp(täljare, nämnare) != m.captured(7).toLongLong() ||
-            (m.captured(6) == QStringLiteral("=")) != (täljare % nämnare == 0))
-            fel.push_back("procenten av 360° ger inte vinkeln: " + vad);
-        if (q.d > 0 && q.m != HalvUpp(100 * a * Tio(q.d), V)) fel.push_back("procenten med decimaler: " + vad);
-    }
     const QStringList f = p.FigurParameter.split(QChar(0xA3));
-    if (rader != f.value(0).toInt()) fel.push_back("rader " + std::to_string(rader) + " för " + p.FigurParameter.toStdString());
+    const int m = f.value(0).toInt();
+    if (m < 1 || f.size() != 2 * m + 2) return {"figurdata: " + p.FigurParameter.toStdString()};
+    std::vector<long long> a;
+    long long V = 0;
+    for (int i = 0; i < m; ++i) V += a.emplace_back(f[2 + m + i].toLongLong());
+    const QStringList rader = p.Lösningstext.split(QLatin1Char('\n'));
+    if (rader.size() != 2 * m + 3 || !rader.back().isEmpty())
+        return {"rader " + std::to_string(rader.size()) + " för " + p.FigurParameter.toStdString()};
+    if (rader[1] != QString::fromUtf8("Totalt %1 %2 ").arg(V).arg(f[1]))
+        fel.push_back("totalen: " + rader[1].toStdString());
+    static const QRegularExpression procenttal(QStringLiteral("[0-9,]+ *%"));
+    static const QRegularExpression decimaltal(QStringLiteral("[0-9],[0-9]"));
+    static const QRegularExpression bråk(QString::fromUtf8("([0-9]+) av ([0-9]+)|ß([0-9]+)÷([0-9]+)¶"));
+    static const QRegularExpression procentrad(QString::fromUtf8("^(.+) (\\d+) av (\\d+) (=|Ã) (\\d+) % +$"));
+    static const QRegularExpression vinkelrad(QString::fromUtf8("^#ß(\\d+)÷(\\d+)¶ · 360° (=|Ã) (\\d+)°# +$"));
+    const auto Ger = [](long long täljare, long long nämnare, const QString& tecken, const QString& tal) {
+        return nämnare > 0 && tal.toLongLong() == HalvUpp(täljare, nämnare) &&
+               (tecken == QStringLiteral("=")) == (täljare % nämnare == 0);
+    };
+    for (int i = 0; i < m; ++i) {
+        const long long ai = a[static_cast<std::size_t>(i)];
+        const QString andel = rader[2 + 2 * i] + QLatin1Char('\n') + rader[3 + 2 * i];
+        const std::string vad = andel.toStdString();
+        // The share in one form.
+        int antal = 0;
+        for (auto it = procenttal.globalMatch(andel); it.hasNext(); it.next()) ++antal;
+        if (antal != 1) fel.push_back(std::to_string(antal) + " procenttal för en andel: " + vad);
+        if (decimaltal.match(andel).hasMatch()) fel.push_back("ett decimaltal för andelen: " + vad);
+        for (auto it = bråk.globalMatch(andel); it.hasNext();) {
+            const auto b = it.next();
+            const bool av = b.capturedLength(1) > 0;
+            if (b.captured(av ? 1 : 3).toLongLong() != ai || b.captured(av ? 2 : 4).toLongLong() != V)
+                fel.push_back("ett annat bråk än andelen: " + vad);
+        }
+        // Each row gives the number after it, and the answer is the share's.
+        const auto r1 = procentrad.match(rader[2 + 2 * i]);
+        const auto r2 = vinkelrad.match(rader[3 + 2 * i]);
+        if (!r1.hasMatch() || !r2.hasMatch()) {
+            fel.push_back("raderna läses inte: " + vad);
+            continue;
+        }
+        if (r1.captured(1) != f[2 + i] || r1.captured(2).toLongLong() != ai || r1.captured(3).toLongLong() != V)
+            fel.push_back("namnet eller andelen: " + vad);
+        if (!Ger(100 * r1.captured(2).toLongLong(), r1.captured(3).toLongLong(), r1.captured(4), r1.captured(5)) ||
+            r1.captured(5).toLongLong() != HalvUpp(100 * ai, V))
+            fel.push_back("procenten: " + vad);
+        if (!Ger(360 * r2.captured(1).toLongLong(), r2.captured(2).toLongLong(), r2.captured(3), r2.captured(4)) ||
+            r2.captured(4).toLongLong() != HalvUpp(360 * ai, V))
+            fel.push_back("vinkeln: " + vad);
+    }
+    if (p.Svarstext != p.Lösningstext) fel.push_back("svaret är inte lösningen");
     Rader(p, fel, 0);
     return fel;
+}
+
+// The slot with each angle row written the old way, from a percentage of
+// 360° under the row that gave the whole percentage: one with a decimal
+// ("12,8 %  av 360° Ã 46°" under "5 av 39 Ã 13 %"), or the whole one again.
+Uppgiftsplats MedProcentAv360(const Uppgiftsplats& p, bool decimal) {
+    static const QRegularExpression vinkelrad(QString::fromUtf8("#ß(\\d+)÷(\\d+)¶ · 360° (=|Ã) (\\d+)°#"));
+    Uppgiftsplats gammal = p;
+    QString ut;
+    qsizetype från = 0;
+    for (auto it = vinkelrad.globalMatch(p.Lösningstext); it.hasNext();) {
+        const auto m = it.next();
+        const long long a = m.captured(1).toLongLong(), V = m.captured(2).toLongLong();
+        const Dec q = decimal ? Dec{HalvUpp(1000 * a, V), 1} : Dec{HalvUpp(100 * a, V), 0};
+        ut += p.Lösningstext.mid(från, m.capturedStart() - från) + Text(q) + QString::fromUtf8(" %  av 360°  ") +
+              m.captured(3) + QLatin1Char(' ') + m.captured(4) + QString::fromUtf8("° ");
+        från = m.capturedEnd();
+    }
+    gammal.Lösningstext = ut + p.Lösningstext.mid(från);
+    gammal.Svarstext = gammal.Lösningstext;
+    return gammal;
 }
 
 struct Typ {
@@ -411,6 +470,22 @@ TEST_F(VisadeVärden, HöjdenUrDenVisadeSinusenUpptäcks) {
             EXPECT_GT(fångade, 0) << typ << ": " << ändrade << " ändrade";
         }
         EXPECT_EQ(fångade, ändrade) << typ;
+    }
+}
+
+// The same check finds the share given twice: every slot with its angle rows
+// rebuilt the old way shows two percentages for a share.
+TEST_F(VisadeVärden, CirkelnsAndelMedTvåProcenttalUpptäcks) {
+    for (int frö = 1; frö <= kFrön; ++frö) {
+        const Uppgiftsplats& p = GenereraMedFrö(8, 18, frö);
+        for (bool decimal : {true, false}) {
+            const std::vector<std::string> fel = GranskaCirkel(MedProcentAv360(p, decimal));
+            const bool tvåProcent = std::any_of(fel.begin(), fel.end(), [](const std::string& f) {
+                return f.starts_with("2 procenttal");
+            });
+            EXPECT_TRUE(tvåProcent) << "frö " << frö << (decimal ? " med decimal" : " hel") << ": «"
+                                    << p.Lösningstext.toStdString() << "»";
+        }
     }
 }
 

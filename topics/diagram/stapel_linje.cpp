@@ -4,6 +4,7 @@
 #include "topics/diagram/diagram.h"
 #include "topics/diagram/diagram_intern.h"
 
+#include "core/markup.h"
 #include "core/namn.h"
 #include "core/slumptal.h"
 #include "core/taltext.h"
@@ -256,27 +257,19 @@ void frmDiagram::Nr18(Byte& Nr, bool Kort) {
     Plats(Nr).FigurParameterSvar = d.Figursträng();
     const int V = std::accumulate(d.värde.begin(), d.värde.end(), 0);
     QString lösning = Txt(d.namn[2], " måste räkna ut följande: ", NyRad(), "Totalt ", V, " ", d.enhet, NyRad());
-    // Each row is true for the numbers it shows: the percentage rounded half
-    // up from the exact share, and the angle of the share itself, half up.
-    // The angle's row shows the percentage with as many decimals as its
-    // product with 3,6 needs to round to that angle (41,4 % av 360° Ã 149°
-    // for 12 of 29, where 41 % would give 148°).
+    // Each share is shown as its fraction and its one percentage, and each
+    // row is true for the numbers it shows: the percentage rounded half up
+    // from the share, and the angle taken from the fraction itself, half up
+    // (5/39 · 360° ≈ 46°), so no second, finer percentage is needed to
+    // reach the angle.
     for (std::size_t i = 0; i < d.namn.size(); ++i) {
         const int a = d.värde[i];
         const int procent = (200 * a + V) / (2 * V);
         const bool helProcent = 100 * a % V == 0;
         const int grader = (720 * a + V) / (2 * V);
-        long long skala = 1, visad = procent;   // the percentage shown is visad / skala
-        while (skala < 10000 && (72 * visad + 10 * skala) / (20 * skala) != grader) {
-            skala *= 10;
-            visad = (200 * skala * a + V) / (2 * V);
-        }
-        int decimaler = 0;
-        for (long long k = skala; k > 1; k /= 10) ++decimaler;
-        const bool helaGrader = visad * 36 % (10 * skala) == 0;
-        lösning += Txt(d.namn[i], " ", a, " av ", V, helProcent ? " = " : " Ã ", procent, " % ", NyRad(),
-                       TalTillSträng(static_cast<double>(visad) / static_cast<double>(skala), decimaler, true),
-                       " % ", " av 360° ", helaGrader ? " = " : " Ã ", grader, "° ", NyRad());
+        const bool helaGrader = 360 * a % V == 0;
+        lösning += Txt(d.namn[i], " ", a, " av ", V, helProcent ? " = " : " Ã ", procent, " % ", NyRad(), "#",
+                       Bråk(a, V), " · 360°", helaGrader ? " = " : " Ã ", grader, "°# ", NyRad());
     }
     SkrivUppgift(Nr, fråga, lösning, lösning, 0, 98);
 }

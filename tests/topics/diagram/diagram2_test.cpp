@@ -295,19 +295,14 @@ TEST_F(Diagram, StapelTillCirkelVarjeRadSann) {
         EXPECT_TRUE(p.Lösningstext.startsWith(Txt(namn[2], " måste räkna ut följande: ", NyRad(), "Totalt ", V, " ",
                                                   f[1], NyRad())));
         for (int i = 0; i < m; ++i) {
-            const int pr = ProcentHalvtUpp(a[i], V);
-            // The angle of the share itself, half up; the row shows the
-            // percentage with the decimals its product with 3,6 needs.
-            const int g = (720 * a[i] + V) / (2 * V);
-            const QStringList r = Fånga(p.Lösningstext, Txt(namn[i], " ", a[i], " av ", V,
-                                                            100 * a[i] % V ? " Ã " : " = ", pr, " % ", NyRad(),
-                                                            "([\\d,]+) %  av 360° +(=|Ã) (\\d+)° ")
-                                                            .toUtf8()
-                                                            .constData());
-            EXPECT_EQ(r.value(3).toInt(), g) << p.Lösningstext.toStdString();
-            const double visad = r.value(1).replace(u',', u'.').toDouble();
-            EXPECT_NEAR(visad, 100.0 * a[i] / V, 0.5) << r.value(1).toStdString();
-            EXPECT_EQ(std::lround(std::floor(visad * 3.6 + 0.5 + 1e-9)), g) << r.value(1).toStdString();
+            // The whole percentage, and the sector's angle from the share's
+            // fraction, each half up.
+            const long g = std::lround(360.0 * a[i] / V);
+            const QString rader = Txt(namn[i], " ", a[i], " av ", V, 100 * a[i] % V ? " Ã " : " = ",
+                                      ProcentHalvtUpp(a[i], V), " % ", NyRad(), "#ß", a[i], "÷", V, "¶ · 360°",
+                                      360 * a[i] % V ? " Ã " : " = ", static_cast<int>(g), "°# ", NyRad());
+            EXPECT_TRUE(p.Lösningstext.contains(rader))
+                << rader.toStdString() << " i " << p.Lösningstext.toStdString();
         }
         EXPECT_EQ(p.Svarstext, p.Lösningstext);
         // The pie's sectors are the chart's amounts.
@@ -322,17 +317,39 @@ TEST_F(Diagram, StapelTillCirkelVarjeRadSann) {
     }
 }
 
-TEST_F(Diagram, StapelTillCirkelTreAvTjugo) {
-    // Group 2 (men), berries, liter, four persons 1-4, amounts 3, 5, 5, 7 (sum 20).
-    std::vector<double> drag = {Drag(2, 1, 3), Drag(1, 1, 2), Drag(1, 1, 6), Drag(4, 4, 5)};
-    for (int n : {1, 2, 3, 4}) drag.push_back(Drag(n, 1, 21));
-    for (int i = 0; i < 4; ++i) drag.push_back(Drag(1, 1, 2));
-    for (int a : {5, 5, 5, 7}) drag.push_back(Drag(a, 5, 12));
-    const Uppgiftsplats& p = Generera(18, drag);
-    EXPECT_EQ(p.FigurParameter, U("4£liter£Alf£Bo£Carl£Dan£3£5£5£7"));
-    EXPECT_TRUE(p.Lösningstext.contains(Txt("Alf 3 av 20 = 15 % ", NyRad(), "15 %  av 360°  = 54° ")));
-    EXPECT_TRUE(p.Lösningstext.contains(Txt("Bo 5 av 20 = 25 % ", NyRad(), "25 %  av 360°  = 90° ")));
-    EXPECT_TRUE(p.Lösningstext.contains(Txt("Dan 7 av 20 = 35 % ", NyRad(), "35 %  av 360°  = 126° ")));
+// Four men, berries in litres, persons 1-4 with the drawn amounts (two equal
+// first draws make the first one 2 smaller). The rows as a pupil reads them:
+// 5 of 39 is 12,8 % (13 %) and 46,2° (46°); 5 of 40 is 12,5 %, which rounds
+// up to 13 %, and exactly 45°.
+TEST_F(Diagram, StapelTillCirkelRadernaPerAndel) {
+    const struct {
+        std::vector<int> drag;
+        const char* figur;
+        std::vector<const char*> rader;
+    } fall[] = {
+        {{5, 5, 5, 7},
+         "4£liter£Alf£Bo£Carl£Dan£3£5£5£7",
+         {"Alf 3 av 20 = 15 %  \n#ß3÷20¶ · 360° = 54°#  \n", "Bo 5 av 20 = 25 %  \n#ß5÷20¶ · 360° = 90°#  \n",
+          "Dan 7 av 20 = 35 %  \n#ß7÷20¶ · 360° = 126°#  \n"}},
+        {{5, 12, 12, 10},
+         "4£liter£Alf£Bo£Carl£Dan£5£12£12£10",
+         {"Alf 5 av 39 Ã 13 %  \n#ß5÷39¶ · 360° Ã 46°#  \n", "Bo 12 av 39 Ã 31 %  \n#ß12÷39¶ · 360° Ã 111°#  \n",
+          "Dan 10 av 39 Ã 26 %  \n#ß10÷39¶ · 360° Ã 92°#  \n"}},
+        {{5, 12, 12, 11},
+         "4£liter£Alf£Bo£Carl£Dan£5£12£12£11",
+         {"Alf 5 av 40 Ã 13 %  \n#ß5÷40¶ · 360° = 45°#  \n", "Bo 12 av 40 = 30 %  \n#ß12÷40¶ · 360° = 108°#  \n",
+          "Dan 11 av 40 Ã 28 %  \n#ß11÷40¶ · 360° = 99°#  \n"}},
+    };
+    for (const auto& f : fall) {
+        std::vector<double> drag = {Drag(2, 1, 3), Drag(1, 1, 2), Drag(1, 1, 6), Drag(4, 4, 5)};
+        for (int n : {1, 2, 3, 4}) drag.push_back(Drag(n, 1, 21));
+        for (int i = 0; i < 4; ++i) drag.push_back(Drag(1, 1, 2));
+        for (int a : f.drag) drag.push_back(Drag(a, 5, 12));
+        const Uppgiftsplats& p = Generera(18, drag);
+        EXPECT_EQ(p.FigurParameter, U(f.figur));
+        for (const char* rad : f.rader)
+            EXPECT_TRUE(p.Lösningstext.contains(U(rad))) << rad << " i " << p.Lösningstext.toStdString();
+    }
 }
 
 // ---- 19-26: normal curves ---------------------------------------------------------------
