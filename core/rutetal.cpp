@@ -5,7 +5,10 @@
 
 #include <QList>
 
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace zok {
 
@@ -29,7 +32,44 @@ QList<char32_t> Kodpunkter(const QString& text) {
 bool Siffra(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool Blank(char32_t c) { return QChar::isSpace(c); }
 
+// The fewest digits that read back as v (to_chars without a precision), in
+// their places.
+template <class F>
+QString Positionstext(F v) {
+    if (!std::isfinite(v)) throw Överflöde();
+    if (v == 0) return QStringLiteral("0");
+    char buf[64];
+    const auto [slut, fel] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    if (fel != std::errc()) throw Överflöde();
+    // "-d.ddde+XX": the sign, the digits without the point, the exponent.
+    const std::string_view t(buf, static_cast<std::size_t>(slut - buf));
+    const std::size_t e = t.find('e');
+    QString siffror;
+    for (const char c : t.substr(0, e))
+        if (c >= '0' && c <= '9') siffror += QLatin1Char(c);
+    std::string_view ex = t.substr(e + 1);
+    const bool negativExponent = !ex.empty() && ex.front() == '-';
+    if (!ex.empty() && (ex.front() == '-' || ex.front() == '+')) ex.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(ex.data(), ex.data() + ex.size(), exponent);
+    if (negativExponent) exponent = -exponent;
+    // The value is d1,d2d3... times ten to the exponent.
+    const qsizetype antal = siffror.size();
+    QString s = v < 0 ? QStringLiteral("-") : QString();
+    if (exponent < 0) {
+        s += QStringLiteral("0,") + QString(-exponent - 1, QLatin1Char('0')) + siffror;
+    } else if (exponent >= antal - 1) {
+        s += siffror + QString(exponent - (antal - 1), QLatin1Char('0'));
+    } else {
+        s += siffror.left(exponent + 1) + QLatin1Char(',') + siffror.mid(exponent + 1);
+    }
+    return s;
+}
+
 }  // namespace
+
+QString Rutetext(double v) { return Positionstext(v); }
+QString Rutetext(float v) { return Positionstext(v); }
 
 std::optional<QString> Rutetalstext(const QString& text, Talform form) {
     const QList<char32_t> u = Kodpunkter(text);

@@ -40,6 +40,18 @@ std::optional<QString> Rutetalstext(const QString& text, Talform form = kDecimal
 // a double is its sign's infinity, for the box's own range to refuse.
 std::optional<double> LäsRutetal(const QString& text, Talform form = kDecimaltal);
 
+// The text the program writes into a number box for a number, which
+// LäsRutetal reads back as that very number: the digits in their places
+// however large or small the number is (never an exponent, which no box
+// takes), a decimal comma, "-" in front of a negative number, no blanks, no
+// trailing zeros; as few digits as read back as the same double, or for a
+// float as the same float (1e-05 gives "0,00001", 12345680.0f "12345680",
+// 1.0f / 3 "0,33333334", 9999999.5 "9999999,5"). The largest double is its
+// 309 digits. A negative zero is "0"; an infinity or NaN has no text and
+// throws Överflöde.
+QString Rutetext(double v);
+QString Rutetext(float v);
+
 // Whether a message shows the character as its code rather than as itself:
 // the characters that show no ink and are no blank, so a teacher would not
 // see them: control, format (U+200B, U+FEFF, ...), surrogate, private-use

@@ -89,8 +89,8 @@ void frmVisningPåSkärmen::Form_Load() {
         k.k.SetCaption(QString::fromUtf16(k.text));
         k.k.SetFont(arial, standard);
     }
-    // Written with a decimal point, so the same text reads back as the same value.
-    txtProcent.SetText(TaltextMedPunkt(m.Längdskala));
+    // Written as the box reads it back: the same single, with a decimal comma.
+    txtProcent.SetText(Rutetext(m.Längdskala));
     txtHöger.SetText(Txt(m.Högerflytt));
     txtNer.SetText(Txt(m.Nedåtflytt));
 }

@@ -2,12 +2,15 @@
 // is the number, or there is none.
 #include "core/rutetal.h"
 
+#include "core/fel.h"
+
 #include "tests/core/qt_utskrift.h"
 #include "tests/support/unicodetal.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -194,6 +197,77 @@ TEST(Rutetal, VägranNämnerRutanOchDetSkrivna) {
         EXPECT_EQ(InteEttTalText(QStringLiteral("Antal"), QStringLiteral("1") + Tecknet(d), kHeltal),
                   QStringLiteral("Rutan ´´Antal´´ ska ha ett helt tal, inte ´´1") + Tecknet(d) + QStringLiteral("´´. "))
             << Koder(Tecknet(d));
+}
+
+// A number the program writes into a box reads back as that number: its
+// digits in their places with a decimal comma, never an exponent, however
+// large or small it is, and as many digits as it takes.
+TEST(Rutetal, ProgrammetsTalLäsesTillbakaSomDetTalet) {
+    const QString nollor292(292, QLatin1Char('0')), nollor323(323, QLatin1Char('0'));
+    const struct {
+        double tal;
+        QString text;
+    } fall[] = {
+        {0.0001, QStringLiteral("0,0001")},
+        {0.00009999, QStringLiteral("0,00009999")},
+        {-0.00009999, QStringLiteral("-0,00009999")},
+        {0.00001, QStringLiteral("0,00001")},
+        {10000000, QStringLiteral("10000000")},
+        {9999999.5, QStringLiteral("9999999,5")},
+        {12345680, QStringLiteral("12345680")},
+        {1.23456789, QStringLiteral("1,23456789")},
+        {-2.5, QStringLiteral("-2,5")},
+        {-0.0, QStringLiteral("0")},
+        {1.0 / 3, QStringLiteral("0,3333333333333333")},
+        {1e22, QStringLiteral("10000000000000000000000")},
+        {std::numeric_limits<double>::max(), QStringLiteral("17976931348623157") + nollor292},
+        {-std::numeric_limits<double>::max(), QStringLiteral("-17976931348623157") + nollor292},
+        {std::numeric_limits<double>::denorm_min(), QStringLiteral("0,") + nollor323 + QStringLiteral("5")},
+    };
+    for (const auto& f : fall) {
+        EXPECT_EQ(Rutetext(f.tal), f.text) << f.tal;
+        EXPECT_EQ(LäsRutetal(f.text), f.tal == 0 ? 0.0 : f.tal) << f.tal;
+    }
+    // A single is written with the digits that give back the same single.
+    EXPECT_EQ(Rutetext(1.0F / 3), QStringLiteral("0,33333334"));
+    EXPECT_EQ(Rutetext(0.1F), QStringLiteral("0,1"));
+    EXPECT_EQ(Rutetext(12345680.0F), QStringLiteral("12345680"));
+    EXPECT_EQ(Rutetext(std::numeric_limits<float>::max()), QStringLiteral("34028235") + QString(31, QLatin1Char('0')));
+    EXPECT_THROW(Rutetext(std::numeric_limits<double>::infinity()), Överflöde);
+    EXPECT_THROW(Rutetext(std::numeric_limits<float>::quiet_NaN()), Överflöde);
+
+    // Every power of ten of the doubles and its neighbours, the thresholds
+    // where a general format turns to an exponent and the numbers just past
+    // them, and the same for the singles: read back exactly, no exponent.
+    const auto VänsterOchHöger = [](auto v) { return std::array{std::nextafter(v, decltype(v)(0)), v,
+                                                                std::nextafter(v, v * 2)}; };
+    const auto Prövat = [](auto v, auto läst) {
+        const QString t = Rutetext(v);
+        EXPECT_FALSE(t.contains(QLatin1Char('e'), Qt::CaseInsensitive)) << t.toStdString();
+        const std::optional<double> tillbaka = LäsRutetal(t);
+        ASSERT_TRUE(tillbaka) << t.toStdString();
+        EXPECT_EQ(läst(*tillbaka), v) << t.toStdString();
+        EXPECT_EQ(LäsRutetal(Rutetext(-v)), -*tillbaka) << t.toStdString();
+    };
+    int prövade = 0;
+    for (int p = -323; p <= 308; ++p)
+        for (const double v : VänsterOchHöger(std::pow(10.0, p))) {
+            Prövat(v, [](double d) { return d; });
+            ++prövade;
+        }
+    for (int p = -45; p <= 38; ++p)
+        for (const float v : VänsterOchHöger(std::pow(10.0F, static_cast<float>(p)))) {
+            if (v == 0) continue;
+            Prövat(v, [](double d) { return static_cast<float>(d); });
+            ++prövade;
+        }
+    for (const double v : {std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                           std::numeric_limits<double>::denorm_min(), 0.0001, 0.00009999, 10000000.0, 9999999.5})
+        Prövat(v, [](double d) { return d; });
+    for (const float v : {std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+                          std::numeric_limits<float>::denorm_min(), 0.0001F, 0.00009999F, 10000000.0F, 9999999.5F})
+        Prövat(v, [](double d) { return static_cast<float>(d); });
+    EXPECT_GT(prövade, 2000);
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST_F(Visning, ProvaGerFönstretDenNyaStorlekenOchPlatsen) {
         EXPECT_EQ(Metrik().Högerflytt, f.högerflytt) << f.höger;
         EXPECT_EQ(Metrik().Nedåtflytt, f.nedåtflytt) << f.ner;
     }
-    EXPECT_EQ(v().txtProcent.Text(), QStringLiteral("62.5"));
+    EXPECT_EQ(v().txtProcent.Text(), QStringLiteral("62,5"));
 }
 
 TEST_F(Visning, VärdenUtanAnvändbartFönsterVägras) {

@@ -224,9 +224,10 @@ void frmKoefficientservice::LämnaRuta(int i) {
 }
 
 QString frmKoefficientservice::Y1Text() {
-    // A y1 beyond the double range or no number at all has no number text:
-    // the entry as typed.
-    return std::isfinite(Värde[1]) ? Koefficienttext(Värde[1]) : txt(2).Text();
+    // y1 as the box reads it back, all its digits and never an exponent, so
+    // "Visa " takes the copy as the number y1 is. A y1 beyond the double
+    // range or no number at all has no number text: the entry as typed.
+    return std::isfinite(Värde[1]) ? Rutetext(Värde[1]) : txt(2).Text();
 }
 
 void frmKoefficientservice::Vägra() {

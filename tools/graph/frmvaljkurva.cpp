@@ -451,7 +451,9 @@ void frmVäljKurva::StartaMedVärdenFrånKoefficientService(int kurvnr, double a
     const double v[5] = {a, b, c, d, e};
     for (int i = 0; i < 5; ++i) {
         g.Koeff[i][1] = static_cast<Enkel>(v[i]);
-        g.KoeffText[i][1] = Punkttext(static_cast<float>(v[i]));
+        // Written as the box reads it back: the curve's own single, all its
+        // digits and no exponent.
+        g.KoeffText[i][1] = Rutetext(static_cast<float>(v[i]));
         txtKoeff(i + 1).SetText(g.KoeffText[i][1]);
     }
     if (const Kurvtyp* t = KurvtypNr(kurvnr)) g.Kurvbokstav[1] = QString(QChar(t->bokstav));

@@ -3,6 +3,7 @@
 #include "core/figurskala.h"
 #include "core/layoutinstallningar.h"
 #include "core/ritverktygsval.h"
+#include "core/rutetal.h"
 #include "core/taltext.h"
 #include "core/utyta.h"
 #include "figures/utvolymkroppar.h"
@@ -366,16 +367,17 @@ void frmRitaRätblock::VisaVärdena() {
     const Rätblocksinställningar r = Rätblocket();
     const Enkel storlek = RitStorlekMm();
     txtRubrik.SetText(e[kRubrik]);
-    txtBas.SetText(Taltext(r.RätblockBas));
-    txtHöjd.SetText(Taltext(r.RätblockHöjd));
-    txtDjup.SetText(Taltext(r.RätblockDjup));
-    txtUppifrån.SetText(Taltext(r.RätblockUppifrån));
-    txtSidled.SetText(Taltext(r.RätblockFrånSidan));
-    txtAvstånd.SetText(Taltext(r.RätblockAvstånd));
-    txtRotera.SetText(Taltext(r.RätblockRotera));
-    txtStorlek.SetText(Taltext(storlek));
-    txtmmUppifrån.SetText(Taltext(r.RätblockMmUppifrån));
-    txtHöger.SetText(Taltext(r.RätblockMmHöger));
+    // The stored singles as the boxes read them back, however large or small.
+    txtBas.SetText(Rutetext(r.RätblockBas));
+    txtHöjd.SetText(Rutetext(r.RätblockHöjd));
+    txtDjup.SetText(Rutetext(r.RätblockDjup));
+    txtUppifrån.SetText(Rutetext(r.RätblockUppifrån));
+    txtSidled.SetText(Rutetext(r.RätblockFrånSidan));
+    txtAvstånd.SetText(Rutetext(r.RätblockAvstånd));
+    txtRotera.SetText(Rutetext(r.RätblockRotera));
+    txtStorlek.SetText(Rutetext(storlek));
+    txtmmUppifrån.SetText(Rutetext(r.RätblockMmUppifrån));
+    txtHöger.SetText(Rutetext(r.RätblockMmHöger));
     for (int i = 1; i <= 8; ++i) txtHörn(i).SetText(e[Hörn(i)]);
     optsidtext(1).SetValue(true);
     optDiagonal(1).SetValue(true);
