@@ -452,9 +452,8 @@ TEST_F(Grafverktyg, KoefficientservicenLämnarÖverEnLinjeOchFårTillbakaTeckene
     EXPECT_EQ(g.Kurvtypnummer[1], 7);
     EXPECT_EQ(g.ValdKurvtyp, 7);
     EXPECT_EQ(g.Kurvbokstav[1], QStringLiteral("L"));
-    // The coefficients as the boxes read them: plain digits, a decimal comma.
-    EXPECT_EQ(f().txtA().Text(), QStringLiteral("2"));
-    EXPECT_EQ(f().txtKoeff(2).Text(), QStringLiteral("0"));
+    EXPECT_EQ(f().txtA().Text(), QStringLiteral(" 2"));
+    EXPECT_EQ(f().txtKoeff(2).Text(), QStringLiteral(" 0"));
     EXPECT_FALSE(f().txtKoeff(3).Enabled());
     EXPECT_EQ(f().Funktionsrad(), QStringLiteral(" Räta linjen   y = 2x "));
     // Back goes to the coefficient service while the trail is "ks".

@@ -29,6 +29,18 @@ namespace zok {
 
 namespace {
 
+// A coefficient handed over from another tool as the box shows it: the
+// digits Rutetext writes, with a point, the zero before the point of a
+// value between -1 and 1 left out and a blank before a value not below
+// zero.
+QString Punktkoefficient(float v) {
+    QString t = Rutetext(v).replace(QLatin1Char(','), QLatin1Char('.'));
+    const bool minus = t.startsWith(QLatin1Char('-'));
+    if (minus) t.remove(0, 1);
+    if (t.startsWith(QStringLiteral("0."))) t.remove(0, 1);
+    return (minus ? QStringLiteral("-") : QStringLiteral(" ")) + t;
+}
+
 const QString kArial = QStringLiteral("Arial");
 const QString kStopp = QStringLiteral("Stopp!");
 
@@ -451,9 +463,10 @@ void frmVäljKurva::StartaMedVärdenFrånKoefficientService(int kurvnr, double a
     const double v[5] = {a, b, c, d, e};
     for (int i = 0; i < 5; ++i) {
         g.Koeff[i][1] = static_cast<Enkel>(v[i]);
-        // Written as the box reads it back: the curve's own single, all its
-        // digits and no exponent.
-        g.KoeffText[i][1] = Rutetext(static_cast<float>(v[i]));
+        // Written the tool's way (a blank before a value not below zero, a
+        // point, no zero before it: " .5", "-2"), with all the digits of the
+        // curve's own single and never an exponent, which the box refuses.
+        g.KoeffText[i][1] = Punktkoefficient(static_cast<float>(v[i]));
         txtKoeff(i + 1).SetText(g.KoeffText[i][1]);
     }
     if (const Kurvtyp* t = KurvtypNr(kurvnr)) g.Kurvbokstav[1] = QString(QChar(t->bokstav));
