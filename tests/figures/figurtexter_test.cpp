@@ -103,26 +103,30 @@ TEST_F(Figurtexterna, TvåLängderSidaVidSidaHållerAvstånd) {
 
 // Two labels wished a tenth of a blank apart on one row, whatever they
 // are: a vertex's name and a word ("CEnhet cm") in either order, an angle's
-// letter and a point name ("pM"), two lengths ("19,0017,97"): one of them
-// moves, and they end at least a blank apart or on rows of their own. Two
-// whole numbers stay where they are wished (a written calculation's
-// columns). A blank is 100 twips here.
+// letter and a point name ("pM"), two lengths ("19,0017,97"), two whole
+// numbers ("125"): one of them moves, and they end at least a blank apart
+// or on rows of their own. Digits the figure sets one to a column (a
+// written calculation's) stay where they are wished. A blank is 100 twips
+// here.
 TEST_F(Figurtexterna, PunktnamnOchOrdLäsesInteSomEtt) {
     const struct {
         const char *först, *sedan;
         double xFörst, xSedan;
         bool flyttas;
+        bool kolumner = false;
     } fall[] = {{"C", "Enhet cm", 1000, 1110, true},
                 {"Enhet cm", "C", 1110, 1000, true},
                 {"p", "M", 1000, 1110, true},
                 {"19,00", "17,97", 1000, 1510, true},
-                {"1", "25", 1000, 1110, false}};
+                {"1", "25", 1000, 1110, true},
+                {"1", "25", 1000, 1110, false, true}};
     for (const auto& f : fall) {
         SCOPED_TRACE(std::string(f.först) + " före " + f.sedan);
         yta.TömLogg();
         OplaceradeEtiketter().clear();
         {
             MedFigurtexter figur(yta, 0, 0, 3000);
+            if (f.kolumner) yta.SättKolumner(true);
             Skriv(QString::fromUtf8(f.först), f.xFörst, 1000);
             Skriv(QString::fromUtf8(f.sedan), f.xSedan, 1000);
             figur.Avsluta();

@@ -14,6 +14,7 @@
 #include "core/taltext.h"
 #include "core/txt.h"
 #include "core/uppgiftsplatser.h"
+#include "core/utyta.h"
 #include "figures/utkoordinatsystem.h"
 
 #include <algorithm>
@@ -32,6 +33,9 @@ class Papper {
 public:
     Papper(float bredd, int kolumner, int rader) : m_b(bredd), m_c(kolumner), m_r(rader) {
         UtKoordinatsystem().RutBlad(m_b, m_c, m_r);
+        // The calculation is written one digit to a column, its carried
+        // digits over them, read as numbers however close they stand.
+        Ut().SättKolumner(true);
     }
     void Skriv(const QString& tecken, int kolumn, int rad) const {
         UtKoordinatsystem().SkrivRB(m_b, m_c, m_r, tecken, kolumn, rad);
