@@ -119,6 +119,55 @@ void EtikettVidYaxeln(const QString& text, double x, double y, double x0, double
     ut.SetFontSize(storlek);
 }
 
+// Where the caption of the hatched strip between the rows topp and botten
+// that the region y > a or y < a fills in the square of side Bredd at
+// (x0, y0) goes: left of the y axis as EtikettVidYaxeln sets it, on the row
+// at y when its opaque cell keeps a tenth of its height off the strip's
+// line and edge there, else on the nearest row of the strip that does. A
+// strip too low or too narrow for that takes the caption in smaller type,
+// down to seven tenths but never below 6 points (nor below the size it
+// has); where even that is too tall it stands in the strip's middle, and
+// where it is too wide it drops the blanks that pad its box, the one before
+// it first. So the caption stays in the region it names and its box off
+// the line that bounds it. In the top twentieth of the square, where the
+// y axis's arrow widens, it ends a hundredth of the width farther from the
+// axis. The font size is left as it was.
+struct Remsrubrik {
+    QString text;
+    float storlek;
+    double x, y, bredd;
+    bool trång;   // the strip too low for the caption at its size
+};
+Remsrubrik RubrikIRemsan(QString text, double x, double y, double topp, double botten, double x0, double y0,
+                         double Bredd) {
+    Yta& ut = Ut();
+    const float storlek = ut.FontSize();
+    const float golv = std::min(storlek, 6.f);
+    const double vänster = x0 + 0.01 * Bredd;
+    const auto höger = [&](double rad) { return x0 + (rad < y0 + 0.05 * Bredd ? 0.47 : 0.48) * Bredd; };
+    double rad = y, w = 0;
+    float s = storlek;
+    bool trång = false;
+    for (const float andel : {1.0f, 0.9f, 0.8f, 0.7f}) {
+        s = std::max(golv, storlek * andel);
+        ut.SetFontSize(s);
+        const double h = ut.TextHeight(text), luft = 0.1 * h;
+        w = ut.TextWidth(text);
+        const bool påHöjden = h + 2 * luft <= botten - topp;
+        if (andel == 1.0f) trång = !påHöjden;
+        rad = påHöjden ? std::clamp(y, topp + luft, botten - luft - h) : (topp + botten - h) / 2;
+        if ((påHöjden && w <= höger(rad) - vänster) || s <= golv) break;
+    }
+    // Too wide at the floor: first the blank before it goes, so that the
+    // blank after it still keeps its letters off the axis, then that one.
+    for (int i = 0; i < 2 && w > höger(rad) - vänster; ++i) {
+        text = i == 0 ? text.mid(text.startsWith(u' ') ? 1 : 0) : text.trimmed();
+        w = ut.TextWidth(text);
+    }
+    ut.SetFontSize(storlek);
+    return {text, s, std::max(vänster, std::min(x, höger(rad) - w)), rad, w, trång};
+}
+
 // The caption of the region above (över) or below the line y = kx + m of
 // the coordinate system from -6 to 6 in the square of side Bredd at
 // (x0, y0), on the row at y: where EtikettVidYaxeln puts it when the line
@@ -355,19 +404,26 @@ void frmOlikheter::Nr21s(Byte, const QString& Parameter, float Bredd) {
     Regionsfigur f(Bredd);
     const double u = Bredd / 12.0;
     const double kant = a >= 0 ? 6 : -6;
+    const double linje = f.y0 + (6 - a) * u, kanten = f.y0 + (6 - kant) * u;
+    f.ut.SetFontSize(Bredd / 300.0);
+    const Remsrubrik r = RubrikIRemsan(Txt(" Området y ", a < 0 ? "< " : "> ", a, " "), f.x0 + 0.3 * Bredd,
+                                       f.y0 + (a < 0 ? 0.85 : 0.05) * Bredd, std::min(linje, kanten),
+                                       std::max(linje, kanten), f.x0, f.y0, Bredd);
+    // A strip too low for its caption leaves out the strokes under the
+    // caption's box, so that the caption stands in a gap of the hatching
+    // from the line to the edge rather than over short strokes.
+    const double halv = 0.5 * f.ut.DrawWidth() * f.ut.TwipsPerPunkt();
     for (int i = 1; i <= 60; ++i) {
         const double x = f.x0 + 0.2 * i * u;
-        f.ut.Line(x, f.y0 + (6 - kant) * u, x, f.y0 + (6 - a) * u);
+        if (r.trång && x > r.x - halv && x < r.x + r.bredd + halv) continue;
+        f.ut.Line(x, kanten, x, linje);
     }
     f.ut.SetFontTransparent(false);
+    f.ut.SetFontSize(r.storlek);
+    f.ut.SetCurrentX(r.x);
+    f.ut.SetCurrentY(r.y);
+    f.ut.Print(r.text, true);
     f.ut.SetFontSize(Bredd / 300.0);
-    const QString text = Txt(" Området y ", a < 0 ? "< " : "> ", a, " ");
-    // Below the axis the caption's row ends a little above the hatching, so
-    // that the strokes of a narrow strip (y < -5) do not run into its
-    // letters; for every other bound that row is the usual one.
-    double y = f.y0 + (a < 0 ? 0.85 : 0.05) * Bredd;
-    if (a < 0) y = std::min(y, f.y0 + (6 - a) * u - 1.2 * f.ut.TextHeight(text));
-    EtikettVidYaxeln(text, f.x0 + 0.3 * Bredd, y, f.x0, Bredd);
 }
 
 void frmOlikheter::Nr22F(Byte, const QString& Parameter, float Bredd) {
