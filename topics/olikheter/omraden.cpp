@@ -7,6 +7,7 @@
 #include "topics/olikheter/olikheter_intern.h"
 
 #include "core/figurdata.h"
+#include "core/figurskala.h"
 #include "core/slumptal.h"
 #include "core/taltext.h"
 #include "core/txt.h"
@@ -16,8 +17,10 @@
 #include "core/yta.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -117,6 +120,176 @@ void EtikettVidYaxeln(const QString& text, double x, double y, double x0, double
     ut.SetCurrentY(y);
     ut.Print(text, true);
     ut.SetFontSize(storlek);
+}
+
+// Where the caption of the hatched strip between the rows topp and botten
+// that the region y > a or y < a fills in the square of side Bredd at
+// (x0, y0) goes: left of the y axis as EtikettVidYaxeln sets it, on the row
+// at y when its opaque cell keeps a tenth of its height off the strip's
+// line and edge there, else on the nearest row of the strip that does. A
+// strip too low or too narrow for that takes the caption in smaller type,
+// down to seven tenths but never below 6 points (nor below the size it
+// has); where even that is too tall it stands in the strip's middle, and
+// where it is too wide it drops the blanks that pad its box, the one before
+// it first. So the caption stays in the region it names and its box off
+// the line that bounds it. In the top twentieth of the square, where the
+// y axis's arrow widens, it ends a hundredth of the width farther from the
+// axis. The font size is left as it was.
+struct Remsrubrik {
+    QString text;
+    float storlek;
+    double x, y, bredd;
+    bool trång;   // the strip too low for the caption at its size
+};
+Remsrubrik RubrikIRemsan(QString text, double x, double y, double topp, double botten, double x0, double y0,
+                         double Bredd) {
+    Yta& ut = Ut();
+    const float storlek = ut.FontSize();
+    const float golv = std::min(storlek, 6.f);
+    const double vänster = x0 + 0.01 * Bredd;
+    const auto höger = [&](double rad) { return x0 + (rad < y0 + 0.05 * Bredd ? 0.47 : 0.48) * Bredd; };
+    double rad = y, w = 0;
+    float s = storlek;
+    bool trång = false;
+    for (const float andel : {1.0f, 0.9f, 0.8f, 0.7f}) {
+        s = std::max(golv, storlek * andel);
+        ut.SetFontSize(s);
+        const double h = ut.TextHeight(text), luft = 0.1 * h;
+        w = ut.TextWidth(text);
+        const bool påHöjden = h + 2 * luft <= botten - topp;
+        if (andel == 1.0f) trång = !påHöjden;
+        rad = påHöjden ? std::clamp(y, topp + luft, botten - luft - h) : (topp + botten - h) / 2;
+        if ((påHöjden && w <= höger(rad) - vänster) || s <= golv) break;
+    }
+    // Too wide at the floor: first the blank before it goes, so that the
+    // blank after it still keeps its letters off the axis, then that one.
+    for (int i = 0; i < 2 && w > höger(rad) - vänster; ++i) {
+        text = i == 0 ? text.mid(text.startsWith(u' ') ? 1 : 0) : text.trimmed();
+        w = ut.TextWidth(text);
+    }
+    ut.SetFontSize(storlek);
+    return {text, s, std::max(vänster, std::min(x, höger(rad) - w)), rad, w, trång};
+}
+
+// Where the caption of the upright hatched strip between the line x = a at
+// linje and the square's edge at kant goes, in the square of side Bredd at
+// (x0, y0) whose y axis runs down its middle: villkor names the region
+// ("x > 5"). It goes inside the strip when it fits there with a tenth of
+// its height to spare on either side, on one row or on two ("Området"
+// over villkor), centred on the strip, in smaller type down to seven tenths
+// but never below 6 points (nor below the size it has). Its rows stand on
+// the row at y, or higher, so that they end that tenth above the bottom
+// edge. A strip too narrow for that takes the caption beside it on the
+// same rows, in the same sizes, a quarter of a step off the line x = a in
+// the other region, its rows flush on the side towards the strip: on the
+// strip's side of the y axis when there is room between them (right of the
+// axis clear of its scale numbers), else on the far side, ending by the
+// axis. Then a leader runs from that side of its rows, at their middle, to
+// the middle of the strip's first column half a step lower. The font size
+// is left as it was.
+struct Lodrubrik {
+    struct Rad {
+        QString text;
+        double x, y;
+    };
+    std::vector<Rad> rader;
+    float storlek;
+    std::optional<std::array<double, 4>> ledare;
+};
+Lodrubrik RubrikVidLodremsan(const QString& villkor, double linje, double kant, double y, double x0, double y0,
+                             double Bredd) {
+    Yta& ut = Ut();
+    const float storlek = ut.FontSize();
+    const float golv = std::min(storlek, 6.f);
+    const double steg = Bredd / 12, vänster = std::min(linje, kant), höger = std::max(linje, kant);
+    const double inåt = kant > linje ? 1 : -1;   // from the line into the strip
+    const std::vector<std::vector<QString>> former{{Txt(" Området ", villkor)},
+                                                   {QStringLiteral(" Området "), Txt(" ", villkor, " ")}};
+    // The caption's rows in type of size s as a block: its width, its row
+    // height and its top.
+    struct Block {
+        const std::vector<QString>* rader;
+        float s;
+        double w, h, topp;
+    };
+    const auto block = [&](const std::vector<QString>& rader, float s) {
+        ut.SetFontSize(s);
+        double w = 0;
+        for (const QString& r : rader) w = std::max(w, ut.TextWidth(r));
+        const double h = ut.TextHeight(rader.front());
+        const double topp = std::min(y, y0 + Bredd - 0.1 * h - static_cast<double>(rader.size()) * h);
+        return Block{&rader, s, w, h, topp};
+    };
+    // The rows of a block whose side towards the strip (or, inside it,
+    // whose middle) stands at x.
+    const auto rubrik = [&](const Block& b, double x, int sida) {
+        Lodrubrik r{{}, b.s, std::nullopt};
+        ut.SetFontSize(b.s);
+        for (std::size_t i = 0; i < b.rader->size(); ++i) {
+            const QString& t = (*b.rader)[i];
+            const double w = ut.TextWidth(t);
+            r.rader.push_back({t, sida == 0 ? x - w / 2 : sida > 0 ? x - w : x, b.topp + static_cast<double>(i) * b.h});
+        }
+        ut.SetFontSize(storlek);
+        return r;
+    };
+    const auto storlekar = [&](auto&& prova) -> std::optional<Lodrubrik> {
+        for (const float andel : {1.0f, 0.9f, 0.8f, 0.7f}) {
+            const float s = std::max(golv, storlek * andel);
+            for (const auto& f : former)
+                if (auto r = prova(block(f, s))) return r;
+            if (s <= golv) break;
+        }
+        return std::nullopt;
+    };
+    // Inside the strip.
+    if (auto r = storlekar([&](const Block& b) -> std::optional<Lodrubrik> {
+            if (b.w + 0.2 * b.h > höger - vänster) return std::nullopt;
+            return rubrik(b, (vänster + höger) / 2, 0);
+        })) {
+        ut.SetFontSize(storlek);
+        return *r;
+    }
+    // Beside it, with a leader. Right of the axis its scale numbers stand
+    // within 0.05 of the width; the caption keeps a blank from them.
+    const double axel = x0 + 0.5 * Bredd;
+    const auto utrymme = [&](bool högerOmAxeln, const Block& b) {
+        ut.SetFontSize(b.s);
+        const double blank = ut.TextWidth(QStringLiteral(" "));
+        return högerOmAxeln ? std::pair{axel + 0.05 * Bredd + blank, x0 + 0.99 * Bredd}
+                            : std::pair{x0 + 0.01 * Bredd, axel - 0.02 * Bredd};
+    };
+    const auto medLedare = [&](const Block& b, double sidan) {
+        Lodrubrik r = rubrik(b, sidan, inåt > 0 ? 1 : -1);
+        const double mitt = b.topp + 0.5 * static_cast<double>(b.rader->size()) * b.h;
+        const double spets = linje + inåt * 0.5 * steg;
+        // The leader starts a tenth of a row off the caption's cells, so
+        // that it touches none of them.
+        const double start = sidan + inåt * 0.1 * b.h;
+        r.ledare = std::array{start, mitt, spets, mitt + 0.5 * steg};
+        return r;
+    };
+    const bool remsanHöger = linje > axel;
+    std::optional<Lodrubrik> r = storlekar([&](const Block& b) -> std::optional<Lodrubrik> {
+        const auto [från, till] = utrymme(remsanHöger, b);
+        const double sidan = linje - inåt * 0.25 * steg;
+        if (std::min(sidan, sidan - inåt * b.w) < från || std::max(sidan, sidan - inåt * b.w) > till)
+            return std::nullopt;
+        return medLedare(b, sidan);
+    });
+    // On the far side of the axis its side towards the strip ends where that side's room does.
+    const auto bortom = [&](const Block& b) {
+        const auto [från, till] = utrymme(!remsanHöger, b);
+        return medLedare(b, remsanHöger ? till : från);
+    };
+    if (!r) r = storlekar([&](const Block& b) -> std::optional<Lodrubrik> {
+            const auto [från, till] = utrymme(!remsanHöger, b);
+            if (b.w > till - från) return std::nullopt;
+            return bortom(b);
+        });
+    if (!r) r = bortom(block(former.back(), golv));
+    ut.SetFontSize(storlek);
+    return *r;
 }
 
 // The caption of the region above (över) or below the line y = kx + m of
@@ -344,8 +517,30 @@ void frmOlikheter::Nr20s(Byte Nr, const QString&, float Bredd) {
     }
     f.ut.SetFontTransparent(false);
     f.ut.SetFontSize(Bredd / 300.0);
-    const QString text = Txt(" Området x ", a < 0 ? "< " : "> ", TalTillSträng(a, 2, false));
-    Etikett(text, f.x0 + (a < 0 ? -0.05 : 0.6) * Bredd, f.y0 + 0.85 * Bredd, f.x0, Bredd);
+    const Lodrubrik r = RubrikVidLodremsan(Txt("x ", a < 0 ? "< " : "> ", TalTillSträng(a, 2, false)),
+                                           f.x0 + (a + 6) * u, a < 0 ? f.x0 : f.x0 + Bredd, f.y0 + 0.85 * Bredd,
+                                           f.x0, f.y0, Bredd);
+    if (r.ledare) {
+        // The leader is drawn as heavy as a curve, so that it stands out of
+        // the grid and the hatching, and ends in a dot at its point.
+        const auto& [lx1, ly1, lx2, ly2] = *r.ledare;
+        f.ut.SetDrawWidth(Linjebredd(Bredd, 2));
+        f.ut.Line(lx1, ly1, lx2, ly2);
+        const Fyllning fyllning = f.ut.FillStyle();
+        const Färg fyllfärg = f.ut.FillColor();
+        f.ut.SetFillStyle(Fyllning::Hel);
+        f.ut.SetFillColor(f.ut.ForeColor());
+        f.ut.Circle(lx2, ly2, 0.08 * u);
+        f.ut.SetFillStyle(fyllning);
+        f.ut.SetFillColor(fyllfärg);
+    }
+    f.ut.SetFontSize(r.storlek);
+    for (const Lodrubrik::Rad& rad : r.rader) {
+        f.ut.SetCurrentX(rad.x);
+        f.ut.SetCurrentY(rad.y);
+        f.ut.Print(rad.text, true);
+    }
+    f.ut.SetFontSize(Bredd / 300.0);
 }
 
 void frmOlikheter::Nr21F(Byte, const QString&, float Bredd) { olikheter::Koordinatsystemet(Bredd); }
@@ -355,19 +550,26 @@ void frmOlikheter::Nr21s(Byte, const QString& Parameter, float Bredd) {
     Regionsfigur f(Bredd);
     const double u = Bredd / 12.0;
     const double kant = a >= 0 ? 6 : -6;
+    const double linje = f.y0 + (6 - a) * u, kanten = f.y0 + (6 - kant) * u;
+    f.ut.SetFontSize(Bredd / 300.0);
+    const Remsrubrik r = RubrikIRemsan(Txt(" Området y ", a < 0 ? "< " : "> ", a, " "), f.x0 + 0.3 * Bredd,
+                                       f.y0 + (a < 0 ? 0.85 : 0.05) * Bredd, std::min(linje, kanten),
+                                       std::max(linje, kanten), f.x0, f.y0, Bredd);
+    // A strip too low for its caption leaves out the strokes under the
+    // caption's box, so that the caption stands in a gap of the hatching
+    // from the line to the edge rather than over short strokes.
+    const double halv = 0.5 * f.ut.DrawWidth() * f.ut.TwipsPerPunkt();
     for (int i = 1; i <= 60; ++i) {
         const double x = f.x0 + 0.2 * i * u;
-        f.ut.Line(x, f.y0 + (6 - kant) * u, x, f.y0 + (6 - a) * u);
+        if (r.trång && x > r.x - halv && x < r.x + r.bredd + halv) continue;
+        f.ut.Line(x, kanten, x, linje);
     }
     f.ut.SetFontTransparent(false);
+    f.ut.SetFontSize(r.storlek);
+    f.ut.SetCurrentX(r.x);
+    f.ut.SetCurrentY(r.y);
+    f.ut.Print(r.text, true);
     f.ut.SetFontSize(Bredd / 300.0);
-    const QString text = Txt(" Området y ", a < 0 ? "< " : "> ", a, " ");
-    // Below the axis the caption's row ends a little above the hatching, so
-    // that the strokes of a narrow strip (y < -5) do not run into its
-    // letters; for every other bound that row is the usual one.
-    double y = f.y0 + (a < 0 ? 0.85 : 0.05) * Bredd;
-    if (a < 0) y = std::min(y, f.y0 + (6 - a) * u - 1.2 * f.ut.TextHeight(text));
-    EtikettVidYaxeln(text, f.x0 + 0.3 * Bredd, y, f.x0, Bredd);
 }
 
 void frmOlikheter::Nr22F(Byte, const QString& Parameter, float Bredd) {

@@ -17,9 +17,11 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 using namespace zok;
@@ -243,7 +245,8 @@ TEST_F(Grafisk, KändaFall) {
 }
 
 // 20: the strokes of a -5 are i 0..5, of a 5 i 55..60, all full height;
-// 21: from the edge to y = a; 22 with t 7, m 3, s 1: nothing beyond the
+// 21: from the edge to y = a, in the strip of one step not under the
+// caption; 22 with t 7, m 3, s 1: nothing beyond the
 // top edge, strokes end at 6 and stop where the line leaves the square.
 TEST_F(Grafisk, Regionerna) {
     const double u = kB / 12;
@@ -265,11 +268,34 @@ TEST_F(Grafisk, Regionerna) {
         EXPECT_TRUE(UtanMärken(p.Svarstext).contains(a < 0 ? QStringLiteral("under") : QStringLiteral("ovanför")));
         const auto& logg = Rita(21, "s");
         const auto s = Strecken(logg, Grundbild({}, std::nullopt), logg.size());
-        ASSERT_EQ(s.size(), 60u);
+        std::set<long> ritade;
         for (const Streck& st : s) {
             EXPECT_NEAR(st.y1, a < 0 ? -6 : 6, 1e-6);
             EXPECT_NEAR(st.y2, a, 1e-6);
+            ritade.insert(std::lround((st.x + 6) * 5));
         }
+        // The strip of four steps keeps all 60 strokes under its caption; the
+        // strip of one step leaves out those under the caption's opaque cell
+        // (within a stroke's width of it), and only those.
+        const auto text = std::find_if(logg.begin(), logg.end(), [](const Ritning& d) {
+            return d.slag == Ritslag::Text && d.text.trimmed().startsWith(QStringLiteral("Området"));
+        });
+        ASSERT_NE(text, logg.end()) << a;
+        const auto ruta = std::find_if(logg.begin(), logg.end(), [&](const Ritning& d) {
+            return d.form == Linjeform::FylldRuta && d.x1 == text->x1 && d.y1 == text->y1;
+        });
+        ASSERT_NE(ruta, logg.end()) << a;
+        const double v = (std::min(ruta->x1, ruta->x2) - kX0) / u - 6, h = (std::max(ruta->x1, ruta->x2) - kX0) / u - 6;
+        const double streck = yta.TwipsPerPunkt() / u;
+        for (int i = 1; i <= 60; ++i) {
+            const double x = 0.2 * i - 6;
+            if (!ritade.count(i)) {
+                EXPECT_TRUE(a == 5 && x > v - streck && x < h + streck) << a << " x = " << x;
+            } else if (a == 5) {
+                EXPECT_FALSE(x > v && x < h) << a << " x = " << x;
+            }
+        }
+        EXPECT_EQ(s.size() < 60, a == 5) << s.size();
     }
     {
         const auto& p = Generera(22, {Drag(7, -7, 7), Drag(3, -3, 3), Drag(1, 1, 2)});
