@@ -627,8 +627,8 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
     };
     // The figure's axes as drawn: level and upright strokes, not the grid's,
     // two fifths of the square long or more, that carry three ticks or more
-    // (short strokes across them) or meet such an axis at a right angle. A
-    // rectangle's sides carry no ticks.
+    // (short strokes across them) or meet such an axis at a right angle at
+    // an end. A rectangle's sides carry no ticks.
     std::vector<const Streck*> axlarna;
     {
         std::vector<const Streck*> långa;
@@ -658,11 +658,16 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             }
             axel[i] = streck >= 3;
         }
+        // Two axes meet at a corner, an end of one of them (a chart's axes
+        // at its origin); lines crossing an axis in their middles (the unit
+        // circle's half-unit lines) are none.
         const auto möts = [&](const Streck& a, const Streck& b) {
             const Streck& h = liggande(a) ? a : b;
             const Streck& v = liggande(a) ? b : a;
             const double fri = h.halv + v.halv + 2;
-            return v.x1 >= std::min(h.x1, h.x2) - fri && v.x1 <= std::max(h.x1, h.x2) + fri &&
+            const bool vidEnÄnde = std::min(std::abs(v.x1 - h.x1), std::abs(v.x1 - h.x2)) <= fri ||
+                                   std::min(std::abs(h.y1 - v.y1), std::abs(h.y1 - v.y2)) <= fri;
+            return vidEnÄnde && v.x1 >= std::min(h.x1, h.x2) - fri && v.x1 <= std::max(h.x1, h.x2) + fri &&
                    h.y1 >= std::min(v.y1, v.y2) - fri && h.y1 <= std::max(v.y1, v.y2) + fri;
         };
         for (std::size_t i = 0; i < långa.size(); ++i)
@@ -712,15 +717,14 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
         }
         if (h.flyttad && !axlarna.empty() && !ÄrPunktnamn(r.text) &&
             std::any_of(r.text.begin(), r.text.end(), [](QChar c) { return c.isLetter(); })) {
-            // A word wished within two rows of an axis's far end, the
-            // last fifth of it to the right or at its top (its caption), is
-            // read with the axis nearest where it stands.
+            // A word wished within two rows of an axis and of its far end,
+            // to the right or at the top (its caption), is read with the
+            // axis nearest where it stands.
             const double önskadX = (h.öx0 + h.öx1) / 2, önskadY = (h.öy0 + h.öy1) / 2;
             const auto [egen, egetAvstånd] = närmastAxel(önskadX, önskadY);
             const auto vidÄnden = [&](const Streck& a) {
-                if (std::abs(a.y2 - a.y1) <= 1)
-                    return önskadX - std::min(a.x1, a.x2) >= 0.8 * std::abs(a.x2 - a.x1);
-                return std::max(a.y1, a.y2) - önskadY >= 0.8 * std::abs(a.y2 - a.y1);
+                if (std::abs(a.y2 - a.y1) <= 1) return önskadX >= std::max(a.x1, a.x2) - 2 * h.öradhöjd;
+                return önskadY <= std::min(a.y1, a.y2) + 2 * h.öradhöjd;
             };
             const auto [när, d] = närmastAxel(mx, my);
             if (egen < axlarna.size() && vidÄnden(*axlarna[egen]) && egetAvstånd < 2 * h.öradhöjd && när != egen && !sammaAxel(*axlarna[när], *axlarna[egen]) &&
