@@ -9,8 +9,11 @@
 
 #include "output/ritverktygsfonster.h"
 
+#include "core/ritverktygsval.h"
+
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +28,13 @@ struct Ritverktygsfigur {
 // place `plats` (1 preview, 3 paper) on Ut() with the settings of seed
 // `frö`. Nothing when no settings the tool takes came out of the seed.
 std::optional<Ritverktygsfigur> RitaRitverktyg(int verktyg, int frö, int plats);
+
+// Draws chart tool `verktyg` (3 histogram, 4 bar, 5 stick, 6 line chart)
+// at place `plats` on Ut(): its worked example, then the entries ställ
+// writes over it, in a square of side sidaMm millimetres at the paper's top
+// left. Nothing when the tool's own checks refuse the entries.
+std::optional<Ritverktygsfigur> RitaAxeldiagram(int verktyg, const std::function<void(Ritverktygsval&)>& ställ,
+                                                int sidaMm, int plats = 3);
 
 // Empties the tools' shared state and unloads the tool windows.
 void TömRitverktygsläget();
