@@ -1,5 +1,4 @@
 #include "figures/utdiagram.h"
-#include "core/etikettplats.h"
 
 #include "figures/utdiagram_intern.h"
 
@@ -77,6 +76,39 @@ QString Beskuren(const Yta& ut, const QString& text, double w) {
     return del;
 }
 
+Heltal Kategoribredd(const Yta& ut, Heltal B, bool SkrynklaX, int n) {
+    const Heltal x0 = CInt(ut.CurrentX());
+    const Heltal start = CInt(x0 + (SkrynklaX ? 0.2 : 0.15) * B), slut = CInt(x0 + 0.90 * B);
+    return CInt(static_cast<double>(Minus16(slut, start)) / n);
+}
+
+double Kategoristorlek(Yta& ut, const QStringList& texter, double w, int störst, int minst, double höjd) {
+    const auto störstaSom = [&](qsizetype tecken) -> std::optional<double> {
+        for (int storlek = störst; storlek >= minst; --storlek) {
+            ut.SetFontSize(storlek);
+            const double bredd = w - ut.TextWidth(QStringLiteral(" "));
+            if (ut.TextHeight(QStringLiteral("X")) > höjd) continue;
+            if (std::all_of(texter.begin(), texter.end(), [&](const QString& t) {
+                    return ut.TextWidth(tecken > 0 ? t.left(tecken) : t) < bredd;
+                }))
+                return storlek;
+        }
+        return std::nullopt;
+    };
+    return störstaSom(0).value_or(störstaSom(3).value_or(minst));
+}
+
+ArialMått::ArialMått(Yta& ut) : m_ut(ut), m_typsnitt(ut.FontName()), m_storlek(ut.FontSize()), m_fet(ut.FontBold()) {
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontBold(false);
+}
+
+ArialMått::~ArialMått() {
+    m_ut.SetFontName(m_typsnitt);
+    m_ut.SetFontSize(m_storlek);
+    m_ut.SetFontBold(m_fet);
+}
+
 void SkrivVid(Yta& ut, double x, double y, const QString& text) {
     ut.SetCurrentX(x);
     ut.SetCurrentY(y);
@@ -95,12 +127,13 @@ void SkrivMärktOrd(Yta& ut, double x, double y, const QString& ord) {
 
 
 // The axes of the chart frame with their arrowheads and the zigzags of
-// broken axes, at the current line width.
-void RitaAxlar(Yta& ut, const Ram& r, bool SkrynklaX, bool SkrynklaY, Byte axelbredd) {
+// broken axes, at the current line width; the y axis's tip `ned` lower than
+// 0.03 B from the top.
+void RitaAxlar(Yta& ut, const Ram& r, bool SkrynklaX, bool SkrynklaY, Byte axelbredd, double ned) {
     ut.SetDrawWidth(axelbredd);
-    ut.Line(CInt(r.X(0.15)), CInt(r.Y(SkrynklaY ? 0.80 : 0.85)), r.X(0.15), r.Y(0.03));
-    ut.LineTill(r.X(0.13), r.Y(0.09));
-    ut.Line(r.X(0.17), r.Y(0.08), r.X(0.15), r.Y(0.03));
+    ut.Line(CInt(r.X(0.15)), CInt(r.Y(SkrynklaY ? 0.80 : 0.85)), r.X(0.15), r.Y(0.03) + ned);
+    ut.LineTill(r.X(0.13), r.Y(0.09) + ned);
+    ut.Line(r.X(0.17), r.Y(0.08) + ned, r.X(0.15), r.Y(0.03) + ned);
     ut.SetDrawWidth(axelbredd);
     ut.Line(CInt(r.X(SkrynklaX ? 0.20 : 0.15)), CInt(r.Y(0.85)), r.X(0.97), r.Y(0.85));
     ut.LineTill(r.X(0.91), r.Y(0.83));
@@ -528,6 +561,90 @@ void frmUtDiagram::AvPrickning(double BreddIn, double AntalIn) {
 // Axes
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// A text set in rows within a width: the rows, their type size, the widest
+// row's width and the height of one row.
+struct Textblock {
+    QStringList rader;
+    double storlek = 0, bredd = 0, radhöjd = 0;
+    double Höjd() const { return static_cast<double>(rader.size()) * radhöjd; }
+    bool Tom() const { return rader.isEmpty(); }
+};
+
+// The words of a text in rows at most rum wide in the current type, each row
+// as full as it takes; nothing when one word alone is wider.
+std::optional<QStringList> Ordrader(const Yta& ut, const QString& text, double rum) {
+    QStringList rader;
+    QString rad;
+    for (const QString& ord : text.simplified().split(u' ', Qt::SkipEmptyParts)) {
+        if (ut.TextWidth(ord) > rum) return std::nullopt;
+        const QString längre = rad.isEmpty() ? ord : rad + u' ' + ord;
+        if (rad.isEmpty() || ut.TextWidth(längre) <= rum) {
+            rad = längre;
+        } else {
+            rader << rad;
+            rad = ord;
+        }
+    }
+    if (!rad.isEmpty()) rader << rad;
+    return rader;
+}
+
+// The same rows' count with the rows as even as they go: the narrowest width
+// that still breaks the words into no more rows.
+QStringList JämnaRader(const Yta& ut, const QString& text, double rum, qsizetype antal) {
+    double lägst = 0, högst = rum;
+    for (int i = 0; i < 24; ++i) {
+        const double mitt = (lägst + högst) / 2;
+        const std::optional<QStringList> r = Ordrader(ut, text, mitt);
+        (r && r->size() <= antal ? högst : lägst) = mitt;
+    }
+    return Ordrader(ut, text, högst).value_or(QStringList{});
+}
+
+// A text set in Arial (the current face) at the largest size from störst
+// down to minst that takes it on one row at most rum wide, else on two
+// rows, and so on up to högst rows: a teacher writes an axis's text smaller
+// before breaking it. A text that no size and no rows take is set at minst,
+// its words broken where they fit and each row cut to the width. A text of
+// blanks only stands as given, at störst.
+Textblock SättText(Yta& ut, const QString& text, double störst, double minst, double rum, int högst) {
+    Textblock b;
+    if (text.isEmpty()) return b;
+    const auto block = [&](double s, QStringList rader) {
+        ut.SetFontSize(s);
+        b.rader = std::move(rader);
+        b.storlek = s;
+        b.radhöjd = ut.TextHeight(b.rader.value(0));
+        for (const QString& rad : b.rader) b.bredd = std::max(b.bredd, ut.TextWidth(rad));
+        return b;
+    };
+    if (text.trimmed().isEmpty()) return block(störst, {text});
+    for (int antal = 1; antal <= högst; ++antal)
+        for (double s = störst;; s = std::max(minst, s - störst / 20)) {
+            ut.SetFontSize(s);
+            if (antal == 1) {
+                if (ut.TextWidth(text) <= rum) return block(s, {text});
+            } else if (const std::optional<QStringList> r = Ordrader(ut, text, rum); r && r->size() <= antal) {
+                return block(s, JämnaRader(ut, text, rum, r->size()));
+            }
+            if (s <= minst) break;
+        }
+    ut.SetFontSize(minst);
+    QStringList rader;
+    for (const QString& ord : text.simplified().split(u' ', Qt::SkipEmptyParts)) {
+        const QString längre = rader.isEmpty() ? ord : rader.back() + u' ' + ord;
+        if (!rader.isEmpty() && (ut.TextWidth(längre) <= rum || rader.size() >= högst)) rader.back() = längre;
+        else rader << ord;
+    }
+    for (QString& rad : rader) rad = Beskuren(ut, rad, rum);
+    return block(minst, rader);
+}
+
+}  // namespace
+
+
 struct frmUtDiagram::Skalval {
     float start, slut, steg, bold;
 };
@@ -544,6 +661,23 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
                                 double SkalSlutYIn, bool HorisontellaLinjerIn,
                                 bool VertikalaLinjerIn, bool IngenXAxelskalaIn, bool IngenXTextIn,
                                 bool IngenYTextIn, bool IngaFetaIn) {
+    Axelram(BreddIn, RubrikIn, XTextIn, YTextIn, SkrynklaXIn, SkalStartXIn, SkalSlutXIn, SkrynklaYIn, SkalStartYIn,
+            SkalSlutYIn, HorisontellaLinjerIn, VertikalaLinjerIn, IngenXAxelskalaIn, IngenXTextIn, IngenYTextIn,
+            IngaFetaIn, -1);
+}
+
+// Where a chart writes its row of texts under the x axis (the category
+// texts): 0.01 B under the start of the y scale, 0.06 B with a broken y axis
+// (both 0.86 B from the top).
+double frmUtDiagram::Kategoriradstopp() const {
+    return m_läge.yStartPix + (m_läge.Skrynklay ? 0.06 : 0.01) * m_läge.Bredd;
+}
+
+void frmUtDiagram::Axelram(double BreddIn, const QString& RubrikIn, const QString& XTextIn, const QString& YTextIn,
+                           bool SkrynklaXIn, double SkalStartXIn, double SkalSlutXIn, bool SkrynklaYIn,
+                           double SkalStartYIn, double SkalSlutYIn, bool HorisontellaLinjerIn,
+                           bool VertikalaLinjerIn, bool IngenXAxelskalaIn, bool IngenXTextIn, bool IngenYTextIn,
+                           bool IngaFetaIn, double Kategorirad) {
     Yta& ut = Ut();
     Diagramläge& L = m_läge;
     L.X0 = CInt(ut.CurrentX());
@@ -564,22 +698,69 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
     L.IngenXAxelskala = IngenXAxelskalaIn;
     const Heltal B = L.Bredd;
     const Ram r{static_cast<double>(L.X0), static_cast<double>(L.Y0), static_cast<double>(B)};
+    L.yStartPix = CInt(r.Y(L.Skrynklay ? 0.80 : 0.85));
 
+    // The texts are set first, as they claim their rows: the axis texts in
+    // Arial at 25 * B / 9000 points (at least 6), the heading at 25 * B /
+    // 9000, the x scale's numbers at 20 * B / 9000 in the scale's face.
+    // Each axis text stands at its own axis: the x text right-aligned under
+    // the end of the x axis, under the row of numbers or category texts;
+    // the y text beside the y axis's arrowhead, on its own row(s), the
+    // heading's row only where the two stand at least two rows apart, so
+    // that it never reads as one with the heading. A text too wide for its
+    // row is set smaller, down to seven tenths (not below 6 points), then
+    // the y text is broken onto two rows; the two axis texts keep one size.
+    // The heading takes the top row; a y text that does not share it, or a
+    // heading that reaches over the arrowhead, moves the y axis's tip down
+    // under it, and the top of the y scale comes down with the y text's
+    // rows: the chart is drawn that much lower, its x axis where it was.
+    const bool fet = ut.FontBold();
     ut.SetFontName(QStringLiteral("times new roman"));
-    RitaAxlar(ut, r, L.Skrynklax, L.Skrynklay, Linjebredd(B, 3));
-    // The axis texts keep clear of the axes, the scale and the heading.
-    Etikettplatser platser(r.x0, r.y0, B);
-    platser.SättLuft(0.5 * Linjebredd(B, 3) * ut.TwipsPerPunkt() + 2);
-    platser.Linje(r.X(0.15), r.Y(L.Skrynklay ? 0.80 : 0.85), r.X(0.15), r.Y(0.03));
-    platser.Linje(r.X(0.15), r.Y(0.03), r.X(0.13), r.Y(0.09));
-    platser.Linje(r.X(0.17), r.Y(0.08), r.X(0.15), r.Y(0.03));
-    platser.Linje(r.X(L.Skrynklax ? 0.20 : 0.15), r.Y(0.85), r.X(0.97), r.Y(0.85));
-    platser.Linje(r.X(0.97), r.Y(0.85), r.X(0.91), r.Y(0.83));
-    platser.Linje(r.X(0.91), r.Y(0.87), r.X(0.97), r.Y(0.85));
-    const auto skriv = [&](double x, double y, const QString& text) {
-        platser.Ta({x, y, ut.TextWidth(text), ut.TextHeight(text)});
-        SkrivVid(ut, x, y, text);
+    ut.SetFontSize(20.0 * B / 9000);
+    const double sifferrad = ut.TextHeight(QStringLiteral("0"));
+    ut.SetFontName(QStringLiteral("Arial"));
+    ut.SetFontBold(false);
+    const double axelStorlek = std::max(25.0 * B / 9000, 6.0), rubrikStorlek = 25.0 * B / 9000;
+    const double axelMinst = std::max(6.0, 0.7 * axelStorlek);
+    const double rubrikMinst = std::min(rubrikStorlek, std::max(6.0, 0.7 * rubrikStorlek));
+    const double vänsterkant = r.X(0.19), axelrum = r.X(0.98) - vänsterkant;
+    const bool harY = !L.YText.trimmed().isEmpty();
+    Textblock xText = SättText(ut, L.XText, axelStorlek, axelMinst, axelrum, 1);
+    Textblock yText = SättText(ut, L.YText, axelStorlek, axelMinst, axelrum, 2);
+    // The row over the x text: the chart's category texts, or the x scale's numbers.
+    double ovanX = r.Y(0.85);
+    if (Kategorirad >= 0) ovanX = Kategoriradstopp() + Kategorirad;
+    else if (!IngenXAxelskalaIn && !IngenXTextIn) ovanX = r.Y(0.87) + sifferrad;
+    const double xTopp = std::max(r.Y(0.91), ovanX);
+    double axelstorlek = axelStorlek;
+    for (const Textblock* t : {&xText, &yText})
+        if (!t->Tom()) axelstorlek = std::min(axelstorlek, t->storlek);
+    const auto radhöjd = [&ut](double storlek) {
+        ut.SetFontSize(storlek);
+        return ut.TextHeight(QStringLiteral("X"));
     };
+    if (!xText.Tom())
+        while (axelstorlek > axelMinst && xTopp + radhöjd(axelstorlek) > r.Y(1))
+            axelstorlek = std::max(axelMinst, axelstorlek - axelStorlek / 20);
+    if (!xText.Tom() && xText.storlek != axelstorlek) xText = SättText(ut, L.XText, axelstorlek, axelstorlek, axelrum, 1);
+    // The x text a quarter row under the row over it where the square's
+    // foot leaves room, so that it reads apart from a category text above
+    // it; raised where the foot leaves it no room at all.
+    const double xTextTopp = std::min(std::max(xTopp, ovanX + 0.25 * xText.radhöjd), r.Y(1) - xText.radhöjd);
+    if (!yText.Tom() && yText.storlek != axelstorlek) yText = SättText(ut, L.YText, axelstorlek, axelstorlek, axelrum, 2);
+    const Textblock rubrik = SättText(ut, L.Rubrik, rubrikStorlek, rubrikMinst, r.X(0.95) - r.x0, 2);
+    const double rubrikV = r.X(0.95) - rubrik.bredd;
+    const bool rubrikFinns = !L.Rubrik.trimmed().isEmpty();
+    const bool sammaRad = harY && rubrikFinns && yText.rader.size() == 1 && rubrik.rader.size() == 1 &&
+                          vänsterkant + yText.bredd + 2 * std::max(yText.radhöjd, rubrik.radhöjd) <= rubrikV;
+    const double spets = rubrikFinns && !sammaRad && (harY || rubrik.rader.size() > 1 || rubrikV < vänsterkant)
+                             ? rubrik.Höjd() + 0.4 * rubrik.radhöjd
+                             : 0.0;
+    const double ned = spets + (harY ? std::max(0.0, yText.Höjd() + 0.5 * yText.radhöjd - 0.10 * B) : 0.0);
+
+    ut.SetFontBold(fet);
+    ut.SetFontName(QStringLiteral("times new roman"));
+    RitaAxlar(ut, r, L.Skrynklax, L.Skrynklay, Linjebredd(B, 3), spets);
 
     // The y scale.
     const Skalval sy = LäsSkala(L.Skalstarty, L.Skalsluty);
@@ -588,24 +769,19 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
     L.Skalsteglängdy = sy.steg;
     L.Boldy = sy.bold;
     L.AntalSkalStegy = CInt(static_cast<double>((L.NySkalsluty - L.Nyskalstarty) / L.Skalsteglängdy));
-    L.yStartPix = CInt(r.Y(L.Skrynklay ? 0.80 : 0.85));
-    L.yslutpix = CInt(r.Y(0.10));
+    L.yslutpix = CInt(r.Y(0.10) + ned);
     L.ydiffpix = Minus16(L.yStartPix, L.yslutpix);
     L.ySkalsteglängdpix = CInt(Kvot(L.ydiffpix, L.AntalSkalStegy));
     for (int i = 0; i <= L.AntalSkalStegy; ++i) {
         const float v = static_cast<float>(i) * L.Skalsteglängdy + L.Nyskalstarty;
         const double y = L.yStartPix - static_cast<double>(i) * L.ySkalsteglängdpix;
-        const bool fet = ÄrFetLinje(v, L.Skalsteglängdy, L.Boldy);
-        ut.SetDrawWidth(Linjebredd(B, fet && !IngaFetaIn ? 2 : 1));
+        const bool fetLinje = ÄrFetLinje(v, L.Skalsteglängdy, L.Boldy);
+        ut.SetDrawWidth(Linjebredd(B, fetLinje && !IngaFetaIn ? 2 : 1));
         ut.Line(r.X(0.13), y, r.X(HorisontellaLinjerIn ? 0.95 : 0.15), y);
-        // The charts drawn on the axes (a histogram's scale lines between
-        // its bars) may draw the scale line across: the axis texts keep off
-        // its whole length.
-        platser.Linje(r.X(0.13), y, r.X(0.95), y);
         ut.SetFontSize(20.0 * B / 9000);
-        if (fet && !IngenYTextIn) {
+        if (fetLinje && !IngenYTextIn) {
             const QString tal = YSkaltal(v, L.Skalsteglängdy);
-            skriv(r.X(0.12) - ut.TextWidth(tal), y - ut.TextHeight(tal) / 2, tal);
+            SkrivVid(ut, r.X(0.12) - ut.TextWidth(tal), y - ut.TextHeight(tal) / 2, tal);
         }
     }
 
@@ -624,87 +800,34 @@ void frmUtDiagram::DiagramAxlar(double BreddIn, const QString& RubrikIn, const Q
         for (int i = 0; i <= L.AntalSkalStegx; ++i) {
             const float v = static_cast<float>(i) * L.Skalsteglängdx + L.Nyskalstartx;
             const double x = L.XStartPix + static_cast<double>(i) * L.xskalsteglängdpix;
-            const bool fet = ÄrFetLinje(v, L.Skalsteglängdx, L.Boldx);
-            ut.SetDrawWidth(Linjebredd(B, fet && !IngaFetaIn ? 2 : 1));
-            ut.Line(x, r.Y(VertikalaLinjerIn ? 0.07 : 0.85), x, r.Y(0.87));
-            platser.Linje(x, r.Y(VertikalaLinjerIn ? 0.07 : 0.85), x, r.Y(0.87));
+            const bool fetLinje = ÄrFetLinje(v, L.Skalsteglängdx, L.Boldx);
+            ut.SetDrawWidth(Linjebredd(B, fetLinje && !IngaFetaIn ? 2 : 1));
+            ut.Line(x, VertikalaLinjerIn ? r.Y(0.07) + ned : r.Y(0.85), x, r.Y(0.87));
             ut.SetFontSize(20.0 * B / 9000);
-            if (fet && !IngenXTextIn) {
+            if (fetLinje && !IngenXTextIn) {
                 const QString tal = XSkaltal(v, L.Skalsteglängdx);
-                skriv(x - ut.TextWidth(tal) / 2, r.Y(0.87), tal);
+                SkrivVid(ut, x - ut.TextWidth(tal) / 2, r.Y(0.87), tal);
             }
         }
 
-    // Axis texts and heading.
-    // The heading and the axis texts keep their places unless they would
-    // cover each other, the scale or an axis. Then the y text moves the
-    // least distance that frees it, the heading's way to the right edge of
-    // the square counted in: of the heading moved s to the right and the y
-    // text placed beside it, the smallest s plus the y text's move wins.
-    // A heading and a y text together wider than the row from the y text's
-    // place to the square's right edge, a blank between them, are both set
-    // smaller, down to seven tenths, until they fit side by side.
+    // Axis texts and heading, in the rows set above.
     ut.SetFontName(QStringLiteral("Arial"));
     ut.SetFontBold(false);
-    const double yStorlek = std::max(25.0 * B / 9000, 6.0), rubrikStorlek = 25.0 * B / 9000;
-    ut.SetFontSize(yStorlek);
-    const double blank = ut.TextWidth(QStringLiteral(" "));
-    platser.SättMellanrum(blank);
-    double del = 1;
-    if (!L.YText.isEmpty() && !L.Rubrik.isEmpty())
-        for (; del > 0.7 + 1e-9; del -= 0.05) {
-            ut.SetFontSize(del * yStorlek);
-            const double y = ut.TextWidth(L.YText);
-            ut.SetFontSize(del * rubrikStorlek);
-            if (y + 1.1 * blank + ut.TextWidth(L.Rubrik) <= r.x0 + B - r.X(0.19)) break;
-        }
-    ut.SetFontSize(del * yStorlek);
-    const Etikettruta yÖnskad{r.X(0.19), r.y0, ut.TextWidth(L.YText), ut.TextHeight(L.YText)};
-    ut.SetFontSize(del * rubrikStorlek);
-    const Etikettruta rubrik{r.X(0.95) - ut.TextWidth(L.Rubrik), r.y0, ut.TextWidth(L.Rubrik),
-                             ut.TextHeight(L.Rubrik)};
-    ut.SetFontSize(yStorlek);
-    double rubrikX = rubrik.x, bäst = -1;
-    Etikettruta yText{yÖnskad.x, yÖnskad.y, 0, 0};
-    if (!L.YText.isEmpty() || !L.Rubrik.isEmpty()) {
-        const double rum = std::max(0.0, r.x0 + B - rubrik.Höger());
-        for (double s = 0;; s = std::min(rum, s + 5)) {
-            Etikettplatser prov = platser;
-            if (!L.Rubrik.isEmpty()) prov.Ta({rubrik.x + s, rubrik.y, rubrik.b, rubrik.h});
-            // Only a place nearer than the best so far is looked for.
-            const std::optional<Etikettruta> funnen =
-                L.YText.isEmpty() ? std::optional<Etikettruta>(yÖnskad)
-                                  : prov.Sök(yÖnskad, bäst < 0 ? 1.5 * B : bäst - s);
-            if (!funnen && bäst < 0) yText = platser.Placera(yÖnskad);   // nowhere free: as the placer holds it
-            const Etikettruta y = funnen.value_or(yText);
-            const double flytt = s + std::hypot(y.x - yÖnskad.x, y.y - yÖnskad.y);
-            if (funnen && (bäst < 0 || flytt < bäst)) {
-                bäst = flytt;
-                rubrikX = rubrik.x + s;
-                yText = y;
-            }
-            if (s >= rum || (funnen && flytt == s)) break;
-        }
+    ut.SetFontSize(axelstorlek);
+    if (xText.Tom()) SkrivVid(ut, r.X(0.98), r.Y(0.91), L.XText);
+    else SkrivVid(ut, r.X(0.98) - xText.bredd, xTextTopp, xText.rader.front());
+    if (yText.Tom()) SkrivVid(ut, vänsterkant, r.y0, L.YText);
+    for (qsizetype i = 0; i < yText.rader.size(); ++i)
+        SkrivVid(ut, vänsterkant, r.y0 + spets + static_cast<double>(i) * yText.radhöjd, yText.rader[i]);
+    ut.SetFontSize(rubrik.Tom() ? rubrikStorlek : rubrik.storlek);
+    if (rubrik.Tom()) SkrivVid(ut, r.X(0.95), r.y0, L.Rubrik);
+    for (qsizetype i = 0; i < rubrik.rader.size(); ++i) {
+        ut.SetFontSize(rubrik.storlek);
+        SkrivVid(ut, r.X(0.95) - ut.TextWidth(rubrik.rader[i]), r.y0 + static_cast<double>(i) * rubrik.radhöjd,
+                 rubrik.rader[i]);
     }
-    if (!L.Rubrik.isEmpty()) platser.Ta({rubrikX, rubrik.y, rubrik.b, rubrik.h});
-    if (!L.YText.isEmpty()) platser.Ta(yText);
-    const Etikettruta xÖnskad{r.X(0.98) - ut.TextWidth(L.XText), r.Y(0.91), ut.TextWidth(L.XText),
-                              ut.TextHeight(L.XText)};
-    const Etikettruta xText = L.XText.isEmpty() ? xÖnskad : platser.PlaceraOchTa(xÖnskad);
-    SkrivVid(ut, xText.x, xText.y, L.XText);
-    if (L.XText.isEmpty()) L.XTextV = L.XTextÖ = L.XTextH = L.XTextN = 0;
-    else {
-        L.XTextV = xText.x;
-        L.XTextÖ = xText.y;
-        L.XTextH = xText.x + xText.b;
-        L.XTextN = xText.y + xText.h;
-    }
-    ut.SetFontSize(del * yStorlek);
-    SkrivVid(ut, yText.x, yText.y, L.YText);
-    ut.SetFontSize(del * rubrikStorlek);
-    ut.SetFontBold(false);
-    SkrivVid(ut, rubrikX, r.y0, L.Rubrik);
 
+    ut.SetFontSize(rubrikStorlek);
     ut.SetFontBold(false);
     ut.SetCurrentX(r.x0);
     ut.SetCurrentY(r.y0);
@@ -766,14 +889,15 @@ struct frmUtDiagram::Kategoriram {
     double X;     // left end of the slots
     double w;     // width of a slot, whole twips
     double fot;   // the foot of the bars: the x axis
+    double texttopp;   // the top of the texts under the axis
     double Slut(double platser) const { return std::min(X + platser * w, x0 + 0.97 * B); }
 };
 
 std::optional<frmUtDiagram::Kategoriram> frmUtDiagram::Kategoriaxlar(
     Heltal B, const QString& RubrikIn, const QString& AxelTextXIn, const QString& AxelTextYIn,
-    bool SkrynklaXIn, bool SkrynklaYIn, double SkalMinYIn, double SkalMaxYIn, int n) {
-    DiagramAxlar(B, RubrikIn, AxelTextXIn, AxelTextYIn, SkrynklaXIn, 0, 1, SkrynklaYIn, SkalMinYIn,
-                 SkalMaxYIn, false, false, true, false, false, false);
+    bool SkrynklaXIn, bool SkrynklaYIn, double SkalMinYIn, double SkalMaxYIn, int n, double Kategorirad) {
+    Axelram(B, RubrikIn, AxelTextXIn, AxelTextYIn, SkrynklaXIn, 0, 1, SkrynklaYIn, SkalMinYIn, SkalMaxYIn, false,
+            false, true, false, false, false, n == 0 ? -1 : Kategorirad);
     SkrivSpår();
     if (n == 0) return std::nullopt;   // nothing to divide the axis among: the frame only
     Diagramläge& L = m_läge;
@@ -785,6 +909,7 @@ std::optional<frmUtDiagram::Kategoriram> frmUtDiagram::Kategoriaxlar(
     k.B = B;
     k.X = L.XStartPix;
     k.w = CInt(static_cast<double>(L.xdiffpix) / n);
+    k.texttopp = Kategoriradstopp();
     k.fot = SkrynklaYIn ? L.yStartPix + 0.05 * B : L.yStartPix;
     return k;
 }
@@ -870,8 +995,27 @@ void frmUtDiagram::Stapeldiagram(double BreddIn, const QString& RubrikIn, const 
             staplar.push_back({StaplarIn[i].Text, CSng(StaplarIn[i].Värde), CByte(StaplarIn[i].Mönster)});
     const int n = static_cast<int>(staplar.size());
 
+    // The bars' texts in one size under the axis: their design size, or
+    // smaller down to seven tenths (not below 6 points) where that shows
+    // them whole or shows more of them; chosen before the axes, which set
+    // the x text under their row.
+    double textstorlek = Textstorlek(B, 5), textrad = 0;
+    if (n > 0) {
+        const ArialMått mått(ut);
+        QStringList texter;
+        for (const Stapel& s : staplar) texter << s.text;
+        const int störst = Textstorlek(B, 5);
+        const int minst = std::min(störst, static_cast<int>(std::ceil(std::max(6.0, 0.7 * störst))));
+        ut.SetFontSize(std::max(25.0 * B / 9000, 6.0));
+        const double xrad = AxelTextXIn.trimmed().isEmpty() ? 0.0 : ut.TextHeight(AxelTextXIn);
+        const double topp = CInt(ut.CurrentY() + (SkrynklaYIn ? 0.80 : 0.85) * B) + (SkrynklaYIn ? 0.06 : 0.01) * B;
+        textstorlek = Kategoristorlek(ut, texter, Kategoribredd(ut, B, SkrynklaXIn, n), störst, minst,
+                                      CInt(ut.CurrentY()) + B - xrad - topp);
+        ut.SetFontSize(textstorlek);
+        textrad = ut.TextHeight(QStringLiteral("X"));
+    }
     const auto ram = Kategoriaxlar(B, RubrikIn, AxelTextXIn, AxelTextYIn, SkrynklaXIn, SkrynklaYIn, SkalMinYIn,
-                                   SkalMaxYIn, n);
+                                   SkalMaxYIn, n, textrad);
     if (!ram) return;
     const Diagramläge& L = m_läge;
     const double w = ram->w, X = ram->X, fot = ram->fot;
@@ -897,11 +1041,13 @@ void frmUtDiagram::Stapeldiagram(double BreddIn, const QString& RubrikIn, const 
     }
     ut.SetFillStyle(Fyllning::Ingen);
 
+    // Each text centred under its bar, cut to the spacing less a blank, so
+    // that two neighbours never read as one.
     for (int i = 1; i <= n; ++i) {
-        ut.SetFontSize(Textstorlek(B, 5));
-        const QString text = Beskuren(ut, staplar[static_cast<std::size_t>(i - 1)].text, w);
-        SkrivVid(ut, X + (i - 1) * w + 0.64 * w - ut.TextWidth(text) / 2,
-                 L.yStartPix + (SkrynklaYIn ? 0.06 : 0.01) * B, text);
+        ut.SetFontSize(textstorlek);
+        const QString text =
+            Beskuren(ut, staplar[static_cast<std::size_t>(i - 1)].text, w - ut.TextWidth(QStringLiteral(" ")));
+        SkrivVid(ut, X + (i - 1) * w + 0.64 * w - ut.TextWidth(text) / 2, ram->texttopp, text);
     }
 
     // Scale lines beside and above the bars, never across one; none beyond
@@ -937,8 +1083,32 @@ void frmUtDiagram::Stolpdiagram(double BreddIn, const QString& RubrikIn, const Q
             stolpar.push_back({StolparIn[i].Text, CSng(LäsTal(KommaTillpunkt(StolparIn[i].Värde)))});
     const int n = static_cast<int>(stolpar.size());
 
+    // The texts under the sticks are short names ("Mg", "Au"): two
+    // characters of each always show whole, a blank from the next one so
+    // that neighbours never read as one ("Y171"). Where many sticks make the
+    // spacing narrow, all texts get a smaller type until the first two
+    // characters of every one and a blank fit; what is longer is cut to the
+    // spacing less a blank. The size is chosen before the axes, which keep
+    // the x text under the texts' row.
+    double storlek = B * 20.0 / 9000, textrad = 0;
+    if (n > 0) {
+        const ArialMått mått(ut);
+        const double w = Kategoribredd(ut, B, SkrynklaXIn, n);
+        ut.SetFontSize(storlek);
+        const auto BredastaBörjan = [&] {
+            double bredast = 0;
+            for (const Stolpe& st : stolpar) bredast = std::max(bredast, ut.TextWidth(st.text.left(2)));
+            return bredast + ut.TextWidth(QStringLiteral(" "));
+        };
+        for (int steg = 0; steg < 40 && w > 0 && BredastaBörjan() > w; ++steg) {
+            storlek *= std::max(0.5, std::min(0.97, w / BredastaBörjan()));
+            ut.SetFontSize(storlek);
+        }
+        textrad = ut.TextHeight(QStringLiteral("X"));
+    }
+
     const auto ram = Kategoriaxlar(B, RubrikIn, AxelTextXIn, AxelTextYIn, SkrynklaXIn, SkrynklaYIn, SkalMinYIn,
-                                   SkalMaxYIn, n);
+                                   SkalMaxYIn, n, textrad);
     if (!ram) return;
     const Diagramläge& L = m_läge;
     const double w = ram->w, X = ram->X, fot = ram->fot;
@@ -950,27 +1120,11 @@ void frmUtDiagram::Stolpdiagram(double BreddIn, const QString& RubrikIn, const Q
         ut.Line(mitt(i) - s * w, fot, mitt(i) + s * w, YFörVärde(L, stolpar[static_cast<std::size_t>(i - 1)].värde),
                 std::nullopt, Linjeform::Ruta);
     ut.SetFillStyle(Fyllning::Ingen);
-    // The texts under the sticks are short names ("Mg", "Au"): two
-    // characters of each always show whole, a blank from the next one so
-    // that neighbours never read as one ("Y171"). Where many sticks make the
-    // spacing narrow, all texts get a smaller type until the first two
-    // characters of every one and a blank fit; what is longer is cut to the
-    // spacing less a blank.
-    double storlek = B * 20.0 / 9000;
     ut.SetFontSize(storlek);
-    const auto BredastaBörjan = [&] {
-        double bredast = 0;
-        for (const Stolpe& st : stolpar) bredast = std::max(bredast, ut.TextWidth(st.text.left(2)));
-        return bredast + ut.TextWidth(QStringLiteral(" "));
-    };
-    for (int steg = 0; steg < 40 && w > 0 && BredastaBörjan() > w; ++steg) {
-        storlek *= std::max(0.5, std::min(0.97, w / BredastaBörjan()));
-        ut.SetFontSize(storlek);
-    }
     for (int i = 1; i <= n; ++i) {
         const QString text =
             Beskuren(ut, stolpar[static_cast<std::size_t>(i - 1)].text, w - ut.TextWidth(QStringLiteral(" ")));
-        SkrivVid(ut, mitt(i) - ut.TextWidth(text) / 2, L.yStartPix + (SkrynklaYIn ? 0.06 : 0.01) * B, text);
+        SkrivVid(ut, mitt(i) - ut.TextWidth(text) / 2, ram->texttopp, text);
     }
     // The figure leaves the type of its texts' design size set.
     ut.SetFontSize(B * 20.0 / 9000);
@@ -1001,7 +1155,7 @@ void frmUtDiagram::DiagramAxlarFunkar(double BreddIn, const QString& RubrikIn,
     const Ram r{static_cast<double>(CInt(ut.CurrentX())), static_cast<double>(CInt(ut.CurrentY())),
                 static_cast<double>(B)};
     ut.SetFontName(QStringLiteral("times new roman"));
-    RitaAxlar(ut, r, SkrynklaXIn, SkrynklaYIn, Linjebredd(B, 3));
+    RitaAxlar(ut, r, SkrynklaXIn, SkrynklaYIn, Linjebredd(B, 3), 0);
 
     // Steps of a given scale; none without a positive step and an end beyond the start.
     const auto antalSteg = [](float start, float slut, float steg) -> Heltal {

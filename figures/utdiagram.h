@@ -31,9 +31,6 @@ struct Diagramläge {
     Heltal Bredd = 0;                      // the width; the tally methods keep theirs here too
     Enkel Skala = 0;                       // Bredd / 9000
     QString Rubrik, XText, YText;
-    // Where DiagramAxlar wrote the x axis's text: left, top, right, bottom
-    // (all 0 when it wrote none).
-    double XTextV = 0, XTextÖ = 0, XTextH = 0, XTextN = 0;
     bool Skrynklax = false, Skrynklay = false;   // broken axes
     // The limits as given, and the scales as drawn.
     Enkel Skalstartx = 0, Skalslutx = 0, Skalstarty = 0, Skalsluty = 0;
@@ -173,7 +170,13 @@ public:
     // The frame of a chart in the square of side BreddIn (0 means 4500):
     // axes with arrowheads, zigzags of broken axes, the y and x scales with
     // ticks or grid lines, bold numbered lines, axis texts and heading.
-    // Fills the chart state. Leaves Arial at 25 * B / 9000 points, not bold.
+    // Each axis text has its own place at its axis: the y text beside the
+    // arrowhead, under the heading unless the two stand two rows apart on
+    // the top row (the y axis's tip and scale then start lower), the x text
+    // under the row below the x axis; a text too wide is set smaller, down
+    // to seven tenths and not below 6 points, and a y text then broken onto
+    // two rows. Fills the chart state. Leaves Arial at 25 * B / 9000
+    // points, not bold.
     void DiagramAxlar(double BreddIn, const QString& RubrikIn, const QString& XTextIn,
                       const QString& YTextIn, bool SkrynklaXIn, double SkalStartXIn,
                       double SkalSlutXIn, bool SkrynklaYIn, double SkalStartYIn,
@@ -338,9 +341,18 @@ public:
 private:
     struct Skalval;
     struct Kategoriram;
+    // DiagramAxlar for a chart that writes a row of texts Kategorirad high
+    // under its x axis (from Kategoriradstopp()); a negative height: the
+    // row under the axis is the x scale's numbers, when they are written.
+    void Axelram(double BreddIn, const QString& RubrikIn, const QString& XTextIn, const QString& YTextIn,
+                 bool SkrynklaXIn, double SkalStartXIn, double SkalSlutXIn, bool SkrynklaYIn, double SkalStartYIn,
+                 double SkalSlutYIn, bool HorisontellaLinjerIn, bool VertikalaLinjerIn, bool IngenXAxelskalaIn,
+                 bool IngenXTextIn, bool IngenYTextIn, bool IngaFetaIn, double Kategorirad);
+    // The top of the category texts' row under the x axis of the chart state.
+    double Kategoriradstopp() const;
     std::optional<Kategoriram> Kategoriaxlar(Heltal B, const QString& RubrikIn, const QString& AxelTextXIn,
                                              const QString& AxelTextYIn, bool SkrynklaXIn, bool SkrynklaYIn,
-                                             double SkalMinYIn, double SkalMaxYIn, int n);
+                                             double SkalMinYIn, double SkalMaxYIn, int n, double Kategorirad);
     Skalval LäsSkala(double Min, double Max);
     void SkrivSpår();
     void SpårRad(const QString& rad);

@@ -39,6 +39,35 @@ int ÄldreAntal(const std::vector<Post>& poster, Text text) {
     return n;
 }
 
+// The width of each of n > 0 category slots of a chart on DiagramAxlar's
+// frame drawn from ut's current position: the x axis from 0.15 B (0.20 B
+// when broken) to 0.90 B shared in whole twips.
+Heltal Kategoribredd(const Yta& ut, Heltal B, bool SkrynklaX, int n);
+
+// The one type size of a row of category texts under the x axis, each in a
+// slot w wide, in the current face: the largest whole size from störst down
+// to minst at which every text fits its slot with a blank to spare (so that
+// two neighbours never read as one) and a row stays at most höjd high; else
+// the largest at which the first three characters of every text do (the
+// rest is cut); else minst.
+double Kategoristorlek(Yta& ut, const QStringList& texter, double w, int störst, int minst, double höjd);
+
+// Measures in the face the axes leave for a chart's texts (Arial, not bold)
+// and gives the surface its face, size and bold state back.
+class ArialMått {
+public:
+    explicit ArialMått(Yta& ut);
+    ~ArialMått();
+    ArialMått(const ArialMått&) = delete;
+    ArialMått& operator=(const ArialMått&) = delete;
+
+private:
+    Yta& m_ut;
+    QString m_typsnitt;
+    float m_storlek;
+    bool m_fet;
+};
+
 // "True" or "False".
 QString SomText(bool b);
 

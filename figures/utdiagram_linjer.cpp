@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zok {
 
@@ -66,8 +67,29 @@ void frmUtDiagram::Linjediagram(double BreddIn, const QString& RubrikIn, const Q
     }
     const int n = static_cast<int>(poster.size());
 
-    DiagramAxlar(B, RubrikIn, AxelTextXIn, AxelTextYIn, SkrynklaXIn, SkalMinXIn, SkalMaxXIn, SkrynklaYIn,
-                 SkalMinYIn, SkalMaxYIn, VågrätaLinjerIn, LodrätaLinjerIn, textläge, false, false, false);
+    // The category texts in one size, the largest from 11 points down to
+    // one below the smallest bound (Kategoristorlek), with room under them
+    // for the x axis's text; chosen before the axes, which set the x text
+    // under the texts' row.
+    double textstorlek = 0, textrad = -1;
+    if (textläge && n > 0) {
+        const ArialMått mått(ut);
+        Byte minst = CByte(15.0 * B / 9000);
+        if (minst < 7) minst = 5;
+        const int lägst = std::min(11, minst - 1);   // a bound above 11 sets every text at 11
+        ut.SetFontSize(std::max(25.0 * B / 9000, 6.0));
+        const double xrad = AxelTextXIn.trimmed().isEmpty() ? 0.0 : ut.TextHeight(AxelTextXIn);
+        const double textY = CInt(y0 + (SkrynklaYIn ? 0.80 : 0.85) * B) + (SkrynklaYIn ? 0.06 : 0.01) * B;
+        QStringList texter;
+        for (const Post& p : poster) texter << p.text;
+        textstorlek =
+            Kategoristorlek(ut, texter, Kategoribredd(ut, B, SkrynklaXIn, n), 11, lägst, y0 + B - xrad - textY);
+        ut.SetFontSize(textstorlek);
+        textrad = ut.TextHeight(QStringLiteral("X"));
+    }
+
+    Axelram(B, RubrikIn, AxelTextXIn, AxelTextYIn, SkrynklaXIn, SkalMinXIn, SkalMaxXIn, SkrynklaYIn, SkalMinYIn,
+            SkalMaxYIn, VågrätaLinjerIn, LodrätaLinjerIn, textläge, false, false, false, textrad);
     SkrivSpår();
     Diagramläge& L = m_läge;
     // Where the axes show a value (before the category width moves XStartPix).
@@ -121,31 +143,12 @@ void frmUtDiagram::Linjediagram(double BreddIn, const QString& RubrikIn, const Q
     }
 
     if (textläge) {
-        Byte minst = CByte(15.0 * B / 9000);
-        if (minst < 7) minst = 5;
-        const double textY = L.yStartPix + (SkrynklaYIn ? 0.06 : 0.01) * B;
+        ut.SetFontSize(textstorlek);
+        const double bredd = w - ut.TextWidth(QStringLiteral(" "));
         for (int l = 1; l <= n; ++l) {
-            QString text = poster[static_cast<std::size_t>(l - 1)].text;
+            const QString text = Beskuren(ut, poster[static_cast<std::size_t>(l - 1)].text, bredd);
             const double slot = L.XStartPix + (l - 1) * static_cast<double>(w);
-            // Over the x axis's text below the axis, where the slot reaches
-            // under it, the text keeps a blank above it.
-            const auto ovanXText = [&] {
-                if (L.XTextN <= L.XTextÖ || slot + w <= L.XTextV || slot >= L.XTextH) return true;
-                return textY + ut.TextHeight(text) + ut.TextWidth(QStringLiteral(" ")) <= L.XTextÖ;
-            };
-            // Smaller until the text fits its slot (and, in a small figure,
-            // the room under the axis), but not below the smallest size.
-            // A blank stays free between neighbouring texts, so that two
-            // never read as one.
-            double storlek = 12;
-            const auto bredd = [&] { return w - ut.TextWidth(QStringLiteral(" ")); };
-            do {
-                storlek -= 1;
-                ut.SetFontSize(storlek);
-            } while (!((ut.TextWidth(text) < bredd() && textY + ut.TextHeight(text) <= y0 + B && ovanXText()) ||
-                       storlek < minst));
-            text = Beskuren(ut, text, bredd());
-            SkrivVid(ut, slot + 0.5 * w - 0.5 * ut.TextWidth(text), textY, text);
+            SkrivVid(ut, slot + 0.5 * w - 0.5 * ut.TextWidth(text), Kategoriradstopp(), text);
         }
     }
     ut.SetCurrentX(x0);

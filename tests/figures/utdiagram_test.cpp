@@ -422,6 +422,66 @@ TEST_F(Diagramfigur, DiagramAxlarBrutnaAxlarOchFlaggor) {
     EXPECT_EQ(D().Läge().AntalSkalStegx, 14);
 }
 
+// The y text at the top of its axis beside the arrowhead, read off the
+// recording (a character is size x 10 twips wide, a row size x 23 high): on
+// the heading's row where the two stand far apart; under a heading it
+// cannot share the row with, the axis's tip and top scale line coming down
+// with it; broken onto two rows where one row would not hold it even in
+// smaller type, the x text in the same size. The x axis stays at 0.85 B.
+TEST_F(Diagramfigur, DiagramAxlarnasYTextVidSinAxel) {
+    struct Fall {
+        const char* rubrik;
+        const char* y;
+        int yRader;
+        bool underRubriken;
+    };
+    const Fall fall[] = {
+        {"Rubrik", "Antal", 1, false},
+        {"Elevernas längd i år 9", "Antal elever", 1, true},
+        {"", "Antal elever som svarade ja på frågan om läxor", 2, false},
+        {"Läxor", "Antal elever som svarade ja på frågan om läxor", 2, true},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.y);
+        yta.TömLogg();
+        SättLäge(0, 0);
+        const QString yText = QString::fromUtf8(f.y), rubrik = QString::fromUtf8(f.rubrik);
+        D().DiagramAxlar(9000, rubrik, "x", yText, false, 0, 1, false, 0, 40, false, false, false);
+        // The y text's rows: the texts beside the arrowhead, left at 0.19 B.
+        std::vector<Ritning> rader;
+        QStringList ord;
+        for (const Ritning& r : Av(Ritslag::Text))
+            if (std::abs(r.x1 - 1710) < 1e-6 && !r.text.isEmpty()) {
+                rader.push_back(r);
+                ord << r.text;
+            }
+        ASSERT_EQ(static_cast<int>(rader.size()), f.yRader);
+        EXPECT_EQ(ord.join(u' '), yText);
+        const float storlek = rader.front().läge.storlek;
+        const double rad = static_cast<double>(storlek) * 23;
+        const double botten = rader.back().y1 + rad;
+        for (const Ritning& r : rader) {
+            EXPECT_FLOAT_EQ(r.läge.storlek, storlek);
+            EXPECT_LE(r.x1 + static_cast<double>(r.text.size()) * rad / 2.3, 0.98 * 9000);
+        }
+        EXPECT_GE(storlek, 6);
+        EXPECT_FLOAT_EQ(Text(QStringLiteral("x"))->läge.storlek, storlek);
+        // The y axis from the x axis up to its tip: the tip beside the first row.
+        const Ritning axel = Linjer().front();
+        EXPECT_DOUBLE_EQ(axel.y1, 0.85 * 9000);
+        EXPECT_GE(axel.y2, rader.front().y1);
+        EXPECT_LE(axel.y2, rader.front().y1 + rad);
+        // The top scale line below the y text.
+        EXPECT_GT(D().Läge().yslutpix, botten);
+        if (!rubrik.isEmpty()) {
+            const Ritning* r = Text(rubrik);
+            ASSERT_NE(r, nullptr);
+            if (f.underRubriken) EXPECT_GE(rader.front().y1, r->y1 + static_cast<double>(r->läge.storlek) * 23);
+            else EXPECT_DOUBLE_EQ(rader.front().y1, r->y1);
+        }
+    }
+}
+
 TEST_F(Diagramfigur, SkaltalUtanResterOchUpprepningar) {
     // y -0.5..1 in steps of 0.1: the zero line reads 0.
     SättLäge(0, 0);
@@ -555,7 +615,8 @@ TEST_F(Diagramfigur, StapeldiagramStaplarOchText) {
     EXPECT_NEAR(b[0].y2, L.yStartPix - 30.0 / 34 * L.ydiffpix, 5);
     EXPECT_DOUBLE_EQ(b[0].y2, L.yStartPix - 15 * L.ySkalsteglängdpix);
     EXPECT_DOUBLE_EQ(b[0].y1, L.yStartPix);
-    // Texts centred 0.64 into the slot; a long one cut to the slot.
+    // Texts centred 0.64 into the slot; a long one cut to the slot less a
+    // blank, so that it never runs into its neighbour's text.
     const Ritning* ida = Text(QStringLiteral("Ida"));
     ASSERT_NE(ida, nullptr);
     const double storlek = 20;   // Textstorlek(9000, 5)
@@ -564,7 +625,7 @@ TEST_F(Diagramfigur, StapeldiagramStaplarOchText) {
     QString kapad;
     for (const Ritning& r : Av(Ritslag::Text))
         if (r.text.startsWith(QStringLiteral("Ulla"))) kapad = r.text;
-    EXPECT_EQ(kapad.size(), static_cast<int>(w / 200));
+    EXPECT_EQ(kapad.size(), static_cast<int>((w - 200) / 200));
     IngenLinjeGenomStaplar(yta.Logg());
     // The trace of the frame: 25 lines, the x positions before the bars moved them.
     const QStringList& spår = D().Spår().Rader;

@@ -373,4 +373,32 @@ std::optional<Ritverktygsfigur> RitaRitverktyg(int verktyg, int frö, int plats)
     return std::nullopt;
 }
 
+std::optional<Ritverktygsfigur> RitaAxeldiagram(int verktyg, const std::function<void(Ritverktygsval&)>& ställ,
+                                                int sidaMm, int plats) {
+    TömRitverktygsläget();
+    SkrivRitexempel(verktyg);
+    ställ(RitVerktygsVal());
+    const auto rita = [&](auto& f) -> std::optional<Ritverktygsfigur> {
+        f.txtStorlek.SetText(QString::number(sidaMm));
+        f.txtUppifrån.SetText(QStringLiteral("0"));
+        f.txtHöger.SetText(QStringLiteral("0"));
+        if (Diagramprövning::Vägran(f)) return std::nullopt;
+        const std::optional<Ritverktygsfönster::Ritruta> ruta = f.Figurrutan(plats);
+        if (!ruta) return std::nullopt;
+        Layout().Linjefaktor = 1;
+        const bool förra = Utdata().UtPåSkrivare;
+        Utdata().UtPåSkrivare = plats == 3;
+        f.RitaFiguren(plats);
+        Utdata().UtPåSkrivare = förra;
+        return Ritverktygsfigur{*ruta, Inställningen().toStdString()};
+    };
+    switch (verktyg) {
+    case 3: return rita(Laddad<frmRitaHistogram>());
+    case 4: return rita(Laddad<frmRitaStapeldiagram>());
+    case 5: return rita(Laddad<frmRitaStolpDiagram>());
+    case 6: return rita(Laddad<frmRitaLinjeDiagram>());
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace zok::test

@@ -10,8 +10,11 @@
 #include "output/ritverktygsfonster.h"
 #include "platform/kontroller.h"
 
+#include "core/ritverktygsval.h"
+
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +34,13 @@ std::optional<Ritverktygsfigur> RitaRitverktyg(int verktyg, int frö, int plats)
 // The button of the tool's window that draws its preview, as the teacher
 // clicks it.
 Knapp& Förhandsknapp(int verktyg, Ritverktygsfönster& fönster);
+
+// Draws chart tool `verktyg` (3 histogram, 4 bar, 5 stick, 6 line chart)
+// at place `plats` on Ut(): its worked example, then the entries ställ
+// writes over it, in a square of side sidaMm millimetres at the paper's top
+// left. Nothing when the tool's own checks refuse the entries.
+std::optional<Ritverktygsfigur> RitaAxeldiagram(int verktyg, const std::function<void(Ritverktygsval&)>& ställ,
+                                                int sidaMm, int plats = 3);
 
 // Empties the tools' shared state and unloads the tool windows.
 void TömRitverktygsläget();
