@@ -362,19 +362,22 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     // of them; none for a transparent label): a short one that runs in under
     // it is seen to end at the ground's edge, wherever its end lies under the
     // ground (across the box of the ink, as a stroke over the number; among
-    // the chords of an arc, no free end). Beside the ink on its row (its ink
-    // on the middle of the row), the blanks before or after the ink from it,
-    // it reads as a sign of the number: a hidden arc's dash that runs in
-    // under "19" prints "-19".
+    // the chords of an arc, no free end). The blanks before or after the ink
+    // from it, it reads as a sign of the number: before it, as a minus, with
+    // its ink level with the digits anywhere, at their top or foot too (the
+    // rows a transparent text's box takes: a hidden arc's dash that runs in
+    // under "19" prints "-19"); after it, in the middle of the row (a scale
+    // number's own tick that runs out under its foot to the axis is none).
     struct Under {
         std::size_t streck = 0;
         double före = 0, efter = 0;   // the blanks' widths at full size
     };
     const auto streckslutIntill = [&](const Etikettruta& r, double blank, const Under& under = {}, double skala = 1) {
-        const double inre = 0.15 * r.h, mitt0 = r.y + 0.2 * r.h, mitt1 = r.Nere() - 0.2 * r.h;
+        const double inre = 0.15 * r.h;
         const Etikettruta bläck{r.x + inre, r.y, std::max(0.0, r.b - 2 * inre), r.h};
         const bool fri = std::any_of(fria.begin(), fria.end(), [&](const Ände& e) {
-            if (e.y < mitt0 || e.y > mitt1 || e.kedja >= 2.7 * r.h || Korsar(bläck, e.x, e.y, e.ax, e.ay))
+            if (e.y < r.y + 0.2 * r.h || e.y > r.Nere() - 0.2 * r.h || e.kedja >= 2.7 * r.h ||
+                Korsar(bläck, e.x, e.y, e.ax, e.ay))
                 return false;
             return (e.x < r.MittX() ? r.x - e.x : e.x - r.Höger()) - e.halv < blank + 1;
         });
@@ -382,10 +385,13 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         for (std::size_t k = 0; k < under.streck && k < m_streck.size(); ++k) {
             if (!kedjaAv[k] || *kedjaAv[k] >= 2.7 * r.h) continue;
             const Streck& s = m_streck[k];
-            for (const auto& [kant, glipa] : {std::pair{r.x, under.före}, std::pair{r.Höger(), under.efter}}) {
+            for (const bool före : {true, false}) {
+                const double kant = före ? r.x : r.Höger(), glipa = före ? under.före : under.efter;
                 if ((s.x1 - kant) * (s.x2 - kant) >= 0) continue;
                 const double y = s.y1 + (s.y2 - s.y1) * (kant - s.x1) / (s.x2 - s.x1);
-                if (y + s.halv >= mitt0 && y - s.halv <= mitt1 && skala * glipa < blank) return true;
+                const bool påRaden = före ? y + s.halv > r.y + 0.15 * r.h && y - s.halv < r.y + 0.9 * r.h
+                                          : y >= r.y + 0.2 * r.h && y <= r.Nere() - 0.2 * r.h;
+                if (påRaden && skala * glipa < blank) return true;
             }
         }
         return false;
