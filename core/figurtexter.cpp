@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace zok {
 
@@ -293,6 +294,9 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         for (std::size_t k : g.egnaStreck)
             if (k < egen.size()) egen[k] = true;
     std::vector<Ände> fria;
+    // The length of the strokes joined end to end with each stroke (none
+    // for the grid, a label's own strokes and a dot).
+    std::vector<std::optional<double>> kedjaAv(m_streck.size());
     {
         std::vector<Ände> ändar;
         for (std::size_t k = 0; k < streckMedRutnät.size(); ++k)
@@ -333,6 +337,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         std::vector<double> längd(m_streck.size(), 0);
         for (std::size_t i = 0; i < ändar.size(); i += 2)
             längd[hitta(ändar[i].k)] += std::hypot(ändar[i].x - ändar[i].ax, ändar[i].y - ändar[i].ay);
+        for (std::size_t i = 0; i < ändar.size(); i += 2) kedjaAv[ändar[i].k] = längd[hitta(ändar[i].k)];
         for (std::size_t i = 0; i < ändar.size(); ++i)
             if (möten[i] == 0) {
                 Ände e = ändar[i];
@@ -346,15 +351,43 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     // beside it on its row (the middle of the row, where a sign stands),
     // near its edge inside or out, stands beside its ink. The ink lies a
     // little inside the box.
-    const auto streckslutIntill = [&](const Etikettruta& r, double blank) {
+    // An opaque label's ground hides the strokes drawn before it (under.streck
+    // of them; none for a transparent label): a short one that runs in under
+    // it is seen to end at the ground's edge, wherever its end lies under the
+    // ground (across the box of the ink, as a stroke over the number; among
+    // the chords of an arc, no free end). The blanks before or after the ink
+    // from it, it reads as a sign of the number: before it, as a minus, with
+    // its ink level with the digits anywhere, at their top or foot too (the
+    // rows a transparent text's box takes: a hidden arc's dash that runs in
+    // under "19" prints "-19"); after it, in the middle of the row (a scale
+    // number's own tick that runs out under its foot to the axis is none).
+    struct Under {
+        std::size_t streck = 0;
+        double före = 0, efter = 0;   // the blanks' widths at full size
+    };
+    const auto streckslutIntill = [&](const Etikettruta& r, double blank, const Under& under = {}, double skala = 1) {
         const double inre = 0.15 * r.h;
         const Etikettruta bläck{r.x + inre, r.y, std::max(0.0, r.b - 2 * inre), r.h};
-        return std::any_of(fria.begin(), fria.end(), [&](const Ände& e) {
+        const bool fri = std::any_of(fria.begin(), fria.end(), [&](const Ände& e) {
             if (e.y < r.y + 0.2 * r.h || e.y > r.Nere() - 0.2 * r.h || e.kedja >= 2.7 * r.h ||
                 Korsar(bläck, e.x, e.y, e.ax, e.ay))
                 return false;
-            return (e.x < r.MittX() ? r.x - e.x : e.x - r.Höger()) - e.halv < blank;
+            return (e.x < r.MittX() ? r.x - e.x : e.x - r.Höger()) - e.halv < blank + 1;
         });
+        if (fri) return true;
+        for (std::size_t k = 0; k < under.streck && k < m_streck.size(); ++k) {
+            if (!kedjaAv[k] || *kedjaAv[k] >= 2.7 * r.h) continue;
+            const Streck& s = m_streck[k];
+            for (const bool före : {true, false}) {
+                const double kant = före ? r.x : r.Höger(), glipa = före ? under.före : under.efter;
+                if ((s.x1 - kant) * (s.x2 - kant) >= 0) continue;
+                const double y = s.y1 + (s.y2 - s.y1) * (kant - s.x1) / (s.x2 - s.x1);
+                const bool påRaden = före ? y + s.halv > r.y + 0.15 * r.h && y - s.halv < r.y + 0.9 * r.h
+                                          : y >= r.y + 0.2 * r.h && y <= r.Nere() - 0.2 * r.h;
+                if (påRaden && skala * glipa < blank) return true;
+            }
+        }
+        return false;
     };
     std::vector<int> nummer(m_streck.size(), -1);
     for (std::size_t k = 0; k < m_streck.size(); ++k) {
@@ -433,6 +466,16 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         // A blank of the label's largest type.
         double blank = 0;
         for (std::size_t i : g.delar) blank = std::max(blank, mät(QStringLiteral(" "), ut[i].läge).first);
+        // The strokes its ground hides, and the blanks about its ink.
+        Under under;
+        if (!första.läge.genomskinligText) {
+            double vänster = g.ruta.Höger(), höger = g.ruta.x;
+            for (std::size_t i : g.delar) {
+                vänster = std::min(vänster, ut[i].x + ut[i].före);
+                höger = std::max(höger, ut[i].x + ut[i].före + ut[i].inne);
+            }
+            under = {första.streckFöre, std::max(0.0, vänster - g.ruta.x), std::max(0.0, g.ruta.Höger() - höger)};
+        }
         // The lines that bound what the label names (the sides at its
         // corner, an angle's legs): a place it moves to keeps its middle on
         // the side of each where it was wished, when it was wished off it.
@@ -445,7 +488,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             const double hs = skala * h;
             const double nx = r.MittX(), ny = r.MittY(), nära = 1.4 * hs;
             if (!Isär(r, tagna, blank * skala, 1, kolumner, ordlik, 1.5)) return false;
-            if (tal && streckslutIntill(r, blank * skala + 1)) return false;
+            if (tal && streckslutIntill(r, blank * skala, under, skala)) return false;
             for (std::size_t k : gränsar) {
                 const double önskad = sidan(k, mx, my);
                 if (std::abs(önskad) >= 0.02 * h && sidan(k, nx, ny) * (önskad > 0 ? 1 : -1) < 0.2 * hs) return false;
@@ -468,7 +511,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         };
         double dx = 0, dy = 0;
         bool klar = här.Fri(g.ruta, egna) && Isär(g.ruta, tagna, blank, 1, kolumner) &&
-                    (!tal || !streckslutIntill(g.ruta, blank + 1));
+                    (!tal || !streckslutIntill(g.ruta, blank, under));
 
         // The reach: first a place within two label heights of the wished
         // one, in full size and then in smaller type; failing that, a place
