@@ -1,12 +1,16 @@
 #include "core/figurtexter.h"
 
 #include "core/etikettplats.h"
+#include "core/strackindex.h"
+#include "core/streckmoten.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <utility>
 
 namespace zok {
 
@@ -157,12 +161,14 @@ void MärkRutnätet(std::vector<Figurtexter::Streck>& streck, double W) {
     const auto kandidat = [&](const Figurtexter::Streck& s) {
         return (s.x1 == s.x2 || s.y1 == s.y2) && std::hypot(s.x2 - s.x1, s.y2 - s.y1) >= 0.1 * W;
     };
+    // How many there are of each direction and stroke (a stroke of no
+    // number is alike to none).
+    std::map<std::pair<bool, double>, int> lika;
+    for (const Figurtexter::Streck& t : streck)
+        if (kandidat(t) && !std::isnan(t.halv)) ++lika[{t.x1 == t.x2, t.halv}];
     for (Figurtexter::Streck& s : streck) {
         if (!kandidat(s)) continue;
-        int lika = 0;
-        for (const Figurtexter::Streck& t : streck)
-            lika += kandidat(t) && (t.x1 == t.x2) == (s.x1 == s.x2) && t.halv == s.halv;
-        s.rutnät = lika >= 5;
+        s.rutnät = !std::isnan(s.halv) && lika[{s.x1 == s.x2, s.halv}] >= 5;
     }
 }
 
@@ -299,6 +305,20 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     for (const Grupp& g : grupper)
         for (std::size_t k : g.egnaStreck)
             if (k < egen.size()) egen[k] = true;
+    // The strokes but the grid as the placer's lines, each with half its
+    // stroke and a little as room; the placer's index of them finds the
+    // strokes near a place (a label's neighbourhood reads the strokes near
+    // it, not all of them).
+    std::vector<int> nummer(m_streck.size(), -1);
+    std::vector<std::size_t> streckNr;   // the lines' numbers to the strokes'
+    for (std::size_t k = 0; k < m_streck.size(); ++k) {
+        const Streck& s = streckMedRutnät[k];
+        if (s.rutnät) continue;
+        platser.SättLuft(s.halv + 3);
+        nummer[k] = platser.Linje(s.x1, s.y1, s.x2, s.y2);
+        streckNr.push_back(k);
+    }
+    const Sträckindex& streckindex = platser.Linjerna();
     std::vector<Ände> fria;
     {
         std::vector<Ände> ändar;
@@ -307,43 +327,33 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
                 ändar.push_back({s.x1, s.y1, s.halv, s.x2, s.y2, 0, k});
                 ändar.push_back({s.x2, s.y2, s.halv, s.x1, s.y1, 0, k});
             }
-        // The strokes joined end to end (a curve drawn in pieces, a dash of
-        // an arc in chords), and their lengths.
-        std::vector<std::size_t> rot(m_streck.size());
-        for (std::size_t k = 0; k < rot.size(); ++k) rot[k] = k;
-        const auto hitta = [&](std::size_t k) {
-            while (rot[k] != k) k = rot[k] = rot[rot[k]];
-            return k;
-        };
         // Two strokes meet where their ink touches: an end within the two
         // half widths of the other's end (a curve's joints) or of any point
-        // of it (a tick ending on the curve that passes over it).
-        std::vector<int> möten(ändar.size(), 0);
-        for (std::size_t i = 0; i < ändar.size(); ++i)
-            for (std::size_t j = i + 1; j < ändar.size(); ++j)
-                if (std::hypot(ändar[i].x - ändar[j].x, ändar[i].y - ändar[j].y) < ändar[i].halv + ändar[j].halv) {
-                    ++möten[i];
-                    ++möten[j];
-                    rot[hitta(ändar[i].k)] = hitta(ändar[j].k);
-                }
+        // of it (a tick ending on the curve that passes over it). The
+        // strokes joined end to end (a curve drawn in short strokes, a dash
+        // of an arc in chords), and their lengths.
+        std::vector<Streckände> lägen;
+        lägen.reserve(ändar.size());
+        for (const Ände& e : ändar) lägen.push_back({e.x, e.y, e.halv, e.k});
+        Streckmöten m = FinnStreckmöten(lägen, m_streck.size());
+        std::vector<char>& möten = m.möter;
         for (std::size_t i = 0; i < ändar.size(); ++i) {
             if (möten[i] != 0) continue;
-            for (std::size_t k = 0; k < streckMedRutnät.size(); ++k) {
-                const Streck& s = streckMedRutnät[k];
-                if (k == ändar[i].k || s.rutnät || egen[k]) continue;
-                if (PunktTillSträcka(ändar[i].x, ändar[i].y, s) < ändar[i].halv + s.halv) {
-                    ++möten[i];
-                    break;
-                }
-            }
+            const Ände& e = ändar[i];
+            if (streckindex.Någon(e.x - e.halv, e.y - e.halv, e.x + e.halv, e.y + e.halv, [&](std::size_t nr) {
+                    const std::size_t k = streckNr[nr];
+                    const Streck& s = streckMedRutnät[k];
+                    return k != e.k && !egen[k] && PunktTillSträcka(e.x, e.y, s) < e.halv + s.halv;
+                }))
+                möten[i] = 1;
         }
         std::vector<double> längd(m_streck.size(), 0);
         for (std::size_t i = 0; i < ändar.size(); i += 2)
-            längd[hitta(ändar[i].k)] += std::hypot(ändar[i].x - ändar[i].ax, ändar[i].y - ändar[i].ay);
+            längd[m.grupp[ändar[i].k]] += std::hypot(ändar[i].x - ändar[i].ax, ändar[i].y - ändar[i].ay);
         for (std::size_t i = 0; i < ändar.size(); ++i)
             if (möten[i] == 0) {
                 Ände e = ändar[i];
-                e.kedja = längd[hitta(e.k)];
+                e.kedja = längd[m.grupp[e.k]];
                 fria.push_back(e);
             }
     }
@@ -353,24 +363,24 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     // beside it on its row (the middle of the row, where a sign stands),
     // near its edge inside or out, stands beside its ink. The ink lies a
     // little inside the box.
+    Sträckindex friaIndex(m_x0, m_y0, m_W);
+    for (const Ände& e : fria) friaIndex.Lägg(e.x, e.y, e.x, e.y, e.halv);
     const auto streckslutIntill = [&](const Etikettruta& r, double blank) {
         const double inre = 0.15 * r.h;
         const Etikettruta bläck{r.x + inre, r.y, std::max(0.0, r.b - 2 * inre), r.h};
-        return std::any_of(fria.begin(), fria.end(), [&](const Ände& e) {
-            if (e.y < r.y + 0.2 * r.h || e.y > r.Nere() - 0.2 * r.h || e.kedja >= 2.7 * r.h ||
-                Korsar(bläck, e.x, e.y, e.ax, e.ay))
-                return false;
-            return (e.x < r.MittX() ? r.x - e.x : e.x - r.Höger()) - e.halv < blank;
-        });
+        // The ends on its rows, within a blank of its sides.
+        const double utom = std::max(0.0, blank);
+        return friaIndex.Någon(std::min(r.x, r.Höger()) - utom, r.y, std::max(r.x, r.Höger()) + utom, r.Nere(),
+                               [&](std::size_t i) {
+                                   const Ände& e = fria[i];
+                                   if (e.y < r.y + 0.2 * r.h || e.y > r.Nere() - 0.2 * r.h || e.kedja >= 2.7 * r.h ||
+                                       Korsar(bläck, e.x, e.y, e.ax, e.ay))
+                                       return false;
+                                   return (e.x < r.MittX() ? r.x - e.x : e.x - r.Höger()) - e.halv < blank;
+                               });
     };
-    std::vector<int> nummer(m_streck.size(), -1);
-    for (std::size_t k = 0; k < m_streck.size(); ++k) {
-        const Streck& s = streckMedRutnät[k];
-        if (s.rutnät) continue;
-        platser.SättLuft(s.halv + 3);
-        nummer[k] = platser.Linje(s.x1, s.y1, s.x2, s.y2);
-    }
 
+    std::vector<std::size_t> nära;   // the strokes near a label
     for (Grupp& g : grupper) {
         const Text första = ut[g.delar.front()];
         // Signs alone (the comma of a written decimal, "=") belong to the
@@ -387,7 +397,11 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         int genomMitten = -1;
         std::size_t genomK = 0;
         double närmast = 0.3 * h, närmastKort = närmast;
-        for (std::size_t k = 0; k < m_streck.size(); ++k) {
+        // What follows reads only the strokes that reach within 1.6
+        // heights of the middle.
+        streckindex.Nära(mx - 1.6 * h, my - 1.6 * h, mx + 1.6 * h, my + 1.6 * h, nära);
+        for (const std::size_t nr : nära) {
+            const std::size_t k = streckNr[nr];
             if (nummer[k] < 0) continue;
             const Streck& s = m_streck[k];
             // A short piece (of an arc, of a curve drawn in pieces) ends
