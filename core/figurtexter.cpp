@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace zok {
@@ -320,6 +321,9 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     }
     const Sträckindex& streckindex = platser.Linjerna();
     std::vector<Ände> fria;
+    // The length of the strokes joined end to end with each stroke (none
+    // for the grid, a label's own strokes and a dot).
+    std::vector<std::optional<double>> kedjaAv(m_streck.size());
     {
         std::vector<Ände> ändar;
         for (std::size_t k = 0; k < streckMedRutnät.size(); ++k)
@@ -350,6 +354,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         std::vector<double> längd(m_streck.size(), 0);
         for (std::size_t i = 0; i < ändar.size(); i += 2)
             längd[m.grupp[ändar[i].k]] += std::hypot(ändar[i].x - ändar[i].ax, ändar[i].y - ändar[i].ay);
+        for (std::size_t i = 0; i < ändar.size(); i += 2) kedjaAv[ändar[i].k] = längd[m.grupp[ändar[i].k]];
         for (std::size_t i = 0; i < ändar.size(); ++i)
             if (möten[i] == 0) {
                 Ände e = ändar[i];
@@ -363,21 +368,48 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     // beside it on its row (the middle of the row, where a sign stands),
     // near its edge inside or out, stands beside its ink. The ink lies a
     // little inside the box.
+    // An opaque label's ground hides the strokes drawn before it (under.streck
+    // of them; none for a transparent label): a short one that runs in under
+    // it is seen to end at the ground's edge, wherever its end lies under the
+    // ground (across the box of the ink, as a stroke over the number; among
+    // the chords of an arc, no free end). Beside the ink on its row (its ink
+    // on the middle of the row), the blanks before or after the ink from it,
+    // it reads as a sign of the number: a hidden arc's dash that runs in
+    // under "19" prints "-19".
+    struct Under {
+        std::size_t streck = 0;
+        double före = 0, efter = 0;   // the blanks' widths at full size
+    };
     Sträckindex friaIndex(m_x0, m_y0, m_W);
     for (const Ände& e : fria) friaIndex.Lägg(e.x, e.y, e.x, e.y, e.halv);
-    const auto streckslutIntill = [&](const Etikettruta& r, double blank) {
-        const double inre = 0.15 * r.h;
+    const auto streckslutIntill = [&](const Etikettruta& r, double blank, const Under& under = {}, double skala = 1) {
+        const double inre = 0.15 * r.h, mitt0 = r.y + 0.2 * r.h, mitt1 = r.Nere() - 0.2 * r.h;
         const Etikettruta bläck{r.x + inre, r.y, std::max(0.0, r.b - 2 * inre), r.h};
-        // The ends on its rows, within a blank of its sides.
-        const double utom = std::max(0.0, blank);
-        return friaIndex.Någon(std::min(r.x, r.Höger()) - utom, r.y, std::max(r.x, r.Höger()) + utom, r.Nere(),
-                               [&](std::size_t i) {
-                                   const Ände& e = fria[i];
-                                   if (e.y < r.y + 0.2 * r.h || e.y > r.Nere() - 0.2 * r.h || e.kedja >= 2.7 * r.h ||
-                                       Korsar(bläck, e.x, e.y, e.ax, e.ay))
-                                       return false;
-                                   return (e.x < r.MittX() ? r.x - e.x : e.x - r.Höger()) - e.halv < blank;
-                               });
+        // The free ends on its rows, within a blank of its sides.
+        const double utom = std::max(0.0, blank + 1);
+        const bool fri = friaIndex.Någon(
+            std::min(r.x, r.Höger()) - utom, r.y, std::max(r.x, r.Höger()) + utom, r.Nere(), [&](std::size_t i) {
+                const Ände& e = fria[i];
+                if (e.y < mitt0 || e.y > mitt1 || e.kedja >= 2.7 * r.h || Korsar(bläck, e.x, e.y, e.ax, e.ay))
+                    return false;
+                return (e.x < r.MittX() ? r.x - e.x : e.x - r.Höger()) - e.halv < blank + 1;
+            });
+        if (fri) return true;
+        if (under.streck == 0) return false;
+        // The strokes across either edge of the ground on its middle rows.
+        for (const auto& [kant, glipa] : {std::pair{r.x, under.före}, std::pair{r.Höger(), under.efter}}) {
+            if (!(skala * glipa < blank)) continue;
+            const bool över = streckindex.Någon(kant, mitt0, kant, mitt1, [&](std::size_t nr) {
+                const std::size_t k = streckNr[nr];
+                if (k >= under.streck || !kedjaAv[k] || *kedjaAv[k] >= 2.7 * r.h) return false;
+                const Streck& s = m_streck[k];
+                if ((s.x1 - kant) * (s.x2 - kant) >= 0) return false;
+                const double y = s.y1 + (s.y2 - s.y1) * (kant - s.x1) / (s.x2 - s.x1);
+                return y + s.halv >= mitt0 && y - s.halv <= mitt1;
+            });
+            if (över) return true;
+        }
+        return false;
     };
 
     std::vector<std::size_t> nära;   // the strokes near a label
@@ -454,6 +486,16 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         // A blank of the label's largest type.
         double blank = 0;
         for (std::size_t i : g.delar) blank = std::max(blank, mät(QStringLiteral(" "), ut[i].läge).first);
+        // The strokes its ground hides, and the blanks about its ink.
+        Under under;
+        if (!första.läge.genomskinligText) {
+            double vänster = g.ruta.Höger(), höger = g.ruta.x;
+            for (std::size_t i : g.delar) {
+                vänster = std::min(vänster, ut[i].x + ut[i].före);
+                höger = std::max(höger, ut[i].x + ut[i].före + ut[i].inne);
+            }
+            under = {första.streckFöre, std::max(0.0, vänster - g.ruta.x), std::max(0.0, g.ruta.Höger() - höger)};
+        }
         // The lines that bound what the label names (the sides at its
         // corner, an angle's legs): a place it moves to keeps its middle on
         // the side of each where it was wished, when it was wished off it.
@@ -466,7 +508,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             const double hs = skala * h;
             const double nx = r.MittX(), ny = r.MittY(), nära = 1.4 * hs;
             if (!Isär(r, tagna, blank * skala, 1, siffror, ordlik, 1.5)) return false;
-            if (tal && streckslutIntill(r, blank * skala + 1)) return false;
+            if (tal && streckslutIntill(r, blank * skala, under, skala)) return false;
             for (std::size_t k : gränsar) {
                 const double önskad = sidan(k, mx, my);
                 if (std::abs(önskad) >= 0.02 * h && sidan(k, nx, ny) * (önskad > 0 ? 1 : -1) < 0.2 * hs) return false;
@@ -489,7 +531,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         };
         double dx = 0, dy = 0;
         bool klar = här.Fri(g.ruta, egna) && Isär(g.ruta, tagna, blank, 1, siffror) &&
-                    (!tal || !streckslutIntill(g.ruta, blank + 1));
+                    (!tal || !streckslutIntill(g.ruta, blank, under));
 
         // The reach: first a place within two label heights of the wished
         // one, in full size and then in smaller type; failing that, a place
