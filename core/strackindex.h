@@ -48,14 +48,21 @@ public:
         NyttVarv();
         for (std::uint32_t i : m_alltid)
             if (f(i)) return true;
+        const auto läs = [&](std::uint32_t i) {
+            std::uint32_t& s = m_stämpel.at(i);
+            if (s == m_varv) return false;
+            s = m_varv;
+            return f(i);
+        };
         for (std::size_t r = c.rad0; r <= c.rad1; ++r)
-            for (std::size_t k = c.kol0; k <= c.kol1; ++k)
-                for (std::uint32_t i : m_celler.at(r * m_sida + k)) {
-                    std::uint32_t& s = m_stämpel.at(i);
-                    if (s == m_varv) continue;
-                    s = m_varv;
-                    if (f(i)) return true;
-                }
+            for (std::size_t k = c.kol0; k <= c.kol1; ++k) {
+                const std::size_t cell = r * m_sida + k;
+                for (std::size_t j = m_början.at(cell); j < m_början.at(cell + 1); ++j)
+                    if (läs(m_fack[j])) return true;
+                if (!m_sena.empty())
+                    for (std::uint32_t i : m_sena.at(cell))
+                        if (läs(i)) return true;
+            }
         return false;
     }
 
@@ -79,14 +86,17 @@ private:
     // The column and the row a place lies in, those outside the square in
     // the edge's.
     std::size_t Fack(double v, double från) const {
-        const double t = std::floor((v - från) / m_cell);
-        if (!(t > 0)) return 0;
+        const double t = (v - från) / m_cell;
+        if (!(t >= 1)) return 0;
         if (t >= static_cast<double>(m_sida - 1)) return m_sida - 1;
-        return static_cast<std::size_t>(t);
+        return static_cast<std::size_t>(t);   // rounded down, as t is positive
     }
     std::size_t Kolumn(double x) const { return Fack(x, m_x0); }
     std::size_t Rad(double y) const { return Fack(y, m_y0); }
-    void Arkivera(std::uint32_t nr) const;
+    // Calls fil(cell) for each cell the segment is filed under; false when
+    // it is filed under none, to be read for every box.
+    template <class Fil>
+    bool Arkivera(std::uint32_t nr, Fil&& fil) const;
     void Förbered() const;
     void Bygg() const;
     void NyttVarv() const;
@@ -99,7 +109,11 @@ private:
     mutable double m_cell = 0;        // a cell's side
     mutable std::size_t m_byggdVid = 0;
     mutable std::size_t m_arkiverade = 0;   // the segments filed
-    mutable std::vector<std::vector<std::uint32_t>> m_celler;
+    // The segments filed when the grid was laid, cell by cell: those of
+    // cell c from m_början[c] to m_början[c + 1] in m_fack.
+    mutable std::vector<std::size_t> m_början;
+    mutable std::vector<std::uint32_t> m_fack;
+    mutable std::vector<std::vector<std::uint32_t>> m_sena;   // filed later, for each cell
     mutable std::vector<std::uint32_t> m_alltid;   // filed under no cell, read for every box
     mutable std::vector<std::uint32_t> m_stämpel;
     mutable std::uint32_t m_varv = 0;
