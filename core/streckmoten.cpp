@@ -8,27 +8,68 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace zok {
 
 namespace {
 
-// The strokes' joined groups.
+// The strokes' joined groups, the smaller group joined under the larger.
 class Förening {
 public:
-    explicit Förening(std::size_t n) : m_rot(n) { std::iota(m_rot.begin(), m_rot.end(), std::size_t{0}); }
+    explicit Förening(std::size_t n) : m_rot(n), m_storlek(n, 1) {
+        std::iota(m_rot.begin(), m_rot.end(), std::size_t{0});
+    }
     std::size_t Hitta(std::size_t k) {
         while (m_rot.at(k) != k) k = m_rot[k] = m_rot[m_rot[k]];
         return k;
     }
-    void Förena(std::size_t a, std::size_t b) { m_rot[Hitta(a)] = Hitta(b); }
+    void Förena(std::size_t a, std::size_t b) {
+        a = Hitta(a);
+        b = Hitta(b);
+        if (a == b) return;
+        if (m_storlek[a] > m_storlek[b]) std::swap(a, b);
+        m_rot[a] = b;
+        m_storlek[b] += m_storlek[a];
+    }
 
 private:
-    std::vector<std::size_t> m_rot;
+    std::vector<std::size_t> m_rot, m_storlek;
 };
 
+// Pairs sorted by their keys, which take the given bits, those of one key
+// in the order given: by their digits, the lowest first, for many.
+void Sortera(std::vector<std::pair<std::uint64_t, std::size_t>>& v, int bitar) {
+    if (v.size() < 1024) {
+        std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return;
+    }
+    constexpr int kSiffra = 11;
+    constexpr std::size_t kFack = std::size_t{1} << kSiffra;
+    std::vector<std::pair<std::uint64_t, std::size_t>> till(v.size());
+    std::vector<std::size_t> början(kFack);
+    for (int skift = 0; skift < bitar; skift += kSiffra) {
+        std::fill(början.begin(), början.end(), 0);
+        for (const auto& e : v) ++början[(e.first >> skift) & (kFack - 1)];
+        std::size_t summa = 0;
+        for (std::size_t& b : början) summa += std::exchange(b, summa);
+        for (const auto& e : v) till[början[(e.first >> skift) & (kFack - 1)]++] = e;
+        v.swap(till);
+    }
+}
+
+// How many cells of side c an end reaches across.
+std::int64_t Räckvidd(double avstånd, double c) { return static_cast<std::int64_t>(std::ceil(avstånd / c + 1e-6)); }
+
+int Bitar(std::uint64_t v) {
+    int n = 0;
+    while (v >> n) ++n;
+    return n;
+}
+
 // The ends of one class in the cells of a grid of side c, the cells in the
-// order of their columns and, in a column, their rows.
+// order of their columns and, in a column, their rows. A cell's key holds
+// its column and its row counted from a corner kant cells beyond the ends'.
 class Rutnät {
 public:
     struct Fack {
@@ -37,11 +78,24 @@ public:
         bool enhetlig = false;    // all its ends meet and are joined
     };
 
-    Rutnät(const std::vector<Streckände>& ä, const std::vector<std::size_t>& ändar, double c) : m_c(c) {
-        std::vector<std::pair<std::uint64_t, std::size_t>> nycklar;
-        nycklar.reserve(ändar.size());
-        for (const std::size_t i : ändar) nycklar.push_back({Nyckel(K(ä[i].x), K(ä[i].y)), i});
-        std::sort(nycklar.begin(), nycklar.end());
+    Rutnät(const std::vector<Streckände>& ä, const std::vector<std::size_t>& ändar, double c, std::int64_t kant)
+        : m_c(c) {
+        std::vector<std::int64_t> kx(ändar.size()), ky(ändar.size());
+        for (std::size_t j = 0; j < ändar.size(); ++j) {
+            kx[j] = K(ä[ändar[j]].x);
+            ky[j] = K(ä[ändar[j]].y);
+        }
+        m_x0 = *std::min_element(kx.begin(), kx.end());
+        m_x1 = *std::max_element(kx.begin(), kx.end());
+        m_y0 = *std::min_element(ky.begin(), ky.end());
+        m_y1 = *std::max_element(ky.begin(), ky.end());
+        m_hörnX = m_x0 - kant;
+        m_hörnY = m_y0 - kant;
+        m_skift = Bitar(static_cast<std::uint64_t>(m_y1 + kant - m_hörnY));
+        const int bitar = m_skift + Bitar(static_cast<std::uint64_t>(m_x1 + kant - m_hörnX));
+        std::vector<std::pair<std::uint64_t, std::size_t>> nycklar(ändar.size());
+        for (std::size_t j = 0; j < ändar.size(); ++j) nycklar[j] = {Nyckel(kx[j], ky[j]), ändar[j]};
+        Sortera(nycklar, bitar);
         m_ordning.reserve(nycklar.size());
         for (const auto& [nyckel, i] : nycklar) {
             if (m_fack.empty() || m_fack.back().nyckel != nyckel)
@@ -51,12 +105,20 @@ public:
         }
     }
 
-    // A cell's place as one number, in the cells' order: a column and a row
-    // within ±2^31 (the ends' places are held far inside).
-    static std::uint64_t Nyckel(std::int64_t kx, std::int64_t ky) {
-        constexpr std::int64_t mitt = std::int64_t{1} << 31;
-        return static_cast<std::uint64_t>(kx + mitt) << 32 | static_cast<std::uint64_t>(ky + mitt);
+    // A cell's key, for a column and a row within kant of the ends' (their
+    // places are held far inside, so the key takes at most 62 bits).
+    std::uint64_t Nyckel(std::int64_t kx, std::int64_t ky) const {
+        return static_cast<std::uint64_t>(kx - m_hörnX) << m_skift | static_cast<std::uint64_t>(ky - m_hörnY);
     }
+    // The key of the cell dx columns to the right of the key's.
+    std::uint64_t Höger(std::uint64_t nyckel, std::int64_t dx) const {
+        return nyckel + (static_cast<std::uint64_t>(dx) << m_skift);
+    }
+    // The columns and rows that hold ends.
+    std::int64_t X0() const { return m_x0; }
+    std::int64_t X1() const { return m_x1; }
+    std::int64_t Y0() const { return m_y0; }
+    std::int64_t Y1() const { return m_y1; }
     double Sida() const { return m_c; }
     // The column or row of a place: v / c rounded down.
     std::int64_t K(double v) const {
@@ -76,6 +138,8 @@ public:
 
 private:
     double m_c;
+    std::int64_t m_x0 = 0, m_x1 = 0, m_y0 = 0, m_y1 = 0, m_hörnX = 0, m_hörnY = 0;
+    int m_skift = 0;
     std::vector<Fack> m_fack;
     std::vector<std::size_t> m_ordning;
 };
@@ -101,7 +165,10 @@ Streckmöten FinnStreckmöten(const std::vector<Streckände>& ä, std::size_t an
     // (mostly all of them do); ends of no width make one of their own,
     // without a grid (they meet no end of no width). Ends of no usual place
     // or width (far off the paper, a width of no number or all but none)
-    // are compared with every end.
+    // are compared with every end. An end just where one of the three
+    // before it lies, of its width (a joint of a curve drawn stroke after
+    // stroke), meets it, and meets what that one meets: it is joined to it
+    // and left out of the grid.
     std::vector<std::size_t> udda, noll, vanliga;
     double minst = std::numeric_limits<double>::infinity(), störst = 0;
     for (std::size_t i = 0; i < ä.size(); ++i) {
@@ -110,6 +177,13 @@ Streckmöten FinnStreckmöten(const std::vector<Streckände>& ä, std::size_t an
             udda.push_back(i);
         } else if (e.halv == 0) {
             noll.push_back(i);
+        } else if (const auto tvilling = [&] {
+                       for (std::size_t j = i >= 3 ? i - 3 : 0; j < i; ++j)
+                           if (ä[j].x == e.x && ä[j].y == e.y && ä[j].halv == e.halv) return j;
+                       return i;
+                   }();
+                   tvilling != i) {
+            möt(tvilling, i);
         } else {
             vanliga.push_back(i);
             minst = std::min(minst, e.halv);
@@ -144,12 +218,11 @@ Streckmöten FinnStreckmöten(const std::vector<Streckände>& ä, std::size_t an
         for (const std::size_t i : ändar) lo = std::min(lo, ä[i].halv), hi = std::max(hi, ä[i].halv);
         k.push_back({&ändar, lo, hi, std::nullopt});
         // A cell so small that any two ends in it meet (by a hundredth,
-        // more than the rounding of their cells).
-        if (lo > 0) k.back().rutnät.emplace(ä, ändar, 1.4 * lo);
+        // more than the rounding of their cells); the cells near enough
+        // lie within a few (the widths within a factor four: 6).
+        if (lo > 0) k.back().rutnät.emplace(ä, ändar, 1.4 * lo, Räckvidd(2 * hi, 1.4 * lo));
     }
-    const auto räckvidd = [](double avstånd, const Rutnät& r) {
-        return static_cast<std::int64_t>(std::ceil(avstånd / r.Sida() + 1e-6));
-    };
+    const auto räckvidd = [](double avstånd, const Rutnät& r) { return Räckvidd(avstånd, r.Sida()); };
     const auto enhetlig = [&](Rutnät& r, Rutnät::Fack& f) {
         if (f.enhetlig) return true;
         const std::size_t först = r.Ordning()[f.från];
@@ -176,7 +249,7 @@ Streckmöten FinnStreckmöten(const std::vector<Streckände>& ä, std::size_t an
                 // The keys of column dx to the right, its rows from L above
                 // (from the next row in the cell's own column) to L below:
                 // a key's column and row shift as the numbers themselves.
-                const std::uint64_t kolumn = F[x].nyckel + (static_cast<std::uint64_t>(dx) << 32);
+                const std::uint64_t kolumn = r.Höger(F[x].nyckel, dx);
                 const std::uint64_t lo = dx == 0 ? kolumn + 1 : kolumn - static_cast<std::uint64_t>(L);
                 const std::uint64_t hi = kolumn + static_cast<std::uint64_t>(L);
                 std::size_t& början = pekare[static_cast<std::size_t>(dx)];
@@ -227,9 +300,12 @@ Streckmöten FinnStreckmöten(const std::vector<Streckände>& ä, std::size_t an
             std::vector<Rutnät::Fack>& F = r.Facken();
             for (const std::size_t i : *fråga->ändar) {
                 const std::int64_t kx = r.K(ä[i].x), ky = r.K(ä[i].y);
-                for (std::int64_t dx = -L; dx <= L; ++dx)
-                    for (std::size_t y = r.Från(Rutnät::Nyckel(kx + dx, ky - L));
-                         y < F.size() && F[y].nyckel <= Rutnät::Nyckel(kx + dx, ky + L); ++y) {
+                // The columns and rows near it that hold ends.
+                const std::int64_t y0 = std::max(ky - L, r.Y0()), y1 = std::min(ky + L, r.Y1());
+                if (y0 > y1) continue;
+                for (std::int64_t x = std::max(kx - L, r.X0()); x <= std::min(kx + L, r.X1()); ++x)
+                    for (std::size_t y = r.Från(r.Nyckel(x, y0)); y < F.size() && F[y].nyckel <= r.Nyckel(x, y1);
+                         ++y) {
                         Rutnät::Fack* Y = &F[y];
                         const bool helt = enhetlig(r, *Y);
                         if (helt && möter[i] && samma(i, o[Y->från])) continue;
