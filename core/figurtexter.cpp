@@ -324,7 +324,11 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     // The length of the strokes joined end to end with each stroke (none
     // for the grid, a label's own strokes and a dot).
     std::vector<std::optional<double>> kedjaAv(m_streck.size());
-    {
+    // Only a number reads a stroke's end beside it as a sign: a figure
+    // without numbers needs none of them.
+    const bool medTal =
+        std::any_of(grupper.begin(), grupper.end(), [](const Grupp& g) { return !ÄrTecken(g.text) && ÄrTal(g.text); });
+    if (medTal) {
         std::vector<Ände> ändar;
         for (std::size_t k = 0; k < streckMedRutnät.size(); ++k)
             if (const Streck& s = streckMedRutnät[k]; !s.rutnät && !egen[k] && (s.x1 != s.x2 || s.y1 != s.y2)) {
