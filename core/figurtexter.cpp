@@ -376,10 +376,12 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     // of them; none for a transparent label): a short one that runs in under
     // it is seen to end at the ground's edge, wherever its end lies under the
     // ground (across the box of the ink, as a stroke over the number; among
-    // the chords of an arc, no free end). Beside the ink on its row (its ink
-    // on the middle of the row), the blanks before or after the ink from it,
-    // it reads as a sign of the number: a hidden arc's dash that runs in
-    // under "19" prints "-19".
+    // the chords of an arc, no free end). The blanks before or after the ink
+    // from it, it reads as a sign of the number: before it, as a minus, with
+    // its ink level with the digits anywhere, at their top or foot too (the
+    // rows a transparent text's box takes: a hidden arc's dash that runs in
+    // under "19" prints "-19"); after it, in the middle of the row (a scale
+    // number's own tick that runs out under its foot to the axis is none).
     struct Under {
         std::size_t streck = 0;
         double före = 0, efter = 0;   // the blanks' widths at full size
@@ -387,29 +389,34 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     Sträckindex friaIndex(m_x0, m_y0, m_W);
     for (const Ände& e : fria) friaIndex.Lägg(e.x, e.y, e.x, e.y, e.halv);
     const auto streckslutIntill = [&](const Etikettruta& r, double blank, const Under& under = {}, double skala = 1) {
-        const double inre = 0.15 * r.h, mitt0 = r.y + 0.2 * r.h, mitt1 = r.Nere() - 0.2 * r.h;
+        const double inre = 0.15 * r.h;
         const Etikettruta bläck{r.x + inre, r.y, std::max(0.0, r.b - 2 * inre), r.h};
         // The free ends on its rows, within a blank of its sides.
         const double utom = std::max(0.0, blank + 1);
         const bool fri = friaIndex.Någon(
             std::min(r.x, r.Höger()) - utom, r.y, std::max(r.x, r.Höger()) + utom, r.Nere(), [&](std::size_t i) {
                 const Ände& e = fria[i];
-                if (e.y < mitt0 || e.y > mitt1 || e.kedja >= 2.7 * r.h || Korsar(bläck, e.x, e.y, e.ax, e.ay))
+                if (e.y < r.y + 0.2 * r.h || e.y > r.Nere() - 0.2 * r.h || e.kedja >= 2.7 * r.h ||
+                    Korsar(bläck, e.x, e.y, e.ax, e.ay))
                     return false;
                 return (e.x < r.MittX() ? r.x - e.x : e.x - r.Höger()) - e.halv < blank + 1;
             });
         if (fri) return true;
         if (under.streck == 0) return false;
-        // The strokes across either edge of the ground on its middle rows.
-        for (const auto& [kant, glipa] : {std::pair{r.x, under.före}, std::pair{r.Höger(), under.efter}}) {
+        // The strokes across either edge of the ground on the rows it reads
+        // them at.
+        for (const bool före : {true, false}) {
+            const double kant = före ? r.x : r.Höger(), glipa = före ? under.före : under.efter;
             if (!(skala * glipa < blank)) continue;
-            const bool över = streckindex.Någon(kant, mitt0, kant, mitt1, [&](std::size_t nr) {
+            const double övre = före ? r.y + 0.15 * r.h : r.y + 0.2 * r.h;
+            const double undre = före ? r.y + 0.9 * r.h : r.Nere() - 0.2 * r.h;
+            const bool över = streckindex.Någon(kant, övre, kant, undre, [&](std::size_t nr) {
                 const std::size_t k = streckNr[nr];
                 if (k >= under.streck || !kedjaAv[k] || *kedjaAv[k] >= 2.7 * r.h) return false;
                 const Streck& s = m_streck[k];
                 if ((s.x1 - kant) * (s.x2 - kant) >= 0) return false;
                 const double y = s.y1 + (s.y2 - s.y1) * (kant - s.x1) / (s.x2 - s.x1);
-                return y + s.halv >= mitt0 && y - s.halv <= mitt1;
+                return före ? y + s.halv > övre && y - s.halv < undre : y >= övre && y <= undre;
             });
             if (över) return true;
         }

@@ -92,8 +92,9 @@ TEST(KonPåPapper, IngetStreckFramförTaletPåDessRad) {
     FyllMomenttabell();
     ÅterställKörvärden();
     Urval& valda = Valda();
+    // One run of the generator: 30 cones of every slant and size.
+    StandardSlump().Frö(77);
     for (Byte n = 1; n <= kKoner; ++n) {
-        StandardSlump().Frö(n);
         valda.ValtMoment[n] = 32;
         valda.ValtNummer[n] = 3;
         KörUppgift(32, 3, n, false);
@@ -140,7 +141,8 @@ TEST(KonPåPapper, IngetStreckFramförTaletPåDessRad) {
         // A blank of the number's type: its share of the number's width.
         const double blank = (o.x1 - o.x0) * px * MätText(QStringLiteral("Arial"), 10, false, QStringLiteral(" ")).bredd /
                              MätText(QStringLiteral("Arial"), 10, false, o.text).bredd;
-        // Ink closer than a blank before the digits, on their rows.
+        // Ink closer than a blank before the digits, level with any of
+        // them: low or high, a dash there reads as a minus.
         bool före = false;
         for (int y = topp; y <= botten && !före; ++y)
             for (int x = vänster - static_cast<int>(blank) + 1; x < vänster && !före; ++x) före = svart(x, y);
