@@ -4,14 +4,12 @@
 // some 30 labels) drawn and placed on the recording surface, whose time
 // should grow with the strokes, not their square. The figure is the same
 // at every size but for how finely its curves and grid are drawn, so its
-// labels find the same places. Where the strokes of such a figure meet,
-// alone. Then the figures of the exercise types with the most strokes,
-// drawn from a generated exercise.
+// labels find the same places. Then the figures of the exercise types with
+// the most strokes, drawn from a generated exercise.
 #include "moment_bench.h"
 
 #include "core/figurtexter.h"
 #include "core/korvarden.h"
-#include "core/streckmoten.h"
 
 #include <cmath>
 #include <numbers>
@@ -108,31 +106,6 @@ void Syntetisk(benchmark::State& state) {
     state.counters["streck"] = static_cast<double>(streck);
 }
 BENCHMARK(Syntetisk)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
-
-// Where the strokes of such a figure meet, alone: the ends of eight curves'
-// chords and of a disc filled with rings (the same at every size).
-void Streckmöten(benchmark::State& state) {
-    std::vector<Streckände> ändar;
-    std::size_t streck = 0;
-    const int bitar = static_cast<int>(state.range(0)) / 8;
-    for (int k = 0; k < 8; ++k) {
-        const auto y = [&](double x) { return kSida / 2 - (1500 + 300 * k) * std::sin(x / 1400 + k); };
-        for (int i = 0; i < bitar; ++i) {
-            const double x0 = kSida * i / bitar, x1 = kSida * (i + 1) / bitar;
-            ändar.push_back({x0, y(x0), 2.4, streck});
-            ändar.push_back({x1, y(x1), 2.4, streck++});
-        }
-    }
-    for (double r = 90; r >= 1; r -= 4.8)
-        for (int i = 0; i < 72; ++i) {
-            const double a = 2 * std::numbers::pi * i / 72, b = 2 * std::numbers::pi * (i + 1) / 72;
-            ändar.push_back({3000 + r * std::cos(a), 3000 - r * std::sin(a), 4.8, streck});
-            ändar.push_back({3000 + r * std::cos(b), 3000 - r * std::sin(b), 4.8, streck++});
-        }
-    for (auto _ : state) benchmark::DoNotOptimize(FinnStreckmöten(ändar, streck).möter.data());
-    state.counters["ändar"] = static_cast<double>(ändar.size());
-}
-BENCHMARK(Streckmöten)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 void Figur(benchmark::State& state, int moment, int typ, const char* bild) {
     Kör().FigurTextDelare = 350;   // as the start menu leaves it

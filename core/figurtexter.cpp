@@ -2,15 +2,14 @@
 
 #include "core/etikettplats.h"
 #include "core/strackindex.h"
-#include "core/streckmoten.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
-#include <optional>
 #include <utility>
 
 namespace zok {
@@ -290,16 +289,6 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         utanStreck.Ta(r);
         tagna.push_back({r, blank, SomSiffror(text), ÄrOrd(text)});
     };
-    // The strokes' free ends, those no other stroke's end meets (a dash's,
-    // a tick's; not the joints of a curve or an arc drawn in pieces), the
-    // grid left out. One beside a number on its row reads as a sign of it
-    // (a dash before "19" reads "-19").
-    struct Ände {
-        double x, y, halv;
-        double ax, ay;   // the stroke's other end
-        double kedja;    // the length of the strokes joined end to end with it
-        std::size_t k;
-    };
     // A label's own strokes (a fraction's bar, a root) belong to it: the
     // bar of a mixed number's fraction ends close to its whole.
     std::vector<bool> egen(m_streck.size(), false);
@@ -320,52 +309,121 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         streckNr.push_back(k);
     }
     const Sträckindex& streckindex = platser.Linjerna();
-    std::vector<Ände> fria;
-    // The length of the strokes joined end to end with each stroke (none
-    // for the grid, a label's own strokes and a dot).
-    std::vector<std::optional<double>> kedjaAv(m_streck.size());
-    // Only a number reads a stroke's end beside it as a sign: a figure
-    // without numbers needs none of them.
-    const bool medTal =
-        std::any_of(grupper.begin(), grupper.end(), [](const Grupp& g) { return !ÄrTecken(g.text) && ÄrTal(g.text); });
-    if (medTal) {
-        std::vector<Ände> ändar;
-        for (std::size_t k = 0; k < streckMedRutnät.size(); ++k)
-            if (const Streck& s = streckMedRutnät[k]; !s.rutnät && !egen[k] && (s.x1 != s.x2 || s.y1 != s.y2)) {
-                ändar.push_back({s.x1, s.y1, s.halv, s.x2, s.y2, 0, k});
-                ändar.push_back({s.x2, s.y2, s.halv, s.x1, s.y1, 0, k});
-            }
-        // Two strokes meet where their ink touches: an end within the two
-        // half widths of the other's end (a curve's joints) or of any point
-        // of it (a tick ending on the curve that passes over it). The
-        // strokes joined end to end (a curve drawn in short strokes, a dash
-        // of an arc in chords), and their lengths.
-        std::vector<Streckände> lägen;
-        lägen.reserve(ändar.size());
-        for (const Ände& e : ändar) lägen.push_back({e.x, e.y, e.halv, e.k});
-        Streckmöten m = FinnStreckmöten(lägen, m_streck.size());
-        std::vector<char>& möten = m.möter;
-        for (std::size_t i = 0; i < ändar.size(); ++i) {
-            if (möten[i] != 0) continue;
-            const Ände& e = ändar[i];
-            if (streckindex.Någon(e.x - e.halv, e.y - e.halv, e.x + e.halv, e.y + e.halv, [&](std::size_t nr) {
-                    const std::size_t k = streckNr[nr];
-                    const Streck& s = streckMedRutnät[k];
-                    return k != e.k && !egen[k] && PunktTillSträcka(e.x, e.y, s) < e.halv + s.halv;
-                }))
-                möten[i] = 1;
+    // The strokes whose ends count: not the grid, not a label's own,
+    // not a dot.
+    const auto medÄndar = [&](std::size_t k) {
+        const Streck& s = streckMedRutnät[k];
+        return !s.rutnät && !egen[k] && (s.x1 != s.x2 || s.y1 != s.y2);
+    };
+    struct Ände {
+        double x, y, halv;
+        double ax, ay;   // the stroke's other end
+    };
+    const auto ände = [&](std::size_t k, int vilken) {
+        const Streck& s = streckMedRutnät[k];
+        return vilken == 0 ? Ände{s.x1, s.y1, s.halv, s.x2, s.y2} : Ände{s.x2, s.y2, s.halv, s.x1, s.y1};
+    };
+    double störstHalv = 0;
+    for (const std::size_t k : streckNr) störstHalv = std::max(störstHalv, streckMedRutnät[k].halv);
+    // The strokes' free ends, those no other stroke's end meets (a dash's,
+    // a tick's; not the joints of a curve or an arc drawn in short strokes),
+    // the grid left out: one beside a number on its row reads as a sign of
+    // it (a dash before "19" reads "-19"). Two strokes meet where their ink
+    // touches: an end within the two half widths of the other's end (a
+    // curve's joints) or of any point of it (a tick ending on the curve that
+    // passes over it). Whether an end is free is found when a number asks,
+    // from the strokes near it.
+    std::vector<signed char> friaÄndar(2 * m_streck.size(), -1);
+    const auto änderMöts = [&](const Ände& e, const Ände& f) {
+        return std::hypot(e.x - f.x, e.y - f.y) < e.halv + f.halv;
+    };
+    // Calls träff(k) for each stroke k with an end that meets the end
+    // vilken of stroke egenK, while it returns false.
+    const auto möten = [&](std::size_t egenK, int vilken, const auto& träff) {
+        const Ände e = ände(egenK, vilken);
+        const double r = e.halv + störstHalv;
+        return streckindex.Någon(e.x - r, e.y - r, e.x + r, e.y + r, [&](std::size_t nr) {
+            const std::size_t k = streckNr[nr];
+            if (!medÄndar(k)) return false;
+            for (const int w : {0, 1})
+                if ((k != egenK || w != vilken) && änderMöts(e, ände(k, w))) return träff(k);
+            return false;
+        });
+    };
+    const auto fri = [&](std::size_t k, int vilken) {
+        signed char& f = friaÄndar[2 * k + static_cast<std::size_t>(vilken)];
+        if (f < 0) {
+            const Ände e = ände(k, vilken);
+            const bool möter =
+                möten(k, vilken, [](std::size_t) { return true; }) ||
+                streckindex.Någon(e.x - e.halv, e.y - e.halv, e.x + e.halv, e.y + e.halv, [&](std::size_t nr) {
+                    const std::size_t k2 = streckNr[nr];
+                    const Streck& s = streckMedRutnät[k2];
+                    return k2 != k && !egen[k2] && PunktTillSträcka(e.x, e.y, s) < e.halv + s.halv;
+                });
+            f = möter ? 0 : 1;
         }
-        std::vector<double> längd(m_streck.size(), 0);
-        for (std::size_t i = 0; i < ändar.size(); i += 2)
-            längd[m.grupp[ändar[i].k]] += std::hypot(ändar[i].x - ändar[i].ax, ändar[i].y - ändar[i].ay);
-        for (std::size_t i = 0; i < ändar.size(); i += 2) kedjaAv[ändar[i].k] = längd[m.grupp[ändar[i].k]];
-        for (std::size_t i = 0; i < ändar.size(); ++i)
-            if (möten[i] == 0) {
-                Ände e = ändar[i];
-                e.kedja = längd[m.grupp[e.k]];
-                fria.push_back(e);
+        return f == 1;
+    };
+    // The length of the strokes joined end to end with a stroke (a curve
+    // drawn in short strokes, a dash of an arc in chords), found when a
+    // number asks: the numbers compare it with 2.7 of their heights, so a
+    // group is followed only until it is surely longer than the largest of
+    // them (then it counts as endless), else to its end and summed stroke
+    // by stroke in their order.
+    double högst = 0;
+    for (const Grupp& g : grupper)
+        if (!ÄrTecken(g.text) && ÄrTal(g.text)) högst = std::max(högst, g.ruta.h);
+    // (Strokes of no usual place make every group's sum to be taken whole.)
+    const bool vanliga = std::all_of(streckNr.begin(), streckNr.end(), [&](std::size_t k) {
+        const Streck& s = streckMedRutnät[k];
+        return std::abs(s.x1) <= 1e150 && std::abs(s.y1) <= 1e150 && std::abs(s.x2) <= 1e150 && std::abs(s.y2) <= 1e150;
+    });
+    constexpr double kOändlig = std::numeric_limits<double>::infinity();
+    const double längst = vanliga ? 2.7 * högst * (1 + 1e-6) : kOändlig;
+    std::vector<double> kedjaAv(m_streck.size(), 0);
+    std::vector<char> känd(m_streck.size(), 0), sedd(m_streck.size(), 0);
+    const auto kedja = [&](std::size_t start) {
+        if (känd[start]) return kedjaAv[start];
+        std::vector<std::size_t> grupp{start}, kö{start};
+        sedd[start] = 1;
+        double summa = 0;
+        bool lång = false;
+        while (!kö.empty() && !lång) {
+            const std::size_t k = kö.back();
+            kö.pop_back();
+            const Streck& s = streckMedRutnät[k];
+            summa += std::hypot(s.x1 - s.x2, s.y1 - s.y2);
+            if (summa >= längst) lång = true;
+            for (const int w : {0, 1}) {
+                if (lång) break;
+                möten(k, w, [&](std::size_t k2) {
+                    if (känd[k2] && kedjaAv[k2] == kOändlig) lång = true;
+                    if (!sedd[k2]) {
+                        sedd[k2] = 1;
+                        grupp.push_back(k2);
+                        kö.push_back(k2);
+                    }
+                    return lång;
+                });
             }
-    }
+        }
+        double längd = kOändlig;
+        if (!lång) {
+            std::sort(grupp.begin(), grupp.end());
+            längd = 0;
+            for (const std::size_t k : grupp) {
+                const Streck& s = streckMedRutnät[k];
+                längd += std::hypot(s.x1 - s.x2, s.y1 - s.y2);
+            }
+        }
+        for (const std::size_t k : grupp) {
+            kedjaAv[k] = längd;
+            känd[k] = 1;
+            sedd[k] = 0;
+        }
+        return längd;
+    };
     // A stroke that passes over the number (a carry struck out, a clock's
     // hand) covers it as any stroke does, wherever it ends; so does a long
     // one (a curve, a side: a dash or a tick is short); one that ends
@@ -386,22 +444,24 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         std::size_t streck = 0;
         double före = 0, efter = 0;   // the blanks' widths at full size
     };
-    Sträckindex friaIndex(m_x0, m_y0, m_W);
-    for (const Ände& e : fria) friaIndex.Lägg(e.x, e.y, e.x, e.y, e.halv);
+    std::vector<std::size_t> vid;   // the strokes near a place
     const auto streckslutIntill = [&](const Etikettruta& r, double blank, const Under& under = {}, double skala = 1) {
         const double inre = 0.15 * r.h;
         const Etikettruta bläck{r.x + inre, r.y, std::max(0.0, r.b - 2 * inre), r.h};
         // The free ends on its rows, within a blank of its sides.
         const double utom = std::max(0.0, blank + 1);
-        const bool fri = friaIndex.Någon(
-            std::min(r.x, r.Höger()) - utom, r.y, std::max(r.x, r.Höger()) + utom, r.Nere(), [&](std::size_t i) {
-                const Ände& e = fria[i];
-                if (e.y < r.y + 0.2 * r.h || e.y > r.Nere() - 0.2 * r.h || e.kedja >= 2.7 * r.h ||
-                    Korsar(bläck, e.x, e.y, e.ax, e.ay))
-                    return false;
-                return (e.x < r.MittX() ? r.x - e.x : e.x - r.Höger()) - e.halv < blank + 1;
-            });
-        if (fri) return true;
+        streckindex.Nära(std::min(r.x, r.Höger()) - utom, r.y, std::max(r.x, r.Höger()) + utom, r.Nere(), vid);
+        for (const std::size_t nr : vid) {
+            const std::size_t k = streckNr[nr];
+            if (!medÄndar(k)) continue;
+            for (const int w : {0, 1}) {
+                const Ände e = ände(k, w);
+                if (e.y < r.y + 0.2 * r.h || e.y > r.Nere() - 0.2 * r.h || Korsar(bläck, e.x, e.y, e.ax, e.ay) ||
+                    !((e.x < r.MittX() ? r.x - e.x : e.x - r.Höger()) - e.halv < blank + 1))
+                    continue;
+                if (fri(k, w) && !(kedja(k) >= 2.7 * r.h)) return true;
+            }
+        }
         if (under.streck == 0) return false;
         // The strokes across either edge of the ground on the rows it reads
         // them at.
@@ -410,15 +470,17 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             if (!(skala * glipa < blank)) continue;
             const double övre = före ? r.y + 0.15 * r.h : r.y + 0.2 * r.h;
             const double undre = före ? r.y + 0.9 * r.h : r.Nere() - 0.2 * r.h;
-            const bool över = streckindex.Någon(kant, övre, kant, undre, [&](std::size_t nr) {
+            streckindex.Nära(kant, övre, kant, undre, vid);
+            for (const std::size_t nr : vid) {
                 const std::size_t k = streckNr[nr];
-                if (k >= under.streck || !kedjaAv[k] || *kedjaAv[k] >= 2.7 * r.h) return false;
+                if (k >= under.streck || !medÄndar(k)) continue;
                 const Streck& s = m_streck[k];
-                if ((s.x1 - kant) * (s.x2 - kant) >= 0) return false;
+                if ((s.x1 - kant) * (s.x2 - kant) >= 0) continue;
                 const double y = s.y1 + (s.y2 - s.y1) * (kant - s.x1) / (s.x2 - s.x1);
-                return före ? y + s.halv > övre && y - s.halv < undre : y >= övre && y <= undre;
-            });
-            if (över) return true;
+                if ((före ? y + s.halv > övre && y - s.halv < undre : y >= övre && y <= undre) &&
+                    !(kedja(k) >= 2.7 * r.h))
+                    return true;
+            }
         }
         return false;
     };

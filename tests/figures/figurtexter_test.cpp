@@ -170,22 +170,27 @@ TEST_F(Figurtexterna, BredEtikettGårTillAndraSidanOmLinjerna) {
 // and the number moves; a dash that goes on a long line drawn in some
 // thousand bits (each half a twip, a tenth of a twip apart: the ink runs
 // on), or out of a disc filled with rings, is the end of that line and no
-// sign, and the number stays. The same line or disc a little
-// apart from the dash leaves it a sign. (A blank is 100 twips, a row 200;
-// a line of width 1 is 15 twips wide.)
+// sign, and the number stays. The same line or disc a little apart from the
+// dash leaves it a sign, and so does a line as short as the dash with it
+// comes to some 2.7 heights of the number's ink (405 twips: a dash, a tick),
+// not one a little longer. (A blank is 100 twips, a row 200, the ink three
+// quarters of it; a line of width 1 is 15 twips wide.)
 TEST_F(Figurtexterna, StreckFöreTaletLäsesSomMinusTecken) {
     enum class Med { Inget, Kurva, Skiva };
     const struct {
         Med med;
+        int bitar;      // of the line, each half a twip
         double glipa;   // between the dash's left end and what it comes out of
         bool flyttas;
         const char* fall;
     } fall[] = {
-        {Med::Inget, 0, true, "ett streck för sig"},
-        {Med::Kurva, 0, false, "ur en linje av 1200 bitar"},
-        {Med::Kurva, 100, true, "bredvid en linje av 1200 bitar"},
-        {Med::Skiva, 0, false, "ur en fylld skiva"},
-        {Med::Skiva, 100, true, "bredvid en fylld skiva"},
+        {Med::Inget, 0, 0, true, "ett streck för sig"},
+        {Med::Kurva, 1200, 0, false, "ur en linje av 1200 bitar"},
+        {Med::Kurva, 1200, 100, true, "bredvid en linje av 1200 bitar"},
+        {Med::Kurva, 630, 0, true, "ur en linje av 630 bitar, 395 twips med strecket"},
+        {Med::Kurva, 670, 0, false, "ur en linje av 670 bitar, 415 twips med strecket"},
+        {Med::Skiva, 0, 0, false, "ur en fylld skiva"},
+        {Med::Skiva, 0, 100, true, "bredvid en fylld skiva"},
     };
     for (const auto& f : fall) {
         yta.TömLogg();
@@ -194,7 +199,7 @@ TEST_F(Figurtexterna, StreckFöreTaletLäsesSomMinusTecken) {
             MedFigurtexter figur(yta, 0, 0, 3000);
             const double vänster = 880 - f.glipa;   // the dash runs from 880 to 960
             if (f.med == Med::Kurva)
-                for (int i = 0; i < 1200; ++i) yta.Line(vänster - 0.6 * i - 0.5, 1100, vänster - 0.6 * i, 1100);
+                for (int i = 0; i < f.bitar; ++i) yta.Line(vänster - 0.6 * i - 0.5, 1100, vänster - 0.6 * i, 1100);
             if (f.med == Med::Skiva)
                 for (double r = 150; r >= 1; r -= 1) yta.Circle(vänster - 150, 1100, r);
             yta.Line(880, 1100, 960, 1100);
