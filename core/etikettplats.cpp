@@ -31,10 +31,15 @@ bool Korsar(const Etikettruta& r, double x1, double y1, double x2, double y2) {
     return t1 > t0;
 }
 
-Etikettplatser::Etikettplatser(double x0, double y0, double W) : m_x0(x0), m_y0(y0), m_W(W) {}
+Etikettplatser::Etikettplatser(double x0, double y0, double W) : m_x0(x0), m_y0(y0), m_W(W), m_index(x0, y0, W) {}
+
+void Etikettplatser::LäggSträcka(const Sträcka& s) {
+    m_linjer.push_back(s);
+    m_index.Lägg(s.x1, s.y1, s.x2, s.y2, s.luft);
+}
 
 int Etikettplatser::Linje(double x1, double y1, double x2, double y2) {
-    m_linjer.push_back({x1, y1, x2, y2, m_nästa, m_luft});
+    LäggSträcka({x1, y1, x2, y2, m_nästa, m_luft});
     return m_nästa++;
 }
 
@@ -47,7 +52,7 @@ void Etikettplatser::Båge(double cx, double cy, double r, double a, double b) {
     for (int i = 1; i <= n; ++i) {
         const double t = a + (b - a) * i / n;
         const double qx = cx + r * std::cos(t), qy = cy - r * std::sin(t);
-        m_linjer.push_back({px, py, qx, qy, nr, m_luft});
+        LäggSträcka({px, py, qx, qy, nr, m_luft});
         px = qx;
         py = qy;
     }
@@ -62,12 +67,13 @@ bool Etikettplatser::Fri(const Etikettruta& ruta, const std::vector<int>& egna) 
                           ruta.h + 2 * m_mellanrum};
     for (const Etikettruta& r : m_rutor)
         if (Överlappar(med, r)) return false;
-    for (const Sträcka& s : m_linjer) {
-        if (std::find(egna.begin(), egna.end(), s.nummer) != egna.end()) continue;
+    // The lines near the box, each within its room.
+    return !m_index.Någon(ruta.x, ruta.y, ruta.Höger(), ruta.Nere(), [&](std::size_t i) {
+        const Sträcka& s = m_linjer[i];
+        if (std::find(egna.begin(), egna.end(), s.nummer) != egna.end()) return false;
         const Etikettruta vid{ruta.x - s.luft, ruta.y - s.luft, ruta.b + 2 * s.luft, ruta.h + 2 * s.luft};
-        if (Korsar(vid, s.x1, s.y1, s.x2, s.y2)) return false;
-    }
-    return true;
+        return Korsar(vid, s.x1, s.y1, s.x2, s.y2);
+    });
 }
 
 Etikettruta Etikettplatser::IRutan(Etikettruta r) const {

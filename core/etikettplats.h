@@ -5,6 +5,8 @@
 // least distance that frees it, inside the figure's square. A label may
 // cross the lines it names (a length written on its side).
 
+#include "core/strackindex.h"
+
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -36,7 +38,7 @@ public:
     int Linje(double x1, double y1, double x2, double y2);
     // A piece of the line numbered nummer (a dash of a dashed line).
     void Linjedel(int nummer, double x1, double y1, double x2, double y2) {
-        m_linjer.push_back({x1, y1, x2, y2, nummer, m_luft});
+        LäggSträcka({x1, y1, x2, y2, nummer, m_luft});
     }
     // A number for a line given in pieces.
     int NyttNummer() { return m_nästa++; }
@@ -73,6 +75,10 @@ public:
                              const Villkor& godtas = {});
 
     double Sida() const { return m_W; }
+    // The lines given (each dash of a dashed line, each chord of an arc),
+    // numbered in the order given, each with its room: which may come near
+    // a box.
+    const Sträckindex& Linjerna() const { return m_index; }
 
 private:
     struct Sträcka {
@@ -81,9 +87,11 @@ private:
         double luft;
     };
     Etikettruta IRutan(Etikettruta r) const;
+    void LäggSträcka(const Sträcka& s);
 
     double m_x0, m_y0, m_W;
     std::vector<Sträcka> m_linjer;
+    Sträckindex m_index;   // the lines, each with its room
     std::vector<Etikettruta> m_rutor;
     int m_nästa = 0;
     double m_luft = 0;

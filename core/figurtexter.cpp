@@ -1,13 +1,16 @@
 #include "core/figurtexter.h"
 
 #include "core/etikettplats.h"
+#include "core/strackindex.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <numbers>
-#include <optional>
+#include <utility>
 
 namespace zok {
 
@@ -151,12 +154,14 @@ void MärkRutnätet(std::vector<Figurtexter::Streck>& streck, double W) {
     const auto kandidat = [&](const Figurtexter::Streck& s) {
         return (s.x1 == s.x2 || s.y1 == s.y2) && std::hypot(s.x2 - s.x1, s.y2 - s.y1) >= 0.1 * W;
     };
+    // How many there are of each direction and stroke (a stroke of no
+    // number is alike to none).
+    std::map<std::pair<bool, double>, int> lika;
+    for (const Figurtexter::Streck& t : streck)
+        if (kandidat(t) && !std::isnan(t.halv)) ++lika[{t.x1 == t.x2, t.halv}];
     for (Figurtexter::Streck& s : streck) {
         if (!kandidat(s)) continue;
-        int lika = 0;
-        for (const Figurtexter::Streck& t : streck)
-            lika += kandidat(t) && (t.x1 == t.x2) == (s.x1 == s.x2) && t.halv == s.halv;
-        s.rutnät = lika >= 5;
+        s.rutnät = !std::isnan(s.halv) && lika[{s.x1 == s.x2, s.halv}] >= 5;
     }
 }
 
@@ -277,74 +282,141 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         utanStreck.Ta(r);
         tagna.push_back({r, blank, kolumner, ÄrOrd(text)});
     };
-    // The strokes' free ends, those no other stroke's end meets (a dash's,
-    // a tick's; not the joints of a curve or an arc drawn in pieces), the
-    // grid left out. One beside a number on its row reads as a sign of it
-    // (a dash before "19" reads "-19").
-    struct Ände {
-        double x, y, halv;
-        double ax, ay;   // the stroke's other end
-        double kedja;    // the length of the strokes joined end to end with it
-        std::size_t k;
-    };
     // A label's own strokes (a fraction's bar, a root) belong to it: the
     // bar of a mixed number's fraction ends close to its whole.
     std::vector<bool> egen(m_streck.size(), false);
     for (const Grupp& g : grupper)
         for (std::size_t k : g.egnaStreck)
             if (k < egen.size()) egen[k] = true;
-    std::vector<Ände> fria;
-    // The length of the strokes joined end to end with each stroke (none
-    // for the grid, a label's own strokes and a dot).
-    std::vector<std::optional<double>> kedjaAv(m_streck.size());
-    {
-        std::vector<Ände> ändar;
-        for (std::size_t k = 0; k < streckMedRutnät.size(); ++k)
-            if (const Streck& s = streckMedRutnät[k]; !s.rutnät && !egen[k] && (s.x1 != s.x2 || s.y1 != s.y2)) {
-                ändar.push_back({s.x1, s.y1, s.halv, s.x2, s.y2, 0, k});
-                ändar.push_back({s.x2, s.y2, s.halv, s.x1, s.y1, 0, k});
-            }
-        // The strokes joined end to end (a curve drawn in pieces, a dash of
-        // an arc in chords), and their lengths.
-        std::vector<std::size_t> rot(m_streck.size());
-        for (std::size_t k = 0; k < rot.size(); ++k) rot[k] = k;
-        const auto hitta = [&](std::size_t k) {
-            while (rot[k] != k) k = rot[k] = rot[rot[k]];
-            return k;
-        };
-        // Two strokes meet where their ink touches: an end within the two
-        // half widths of the other's end (a curve's joints) or of any point
-        // of it (a tick ending on the curve that passes over it).
-        std::vector<int> möten(ändar.size(), 0);
-        for (std::size_t i = 0; i < ändar.size(); ++i)
-            for (std::size_t j = i + 1; j < ändar.size(); ++j)
-                if (std::hypot(ändar[i].x - ändar[j].x, ändar[i].y - ändar[j].y) < ändar[i].halv + ändar[j].halv) {
-                    ++möten[i];
-                    ++möten[j];
-                    rot[hitta(ändar[i].k)] = hitta(ändar[j].k);
-                }
-        for (std::size_t i = 0; i < ändar.size(); ++i) {
-            if (möten[i] != 0) continue;
-            for (std::size_t k = 0; k < streckMedRutnät.size(); ++k) {
-                const Streck& s = streckMedRutnät[k];
-                if (k == ändar[i].k || s.rutnät || egen[k]) continue;
-                if (PunktTillSträcka(ändar[i].x, ändar[i].y, s) < ändar[i].halv + s.halv) {
-                    ++möten[i];
-                    break;
-                }
+    // The strokes but the grid as the placer's lines, each with half its
+    // stroke and a little as room; the placer's index of them finds the
+    // strokes near a place (a label's neighbourhood reads the strokes near
+    // it, not all of them).
+    std::vector<int> nummer(m_streck.size(), -1);
+    std::vector<std::size_t> streckNr;   // the lines' numbers to the strokes'
+    for (std::size_t k = 0; k < m_streck.size(); ++k) {
+        const Streck& s = streckMedRutnät[k];
+        if (s.rutnät) continue;
+        platser.SättLuft(s.halv + 3);
+        nummer[k] = platser.Linje(s.x1, s.y1, s.x2, s.y2);
+        streckNr.push_back(k);
+    }
+    const Sträckindex& streckindex = platser.Linjerna();
+    // The strokes whose ends count: not the grid, not a label's own,
+    // not a dot.
+    const auto medÄndar = [&](std::size_t k) {
+        const Streck& s = streckMedRutnät[k];
+        return !s.rutnät && !egen[k] && (s.x1 != s.x2 || s.y1 != s.y2);
+    };
+    struct Ände {
+        double x, y, halv;
+        double ax, ay;   // the stroke's other end
+    };
+    const auto ände = [&](std::size_t k, int vilken) {
+        const Streck& s = streckMedRutnät[k];
+        return vilken == 0 ? Ände{s.x1, s.y1, s.halv, s.x2, s.y2} : Ände{s.x2, s.y2, s.halv, s.x1, s.y1};
+    };
+    double störstHalv = 0;
+    for (const std::size_t k : streckNr) störstHalv = std::max(störstHalv, streckMedRutnät[k].halv);
+    // The strokes' free ends, those no other stroke's end meets (a dash's,
+    // a tick's; not the joints of a curve or an arc drawn in short strokes),
+    // the grid left out: one beside a number on its row reads as a sign of
+    // it (a dash before "19" reads "-19"). Two strokes meet where their ink
+    // touches: an end within the two half widths of the other's end (a
+    // curve's joints) or of any point of it (a tick ending on the curve that
+    // passes over it). Whether an end is free is found when a number asks,
+    // from the strokes near it.
+    std::vector<signed char> friaÄndar(2 * m_streck.size(), -1);
+    const auto änderMöts = [&](const Ände& e, const Ände& f) {
+        return std::hypot(e.x - f.x, e.y - f.y) < e.halv + f.halv;
+    };
+    // Calls träff(k) for each stroke k with an end that meets the end
+    // vilken of stroke egenK, while it returns false.
+    const auto möten = [&](std::size_t egenK, int vilken, const auto& träff) {
+        const Ände e = ände(egenK, vilken);
+        const double r = e.halv + störstHalv;
+        return streckindex.Någon(e.x - r, e.y - r, e.x + r, e.y + r, [&](std::size_t nr) {
+            const std::size_t k = streckNr[nr];
+            if (!medÄndar(k)) return false;
+            for (const int w : {0, 1})
+                if ((k != egenK || w != vilken) && änderMöts(e, ände(k, w))) return träff(k);
+            return false;
+        });
+    };
+    const auto fri = [&](std::size_t k, int vilken) {
+        signed char& f = friaÄndar[2 * k + static_cast<std::size_t>(vilken)];
+        if (f < 0) {
+            const Ände e = ände(k, vilken);
+            const bool möter =
+                möten(k, vilken, [](std::size_t) { return true; }) ||
+                streckindex.Någon(e.x - e.halv, e.y - e.halv, e.x + e.halv, e.y + e.halv, [&](std::size_t nr) {
+                    const std::size_t k2 = streckNr[nr];
+                    const Streck& s = streckMedRutnät[k2];
+                    return k2 != k && !egen[k2] && PunktTillSträcka(e.x, e.y, s) < e.halv + s.halv;
+                });
+            f = möter ? 0 : 1;
+        }
+        return f == 1;
+    };
+    // The length of the strokes joined end to end with a stroke (a curve
+    // drawn in short strokes, a dash of an arc in chords), found when a
+    // number asks: the numbers compare it with 2.7 of their heights, so a
+    // group is followed only until it is surely longer than the largest of
+    // them (then it counts as endless), else to its end and summed stroke
+    // by stroke in their order.
+    double högst = 0;
+    for (const Grupp& g : grupper)
+        if (!ÄrTecken(g.text) && ÄrTal(g.text)) högst = std::max(högst, g.ruta.h);
+    // (Strokes of no usual place make every group's sum to be taken whole.)
+    const bool vanliga = std::all_of(streckNr.begin(), streckNr.end(), [&](std::size_t k) {
+        const Streck& s = streckMedRutnät[k];
+        return std::abs(s.x1) <= 1e150 && std::abs(s.y1) <= 1e150 && std::abs(s.x2) <= 1e150 && std::abs(s.y2) <= 1e150;
+    });
+    constexpr double kOändlig = std::numeric_limits<double>::infinity();
+    const double längst = vanliga ? 2.7 * högst * (1 + 1e-6) : kOändlig;
+    std::vector<double> kedjaAv(m_streck.size(), 0);
+    std::vector<char> känd(m_streck.size(), 0), sedd(m_streck.size(), 0);
+    const auto kedja = [&](std::size_t start) {
+        if (känd[start]) return kedjaAv[start];
+        std::vector<std::size_t> grupp{start}, kö{start};
+        sedd[start] = 1;
+        double summa = 0;
+        bool lång = false;
+        while (!kö.empty() && !lång) {
+            const std::size_t k = kö.back();
+            kö.pop_back();
+            const Streck& s = streckMedRutnät[k];
+            summa += std::hypot(s.x1 - s.x2, s.y1 - s.y2);
+            if (summa >= längst) lång = true;
+            for (const int w : {0, 1}) {
+                if (lång) break;
+                möten(k, w, [&](std::size_t k2) {
+                    if (känd[k2] && kedjaAv[k2] == kOändlig) lång = true;
+                    if (!sedd[k2]) {
+                        sedd[k2] = 1;
+                        grupp.push_back(k2);
+                        kö.push_back(k2);
+                    }
+                    return lång;
+                });
             }
         }
-        std::vector<double> längd(m_streck.size(), 0);
-        for (std::size_t i = 0; i < ändar.size(); i += 2)
-            längd[hitta(ändar[i].k)] += std::hypot(ändar[i].x - ändar[i].ax, ändar[i].y - ändar[i].ay);
-        for (std::size_t i = 0; i < ändar.size(); i += 2) kedjaAv[ändar[i].k] = längd[hitta(ändar[i].k)];
-        for (std::size_t i = 0; i < ändar.size(); ++i)
-            if (möten[i] == 0) {
-                Ände e = ändar[i];
-                e.kedja = längd[hitta(e.k)];
-                fria.push_back(e);
+        double längd = kOändlig;
+        if (!lång) {
+            std::sort(grupp.begin(), grupp.end());
+            längd = 0;
+            for (const std::size_t k : grupp) {
+                const Streck& s = streckMedRutnät[k];
+                längd += std::hypot(s.x1 - s.x2, s.y1 - s.y2);
             }
-    }
+        }
+        for (const std::size_t k : grupp) {
+            kedjaAv[k] = längd;
+            känd[k] = 1;
+            sedd[k] = 0;
+        }
+        return längd;
+    };
     // A stroke that passes over the number (a carry struck out, a clock's
     // hand) covers it as any stroke does, wherever it ends; so does a long
     // one (a curve, a side: a dash or a tick is short); one that ends
@@ -365,38 +437,48 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         std::size_t streck = 0;
         double före = 0, efter = 0;   // the blanks' widths at full size
     };
+    std::vector<std::size_t> vid;   // the strokes near a place
     const auto streckslutIntill = [&](const Etikettruta& r, double blank, const Under& under = {}, double skala = 1) {
         const double inre = 0.15 * r.h;
         const Etikettruta bläck{r.x + inre, r.y, std::max(0.0, r.b - 2 * inre), r.h};
-        const bool fri = std::any_of(fria.begin(), fria.end(), [&](const Ände& e) {
-            if (e.y < r.y + 0.2 * r.h || e.y > r.Nere() - 0.2 * r.h || e.kedja >= 2.7 * r.h ||
-                Korsar(bläck, e.x, e.y, e.ax, e.ay))
-                return false;
-            return (e.x < r.MittX() ? r.x - e.x : e.x - r.Höger()) - e.halv < blank + 1;
-        });
-        if (fri) return true;
-        for (std::size_t k = 0; k < under.streck && k < m_streck.size(); ++k) {
-            if (!kedjaAv[k] || *kedjaAv[k] >= 2.7 * r.h) continue;
-            const Streck& s = m_streck[k];
-            for (const bool före : {true, false}) {
-                const double kant = före ? r.x : r.Höger(), glipa = före ? under.före : under.efter;
+        // The free ends on its rows, within a blank of its sides.
+        const double utom = std::max(0.0, blank + 1);
+        streckindex.Nära(std::min(r.x, r.Höger()) - utom, r.y, std::max(r.x, r.Höger()) + utom, r.Nere(), vid);
+        for (const std::size_t nr : vid) {
+            const std::size_t k = streckNr[nr];
+            if (!medÄndar(k)) continue;
+            for (const int w : {0, 1}) {
+                const Ände e = ände(k, w);
+                if (e.y < r.y + 0.2 * r.h || e.y > r.Nere() - 0.2 * r.h || Korsar(bläck, e.x, e.y, e.ax, e.ay) ||
+                    !((e.x < r.MittX() ? r.x - e.x : e.x - r.Höger()) - e.halv < blank + 1))
+                    continue;
+                if (fri(k, w) && !(kedja(k) >= 2.7 * r.h)) return true;
+            }
+        }
+        if (under.streck == 0) return false;
+        // The strokes across either edge of the ground on the rows it reads
+        // them at.
+        for (const bool före : {true, false}) {
+            const double kant = före ? r.x : r.Höger(), glipa = före ? under.före : under.efter;
+            if (!(skala * glipa < blank)) continue;
+            const double övre = före ? r.y + 0.15 * r.h : r.y + 0.2 * r.h;
+            const double undre = före ? r.y + 0.9 * r.h : r.Nere() - 0.2 * r.h;
+            streckindex.Nära(kant, övre, kant, undre, vid);
+            for (const std::size_t nr : vid) {
+                const std::size_t k = streckNr[nr];
+                if (k >= under.streck || !medÄndar(k)) continue;
+                const Streck& s = m_streck[k];
                 if ((s.x1 - kant) * (s.x2 - kant) >= 0) continue;
                 const double y = s.y1 + (s.y2 - s.y1) * (kant - s.x1) / (s.x2 - s.x1);
-                const bool påRaden = före ? y + s.halv > r.y + 0.15 * r.h && y - s.halv < r.y + 0.9 * r.h
-                                          : y >= r.y + 0.2 * r.h && y <= r.Nere() - 0.2 * r.h;
-                if (påRaden && skala * glipa < blank) return true;
+                if ((före ? y + s.halv > övre && y - s.halv < undre : y >= övre && y <= undre) &&
+                    !(kedja(k) >= 2.7 * r.h))
+                    return true;
             }
         }
         return false;
     };
-    std::vector<int> nummer(m_streck.size(), -1);
-    for (std::size_t k = 0; k < m_streck.size(); ++k) {
-        const Streck& s = streckMedRutnät[k];
-        if (s.rutnät) continue;
-        platser.SättLuft(s.halv + 3);
-        nummer[k] = platser.Linje(s.x1, s.y1, s.x2, s.y2);
-    }
 
+    std::vector<std::size_t> nära;   // the strokes near a label
     for (Grupp& g : grupper) {
         const Text första = ut[g.delar.front()];
         // Signs alone (the comma of a written decimal, "=") belong to the
@@ -413,7 +495,11 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         int genomMitten = -1;
         std::size_t genomK = 0;
         double närmast = 0.3 * h, närmastKort = närmast;
-        for (std::size_t k = 0; k < m_streck.size(); ++k) {
+        // What follows reads only the strokes that reach within 1.6
+        // heights of the middle.
+        streckindex.Nära(mx - 1.6 * h, my - 1.6 * h, mx + 1.6 * h, my + 1.6 * h, nära);
+        for (const std::size_t nr : nära) {
+            const std::size_t k = streckNr[nr];
             if (nummer[k] < 0) continue;
             const Streck& s = m_streck[k];
             // A short piece (of an arc, of a curve drawn in pieces) ends

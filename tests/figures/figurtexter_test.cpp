@@ -170,6 +170,51 @@ TEST_F(Figurtexterna, BredEtikettGårTillAndraSidanOmLinjerna) {
     EXPECT_LE(r.x1, 2400) << r.x1;
 }
 
+// A short dash ending just left of a number reads as its minus sign ("-19"),
+// and the number moves; a dash that goes on a long line drawn in some
+// thousand bits (each half a twip, a tenth of a twip apart: the ink runs
+// on), or out of a disc filled with rings, is the end of that line and no
+// sign, and the number stays. The same line or disc a little apart from the
+// dash leaves it a sign, and so does a line as short as the dash with it
+// comes to some 2.7 heights of the number's ink (405 twips: a dash, a tick),
+// not one a little longer. (A blank is 100 twips, a row 200, the ink three
+// quarters of it; a line of width 1 is 15 twips wide.)
+TEST_F(Figurtexterna, StreckFöreTaletLäsesSomMinusTecken) {
+    enum class Med { Inget, Kurva, Skiva };
+    const struct {
+        Med med;
+        int bitar;      // of the line, each half a twip
+        double glipa;   // between the dash's left end and what it comes out of
+        bool flyttas;
+        const char* fall;
+    } fall[] = {
+        {Med::Inget, 0, 0, true, "ett streck för sig"},
+        {Med::Kurva, 1200, 0, false, "ur en linje av 1200 bitar"},
+        {Med::Kurva, 1200, 100, true, "bredvid en linje av 1200 bitar"},
+        {Med::Kurva, 630, 0, true, "ur en linje av 630 bitar, 395 twips med strecket"},
+        {Med::Kurva, 670, 0, false, "ur en linje av 670 bitar, 415 twips med strecket"},
+        {Med::Skiva, 0, 0, false, "ur en fylld skiva"},
+        {Med::Skiva, 0, 100, true, "bredvid en fylld skiva"},
+    };
+    for (const auto& f : fall) {
+        yta.TömLogg();
+        OplaceradeEtiketter().clear();
+        {
+            MedFigurtexter figur(yta, 0, 0, 3000);
+            const double vänster = 880 - f.glipa;   // the dash runs from 880 to 960
+            if (f.med == Med::Kurva)
+                for (int i = 0; i < f.bitar; ++i) yta.Line(vänster - 0.6 * i - 0.5, 1100, vänster - 0.6 * i, 1100);
+            if (f.med == Med::Skiva)
+                for (double r = 150; r >= 1; r -= 1) yta.Circle(vänster - 150, 1100, r);
+            yta.Line(880, 1100, 960, 1100);
+            Skriv(QStringLiteral("19"), 1000, 1000);
+            figur.Avsluta();
+        }
+        const Ritning& t = Text(QStringLiteral("19"));
+        EXPECT_EQ(t.x1 != 1000 || t.y1 != 1000, f.flyttas) << f.fall << ": 19 vid (" << t.x1 << ", " << t.y1 << ")";
+    }
+}
+
 // A figure whose labels cannot be placed (the surface fails to measure
 // once the figure has drawn) and a figure that throws while it draws: both
 // leave on the surface what they drew, the label where it was printed,
