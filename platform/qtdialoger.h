@@ -4,9 +4,33 @@
 
 #include "platform/dialoger.h"
 
+#include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QAbstractButton;
+class QMessageBox;
 class QWidget;
 
 namespace zok {
+
+// The text as a message shows it: where the text holds together
+// (core/radbrytningsregel.h) its blanks become no-break spaces and a
+// closing quote is joined to the word before it by a word joiner (U+2060,
+// which shows nothing), so that the box breaks its rows only where the
+// text may break. A part held together that ryms refuses (wider than the
+// box's rows) keeps its blanks, so that the box breaks it rather than
+// cut it off.
+QString Meddelandetext(const QString& text, const std::function<bool(const QString& del)>& ryms = {});
+
+// The message box of Meddelande, not yet shown: title, text, icon and
+// buttons, with the answer of each button, first button first. Once the
+// box has laid itself out, a part of the text held together that is wider
+// than the box's text gets its blanks back.
+std::vector<std::pair<QAbstractButton*, Svar>> FormaMeddelanderuta(QMessageBox& ruta, const QString& text,
+                                                                   Knappar knappar, const QString& titel);
 
 class QtDialoger final : public Dialoger {
 public:

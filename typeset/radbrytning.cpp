@@ -1,6 +1,7 @@
 #include "typeset/radbrytning.h"
 
 #include "core/formelkod.h"
+#include "core/radbrytningsregel.h"
 #include "core/utyta.h"
 #include "core/yta.h"
 #include "typeset/nivaer.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace zok {
 
@@ -32,6 +34,11 @@ void Radtabell::Töm() {
     RaderFulla = false;
 }
 
+void Radtabell::TaBort(int rad, int från) {
+    for (int k = från; k <= m_antalOrd[rad]; ++k) m_rader[Plats(rad, k)] = QString();
+    m_antalOrd[rad] = std::min(m_antalOrd[rad], från - 1);
+}
+
 void Radtabell::Sätt(int rad, int ord, QString text) {
     m_rader[Plats(rad, ord)] = std::move(text);
     m_antalOrd[rad] = ord;
@@ -50,16 +57,23 @@ void Radtabell::DelaText(const QString& Sträng, Långt RadLängd) {
     double väntandeBredd = 0;   // TextWidth of the pending word
     bool iEnhet = false;
     QString ett(1, QLatin1Char(' '));
+    // The next word holds to the one before it (a number's group, its sign
+    // or unit, a closing mark): they go onto a new row together.
+    bool bunden = false;
+    // The words of the current row from the first of the words held
+    // together with the last one, with their widths.
+    std::vector<std::pair<QString, Långt>> grupp;
 
+    auto NyRad = [&] {
+        ++rad;
+        ord = 1;
+        använd = 0;
+    };
     // Places a completed word on the current row, or on the next one when it
     // does not fit (then also when the current row is still empty).
-    auto Placera = [&](const QString& w, Långt bredd) {
+    auto Lägg = [&](const QString& w, Långt bredd) {
         if (ord > 1) bredd = CLng(bredd + blank);
-        if (static_cast<long long>(använd) + bredd > RadLängd || ord > HögstaOrd) {
-            ++rad;
-            ord = 1;
-            använd = 0;
-        }
+        if (static_cast<long long>(använd) + bredd > RadLängd || ord > HögstaOrd) NyRad();
         if (rad > HögstaRad) {
             RaderFulla = true;
             return;
@@ -67,6 +81,41 @@ void Radtabell::DelaText(const QString& Sträng, Långt RadLängd) {
         Sätt(rad, ord, ord == 1 ? w : QLatin1Char(' ') + w);
         ++ord;
         använd = CLng(blank + använd + bredd);
+    };
+    // Whether the words of the group and then one of the given width fit
+    // on an empty row, counted as Lägg counts them.
+    auto RymsPåEnRad = [&](Långt bredd) {
+        Långt plats = 0;
+        bool först = true;
+        auto lägg = [&](Långt b) {
+            const Långt med = först ? b : CLng(b + blank);
+            if (static_cast<long long>(plats) + med > RadLängd) return false;
+            plats = CLng(blank + plats + med);
+            först = false;
+            return true;
+        };
+        for (const auto& ordet : grupp)
+            if (!lägg(ordet.second)) return false;
+        return lägg(bredd);
+    };
+    auto Placera = [&](const QString& w, Långt bredd) {
+        if (!std::exchange(bunden, false)) grupp.clear();
+        const Långt med = ord > 1 ? CLng(bredd + blank) : bredd;
+        const bool passar = static_cast<long long>(använd) + med <= RadLängd && ord <= HögstaOrd;
+        // The row's word where the words held together begin.
+        const int först = ord - static_cast<int>(grupp.size());
+        if (!passar && !grupp.empty() && först > 1 && RymsPåEnRad(bredd)) {
+            // The word takes the words it holds to along onto the next row.
+            TaBort(rad, först);
+            NyRad();
+            for (const auto& [text, b] : grupp) Lägg(text, b);
+        } else if (!passar) {
+            // They did not fit on a row together (or began this one): the
+            // row breaks before the word.
+            grupp.clear();
+        }
+        Lägg(w, bredd);
+        grupp.emplace_back(w, bredd);
     };
     auto AvslutaEnhet = [&] {
         const Långt bredd = Ordlängd(väntande);
@@ -80,12 +129,19 @@ void Radtabell::DelaText(const QString& Sträng, Långt RadLängd) {
         väntande.clear();
     };
 
-    for (QChar c : Sträng) {
+    for (qsizetype i = 0; i < Sträng.size(); ++i) {
+        const QChar c = Sträng[i];
         if (c == fk::Enhet) {
-            if (!väntande.isEmpty())
+            if (!väntande.isEmpty()) {
                 AvslutaEnhet();
-            else
+                // What follows the unit with no blank between is the same
+                // word to a reader ("x²." or "(0,5),"): it stays on its row.
+                const bool blankEfter = i + 1 >= Sträng.size() || Sträng[i + 1] == QLatin1Char(' ') ||
+                                        Sträng[i + 1] == fk::Radbrytning;
+                bunden = !blankEfter;
+            } else {
                 iEnhet = true;
+            }
         } else if (iEnhet && c != fk::Radbrytning) {
             väntande.append(c);
         } else if (c == fk::Radbrytning) {
@@ -95,11 +151,14 @@ void Radtabell::DelaText(const QString& Sträng, Långt RadLängd) {
                 AvslutaEnhet();
                 iEnhet = true;
             }
-            ++rad;
-            ord = 1;
-            använd = 0;
+            NyRad();
+            bunden = false;
+            grupp.clear();
         } else if (c == QLatin1Char(' ')) {
             if (!väntande.isEmpty()) AvslutaOrd();
+            // The first blank after a word or a unit tells whether the next
+            // word holds to it.
+            if (i > 0 && Sträng[i - 1] != QLatin1Char(' ')) bunden = HållsIhop(Sträng, i);
         } else if (väntande.isEmpty()) {
             väntande.append(c);
             väntandeBredd = ut.TextWidth(väntande);
@@ -112,9 +171,24 @@ void Radtabell::DelaText(const QString& Sträng, Långt RadLängd) {
             // Cut before c when the word would pass the row, unless c is
             // wider than a row by itself: cutting could not make it fit.
             if (ny > RadLängd && tecken <= RadLängd) {
+                // What holds to c (the digits of its number, a closing
+                // quote to the letter before it) goes with it onto the next
+                // row, while the word keeps a part of itself on this one.
+                qsizetype kvar = väntande.size();
+                const qsizetype från = i - väntande.size();
+                if (från >= 0 && QStringView(Sträng).mid(från, väntande.size()) == väntande) {
+                    while (kvar > 1 && HållsIhop(Sträng, från + kvar)) --kvar;
+                    // Nowhere it may break: cut where the row ends.
+                    if (kvar == 1 && HållsIhop(Sträng, från + 1)) kvar = väntande.size();
+                }
+                QString resten = väntande.mid(kvar) + c;
+                if (kvar < väntande.size()) {
+                    väntande.truncate(kvar);
+                    väntandeBredd = ut.TextWidth(väntande);
+                }
                 AvslutaOrd();
-                väntande.append(c);
-                väntandeBredd = tecken;
+                väntande = std::move(resten);
+                väntandeBredd = ut.TextWidth(väntande);
             } else {
                 väntande.append(c);
                 väntandeBredd = ny;

@@ -14,6 +14,11 @@
 // line feed is never part of a word). Plain words
 // are measured as plain text on Ut() and cut into pieces when wider than a
 // row. The blank between words is measured on Ut() in the text's font.
+// Words that hold together (core/radbrytningsregel.h: a number and its
+// groups of three, its sign or unit, a closing mark alone) stay on one row:
+// the word that does not fit takes the words it holds to along onto the
+// next row, unless together they would not fit on a row either (or began
+// this one), where the row breaks as usual.
 
 #include "core/falt.h"
 #include "core/omvandla.h"
@@ -61,6 +66,8 @@ public:
 private:
     void Töm();
     void Sätt(int rad, int ord, QString text);
+    // Empties the words från.. of the row.
+    void TaBort(int rad, int från);
     std::size_t Plats(long rad, long ord) const;
 
     std::vector<QString> m_rader;                 // (HögstaRad + 1) x (HögstaOrd + 1)

@@ -46,6 +46,7 @@ std::optional<SkriptadeDialoger::Väntad> SkriptadeDialoger::Nästa(bool inmatni
 }
 
 Svar SkriptadeDialoger::Meddelande(const QString& text, Knappar knappar, const QString& titel) {
+    m_meddelanden.push_back({text, titel, knappar});
     for (const QString& början : m_tillåtna) {
         if (text.startsWith(början) && knappar == Knappar::OK) {
             m_visade << text;

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <vector>
 #include <optional>
 
 namespace zok::test {
@@ -43,6 +44,14 @@ public:
     int AntalPip() const { return m_pip; }
     // The texts of every prompt shown, in order.
     const QStringList& Visade() const { return m_visade; }
+    // Every message box shown, in order, as it was asked for.
+    struct Meddelandet {
+        QString text;
+        QString titel;
+        Knappar knappar;
+        friend bool operator==(const Meddelandet&, const Meddelandet&) = default;
+    };
+    const std::vector<Meddelandet>& VisadeMeddelanden() const { return m_meddelanden; }
 
     Svar Meddelande(const QString& text, Knappar knappar = Knappar::OK, const QString& titel = {}) override;
     std::optional<QString> Inmatning(const QString& fråga, const QString& titel = {},
@@ -62,6 +71,7 @@ private:
     std::deque<Väntad> m_kö;
     QStringList m_tillåtna;
     QStringList m_visade;
+    std::vector<Meddelandet> m_meddelanden;
     int m_pip = 0;
     bool m_allaTillåtna = false;
     Dialoger* m_förra;

@@ -37,8 +37,10 @@
 #include "tools/ritverktyg/stambladsvarden.h"
 #include "topics/moment.h"
 #include "typeset/grans.h"
+#include "tests/support/meddelandeskarm.h"
 #include "tests/support/unicodetal.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace zok::test {
@@ -555,7 +557,11 @@ protected:
         if (ruta.Text() != text) KlistraIn(ruta, text);
         EXPECT_EQ(ruta.Text(), text);
         const qsizetype före = dialoger->Visade().size();
+        const std::size_t föreRutor = dialoger->VisadeMeddelanden().size();
         r.läs(ruta);
+        for (std::size_t i = föreRutor; i < dialoger->VisadeMeddelanden().size(); ++i)
+            if (std::find(m_rutor.begin(), m_rutor.end(), dialoger->VisadeMeddelanden()[i]) == m_rutor.end())
+                m_rutor.push_back(dialoger->VisadeMeddelanden()[i]);
         // The random exercises of a taken count may hold duplicates, which
         // the window removes with a notice.
         QStringList visade = dialoger->Visade().mid(före);
@@ -571,6 +577,8 @@ protected:
         return s;
     }
     bool m_tagen = false;
+    // Every message box the window showed, once.
+    std::vector<SkriptadeDialoger::Meddelandet> m_rutor;
 };
 
 TEST_P(TalrutornasKlasser, UnicodesKlasserLäsesSomLärarenLäserDem) {
@@ -604,9 +612,40 @@ TEST_P(TalrutornasKlasser, UnicodesKlasserLäsesSomLärarenLäserDem) {
     }
     for (const char* text : {"1 0000", "1 000 0", "1000 000", "1,000 5"})
         Vägras(r, QString::fromUtf8(text), QString::fromUtf8(text));
+
+    // Every message the window gave, shown as the program shows it on both
+    // screens: no row of it parts a number from its groups of three or its
+    // sign, leaves a closing quote or stop alone, runs past the box or
+    // loses text.
+    ASSERT_FALSE(m_rutor.empty());
+    for (const QSize skärm : {QSize(1280, 1024), QSize(1920, 1080)}) {
+        const QStringList fel = Meddelandefel(m_rutor, VisaPåSkärm(QStringLiteral(ZOK_MEDDELANDEVISARE), m_rutor, skärm));
+        EXPECT_TRUE(fel.isEmpty()) << fel.size() << " fel:\n" << fel.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(VarjeRuta, TalrutornasKlasser, ::testing::Range<std::size_t>(0, Talrutorna::Alla().size()));
+
+// The check of the messages' rows sees a number broken where Qt breaks it
+// by its own rules: every box's message for numbers in groups of three,
+// shown with the text as written, breaks some inside a number and some
+// before the closing quote, on both screens; shown as the program shows
+// them, none.
+TEST(Meddelanderader, EttTalBrutetISinaTusentalSes) {
+    std::vector<SkriptadeDialoger::Meddelandet> meddelanden;
+    for (const Talruta& r : Talrutorna::Alla())
+        for (const char* tal : {"1 000", "12 345", "1 000 000", "1000 000", "250 000,5"})
+            meddelanden.push_back({r.meddelande(QString::fromUtf8(tal)), r.titel, Knappar::OK});
+    for (const QSize skärm : {QSize(1280, 1024), QSize(1920, 1080)}) {
+        SCOPED_TRACE(skärm.width());
+        const QString program = QStringLiteral(ZOK_MEDDELANDEVISARE);
+        const QStringList planterat = Meddelandefel(meddelanden, VisaPåSkärm(program, meddelanden, skärm, true));
+        EXPECT_FALSE(planterat.filter(QStringLiteral("talet delat mellan sina tusental")).isEmpty());
+        EXPECT_FALSE(planterat.filter(QStringLiteral("citattecknet ensamt först på raden")).isEmpty());
+        const QStringList fel = Meddelandefel(meddelanden, VisaPåSkärm(program, meddelanden, skärm));
+        EXPECT_TRUE(fel.isEmpty()) << fel.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    }
+}
 
 }  // namespace
 }  // namespace zok::test

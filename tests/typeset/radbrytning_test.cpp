@@ -90,6 +90,40 @@ TEST_F(Radbrytningar, OrdOchRader) {
     EXPECT_TRUE(Radbrytning().Rader(1, 2).isEmpty());
 }
 
+// A number and its groups of three, a number and its sign or unit, and a
+// word and the stop or quote that ends it go onto the next row together
+// when the row cannot hold them all. "1 000" takes 720 on an empty row
+// (240 + 120 + 360): it moves at a row of 720 and is parted as any words
+// are at 719; so is a value too long for any row.
+TEST_F(Radbrytningar, TaletGårTillNästaRadMedSinaGrupperOchSittTecken) {
+    struct Fall {
+        const char* text;
+        Långt radlängd;
+        QStringList rader;
+    };
+    for (const Fall& f : {
+             Fall{"x 1 000", 1000, L({"x", "1| 000"})},
+             Fall{"x 1 000", 720, L({"x", "1| 000"})},
+             Fall{"x 1 000", 719, L({"x| 1", "000"})},
+             Fall{"ab 41 % av", 1000, L({"ab", "41| %", "av"})},
+             Fall{"ab 12 cm.", 1000, L({"ab", "12| cm."})},
+             Fall{"aaa bbb .", 1000, L({"aaa", "bbb| ."})},
+             Fall{"aaa ´´bb´´.", 1000, L({"aaa", "´´bb´´."})},
+             // what follows a unit with no blank between is its word
+             Fall{"aaa #bbb#.", 1000, L({"aaa", "bbb| ."})},
+             // a word too long for the row is cut before a number, not in
+             // it, and not before its closing quote
+             Fall{"1+2+3,45+6", 600, L({"1+2+", "3,45+", "6"})},
+             Fall{"´´abcdefg´´", 600, L({"´´abc", "def", "g´´"})},
+             // a number longer than a row is broken, nothing is lost
+             Fall{"1 000 000 000", 800, L({"1| 000", "000", "000"})},
+             // the text's own row break
+             Fall{"1 \n000", 1000, L({"1", "000"})},
+         }) {
+        EXPECT_EQ(Dela(f.text, f.radlängd), f.rader) << f.text << " " << f.radlängd;
+    }
+}
+
 TEST_F(Radbrytningar, FörBredEnhetStårEnsamOchFlaggas) {
     EXPECT_EQ(Dela("x #a + b# y", 500), L({"x", "a + b", "y"}));
     EXPECT_TRUE(Radbrytning().UttryckFörBrett);
