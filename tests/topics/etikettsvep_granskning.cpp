@@ -590,8 +590,8 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
     // The figure's corners as its strokes show them: where the ends of two
     // sides meet at an angle (each side a twenty-fifth of the square long or
     // more, the two turning by a fifth of a right angle or more: the
-    // chords of a circle drawn in pieces turn by less), and the corner of
-    // every angle's arc. Two corners closer than a hundredth of the square
+    // chords of a circle drawn in pieces turn by less; an arrowhead's short
+    // wings meeting at a narrow point are none), and the corner of every angle's arc. Two corners closer than a hundredth of the square
     // are one.
     std::vector<std::pair<double, double>> hörnen;
     const auto läggHörn = [&](double x, double y) {
@@ -611,6 +611,11 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
                 double vrid = std::fmod(std::abs(va - vb), std::numbers::pi);
                 vrid = std::min(vrid, std::numbers::pi - vrid);
                 if (vrid < std::numbers::pi / 10) continue;
+                // An arrowhead: a short stroke, a tenth of the square or
+                // less (a wing), meeting another at a narrow point.
+                if (std::min(std::hypot(a.x2 - a.x1, a.y2 - a.y1), std::hypot(b.x2 - b.x1, b.y2 - b.y1)) < 0.1 * W &&
+                    vrid < std::numbers::pi / 3)
+                    continue;
                 for (const auto& [ax, ay] : {std::pair{a.x1, a.y1}, std::pair{a.x2, a.y2}})
                     for (const auto& [bx, by] : {std::pair{b.x1, b.y1}, std::pair{b.x2, b.y2}})
                         if (std::hypot(ax - bx, ay - by) <= a.halv + b.halv + 2) läggHörn(ax, ay);
