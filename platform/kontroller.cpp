@@ -167,6 +167,7 @@ void Kontroll::Bygg(QWidget* förälder) {
     m_typsnitt = QStringLiteral("MS Sans Serif");
     m_storlek = 8.25;
     m_fet = false;
+    m_rubriktak = 1.0;
     m_förgrund.reset();
     m_bakgrund.reset();
     Nollställ();
@@ -240,6 +241,21 @@ void Kontroll::TillämpaTypsnitt() {
 double Kontroll::VisadTypstorlek() {
     Säkra();
     return m_storlek * m_visadAndel;
+}
+
+void Kontroll::SammaStorlek(const std::vector<Kontroll*>& rubriker) {
+    double minsta = 1.0;
+    for (Kontroll* k : rubriker) {
+        k->Säkra();
+        k->m_rubriktak = 1.0;
+        k->PassaText();
+        if (k->SynligIFönstret()) minsta = std::min(minsta, k->m_visadAndel);
+    }
+    if (minsta >= 1.0) return;
+    for (Kontroll* k : rubriker) {
+        k->m_rubriktak = minsta;
+        k->PassaText();
+    }
 }
 
 void Kontroll::EtiketterÄndrade() {
@@ -321,6 +337,25 @@ void Kontroll::PassaGrannar(const QRectF& förra) {
     }
 }
 
+bool Kontroll::SynligIFönstret() const {
+    for (const Kontroll* k = this; k; k = k->m_behållare)
+        if (!k->m_synlig) return false;
+    return true;
+}
+
+double Kontroll::MinstaEtikettext() const {
+    double minsta = 0;
+    for (const Kontroll* k : Syskon())
+        if (const auto* l = dynamic_cast<const Etikett*>(k); l && l->W() && l->VisadRubrik() > 0)
+            minsta = minsta > 0 ? std::min(minsta, l->VisadRubrik()) : l->VisadRubrik();
+    return minsta;
+}
+
+void Kontroll::PassaEnradsrutor() {
+    for (Kontroll* k : Syskon())
+        if (const auto* t = dynamic_cast<const Textruta*>(k); t && t->W() && !t->Flerradig()) k->PassaText();
+}
+
 void Kontroll::TillämpaFärger() {
     if (!m_widget) return;
     QPalette p = m_widget->palette();
@@ -381,7 +416,11 @@ void Kontroll::SetVisible(bool synlig) {
     const bool ändrad = m_synlig != synlig;
     m_synlig = synlig;
     m_widget->setVisible(synlig);
-    if (ändrad) PassaGrannar(Rekt());
+    if (ändrad) {
+        PassaGrannar(Rekt());
+        // A label shown or hidden may change the floor of the boxes' texts.
+        PassaText();
+    }
 }
 
 bool Kontroll::Enabled() { Säkra(); return m_aktiv; }
@@ -739,12 +778,12 @@ void Knapp::PassaText() {
     if (!b) return;
     const int marginaler = 2 * Knappwidget::kMarginal + 1;
     const auto Passning = [&](const QRect& r) {
-        return PassningFör(Typsnitt(), b->Grundtext(), r.width() - marginaler, r.height() - marginaler);
+        return PassningFör(Typsnitt(Rubriktak()), b->Grundtext(), r.width() - marginaler, r.height() - marginaler);
     };
     const QRect fri = FriYta([&](const QRect& r) { return Passning(r).andel; });
     const Rubrikpassning p = Passning(fri);
-    b->Passa(fri, Typsnitt(p.andel), p.rader);
-    SättVisadStorlek(p.andel);
+    b->Passa(fri, Typsnitt(Rubriktak() * p.andel), p.rader);
+    SättVisadStorlek(Rubriktak() * p.andel);
 }
 
 void Knapp::Klicka() { Säkrad<QPushButton>()->click(); }
@@ -799,7 +838,7 @@ void Etikett::PassaText() {
     auto* l = static_cast<QLabel*>(W());
     if (!l) return;
     const QString grund = Radtext(TillVisning(Caption()));
-    const auto Passning = [&](const QRect& r) { return PassningFör(Typsnitt(), grund, r.width() - 1, r.height() - 1); };
+    const auto Passning = [&](const QRect& r) { return PassningFör(Typsnitt(Rubriktak()), grund, r.width() - 1, r.height() - 1); };
     const QRect fri = FriYta([&](const QRect& r) { return Passning(r).andel; });
     l->setContentsMargins(std::max(0, fri.left()), std::max(0, fri.top()),
                           std::max(0, l->width() - fri.left() - fri.width()),
@@ -810,8 +849,15 @@ void Etikett::PassaText() {
         // Rows broken otherwise than the caption's own still read as it.
         if (l->accessibleName().isEmpty() && p.rader != grund) l->setAccessibleName(SomNamn(grund));
     }
-    l->setFont(Typsnitt(p.andel));
-    SättVisadStorlek(p.andel);
+    l->setFont(Typsnitt(Rubriktak() * p.andel));
+    SättVisadStorlek(Rubriktak() * p.andel);
+    // The smallest caption a label shows is the floor of the one-row boxes'
+    // texts.
+    const double visad = SynligIFönstret() && HarSynligText() ? l->font().pointSizeF() : 0.0;
+    if (visad != m_visadRubrik) {
+        m_visadRubrik = visad;
+        PassaEnradsrutor();
+    }
 }
 
 // ---------------------------------------------------------------- Ram
@@ -878,9 +924,9 @@ void Ram::PassaText() {
     const double andel =
         titel.trimmed().isEmpty()
             ? 1.0
-            : PassandeAndel(Typsnitt(), 0.5, [&](const QFont& f) { return RymsPåEnRad(f, titel, bredd); });
-    g->setFont(Typsnitt(andel));
-    SättVisadStorlek(andel);
+            : PassandeAndel(Typsnitt(Rubriktak()), 0.5, [&](const QFont& f) { return RymsPåEnRad(f, titel, bredd); });
+    g->setFont(Typsnitt(Rubriktak() * andel));
+    SättVisadStorlek(Rubriktak() * andel);
 }
 
 // ---------------------------------------------------------------- Textruta
@@ -987,22 +1033,30 @@ void Textruta::PassaText() {
     if (!m_flerradig) {
         // A one-row box shows its text whole: where it is wider than the
         // room within the box's frame and the two dots the box keeps at
-        // each end, it is shown smaller (down to kEnRadsAndel of the size);
-        // a longer text keeps its size and scrolls.
+        // each end, it is shown smaller, down to kEnRadsAndel of the size
+        // but never smaller than the smallest caption a label of the window
+        // shows (type smaller than every caption beside it reads as a fault,
+        // and below that it soon cannot be read); a longer text keeps the
+        // smallest of these sizes and scrolls.
         constexpr double kEnRadsAndel = 0.6;
         constexpr int kRadmarginal = 2;
         auto* e = static_cast<QLineEdit*>(W());
         const QString text = e->text();
-        QStyleOptionFrame ram;
-        ram.initFrom(e);
-        ram.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &ram, e) : 0;
-        const QRect inne =
-            e->style()->subElementRect(QStyle::SE_LineEditContents, &ram, e).marginsRemoved(e->textMargins());
-        const double bredd = inne.width() - 2 * kRadmarginal - 1;
-        const double andel =
-            text.isEmpty() || e->echoMode() != QLineEdit::Normal
-                ? 1.0
-                : PassandeAndel(Typsnitt(), kEnRadsAndel, [&](const QFont& f) { return RymsPåEnRad(f, text, bredd); }, false);
+        double andel = 1.0;
+        if (!text.isEmpty() && e->echoMode() == QLineEdit::Normal) {
+            QStyleOptionFrame ram;
+            ram.initFrom(e);
+            ram.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &ram, e) : 0;
+            const QRect inne =
+                e->style()->subElementRect(QStyle::SE_LineEditContents, &ram, e).marginsRemoved(e->textMargins());
+            const double bredd = inne.width() - 2 * kRadmarginal - 1;
+            const auto Ryms = [&](const QFont& f) { return RymsPåEnRad(f, text, bredd); };
+            if (!Ryms(Typsnitt())) {
+                const double golv = MinstaEtikettext();
+                const double minsta = golv > 0 ? std::clamp(golv / Typsnitt().pointSizeF(), kEnRadsAndel, 1.0) : 1.0;
+                andel = PassandeAndel(Typsnitt(), minsta, Ryms);
+            }
+        }
         if (e->font() != Typsnitt(andel)) e->setFont(Typsnitt(andel));
         SättVisadStorlek(andel);
         return;
@@ -1076,10 +1130,10 @@ void Kryssruta::SetCaption(const QString& text) {
 void Kryssruta::PassaText() {
     auto* c = static_cast<Krysswidget*>(W());
     if (!c) return;
-    const QRect fri = FriYta([&](const QRect& r) { return c->Passning(r, Typsnitt()).andel; });
-    const Rubrikpassning p = c->Passning(fri, Typsnitt());
-    c->Passa(fri, Typsnitt(p.andel), p.rader);
-    SättVisadStorlek(p.andel);
+    const QRect fri = FriYta([&](const QRect& r) { return c->Passning(r, Typsnitt(Rubriktak())).andel; });
+    const Rubrikpassning p = c->Passning(fri, Typsnitt(Rubriktak()));
+    c->Passa(fri, Typsnitt(Rubriktak() * p.andel), p.rader);
+    SättVisadStorlek(Rubriktak() * p.andel);
 }
 
 QSize Kryssruta::MinstaStorlek() const {
@@ -1139,10 +1193,10 @@ void Alternativ::SetCaption(const QString& text) {
 void Alternativ::PassaText() {
     auto* a = static_cast<Alternativwidget*>(W());
     if (!a) return;
-    const QRect fri = FriYta([&](const QRect& r) { return a->Passning(r, Typsnitt()).andel; });
-    const Rubrikpassning p = a->Passning(fri, Typsnitt());
-    a->Passa(fri, Typsnitt(p.andel), p.rader);
-    SättVisadStorlek(p.andel);
+    const QRect fri = FriYta([&](const QRect& r) { return a->Passning(r, Typsnitt(Rubriktak())).andel; });
+    const Rubrikpassning p = a->Passning(fri, Typsnitt(Rubriktak()));
+    a->Passa(fri, Typsnitt(Rubriktak() * p.andel), p.rader);
+    SättVisadStorlek(Rubriktak() * p.andel);
 }
 
 QSize Alternativ::MinstaStorlek() const {

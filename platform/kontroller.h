@@ -31,6 +31,10 @@
 // to another label's text; the other kinds give way to the controls declared
 // after them, which lie above them, but not to labels, whose text keeps clear
 // of them and which let the mouse through to them).
+// A one-row text box shows a text wider than its room smaller, a step at a
+// time, down to 0.6 of its size but never smaller than the smallest caption
+// a label of the window shows (a window whose labels show none: not smaller
+// at all); a text wider still keeps that size and scrolls.
 // A multi-row text box keeps its text below a control that lies over its
 // top edge, and where it is filled by code it is shown up to 40 % smaller
 // where that makes its text fit without scrolling. The control itself keeps
@@ -127,6 +131,18 @@ public:
     // The type size the caption is shown in: FontSize(), or smaller where
     // the caption would not fit otherwise.
     double VisadTypstorlek();
+    // The font of the size set, in screen points: the font a caption or a
+    // text that fits is shown in.
+    QFont SattTypsnitt() const { return Typsnitt(); }
+
+    // Shows the captions of the controls in one size: the largest at which
+    // each of them fits its control, so the smallest of the sizes they fit
+    // at alone. Captions of one kind standing together (a column of
+    // measures, the rows of an explanation, the headings of a table) read
+    // as one; one of them set smaller reads as another kind. The controls
+    // shown count. A window calls it once the captions are set, and again
+    // when one of them changes.
+    static void SammaStorlek(const std::vector<Kontroll*>& rubriker);
 
 protected:
     // Creates the widget of a fresh load, with the design defaults of the
@@ -180,6 +196,9 @@ protected:
     QFont Typsnitt(double andel = 1.0) const;
     // Records the type size shown (points as set, not screen points).
     void SättVisadStorlek(double andel) { m_visadAndel = andel; }
+    // The largest share of the size set a caption is shown at: 1, or less
+    // where it shares one size with others (SammaStorlek).
+    double Rubriktak() const { return m_rubriktak; }
     // The control's rectangle in twips, in its container.
     QRectF Rekt() const;
     // A label gained or lost its text: the boxes are named anew.
@@ -187,6 +206,14 @@ protected:
     // Fits the captions of the controls beside this one that lie over the
     // rectangle (twips, in the container) where this control was or is now.
     void PassaGrannar(const QRectF& förra);
+    // Whether the control and every frame it lies in are set visible.
+    bool SynligIFönstret() const;
+    // The smallest size, in screen points, in which a label of the window
+    // shows its caption (0: no label shows one).
+    double MinstaEtikettext() const;
+    // Fits the texts of the window's one-row boxes again (the smallest
+    // label caption, their floor, changed).
+    void PassaEnradsrutor();
 
     // Loads the window when it is not loaded.
     void Säkra() { m_form.Säkra(); }
@@ -235,6 +262,7 @@ private:
     std::optional<Färg> m_förgrund, m_bakgrund;
     Händelse m_vidFokus, m_vidFokusUt;
     double m_visadAndel = 1.0;
+    double m_rubriktak = 1.0;
     QRectF m_senastPlacerad;
 };
 
@@ -262,11 +290,18 @@ public:
     using Kontroll::Kontroll;
     QString Caption();
     void SetCaption(const QString& text);
+    // The size in screen points its caption is shown in, where it shows one
+    // (visible, not blank); else 0.
+    double VisadRubrik() const { return m_visadRubrik; }
 
 protected:
     QWidget* Skapa(QWidget* förälder) override;
+    void Nollställ() override { m_visadRubrik = 0; }
     void PassaText() override;
     bool HarSynligText() const override;
+
+private:
+    double m_visadRubrik = 0;
 };
 
 // A frame: a border with a caption that holds other controls.

@@ -180,14 +180,19 @@ double Punkter(const QWidget* w, const QFont& f) {
     return FrittBläck(w, f, QStringLiteral("x"), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, 0).height();
 }
 
+// The size of the font in the widget's dots: its point size at the
+// widget's dots per inch.
+double Typstorlek(const QWidget* w, const QFont& f) { return f.pointSizeF() * w->logicalDpiY() / 72.0; }
+
 // The caption's record's last fields: the size set, the size shown, the
-// area and the ink (see TextytaFör).
+// area, the ink, the typeface and the font's size (see TextytaFör).
 QString Textfält(Kontroll* k, const QWidget* w) {
     const std::optional<Textyta> t = TextytaFör(k, w);
     if (!t) return {};
     return QStringLiteral("\t%1\t%2\t").arg(k->FontSize()).arg(t->punkter) +
            Rekt(t->yta.translated(w->mapToGlobal(QPoint(0, 0)))) +
-           QStringLiteral("\t%1\t%2\t").arg(t->bläck.width()).arg(t->bläck.height()) + Fält(t->familj);
+           QStringLiteral("\t%1\t%2\t").arg(t->bläck.width()).arg(t->bläck.height()) + Fält(t->familj) +
+           QStringLiteral("\t%1").arg(t->storlek);
 }
 
 // The caption's ink and rows, in global dots; nothing for a control
@@ -241,7 +246,11 @@ void Skriv(const QString& fil) {
                 if (const std::optional<Textyta> t = TextytaFör(k, w))
                     ut << QStringLiteral("B\t") + huvud + QLatin1Char('\t') +
                               Rekt(t->yta.translated(w->mapToGlobal(QPoint(0, 0)))) +
-                              QStringLiteral("\t%1\t%2").arg(t->bläck.width()).arg(t->bläck.height());
+                              QStringLiteral("\t%1\t%2\t%3\t%4")
+                                  .arg(t->bläck.width())
+                                  .arg(t->bläck.height())
+                                  .arg(t->storlek)
+                                  .arg(t->satt);
             if (auto* l = qobject_cast<QListWidget*>(w)) Rader(ut, QStringLiteral("R\t") + huvud, l);
             if (dynamic_cast<Bildruta*>(k)) Bild(ut, QStringLiteral("P\t") + huvud, w);
         }
@@ -279,7 +288,8 @@ std::optional<Textyta> TextytaFör(Kontroll* k, const QWidget* w) {
         // The title's row of the frame (the border's lines in it are
         // lighter than its text).
         return Textyta{QRect(0, 0, g->width(), QFontMetrics(g->font()).height()),
-                       FrittBläck(g, g->font(), g->title(), kEnRad, 0), Punkter(g, g->font()), g->font().family()};
+                       FrittBläck(g, g->font(), g->title(), kEnRad, 0), Punkter(g, g->font()), g->font().family(),
+                       Typstorlek(g, g->font())};
     }
     if (const QLabel* l = Rubriketikett(k, w)) {
         if (!l->isVisible() || l->text().trimmed().isEmpty()) return std::nullopt;
@@ -287,7 +297,7 @@ std::optional<Textyta> TextytaFör(Kontroll* k, const QWidget* w) {
         const int flaggor = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
         return Textyta{QRect(l->mapTo(w, inne.topLeft()), inne.size()),
                        FrittBläck(l, l->font(), l->text(), flaggor, inne.width()), Punkter(l, l->font()),
-                       l->font().family()};
+                       l->font().family(), Typstorlek(l, l->font())};
     }
     if (auto* e = qobject_cast<const QLineEdit*>(w)) {
         if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return std::nullopt;
@@ -295,7 +305,8 @@ std::optional<Textyta> TextytaFör(Kontroll* k, const QWidget* w) {
         ram.initFrom(e);
         ram.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &ram, e) : 0;
         const QRect inne = e->style()->subElementRect(QStyle::SE_LineEditContents, &ram, e).marginsRemoved(e->textMargins());
-        return Textyta{inne, FrittBläck(e, e->font(), e->text(), kEnRad, 0), Punkter(e, e->font()), e->font().family()};
+        return Textyta{inne, FrittBläck(e, e->font(), e->text(), kEnRad, 0), Punkter(e, e->font()), e->font().family(),
+                       Typstorlek(e, e->font()), Typstorlek(e, k->SattTypsnitt())};
     }
     if (auto* c = qobject_cast<const QComboBox*>(w)) {
         if (c->currentText().isEmpty()) return std::nullopt;
@@ -309,7 +320,7 @@ std::optional<Textyta> TextytaFör(Kontroll* k, const QWidget* w) {
             inne = c->style()->subControlRect(QStyle::CC_ComboBox, &val, QStyle::SC_ComboBoxEditField, c);
         }
         return Textyta{inne, FrittBläck(c, c->font(), c->currentText(), kEnRad, 0), Punkter(c, c->font()),
-                       c->font().family()};
+                       c->font().family(), Typstorlek(c, c->font()), Typstorlek(c, k->SattTypsnitt())};
     }
     return std::nullopt;
 }

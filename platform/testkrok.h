@@ -23,9 +23,10 @@
 //      button's, a label's, a check box's or an option button's, a frame's
 //      title; then the type size set for the control in points, the
 //      height of the small letters shown in dots, Textyta's area and ink,
-//      below, and the typeface)
-//   B  window  control  area x y w h  ink w h      (a one-row text box's or
-//      a drop-down list's text: Textyta's area and ink, below)
+//      below, the typeface and the size of its font in dots)
+//   B  window  control  area x y w h  ink w h  size  set (a one-row text
+//      box's or a drop-down list's text: Textyta's area and ink, below, the
+//      size of its font and of the font set for the control, in dots)
 //   R  window  control  row  x y w h  text          (a list's rows in view)
 //   P  window  control  x y w h  hash               (a picture: the part on
 //      the screen, inset by two dots, and a hash of what the picture paints
@@ -63,6 +64,9 @@ struct Textyta {
     QSize bläck;          // the ink painted alone
     double punkter = 0;   // the height of its small letters as painted (the ink of "x"), in dots
     QString familj;       // the typeface
+    double storlek = 0;   // the size of the font it is painted in, in the widget's dots
+    double satt = 0;      // the size of the font set for the control, in the widget's dots (a box's
+                          // text shown smaller was made smaller to fit)
 };
 
 // The caption a control shows (a button's, a label's, a check box's, an

@@ -79,7 +79,9 @@ void frmUTGeometriFönster::Form_Load() {
     pctTestruta.Move(3120, 840, 10125, 10000);
     // The test buttons in a column left of the picture box and one right of
     // it, the exit and back buttons at their feet.
-    const double vänster[2] = {120, 13365}, bredd[2] = {2880, 1875};
+    // The right column as wide as its longest caption, "Testa Markera Rät
+    // Vinkel", needs at the size of the others.
+    const double vänster[2] = {120, 13365}, bredd[2] = {2880, 2400};
     double topp[2] = {240, 240};
     for (const Provknapp& k : Provknappar()) {
         const int c = k.kolumn;

@@ -25,6 +25,7 @@
 #include "tests/output/tillganglighet_fonster.h"
 #include "tests/support/lagerkontroll.h"
 #include "tests/support/mus.h"
+#include "tests/support/planteradestorlekar.h"
 
 #include "drills/diagnosis/frmdiamant.h"
 #include "drills/quick/frmmultiplikationstabellen.h"
@@ -484,15 +485,17 @@ void Lägg(Formulär& f, std::vector<Lagd>& kontroller, std::vector<Visad>& rubr
         if (!w || !w->isVisibleTo(fönster)) continue;
         const QRect rekt(w->mapTo(fönster, QPoint(0, 0)), w->size());
         const std::optional<Textyta> yta = TextytaFör(k, w);
-        const auto MedYta = [&](const QRect& bläck, const QStringList& rader, const std::vector<int>& bredder) {
-            return Visad{k->Namn(), rekt, bläck, rader, bredder, Slag(k), k->FontSize(), yta ? yta->punkter : 0.0,
+        const auto MedYta = [&](const QRect& bläck, const QStringList& rader, const std::vector<int>& bredder,
+                                const QString& slag) {
+            return Visad{k->Namn(), rekt, bläck, rader, bredder, slag, k->FontSize(), yta ? yta->punkter : 0.0,
                          yta ? yta->yta.translated(rekt.topLeft()) : QRect(), yta ? yta->bläck : QSize(),
-                         yta ? yta->familj : QString()};
+                         yta ? yta->familj : QString(), yta ? yta->storlek : 0.0, yta ? yta->satt : 0.0};
         };
         if ((dynamic_cast<Textruta*>(k) || dynamic_cast<Kombinationsruta*>(k)) && yta) {
             const auto* e = qobject_cast<const QLineEdit*>(w);
             const auto* c = qobject_cast<const QComboBox*>(w);
-            rutor.push_back(MedYta({}, {e ? e->text() : c ? c->currentText() : QString()}, {}));
+            rutor.push_back(MedYta({}, {e ? e->text() : c ? c->currentText() : QString()}, {},
+                                   e ? QStringLiteral("textruta") : QStringLiteral("kombinationsruta")));
         }
         Lagd lagd{k->Namn(), k->Behållare() ? k->Behållare()->Namn() : QString(), rekt, false, {}};
         QLabel* l = dynamic_cast<Etikett*>(k) ? qobject_cast<QLabel*>(w)
@@ -505,13 +508,13 @@ void Lägg(Formulär& f, std::vector<Lagd>& kontroller, std::vector<Visad>& rubr
                                     .boundingRect(l->contentsRect(), flaggor, l->text())
                                     .translated(l->mapTo(fönster, QPoint(0, 0)));
             const auto [rader, bredder] = Målade(*l);
-            rubriker.push_back(MedYta(bläck, rader, bredder));
+            rubriker.push_back(MedYta(bläck, rader, bredder, Slag(k)));
             if (dynamic_cast<Etikett*>(k)) lagd.bläck = bläck;
         }
         if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().trimmed().isEmpty()) {
             const QFontMetrics fm(g->font());
             const int bredd = fm.horizontalAdvance(g->title());
-            rubriker.push_back(MedYta(QRect(rekt.x() + 8, rekt.y(), bredd, fm.height()), {g->title()}, {bredd}));
+            rubriker.push_back(MedYta(QRect(rekt.x() + 8, rekt.y(), bredd, fm.height()), {g->title()}, {bredd}, Slag(k)));
         }
         lagd.etikett = dynamic_cast<Etikett*>(k) != nullptr;
         lagd.yta = dynamic_cast<Bildruta*>(k) && rekt.contains(fönster->rect());
@@ -538,6 +541,8 @@ QStringList Lagerfel(Formulär& f, const QString& vem, const QString& bildnamn =
     for (const Visad& v : rubriker)
         for (const QString& e : Rubrikfel(v)) fel << vem + e;
     for (const QString& e : Storleksfel(rubriker)) fel << vem + e;
+    for (const QString& e : Slagfel(rubriker)) fel << vem + e;
+    for (const QString& e : Golvfel(rubriker, rutor)) fel << vem + e;
     for (const QString& e : Skärfel(bild, rubriker)) fel << vem + e;
     for (const QString& e : Skärfel(bild, rutor)) fel << vem + e;
     return fel;
@@ -563,12 +568,15 @@ TEST_P(Fönstersvep, VarjeFönsterUtanKontrollerÖverVarandraOchMedHelaTexter) {
         ++granskade;
     }
     // The stem-and-leaf tool with each of its demonstration sets in its
-    // boxes (negative decimals among them).
+    // boxes (negative decimals among them), sorted, with its median's and
+    // quartiles' explanations.
     frmStambladsdiagram& stamblad = Fönster<frmStambladsdiagram>();
     stamblad.Show();
     for (int i = 1; i <= 4; ++i) {
         Klicka(stamblad.optDemo(i));
         Klicka(stamblad.cmdTestaDemo);
+        for (Knapp* k : {&stamblad.cmdSortera, &stamblad.cmdVisaMedian, &stamblad.cmdNedreKv, &stamblad.cmdVisaÖvreKv})
+            Klicka(*k);
         allaFel << Lagerfel(stamblad, Storlek() + QStringLiteral(" frmStambladsdiagram_demo%1: ").arg(i),
                             Storlek() + QStringLiteral("_frmStambladsdiagram_demo%1").arg(i));
         ++granskade;
@@ -631,6 +639,28 @@ TEST_P(Fönstersvep, KontrollenSerEnMindreRubrikOchEnAvskurenText) {
     EXPECT_EQ(fel.filter(QStringLiteral("skärs av vid kanten")).size(), 1) << fel.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(fel.filter(QStringLiteral("skärs av vid kanten")).value(0).startsWith(stamblad.Text1(1).Namn()))
         << fel.join(QLatin1Char('\n')).toStdString();
+}
+
+// The check sees captions of one kind in two sizes and a box's text made
+// smaller than the window's smallest caption, each just past its limit
+// (tests/support/planteradestorlekar.h): the window-size window's caption
+// of the move down 2 % smaller than the two others of its kind, the box of
+// the move to the right a step below the smallest label's caption; the box
+// of the move down as large as that caption passes.
+TEST_P(Fönstersvep, KontrollenSerOlikaStorlekarISlagetOchEnRutaUnderGolvet) {
+    frmVisningPåSkärmen& v = Fönster<frmVisningPåSkärmen>();
+    v.Show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Lagerfel(v, QString()).isEmpty());
+    PlanteraTypstorlekar(v);
+    const QStringList fel = Lagerfel(v, QString());
+    const QStringList slag = fel.filter(QStringLiteral("av samma slag")),
+                      golv = fel.filter(QStringLiteral("fönstrets minsta etikett"));
+    EXPECT_EQ(fel.size(), 2) << fel.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(slag.size(), 1) << fel.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(slag.front().startsWith(QStringLiteral("lblProcentNer \""))) << slag.front().toStdString();
+    ASSERT_EQ(golv.size(), 1) << fel.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(golv.front().startsWith(QStringLiteral("txtHöger \""))) << golv.front().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Skärmar, Fönstersvep, ::testing::Values(QSize(1280, 1024), QSize(1920, 1080)),

@@ -162,6 +162,88 @@ TEST_F(Textpassning, EttTipsVisasMindreTillsDetSlipperRulla) {
     EXPECT_DOUBLE_EQ(f.txtTips.VisadTypstorlek(), 10);
 }
 
+class frmRutor : public Formulär {
+public:
+    frmRutor() : Formulär(QStringLiteral("frmRutor")) {}
+
+    Etikett lblLiten{*this, QStringLiteral("lblLiten")};
+    Etikett lblStor{*this, QStringLiteral("lblStor")};
+    Textruta txtTal{*this, QStringLiteral("txtTal")};
+    Etikett lblRad1{*this, QStringLiteral("lblRad1")};
+    Etikett lblRad2{*this, QStringLiteral("lblRad2")};
+    Etikett lblRad3{*this, QStringLiteral("lblRad3")};
+
+protected:
+    void Form_Load() override {
+        Move(0, 0, 12000, 9000);
+        Forma(lblLiten, 0, 0, 3000, 400, 10, QStringLiteral("Tal"));
+        Forma(lblStor, 0, 600, 6000, 400, 14, QStringLiteral("Rubrik på raden"));
+        txtTal.Move(0, 1200, 1500, 500);
+        txtTal.SetFont(QStringLiteral("Arial"), 20);
+        // Three rows of one explanation, the last too long for its row.
+        Forma(lblRad1, 0, 2000, 3000, 300, 12, QStringLiteral("Mitt emellan"));
+        Forma(lblRad2, 0, 2300, 3000, 300, 12, QStringLiteral("Talen nummer 7"));
+        Forma(lblRad3, 0, 2600, 3000, 300, 12, QStringLiteral("Nedre kvartilen är (-1,27 + (-1,23)) / 2 = -1,25"));
+    }
+};
+
+// The font a widget shows its text in, in screen points.
+double Visad(Kontroll& k) { return k.Widget()->font().pointSizeF(); }
+
+// A one-row box shows a text too wide for it smaller, but never smaller
+// than the smallest caption a label of its window shows; past that it
+// scrolls at that size. A window whose labels show no caption leaves the
+// box its size.
+TEST_F(Textpassning, EnRadsrutansTextVisasInteMindreÄnFönstretsMinstaEtikett) {
+    frmRutor& f = Fönster<frmRutor>();
+    f.Show();
+    // The explanation's rows hidden: the labels' captions left are "Tal"
+    // and the larger "Rubrik på raden".
+    for (Etikett* l : {&f.lblRad1, &f.lblRad2, &f.lblRad3}) l->SetVisible(false);
+    f.txtTal.SetText(QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(f.txtTal.VisadTypstorlek(), f.txtTal.FontSize());
+    f.txtTal.SetText(QStringLiteral("1 000 000 000 000 000 000"));
+    EXPECT_LT(f.txtTal.VisadTypstorlek(), f.txtTal.FontSize());
+    EXPECT_GE(Visad(f.txtTal), Visad(f.lblLiten));
+    // The smallest caption gone, the next is the floor.
+    f.lblLiten.SetCaption(QString());
+    EXPECT_GE(Visad(f.txtTal), Visad(f.lblStor));
+    // No caption shown at all: the box keeps its size.
+    f.lblStor.SetVisible(false);
+    EXPECT_DOUBLE_EQ(f.txtTal.VisadTypstorlek(), f.txtTal.FontSize());
+    // A caption back, the text shows smaller again.
+    f.lblLiten.SetCaption(QStringLiteral("Tal"));
+    EXPECT_LT(f.txtTal.VisadTypstorlek(), f.txtTal.FontSize());
+    EXPECT_GE(Visad(f.txtTal), Visad(f.lblLiten));
+    // Typing a longer text: the box keeps that size and scrolls.
+    const double visad = Visad(f.txtTal);
+    f.txtTal.Skriv(QStringLiteral("1 000 000 000 000 000 000 000 000 000 000"));
+    EXPECT_DOUBLE_EQ(Visad(f.txtTal), visad);
+}
+
+// Captions shown in one size take the size at which the one needing most
+// room fits; the controls not shown do not count, and a shorter caption
+// gives all of them their size back.
+TEST_F(Textpassning, RubrikerISammaStorlekVisasSomDenSomBehöverMestPlats) {
+    frmRutor& f = Fönster<frmRutor>();
+    f.Show();
+    EXPECT_DOUBLE_EQ(f.lblRad1.VisadTypstorlek(), 12);
+    EXPECT_LT(f.lblRad3.VisadTypstorlek(), 12);
+    const double ensam = Visad(f.lblRad3);
+    const std::vector<Kontroll*> rader = {&f.lblRad1, &f.lblRad2, &f.lblRad3};
+    Kontroll::SammaStorlek(rader);
+    for (Kontroll* k : rader) EXPECT_DOUBLE_EQ(Visad(*k), ensam) << k->Namn().toStdString();
+    EXPECT_LE(Bläck(*static_cast<QLabel*>(f.lblRad3.Widget())).width(), f.lblRad3.Widget()->contentsRect().width() + 0.5);
+    f.lblRad3.SetVisible(false);
+    Kontroll::SammaStorlek(rader);
+    EXPECT_DOUBLE_EQ(f.lblRad1.VisadTypstorlek(), 12);
+    EXPECT_DOUBLE_EQ(f.lblRad2.VisadTypstorlek(), 12);
+    f.lblRad3.SetVisible(true);
+    f.lblRad3.SetCaption(QStringLiteral("Nedre kvartilen"));
+    Kontroll::SammaStorlek(rader);
+    for (Kontroll* k : rader) EXPECT_DOUBLE_EQ(k->VisadTypstorlek(), 12) << k->Namn().toStdString();
+}
+
 // The rows the label paints: its text broken at word boundaries within its
 // contents' width, each with its width in dots.
 std::vector<std::pair<QString, double>> Målade(const QLabel& l) {

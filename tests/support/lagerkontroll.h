@@ -2,8 +2,10 @@
 // The check of a shown window's layout, the same for the headless sweep and
 // the X server's: no control lies over another, every caption shows whole
 // in well-filled rows, no caption is set visibly smaller than the others of
-// its kind, and no text (a caption, a box's text) is cut at the border of
-// the part of its control it is painted in, read off the window's picture.
+// its kind, captions of one kind share one size, no one-row box shows its
+// text smaller than the window's smallest label caption, and no text (a
+// caption, a box's text) is cut at the border of the part of its control it
+// is painted in, read off the window's picture.
 //
 // A control counts by its rectangle; a label by the ink of its caption (the
 // rest of a label is empty and lets clicks through to what lies under it).
@@ -80,6 +82,8 @@ struct Visad {
     QRect yta;                  // the part of the control the text is painted in
     QSize fri;                  // the ink of the text painted alone (empty: not known)
     QString familj;             // the typeface
+    double storlek = 0;         // the size of the font it is painted in, in dots (0: not known)
+    double sattStorlek = 0;     // a box's: the size of the font set for it, in dots (0: not known)
 };
 
 // What is wrong with the caption: ink outside its control (a dot's slack
@@ -149,6 +153,64 @@ inline QStringList Storleksfel(const std::vector<Visad>& rubriker) {
                        QStringLiteral("\": små bokstäver %1 punkter höga, de andra (%2, %3 pt) %4")
                            .arg(v.punkter).arg(v.slag).arg(v.satt).arg(median);
     }
+    return fel;
+}
+
+// Whether a is shown smaller than b: its font more than a hundredth
+// smaller (the sizes are read as the widgets' fonts ask for them; Qt paints
+// a font at the whole dot nearest, so a few hundredths need not show, but a
+// step of the fitting always differs by more).
+inline bool Mindre(double a, double b) { return a > 0 && b > 0 && a < 0.99 * b; }
+
+// The captions shown smaller than another of their kind. Two captions are
+// of one kind where a reader takes them for one: the same kind of control
+// set in the same typeface at the same size, standing in one column (their
+// controls' left edges within a dot) or on one row (their controls side by
+// side, overlapping by half the lower one's height at least), as the rows
+// of a list of measures or of an explanation, or the headings over the
+// columns of a table. Captions of one kind share one size: each is checked
+// against the largest of those it stands with.
+inline QStringList Slagfel(const std::vector<Visad>& rubriker) {
+    QStringList fel;
+    for (const Visad& v : rubriker) {
+        if (v.slag.isEmpty() || v.storlek <= 0) continue;
+        const Visad* störst = nullptr;
+        for (const Visad& a : rubriker) {
+            if (&a == &v || a.slag != v.slag || a.familj != v.familj || std::abs(a.satt - v.satt) > 1e-6) continue;
+            const int över = std::min(a.kontroll.bottom(), v.kontroll.bottom()) - std::max(a.kontroll.top(), v.kontroll.top()) + 1;
+            const bool rad = 2 * över >= std::min(a.kontroll.height(), v.kontroll.height());
+            const bool kolumn = std::abs(a.kontroll.left() - v.kontroll.left()) <= 1;
+            if ((rad || kolumn) && (!störst || a.storlek > störst->storlek)) störst = &a;
+        }
+        if (störst && Mindre(v.storlek, störst->storlek))
+            fel << v.namn + QStringLiteral(" \"") + v.rader.join(QStringLiteral(" / ")) +
+                       QStringLiteral("\": visas i %1 punkter, mindre än %2 av samma slag (%3 punkter)")
+                           .arg(v.storlek, 0, 'f', 2)
+                           .arg(störst->namn)
+                           .arg(störst->storlek, 0, 'f', 2);
+    }
+    return fel;
+}
+
+// The one-row boxes whose text is made smaller to fit than the smallest
+// caption a label of the window shows: a box's text smaller than every
+// caption beside it reads as a fault, and soon cannot be read. A box set
+// smaller than that by its window may show its text in the size set, and
+// a window whose labels show no caption is left aside.
+inline QStringList Golvfel(const std::vector<Visad>& rubriker, const std::vector<Visad>& rutor) {
+    const Visad* golv = nullptr;
+    for (const Visad& r : rubriker)
+        if (r.slag == QLatin1String("etikett") && r.storlek > 0 && (!golv || r.storlek < golv->storlek)) golv = &r;
+    QStringList fel;
+    if (!golv) return fel;
+    for (const Visad& v : rutor)
+        if (v.slag == QLatin1String("textruta") && Mindre(v.storlek, golv->storlek) && Mindre(v.storlek, v.sattStorlek))
+            fel << v.namn + QStringLiteral(" \"") + v.rader.join(QStringLiteral(" / ")) +
+                       QStringLiteral("\": texten visas i %1 punkter (satt %2), mindre än fönstrets minsta etikett, %3 (%4 punkter)")
+                           .arg(v.storlek, 0, 'f', 2)
+                           .arg(v.sattStorlek, 0, 'f', 2)
+                           .arg(golv->namn)
+                           .arg(golv->storlek, 0, 'f', 2);
     return fel;
 }
 

@@ -3,9 +3,11 @@
 // hidden buttons, the heading suggestions, the window-size window), opened
 // as their openers do, for the screen reader's tests on the X server.
 // ZOK_XTEST_FONSTER names the window; ZOK_XTEST_OVERLAPP lays one of the
-// window-size window's boxes over another, and ZOK_XTEST_SMAL sets one of
-// its captions smaller and cuts one of its boxes' text, for the layout
-// check to find.
+// window-size window's boxes over another, ZOK_XTEST_SMAL sets one of its
+// captions smaller and cuts one of its boxes' text, and ZOK_XTEST_STORLEKAR
+// sets one of its captions smaller than the others of its kind and one box's
+// text below the smallest caption (tests/support/planteradestorlekar.h),
+// for the layout check to find.
 #include "app/korning.h"
 #include "devtools/bench/frmtestamodule3.h"
 #include "devtools/output/frmtestaoutput.h"
@@ -19,6 +21,7 @@
 #include "start/frmutlikformighet.h"
 #include "start/frmutvolymkroppar.h"
 #include "start/frmvalkommen.h"
+#include "tests/support/planteradestorlekar.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -110,6 +113,15 @@ int main(int argc, char** argv) {
                     *bredd = w - 2;
                 }
                 if (e->width() != *bredd) e->resize(*bredd, e->height());
+            });
+            klocka->start(100);
+        }
+        // Kept so while the window places its controls again.
+        if (qEnvironmentVariableIsSet("ZOK_XTEST_STORLEKAR")) {
+            auto* klocka = new QTimer(QCoreApplication::instance());
+            QObject::connect(klocka, &QTimer::timeout, klocka, [] {
+                frmVisningPåSkärmen& v = Fönster<frmVisningPåSkärmen>();
+                if (v.Visas()) zok::test::PlanteraTypstorlekar(v);
             });
             klocka->start(100);
         }

@@ -267,10 +267,11 @@ Läge Session::Läs() const {
             for (const QString& b : d.value(8).split(QLatin1Char(','), Qt::SkipEmptyParts)) bredder.push_back(b.toInt());
             l.rubriker.push_back({d.value(1), d.value(2), RektFrån(d, 3), d.value(7).split(QStringLiteral(" / ")), bredder,
                                   d.value(9).toDouble(), d.value(10).toDouble(), RektFrån(d, 11),
-                                  QSize(d.value(15).toInt(), d.value(16).toInt()), d.value(17)});
+                                  QSize(d.value(15).toInt(), d.value(16).toInt()), d.value(17), d.value(18).toDouble()});
         }
         else if (slag == QLatin1String("B"))
-            l.rutetexter.push_back({d.value(1), d.value(2), RektFrån(d, 3), QSize(d.value(7).toInt(), d.value(8).toInt())});
+            l.rutetexter.push_back({d.value(1), d.value(2), RektFrån(d, 3), QSize(d.value(7).toInt(), d.value(8).toInt()),
+                                    d.value(9).toDouble(), d.value(10).toDouble()});
         else if (slag == QLatin1String("R"))
             l.rader.push_back({d.value(1), d.value(2), d.value(8), d.value(3).toInt(), RektFrån(d, 4)});
         else if (slag == QLatin1String("P"))

@@ -43,13 +43,15 @@ struct Rubrikplats {
     QRect yta;                  // the part of the control the text is painted in
     QSize fri;                  // the ink of the text painted alone
     QString familj;             // the typeface
+    double storlek = 0;         // the size of the font it is painted in, in dots
 };
-// A one-row box's or a drop-down list's text: where it is painted and the
-// ink of it painted alone.
+// A one-row box's or a drop-down list's text: where it is painted, the ink
+// of it painted alone and the sizes of its font and of the one set, in dots.
 struct Rutetext {
     QString fönster, namn;
     QRect yta;
     QSize fri;
+    double storlek = 0, satt = 0;   // of its font, and of the font set for the control
 };
 struct Rad {
     QString fönster, lista, text;

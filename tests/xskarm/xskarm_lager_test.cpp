@@ -2,10 +2,12 @@
 // window reached as the teacher reaches it (those no click opens by the test
 // program, fonsterprov.cpp), and in it, as the program's test hook reports
 // the shown controls, no control's rectangle over another's (a label counts
-// by its caption's ink, a frame and what it holds are left aside) and every
+// by its caption's ink, a frame and what it holds are left aside), every
 // caption whole inside its control, in rows none of which holds one short
-// word between two others. Pictures of every window checked are kept under
-// artefakter/xskarm/lager_*.png.
+// word between two others, captions of one kind in one size and no one-row
+// box's text made smaller than the window's smallest label caption (see
+// tests/support/lagerkontroll.h). Pictures of every window checked are kept
+// under artefakter/xskarm/lager_*.png.
 #include "core/ritverktygsval.h"
 #include "tests/support/lagerkontroll.h"
 #include "tests/xskarm/xfixtur.h"
@@ -34,12 +36,12 @@ void Lägg(const Läge& l, const QString& fönster, std::vector<Lagd>& kontrolle
         for (const Rubrikplats& r : l.rubriker)
             if (r.fönster == fönster && r.namn == k.namn) {
                 if (lagd.etikett) lagd.bläck = r.bläck;
-                rubriker.push_back(
-                    {k.namn, k.rekt, r.bläck, r.rader, r.bredder, k.slag, r.satt, r.punkter, r.yta, r.fri, r.familj});
+                rubriker.push_back({k.namn, k.rekt, r.bläck, r.rader, r.bredder, k.slag, r.satt, r.punkter, r.yta, r.fri,
+                                    r.familj, r.storlek});
             }
         for (const Rutetext& r : l.rutetexter)
             if (r.fönster == fönster && r.namn == k.namn)
-                rutor.push_back({k.namn, k.rekt, {}, {}, {}, {}, 0, 0, r.yta, r.fri, {}});
+                rutor.push_back({k.namn, k.rekt, {}, {k.text}, {}, k.slag, 0, 0, r.yta, r.fri, {}, r.storlek, r.satt});
         kontroller.push_back(lagd);
     }
 }
@@ -100,6 +102,8 @@ protected:
         for (const Visad& v : rubriker)
             for (const QString& e : test::Rubrikfel(v)) fel << vem + e;
         for (const QString& e : test::Storleksfel(rubriker)) fel << vem + e;
+        for (const QString& e : test::Slagfel(rubriker)) fel << vem + e;
+        for (const QString& e : test::Golvfel(rubriker, rutor)) fel << vem + e;
         for (const QString& e : test::Skärfel(skärmen, rubriker)) fel << vem + e;
         for (const QString& e : test::Skärfel(skärmen, rutor)) fel << vem + e;
         std::cerr << (vem + QStringLiteral("%1 kontroller, %2 texter, %3 fel\n")
@@ -179,10 +183,11 @@ TEST_P(XLagerSkärmar, StartmenynsFönster) {
 }
 
 // The drawing-tool chooser and each of its tools with its example; the
-// histogram emptied too, the line chart with each of its column kinds, and
-// the histogram's figure on the page window, which offers printing only.
+// histogram emptied too, the line chart with each of its column kinds, the
+// stem-and-leaf tool with a demonstration set's explanations, and the
+// histogram's figure on the page window, which offers printing only.
 TEST_P(XLagerSkärmar, Ritverktygen) {
-    m_minst = kRitVerktygAntal + 5;
+    m_minst = kRitVerktygAntal + 6;
     ASSERT_TRUE(TillStartmenyn(QStringLiteral("optRitaDiagramGeometri")));
     const QString väljare = QStringLiteral("frmRitaGeometriochDiagram");
     ASSERT_TRUE(VäntaFönster(väljare));
@@ -213,6 +218,19 @@ TEST_P(XLagerSkärmar, Ritverktygen) {
                 return k && k->text.isEmpty();
             }));
             Granska(verktyg, QStringLiteral("frmRitaHistogram_tomt"));
+        }
+        if (verktyg == QLatin1String("frmStambladsdiagram")) {
+            // The third demonstration set (negative decimals) sorted, with
+            // its median's and quartiles' explanations.
+            ASSERT_TRUE(KlickaPå(verktyg, QStringLiteral("optDemo(3)"), true));
+            ASSERT_TRUE(s->VäntaPå(
+                [&](const Läge& l) { return Värde(l, verktyg, QStringLiteral("optDemo(3)")) == QLatin1String("1"); }));
+            ASSERT_TRUE(KlickaPå(verktyg, QStringLiteral("cmdTestaDemo")));
+            ASSERT_TRUE(s->VäntaPå([&](const Läge& l) { return !Text(l, verktyg, QStringLiteral("Text1(1)")).isEmpty(); }));
+            for (const char* knapp : {"cmdSortera", "cmdVisaMedian", "cmdNedreKv", "cmdVisaÖvreKv"})
+                ASSERT_TRUE(KlickaPå(verktyg, QString::fromUtf8(knapp)));
+            ASSERT_TRUE(s->VäntaPå([&](const Läge& l) { return !Text(l, verktyg, QStringLiteral("lblÖvrekv4")).isEmpty(); }));
+            Granska(verktyg, QStringLiteral("frmStambladsdiagram_förklaringar"));
         }
         if (verktyg == QLatin1String("frmRitaLinjeDiagram") && n == 6)
             for (const char* val : {"optText", "optSkala"}) {
@@ -479,6 +497,41 @@ TEST_F(XLagerSmalt, KontrollenSerEnMindreRubrikOchEnAvskurenText) {
     EXPECT_TRUE(mindre.front().contains(QStringLiteral(": cmdProva \""))) << mindre.front().toStdString();
     ASSERT_EQ(skurna.size(), 1) << fel.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(skurna.front().contains(QStringLiteral(": txtProcent \""))) << skurna.front().toStdString();
+    // The faults found are the planted ones: the test itself passes.
+    m_fel.clear();
+}
+
+// The check on the server sees captions of one kind in two sizes and a
+// box's text made smaller than the window's smallest caption, each just
+// past its limit: the test program sets the window-size window's caption of
+// the move down 2 % smaller than the two others of its kind and the box of
+// the move to the right a step below the smallest label's caption, and the
+// box of the move down as large as that caption, which passes.
+class XLagerStorlekar : public XLagerMedFel {
+protected:
+    XLagerStorlekar() : XLagerMedFel("ZOK_XTEST_STORLEKAR") {}
+};
+
+TEST_F(XLagerStorlekar, KontrollenSerOlikaStorlekarISlagetOchEnRutaUnderGolvet) {
+    const QString fönster = QStringLiteral("frmVisningPåSkärmen");
+    // The planted state stands once the hook reports the box of the move to
+    // the right smaller than the smallest caption.
+    ASSERT_TRUE(s->VäntaPå([&](const Läge& l) {
+        double ner = 0, höger = 0;
+        for (const Rubrikplats& r : l.rubriker)
+            if (r.fönster == fönster && r.namn == QLatin1String("lblProcentNer")) ner = r.storlek;
+        for (const Rutetext& r : l.rutetexter)
+            if (r.fönster == fönster && r.namn == QStringLiteral("txtHöger")) höger = r.storlek;
+        return ner > 0 && höger > 0 && höger < ner;
+    }));
+    const QStringList fel = Granska(fönster, QStringLiteral("planterat_storlekar"));
+    const QStringList slag = fel.filter(QStringLiteral("av samma slag")),
+                      golv = fel.filter(QStringLiteral("fönstrets minsta etikett"));
+    EXPECT_EQ(fel.size(), 2) << fel.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(slag.size(), 1) << fel.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(slag.front().contains(QStringLiteral(": lblProcentNer \""))) << slag.front().toStdString();
+    ASSERT_EQ(golv.size(), 1) << fel.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(golv.front().contains(QStringLiteral(": txtHöger \""))) << golv.front().toStdString();
     // The faults found are the planted ones: the test itself passes.
     m_fel.clear();
 }

@@ -122,6 +122,13 @@ void frmLathundar::Form_Load() {
             t.SetText(QString());
         }
     }
+    // The column headings are one table's: where one shows smaller even on
+    // two rows (at 1280 x 1024 the angles' "Vinkel 0 < v < 1,57"), they all
+    // show in its size.
+    std::vector<Kontroll*> rubriker;
+    for (int r = 1; r <= kLathundRader; ++r)
+        for (int k = 1; k <= 5; ++k) rubriker.push_back(&R(k, r));
+    Kontroll::SammaStorlek(rubriker);
     auto Not = [&](Etikett& e, const QString& text, double v, double t, double b, double h, double storlek) {
         e.Move(v * W, t * H, b * W, h * H);
         e.SetCaption(text);

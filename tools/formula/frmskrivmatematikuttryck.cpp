@@ -681,7 +681,10 @@ void frmSkrivMatematikUttryck::Form_Load() {
         cmdGrek(i).SetCaption(Symboltecken(kGrekKod[i - 1]));
     }
 
-    sätt(lblExportera, 0.63, 0.85, 0.2, 0.03, kArial, 9 * Sk);
+    // The notes by the printing and export buttons stand in one column from
+    // 0.58 W, where the longest, "Avstånd från vänsterkant (mm)", shows
+    // before its box at the size of the others.
+    sätt(lblExportera, 0.58, 0.85, 0.22, 0.03, kArial, 9 * Sk);
     lblExportera.SetCaption(QStringLiteral("Eller exportera till din egna uppgift"));
     lblExportera.SetForeColor(kBlå);
     sätt(cmdExportera, 0.8, 0.82, 0.15, 0.09, kArial, m.FontStandard);
@@ -692,7 +695,7 @@ void frmSkrivMatematikUttryck::Form_Load() {
         {&lblPlaceringUppifrån, u"Avstånd från överkant (mm)"},
         {&lblPlaceringSidled, u"Avstånd från vänsterkant (mm)"}};
     for (int i = 0; i < 3; ++i) {
-        sätt(*placering[i].first, 0.6, 0.72 + 0.03 * i, 0.74, 0.03, kArial, 9 * Sk);
+        sätt(*placering[i].first, 0.58, 0.72 + 0.03 * i, 0.76, 0.03, kArial, 9 * Sk);
         placering[i].first->SetCaption(QString::fromUtf16(placering[i].second));
         placering[i].first->SetForeColor(kBlå);
     }

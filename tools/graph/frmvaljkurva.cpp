@@ -167,7 +167,9 @@ void frmVäljKurva::Form_Load() {
     Etikett_(lblRubrik3, QStringLiteral("Tangent(er) där:"), 0.447, 0.35, 0.30, 0.035, 27, true);
     for (int j = 1; j <= 5; ++j) {
         const double y = 0.40 + 0.05 * (j - 1);
-        Etikett_(lblTangent(j), QStringLiteral("x ="), 0.47, y, 0.03, 0.03, 28, false);
+        // As high as the coefficients' names beside them, a row of the type
+        // at the size set.
+        Etikett_(lblTangent(j), QStringLiteral("x ="), 0.47, y, 0.03, 0.04, 28, false);
         Ruta(txtTangent(j), QString(), 0.51, y, 0.06);
     }
     Etikett_(lblRubrikKoord, QStringLiteral("Koordinatsystem "), 0.72, 0.35, 0.30, 0.035, 27, true);

@@ -254,10 +254,12 @@ void frmEnhetscirkeln::Form_Load() {
         l.SetForeColor(kBlå);
         l.SetCaption(text);
     };
-    Etikettrad(lblRubrikMåttUtskrift, 0.65, 0.02, 0.69, 23, QStringLiteral("Mått vid utskrift på A4-papper"));
-    Etikettrad(lblBildStorlek, 0.685, 0.025, 0.64, 22, QStringLiteral("Kvadratiska bildens sidlängd (mm)"));
-    Etikettrad(lblUppifrån, 0.72, 0.02, 0.64, 22, QStringLiteral("Avstånd från överkant (mm)"));
-    Etikettrad(lblFrånSidan, 0.76, 0.02, 0.64, 22, QStringLiteral("Avstånd från vänsterkant (mm)"));
+    // Each as high as a row of its type needs at the size set, so the
+    // three measures show in one size.
+    Etikettrad(lblRubrikMåttUtskrift, 0.65, 0.035, 0.69, 23, QStringLiteral("Mått vid utskrift på A4-papper"));
+    Etikettrad(lblBildStorlek, 0.685, 0.035, 0.64, 22, QStringLiteral("Kvadratiska bildens sidlängd (mm)"));
+    Etikettrad(lblUppifrån, 0.72, 0.035, 0.64, 22, QStringLiteral("Avstånd från överkant (mm)"));
+    Etikettrad(lblFrånSidan, 0.76, 0.035, 0.64, 22, QStringLiteral("Avstånd från vänsterkant (mm)"));
     PlaceraKnapp(cmdFörhandsgranska, QStringLiteral("Förhandsgranska"), 0.56, 0.635, 0.15);
     PlaceraKnapp(cmdRensa, QStringLiteral("Rensa alla rutor"), 0.11, 0.63, 0.15);
     double topp = 0.68;

@@ -165,7 +165,7 @@ void frmRitaCirkelDiagram::PlaceraRutnätet() {
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
     struct Kolumn {
         Etikett* rubrik;
-        double topp, vänster, bredd, höjd;
+        double vänster, bredd;
         QString text;
         Kontrollfält<Textruta>* rutor;
         Kontrollfält<Ram>* ramar;
@@ -176,25 +176,28 @@ void frmRitaCirkelDiagram::PlaceraRutnätet() {
     };
     const QString rad = QStringLiteral("\r\n");
     const Kolumn kolumner[] = {
-        {&lblVärde, 0.15, 0.055, 0.05, 0.066, rad + rad + QStringLiteral("Värde"), &txtT, nullptr, nullptr, 0.05,
+        {&lblVärde, 0.055, 0.05, rad + rad + QStringLiteral("Värde"), &txtT, nullptr, nullptr, 0.05,
          0.06, nullptr, 0},
-        {&lblSektorText, 0.15, 0.132, 0.07, 0.066, rad + QStringLiteral("Text på sektorn"), &txtTSektorn, nullptr,
+        {&lblSektorText, 0.132, 0.07, rad + QStringLiteral("Text på sektorn"), &txtTSektorn, nullptr,
          nullptr, 0.12, 0.08, &cmdRensaSektorText, 0.06},
-        {&lblVisaSektorVärden, 0.15, 0.22, 0.053, 0.066, QStringLiteral("  Visa sektor- värdena"), nullptr,
+        {&lblVisaSektorVärden, 0.22, 0.06, QStringLiteral("  Visa sektor- värdena"), nullptr,
          &fraVisaSektorvärden, &optVisaSektorvärden, 0.22, 0.05, &cmdRensaSektorvärden, 0.05},
-        {&lblVisaIProcent, 0.148, 0.29, 0.05, 0.08, rad + QStringLiteral("Visa i procent"), nullptr, &fraVisaProcent,
+        {&lblVisaIProcent, 0.29, 0.05, rad + QStringLiteral("Visa i procent"), nullptr, &fraVisaProcent,
          &optVisaProcent, 0.29, 0.05, &cmdRensaVisaProcent, 0.05},
-        {&lblBågMarkeraVinkeln, 0.146, 0.36, 0.054, 0.07, QStringLiteral("Markera   med   båge"), nullptr,
+        {&lblBågMarkeraVinkeln, 0.36, 0.054, QStringLiteral("Markera   med   båge"), nullptr,
          &fraMarkeraBåge, &optMarkeraBåge, 0.36, 0.05, &cmdRensMarkeraMedBåge, 0.05},
-        {&TextVidVinkeln, 0.15, 0.435, 0.05, 0.066, QStringLiteral(" Text       vid vinkeln"), &txtVinkelText,
+        {&TextVidVinkeln, 0.435, 0.05, QStringLiteral(" Text       vid vinkeln"), &txtVinkelText,
          nullptr, nullptr, 0.43, 0.06, &cmdRensaVinkelText, 0.05},
-        {&lblGradtalVidVinkeln, 0.15, 0.5, 0.068, 0.066, QStringLiteral("Gradtal    vid vinkeln"), nullptr,
+        {&lblGradtalVidVinkeln, 0.5, 0.068, QStringLiteral("Gradtal    vid vinkeln"), nullptr,
          &fraGradAnges, &optGradAnges, 0.5, 0.05, &cmdRensaGrader, 0.05},
-        {&lblMönster, 0.15, 0.57, 0.053, 0.066, QStringLiteral("Sektor-  mönster   (0..7)"), &txtMönster, nullptr,
+        {&lblMönster, 0.57, 0.06, QStringLiteral("Sektor-  mönster   (0..7)"), &txtMönster, nullptr,
          nullptr, 0.57, 0.06, &cmdRensaMönster, 0.06},
     };
     for (const Kolumn& k : kolumner) {
-        k.rubrik->Move(k.vänster * W, k.topp * H, k.bredd * W, k.höjd * H);
+        // Every heading from the arc's heading's top down to the first row's
+        // frames (0.216 H): three rows of its type at the size set, so the
+        // headings show in one size.
+        k.rubrik->Move(k.vänster * W, 0.146 * H, k.bredd * W, 0.07 * H);
         k.rubrik->SetFont(kArial, Storlek(23));
         k.rubrik->SetCaption(k.text);
         k.rubrik->SetForeColor(kBlå);

@@ -155,12 +155,13 @@ void frmRitaLinjeDiagram::Placera() {
     txtInstruktion.SetText(QStringLiteral("Klicka på förhandsgranska. Experimentera ") +
                            QStringLiteral("en stund så förstår du strax hur allt fungerar. "));
 
-    // The printing measures.
-    lblRubrikMåttUtskrift.Move(0.68 * W, 0.62 * H, 0.3 * W, 0.02 * H);
-    for (auto [l, t, topp, höjd] : {std::tuple{&lblBildStorlek, &txtStorlek, 0.66, 0.025},
-                                    std::tuple{&lblUppifrån, &txtUppifrån, 0.7, 0.02},
-                                    std::tuple{&lblHögerflyttning, &txtHöger, 0.74, 0.02}}) {
-        l->Move(0.64 * W, topp * H, 0.3 * W, höjd * H);
+    // The printing measures, each label as high as a row of its type needs
+    // at the size set (the rows stand 0.04 H apart), so the three show in
+    // one size.
+    lblRubrikMåttUtskrift.Move(0.68 * W, 0.62 * H, 0.3 * W, 0.035 * H);
+    for (auto [l, t, topp] : {std::tuple{&lblBildStorlek, &txtStorlek, 0.66}, std::tuple{&lblUppifrån, &txtUppifrån, 0.7},
+                              std::tuple{&lblHögerflyttning, &txtHöger, 0.74}}) {
+        l->Move(0.64 * W, topp * H, 0.3 * W, 0.035 * H);
         l->SetFont(kArial, Storlek(23));
         t->Move(0.87 * W, topp * H, 0.04 * W, 0.03 * H);
         t->SetFont(kArial, Storlek(26));

@@ -278,7 +278,8 @@ void frmRitaRätblock::Placera() {
     const QString vynamn[] = {QStringLiteral("Sett från sidan -60...60 "), QStringLiteral("Sett uppifrån -60...+60"),
                               QStringLiteral("Sett från avstånd 6...100 ")};
     for (int r = 0; r < 3; ++r) {
-        Etikett_(*mått[r], måttnamn[r], rader[r], 0.025, 0.05, 0.1, 24);
+        // As high as a row of the type needs at the size set.
+        Etikett_(*mått[r], måttnamn[r], rader[r], 0.03, 0.05, 0.1, 24);
         Lägg(*måttrutor[r], rader[r], 0.04, 0.11, 0.05, 27);
         Etikett_(*vy[r], vynamn[r], rader[r], 0.03, 0.2, 0.2, 24);
         Lägg(*vyrutor[r], rader[r], 0.03, 0.43, 0.04, 27);
@@ -310,10 +311,12 @@ void frmRitaRätblock::Placera() {
     Ram_(frmSidMarkeringar, QStringLiteral("Du kan sätta text på alla tolv sidorna i vilken ordning som helst"), 0.34,
          0.12, Storlek(24));
     Alternativen(optsidtext, frmSidMarkeringar, 0.03 * W, 0.036, 18);
-    Etikett_(lblSidan, QStringLiteral("Sidan "), 0.075, 0.03, 0.007, 0.05, 24);
+    // The frames' rows of boxes have their captions in one size, the
+    // diagonals' (23), where each has the room it needs between its boxes.
+    Etikett_(lblSidan, QStringLiteral("Sidan "), 0.075, 0.03, 0.007, 0.05, 23);
     Lägg(txtSidstart, 0.073, 0.03, 0.05, 0.02, 27);
     Lägg(txtSidSlut, 0.073, 0.03, 0.075, 0.02, 27);
-    Etikett_(lblSidmarkeringen, QStringLiteral(" skall ha markeringen "), 0.075, 0.03, 0.1, 0.3, 24);
+    Etikett_(lblSidmarkeringen, QStringLiteral(" skall ha markeringen "), 0.075, 0.03, 0.1, 0.3, 23);
     Lägg(txtSidmarkering, 0.075, 0.03, 0.26, 0.14, 27);
 
     Ram_(frmDiagonaler, QStringLiteral("Du kan dra upp till sex diagonaler hur som helst i rätblocket "), 0.49, 0.12,
@@ -328,11 +331,12 @@ void frmRitaRätblock::Placera() {
     Ram_(frmVinklar, QStringLiteral("Du kan markera upp till 6 olika vinklar i rätblocket "), 0.65, 0.14,
          12 * static_cast<double>(m.FontFaktor));
     Alternativen(optVinkel, frmVinklar, 0.065 * frmVinklar.Width(), 0.07, 20);
-    Etikett_(lblVinkeln, QStringLiteral("Vinkeln "), 0.08, 0.03, 0.007, 0.05, 24);
+    Etikett_(lblVinkeln, QStringLiteral("Vinkeln "), 0.08, 0.03, 0.007, 0.05, 23);
     Lägg(txtVinkelBen1, 0.08, 0.03, 0.06, 0.02, 27);
     Lägg(txtVinkelSpets, 0.08, 0.03, 0.08, 0.02, 27);
     Lägg(txtVinkelBen2, 0.08, 0.03, 0.1, 0.02, 27);
-    Etikett_(lblMarkerasMedEn, QStringLiteral("markeras med"), 0.08, 0.03, 0.123, 0.1, 24);
+    // From the last box's end to the arc's frame.
+    Etikett_(lblMarkerasMedEn, QStringLiteral("markeras med"), 0.08, 0.03, 0.12, 0.1, 23);
     // The arc's frame ends above the hook's, which starts at 0.098 H.
     Lägg(frmBåge, 0.066, 0.031, 0.22, 0.08);
     frmBåge.SetCaption(QString());
@@ -342,17 +346,22 @@ void frmRitaRätblock::Placera() {
     frmHake.SetCaption(QString());
     Lägg(optHake, 0.0132, 0.017, 0.005, 0.07, 20);
     optHake.SetCaption(QStringLiteral("hake"));
-    Etikett_(lblVinkelText, QStringLiteral(" Text på vinkeln "), 0.08, 0.03, 0.305, 0.14, 24);
+    Etikett_(lblVinkelText, QStringLiteral(" Text på vinkeln "), 0.08, 0.03, 0.305, 0.14, 23);
     Lägg(txtVinkelText, 0.08, 0.03, 0.42, 0.04, 27);
+    // One kind of caption in the three frames: in one size also where the
+    // boxes leave one of them too little room.
+    Kontroll::SammaStorlek({&lblSidan, &lblSidmarkeringen, &lblDiagonalen, &lblEventuellDiagonaltext, &lblVinkeln,
+                            &lblMarkerasMedEn, &lblVinkelText});
 
     lblMåtten.Move(m_rutaVänster + 0.12 * W, m_måttlinjeY - 0.0025 * H, 0.13 * W, 0.03 * H);
     lblMåtten.SetFont(kArial, Storlek(23));
     lblMåtten.SetVisible(false);
-    // A row as high as its type needs at the size set, above the next label.
-    Etikett_(lblRubrikMåttUtskrift, QStringLiteral("Mått vid utskrift på A4-papper"), 0.62, 0.025, 0.68, 0.3, 23);
-    Etikett_(lblBildStorlek, QStringLiteral("Kvadratiska bildens sidlängd (mm)"), 0.66, 0.025, 0.64, 0.3, 22);
-    Etikett_(lblUppifrån(0), QStringLiteral("Avstånd från överkant (mm)"), 0.7, 0.02, 0.64, 0.3, 22);
-    Etikett_(lblHögerflyttning, QStringLiteral("Avstånd från vänsterkant (mm)"), 0.74, 0.02, 0.64, 0.3, 22);
+    // Each as high as a row of its type needs at the size set, above the
+    // next label, so the three measures show in one size.
+    Etikett_(lblRubrikMåttUtskrift, QStringLiteral("Mått vid utskrift på A4-papper"), 0.62, 0.035, 0.68, 0.3, 23);
+    Etikett_(lblBildStorlek, QStringLiteral("Kvadratiska bildens sidlängd (mm)"), 0.66, 0.035, 0.64, 0.3, 22);
+    Etikett_(lblUppifrån(0), QStringLiteral("Avstånd från överkant (mm)"), 0.7, 0.035, 0.64, 0.3, 22);
+    Etikett_(lblHögerflyttning, QStringLiteral("Avstånd från vänsterkant (mm)"), 0.74, 0.035, 0.64, 0.3, 22);
     Lägg(txtStorlek, 0.66, 0.03, 0.87, 0.04, 27);
     Lägg(txtmmUppifrån, 0.7, 0.03, 0.87, 0.04, 27);
     Lägg(txtHöger, 0.74, 0.03, 0.87, 0.04, 27);

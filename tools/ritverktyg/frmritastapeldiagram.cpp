@@ -34,7 +34,9 @@ frmRitaStapeldiagram::frmRitaStapeldiagram()
         Namnge(txtV(k), {k <= 6 ? lblVärde1 : lblVärde2, stapel});
         Namnge(txtM(k), {k <= 6 ? lblMönster1 : lblMönster2, stapel});
     }
-    m_etikettX = 0.11;
+    // The question column as wide as the frame's other tools give it, so
+    // "Skall Y-axelns start "skrynklas"?" shows at the size of the others.
+    m_etikettX = 0.09;
     m_rutaX = 0.34;
     for (int k = 1; k <= 12; ++k) {
         Koppla(txtT(k), kText + k, false);
@@ -71,7 +73,9 @@ void frmRitaStapeldiagram::LaddaVerktyget() {
         const QString texter[3] = {QStringLiteral("Text under"), QStringLiteral("Värde"), QStringLiteral("Mönster")};
         for (int c = 0; c < 3; ++c) {
             Etikett& l = *rubriker[b][c];
-            l.Move(x0 + kol[c] * W, 0.585 * H, bredd[c] * W + 0.01 * W, 0.035 * H);
+            // "Mönster" reaches over the gap to the next block, so it shows
+            // at the size of the headings beside it.
+            l.Move(x0 + kol[c] * W, 0.585 * H, (c == 2 ? 0.07 : bredd[c] + 0.01) * W, 0.035 * H);
             l.SetFont(kArial, Fontstorlek(22) * m.FontFaktor);
             l.SetCaption(texter[c]);
             l.SetForeColor(kBlå);

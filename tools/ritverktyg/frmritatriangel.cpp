@@ -282,7 +282,11 @@ void frmRitaTriangel::Form_Load() {
     Etikett_(lblRubrik, QStringLiteral("Vilken rubrik vill du ha? "), 0.1, 0.12, 0.2, 0.03, 24);
     Ruta(txtRubrik, 0.3, 0.12, 0.17, 0.04);
 
-    // The grid, row by row.
+    // The grid, row by row. The rows' captions stand in one column that
+    // reaches the boxes and frames of the first column (from 0.285 W), so
+    // the longest, "Markera rät vinkel i triangeln", shows at the size of
+    // the others.
+    constexpr double kRadrubrik = 0.07, kRadrubrikBredd = 0.22;
     const double kolumn[] = {0.3, 0.4, 0.5};
     Etikett* nummer[] = {&lblRubrik1, &lblRubrik2, &lblRubrik3};
     for (int k = 0; k < 3; ++k)
@@ -290,7 +294,7 @@ void frmRitaTriangel::Form_Load() {
     Etikett_(lblTaBort, QStringLiteral("Ta  bort"), 0.58, 0.18, 0.06, 0.08, 24);
     auto Rad = [&](Etikett& l, const QString& text, double y, Textruta* (&rutor)[3], const double (&x)[3],
                    double bredd) {
-        Etikett_(l, text, 0.09, y, 0.2, 0.03, 24);
+        Etikett_(l, text, kRadrubrik, y, kRadrubrikBredd, 0.03, 24);
         for (int k = 0; k < 3; ++k) Ruta(*rutor[k], x[k], y, bredd, 0.04);
     };
     const double x123[] = {0.29, 0.39, 0.49}, x132[] = {0.29, 0.49, 0.39}, x231[] = {0.39, 0.49, 0.29};
@@ -309,14 +313,15 @@ void frmRitaTriangel::Form_Load() {
         opt.Move(0.01 * W, optY * H, 0.02 * W, 0.03 * H);
         opt.SetCaption(QString());
     };
-    Etikett_(lblRubrikMarkeraRätVinkel, QStringLiteral("Markera rät vinkel i triangeln"), 0.09, 0.435, 0.2, 0.03, 24);
+    Etikett_(lblRubrikMarkeraRätVinkel, QStringLiteral("Markera rät vinkel i triangeln"), kRadrubrik, 0.435,
+             kRadrubrikBredd, 0.03, 24);
     // The right-angle frames stand between the angle boxes above them
     // (down to 0.42) and the height frames below (from 0.475).
     Val(frmRätVinkel1, optRätVinkel1, 0.285, 0.422, 0.018, 0.053);
     Val(frmRätVinkel2, optRätVinkel2, 0.385, 0.422, 0.018, 0.053);
     Val(frmRätVinkel3, optRätVinkel3, 0.485, 0.422, 0.018, 0.053);
     Val(frmRätBort, optRätBort, 0.585, 0.422, 0.018, 0.053);
-    Etikett_(lblRubrikHöjd, QStringLiteral("Rita höjder mot sidorna"), 0.09, 0.49, 0.4, 0.03, 24);
+    Etikett_(lblRubrikHöjd, QStringLiteral("Rita höjder mot sidorna"), kRadrubrik, 0.49, 0.4, 0.03, 24);
     Val(frmHöjd1, optHöjd1, 0.385, 0.475, 0.02);
     Val(frmHöjd2, optHöjd2, 0.486, 0.475, 0.02);
     Val(frmHöjd3, optHöjd3, 0.285, 0.475, 0.02);
@@ -333,10 +338,12 @@ void frmRitaTriangel::Form_Load() {
     lblMåtten.SetCaption(QStringLiteral("Hejsan"));
     lblMåtten.SetVisible(false);
 
-    Etikett_(lblRubrikMåttUtskrift, QStringLiteral("Mått vid utskrift på A4-papper"), 0.68, 0.62, 0.3, 0.02, 23);
-    Etikett_(lblBildStorlek, QStringLiteral("Kvadratiska bildens sidlängd (mm)"), 0.64, 0.66, 0.3, 0.025, 22);
-    Etikett_(lblUppifrån, QStringLiteral("Avstånd från överkant (mm)"), 0.64, 0.7, 0.3, 0.02, 22);
-    Etikett_(lblHögerflyttning, QStringLiteral("Avstånd från vänsterkant (mm)"), 0.64, 0.74, 0.3, 0.02, 22);
+    // Each as high as a row of its type needs at the size set (the rows
+    // stand 0.04 H apart), so the three measures show in one size.
+    Etikett_(lblRubrikMåttUtskrift, QStringLiteral("Mått vid utskrift på A4-papper"), 0.68, 0.62, 0.3, 0.035, 23);
+    Etikett_(lblBildStorlek, QStringLiteral("Kvadratiska bildens sidlängd (mm)"), 0.64, 0.66, 0.3, 0.035, 22);
+    Etikett_(lblUppifrån, QStringLiteral("Avstånd från överkant (mm)"), 0.64, 0.7, 0.3, 0.035, 22);
+    Etikett_(lblHögerflyttning, QStringLiteral("Avstånd från vänsterkant (mm)"), 0.64, 0.74, 0.3, 0.035, 22);
     Ruta(txtStorlek, 0.87, 0.66, 0.04, 0.03);
     Ruta(txtUppifrån, 0.87, 0.7, 0.04, 0.03);
     txtHöger.Move(0.87 * W, 0.74 * H, 0.04 * W, 0.03 * H);

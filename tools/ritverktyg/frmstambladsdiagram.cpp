@@ -262,9 +262,20 @@ void frmStambladsdiagram::VisaSteg(int steg) {
         Text1(m_antalTal).SetBackColor(kÄndarFärg);
     }
     for (int r = 0; r < 4; ++r) rader[steg][r]->SetCaption(s.rader[static_cast<std::size_t>(r)]);
+    SammaStorlekFörklaringar();
     (steg == 0 ? m_medianen : steg == 1 ? m_nedre : m_övre) = s.värde;
     m_visad[steg] = true;
     if (m_visad[0] && m_visad[1] && m_visad[2]) cmdRitaLadagram.SetEnabled(true);
+}
+
+void frmStambladsdiagram::SammaStorlekFörklaringar() {
+    // The explanation rows under the three buttons stand in one column and
+    // read as one kind: a long row (a quartile of negative decimals) would
+    // otherwise show smaller than the rows around it, which have no room
+    // for a second row.
+    Kontroll::SammaStorlek({&lblMedianText1, &lblMedianText2, &lblMedianText3, &lblMedianText4, &lblNedreKv1,
+                            &lblNedreKv2, &lblNedreKv3, &lblNedreKv4, &lblÖvreKv1, &lblÖvrekv2, &lblÖvrekv3,
+                            &lblÖvrekv4});
 }
 
 void frmStambladsdiagram::TaBortFärgerna() {
@@ -310,6 +321,7 @@ void frmStambladsdiagram::RensaVerktyget() {
     for (Etikett* l : {&lblMedianText1, &lblMedianText2, &lblMedianText3, &lblMedianText4, &lblNedreKv1, &lblNedreKv2,
                        &lblNedreKv3, &lblNedreKv4, &lblÖvreKv1, &lblÖvrekv2, &lblÖvrekv3, &lblÖvrekv4})
         l->SetCaption(QString());
+    SammaStorlekFörklaringar();
     StambladSorterat() = false;
     pctRuta.Cls();
 }

@@ -76,6 +76,8 @@ private:
     std::variant<Stambladstal, Stambladsvägran> Läs(const QString& ingaTal);
     void Sortera();
     void VisaSteg(int steg);
+    // The explanation rows shown in one size.
+    void SammaStorlekFörklaringar();
     void TaBortFärgerna();
     void TestaDemo();
     void TillLådagrammet();
