@@ -333,6 +333,15 @@ Ritverktygsfönster* Ställ(int verktyg, Slumpen& s, QString& extra) {
 
 }  // namespace
 
+Knapp& Förhandsknapp(int verktyg, Ritverktygsfönster& fönster) {
+    switch (verktyg) {
+    case 1: return dynamic_cast<frmRitaRätblock&>(fönster).cmdVisaAktuell;
+    case 2: return dynamic_cast<frmRitaTriangel&>(fönster).cmdFörhandsgranska;
+    case 11: return dynamic_cast<frmEnhetscirkeln&>(fönster).cmdFörhandsgranska;
+    default: return dynamic_cast<Diagramverktyg&>(fönster).cmdFörhandsgranska;
+    }
+}
+
 void TömRitverktygsläget() {
     RitVerktygsVal().Töm();
     RitVerktygAktivt().Nollställ();
@@ -359,7 +368,7 @@ std::optional<Ritverktygsfigur> RitaRitverktyg(int verktyg, int frö, int plats)
             ~Tillbaka() { Utdata().UtPåSkrivare = förra; }
         } tillbaka{förra};
         f->RitaFiguren(plats);
-        return Ritverktygsfigur{*ruta, inställning};
+        return Ritverktygsfigur{*ruta, inställning, f};
     }
     return std::nullopt;
 }

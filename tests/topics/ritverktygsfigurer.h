@@ -8,6 +8,7 @@
 // again; a tool never draws them.
 
 #include "output/ritverktygsfonster.h"
+#include "platform/kontroller.h"
 
 #include <QString>
 
@@ -19,12 +20,17 @@ namespace zok::test {
 struct Ritverktygsfigur {
     Ritverktygsfönster::Ritruta ruta;   // the square the figure was drawn in
     std::string inställning;             // the settings, for a failure's message
+    Ritverktygsfönster* fönster = nullptr;   // the tool's window, its boxes as the seed set them
 };
 
 // Draws tool `verktyg` (1..kRitVerktygAntal, as the chooser numbers them) at
 // place `plats` (1 preview, 3 paper) on Ut() with the settings of seed
 // `frö`. Nothing when no settings the tool takes came out of the seed.
 std::optional<Ritverktygsfigur> RitaRitverktyg(int verktyg, int frö, int plats);
+
+// The button of the tool's window that draws its preview, as the teacher
+// clicks it.
+Knapp& Förhandsknapp(int verktyg, Ritverktygsfönster& fönster);
 
 // Empties the tools' shared state and unloads the tool windows.
 void TömRitverktygsläget();
