@@ -1609,6 +1609,7 @@ void Bildruta::SäkraYta() {
         m_yta->VidÄndring(nullptr);
         // A picture that shows a page smaller goes on doing so at a new size.
         ny->SättSkala(m_yta->Skala());
+        ny->SättUrsprung(m_yta->UrsprungX(), m_yta->UrsprungY());
         ny->SomPapper(m_yta->Papper());
         if (HarUt() && &Ut() == m_yta.get()) SättUt(ny.get());
         // Kept: a surface handed out must stay valid for the whole run.
@@ -1631,8 +1632,14 @@ void Bildruta::Cls() { Bild().Cls(); }
 void Bildruta::Nollställ() {
     // A fresh load shows an empty picture drawn with the default state.
     if (!m_yta) return;
+    Grundläge(*m_yta);
+    m_yta->Cls();
+}
+
+void Bildruta::Grundläge() { Grundläge(Bildyta()); }
+
+void Bildruta::Grundläge(Yta& y) {
     const Ritläge grund;
-    Yta& y = *m_yta;
     y.SetForeColor(grund.förgrund);
     y.SetBackColor(Färg{255, 255, 255});
     y.SetFillColor(grund.fyllfärg);
@@ -1643,7 +1650,6 @@ void Bildruta::Nollställ() {
     y.SetFontName(grund.typsnitt);
     y.SetFontSize(grund.storlek);
     y.SetFontBold(grund.fet);
-    y.Cls();
 }
 
 void Bildruta::TillämpaFärger() {

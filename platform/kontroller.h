@@ -526,6 +526,10 @@ public:
     Yta& Bild();
     BildYta& Bildyta();
     void Cls();
+    // Gives the surface the drawing state a new surface starts with (black
+    // on white, lines one dot wide and solid, no fill, transparent text in
+    // Times New Roman 12), as a fresh load does; what is drawn stays.
+    void Grundläge();
 
 protected:
     QWidget* Skapa(QWidget* förälder) override;
@@ -536,6 +540,7 @@ private:
     friend class Bildwidget;
     void SäkraYta();
     void Ritad();
+    static void Grundläge(Yta& y);
     bool m_uppdateringBegärd = false;
     std::unique_ptr<BildYta> m_yta;
     std::vector<std::unique_ptr<BildYta>> m_tidigare;

@@ -115,11 +115,22 @@ bool QtYta::Börja(QPaintDevice* enhet) {
 
 void QtYta::SättSkalan(double skala) {
     if (!(skala > 0)) throw OgiltigtArgument(QStringLiteral("Skalan ska vara större än 0"));
-    if (m_målare.isActive()) TömText();
     m_skala = skala;
+    SättTransformen();
+}
+
+void QtYta::SättUrsprunget(double x, double y) {
+    m_ursprungX = x;
+    m_ursprungY = y;
+    SättTransformen();
+}
+
+void QtYta::SättTransformen() {
     if (!m_målare.isActive()) return;
+    TömText();
     const double punkter = m_dpi * m_skala / kTwipsPerTum;
-    m_målare.setWorldTransform(QTransform::fromScale(punkter, punkter));
+    m_målare.setWorldTransform(
+        QTransform(punkter, 0, 0, punkter, -m_ursprungX * punkter, -m_ursprungY * punkter));
 }
 
 void QtYta::Sluta() {

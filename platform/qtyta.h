@@ -43,6 +43,11 @@ public:
     // Twips of the device per twip drawn (1 unless a picture shows a page
     // smaller, BildYta::SättSkala).
     double Skala() const { return m_skala; }
+    // The point of the surface, in twips, drawn at the device's top left
+    // corner (0, 0 unless a picture shows a part of a page away from its
+    // corner, BildYta::SättUrsprung).
+    double UrsprungX() const { return m_ursprungX; }
+    double UrsprungY() const { return m_ursprungY; }
     // The device's size in twips, whatever the scale.
     double Enhetsbredd() const { return m_bredd; }
     double Enhetshöjd() const { return m_höjd; }
@@ -57,6 +62,7 @@ protected:
     bool Börja(QPaintDevice* enhet);
     void Sluta();
     void SättSkalan(double skala);
+    void SättUrsprunget(double x, double y);
     void SättPapper(bool papper) { m_papper = papper; }
     QPainter& Målare() { return m_målare; }
     // Texts printed one after the other on one line in one font and colour
@@ -100,10 +106,13 @@ private:
                     const Ritläge& läge);
     void SättTypsnitt(const Ritläge& läge);
     void SättTextfärg(Färg färg);
+    // The painter's world transform from the scale and the origin.
+    void SättTransformen();
 
     QPainter m_målare;
     double m_bredd, m_höjd, m_dpi;
     double m_skala = 1;
+    double m_ursprungX = 0, m_ursprungY = 0;
     bool m_papper = false;
     // The font last set on the painter.
     QString m_typsnitt;
@@ -136,6 +145,11 @@ public:
     // paper's own twips and metrics, exactly as it prints, and the picture
     // shows it smaller. Nothing drawn before changes.
     void SättSkala(double skala) { SättSkalan(skala); }
+    // Makes the surface's point (x, y) the picture's top left corner: a
+    // figure drawn at its place on the page shows from the picture's
+    // corner (the drawing tools' preview of a figure printed away from the
+    // paper's corner). Nothing drawn before moves.
+    void SättUrsprung(double x, double y) { SättUrsprunget(x, y); }
     // Makes the picture show lines as the paper does (its DrawWidth dots are
     // paper dots): the page window's preview of the printout.
     void SomPapper(bool papper) { SättPapper(papper); }

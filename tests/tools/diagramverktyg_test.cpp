@@ -191,6 +191,44 @@ TEST_F(Diagramverktygen, UtskriftenHamnarPaMillimetrarnaOchLinjefaktornGarIBredd
 // keep the proportions of their lines on the screen: the axes (the widest
 // lines on the screen) are the widest on paper too, no hairline beside the
 // grid, and no pair of lines turns its order of width round.
+// The preview is the printed figure at the picture's size: its surface
+// takes the paper's twips with the printed square at the picture's corner
+// (the example's 55 mm from the left and 40 mm from the top; 100 mm is
+// 5650 twips, 40 mm 2260); a side that with those distances leaves the
+// paper (190 mm) keeps its size at the paper's corner, and a size no paper
+// takes (none, 0, below half a millimetre, negative, beyond the sheet or
+// any figure) draws the figure at the picture's own side from its corner.
+// Each draws the chart.
+TEST_F(Diagramverktygen, FörhandsbildenÄrPapperetsFigurISinRuta) {
+    ÖppnaVerktyg(4);
+    auto& v = Fönster<frmRitaStapeldiagram>();
+    ASSERT_TRUE(v.Visas());
+    ASSERT_EQ(v.txtHöger.Text(), QStringLiteral("55"));
+    ASSERT_EQ(v.txtUppifrån.Text(), QStringLiteral("40"));
+    const double bildsida = v.pctRuta.Width(), x = 55 * 56.338, y = 40 * 56.657;
+    const struct {
+        const char* mm;
+        double x, y, sida;
+    } fall[] = {{"100", x, y, 5650},       {"40", x, y, 2260},       {"190", 0, 0, 10735},
+                {"250", 0, 0, bildsida},   {"", 0, 0, bildsida},     {"0", 0, 0, bildsida},
+                {"0,4", 0, 0, bildsida},   {"-30", 0, 0, bildsida},  {"600", 0, 0, bildsida}};
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.mm);
+        Skriv(v.txtStorlek, QString::fromUtf8(f.mm));
+        Klicka(v.cmdFörhandsgranska);
+        const BildYta& yta = v.pctRuta.Bildyta();
+        EXPECT_NEAR(yta.UrsprungX(), f.x, 1e-3);
+        EXPECT_NEAR(yta.UrsprungY(), f.y, 1e-3);
+        EXPECT_NEAR(yta.ScaleWidth(), f.sida, 1e-6);
+        EXPECT_NEAR(yta.Skala() * f.sida, bildsida, 1e-6);
+        const QImage bild = yta.Bild();
+        int mörka = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) mörka += qGray(bild.pixel(x, y)) < 128;
+        EXPECT_GT(mörka, 200);
+    }
+}
+
 TEST_F(Diagramverktygen, UtskriftensLinjerHarSammaProportionerSomPaSkarmen) {
     const auto bredder = [](const InspelningsYta& y) {
         std::vector<double> b;

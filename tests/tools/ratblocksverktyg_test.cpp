@@ -158,7 +158,13 @@ TEST_F(Ratblocksverktyget, FranValjarenTillSkrivarenOchTillbaka) {
     Klicka(r().cmdVisaAktuell);
     EXPECT_TRUE(r().lblMåtten.Visible());
     EXPECT_EQ(r().lblMåtten.Caption(), QStringLiteral("  140 mm vid utskrift  "));
-    EXPECT_FLOAT_EQ(r().FigurBredd(), static_cast<float>(r().pctRuta.Width()));
+    // The preview is the printed 140 mm figure (7910 twips) at its place on
+    // the paper, shown at the picture's side from its corner.
+    EXPECT_FLOAT_EQ(r().FigurBredd(), 7910.0F);
+    EXPECT_NEAR(r().pctRuta.Bildyta().Skala() * 7910, r().pctRuta.Width(), 1e-9);
+    EXPECT_EQ(r().pctRuta.Bildyta().UrsprungX(), r().FigurX());
+    EXPECT_EQ(r().pctRuta.Bildyta().UrsprungY(), r().FigurY());
+    EXPECT_GT(r().FigurX(), 0);
     r().Widget()->grab().toImage().save(artefakter.filePath(QStringLiteral("ritverktyg-4-ratblock.png")));
 
     // What Fortsätta draws on the page picture, from the window as it stands.

@@ -1929,14 +1929,6 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "vinkeltexter närmare ett annat hörn än sitt eget (2 av 100 frön, ännu inte åtgärdat); smala trianglar (sidorna 10, 14 och 23; 12, 2 och 13) vridna så att den spetsiga vinkeln pekar upp eller ner: "
          "vinkelns storlek får inte plats mellan benen före motstående sida ens i sju tiondels storlek, och står kvar "
          "på benen (2 av 100 frön)"},
-        {4, {UtanRegel}, 28,
-         "förhandsvisningen kortar långa stapeltexter efter skärmens teckenbredder och papperet efter sina, så att "
-         "texterna skiljer en bokstav (28 av 100 frön, ännu inte åtgärdat)"},
-        {5, {UtanRegel}, 1,
-         "förhandsvisningen kortar en lång text efter skärmens teckenbredder (1 av 100 frön, ännu inte åtgärdat)"},
-        {7, {UtanRegel}, 35,
-         "förhandsvisningen kortar långa kategoritexter efter skärmens teckenbredder och papperet efter sina, så att "
-         "texterna skiljer en bokstav (35 av 100 frön, ännu inte åtgärdat)"},
         {8, {Över, Korsas, Långt, Oplacerad}, 4,
          "en smal sektors texter i tre rader (namn, värde och procent eller gradtal) utanför cirkeln i mindre "
          "stil: regeln flyttar raderna, som står 0,8 radhöjder isär, från varandra, så att värdet hamnar mer än "

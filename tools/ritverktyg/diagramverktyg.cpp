@@ -249,8 +249,7 @@ void Diagramverktyg::Förhandsgranska() {
     if (!GodkännEllerMeddela(KontrolleraFörhandsstorlek(txtStorlek.Text()))) return;
     if (!Godkänn()) return;
     Layout().Linjefaktor = 1;
-    SättUt(&pctRuta.Bild());
-    RitaFiguren(1);
+    RitaFörhandsbilden(pctRuta);
     RitaMåttlinjen();
     RitStorlekMm() = static_cast<Enkel>(std::nearbyint(LäsRittal(txtStorlek.Text())));
     const Skärmmetrik& m = Metrik();
@@ -318,7 +317,7 @@ bool GodkännEllerMeddela(const std::optional<QString>& fel, const QString& rubr
 
 Ritverktygsfönster::Ritruta Ritkvadrat(int Plats, const QString& sidaMm, const QString& uppifrånMm,
                                        const QString& vänsterMm, double förhandssida) {
-    if (Plats != 2 && Plats != 3) return {0, 0, static_cast<double>(CInt(förhandssida))};
+    if (Plats != 2 && Plats != 3) return Ritverktygsfönster::Förhandsruta(sidaMm, uppifrånMm, vänsterMm, förhandssida);
     return {VänsterMmTillTwips(vänsterMm), UppifrånMmTillTwips(uppifrånMm),
             static_cast<double>(SidaMmTillTwips(sidaMm))};
 }

@@ -212,8 +212,10 @@ void FormaRitverktygsfönster(Formulär& f, const QString& titel);
 // true when there is none.
 bool GodkännEllerMeddela(const std::optional<QString>& fel, const QString& rubrik = kMåttRubrik);
 // The square a figure is drawn in: for places 2 and 3 the side and corner
-// come from the millimetre boxes, for place 1 the side is the preview's
-// (whole twips) and the corner (0, 0).
+// come from the millimetre boxes; place 1 draws in the same square
+// (Ritverktygsfönster::Förhandsruta: the preview's own side at 0, 0 when
+// the side box gives none), which RitaFörhandsbilden shows at the
+// preview's size.
 Ritverktygsfönster::Ritruta Ritkvadrat(int Plats, const QString& sidaMm, const QString& uppifrånMm,
                                        const QString& vänsterMm, double förhandssida);
 // Continue: refuses a printed size off the paper; otherwise flags tool

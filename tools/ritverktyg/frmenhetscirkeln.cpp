@@ -113,8 +113,7 @@ frmEnhetscirkeln::frmEnhetscirkeln() : Ritverktygsfönster(QStringLiteral("frmEn
     cmdFörhandsgranska.VidKlick([this] {
         if (!Godkänn()) return;
         Layout().Linjefaktor = 1;
-        SättUt(&pctRuta.Bild());
-        RitaFiguren(1);
+        RitaFörhandsbilden(pctRuta);
         cmdFortsätta.SetEnabled(true);
     });
     cmdRensa.VidKlick([this] { Rensa(); });

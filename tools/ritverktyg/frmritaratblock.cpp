@@ -459,16 +459,17 @@ void frmRitaRätblock::Förhandsgranska() {
         return;
     }
     const Skärmmetrik& m = Metrik();
-    RitaMåttpilen(pctMåttlinje, m_måttlinjeY, m_figurBredd);
+    // The arrow spans the preview, whatever size the figure prints at.
+    const double sida = m_rutaHöger - m_rutaVänster;
+    RitaMåttpilen(pctMåttlinje, m_måttlinjeY, sida);
     lblMåtten.SetFont(kArial, Storlek(20));
     // Over the middle of the arrow, wide enough for the text to be read.
-    lblMåtten.Move(m_rutaVänster + 0.2 * m_figurBredd, m_måttlinjeY - 0.015 * m.FönsterHöjd, 0.6 * m_figurBredd,
+    lblMåtten.Move(m_rutaVänster + 0.2 * sida, m_måttlinjeY - 0.015 * m.FönsterHöjd, 0.6 * sida,
                    0.03 * m.FönsterHöjd);
     lblMåtten.SetCaption(QStringLiteral("  ") + TalTillSträng(RitStorlekMm(), 0) + QStringLiteral(" mm vid utskrift  "));
     lblMåtten.SetVisible(true);
     Layout().Linjefaktor = 1;
-    SättUt(&pctRuta.Bild());
-    RitaFiguren(1);
+    RitaFörhandsbilden(pctRuta);
 }
 
 void frmRitaRätblock::Fortsätt() {
@@ -505,7 +506,10 @@ std::optional<Ritverktygsfönster::Ritruta> frmRitaRätblock::Figurrutan(int Pla
             mått = false;   // a size beyond the paper: refused before it gets here
         }
     } else {
-        m_figurBredd = static_cast<Enkel>(pctRuta.Width());
+        const Ritruta ruta = Förhandsruta(txtStorlek.Text(), txtmmUppifrån.Text(), txtHöger.Text(), pctRuta.Width());
+        m_figurBredd = static_cast<Enkel>(ruta.sida);
+        m_x = ruta.x;
+        m_y = ruta.y;
     }
     LäsRutorna();
     if (!mått || m_figurBredd <= 0) return std::nullopt;

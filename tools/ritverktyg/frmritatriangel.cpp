@@ -403,8 +403,7 @@ void frmRitaTriangel::Förhandsgranska() {
     if (!GodkännEllerMeddela(KontrolleraFörhandsstorlek(txtStorlek.Text()))) return;
     if (!GodkännEllerMeddela(m_talrutor.Kontrollera(), kTalrutaRubrik)) return;
     Layout().Linjefaktor = 1;
-    SättUt(&pctRuta.Bild());
-    RitaFiguren(1);
+    RitaFörhandsbilden(pctRuta);
     cmdFortsätta.SetEnabled(true);
     RitaMåttpilen(pctMåttlinje, m_måttlinjeY, m_rutaHöger - m_rutaVänster);
     SättUt(&pctMåttlinje.Bild());
