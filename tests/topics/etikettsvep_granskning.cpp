@@ -1968,10 +1968,6 @@ std::vector<Fel> Förhandsfel(int verktyg, Ritverktygsfönster& fönster) {
     }
     for (const Textplats& t : Textplatser()) förhand.insert(t.text.trimmed());
     Textplatser().clear();
-    if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == "förhand" && förhand != papper) {
-        for (const QString& t : papper) std::cerr << "papper '" << t.toStdString() << "'\n";
-        for (const QString& t : förhand) std::cerr << "förhand '" << t.toStdString() << "'\n";
-    }
     if (fel.empty() && förhand != papper) {
         std::ostringstream s;
         s << "förhandsvisningen skrev " << förhand.size() << " texter genom etikettregeln, papperet " << papper.size();
