@@ -1552,10 +1552,6 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "rymddiagonal i ett vridet rätblock sett brant och nära, där en streckad dold kant och de andra "
          "diagonalerna korsar diagonalen tätt: ingen plats längs diagonalen är fri, texten står kvar mitt på "
          "den och korsas av den streckade kanten (1 av 100 frön)"},
-        {2, {Korsas, Oplacerad}, 2,
-         "smala trianglar (sidorna 10, 14 och 23; 12, 2 och 13) vridna så att den spetsiga vinkeln pekar upp eller ner: "
-         "vinkelns storlek får inte plats mellan benen före motstående sida ens i sju tiondels storlek, och står kvar "
-         "på benen (2 av 100 frön)"},
         {8, {Över, Korsas, Långt, Oplacerad}, 4,
          "en smal sektors texter i tre rader (namn, värde och procent eller gradtal) utanför cirkeln i mindre "
          "stil: regeln flyttar raderna, som står 0,8 radhöjder isär, från varandra, så att värdet hamnar mer än "
