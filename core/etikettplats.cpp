@@ -55,15 +55,39 @@ void Etikettplatser::Båge(double cx, double cy, double r, double a, double b) {
 }
 
 bool Etikettplatser::Fri(const Etikettruta& ruta, const std::vector<int>& egna) const {
+    return FriBland(ruta, egna, Närhet{m_linjer.size(), m_rutor.size(), {}, {}});
+}
+
+Etikettplatser::Närhet Etikettplatser::Närheten(const Etikettruta& område) const {
+    Närhet n{0, 0, {}, {}};
+    for (std::size_t i = 0; i < m_linjer.size(); ++i) {
+        const Sträcka& s = m_linjer[i];
+        if (std::max(s.x1, s.x2) + s.luft < område.x || std::min(s.x1, s.x2) - s.luft > område.Höger() ||
+            std::max(s.y1, s.y2) + s.luft < område.y || std::min(s.y1, s.y2) - s.luft > område.Nere())
+            continue;
+        n.linjer.push_back(i);
+    }
+    for (std::size_t i = 0; i < m_rutor.size(); ++i)
+        if (Överlappar(m_rutor[i], {område.x - m_mellanrum, område.y - m_mellanrum, område.b + 2 * m_mellanrum,
+                                    område.h + 2 * m_mellanrum}))
+            n.rutor.push_back(i);
+    return n;
+}
+
+bool Etikettplatser::FriBland(const Etikettruta& ruta, const std::vector<int>& egna, const Närhet& n) const {
     constexpr double tol = 1e-6;
     if (ruta.x < m_x0 - tol || ruta.y < m_y0 - tol || ruta.Höger() > m_x0 + m_W + tol ||
         ruta.Nere() > m_y0 + m_W + tol)
         return false;
     const Etikettruta med{ruta.x - m_mellanrum, ruta.y - m_mellanrum, ruta.b + 2 * m_mellanrum,
                           ruta.h + 2 * m_mellanrum};
-    for (const Etikettruta& r : m_rutor)
-        if (Överlappar(med, r)) return false;
-    for (const Sträcka& s : m_linjer) {
+    // All of them, or those picked.
+    const std::size_t antalRutor = n.allaRutor > 0 ? n.allaRutor : n.rutor.size();
+    for (std::size_t k = 0; k < antalRutor; ++k)
+        if (Överlappar(med, m_rutor[n.allaRutor > 0 ? k : n.rutor[k]])) return false;
+    const std::size_t antalLinjer = n.allaLinjer > 0 ? n.allaLinjer : n.linjer.size();
+    for (std::size_t k = 0; k < antalLinjer; ++k) {
+        const Sträcka& s = m_linjer[n.allaLinjer > 0 ? k : n.linjer[k]];
         if (std::find(egna.begin(), egna.end(), s.nummer) != egna.end()) continue;
         const Etikettruta vid{ruta.x - s.luft, ruta.y - s.luft, ruta.b + 2 * s.luft, ruta.h + 2 * s.luft};
         if (Korsar(vid, s.x1, s.y1, s.x2, s.y2)) return false;
@@ -79,7 +103,19 @@ Etikettruta Etikettplatser::IRutan(Etikettruta r) const {
 
 std::optional<Etikettruta> Etikettplatser::Sök(const Etikettruta& önskad, double längst, const std::vector<int>& egna,
                                                const Villkor& godtas) const {
-    const auto duger = [&](const Etikettruta& r) { return Fri(r, egna) && (!godtas || godtas(r)); };
+    return SökDär(önskad, längst, egna, {}, godtas);
+}
+
+std::optional<Etikettruta> Etikettplatser::SökDär(const Etikettruta& önskad, double längst,
+                                                  const std::vector<int>& egna, const Villkor& först,
+                                                  const Villkor& sedan) const {
+    // Only the lines and boxes a place within reach may meet are looked at,
+    // and a place först refuses not even those.
+    const double räcker = std::min(längst, 2 * m_W);
+    const Närhet nära = Närheten({önskad.x - räcker, önskad.y - räcker, önskad.b + 2 * räcker, önskad.h + 2 * räcker});
+    const auto duger = [&](const Etikettruta& r) {
+        return (!först || först(r)) && FriBland(r, egna, nära) && (!sedan || sedan(r));
+    };
     if (duger(önskad)) return önskad;
     // Rings of growing distance round the wished place; the first free
     // place on the nearest ring wins. Near the wished place the rings and
@@ -130,12 +166,13 @@ const std::vector<Hörnpunkt>& Etikettplatser::Hörn() const {
 }
 
 std::optional<Etikettruta> Etikettplatser::SökVidHörnet(const Etikettruta& önskad, double hx, double hy, double längst,
-                                                        const std::vector<int>& egna, const Villkor& godtas) const {
+                                                        const std::vector<int>& egna, const Villkor& godtas,
+                                                        const Villkor& sedan) const {
     const Hörnpunkt eget{hx, hy};
     const std::vector<Hörnpunkt> hörn = HörnenInom(Hörn(), eget, önskad.MittX(), önskad.MittY(), längst);
-    return Sök(önskad, längst, egna, [&](const Etikettruta& r) {
-        return NärmastHörnet(r, eget, hörn, 3) && (!godtas || godtas(r));
-    });
+    return SökDär(
+        önskad, längst, egna,
+        [&](const Etikettruta& r) { return NärmastHörnet(r, eget, hörn, 3) && (!godtas || godtas(r)); }, sedan);
 }
 
 namespace {
@@ -220,9 +257,8 @@ std::optional<Etikettplatser::MedLedare> Etikettplatser::SökMedLedare(const Eti
         }
         return std::nullopt;
     };
-    const std::optional<Etikettruta> r = SökVidHörnet(önskad, hx, hy, längst, {}, [&](const Etikettruta& e) {
-        return (!godtas || godtas(e)) && ledare(e).has_value();
-    });
+    const std::optional<Etikettruta> r =
+        SökVidHörnet(önskad, hx, hy, längst, {}, godtas, [&](const Etikettruta& e) { return ledare(e).has_value(); });
     if (!r) return std::nullopt;
     return ledare(*r);
 }
@@ -271,10 +307,12 @@ std::vector<Hörnpunkt> Hörnpunkter(const std::vector<Linjestycke>& linjer, dou
 }
 
 bool NärmastHörnet(const Etikettruta& r, Hörnpunkt eget, const std::vector<Hörnpunkt>& hörn, double nära) {
+    // Squared distances: the test runs for every place a search tries.
+    const auto kvadrat = [](double dx, double dy) { return dx * dx + dy * dy; };
     const double mx = r.MittX(), my = r.MittY();
-    const double d = std::hypot(mx - eget.x, my - eget.y) + 0.4 * r.h;
+    const double d = std::sqrt(kvadrat(mx - eget.x, my - eget.y)) + 0.4 * r.h;
     return std::none_of(hörn.begin(), hörn.end(), [&](const Hörnpunkt& h) {
-        return std::hypot(h.x - eget.x, h.y - eget.y) >= nära && std::hypot(mx - h.x, my - h.y) <= d;
+        return kvadrat(h.x - eget.x, h.y - eget.y) >= nära * nära && kvadrat(mx - h.x, my - h.y) <= d * d;
     });
 }
 

@@ -115,9 +115,11 @@ public:
     // A search for a label that names the corner (hx, hy), as an angle's
     // text its vertex: the free place nearest the wished one within
     // längst whose middle stands nearer that corner than any other corner
-    // (and that godtas, when given, accepts).
+    // (and that godtas, when given, accepts; godtas is asked before the
+    // place's lines are looked at, sedan after).
     std::optional<Etikettruta> SökVidHörnet(const Etikettruta& önskad, double hx, double hy, double längst,
-                                            const std::vector<int>& egna = {}, const Villkor& godtas = {}) const;
+                                            const std::vector<int>& egna = {}, const Villkor& godtas = {},
+                                            const Villkor& sedan = {}) const;
 
     // Where a leader line takes a label of the corner (hx, hy) when no
     // place by its mark is free: the free place nearest the wished one
@@ -144,6 +146,20 @@ private:
         bool båge = false;   // a chord of an arc
     };
     Etikettruta IRutan(Etikettruta r) const;
+    // The lines and boxes to look at: the first allaLinjer lines (and
+    // allaRutor boxes) when those are not 0, else those numbered in linjer
+    // (rutor).
+    struct Närhet {
+        std::size_t allaLinjer, allaRutor;
+        std::vector<std::size_t> linjer, rutor;
+    };
+    // The lines and boxes a box inside the region may meet.
+    Närhet Närheten(const Etikettruta& område) const;
+    bool FriBland(const Etikettruta& ruta, const std::vector<int>& egna, const Närhet& n) const;
+    // Sök with a condition först asked before a place's lines and boxes are
+    // looked at and one, sedan, asked after.
+    std::optional<Etikettruta> SökDär(const Etikettruta& önskad, double längst, const std::vector<int>& egna,
+                                      const Villkor& först, const Villkor& sedan) const;
 
     double m_x0, m_y0, m_W;
     std::vector<Sträcka> m_linjer;

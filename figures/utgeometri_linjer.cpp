@@ -310,11 +310,13 @@ void frmUTGeometri::MarkeraVinkelSida(double BreddIn, double x1In, double y1In, 
                 }
                 return e;
             };
-            // Smaller type, down to half the size but not below 6 points.
+            // Smaller type, a tenth at a time, down to half the size but not
+            // below 6 points.
             const double golv = std::min(full, std::max(6.0, 0.5 * full));
             std::vector<double> storlekar;
-            for (int steg = 0; full * (1 - 0.05 * steg) >= golv - 1e-9; ++steg)
-                storlekar.push_back(full * (1 - 0.05 * steg));
+            for (int steg = 0; full * (1 - 0.1 * steg) >= golv - 1e-9; ++steg)
+                storlekar.push_back(full * (1 - 0.1 * steg));
+            if (storlekar.back() > golv + 1e-9) storlekar.push_back(golv);
             double vald = full;
             std::optional<Etikettruta> funnen;
             // An angle whose vertex other angles may share opens on inside
