@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zok {
@@ -28,6 +29,39 @@ bool Överlappar(const Etikettruta& a, const Etikettruta& b);
 // Whether the segment from (x1, y1) to (x2, y2) runs through the box's
 // inside (touching its edge does not count).
 bool Korsar(const Etikettruta& r, double x1, double y1, double x2, double y2);
+
+// A point a label may name: a corner of the figure's lines or an arc's
+// centre.
+struct Hörnpunkt {
+    double x = 0, y = 0;
+};
+
+// A straight stroke of a figure, from (x1, y1) to (x2, y2).
+struct Linjestycke {
+    double x1, y1, x2, y2;
+};
+
+// The corners the strokes at least minst long make: an end of one where
+// another of another direction ends, or which lies on another's inside,
+// within nära; each corner once. Shorter strokes (a right angle's hook, a
+// dash, a tick, a curve's pieces) make none. The strokes are sorted along
+// x once, so each end looks only at those that start left of it.
+std::vector<Hörnpunkt> Hörnpunkter(const std::vector<Linjestycke>& linjer, double minst, double nära);
+
+// Whether the box's middle stands nearer the corner eget than any other of
+// the corners hörn (those within nära of eget are eget), by more than two
+// fifths of the box's height: the middle of its ink, which a reader takes,
+// lies up to a fifth of the height off the box's (below it in a letter with
+// a descender), which may bring it that much nearer another corner and
+// farther from its own. A label that names a corner is read as naming the
+// corner it stands nearest.
+bool NärmastHörnet(const Etikettruta& r, Hörnpunkt eget, const std::vector<Hörnpunkt>& hörn, double nära);
+
+// Of the corners, those that can stand nearer than eget to some point
+// within räckvidd of (x, y): the only ones a search about (x, y) needs to
+// look at.
+std::vector<Hörnpunkt> HörnenInom(const std::vector<Hörnpunkt>& hörn, Hörnpunkt eget, double x, double y,
+                                  double räckvidd);
 
 class Etikettplatser {
 public:
@@ -80,19 +114,58 @@ public:
     // a box.
     const Sträckindex& Linjerna() const { return m_index; }
 
+    // The corners of the lines given so far (those at least a sixteenth of
+    // the square long: not a right angle's hook) and the centres of the
+    // arcs.
+    const std::vector<Hörnpunkt>& Hörn() const;
+    // A search for a label that names the corner (hx, hy), as an angle's
+    // text its vertex: the free place nearest the wished one within
+    // längst whose middle stands nearer that corner than any other corner
+    // (and that godtas, when given, accepts; godtas is asked before the
+    // place's lines are looked at, sedan after).
+    std::optional<Etikettruta> SökVidHörnet(const Etikettruta& önskad, double hx, double hy, double längst,
+                                            const std::vector<int>& egna = {}, const Villkor& godtas = {},
+                                            const Villkor& sedan = {}) const;
+
+    // Where a leader line takes a label of the corner (hx, hy) when no
+    // place by its mark is free: the free place nearest the wished one
+    // within längst that stands nearer that corner than any other corner
+    // (and that godtas accepts) and that a leader reaches from one of the
+    // mark's points från (the first that can, in the order given) to glipa
+    // short of the box, clear of the labels taken and of every line but
+    // those through the corner (the legs of its angle, which it may cross)
+    // and the mark's own arc about the corner through från. Gives the box
+    // and the leader's ends.
+    struct MedLedare {
+        Etikettruta ruta;
+        double x1, y1, x2, y2;
+    };
+    std::optional<MedLedare> SökMedLedare(const Etikettruta& önskad, double hx, double hy,
+                                          const std::vector<Hörnpunkt>& från, double längst, double glipa,
+                                          const Villkor& godtas = {}) const;
+
 private:
     struct Sträcka {
         double x1, y1, x2, y2;
         int nummer;
         double luft;
+        bool båge = false;   // a chord of an arc
     };
     Etikettruta IRutan(Etikettruta r) const;
     void LäggSträcka(const Sträcka& s);
+    // Sök with a condition först asked before a place's lines and boxes are
+    // looked at and one, sedan, asked after.
+    std::optional<Etikettruta> SökDär(const Etikettruta& önskad, double längst, const std::vector<int>& egna,
+                                      const Villkor& först, const Villkor& sedan) const;
 
     double m_x0, m_y0, m_W;
     std::vector<Sträcka> m_linjer;
     Sträckindex m_index;   // the lines, each with its room
     std::vector<Etikettruta> m_rutor;
+    std::vector<Hörnpunkt> m_centra;   // the arcs' centres
+    // The corners found, and for how many lines and arcs.
+    mutable std::vector<Hörnpunkt> m_hörn;
+    mutable std::pair<std::size_t, std::size_t> m_hörnFör{~std::size_t{0}, 0};
     int m_nästa = 0;
     double m_luft = 0;
     double m_mellanrum = 0;

@@ -165,12 +165,164 @@ void MärkRutnätet(std::vector<Figurtexter::Streck>& streck, double W) {
     }
 }
 
+// What a label that moves must stay by, as a reader pairs a label with the
+// corner or side it stands nearest. An angle's text (a short word or a
+// number of degrees wished in an angle mark's opening, or nearest a
+// corner that is an angle mark's vertex) stays nearer that vertex than any
+// other corner (a point name wished by a corner does where it can: where a
+// solid's corners crowd, nearer its own corner is often nowhere free, and
+// its point's lines alone hold it); a length
+// (a number, perhaps with its unit, or a side's letter) written on a side
+// of a polygon (a side whose both ends are corners) stays nearer that side
+// than any other side. A place nearer another corner or side, which would
+// name that one, is not free. The corners are those of the strokes at
+// least a sixteenth of the square long, the circles' centres and the
+// vertices of the angle marks (arcs shorter than a full turn and of a
+// radius under an eighth of the square).
+class Ägarna {
+public:
+    Ägarna(const std::vector<Figurtexter::Streck>& streck, const std::vector<Figurtexter::Centrum>& centra, double W)
+        : m_streck(streck) {
+        std::vector<Linjestycke> l;
+        for (std::size_t k = 0; k < streck.size(); ++k) {
+            const Figurtexter::Streck& s = streck[k];
+            if (s.rutnät || std::hypot(s.x2 - s.x1, s.y2 - s.y1) < W / 16) continue;
+            l.push_back({s.x1, s.y1, s.x2, s.y2});
+            m_långa.push_back(k);
+        }
+        m_hörn = Hörnpunkter(l, W / 16, 3);
+        for (const Figurtexter::Centrum& c : centra) {
+            if (c.vinkel && c.radie < W / 8) m_vinklar.push_back({c.x, c.y, c.radie, c.a, c.b});
+            if (!Bland(m_hörn, c.x, c.y)) m_hörn.push_back({c.x, c.y});
+        }
+    }
+
+    // The condition on the places of a label wished at önskad, of height
+    // h, that may move räckvidd; sida the stroke it is written on, if any.
+    // Empty when the label has nothing to stay by.
+    Etikettplatser::Villkor För(const Etikettruta& önskad, const QString& text, double h, double räckvidd,
+                                std::optional<std::size_t> sida) const {
+        const double mx = önskad.MittX(), my = önskad.MittY();
+        // An angle's name or size is one word: a letter, "2v", a number of
+        // degrees ("32,5°", "z=110°"); it may be wished across a leg of a
+        // narrow angle.
+        const QString t = text.trimmed();
+        const bool vinkeltext = !ÄrTal(t) && !Figurtexter::ÄrPunktnamn(t) && !t.contains(QLatin1Char(' ')) &&
+                                (t.size() <= 3 || t.endsWith(QChar(0xB0)));
+        // Its vertex: the corner nearest the wished middle, within five rows
+        // of it (an angle's text set smaller may stand that far from its
+        // vertex), when that is an angle mark's vertex; else that of the
+        // nearest angle mark whose opening holds the wished middle within
+        // three rows past the arc (a thin solid's edges crowd its corners,
+        // and another corner may stand nearer).
+        std::optional<Hörnpunkt> eget;
+        {
+            double närmast = 5 * h;
+            const Hörnpunkt* hörnet = nullptr;
+            for (const Hörnpunkt& c : m_hörn)
+                if (const double d = std::hypot(c.x - mx, c.y - my); d < närmast) {
+                    närmast = d;
+                    hörnet = &c;
+                }
+            if (hörnet && std::any_of(m_vinklar.begin(), m_vinklar.end(), [&](const Vinkelmärke& v) {
+                    return std::hypot(v.x - hörnet->x, v.y - hörnet->y) < 3;
+                }))
+                eget = *hörnet;
+        }
+        if (!eget) {
+            double närmast = 1e300;
+            for (const Vinkelmärke& v : m_vinklar)
+                if (const double d = std::hypot(v.x - mx, v.y - my);
+                    d <= v.radie + 3 * h && d < närmast && IÖppningen(v, mx, my)) {
+                    närmast = d;
+                    eget = Hörnpunkt{v.x, v.y};
+                }
+        }
+        if (eget && vinkeltext) {
+            std::vector<Hörnpunkt> hörn = HörnenInom(m_hörn, *eget, mx, my, räckvidd);
+            return [e = *eget, hörn = std::move(hörn)](const Etikettruta& r) { return NärmastHörnet(r, e, hörn, 3); };
+        }
+        // A length: a number with perhaps its unit, or a side's letter.
+        static const QRegularExpression längd(QStringLiteral("^(-?[0-9]+(,[0-9]+)?( ?[a-zµ]{1,2})?|[a-z])$"));
+        if (!sida || !längd.match(t).hasMatch()) return {};
+        const Figurtexter::Streck& egen = m_streck[*sida];
+        if (!Bland(m_hörn, egen.x1, egen.y1) || !Bland(m_hörn, egen.x2, egen.y2)) return {};
+        const double d = PunktTillSträcka(mx, my, egen);
+        // The other sides a place within reach may stand nearer, but not
+        // the pieces of the same line.
+        std::vector<std::size_t> andra;
+        for (std::size_t k : m_långa)
+            if (k != *sida && !Samma(egen, m_streck[k]) && PunktTillSträcka(mx, my, m_streck[k]) <= d + 2 * räckvidd)
+                andra.push_back(k);
+        if (andra.empty()) return {};
+        return [this, andra = std::move(andra), &egen](const Etikettruta& r) {
+            const double nx = r.MittX(), ny = r.MittY(), e = PunktTillSträcka(nx, ny, egen);
+            return std::all_of(andra.begin(), andra.end(),
+                               [&](std::size_t k) { return PunktTillSträcka(nx, ny, m_streck[k]) > e; });
+        };
+    }
+
+    // A point's name wished within a row and a half of a corner names that
+    // corner: the condition that keeps it nearer that corner than any
+    // other. Empty for other labels and for a name wished by no corner.
+    Etikettplatser::Villkor FörPunkten(const Etikettruta& önskad, const QString& text, double h,
+                                       double räckvidd) const {
+        if (!Figurtexter::ÄrPunktnamn(text.trimmed())) return {};
+        const double mx = önskad.MittX(), my = önskad.MittY();
+        const Hörnpunkt* eget = nullptr;
+        double närmast = 1.5 * h;
+        for (const Hörnpunkt& c : m_hörn)
+            if (const double d = std::hypot(c.x - mx, c.y - my); d < närmast) {
+                närmast = d;
+                eget = &c;
+            }
+        if (!eget) return {};
+        std::vector<Hörnpunkt> hörn = HörnenInom(m_hörn, *eget, mx, my, räckvidd);
+        return [e = *eget, hörn = std::move(hörn)](const Etikettruta& r) { return NärmastHörnet(r, e, hörn, 3); };
+    }
+
+private:
+    static bool Bland(const std::vector<Hörnpunkt>& hörn, double x, double y) {
+        return std::any_of(hörn.begin(), hörn.end(),
+                           [&](const Hörnpunkt& h) { return std::hypot(h.x - x, h.y - y) < 3; });
+    }
+    // Two strokes on one line (a side drawn in pieces).
+    static bool Samma(const Figurtexter::Streck& a, const Figurtexter::Streck& b) {
+        const double v = std::remainder(std::atan2(a.y2 - a.y1, a.x2 - a.x1) - std::atan2(b.y2 - b.y1, b.x2 - b.x1),
+                                        std::numbers::pi);
+        const double ax = a.x2 - a.x1, ay = a.y2 - a.y1, l = std::hypot(ax, ay);
+        return std::fabs(v) < 0.05 && l > 0 && std::fabs(ax * (b.y1 - a.y1) - ay * (b.x1 - a.x1)) / l < 3;
+    }
+
+    // An angle mark: its vertex, its arc's radius and the directions the
+    // arc runs between.
+    struct Vinkelmärke {
+        double x, y, radie, a, b;
+    };
+    // Whether the direction from the mark's vertex to (x, y) lies within
+    // its arc.
+    static bool IÖppningen(const Vinkelmärke& v, double x, double y) {
+        constexpr double kVarv = 2 * std::numbers::pi;
+        double d = std::fmod(std::atan2(v.y - y, x - v.x) - v.a, kVarv);
+        if (d < 0) d += kVarv;
+        double svep = std::fmod(v.b - v.a, kVarv);
+        if (svep <= 0) svep += kVarv;
+        return d <= svep;
+    }
+
+    const std::vector<Figurtexter::Streck>& m_streck;
+    std::vector<std::size_t> m_långa;
+    std::vector<Hörnpunkt> m_hörn;
+    std::vector<Vinkelmärke> m_vinklar;
+};
+
 }  // namespace
 
 void Figurtexter::LäggBåge(double cx, double cy, double r, double a, double b, double aspekt, double halv) {
     if (r <= 0) return;
     constexpr double kVarv = 2 * std::numbers::pi;
     if (b <= a) b += kVarv;
+    m_centra.push_back({cx, cy, r, b - a < kVarv - 1e-6, a, b});
     const int n = std::max(2, static_cast<int>(std::ceil((b - a) / (kVarv / 72))));
     for (int i = 0; i < n; ++i) {
         const double t0 = a + (b - a) * i / n, t1 = a + (b - a) * (i + 1) / n;
@@ -477,6 +629,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         }
         return false;
     };
+    const Ägarna ägarna(streckMedRutnät, m_centra, m_W);
 
     std::vector<std::size_t> nära;   // the strokes near a label
     for (Grupp& g : grupper) {
@@ -532,6 +685,18 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         if (närmastKort < närmast) genomMitten = -1;
         const bool påSidan = genomMitten >= 0 && !ÄrPunktnamn(g.text) && !ÄrKurvnamn(g.text);
         if (påSidan) egna.push_back(genomMitten);
+        // The corner or side it stays by, as far as the searches below reach.
+        Etikettplatser::Villkor vidSitt =
+            ägarna.För(g.ruta, g.text, h, std::hypot(g.ruta.b + 2 * h, g.ruta.h + 2 * h),
+                       påSidan ? std::optional<std::size_t>(genomK) : std::nullopt);
+        // A point's name stays nearer its corner where it can; where a
+        // solid's corners crowd, a place nearer its corner may be nowhere
+        // free, and then its point's lines alone hold it.
+        bool vidPunkten = false;
+        if (!vidSitt) {
+            vidSitt = ägarna.FörPunkten(g.ruta, g.text, h, std::hypot(g.ruta.b + 2 * h, g.ruta.h + 2 * h));
+            vidPunkten = static_cast<bool>(vidSitt);
+        }
 
         // A place the label moves to may cross a stroke it names for ending
         // near it only where that end is still near: a point name moved
@@ -573,6 +738,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         const Etikettplatser::Villkor nogaÄnden = [&](const Etikettruta& r) {
             const double hs = skala * h;
             const double nx = r.MittX(), ny = r.MittY(), nära = 1.4 * hs;
+            if (vidSitt && !vidSitt(r)) return false;
             if (!Isär(r, tagna, blank * skala, 1, kolumner, ordlik, 1.5)) return false;
             if (tal && streckslutIntill(r, blank * skala, under, skala)) return false;
             for (std::size_t k : gränsar) {
@@ -611,44 +777,47 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         };
         Etikettruta slut = g.ruta;
         bool mindreTyp = false;
-        for (const bool glipa : {false, true}) {
-            if (klar || g.fast) break;
-            skala = 1;
-            if (auto r = sök(g.ruta, glipa)) {
-                slut = *r;
-                dx = r->x - g.ruta.x;
-                dy = r->y - g.ruta.y;
-                klar = true;
-                break;
-            }
-            // Smaller type about the same middle.
-            for (const double s : {0.9, 0.8, 0.7}) {
-                skala = s;
-                const Etikettruta mindre{mx - s * g.ruta.b / 2, my - s * g.ruta.h / 2, s * g.ruta.b, s * g.ruta.h};
-                const auto r = sök(mindre, glipa);
-                if (!r) continue;
-                slut = *r;
-                const double nx = r->MittX(), ny = r->MittY();
-                for (std::size_t i : g.delar) {
-                    Text& t = ut[i];
-                    Ritläge l = t.läge;
-                    l.storlek = static_cast<float>(static_cast<double>(t.läge.storlek) * s);
-                    const auto [b, hh] = mät(t.text, l);
-                    const double kvot = t.bredd > 0 ? b / t.bredd : s;
-                    // The piece's middle moved as the label's middle, its
-                    // distance from it shrunk.
-                    const double pcx = t.x + t.bredd / 2, pcy = t.y + t.höjd / 2;
-                    const double ncx = nx + (pcx - mx) * s, ncy = ny + (pcy - my) * s;
-                    t.läge = l;
-                    t.bredd = b;
-                    t.höjd = hh;
-                    t.före *= kvot;
-                    t.inne *= kvot;
-                    t.x = ncx - b / 2;
-                    t.y = ncy - hh / 2;
+        for (int varv = 0; varv < (vidPunkten ? 2 : 1) && !klar && !g.fast; ++varv) {
+            if (varv == 1) vidSitt = {};
+            for (const bool glipa : {false, true}) {
+                if (klar || g.fast) break;
+                skala = 1;
+                if (auto r = sök(g.ruta, glipa)) {
+                    slut = *r;
+                    dx = r->x - g.ruta.x;
+                    dy = r->y - g.ruta.y;
+                    klar = true;
+                    break;
                 }
-                klar = mindreTyp = true;
-                break;
+                // Smaller type about the same middle.
+                for (const double s : {0.9, 0.8, 0.7}) {
+                    skala = s;
+                    const Etikettruta mindre{mx - s * g.ruta.b / 2, my - s * g.ruta.h / 2, s * g.ruta.b, s * g.ruta.h};
+                    const auto r = sök(mindre, glipa);
+                    if (!r) continue;
+                    slut = *r;
+                    const double nx = r->MittX(), ny = r->MittY();
+                    for (std::size_t i : g.delar) {
+                        Text& t = ut[i];
+                        Ritläge l = t.läge;
+                        l.storlek = static_cast<float>(static_cast<double>(t.läge.storlek) * s);
+                        const auto [b, hh] = mät(t.text, l);
+                        const double kvot = t.bredd > 0 ? b / t.bredd : s;
+                        // The piece's middle moved as the label's middle, its
+                        // distance from it shrunk.
+                        const double pcx = t.x + t.bredd / 2, pcy = t.y + t.höjd / 2;
+                        const double ncx = nx + (pcx - mx) * s, ncy = ny + (pcy - my) * s;
+                        t.läge = l;
+                        t.bredd = b;
+                        t.höjd = hh;
+                        t.före *= kvot;
+                        t.inne *= kvot;
+                        t.x = ncx - b / 2;
+                        t.y = ncy - hh / 2;
+                    }
+                    klar = mindreTyp = true;
+                    break;
+                }
             }
         }
         if (mindreTyp) {

@@ -21,7 +21,10 @@
 // word-like one ("60°", letters) a blank and a half from the word-like
 // ones, so that two side by side never read as one, and keeps its middle
 // on the side it was wished on of each line bounding what it names (an
-// angle's size stays inside its angle).
+// angle's size stays inside its angle), and stays by what it names as a
+// reader pairs them: an angle's text nearer its corner than any other
+// corner, a length written on a polygon's side nearer that side than any
+// other side.
 // A label that finds no free place stays where it was wished and is
 // reported in OplaceradeEtiketter().
 //
@@ -112,6 +115,18 @@ private:
     double m_x0, m_y0, m_W;
     std::vector<Text> m_texter;
     std::vector<Streck> m_streck;
+public:
+    // A circle's or an arc's centre, its radius, whether it is an arc and
+    // the directions it runs between (radians, counter-clockwise, y up on
+    // the page; from a to b).
+    struct Centrum {
+        double x, y, radie;
+        bool vinkel;
+        double a = 0, b = 0;
+    };
+
+private:
+    std::vector<Centrum> m_centra;
     struct Ordets {
         int ord;
         std::size_t från, till;

@@ -157,7 +157,9 @@ void frmUTGeometri::Randvinkel(double BreddIn, double Vinkel1In, double VinkelMI
     Korda(c.B, Vinkel1In, VinkelMIn);
     Korda(c.B, Vinkel3In, VinkelMIn);
     const auto p1 = c.Rand(Vinkel1In), m = c.Rand(VinkelMIn), p3 = c.Rand(Vinkel3In);
-    if (BågeIn) MarkeraVinkel(c.B, p1.x, p1.y, m.x, m.y, p3.x, p3.y, false, TextVinkelIn, 0);
+    // The inscribed angle is a corner of its two chords: with a placer lent,
+    // its text stays before the chord between the feet, or takes a leader.
+    if (BågeIn) MarkeraVinkel(c.B, p1.x, p1.y, m.x, m.y, p3.x, p3.y, false, TextVinkelIn, 0, true);
     if (Text1In) Punktbeteckning(c.B, p1.x, p1.y, Vinkel1In, *Text1In);
     if (Text2In) Punktbeteckning(c.B, m.x, m.y, VinkelMIn, *Text2In);
     if (Text3In) Punktbeteckning(c.B, p3.x, p3.y, Vinkel3In, *Text3In);

@@ -264,7 +264,7 @@ void frmUTGeometri::MarkeraVinkelSida(double BreddIn, double x1In, double y1In, 
         const auto iVinkeln = [&](const Etikettruta& e) {
             const double dx = e.MittX() - Mx, dy = My - e.MittY();
             if (std::hypot(dx, dy) < r) return false;
-            if (Hörn && innanför && (sidan(e.MittX(), e.MittY()) > 0) != (sidan(Mx, My) > 0)) return false;
+            if (Hörn && (sidan(e.MittX(), e.MittY()) > 0) != (sidan(Mx, My) > 0)) return false;
             double v = std::atan2(dy, dx);
             if (v < 0) v += kTvåPi15;
             const bool mellan = a1 <= v && v <= a2;
@@ -276,41 +276,100 @@ void frmUTGeometri::MarkeraVinkelSida(double BreddIn, double x1In, double y1In, 
         } else {
             const double w = ut.TextWidth(TextIn), h = ut.TextHeight(TextIn);
             const Etikettruta önskad{wx - w / 2, wy - h / 2, w, h};
-            std::optional<Etikettruta> funnen = Etiketter->Sök(önskad, 1.5 * Etiketter->Sida(), {}, iVinkeln);
-            // In a corner too narrow for the text near its arc, the free
-            // places between the legs lie in a strip too thin for the
-            // search's rings: the text goes out along the bisector to where
-            // it clears both legs, and the search starts there (the nearer
-            // of the two places wins); where nothing is free, the same in
-            // smaller type, down to seven tenths.
+            // A text that moves stays by its own corner, as a reader pairs
+            // a text with the corner it stands nearest: nearer its vertex
+            // than any other corner of the figure, and where it is set
+            // smaller or given a leader, within three rows of its wished
+            // place.
+            const double räckvidd = 3 * h;
             const double halva = (innanför ? a2 - a1 : kTvåPi15 - (a2 - a1)) / 2;
             const double full = ut.FontSize();
-            double vald = full;
             const auto bort = [&](const Etikettruta& e) { return std::hypot(e.MittX() - wx, e.MittY() - wy); };
-            for (int steg = 0; Hörn && halva > 0 && halva < kPi15 / 2 && steg <= 6; ++steg) {
-                const double storlek = full * (1 - 0.05 * steg);
+            // The free place in the angle by its corner, in type of the
+            // size given, within längst of the wished place. In a corner
+            // too narrow for the text near its arc, the free places between
+            // the legs lie in a strip too thin for the search's rings: the
+            // text goes out along the bisector to where it clears both legs,
+            // and the search starts there too (the nearer of the two places
+            // wins).
+            const auto iVinkelnVid = [&](double storlek, double längst) {
                 ut.SetFontSize(storlek);
                 const double sw = ut.TextWidth(TextIn), sh = ut.TextHeight(TextIn);
-                double behövs = 0;
-                for (const double a : {a1, a2})
-                    behövs = std::max(behövs, 0.5 * sw * std::fabs(std::sin(a)) + 0.5 * sh * std::fabs(std::cos(a)));
-                const double d = std::max(s * 850, (behövs + Etikettluft(ut) + 2) / std::sin(halva));
-                const double fx = Mx + d * std::cos(b), fy = My - d * std::sin(b);
-                const std::optional<Etikettruta> mellanBenen =
-                    Etiketter->Sök({fx - sw / 2, fy - sh / 2, sw, sh}, 1.5 * Etiketter->Sida(), {}, iVinkeln);
-                if (mellanBenen && (!funnen || bort(*mellanBenen) < bort(*funnen))) {
-                    funnen = mellanBenen;
-                    vald = storlek;
+                std::optional<Etikettruta> e =
+                    Etiketter->SökVidHörnet({wx - sw / 2, wy - sh / 2, sw, sh}, Mx, My, längst, {}, iVinkeln);
+                if (Hörn && halva > 0 && halva < kPi15 / 2) {
+                    double behövs = 0;
+                    for (const double a : {a1, a2})
+                        behövs =
+                            std::max(behövs, 0.5 * sw * std::fabs(std::sin(a)) + 0.5 * sh * std::fabs(std::cos(a)));
+                    const double d = std::max(s * 850, (behövs + Etikettluft(ut) + 2) / std::sin(halva));
+                    const double fx = Mx + d * std::cos(b), fy = My - d * std::sin(b);
+                    const std::optional<Etikettruta> mellanBenen =
+                        Etiketter->SökVidHörnet({fx - sw / 2, fy - sh / 2, sw, sh}, Mx, My, längst, {}, iVinkeln);
+                    if (mellanBenen && (!e || bort(*mellanBenen) < bort(*e))) e = mellanBenen;
                 }
-                if (funnen) break;
+                return e;
+            };
+            // Smaller type, a tenth at a time, down to half the size but not
+            // below 6 points.
+            const double golv = std::min(full, std::max(6.0, 0.5 * full));
+            std::vector<double> storlekar;
+            for (int steg = 0; full * (1 - 0.1 * steg) >= golv - 1e-9; ++steg)
+                storlekar.push_back(full * (1 - 0.1 * steg));
+            if (storlekar.back() > golv + 1e-9) storlekar.push_back(golv);
+            double vald = full;
+            std::optional<Etikettruta> funnen;
+            // An angle whose vertex other angles may share opens on inside
+            // its own: its text goes farther out in it, in its size, before
+            // it is set smaller; a corner's text is set smaller first.
+            if (!Hörn) funnen = iVinkelnVid(full, 1.5 * Etiketter->Sida());
+            for (std::size_t i = 0; !funnen && i < storlekar.size(); ++i)
+                if ((funnen = iVinkelnVid(storlekar[i], räckvidd))) vald = storlekar[i];
+            // No room in the angle at all: the text goes to the nearest
+            // free place that is still nearer its corner than any other, in
+            // the same sizes, with a thin leader from the arc to it (across
+            // a leg where it stands outside the angle), which tells whose it
+            // is also beside another angle at the vertex. The leader starts
+            // at the arc's middle, or where a text there hides it, at a
+            // point of the arc nearer one of its ends.
+            std::optional<Etikettplatser::MedLedare> ledare;
+            std::vector<Hörnpunkt> från;
+            const double båge = innanför ? a2 - a1 : kTvåPi15 - (a2 - a1);
+            for (const double t : {0.0, -0.2, 0.2, -0.35, 0.35}) {
+                const double v = b + t * båge;
+                från.push_back({Mx + r * std::cos(v), My - r * std::sin(v)});
             }
+            const auto utanförBågen = [&](const Etikettruta& e) {
+                return std::hypot(e.MittX() - Mx, e.MittY() - My) >= r;
+            };
+            for (std::size_t i = 0; !funnen && !ledare && i < storlekar.size(); ++i) {
+                ut.SetFontSize(storlekar[i]);
+                const double sw = ut.TextWidth(TextIn), sh = ut.TextHeight(TextIn);
+                ledare = Etiketter->SökMedLedare({wx - sw / 2, wy - sh / 2, sw, sh}, Mx, My, från, räckvidd,
+                                                 Etikettluft(ut), utanförBågen);
+                if (ledare) vald = storlekar[i];
+            }
+            // Failing that, a corner's text farther out in its angle, still
+            // before the third side and by its corner.
+            if (Hörn && !funnen && !ledare) funnen = iVinkelnVid(full, 1.5 * Etiketter->Sida());
             ut.SetFontSize(vald);
-            const Etikettruta e = funnen ? *funnen : Etiketter->Placera(önskad, {}, iVinkeln);
+            // Nowhere by its corner: the text stays where it was wished,
+            // for the label rule.
+            const Etikettruta e = funnen ? *funnen : ledare ? ledare->ruta : önskad;
             Etiketter->Ta(e);
             ut.SetCurrentX(e.x);
             ut.SetCurrentY(e.y);
+            SkrivOpak(ut, TextIn);
+            if (ledare) {
+                const double bredd = ut.DrawWidth();
+                ut.SetDrawWidth(1);
+                ut.Line(ledare->x1, ledare->y1, ledare->x2, ledare->y2);
+                Etiketter->SättLuft(Etikettluft(ut));
+                Etiketter->Linje(ledare->x1, ledare->y1, ledare->x2, ledare->y2);
+                ut.SetDrawWidth(bredd);
+            }
         }
-        SkrivOpak(ut, TextIn);
+        if (!Etiketter) SkrivOpak(ut, TextIn);
     }
     ut.SetFontTransparent(true);
     ut.SetCurrentX(0);

@@ -256,8 +256,11 @@ void frmUTGeometri::YtterVinkel(double BreddIn, double YVinkelIn, double IVinkel
     if (vilken == 1 || vilken == 3) linje(C, E);
     if (vilken == 2 || vilken == 3) linje(C, F);
 
-    const auto båge = [&](bool rita, const PunktF& p, const PunktF& v, const PunktF& q, const QString& text) {
-        if (rita) MarkeraVinkel(W, p.x, p.y, v.x, v.y, q.x, q.y, false, text, 0);
+    // The triangle's angles at A and B are corners (no other angle shares
+    // their vertex); those at C share it.
+    const auto båge = [&](bool rita, const PunktF& p, const PunktF& v, const PunktF& q, const QString& text,
+                          bool hörn = false) {
+        if (rita) MarkeraVinkel(W, p.x, p.y, v.x, v.y, q.x, q.y, false, text, 0, hörn);
     };
     // Every arc is known to the placer before the first arc's text is
     // placed: the arc MarkeraVinkel draws, on the smaller side, 500 s from
@@ -284,8 +287,8 @@ void frmUTGeometri::YtterVinkel(double BreddIn, double YVinkelIn, double IVinkel
     båge(BågeYV1In, A, C, E, BetYV1In);
     båge(BågeYV2In, B, C, F, BetYV2In);
     båge(BågeYVMIn, E, C, F, BetYVMIn);
-    båge(BågeTV1In, C, A, B, BetTV1In);
-    båge(BågeTV2In, C, B, A, BetTV2In);
+    båge(BågeTV1In, C, A, B, BetTV1In, true);
+    båge(BågeTV2In, C, B, A, BetTV2In, true);
     båge(BågeTVMIn, B, C, A, BetTVMIn);
 
     // The vertex's name stays inside the vertical angle ECF.

@@ -168,6 +168,13 @@ void frmUTLikformighet::LikformigaTrianglar(
     ut.Print(TextIHörnetIn);
     Rita(ut, höger3);
 
+    // The placer of the labels below: it holds both triangles' sides, the
+    // caption, the corners' names, the side texts and the angles' marks
+    // before the first angle's text, so that each text keeps off them all.
+    Etikettplatser platser(x0, y0, B);
+    platser.Ta({x0 + B - 1.1 * ut.TextWidth(TextIHörnetIn), y0 + 0.05 * B, ut.TextWidth(TextIHörnetIn),
+                ut.TextHeight(TextIHörnetIn)});
+
     // A corner's name straight out from the triangle's middle, or where that
     // leaves the square, turned about its corner to the nearest direction
     // that keeps it inside the square, on the side of both sides' lines it
@@ -208,6 +215,8 @@ void frmUTLikformighet::LikformigaTrianglar(
                 }
             }
         g.Punktbeteckning(B, h[i].x, h[i].y, riktning, text);
+        const auto [nx, ny] = mitt(riktning);
+        platser.Ta({nx - w / 2, ny - th / 2, w, th});
     };
     namn(höger3, 0, HörnBet1In);
     namn(höger3, 1, HörnBet2In);
@@ -216,55 +225,106 @@ void frmUTLikformighet::LikformigaTrianglar(
     namn(vänster3, 1, HörnBet5In);
     namn(vänster3, 2, HörnBet6In);
 
-    ut.SetFontTransparent(false);
-    // The angle marks below go to a placer that holds both triangles'
-    // sides and these side texts, each noted where it is written.
-    Etikettplatser platser(x0, y0, B);
-    const auto sida = [&](const QString& text, const PunktF& p, const PunktF& q) {
-        if (text.isEmpty()) return;
-        const double w = ut.TextWidth(text), h = ut.TextHeight(text);
-        Centrera(ut, text, (p.x + q.x) / 2.0, (p.y + q.y) / 2.0);
-        ut.Print(text);
-        platser.Ta({(p.x + q.x) / 2.0 - w / 2, (p.y + q.y) / 2.0 - h / 2, w, h});
-    };
-    sida(TextBasHögerIn, höger3[1], höger3[2]);
-    sida(TextSida1HögerIn, höger3[0], höger3[2]);
-    sida(TextSida2HögerIn, höger3[0], höger3[1]);
-    sida(TextBasVänsterIn, vänster3[1], vänster3[2]);
-    sida(TextSida1VänsterIn, vänster3[0], vänster3[2]);
-    sida(TextSida2VänsterIn, vänster3[0], vänster3[1]);
-    ut.SetFontTransparent(true);
-
-    // The placer holds both triangles' sides and the side texts written
-    // above, so that an angle's text keeps off its own arc, the arcs before
-    // it and the sides in a small or narrow corner (it still stays inside
-    // its angle, beyond its arc).
+    // The placer holds both triangles' sides and the angles' arcs, as
+    // MarkeraVinkel draws them (the smaller angle between the sides, at a
+    // radius of 500 ninethousandths of the square), before the side texts,
+    // so that a side text slides off an arc, and every text after keeps off
+    // them all.
     ut.SetDrawWidth(Linjebredd(B, 2));
     platser.SättLuft(Etikettluft(ut) + 2);
-    platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
-    for (const Triangel* t : {static_cast<const Triangel*>(&höger3), &vänster3})
+    // Side i of a triangle runs from its corner i to the next.
+    std::array<std::array<int, 3>, 2> sidor{};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const Triangel& t = k == 0 ? höger3 : vänster3;
+        for (std::size_t i = 0; i < 3; ++i)
+            sidor[k][i] = platser.Linje(t[i].x, t[i].y, t[(i + 1) % 3].x, t[(i + 1) % 3].y);
+    }
+    const std::array<std::pair<const Triangel*, std::array<const QString*, 3>>, 2> märken{
+        {{&höger3, {&VinkelbetStor1In, &VinkelBetStor2In, &vinkelbetstor3in}},
+         {&vänster3, {&VinkelbetLiten1In, &VinkelBetLiten2In, &vinkelbetLiten3in}}}};
+    const auto slag = [](const QString* bet) { return bet->isEmpty() ? QChar() : bet->at(0).toLower(); };
+    platser.SättLuft(Etikettluft(ut));
+    for (const auto& [t, bet] : märken)
         for (std::size_t i = 0; i < 3; ++i) {
-            const PunktF &p = (*t)[i], &q = (*t)[(i + 1) % 3];
-            platser.Linje(p.x, p.y, q.x, q.y);
+            if (slag(bet[i]) != u'v') continue;
+            const PunktF &v = (*t)[i], &p = (*t)[(i + 1) % 3], &q = (*t)[(i + 2) % 3];
+            double a1 = GraderTillRad(Riktning(v.x, v.y, p.x, p.y)), a2 = GraderTillRad(Riktning(v.x, v.y, q.x, q.y));
+            if (a1 > a2) std::swap(a1, a2);
+            const Heltal rb = CInt(B / 9000.0 * 500);
+            if (a2 - a1 > kPi15)
+                platser.Båge(v.x, v.y, rb, a2, a1 + kTvåPi15);
+            else
+                platser.Båge(v.x, v.y, rb, a1, a2);
         }
-    const MedEtikettplatser lånade(g, platser);
-    const auto vinkel = [&](const Triangel& h, std::size_t i, const QString& bet) {
-        if (bet.isEmpty()) return;
-        const PunktF &v = h[i], &p = h[(i + 1) % 3], &q = h[(i + 2) % 3];
-        const QChar c = bet[0];
-        if (c == u'R' || c == u'r')
-            g.MarkeraRätVinkel(B, v.x, v.y, p.x, p.y, q.x, q.y);
-        else if (c == u'V' || c == u'v')
-            g.MarkeraVinkel(B, p.x, p.y, v.x, v.y, q.x, q.y, false, bet.mid(1), 0);
-    };
-    vinkel(höger3, 0, VinkelbetStor1In);
-    vinkel(höger3, 1, VinkelBetStor2In);
-    vinkel(höger3, 2, vinkelbetstor3in);
+    platser.SättMellanrum(ut.TextWidth(QStringLiteral(" ")));
+
+    // The right angles' hooks, then each arc with its text, before the side
+    // texts: an angle's text has to stand by its corner, a side text may
+    // slide along its side.
     const float storlek = ut.FontSize();
-    vinkel(vänster3, 0, VinkelbetLiten1In);
-    vinkel(vänster3, 1, VinkelBetLiten2In);
-    vinkel(vänster3, 2, vinkelbetLiten3in);
+    ut.SetDrawWidth(Linjebredd(B, 2));
+    const MedEtikettplatser lånade(g, platser);
+    for (const auto& [t, bet] : märken)
+        for (std::size_t i = 0; i < 3; ++i) {
+            const PunktF &v = (*t)[i], &p = (*t)[(i + 1) % 3], &q = (*t)[(i + 2) % 3];
+            if (slag(bet[i]) == u'r') g.MarkeraRätVinkel(B, v.x, v.y, p.x, p.y, q.x, q.y);
+        }
+    for (const auto& [t, bet] : märken)
+        for (std::size_t i = 0; i < 3; ++i) {
+            const PunktF &v = (*t)[i], &p = (*t)[(i + 1) % 3], &q = (*t)[(i + 2) % 3];
+            if (slag(bet[i]) == u'v') g.MarkeraVinkel(B, p.x, p.y, v.x, v.y, q.x, q.y, false, bet[i]->mid(1), 0, true);
+        }
     ut.SetFontSize(storlek);
+
+    // A side text stands on the middle of its side, or where that is not
+    // free, slid along the side to the nearest free place on it; where the
+    // side has no such place (a short side between two arcs), the same
+    // just beside the side, outside the triangle.
+    ut.SetFontTransparent(false);
+    const auto sida = [&](const QString& text, const PunktF& p, const PunktF& q, const PunktF& o, int nummer) {
+        if (text.isEmpty()) return;
+        const double w = ut.TextWidth(text), h = ut.TextHeight(text);
+        const double l = std::hypot(q.x - p.x, q.y - p.y);
+        const double ux = l > 0 ? (q.x - p.x) / l : 0, uy = l > 0 ? (q.y - p.y) / l : 0;
+        // The box's half reach along the side, which stays on it, and
+        // across it.
+        const double halv = (std::fabs(ux) * w + std::fabs(uy) * h) / 2;
+        const double tvärs = (std::fabs(uy) * w + std::fabs(ux) * h) / 2;
+        // Outwards: away from the third corner.
+        const double ox = (p.x + q.x) / 2.0 - o.x, oy = (p.y + q.y) / 2.0 - o.y;
+        const double nx = -uy, ny = ux, utåt = nx * ox + ny * oy > 0 ? 1.0 : -1.0;
+        const double steg = std::max(1.0, h / 10);
+        Etikettruta vald{(p.x + q.x) / 2.0 - w / 2, (p.y + q.y) / 2.0 - h / 2, w, h};
+        bool funnen = false;
+        for (const double ut0 : {0.0, utåt * (tvärs + Etikettluft(ut) + 2)}) {
+            const double mx = (p.x + q.x) / 2.0 + ut0 * nx, my = (p.y + q.y) / 2.0 + ut0 * ny;
+            for (double d = 0; !funnen && d <= l / 2 - halv; d += steg)
+                for (const double t : {d, -d}) {
+                    const Etikettruta r{mx + t * ux - w / 2, my + t * uy - h / 2, w, h};
+                    if (!platser.Fri(r, {nummer})) continue;
+                    vald = r;
+                    funnen = true;
+                    break;
+                }
+            if (funnen) break;
+        }
+        ut.SetCurrentX(vald.x);
+        ut.SetCurrentY(vald.y);
+        ut.Print(text);
+        // The text without its blanks is taken: the placer keeps a blank
+        // of its own round it, and a mark drawn after it shows where the
+        // blanks' ground lies over it.
+        const QString inne = text.trimmed();
+        const double före = ut.TextWidth(text.left(text.indexOf(inne)));
+        platser.Ta({vald.x + före, vald.y, ut.TextWidth(inne), h});
+    };
+    sida(TextBasHögerIn, höger3[1], höger3[2], höger3[0], sidor[0][1]);
+    sida(TextSida1HögerIn, höger3[0], höger3[2], höger3[1], sidor[0][2]);
+    sida(TextSida2HögerIn, höger3[0], höger3[1], höger3[2], sidor[0][0]);
+    sida(TextBasVänsterIn, vänster3[1], vänster3[2], vänster3[0], sidor[1][1]);
+    sida(TextSida1VänsterIn, vänster3[0], vänster3[2], vänster3[1], sidor[1][2]);
+    sida(TextSida2VänsterIn, vänster3[0], vänster3[1], vänster3[2], sidor[1][0]);
+    ut.SetFontTransparent(true);
 
     const auto fält = [&](const QString& text, const Triangel& h) {
         if (text.isEmpty()) return;

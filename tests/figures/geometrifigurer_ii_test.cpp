@@ -232,7 +232,7 @@ TEST_F(FigurerII, VinkelnsSpetsBågeOchFälttext) {
         const double T = std::uniform_real_distribution<double>(-180, 180)(g);
         Börja(1000, 1000);
         G().Vinkel(9000, V, T, true, QStringLiteral("v"), QStringLiteral("F"));
-        const auto l = Av(Ritslag::Linje);
+        const auto l = LinjerUtanLedare();
         ASSERT_EQ(l.size(), 2u);
         const Pkt P = Början(l[0]), Q = Slut(l[0]), R = Slut(l[1]);
         const double väntad = V <= 180 ? V : 360 - V;
@@ -250,10 +250,14 @@ TEST_F(FigurerII, VinkelnsSpetsBågeOchFälttext) {
         // The angle's text and the field text too, or, where past the vertex
         // lies outside the square, inside the square outside the rays'
         // narrow angle.
+        // An angle's text too narrow for its angle stands outside it with
+        // a leader from its arc.
         for (const char* t : {"v", "F"}) {
             const Pkt m = Mitt(TexterMed(QString::fromLatin1(t))[0]);
-            EXPECT_TRUE(inne(m) || (V > 180 && !InomVinkeln(Q, P, R, m) && m.x > 1000 && m.x < 10000 && m.y > 1000 &&
-                                    m.y < 10000))
+            const std::optional<Pkt> ledare = LedarensStart(QString::fromLatin1(t));
+            EXPECT_TRUE(inne(m) || (ledare && inne(*ledare)) ||
+                        (V > 180 && !InomVinkeln(Q, P, R, m) && m.x > 1000 && m.x < 10000 && m.y > 1000 &&
+                         m.y < 10000))
                 << t << " " << V << " " << T;
         }
         if (V <= 90) {
@@ -312,7 +316,7 @@ TEST_F(FigurerII, VertikalvinklarnasBågarIVarsinVinkel) {
         Börja(0, 0);
         G().VertikalVinkel(9000, V, T, true, true, true, true, QStringLiteral("a"), QStringLiteral("b"),
                            QStringLiteral("c"), QStringLiteral("d"), {}, {}, {}, {}, QStringLiteral("M"));
-        const auto l = Av(Ritslag::Linje);
+        const auto l = LinjerUtanLedare();
         ASSERT_EQ(l.size(), 2u);
         const Pkt C{4500, 4500}, P1 = Början(l[0]), P3 = Slut(l[0]), P2 = Början(l[1]), P4 = Slut(l[1]);
         EXPECT_NEAR(VinkelVid(C, P4, P1), V, 0.02);
@@ -326,7 +330,10 @@ TEST_F(FigurerII, VertikalvinklarnasBågarIVarsinVinkel) {
             const double storlek = i % 2 == 0 ? 180 - V : V;
             const Pkt t = Mitt(TexterMed(QString::fromLatin1(texter[i]))[0]);
             if (storlek > 1 && storlek < 179) {
-                EXPECT_TRUE(InomVinkeln(C, ändar[i], ändar[(i + 1) % 4], t)) << V << " " << i;
+                const std::optional<Pkt> ledare = LedarensStart(QString::fromLatin1(texter[i]));
+                EXPECT_TRUE(InomVinkeln(C, ändar[i], ändar[(i + 1) % 4], t) ||
+                            (ledare && InomVinkeln(C, ändar[i], ändar[(i + 1) % 4], *ledare)))
+                    << V << " " << i;
             }
             // (It may move a little off an arc's stroke: a tenth of its
             // height, 59 twips.)
@@ -348,20 +355,23 @@ TEST_F(FigurerII, YttervinkelnsVinklarOchSidor) {
         G().YtterVinkel(9000, Y, I, 3, T, true, true, true, true, true, true, QStringLiteral("y1"),
                         QStringLiteral("y2"), QStringLiteral("ym"), QStringLiteral("t1"), QStringLiteral("t2"),
                         QStringLiteral("tm"), {}, {}, QStringLiteral("M"));
-        const auto l = Av(Ritslag::Linje);
+        const auto l = LinjerUtanLedare();
         ASSERT_EQ(l.size(), 5u);
         const Pkt C = Början(l[0]), A = Slut(l[0]), B = Slut(l[1]), E = Slut(l[3]), F = Slut(l[4]);
         EXPECT_NEAR(VinkelVid(C, A, E), Y, 0.02) << n;
         EXPECT_NEAR(VinkelVid(B, C, A), I, 0.02) << n;
         EXPECT_NEAR(VinkelVid(C, B, F), Y, 0.02) << n;
         EXPECT_NEAR(std::max(Avst(C, A), Avst(C, B)), 4050, 0.5) << n;
-        // Every arc's text inside its angle.
+        // Every arc's text inside its angle, or led to from its arc.
         const struct {
             const char* t;
             Pkt v, a, b;
         } båg[] = {{"y1", C, A, E}, {"y2", C, B, F}, {"ym", C, E, F}, {"t1", A, C, B}, {"t2", B, C, A}, {"tm", C, B, A}};
         for (const auto& b : båg) {
-            EXPECT_TRUE(InomVinkeln(b.v, b.a, b.b, Mitt(TexterMed(QString::fromLatin1(b.t))[0]))) << b.t << n;
+            const std::optional<Pkt> ledare = LedarensStart(QString::fromLatin1(b.t));
+            EXPECT_TRUE(InomVinkeln(b.v, b.a, b.b, Mitt(TexterMed(QString::fromLatin1(b.t))[0])) ||
+                        (ledare && InomVinkeln(b.v, b.a, b.b, *ledare)))
+                << b.t << n;
             EXPECT_TRUE(InomVinkeln(b.v, b.a, b.b, BågMitt(BågarFöre(QString::fromLatin1(b.t)), b.v))) << b.t << n;
         }
         // The corner's name lands in the vertical angle ECF.
@@ -741,7 +751,7 @@ TEST_F(FigurerII, LikformigaTrianglarnasSidorIFörhållande) {
                                 QStringLiteral("vv1"), QStringLiteral("vv2"), QStringLiteral("vv3"),
                                 QStringLiteral("vw1"), QStringLiteral("vw2"), QStringLiteral("vw3"), {}, {}, vrid,
                                 spegel);
-        const auto l = Av(Ritslag::Linje);
+        const auto l = LinjerUtanLedare();
         ASSERT_EQ(l.size(), 6u);
         const Pkt lt = Början(l[0]), ll = Slut(l[0]), lr = Slut(l[1]);
         const Pkt rt = Början(l[3]), rl = Slut(l[3]), rr = Slut(l[4]);

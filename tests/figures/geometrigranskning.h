@@ -113,6 +113,18 @@ protected:
             if (d.slag == slag && (slag != Ritslag::Linje || d.form == Linjeform::Linje)) r.push_back(d);
         return r;
     }
+    // The plain lines but the leaders: a leader is a thin line (one dot)
+    // drawn right after the angle text it leads to.
+    std::vector<Ritning> LinjerUtanLedare() const {
+        std::vector<Ritning> r;
+        bool efterText = false;
+        for (const Ritning& d : yta.Logg()) {
+            if (d.slag == Ritslag::Linje && d.form != Linjeform::Linje) continue;   // a text's ground
+            if (d.slag == Ritslag::Linje && !(efterText && d.läge.linjebredd == 1)) r.push_back(d);
+            efterText = d.slag == Ritslag::Text;
+        }
+        return r;
+    }
     // The arcs drawn just before the text t (an angle mark's arcs precede its text).
     std::vector<Ritning> BågarFöre(const QString& t) const {
         std::vector<Ritning> r;
@@ -134,6 +146,27 @@ protected:
     // The centre of a printed text under the recording metrics.
     static Pkt Mitt(const Ritning& t) {
         return {t.x1 + t.text.size() * t.läge.storlek * 5.0, t.y1 + t.läge.storlek * 11.5};
+    }
+    // Where the leader to the text t starts, when one leads to it: a thin
+    // line drawn right after t from a point on an arc drawn before t to
+    // within a row of t's middle.
+    std::optional<Pkt> LedarensStart(const QString& t) const {
+        const std::vector<Ritning> bågar = BågarFöre(t);
+        const std::vector<Ritning>& logg = yta.Logg();
+        for (std::size_t i = 0; i < logg.size(); ++i) {
+            if (logg[i].slag != Ritslag::Text || logg[i].text != t) continue;
+            std::size_t j = i + 1;
+            while (j < logg.size() && logg[j].slag == Ritslag::Linje && logg[j].form != Linjeform::Linje) ++j;
+            if (j >= logg.size() || logg[j].slag != Ritslag::Linje || logg[j].läge.linjebredd != 1) return std::nullopt;
+            const Ritning& l = logg[j];
+            const Pkt m = Mitt(logg[i]);
+            const bool påBågen = std::any_of(bågar.begin(), bågar.end(), [&](const Ritning& b) {
+                return std::fabs(std::hypot(l.x1 - b.x1, l.y1 - b.y1) - b.radie) < 2;
+            });
+            if (!påBågen || std::hypot(l.x2 - m.x, l.y2 - m.y) > 1.5 * logg[i].läge.storlek * 23) return std::nullopt;
+            return Pkt{l.x1, l.y1};
+        }
+        return std::nullopt;
     }
     // Draws every kind 60 times from random places on a page, a third of
     // them at the full width: no exception, finite points, ink inside the

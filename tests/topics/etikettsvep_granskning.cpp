@@ -25,7 +25,8 @@
 // Granskningsblad draws the worst 40 of them, each at the width it failed
 // at, onto artefakter/etikettsvep-varsta.png (or -<ZOK_ETIKETTSVEP_BLAD>.png).
 // With ZOK_ETIKETTSVEP_VISA=<nr><f|s> the sweep lists the primitives of
-// that type's figures on stderr.
+// that type's figures on stderr, with v<tool>:<seed> those of one drawing
+// tool's figure.
 
 #include "figurmomentfixtur.h"
 #include "tests/support/skriptadedialoger.h"
@@ -206,7 +207,9 @@ std::vector<Ruta> Etiketter(const std::vector<Ritning>& logg, const std::vector<
     // angle's arc, within three rows of its corner past the arc (an arc,
     // not a whole circle, no radius drawn to either end, small beside the
     // square: a circle's rim or a pie slice is none). Its corner is the
-    // centre of the nearest such arc.
+    // centre of the nearest such arc; a text that a leader joins to an arc
+    // (a line from a point of the arc to within half a row of its ink)
+    // names that arc's corner wherever it stands.
     if (W <= 0) return r;
     std::vector<const Ritning*> bågar;
     for (const Ritning& d : logg)
@@ -221,11 +224,44 @@ std::vector<Ruta> Etiketter(const std::vector<Ritning>& logg, const std::vector<
         if (svep <= 0) svep += kVarv;
         return v <= svep;
     };
+    const auto tillRutan = [](const Ruta& t, double x, double y) {
+        return std::hypot(std::max({t.x0 - x, 0.0, x - t.x1}), std::max({t.y0 - y, 0.0, y - t.y1}));
+    };
+    const auto ledare = [&](const Ruta& t) -> const Ritning* {
+        for (const Ritning& d : logg) {
+            if (d.slag != Ritslag::Linje) continue;
+            for (const Ritning* b : bågar)
+                for (int vänd = 0; vänd < 2; ++vänd) {
+                    const double px = vänd ? d.x2 : d.x1, py = vänd ? d.y2 : d.y1;
+                    const double qx = vänd ? d.x1 : d.x2, qy = vänd ? d.y1 : d.y2;
+                    if (std::abs(std::hypot(px - b->x1, py - b->y1) - b->radie) <= 3 && iVinkeln(*b, px, py) &&
+                        tillRutan(t, qx, qy) <= 0.5 * t.radhöjd)
+                        return b;
+                }
+        }
+        return nullptr;
+    };
     for (Ruta& ny : r) {
         if (!ÄrVinkelnamn(ny.text)) continue;
+        if (const Ritning* b = ledare(ny)) {
+            ny.vinkeltext = true;
+            ny.hörnX = b->x1;
+            ny.hörnY = b->y1;
+            continue;
+        }
         const double mx = ny.flyttad ? (ny.öx0 + ny.öx1) / 2 : (ny.x0 + ny.x1) / 2;
         const double my = ny.flyttad ? (ny.öy0 + ny.öy1) / 2 : (ny.y0 + ny.y1) / 2;
         const double rad = ny.flyttad ? ny.öradhöjd : ny.radhöjd;
+        // A letter written over the middle half of a side, the side running
+        // through its middle, names the side (its length), not an angle.
+        const bool påSidan = std::any_of(logg.begin(), logg.end(), [&](const Ritning& d) {
+            if (d.slag != Ritslag::Linje) return false;
+            const double dx = d.x2 - d.x1, dy = d.y2 - d.y1, ll = dx * dx + dy * dy;
+            if (ll < 0.0016 * W * W) return false;
+            const double t = ((mx - d.x1) * dx + (my - d.y1) * dy) / ll;
+            return t >= 0.25 && t <= 0.75 && std::abs(dx * (my - d.y1) - dy * (mx - d.x1)) / std::sqrt(ll) <= 0.25 * rad;
+        });
+        if (påSidan) continue;
         const Ritning* bäst = nullptr;
         double närmast = 1e300;
         for (const Ritning* b : bågar)
@@ -599,6 +635,28 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             if (std::hypot(hx - x, hy - y) < 0.01 * W) return;
         hörnen.emplace_back(x, y);
     };
+    // A right angle's hook: two short strokes from a joint whose far ends
+    // stand on two longer lines that meet at the fourth corner of the
+    // parallelogram they make. It marks that corner, the angle's vertex,
+    // and is no corner of its own.
+    const auto hake = [&](const Streck& a, double afx, double afy, const Streck& b, double bfx, double bfy, double jx,
+                          double jy) {
+        const double la = std::hypot(afx - jx, afy - jy), lb = std::hypot(bfx - jx, bfy - jy);
+        if (std::max(la, lb) >= 0.1 * W) return false;
+        const double vx = afx + bfx - jx, vy = afy + bfy - jy;
+        const auto benet = [&](double fx, double fy, const Streck* inte) -> const Streck* {
+            for (const Streck& s : l) {
+                if (&s == &a || &s == &b || &s == inte || s.rutnät) continue;
+                const double fri = s.halv + std::max(a.halv, b.halv) + 2;
+                if (std::hypot(s.x2 - s.x1, s.y2 - s.y1) >= 2 * std::max(la, lb) &&
+                    PunktTillStreck(fx, fy, s) <= fri && PunktTillStreck(vx, vy, s) <= fri)
+                    return &s;
+            }
+            return nullptr;
+        };
+        const Streck* benA = benet(afx, afy, nullptr);
+        return benA && benet(bfx, bfy, benA);
+    };
     {
         std::vector<const Streck*> sidor;
         for (const Streck& s : l)
@@ -616,9 +674,15 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
                 if (std::min(std::hypot(a.x2 - a.x1, a.y2 - a.y1), std::hypot(b.x2 - b.x1, b.y2 - b.y1)) < 0.1 * W &&
                     vrid < std::numbers::pi / 3)
                     continue;
-                for (const auto& [ax, ay] : {std::pair{a.x1, a.y1}, std::pair{a.x2, a.y2}})
-                    for (const auto& [bx, by] : {std::pair{b.x1, b.y1}, std::pair{b.x2, b.y2}})
-                        if (std::hypot(ax - bx, ay - by) <= a.halv + b.halv + 2) läggHörn(ax, ay);
+                for (int ia = 0; ia < 2; ++ia)
+                    for (int ib = 0; ib < 2; ++ib) {
+                        const double ax = ia ? a.x2 : a.x1, ay = ia ? a.y2 : a.y1;
+                        const double bx = ib ? b.x2 : b.x1, by = ib ? b.y2 : b.y1;
+                        if (std::hypot(ax - bx, ay - by) > a.halv + b.halv + 2) continue;
+                        if (hake(a, ia ? a.x1 : a.x2, ia ? a.y1 : a.y2, b, ib ? b.x1 : b.x2, ib ? b.y1 : b.y2, ax, ay))
+                            continue;
+                        läggHörn(ax, ay);
+                    }
             }
     }
     for (const auto& [nr, h] : ord)
@@ -868,9 +932,6 @@ struct Undantag {
     int antal;                   // faulty figures over the default hundred seeds
     const char* varför;
 };
-constexpr const char* kVinkelVidAnnatHörn =
-    "vinkelns text står närmare ett annat hörn än sitt eget, där figuren önskar den eller dit regeln flyttar den; "
-    "ännu inte åtgärdat";
 const std::vector<Undantag>& Undantagen() {
     static const std::vector<Undantag> lista = {
         // The tree diagram test, reached by no exercise number: a crowded
@@ -889,27 +950,6 @@ const std::vector<Undantag>& Undantagen() {
         // than any room between the y axis and the domain's lines.
         {23, 100, 'f', {Felslag::Över, Felslag::Korsas, Felslag::Oplacerad}, 100,
          "figurprov: rubriken \"Definitionsmängd -4<x<6\" står fast centrerad i (0,3; -4) på vit botten över y-axeln och dess \"-4\"; den är bredare än rummet mellan y-axeln och definitionsmängdens linjer, så regeln finner ingen fri plats (100 av 100 frön)"},
-        // Angle texts that stand nearer another corner than their own, where
-        // the figure wishes them or where the rule moves them: still open.
-        {29, 36, 'f', {Felslag::Grannhörn}, 14, kVinkelVidAnnatHörn},
-        {29, 36, 's', {Felslag::Grannhörn}, 5, kVinkelVidAnnatHörn},
-        {29, 37, 'f', {Felslag::Grannhörn}, 8, kVinkelVidAnnatHörn},
-        {29, 37, 's', {Felslag::Grannhörn}, 1, kVinkelVidAnnatHörn},
-        {29, 54, 'f', {Felslag::Grannhörn}, 41, kVinkelVidAnnatHörn},
-        {30, 16, 'f', {Felslag::Grannhörn}, 7, kVinkelVidAnnatHörn},
-        {30, 16, 's', {Felslag::Grannhörn}, 7, kVinkelVidAnnatHörn},
-        {30, 17, 'f', {Felslag::Grannhörn}, 4, kVinkelVidAnnatHörn},
-        {30, 17, 's', {Felslag::Grannhörn}, 4, kVinkelVidAnnatHörn},
-        {30, 18, 'f', {Felslag::Grannhörn}, 22, kVinkelVidAnnatHörn},
-        {30, 18, 's', {Felslag::Grannhörn}, 22, kVinkelVidAnnatHörn},
-        {30, 20, 'f', {Felslag::Grannhörn}, 7, kVinkelVidAnnatHörn},
-        {30, 20, 's', {Felslag::Grannhörn}, 7, kVinkelVidAnnatHörn},
-        {34, 13, 'f', {Felslag::Grannhörn}, 63, kVinkelVidAnnatHörn},
-        {34, 13, 's', {Felslag::Grannhörn}, 61, kVinkelVidAnnatHörn},
-        {34, 16, 'f', {Felslag::Grannhörn}, 1, kVinkelVidAnnatHörn},
-        {34, 16, 's', {Felslag::Grannhörn}, 57, kVinkelVidAnnatHörn},
-        {62, 19, 'f', {Felslag::Grannhörn}, 11, kVinkelVidAnnatHörn},
-        {62, 19, 's', {Felslag::Grannhörn}, 11, kVinkelVidAnnatHörn},
     };
     return lista;
 }
@@ -945,6 +985,24 @@ struct Felfigur {
 QString Felfil(int moment) {
     return QStringLiteral(ZOK_ARTEFAKTER) + QStringLiteral("/etikettsvep/moment-") +
            QStringLiteral("%1").arg(moment, 2, 10, QLatin1Char('0')) + QStringLiteral(".txt");
+}
+
+// Lists a figure's primitives, the labels as the sweep reads them and the
+// rule's places on stderr (ZOK_ETIKETTSVEP_VISA).
+void Visa(const std::vector<Ritning>& logg, const std::vector<Ruta>& etiketter) {
+    for (const Ritning& d : logg)
+        std::cerr << static_cast<int>(d.slag) << " " << d.x1 << "," << d.y1 << " " << d.x2 << "," << d.y2 << " w"
+                  << d.läge.linjebredd << " s" << d.läge.storlek << " f" << static_cast<int>(d.form) << " o"
+                  << !d.läge.genomskinligText << " r" << d.radie << " v" << d.start.value_or(-9) << ".."
+                  << d.slut.value_or(-9) << " '" << d.text.toStdString() << "'\n";
+    for (const Ruta& r : etiketter)
+        std::cerr << "ruta " << r.etikett << " '" << r.text.toStdString() << "' " << r.x0 << "," << r.y0 << " - " << r.x1
+                  << "," << r.y1 << (r.flyttad ? " flyttad" : "")
+                  << (r.vinkeltext ? " vinkel i " + std::to_string(r.hörnX) + "," + std::to_string(r.hörnY) : "")
+                  << "\n";
+    for (const Textplats& t : Textplatser())
+        std::cerr << "plats '" << t.text.toStdString() << "' " << t.x << "," << t.y << " s" << t.storlek << " önskad "
+                  << t.önskadX << "," << t.önskadY << " s" << t.önskadStorlek << "\n";
 }
 
 double Bredd(int frö) {
@@ -993,21 +1051,8 @@ protected:
         std::vector<Fel> fel =
             Figurfel(etiketter, Strecken(yta.Logg(), yta.TwipsPerPunkt()), x0, y0, W, Sektorerna(yta.Logg()));
         for (Fel& f : UtanförRegeln(etiketter)) fel.push_back(std::move(f));
-        if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild) {
-            for (const Ritning& d : yta.Logg())
-                std::cerr << static_cast<int>(d.slag) << " " << d.x1 << "," << d.y1 << " " << d.x2 << "," << d.y2
-                          << " w" << d.läge.linjebredd << " s" << d.läge.storlek << " f" << static_cast<int>(d.form) << " o"
-                          << !d.läge.genomskinligText << " r" << d.radie << " v" << d.start.value_or(-9) << ".."
-                          << d.slut.value_or(-9) << " '" << d.text.toStdString() << "'\n";
-            for (const Ruta& r : etiketter)
-                std::cerr << "ruta " << r.etikett << " '" << r.text.toStdString() << "' " << r.x0 << "," << r.y0 << " - "
-                          << r.x1 << "," << r.y1 << (r.flyttad ? " flyttad" : "")
-                          << (r.vinkeltext ? " vinkel i " + std::to_string(r.hörnX) + "," + std::to_string(r.hörnY) : "")
-                          << "\n";
-            for (const Textplats& t : Textplatser())
-                std::cerr << "plats '" << t.text.toStdString() << "' " << t.x << "," << t.y << " s" << t.storlek
-                          << " önskad " << t.önskadX << "," << t.önskadY << " s" << t.önskadStorlek << "\n";
-        }
+        if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild)
+            Visa(yta.Logg(), etiketter);
         // A label the rule found no place for is a fault even where the
         // reading above lets it pass.
         for (const QString& t : OplaceradeEtiketter()) fel.push_back({"ingen fri plats för " + t.toStdString(), 1, Felslag::Oplacerad});
@@ -1510,6 +1555,95 @@ TEST_F(EtikettsvepetsKontroll, HittarFelJustÖverGränsen) {
     skriv(700 - amx, 2400 - amy, vbok);
     yta.Circle(2500, 2500, 150, std::nullopt, 2.1, 3.14);
     EXPECT_TRUE(läs().empty()) << alla(läs());
+    // A right angle's hook is no corner: the letter of the angle at V
+    // stands nearer the hook's corner than V and passes while the hook's
+    // far ends stand on the legs, within the two strokes' half widths and
+    // two twips; lifted two twips past that, the strokes are a small
+    // corner of their own, nearer the letter than V.
+    const double fri = 2 * halvStreck + 2;
+    for (const double lyft : {fri - 2, fri + 2}) {
+        börja();
+        yta.Line(1000, 2500, 2500, 2500);
+        yta.Line(1000, 2500, 1000, 1000);
+        yta.Circle(1000, 2500, 150, std::nullopt, 0.0, std::numbers::pi / 2);
+        yta.Line(1200, 2500 - lyft, 1200, 2300);
+        yta.Line(1200, 2300, 1000 + lyft, 2300);
+        skriv(1260 - amx, 2240 - amy, vbok);
+        const std::vector<Fel> fel = läs();
+        if (lyft > fri) {
+            EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Grannhörn}) << alla(fel);
+        } else {
+            EXPECT_TRUE(fel.empty()) << alla(fel);
+        }
+    }
+    // An arrowhead is no corner: the letter of the angle at V stands nearer
+    // the tip of an arrow than V and passes while the wings are a tenth of
+    // the square long or less, less two twips, and meet at less than a
+    // third of a half turn (a degree less); two twips longer, or a degree
+    // wider, the tip is a corner nearer the letter than V.
+    for (const auto& [vinge, grader, fel] :
+         {std::tuple{300.0 - 2, 40.0, false}, std::tuple{300.0 + 2, 40.0, true}, std::tuple{200.0, 59.0, false},
+          std::tuple{200.0, 61.0, true}}) {
+        börja();
+        yta.Line(1000, 2500, 2500, 2500);
+        yta.Line(1000, 2500, 1000, 1000);
+        yta.Circle(1000, 2500, 150, std::nullopt, 0.0, std::numbers::pi / 2);
+        for (const double sida : {-1.0, 1.0}) {
+            const double v = (45 + sida * grader / 2) * std::numbers::pi / 180;
+            yta.Line(1350, 2150, 1350 + vinge * std::cos(v), 2150 - vinge * std::sin(v));
+        }
+        skriv(1260 - amx, 2240 - amy, vbok);
+        const std::vector<Fel> funna = läs();
+        if (fel) {
+            EXPECT_EQ(slagen(funna), std::vector<Felslag>{Felslag::Grannhörn}) << vinge << " " << grader << ": " << alla(funna);
+        } else {
+            EXPECT_TRUE(funna.empty()) << vinge << " " << grader << ": " << alla(funna);
+        }
+    }
+    // A letter outside the angle at A, in B's opening and nearer A, names
+    // B unless a leader joins it to A's arc: a line from a point of the arc
+    // that ends half a row less two twips from its ink; two twips more than
+    // half a row away the leader joins nothing.
+    {
+        börja();
+        skriv(450 - amx, 2200 - amy, vbok);
+        const Ruta läst = Etiketter(yta.Logg()).front();
+        const double rad = läst.radhöjd;
+        for (const double glipa : {0.5 * rad - 2, 0.5 * rad + 2}) {
+            börja();
+            yta.Line(500, 2500, 1100, 2500);
+            yta.Line(1100, 2500, 800, 1900);
+            yta.Line(800, 1900, 500, 2500);
+            yta.Circle(500, 2500, 150, std::nullopt, 0.0, 1.107);
+            yta.Circle(1100, 2500, 150, std::nullopt, 2.034, std::numbers::pi);
+            skriv(450 - amx, 2200 - amy, vbok);
+            yta.Line(500 + 150 * std::cos(1.0), 2500 - 150 * std::sin(1.0), läst.x0, läst.y1 + glipa);
+            const std::vector<Fel> fel = läs();
+            if (glipa > 0.5 * rad) {
+                EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Grannhörn}) << alla(fel);
+            } else {
+                EXPECT_TRUE(fel.empty()) << alla(fel);
+            }
+        }
+    }
+    // A letter written on side AB, in A's opening by B, names the side
+    // while its middle stands on the side's middle half (a hundredth of the
+    // side short of three quarters of the way to B) and A's angle a
+    // hundredth past it.
+    for (const double t : {0.74, 0.76}) {
+        börja();
+        yta.Line(500, 2500, 1300, 2500);
+        yta.Line(1300, 2500, 900, 1700);
+        yta.Line(900, 1700, 500, 2500);
+        yta.Circle(500, 2500, 150, std::nullopt, 0.0, 1.107);
+        skriv(500 + 800 * t - amx, 2480 - amy, vbok);
+        const std::vector<Fel> fel = läs();
+        if (t > 0.75) {
+            EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Grannhörn}) << alla(fel);
+        } else {
+            EXPECT_TRUE(fel.empty()) << alla(fel);
+        }
+    }
     // A corner name the rule moved from beside its corner C to beside B,
     // within three rows (and so not farther than the bound below): it
     // reads as B's name.
@@ -1554,6 +1688,25 @@ TEST_F(EtikettsvepetsKontroll, HittarFelJustÖverGränsen) {
             skriv(300 + d + motX - ax, 1500 - d - ay, antal);
             const std::vector<Fel> fel = flytta(0, 450 - ax, 500 - ay);
             if (motX > 0) {
+                EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Grannaxel}) << alla(fel);
+            } else {
+                EXPECT_TRUE(fel.empty()) << alla(fel);
+            }
+        }
+        // Wished two rows less two twips below the y axis's top it is the
+        // axis's caption; two twips lower, a word by the axis's middle that
+        // names no axis.
+        börja();
+        skriv(0, 0, antal);
+        const double rad = Etiketter(yta.Logg()).front().radhöjd;
+        for (const double lägre : {-2.0, 2.0}) {
+            börja();
+            yta.Line(300, 1500, 2900, 1500);
+            yta.Line(300, 1500, 300, 300);
+            for (const double y : {600.0, 900.0, 1200.0}) yta.Line(260, y, 340, y);
+            skriv(300 + 500 + 2 - ax, 1000 - ay, antal);
+            const std::vector<Fel> fel = flytta(0, 450 - ax, 300 + 2 * rad + lägre - ay);
+            if (lägre < 0) {
                 EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Grannaxel}) << alla(fel);
             } else {
                 EXPECT_TRUE(fel.empty()) << alla(fel);
@@ -1919,16 +2072,14 @@ struct Verktygsundantag {
 const std::vector<Verktygsundantag>& Verktygsundantagen() {
     using enum Felslag;
     static const std::vector<Verktygsundantag> lista = {
-        {1, {Korsas, Oplacerad, Grannhörn}, 6,
-         "vinkeltexter och punktnamn närmare ett annat hörn än sitt eget (5 av 100 frön, ännu inte åtgärdat); "
+        {1, {Korsas, Oplacerad, Grannhörn}, 2,
+         "ett punktnamn (\"U3\") vid ett hörn av ett tunt rätblock (8 x 1 x 1, sett nära), där hörnens namn "
+         "och vinkeltexter trängs: ingen fri plats står närmare dess hörn än grannhörnet, och namnet står vid sin "
+         "punkts linjer en radhöjd från båda (1 av 100 frön); "
          "en lärares långa diagonaltext (\"Poäng på provet\", fyra tiondelar av en ruta på 72 mm) på en "
          "rymddiagonal i ett vridet rätblock sett brant och nära, där en streckad dold kant och de andra "
          "diagonalerna korsar diagonalen tätt: ingen plats längs diagonalen är fri, texten står kvar mitt på "
          "den och korsas av den streckade kanten (1 av 100 frön)"},
-        {2, {Korsas, Oplacerad, Grannhörn}, 4,
-         "vinkeltexter närmare ett annat hörn än sitt eget (2 av 100 frön, ännu inte åtgärdat); smala trianglar (sidorna 10, 14 och 23; 12, 2 och 13) vridna så att den spetsiga vinkeln pekar upp eller ner: "
-         "vinkelns storlek får inte plats mellan benen före motstående sida ens i sju tiondels storlek, och står kvar "
-         "på benen (2 av 100 frön)"},
         {8, {Över, Korsas, Långt, Oplacerad}, 4,
          "en smal sektors texter i tre rader (namn, värde och procent eller gradtal) utanför cirkeln i mindre "
          "stil: regeln flyttar raderna, som står 0,8 radhöjder isär, från varandra, så att värdet hamnar mer än "
@@ -2030,6 +2181,10 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
                 fel.push_back({"ingen fri plats för " + t.toStdString(), 1, Felslag::Oplacerad});
             for (Fel& f : UtanförRegeln(etiketter)) fel.push_back(std::move(f));
             for (Fel& f : Förhandsfel(verktyg, *figur->fönster)) fel.push_back(std::move(f));
+            // ZOK_ETIKETTSVEP_VISA=v<tool>:<seed> lists that figure's primitives.
+            if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA");
+                v && std::string(v) == "v" + std::to_string(verktyg) + ":" + std::to_string(frö))
+                Visa(yta.Logg(), etiketter);
         }
         if (fel.empty()) continue;
         const auto värst =

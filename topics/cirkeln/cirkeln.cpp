@@ -383,20 +383,26 @@ void RandvinkelMedText(Etikettplatser& platser, int w, double a, double b, doubl
     };
     const auto ruta = [&](double d) { return Etikettruta{C[0] + d * ux - tw / 2, C[1] + d * uy - th / 2, tw, th}; };
     const Etikettruta vanlig = ruta(850 * s);
+    // Wherever it goes, the text stays nearer its vertex than any other
+    // corner of the figure (the centre, the legs' ends on the rim): farther
+    // in along a narrow angle it would read as the angle at the far end.
+    const std::vector<Hörnpunkt> hörn = platser.Hörn();
+    const Hörnpunkt spets{static_cast<double>(C[0]), static_cast<double>(C[1])};
+    const auto vidHörnet = [&](const Etikettruta& e) { return NärmastHörnet(e, spets, hörn, 3); };
     std::optional<Etikettruta> plats;
     for (const float andel : {1.0f, 0.9f, 0.8f, 0.7f}) {
         ut.SetFontSize(storlek * andel);
         tw = ut.TextWidth(text);
         th = ut.TextHeight(text);
         for (double d = 850 * s; d < std::min(la, lb) && !plats; d += 0.005 * w)
-            if (const Etikettruta e = ruta(d); platser.Fri(e) && iCirkeln(e)) plats = e;
+            if (const Etikettruta e = ruta(d); platser.Fri(e) && iCirkeln(e) && vidHörnet(e)) plats = e;
         if (plats) break;
     }
     if (!plats) {
         ut.SetFontSize(storlek);
         tw = ut.TextWidth(text);
         th = ut.TextHeight(text);
-        plats = platser.Sök(ruta(850 * s), 2.0 * k.R, {}, iVinkeln);
+        plats = platser.SökVidHörnet(ruta(850 * s), C[0], C[1], 3 * th, {}, iVinkeln);
     }
     // A narrow angle whose legs run close along the rim holds no place for
     // the text at all: it goes to the nearest free place in the circle
@@ -449,7 +455,7 @@ void RandvinkelMedText(Etikettplatser& platser, int w, double a, double b, doubl
             }
             return true;
         };
-        plats = platser.Sök(ruta(850 * s), 2.0 * k.R, {}, godtas);
+        plats = platser.SökVidHörnet(ruta(850 * s), C[0], C[1], 3 * th, {}, godtas);
         if (plats) ledare = linje(*plats);
     }
     const Etikettruta e = plats.value_or(vanlig);
@@ -492,13 +498,16 @@ void RitaBågvinklar(const QString& Parameter, float Bredd, bool randvinkelVärd
         g.Medelpunktsvinkel(w, a, b, text, kUtan, true, false, kUtan, centrum);
     };
     if (!randvinkelVärde) {
-        if (svar) {
-            g.Randvinkel(w, a, c, b, V, kUtan, true, L1, kUtan, L2);
-            medelpunktsvinkel(Txt(m, "°"), QStringLiteral("M"));
-        } else {
-            g.Randvinkel(w, a, c, b, V);
-            medelpunktsvinkel(Txt(m, "°"), kUtan);
+        // The inscribed angle's letter, in a narrow angle, takes the
+        // placer's places by its vertex too (smaller, or with a leader).
+        {
+            const MedEtikettplatser lånade(g, platser);
+            if (svar)
+                g.Randvinkel(w, a, c, b, V, kUtan, true, L1, kUtan, L2);
+            else
+                g.Randvinkel(w, a, c, b, V);
         }
+        medelpunktsvinkel(Txt(m, "°"), svar ? std::optional<QString>(QStringLiteral("M")) : kUtan);
         return;
     }
     const QString rv = Txt(Halva(m), "°");
@@ -1032,8 +1041,15 @@ void RitaBevis(const QString& Parameter, float Bredd, bool svar) {
     const int a = d.TalSomHeltal(1), b = d.TalSomHeltal(2), c = d.TalSomHeltal(3);
     frmUTGeometri& g = UTGeometri();
     g.Medelpunktsvinkel(w, a, b, QStringLiteral("x"), kUtan, true, false, kTom, kTom);
-    g.Randvinkel(w, a, c, b, QStringLiteral("y"), kTom, true, QStringLiteral("A"), QStringLiteral("B"),
-                 QStringLiteral("C"));
+    {
+        // The inscribed angle's text by its vertex, also where its foot C
+        // lies close by on the rim: the placer holds both angles' legs and
+        // arcs and the rim.
+        Etikettplatser platser = Vinkelplatser(w, a, b, c);
+        const MedEtikettplatser lånade(g, platser);
+        g.Randvinkel(w, a, c, b, QStringLiteral("y"), kTom, true, QStringLiteral("A"), QStringLiteral("B"),
+                     QStringLiteral("C"));
+    }
     // The centre's name stands on the side of the diameter AB that holds
     // neither x nor z (b lies 50 to 165 degrees past a), square to the
     // diameter, so it keeps off both angles' texts and every line.
