@@ -186,7 +186,10 @@ public:
         std::vector<Linjestycke> l;
         for (std::size_t k = 0; k < streck.size(); ++k) {
             const Figurtexter::Streck& s = streck[k];
-            if (s.rutnät || std::hypot(s.x2 - s.x1, s.y2 - s.y1) < W / 16) continue;
+            const double längd = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+            if (s.rutnät || längd < W / 25) continue;
+            m_sidor.push_back(k);
+            if (längd < W / 16) continue;
             l.push_back({s.x1, s.y1, s.x2, s.y2});
             m_långa.push_back(k);
         }
@@ -262,6 +265,51 @@ public:
         };
     }
 
+    // A length (a number with its unit) wished beside a side, within a row
+    // of it, names the side nearest its wished middle (when no other stands
+    // within a fifth of a row as near): the condition that
+    // keeps it nearer that side (or a piece of the same line) than any
+    // other line a twenty-fifth of the square long or more. Empty for other
+    // labels and for a length wished by no side.
+    Etikettplatser::Villkor FörLängden(const Etikettruta& önskad, const QString& text, double h,
+                                       double räckvidd) const {
+        static const QRegularExpression längd(QStringLiteral("^-?[0-9]+(,[0-9]+)? ?(mm|cm|dm|m|km)$"));
+        if (!längd.match(text.trimmed()).hasMatch()) return {};
+        const double mx = önskad.MittX(), my = önskad.MittY();
+        const Figurtexter::Streck* egen = nullptr;
+        double närmast = h;
+        for (std::size_t k : m_sidor)
+            if (const double d = PunktTillSträcka(mx, my, m_streck[k]); d <= närmast) {
+                närmast = d;
+                egen = &m_streck[k];
+            }
+        if (!egen) return {};
+        std::vector<const Figurtexter::Streck*> samma, andra;
+        for (std::size_t k : m_sidor) {
+            const Figurtexter::Streck& s = m_streck[k];
+            if (&s == egen || Samma(*egen, s)) {
+                samma.push_back(&s);
+                continue;
+            }
+            const double d = PunktTillSträcka(mx, my, s);
+            // Wished where two sides meet, about as near both, it names
+            // neither.
+            if (d <= närmast + 0.2 * h) return {};
+            if (d <= närmast + 2 * räckvidd) andra.push_back(&s);
+        }
+        if (andra.empty()) return {};
+        // Nearer by a fifth of its height at least: the reader's middle is
+        // the ink's, a little off the box's.
+        return [samma = std::move(samma), andra = std::move(andra)](const Etikettruta& r) {
+            const double nx = r.MittX(), ny = r.MittY();
+            double e = 1e300;
+            for (const Figurtexter::Streck* s : samma) e = std::min(e, PunktTillSträcka(nx, ny, *s));
+            e += 0.2 * r.h;
+            return std::all_of(andra.begin(), andra.end(),
+                               [&](const Figurtexter::Streck* s) { return PunktTillSträcka(nx, ny, *s) > e; });
+        };
+    }
+
     // A point's name wished within a row and a half of a corner names that
     // corner: the condition that keeps it nearer that corner than any
     // other. Empty for other labels and for a name wished by no corner.
@@ -312,6 +360,7 @@ private:
 
     const std::vector<Figurtexter::Streck>& m_streck;
     std::vector<std::size_t> m_långa;
+    std::vector<std::size_t> m_sidor;   // the strokes a twenty-fifth of the square long or more
     std::vector<Hörnpunkt> m_hörn;
     std::vector<Vinkelmärke> m_vinklar;
 };
@@ -689,13 +738,16 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         Etikettplatser::Villkor vidSitt =
             ägarna.För(g.ruta, g.text, h, std::hypot(g.ruta.b + 2 * h, g.ruta.h + 2 * h),
                        påSidan ? std::optional<std::size_t>(genomK) : std::nullopt);
-        // A point's name stays nearer its corner where it can; where a
-        // solid's corners crowd, a place nearer its corner may be nowhere
-        // free, and then its point's lines alone hold it.
-        bool vidPunkten = false;
+        // A point's name stays nearer its corner, a length beside its side
+        // nearer that side, where it can; where a solid's corners or a
+        // figure's lines crowd, such a place may be nowhere free, and then
+        // the label takes the nearest free place.
+        bool helst = false;
         if (!vidSitt) {
-            vidSitt = ägarna.FörPunkten(g.ruta, g.text, h, std::hypot(g.ruta.b + 2 * h, g.ruta.h + 2 * h));
-            vidPunkten = static_cast<bool>(vidSitt);
+            const double räckvidd = std::hypot(g.ruta.b + 2 * h, g.ruta.h + 2 * h);
+            vidSitt = ägarna.FörPunkten(g.ruta, g.text, h, räckvidd);
+            if (!vidSitt) vidSitt = ägarna.FörLängden(g.ruta, g.text, h, räckvidd);
+            helst = static_cast<bool>(vidSitt);
         }
 
         // A place the label moves to may cross a stroke it names for ending
@@ -777,7 +829,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         };
         Etikettruta slut = g.ruta;
         bool mindreTyp = false;
-        for (int varv = 0; varv < (vidPunkten ? 2 : 1) && !klar && !g.fast; ++varv) {
+        for (int varv = 0; varv < (helst ? 2 : 1) && !klar && !g.fast; ++varv) {
             if (varv == 1) vidSitt = {};
             for (const bool glipa : {false, true}) {
                 if (klar || g.fast) break;

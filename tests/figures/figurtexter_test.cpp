@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -168,6 +170,32 @@ TEST_F(Figurtexterna, BredEtikettGårTillAndraSidanOmLinjerna) {
     // there is no room in the square).
     EXPECT_GE(r.x1, 2100) << r.x1;
     EXPECT_LE(r.x1, 2400) << r.x1;
+}
+
+// A length wished just over side AB, where a taken label and a second one
+// under AB leave it no room nearer than above the taken one, by side CB
+// slanting up from A: it moves to a place still nearer AB than CB, as a
+// reader pairs a length with the side nearest it. (A row is 200 twips.)
+TEST_F(Figurtexterna, LängdFlyttasInteTillEnAnnanSida) {
+    const QString t = QStringLiteral("5 cm");
+    {
+        MedFigurtexter figur(yta, 0, 0, 3000);
+        yta.Line(500, 2000, 2500, 2000);
+        yta.Line(500, 1400, 2500, 2000);
+        Skriv(QStringLiteral("Enhet mm"), 700, 1760);
+        Skriv(QStringLiteral("Enhet dm"), 700, 2040);
+        Skriv(t, 800, 1780);
+        figur.Avsluta();
+    }
+    EXPECT_TRUE(OplaceradeEtiketter().isEmpty()) << OplaceradeEtiketter().join(u' ').toStdString();
+    const Ritning& r = Text(t);
+    const double mx = r.x1 + 200, my = r.y1 + 100;
+    const auto avstånd = [&](double x1, double y1, double x2, double y2) {
+        const double dx = x2 - x1, dy = y2 - y1;
+        const double u = std::clamp(((mx - x1) * dx + (my - y1) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        return std::hypot(mx - x1 - u * dx, my - y1 - u * dy);
+    };
+    EXPECT_LT(avstånd(500, 2000, 2500, 2000), avstånd(500, 1400, 2500, 2000)) << r.x1 << ", " << r.y1;
 }
 
 // A short dash ending just left of a number reads as its minus sign ("-19"),

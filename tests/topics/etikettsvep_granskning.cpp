@@ -29,6 +29,7 @@
 // tool's figure.
 
 #include "figurmomentfixtur.h"
+#include "granskningsblad.h"
 #include "tests/support/skriptadedialoger.h"
 #include "konformitetsfixtur.h"
 #include "ritverktygsfigurer.h"
@@ -136,6 +137,12 @@ void MärkRutnät(std::vector<Streck>& l, double W) {
 // printed it.
 // An angle's name as a pupil reads it: a small letter, perhaps with a digit
 // or a prime, or a number of degrees.
+// A length as a pupil reads it: a number with its unit of length.
+bool ÄrLängd(const QString& t) {
+    static const QRegularExpression re(QStringLiteral("^-?[0-9]+(,[0-9]+)? ?(mm|cm|dm|m|km)$"));
+    return re.match(t.trimmed()).hasMatch();
+}
+
 bool ÄrVinkelnamn(const QString& t) {
     static const QRegularExpression re(
         QStringLiteral("^([a-zåäö\u03b1-\u03c9][0-9'\u2032]?|[0-9]+(,[0-9]+)?\u00b0)$"));
@@ -411,6 +418,7 @@ enum class Felslag {
     Fjärran,       // a moved label farther from where the figure printed it than three rows
     UtanRegel,     // a text the figure drew past the labels' rule
     Grannaxel,     // a moved word wished by one axis nearer the other axis
+    Grannsida,     // a moved length wished beside one side nearer another side
 };
 
 struct Fel {
@@ -757,6 +765,19 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             if (const double d = PunktTillStreck(x, y, *axlarna[k]); d < bäst.second) bäst = {k, d};
         return bäst;
     };
+    // The figure's sides as drawn: strokes a twenty-fifth of the square long
+    // or more, not the grid's. Two on one line (a side drawn in pieces, or
+    // broken round its text) are one side.
+    std::vector<const Streck*> sidorna;
+    for (const Streck& s : l)
+        if (!s.rutnät && std::hypot(s.x2 - s.x1, s.y2 - s.y1) >= 0.04 * W) sidorna.push_back(&s);
+    const auto sammaLinje = [](const Streck& a, const Streck& b) {
+        const double va = std::atan2(a.y2 - a.y1, a.x2 - a.x1), vb = std::atan2(b.y2 - b.y1, b.x2 - b.x1);
+        if (std::abs(std::remainder(va - vb, std::numbers::pi)) > 0.05) return false;
+        const double lx = a.x2 - a.x1, ly = a.y2 - a.y1, ll = std::hypot(lx, ly);
+        const auto av = [&](double x, double y) { return std::abs(lx * (y - a.y1) - ly * (x - a.x1)) / ll; };
+        return av(b.x1, b.y1) <= a.halv + b.halv + 2 && av(b.x2, b.y2) <= a.halv + b.halv + 2;
+    };
     // An angle's text names its arc's corner, and a point name wished within
     // a row and a half of a corner names that corner: where it stands, no
     // other corner is nearer its ink's middle than its own (a pupil reads
@@ -802,6 +823,53 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
                 u << "flyttade " << citat(r.text) << " i " << r.x0 << "," << r.y0 << " står närmare en annan axel än "
                   << "sin egen";
                 fel.push_back({u.str(), PunktTillStreck(mx, my, *axlarna[egen]) - d, Felslag::Grannaxel});
+            }
+        }
+        if (h.flyttad && ÄrLängd(r.text) && !sidorna.empty()) {
+            // A length wished within a row of a side names the side nearest
+            // where it was wished, when no other side or grid line stands
+            // within a quarter of a row as near (a length wished where sides
+            // meet names none of them): where it stands, no other side is nearer
+            // its middle than that side's line.
+            const double önskadX = (h.öx0 + h.öx1) / 2, önskadY = (h.öy0 + h.öy1) / 2;
+            const Streck* egen = nullptr;
+            double egetAvstånd = 1e300;
+            for (const Streck* s : sidorna)
+                if (const double d = PunktTillStreck(önskadX, önskadY, *s); d < egetAvstånd) {
+                    egetAvstånd = d;
+                    egen = s;
+                }
+            // A grid's line as near may be the side it names (a solid drawn
+            // in unit cubes has its edges on its grid).
+            const bool entydig =
+                egen &&
+                std::none_of(sidorna.begin(), sidorna.end(),
+                             [&](const Streck* s) {
+                                 return s != egen && !sammaLinje(*egen, *s) &&
+                                        PunktTillStreck(önskadX, önskadY, *s) <= egetAvstånd + 0.25 * h.öradhöjd;
+                             }) &&
+                std::none_of(l.begin(), l.end(), [&](const Streck& s) {
+                    return s.rutnät && PunktTillStreck(önskadX, önskadY, s) <= egetAvstånd + 0.25 * h.öradhöjd;
+                });
+            if (entydig && egetAvstånd <= h.öradhöjd) {
+                double vidEgen = 1e300, vidAnnan = 1e300;
+                const Streck* annan = nullptr;
+                for (const Streck* s : sidorna) {
+                    const double d = PunktTillStreck(mx, my, *s);
+                    if (s == egen || sammaLinje(*egen, *s)) {
+                        vidEgen = std::min(vidEgen, d);
+                    } else if (d < vidAnnan) {
+                        vidAnnan = d;
+                        annan = s;
+                    }
+                }
+                if (annan && vidAnnan < vidEgen) {
+                    std::ostringstream u;
+                    u << "flyttade " << citat(r.text) << " i " << r.x0 << "," << r.y0 << " står närmare sidan "
+                      << annan->x1 << "," << annan->y1 << " - " << annan->x2 << "," << annan->y2 << " än sin egen "
+                      << egen->x1 << "," << egen->y1 << " - " << egen->x2 << "," << egen->y2;
+                    fel.push_back({u.str(), vidEgen - vidAnnan, Felslag::Grannsida});
+                }
             }
         }
         if (h.flyttad) {
@@ -1713,6 +1781,50 @@ TEST_F(EtikettsvepetsKontroll, HittarFelJustÖverGränsen) {
             }
         }
     }
+    // A side's length the rule moved from a row's height less two twips
+    // over side AB into the corner at B: its ink's middle two twips nearer
+    // side BC than AB, where it reads as BC's length, then two twips nearer
+    // AB. Wished two twips farther than a row from AB it names no side.
+    {
+        const QString längd = QStringLiteral("5 cm");
+        const QRectF il = bläck(0, 0, längd);
+        const double lx = (il.left() + il.right()) / 2, ly = (il.top() + il.bottom()) / 2;
+        börja();
+        skriv(0, 0, längd);
+        const double rad = Etiketter(yta.Logg()).front().radhöjd;
+        const auto prova = [&](double motBC, double över) {
+            börja();
+            yta.Line(500, 2500, 2500, 2500);
+            yta.Line(2500, 2500, 2500, 1000);
+            skriv(2200 + motBC - lx, 2200 - ly, längd);
+            return flytta(0, 2000 - lx, 2500 - över - ly);
+        };
+        for (const double motBC : {2.0, -2.0}) {
+            const std::vector<Fel> fel = prova(motBC, rad - 2);
+            if (motBC > 0) {
+                EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Grannsida}) << alla(fel);
+            } else {
+                EXPECT_TRUE(fel.empty()) << alla(fel);
+            }
+        }
+        const std::vector<Fel> fel = prova(2, rad + 2);
+        EXPECT_TRUE(fel.empty()) << alla(fel);
+        // Wished half a row from AB, with BC a quarter of a row and two
+        // twips farther, it names AB; with BC two twips nearer than that,
+        // where the sides meet, it names neither.
+        for (const double förbi : {2.0, -2.0}) {
+            börja();
+            yta.Line(500, 2500, 2500, 2500);
+            yta.Line(2500, 2500, 2500, 1000);
+            skriv(2200 + 2 - lx, 2200 - ly, längd);
+            const std::vector<Fel> fel = flytta(0, 2500 - (0.75 * rad + förbi) - lx, 2500 - 0.5 * rad - ly);
+            if (förbi > 0) {
+                EXPECT_EQ(slagen(fel), std::vector<Felslag>{Felslag::Grannsida}) << alla(fel);
+            } else {
+                EXPECT_TRUE(fel.empty()) << alla(fel);
+            }
+        }
+    }
 }
 
 // A text the figure printed that the surface did not note as the rule's is
@@ -2011,18 +2123,10 @@ TEST(EtikettsvepetsGranskning, Granskningsblad) {
             KörUppgift(static_cast<Byte>(f.moment), static_cast<Byte>(f.nr), 1, false);
         }
         const Uppgiftsplats& p = Plats(1);
-        // The square in grey with a tenth of its width around it, where a
-        // label that leaves it shows.
+        // A tenth of the square's width around it, where a label that
+        // leaves it shows.
         const double b = f.bredd, m = b / 10;
-        BildYta yta(b + 2 * m, b + 2 * m, ruta * 1440.0 / (b + 2 * m));
-        {
-            MedUt ut(yta);
-            yta.SetDrawWidth(1);
-            yta.SetForeColor(RGB(200, 200, 200));
-            yta.Line(m, m, m + b, m + b, std::nullopt, Linjeform::Ruta);
-            yta.SetForeColor(RGB(0, 0, 0));
-            yta.SetCurrentX(m);
-            yta.SetCurrentY(m);
+        const QImage bilden = granskning::RitadIRuta(b, m, ruta, [&] {
             const char bild[2] = {f.bild, 0};
             const QString data = f.bild == 's' ? p.FigurParameterSvar : p.FigurParameter;
             try {
@@ -2031,9 +2135,8 @@ TEST(EtikettsvepetsGranskning, Granskningsblad) {
                                data, data, static_cast<float>(b));
             } catch (const std::exception&) {
             }
-            yta.EndDoc();
-        }
-        målare.drawImage(QRect(x, y, ruta, ruta), yta.BildRef());
+        });
+        målare.drawImage(QRect(x, y, ruta, ruta), bilden);
         målare.setPen(QColor(200, 200, 200));
         målare.drawRect(x, y, ruta, ruta);
         målare.setPen(Qt::black);

@@ -82,4 +82,21 @@ inline void RitaGranskningsblad(int moment, const std::vector<Ruta>& rutor, cons
     EXPECT_TRUE(bild.save(mapp + QLatin1Char('/') + fil));
 }
 
+// A figure of side b drawn by rita at the top left of its square, on an
+// image of its own pixels wide: the square in grey with a margin m about
+// it, where a label that leaves it shows.
+inline QImage RitadIRuta(double b, double m, int pixlar, const std::function<void()>& rita) {
+    BildYta yta(b + 2 * m, b + 2 * m, pixlar * 1440.0 / (b + 2 * m));
+    MedUt ut(yta);
+    yta.SetDrawWidth(1);
+    yta.SetForeColor(RGB(200, 200, 200));
+    yta.Line(m, m, m + b, m + b, std::nullopt, Linjeform::Ruta);
+    yta.SetForeColor(RGB(0, 0, 0));
+    yta.SetCurrentX(m);
+    yta.SetCurrentY(m);
+    rita();
+    yta.EndDoc();
+    return yta.BildRef();
+}
+
 }  // namespace zok::test::granskning

@@ -10,6 +10,7 @@
 // three widths, with no label left without a place.
 
 #include "figurmomentfixtur.h"
+#include "granskningsblad.h"
 #include "textblack.h"
 
 #include "core/dispatcher.h"
@@ -346,24 +347,15 @@ TEST_F(Vinkelnamn, Granskningsblad) {
             const std::vector<std::string> fel = Prova(34, fall[i].typ, fall[i].bild, frö, texter);
             const Uppgiftsplats& p = Plats(1);
             const double b = Bredd(frö), m = b / 20;
-            BildYta bild(b + 2 * m, b + 2 * m, ruta * 1440.0 / (b + 2 * m));
-            {
-                MedUt ut(bild);
-                bild.SetDrawWidth(1);
-                bild.SetForeColor(RGB(200, 200, 200));
-                bild.Line(m, m, m + b, m + b, std::nullopt, Linjeform::Ruta);
-                bild.SetForeColor(RGB(0, 0, 0));
-                bild.SetCurrentX(m);
-                bild.SetCurrentY(m);
+            const QImage bild = granskning::RitadIRuta(b, m, ruta, [&] {
                 const char namn[2] = {fall[i].bild, 0};
-                KörUppgift(34, static_cast<Byte>(fall[i].typ), 1, false, QString::fromLatin1(namn),
-                           fall[i].bild == 's' ? p.FigurParameterSvar : p.FigurParameter,
-                           fall[i].bild == 's' ? p.FigurParameterSvar : p.FigurParameter, static_cast<float>(b));
-                bild.EndDoc();
-            }
+                const QString data = fall[i].bild == 's' ? p.FigurParameterSvar : p.FigurParameter;
+                KörUppgift(34, static_cast<Byte>(fall[i].typ), 1, false, QString::fromLatin1(namn), data, data,
+                           static_cast<float>(b));
+            });
             const int x = mellan + (frö - 1) * (ruta + mellan);
             const int y = mellan + static_cast<int>(i) * (ruta + 2 * textrad + mellan);
-            målare.drawImage(QRect(x, y, ruta, ruta), bild.BildRef());
+            målare.drawImage(QRect(x, y, ruta, ruta), bild);
             målare.setPen(Qt::black);
             målare.drawText(x, y + ruta + textrad - 8,
                             QStringLiteral("34:%1%2 frö %3 bredd %4").arg(fall[i].typ).arg(QChar::fromLatin1(fall[i].bild)).arg(frö).arg(b));
