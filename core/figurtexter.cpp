@@ -195,6 +195,7 @@ public:
         }
         m_hörn = Hörnpunkter(l, W / 16, 3);
         for (const Figurtexter::Centrum& c : centra) {
+            if (c.sektor) m_sektorer.push_back(c);
             if (c.vinkel && c.radie < W / 8) m_vinklar.push_back({c.x, c.y, c.radie, c.a, c.b});
             if (!Bland(m_hörn, c.x, c.y)) m_hörn.push_back({c.x, c.y});
         }
@@ -310,6 +311,20 @@ public:
         };
     }
 
+    // A label wished inside a pie's slice (an arc with both radii drawn)
+    // names it: the condition that keeps its middle inside the smallest
+    // such slice that holds its wished middle. Empty for a label wished in
+    // no slice.
+    Etikettplatser::Villkor FörSektorn(const Etikettruta& önskad) const {
+        const double mx = önskad.MittX(), my = önskad.MittY();
+        const Figurtexter::Centrum* egen = nullptr;
+        const auto yta = [](const Figurtexter::Centrum& c) { return (c.b - c.a) * c.radie * c.radie * c.aspekt; };
+        for (const Figurtexter::Centrum& c : m_sektorer)
+            if (ISektorn(c, mx, my) && (!egen || yta(c) < yta(*egen))) egen = &c;
+        if (!egen) return {};
+        return [s = *egen](const Etikettruta& r) { return ISektorn(s, r.MittX(), r.MittY()); };
+    }
+
     // A point's name wished within a row and a half of a corner names that
     // corner: the condition that keeps it nearer that corner than any
     // other. Empty for other labels and for a name wished by no corner.
@@ -342,6 +357,13 @@ private:
         return std::fabs(v) < 0.05 && l > 0 && std::fabs(ax * (b.y1 - a.y1) - ay * (b.x1 - a.x1)) / l < 3;
     }
 
+    static bool ISektorn(const Figurtexter::Centrum& c, double x, double y) {
+        const double ry = c.radie * c.aspekt;
+        if (c.radie <= 0 || ry <= 0) return false;
+        const double ux = (x - c.x) / c.radie, uy = (c.y - y) / ry;
+        if (ux * ux + uy * uy > 1) return false;
+        return IÖppningen({c.x, c.y, c.radie, c.a, c.b}, x, y);
+    }
     // An angle mark: its vertex, its arc's radius and the directions the
     // arc runs between.
     struct Vinkelmärke {
@@ -361,17 +383,19 @@ private:
     const std::vector<Figurtexter::Streck>& m_streck;
     std::vector<std::size_t> m_långa;
     std::vector<std::size_t> m_sidor;   // the strokes a twenty-fifth of the square long or more
+    std::vector<Figurtexter::Centrum> m_sektorer;   // the pie's slices
     std::vector<Hörnpunkt> m_hörn;
     std::vector<Vinkelmärke> m_vinklar;
 };
 
 }  // namespace
 
-void Figurtexter::LäggBåge(double cx, double cy, double r, double a, double b, double aspekt, double halv) {
+void Figurtexter::LäggBåge(double cx, double cy, double r, double a, double b, double aspekt, double halv,
+                           bool sektor) {
     if (r <= 0) return;
     constexpr double kVarv = 2 * std::numbers::pi;
     if (b <= a) b += kVarv;
-    m_centra.push_back({cx, cy, r, b - a < kVarv - 1e-6, a, b});
+    m_centra.push_back({cx, cy, r, b - a < kVarv - 1e-6, a, b, aspekt, sektor});
     const int n = std::max(2, static_cast<int>(std::ceil((b - a) / (kVarv / 72))));
     for (int i = 0; i < n; ++i) {
         const double t0 = a + (b - a) * i / n, t1 = a + (b - a) * (i + 1) / n;
@@ -747,6 +771,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             const double räckvidd = std::hypot(g.ruta.b + 2 * h, g.ruta.h + 2 * h);
             vidSitt = ägarna.FörPunkten(g.ruta, g.text, h, räckvidd);
             if (!vidSitt) vidSitt = ägarna.FörLängden(g.ruta, g.text, h, räckvidd);
+            if (!vidSitt) vidSitt = ägarna.FörSektorn(g.ruta);
             helst = static_cast<bool>(vidSitt);
         }
 

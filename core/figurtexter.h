@@ -80,7 +80,8 @@ public:
     void LäggStreck(double x1, double y1, double x2, double y2, double halv, int linjebredd);
     // A circle or an arc (radians, counter-clockwise; aspekt height/width)
     // as short chords.
-    void LäggBåge(double cx, double cy, double r, double a, double b, double aspekt, double halv);
+    void LäggBåge(double cx, double cy, double r, double a, double b, double aspekt, double halv,
+                  bool sektor = false);
 
     // Measures a text in a state: the cell's width and height.
     using Mätare = std::function<std::pair<double, double>(const QString&, const Ritläge&)>;
@@ -116,13 +117,16 @@ private:
     std::vector<Text> m_texter;
     std::vector<Streck> m_streck;
 public:
-    // A circle's or an arc's centre, its radius, whether it is an arc and
-    // the directions it runs between (radians, counter-clockwise, y up on
-    // the page; from a to b).
+    // A circle's or an arc's centre, its radius, whether it is an arc, the
+    // directions it runs between (radians, counter-clockwise, y up on the
+    // page; from a to b), its height over its width and whether both its
+    // radii are drawn (a pie's slice).
     struct Centrum {
         double x, y, radie;
         bool vinkel;
         double a = 0, b = 0;
+        double aspekt = 1;
+        bool sektor = false;
     };
 
 private:

@@ -419,6 +419,7 @@ enum class Felslag {
     UtanRegel,     // a text the figure drew past the labels' rule
     Grannaxel,     // a moved word wished by one axis nearer the other axis
     Grannsida,     // a moved length wished beside one side nearer another side
+    Utsektor,      // a moved label wished inside a sector that stands outside it
 };
 
 struct Fel {
@@ -870,6 +871,21 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
                       << egen->x1 << "," << egen->y1 << " - " << egen->x2 << "," << egen->y2;
                     fel.push_back({u.str(), vidEgen - vidAnnan, Felslag::Grannsida});
                 }
+            }
+        }
+        if (h.flyttad && !sektorer.empty()) {
+            // A label wished inside a sector (a pie's slice) names it: where
+            // it stands, its middle is inside that sector (the smallest that
+            // holds where it was wished) still.
+            const double önskadX = (h.öx0 + h.öx1) / 2, önskadY = (h.öy0 + h.öy1) / 2;
+            const Sektor* egen = nullptr;
+            for (const Sektor& s : sektorer)
+                if (ISektorn(önskadX, önskadY, s) && (!egen || s.svep * s.rx * s.ry < egen->svep * egen->rx * egen->ry))
+                    egen = &s;
+            if (egen && !ISektorn(mx, my, *egen)) {
+                std::ostringstream u;
+                u << "flyttade " << citat(r.text) << " i " << r.x0 << "," << r.y0 << " står utanför sin sektor";
+                fel.push_back({u.str(), 1, Felslag::Utsektor});
             }
         }
         if (h.flyttad) {
@@ -1415,6 +1431,34 @@ TEST_F(EtikettsvepetsKontroll, LäserCirkelsektorn) {
             ASSERT_EQ(fel.size(), 1u) << f.vad << ": " << alla;
             EXPECT_EQ(fel[0].text.rfind(f.fel, 0), 0u) << f.vad << ": " << fel[0].text;
         }
+    }
+    // A value the rule moved from the sector's middle to its start radius:
+    // its ink's middle two twips past the radius, outside the sector, and
+    // then two twips short of it (the radius crosses it either way).
+    const QString värde = QStringLiteral("42");
+    for (const double förbi : {2.0, -2.0}) {
+        yta.TömLogg();
+        skriv(0, 0, "42");
+        const QRectF bläck = TextensBläck(yta.Logg().back());
+        const double bx = (bläck.left() + bläck.right()) / 2 - yta.Logg().back().x1;
+        const double by = (bläck.top() + bläck.bottom()) / 2 - yta.Logg().back().y1;
+        yta.TömLogg();
+        yta.Circle(cx, cy, R, std::nullopt, -a, -b);
+        const double mx = cx + 0.6 * R * std::cos(a) + förbi * std::sin(a);
+        const double my = cy - 0.6 * R * std::sin(a) + förbi * std::cos(a);
+        yta.SetCurrentX(mx - bx);
+        yta.SetCurrentY(my - by);
+        yta.Print(värde);
+        const Ritning& d = yta.Logg().back();
+        const double m = (a + b) / 2;
+        const std::vector<Textplats> platser{{d.text, d.x1, d.y1, d.läge.storlek,
+                                              cx + 0.5 * R * std::cos(m) - bx, cy - 0.5 * R * std::sin(m) - by,
+                                              d.läge.storlek}};
+        std::vector<Felslag> slag;
+        for (const Fel& f : Figurfel(Etiketter(yta.Logg(), platser, 3000), Strecken(yta.Logg(), yta.TwipsPerPunkt()),
+                                     0, 0, 3000, Sektorerna(yta.Logg())))
+            slag.push_back(f.slag);
+        EXPECT_EQ(std::count(slag.begin(), slag.end(), Felslag::Utsektor), förbi > 0 ? 1 : 0) << förbi;
     }
 }
 
@@ -2183,12 +2227,16 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "rymddiagonal i ett vridet rätblock sett brant och nära, där en streckad dold kant och de andra "
          "diagonalerna korsar diagonalen tätt: ingen plats längs diagonalen är fri, texten står kvar mitt på "
          "den och korsas av den streckade kanten (1 av 100 frön)"},
-        {8, {Över, Korsas, Långt, Oplacerad}, 4,
+        {8, {Över, Korsas, Långt, Oplacerad, Utsektor}, 9,
          "en smal sektors texter i tre rader (namn, värde och procent eller gradtal) utanför cirkeln i mindre "
          "stil: regeln flyttar raderna, som står 0,8 radhöjder isär, från varandra, så att värdet hamnar mer än "
          "två radhöjder från bågen eller ett punktnamn inte får plats vid ledaren; i en liten figur (50 mm) med "
          "sju sektorer får en vinkeltext ingen fri plats vid medelpunkten och står över radier och texter "
-         "(4 av 100 frön)"},
+         "(4 av 100 frön); en sektor på en eller två grader överst eller nederst i en cirkel som fyller rutan "
+         "(under rubriken eller mot rutans kant), eller en lång vinkeltext vid medelpunkten bland många "
+         "sektorer: blocket får varken plats i sektorn eller utanför bågen vid en ledare, står kvar i sektorn, "
+         "och regeln, som inte heller finner någon fri plats i den, flyttar texten strax utanför den "
+         "(6 av 100 frön)"},
         {11, {Över, Korsas, Oplacerad}, 13,
          "upp till fyra vinklar med spiraler, pilar, våg- och lodsträckor och långa texter (\"Poäng på provet\" "
          "på radien eller vid en sträcka) i en cirkel som axlarna och halvenhetslinjerna delar i sexton fält, med "
