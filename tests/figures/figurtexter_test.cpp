@@ -198,6 +198,28 @@ TEST_F(Figurtexterna, LängdFlyttasInteTillEnAnnanSida) {
     EXPECT_LT(avstånd(500, 2000, 2500, 2000), avstånd(500, 1400, 2500, 2000)) << r.x1 << ", " << r.y1;
 }
 
+// A value wished inside a pie's slice by its radius, where three taken
+// labels above each other leave it no room nearer than across the radius
+// in the next slice: it stays in its own slice, between the radius and the
+// labels, as a pupil reads a value with the slice it stands in.
+TEST_F(Figurtexterna, VärdeStannarISinSektor) {
+    constexpr double cx = 1500, cy = 1500, R = 1400, a = 0.1, b = 1.5, c = 3.0;
+    {
+        MedFigurtexter figur(yta, 0, 0, 3000);
+        yta.Circle(cx, cy, R, std::nullopt, -a, -b);
+        yta.Circle(cx, cy, R, std::nullopt, -b, -c);
+        Skriv(QStringLiteral("Enhet"), 1600, 460);
+        Skriv(QStringLiteral("Enhet"), 1600, 760);
+        Skriv(QStringLiteral("Enhet"), 1600, 1060);
+        Skriv(QStringLiteral("42"), 1560, 800);
+        figur.Avsluta();
+    }
+    EXPECT_TRUE(OplaceradeEtiketter().isEmpty()) << OplaceradeEtiketter().join(u' ').toStdString();
+    const Ritning& r = Text(QStringLiteral("42"));
+    const double v = std::atan2(cy - (r.y1 + 100), r.x1 + 100 - cx);
+    EXPECT_TRUE(v > a && v < b) << r.x1 << ", " << r.y1 << ": " << v;
+}
+
 // A short dash ending just left of a number reads as its minus sign ("-19"),
 // and the number moves; a dash that goes on a long line drawn in some
 // thousand bits (each half a twip, a tenth of a twip apart: the ink runs
