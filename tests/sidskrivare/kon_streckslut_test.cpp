@@ -13,6 +13,7 @@
 #include "core/utyta.h"
 #include "platform/qtyta.h"
 #include "platform/teckensnitt.h"
+#include "tests/sidskrivare/nyttblad.h"
 #include "tests/support/skriptadedialoger.h"
 #include "topics/moment.h"
 #include "typeset/sidskrivare.h"
@@ -84,12 +85,7 @@ TEST(KonPåPapper, IngetStreckFramförTaletPåDessRad) {
     for (const char* program : {"pdftotext", "pdftoppm"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
             GTEST_SKIP() << program << " saknas";
-    ÅterställUppgiftsplatser();
-    ÅterställLayout();
-    ÅterställSidor();
-    AvregistreraAllaMoment();
-    RegistreraMomentgeneratorer();
-    FyllMomenttabell();
+    test::NyttBlad();
     ÅterställKörvärden();
     Urval& valda = Valda();
     // One run of the generator: 30 cones of every slant and size.

@@ -15,6 +15,7 @@
 #include "platform/qtyta.h"
 #include "platform/teckensnitt.h"
 #include "tests/sidskrivare/figurvakt.h"
+#include "tests/sidskrivare/nyttblad.h"
 #include "tests/support/skriptadedialoger.h"
 #include "topics/moment.h"
 #include "typeset/sidskrivare.h"
@@ -45,12 +46,7 @@ constexpr std::uint64_t kFrö = 77;
 // The chosen exercises in slots 1.., each generated from the same seed, or
 // all from one run of the generator seeded once.
 void Fyll(const std::vector<Typ>& typer, bool frövarje = true, bool svepfrö = false) {
-    ÅterställUppgiftsplatser();
-    ÅterställLayout();
-    ÅterställSidor();
-    AvregistreraAllaMoment();
-    RegistreraMomentgeneratorer();
-    FyllMomenttabell();
+    test::NyttBlad();
     ÅterställKörvärden();
     Urval& valda = Valda();
     Byte i = 0;

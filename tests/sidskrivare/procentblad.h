@@ -7,18 +7,14 @@
 #include "core/momenttabell.h"
 #include "core/slump.h"
 #include "core/uppgiftsplatser.h"
+#include "tests/sidskrivare/nyttblad.h"
 #include "topics/moment.h"
 #include "typeset/sidskrivare.h"
 
 namespace zok::test {
 
 inline void FyllProcentblad() {
-    ÅterställUppgiftsplatser();
-    ÅterställLayout();
-    ÅterställSidor();
-    AvregistreraAllaMoment();
-    RegistreraMomentgeneratorer();
-    FyllMomenttabell();
+    NyttBlad();
     StandardSlump().Frö(2026);
 
     Urval& valda = Valda();

@@ -33,6 +33,7 @@
 #include "tests/support/skriptadedialoger.h"
 #include "konformitetsfixtur.h"
 #include "ritverktygsfigurer.h"
+#include "ritverktygsfixtur.h"
 #include "strackgenomruta.h"
 #include "textblack.h"
 
@@ -137,10 +138,20 @@ void MärkRutnät(std::vector<Streck>& l, double W) {
 // printed it.
 // An angle's name as a pupil reads it: a small letter, perhaps with a digit
 // or a prime, or a number of degrees.
-// A length as a pupil reads it: a number with its unit of length.
+// A length as a pupil reads it: a number, then a unit of length (a Swedish
+// mile too), a blank between them or none.
 bool ÄrLängd(const QString& t) {
-    static const QRegularExpression re(QStringLiteral("^-?[0-9]+(,[0-9]+)? ?(mm|cm|dm|m|km)$"));
-    return re.match(t.trimmed()).hasMatch();
+    static const QStringList enheter = {QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("dm"),
+                                        QStringLiteral("km"), QStringLiteral("mil"), QStringLiteral("m")};
+    const QString s = t.trimmed();
+    for (const QString& e : enheter) {
+        if (!s.endsWith(e)) continue;
+        const QString tal = s.chopped(e.size()).trimmed();
+        bool ok = false;
+        QString(tal).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        return ok && !tal.isEmpty() && tal.at(tal.size() - 1).isDigit();
+    }
+    return false;
 }
 
 bool ÄrVinkelnamn(const QString& t) {
@@ -2283,20 +2294,11 @@ std::vector<Fel> Förhandsfel(int verktyg, Ritverktygsfönster& fönster) {
     return fel;
 }
 
-class RitverktygensEtikettsvep : public Figurmomentfixtur, public testing::WithParamInterface<int> {
+class RitverktygensEtikettsvep : public Ritverktygsfixtur, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        Figurmomentfixtur::SetUp();
+        Ritverktygsfixtur::SetUp();
         MätSomPapper(yta);
-        FörTextplatser() = true;
-        Textplatser().clear();
-    }
-    void TearDown() override {
-        FörTextplatser() = false;
-        Textplatser().clear();
-        TömRitverktygsläget();
-        LaddaUrAllaFönster();
-        Figurmomentfixtur::TearDown();
     }
 };
 

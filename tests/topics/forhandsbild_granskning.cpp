@@ -10,6 +10,7 @@
 // broken, left out or set smaller alike on both.
 #include "figurmomentfixtur.h"
 #include "ritverktygsfigurer.h"
+#include "ritverktygsfixtur.h"
 #include "textblack.h"
 #include "core/figurtexter.h"
 #include "core/ritverktygsval.h"
@@ -68,21 +69,7 @@ void SomPapper(InspelningsYta& papper) {
     });
 }
 
-class RitverktygensFörhandsbild : public Figurmomentfixtur, public testing::WithParamInterface<int> {
-protected:
-    void SetUp() override {
-        Figurmomentfixtur::SetUp();
-        FörTextplatser() = true;
-        Textplatser().clear();
-    }
-    void TearDown() override {
-        FörTextplatser() = false;
-        Textplatser().clear();
-        TömRitverktygsläget();
-        LaddaUrAllaFönster();
-        Figurmomentfixtur::TearDown();
-    }
-};
+class RitverktygensFörhandsbild : public Ritverktygsfixtur, public testing::WithParamInterface<int> {};
 
 TEST_P(RitverktygensFörhandsbild, SkriverPapperetsTexter) {
     const int verktyg = GetParam();

@@ -257,6 +257,17 @@ TEST_F(Vinkelnamn, VarjeVinkeltextVidSittHörn) {
 // and so does one standing just past the middle line between the two
 // corners, while one just short of it passes.
 TEST_F(Vinkelnamn, KontrollenHittarPlanteratFel) {
+    // The letter "a" in the surface's type with its ink's middle at (x, y).
+    const auto skrivA = [&](double x, double y) {
+        Ritning r;
+        r.slag = Ritslag::Text;
+        r.text = QStringLiteral("a");
+        r.läge = yta.Läge();
+        const QRectF b = TextensBläck(r);
+        yta.SetCurrentX(x - b.center().x());
+        yta.SetCurrentY(y - b.center().y());
+        yta.Print(r.text);
+    };
     const auto rita = [&](double tx, double ty) {
         yta.TömLogg();
         yta.SetFontName(QStringLiteral("Arial"));
@@ -266,17 +277,7 @@ TEST_F(Vinkelnamn, KontrollenHittarPlanteratFel) {
         yta.LineTill(1000, 3000);
         // The arc at (1000, 3000) between the base and the side up to the top.
         yta.Circle(1000, 3000, 300, std::nullopt, 0.0, std::atan2(2000.0, 1500.0));
-        const QRectF b = TextensBläck([&] {
-            Ritning r;
-            r.slag = Ritslag::Text;
-            r.text = QStringLiteral("a");
-            r.läge = yta.Läge();
-            return r;
-        }());
-        // Put the ink's middle at (tx, ty).
-        yta.SetCurrentX(tx - b.center().x());
-        yta.SetCurrentY(ty - b.center().y());
-        yta.Print(QStringLiteral("a"));
+        skrivA(tx, ty);
     };
     rita(1450, 2800);
     ASSERT_EQ(Vinkeltexterna(yta.Logg(), 3000).size(), 1u);
@@ -310,16 +311,7 @@ TEST_F(Vinkelnamn, KontrollenHittarPlanteratFel) {
     yta.Line(1000, 3000, 4000, 3000);
     yta.Line(1100, 3000, 1100, 2900);
     yta.LineTill(1000, 2900);
-    const QRectF b = TextensBläck([&] {
-        Ritning r;
-        r.slag = Ritslag::Text;
-        r.text = QStringLiteral("a");
-        r.läge = yta.Läge();
-        return r;
-    }());
-    yta.SetCurrentX(2500 - b.center().x());
-    yta.SetCurrentY(3000 - b.center().y());
-    yta.Print(QStringLiteral("a"));
+    skrivA(2500, 3000);
     EXPECT_TRUE(Vinkeltexterna(yta.Logg(), 3000).empty());
 }
 
