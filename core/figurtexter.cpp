@@ -274,7 +274,7 @@ public:
     // labels and for a length wished by no side.
     Etikettplatser::Villkor FörLängden(const Etikettruta& önskad, const QString& text, double h,
                                        double räckvidd) const {
-        static const QRegularExpression längd(QStringLiteral("^-?[0-9]+(,[0-9]+)? ?(mm|cm|dm|m|km)$"));
+        static const QRegularExpression längd(QStringLiteral("^-?[0-9]+(,[0-9]+)? ?(mm|cm|dm|m|km|mil)$"));
         if (!längd.match(text.trimmed()).hasMatch()) return {};
         const double mx = önskad.MittX(), my = önskad.MittY();
         const Figurtexter::Streck* egen = nullptr;
@@ -759,16 +759,15 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         const bool påSidan = genomMitten >= 0 && !ÄrPunktnamn(g.text) && !ÄrKurvnamn(g.text);
         if (påSidan) egna.push_back(genomMitten);
         // The corner or side it stays by, as far as the searches below reach.
+        const double räckvidd = std::hypot(g.ruta.b + 2 * h, g.ruta.h + 2 * h);
         Etikettplatser::Villkor vidSitt =
-            ägarna.För(g.ruta, g.text, h, std::hypot(g.ruta.b + 2 * h, g.ruta.h + 2 * h),
-                       påSidan ? std::optional<std::size_t>(genomK) : std::nullopt);
+            ägarna.För(g.ruta, g.text, h, räckvidd, påSidan ? std::optional<std::size_t>(genomK) : std::nullopt);
         // A point's name stays nearer its corner, a length beside its side
         // nearer that side, where it can; where a solid's corners or a
         // figure's lines crowd, such a place may be nowhere free, and then
         // the label takes the nearest free place.
         bool helst = false;
         if (!vidSitt) {
-            const double räckvidd = std::hypot(g.ruta.b + 2 * h, g.ruta.h + 2 * h);
             vidSitt = ägarna.FörPunkten(g.ruta, g.text, h, räckvidd);
             if (!vidSitt) vidSitt = ägarna.FörLängden(g.ruta, g.text, h, räckvidd);
             if (!vidSitt) vidSitt = ägarna.FörSektorn(g.ruta);

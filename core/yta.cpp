@@ -176,9 +176,11 @@ void Yta::Circle(double x, double y, double radie, std::optional<Färg> färg, s
         const double a = start ? std::abs(*start) : 0.0, b = slut ? std::abs(*slut) : 2 * 3.14159265358979323846;
         const double asp = aspekt.value_or(1.0);
         const double rx = asp > 1 ? radie / asp : radie, ry = asp > 1 ? radie : radie * asp;
-        m_figur->LäggBåge(x, y, rx, a, b, rx > 0 ? ry / rx : 1.0, halv, start && *start < 0 && slut && *slut < 0);
-        if (start && *start < 0) m_figur->LäggStreck(x, y, x + rx * std::cos(a), y - ry * std::sin(a), halv, 2);
-        if (slut && *slut < 0) m_figur->LäggStreck(x, y, x + rx * std::cos(b), y - ry * std::sin(b), halv, 2);
+        // A negative start or end draws that radius too; with both, a slice.
+        const bool radieA = start && *start < 0, radieB = slut && *slut < 0;
+        m_figur->LäggBåge(x, y, rx, a, b, rx > 0 ? ry / rx : 1.0, halv, radieA && radieB);
+        if (radieA) m_figur->LäggStreck(x, y, x + rx * std::cos(a), y - ry * std::sin(a), halv, 2);
+        if (radieB) m_figur->LäggStreck(x, y, x + rx * std::cos(b), y - ry * std::sin(b), halv, 2);
     }
     m_x = static_cast<float>(x);
     m_y = static_cast<float>(y);

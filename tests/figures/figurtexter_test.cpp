@@ -177,25 +177,29 @@ TEST_F(Figurtexterna, BredEtikettGårTillAndraSidanOmLinjerna) {
 // slanting up from A: it moves to a place still nearer AB than CB, as a
 // reader pairs a length with the side nearest it. (A row is 200 twips.)
 TEST_F(Figurtexterna, LängdFlyttasInteTillEnAnnanSida) {
-    const QString t = QStringLiteral("5 cm");
-    {
-        MedFigurtexter figur(yta, 0, 0, 3000);
-        yta.Line(500, 2000, 2500, 2000);
-        yta.Line(500, 1400, 2500, 2000);
-        Skriv(QStringLiteral("Enhet mm"), 700, 1760);
-        Skriv(QStringLiteral("Enhet dm"), 700, 2040);
-        Skriv(t, 800, 1780);
-        figur.Avsluta();
+    for (const QString& t : {QStringLiteral("5 cm"), QStringLiteral("5 mil")}) {
+        yta.TömLogg();
+        OplaceradeEtiketter().clear();
+        {
+            MedFigurtexter figur(yta, 0, 0, 3000);
+            yta.Line(500, 2000, 2500, 2000);
+            yta.Line(500, 1400, 2500, 2000);
+            Skriv(QStringLiteral("Enhet mm"), 700, 1760);
+            Skriv(QStringLiteral("Enhet dm"), 700, 2040);
+            Skriv(t, 800, 1780);
+            figur.Avsluta();
+        }
+        EXPECT_TRUE(OplaceradeEtiketter().isEmpty()) << OplaceradeEtiketter().join(u' ').toStdString();
+        const Ritning& r = Text(t);
+        const double mx = r.x1 + 50.0 * t.size(), my = r.y1 + 100;
+        const auto avstånd = [&](double x1, double y1, double x2, double y2) {
+            const double dx = x2 - x1, dy = y2 - y1;
+            const double u = std::clamp(((mx - x1) * dx + (my - y1) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+            return std::hypot(mx - x1 - u * dx, my - y1 - u * dy);
+        };
+        EXPECT_LT(avstånd(500, 2000, 2500, 2000), avstånd(500, 1400, 2500, 2000))
+            << t.toStdString() << ": " << r.x1 << ", " << r.y1;
     }
-    EXPECT_TRUE(OplaceradeEtiketter().isEmpty()) << OplaceradeEtiketter().join(u' ').toStdString();
-    const Ritning& r = Text(t);
-    const double mx = r.x1 + 200, my = r.y1 + 100;
-    const auto avstånd = [&](double x1, double y1, double x2, double y2) {
-        const double dx = x2 - x1, dy = y2 - y1;
-        const double u = std::clamp(((mx - x1) * dx + (my - y1) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-        return std::hypot(mx - x1 - u * dx, my - y1 - u * dy);
-    };
-    EXPECT_LT(avstånd(500, 2000, 2500, 2000), avstånd(500, 1400, 2500, 2000)) << r.x1 << ", " << r.y1;
 }
 
 // A value wished inside a pie's slice by its radius, where three taken
