@@ -40,6 +40,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/gcc12_falsklarm.h"  // GCC 12 -O3: -Wrestrict in std::string's operator+
+
 namespace zok::test {
 namespace {
 
