@@ -1105,6 +1105,24 @@ double Bredd(int frö) {
     return b[frö % 3];
 }
 
+// With ZOK_ETIKETTSVEP_PLATSER set to a folder, every figure's texts as
+// printed (text and ink box) are appended to one file per figure type, in
+// the sweep's order, so that two builds' placings can be compared file by
+// file with diff.
+void SkrivPlatser(const QString& typ, const std::vector<Ruta>& etiketter) {
+    const QString mapp = qEnvironmentVariable("ZOK_ETIKETTSVEP_PLATSER");
+    if (mapp.isEmpty()) return;
+    QDir().mkpath(mapp);
+    QFile fil(mapp + QStringLiteral("/") + typ + QStringLiteral(".txt"));
+    if (!fil.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;
+    QTextStream ut(&fil);
+    ut << "--\n";
+    for (const Ruta& r : etiketter)
+        ut << r.text << " | " << QString::number(r.x0, 'f', 1) << " " << QString::number(r.y0, 'f', 1) << " "
+           << QString::number(r.x1, 'f', 1) << " " << QString::number(r.y1, 'f', 1) << " "
+           << QString::number(r.radhöjd, 'f', 1) << "\n";
+}
+
 class Etikettsvep : public Figurmomentfixtur, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
@@ -1143,6 +1161,7 @@ protected:
             return {{std::string("kastade ") + ex.what(), 0, Felslag::Kastade}};
         }
         const std::vector<Ruta> etiketter = Etiketter(yta.Logg(), Textplatser(), W);
+        SkrivPlatser(QStringLiteral("%1-%2%3").arg(moment).arg(nr).arg(QLatin1Char(bild)), etiketter);
         std::vector<Fel> fel =
             Figurfel(etiketter, Strecken(yta.Logg(), yta.TwipsPerPunkt()), x0, y0, W, Sektorerna(yta.Logg()));
         for (Fel& f : UtanförRegeln(etiketter)) fel.push_back(std::move(f));
@@ -2328,6 +2347,7 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
         if (figur) {
             ++ritade;
             const std::vector<Ruta> etiketter = Etiketter(yta.Logg(), Textplatser(), figur->ruta.sida);
+            SkrivPlatser(QStringLiteral("verktyg-%1").arg(verktyg), etiketter);
             fel = Figurfel(etiketter, Strecken(yta.Logg(), yta.TwipsPerPunkt()), figur->ruta.x, figur->ruta.y,
                            figur->ruta.sida, Sektorerna(yta.Logg()));
             for (const QString& t : OplaceradeEtiketter())
