@@ -7,8 +7,9 @@
 // denominator; two texts whose cells cover each other are two labels) keeps the place the figure wished for it unless it would cover a
 // label placed before it, a stroke it does not name, or leave the figure's
 // square, or stand less than a blank beside another label on its row,
-// whatever the two are ("19,0017,97", "pM", "CEnhet cm"; two whole numbers,
-// a written calculation's columns, stand as their figure sets them); the
+// whatever the two are ("19,0017,97", "pM", "CEnhet cm"; the digits of a
+// written calculation's columns, which its figure declares with
+// Yta::SättKolumner, stand as the figure sets them); the
 // same text printed again at one place is one label with it. A number is
 // covered, too, by a short stroke's free end beside it in the middle of its
 // row closer than a blank (the dash before "19" that reads "-19"). Then it

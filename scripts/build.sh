@@ -19,10 +19,10 @@ if [ "${1:-}" = "--utan-tester" ]; then
 fi
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZOK_BUILD_TESTS="$tester" -DZOK_BUILD_BENCHMARKS="$tester" -DZOK_WERROR="$werror"
+    -DZOK_BUILD_TESTS="$tester" -DZOK_WERROR="$werror"
 else
   if [ "$tester" = ON ] && grep -q '^ZOK_BUILD_TESTS:BOOL=OFF$' build/CMakeCache.txt; then
-    cmake -S . -B build -DZOK_BUILD_TESTS=ON -DZOK_BUILD_BENCHMARKS=ON
+    cmake -S . -B build -DZOK_BUILD_TESTS=ON
   fi
   if ! grep -q "^ZOK_WERROR:BOOL=$werror\$" build/CMakeCache.txt; then
     cmake -S . -B build -DZOK_WERROR="$werror"
