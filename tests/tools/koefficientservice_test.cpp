@@ -1,7 +1,8 @@
 // The coefficient service window driven by mouse and keys: the way in from
 // the start menu and back, a line through two points, a refusal of equal x
 // values with no side effect, an equation from its roots, the look of the
-// window, and numbers beyond the double range refused in every box.
+// window, numbers beyond the double range refused in every box, and the
+// printed numbers of each kind of result read back from a PDF.
 #include "tests/start/fixtur.h"
 #include "tests/support/mus.h"
 
@@ -217,12 +218,6 @@ TEST_F(Koefficientservice, TalUtanförDoubleVägrasIVarjeRuta) {
     EXPECT_EQ(rutor, 46);   // 47 boxes, one of them never typed in
 }
 
-// The service's printed numbers read back from paper as a person reads
-// them: the result written through the page's PDF surface, its text taken
-// out by pdftotext, every number read with a decimal comma and blanks
-// between groups of three, a sign before it with or without a blank. Each
-// result is computed again here another way (vertex form, the derivative's
-// zeros, Vieta), from inputs between 0,00001 and 10 000 000.
 // A PDF page drawn at 0.7 of its twips, so the window's width fits on A4.
 class Pappersyta final : public PdfYta {
 public:
@@ -246,6 +241,12 @@ std::vector<long double> LästaTal(const QString& text) {
     return ut;
 }
 
+// The service's printed numbers read back from paper as a person reads
+// them: the result written through the page's PDF surface, its text taken
+// out by pdftotext, every number read with a decimal comma and blanks
+// between groups of three, a sign before it with or without a blank. Each
+// result is computed again here another way (vertex form, the derivative's
+// zeros, Vieta), from inputs between 0,00001 and 10 000 000.
 TEST_F(Koefficientservice, UtskrivnaTalLasesSomDeRaknadeTalen) {
     using L = long double;
     struct Fall {
