@@ -90,9 +90,9 @@ TEST(Koefficienter, Texts) {
     EXPECT_EQ(LinjeGenomTvåPunkter(1, 2, 3, 6).beskrivning, "går genom punkterna (1;2) och (3;6)");
     EXPECT_EQ(LinjeGenomTvåPunkter(0.5, 1, 2, 3).beskrivning,
               "går genom punkterna (0,5;1) och (2;3)");
-    // A point's two numbers never read as one: a comma only before a minus.
+    // A point's two numbers never read as one.
     EXPECT_EQ(Punktpar(1, 1.000001), "(1;1,000001)");
-    EXPECT_EQ(Punktpar(1, -2), "(1,-2)");
+    EXPECT_EQ(Punktpar(1, -2), "(1;-2)");
     EXPECT_EQ(Punktpar(-1, 2), "(-1;2)");
     EXPECT_EQ(Punktpar(1.5, -2), "(1,5;-2)");
     EXPECT_EQ(Punktpar(1, 1e7), "(1;10000000)");

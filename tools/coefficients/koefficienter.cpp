@@ -56,12 +56,9 @@ QString Felmeddelande(Koefficientfel fel) {
 QString Koefficienttext(double v) { return v == 0 ? QStringLiteral("0") : Rutetext(AvrundaGällande(v, 7)); }
 
 QString Punktpar(double x, double y, const QString& öppning) {
-    const QString tx = T(x), ty = T(y);
-    // A comma between two whole numbers reads as a decimal comma ("(1,2)"
-    // as 1,2) unless a minus sign follows it.
-    const bool komma = !tx.contains(QLatin1Char(',')) && !ty.contains(QLatin1Char(',')) &&
-                       ty.startsWith(QLatin1Char('-'));
-    return öppning + tx + (komma ? QStringLiteral(",") : QStringLiteral(";")) + ty + QStringLiteral(")");
+    // A semicolon between the two numbers: a comma between two whole
+    // numbers reads as a decimal comma ("(1,2)" as 1,2).
+    return öppning + T(x) + QStringLiteral(";") + T(y) + QStringLiteral(")");
 }
 
 Koefficientsvar LinjeGenomTvåPunkter(double x1, double y1, double x2, double y2) {

@@ -57,10 +57,8 @@ Koefficientsvar Ekvationsuppgift(int t, const double (&v)[6]);
 // box writes a number (Rutetext): its digits in their places, a decimal
 // comma, never an exponent (1e7 "10000000", 1e-5 "0,00001").
 QString Koefficienttext(double v);
-// A point: "(" x sep y ")", its two numbers never read as one: sep is ","
-// only where no decimal comma can be read into it (both numbers whole and
-// y negative, "(1,-2)"), ";" otherwise ("(1;2)", "(1,5;2)"); öppning
-// replaces the "(".
+// A point: "(" x ";" y ")", its two numbers never read as one, as they
+// would with a comma ("(1,2)" reads as 1,2); öppning replaces the "(".
 QString Punktpar(double x, double y, const QString& öppning = QStringLiteral("("));
 
 // The one-line function text "y = 2x2 -3x +1" of the coefficients of x^4,
