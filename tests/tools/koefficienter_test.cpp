@@ -87,25 +87,36 @@ TEST(Koefficienter, EqualXIsRefusedForEveryTaskThatDividesByIt) {
 }
 
 TEST(Koefficienter, Texts) {
-    EXPECT_EQ(LinjeGenomTvåPunkter(1, 2, 3, 6).beskrivning, "går genom punkterna (1,2) och (3,6)");
+    EXPECT_EQ(LinjeGenomTvåPunkter(1, 2, 3, 6).beskrivning, "går genom punkterna (1;2) och (3;6)");
     EXPECT_EQ(LinjeGenomTvåPunkter(0.5, 1, 2, 3).beskrivning,
-              "går genom punkterna (0,5;1) och (2,3)");
-    EXPECT_EQ(Punktpar(1, 1.000001), "(1,1,000001)");
+              "går genom punkterna (0,5;1) och (2;3)");
+    // A point's two numbers never read as one.
+    EXPECT_EQ(Punktpar(1, 1.000001), "(1;1,000001)");
+    EXPECT_EQ(Punktpar(1, -2), "(1;-2)");
+    EXPECT_EQ(Punktpar(-1, 2), "(-1;2)");
+    EXPECT_EQ(Punktpar(1.5, -2), "(1,5;-2)");
+    EXPECT_EQ(Punktpar(1, 1e7), "(1;10000000)");
+    EXPECT_EQ(Punktpar(1, 1e-5), "(1;0,00001)");
     EXPECT_EQ(LinjeMedLutning(1, 2, 2.5).beskrivning,
-              "går genom punkten (1,2) och har lutningen, k = 2,5");
+              "går genom punkten (1;2) och har lutningen, k = 2,5");
     EXPECT_EQ(ParabelMedExtrempunkt(1, 2, 3, 10).beskrivning,
-              "har  minimipunkt  i (1,2) och går genom punkten (3,10)");
+              "har  minimipunkt  i (1;2) och går genom punkten (3;10)");
     EXPECT_EQ(ParabelMedNollställen(1, 3, -2).beskrivning,
               "har nollställena 1 och 3 samt  minvärdet = -2");
     EXPECT_EQ(ParabelGenomTrePunkter(0, 1, 1, 0, 2, 1).beskrivning,
-              "går genom punkterna   (0,1),  (1,0)  (2,1)");
+              "går genom punkterna   (0;1),  (1;0)  (2;1)");
     EXPECT_EQ(ParabelMedLutning(1, 0, 3, 2).beskrivning,
-              "har lutningen 2 i  (1,0), och går genom ´symmetripunkten´ (3,0)");
+              "har lutningen 2 i  (1;0), och går genom ´symmetripunkten´ (3;0)");
     EXPECT_EQ(TredjegradMedExtrempunkter(1, 5, 3, 1).beskrivning,
-              "har maximipunkt i (1,5) och minimipunkt i (3,1)");
+              "har maximipunkt i (1;5) och minimipunkt i (3;1)");
     EXPECT_EQ(TredjegradMedExtrempunkter(1, 3, 2, 3).beskrivning,
-              "har minimipunkt i (1,3) och maximipunkt i (2,3)");
+              "har minimipunkt i (1;3) och maximipunkt i (2;3)");
     EXPECT_EQ(Koefficienttext(1.0 / 3), "0,3333333");
+    // Every digit in its place, never an exponent.
+    EXPECT_EQ(Koefficienttext(1e7), "10000000");
+    EXPECT_EQ(Koefficienttext(-12345678), "-12345680");
+    EXPECT_EQ(Koefficienttext(1e-5), "0,00001");
+    EXPECT_EQ(Koefficienttext(-0.000012345678), "-0,00001234568");
 
     double k[5];
     FemKoefficienter(ParabelMedExtrempunkt(1, 2, 3, 10), k);

@@ -1,7 +1,8 @@
 // The coefficient service window driven by mouse and keys: the way in from
 // the start menu and back, a line through two points, a refusal of equal x
 // values with no side effect, an equation from its roots, the look of the
-// window, and numbers beyond the double range refused in every box.
+// window, numbers beyond the double range refused in every box, and the
+// printed numbers of each kind of result read back from a PDF.
 #include "tests/start/fixtur.h"
 #include "tests/support/mus.h"
 
@@ -18,8 +19,15 @@
 #include "tools/graph/frmvaljkurva.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QWidget>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace zok::test {
 namespace {
@@ -208,6 +216,121 @@ TEST_F(Koefficientservice, TalUtanförDoubleVägrasIVarjeRuta) {
         }
     }
     EXPECT_EQ(rutor, 46);   // 47 boxes, one of them never typed in
+}
+
+// A PDF page drawn at 0.7 of its twips, so the window's width fits on A4.
+class Pappersyta final : public PdfYta {
+public:
+    explicit Pappersyta(const QString& fil) : PdfYta(fil) { SättSkalan(0.7); }
+};
+
+// The numbers of a text in reading order.
+std::vector<long double> LästaTal(const QString& text) {
+    static const QRegularExpression tal(QStringLiteral(
+        "(?<!\\d)([-\u2212+]\\s*)?(\\d{1,3}(?: \\d{3})+(?![\\d])|\\d+)(?:,(\\d+))?"));
+    std::vector<long double> ut;
+    for (auto m = tal.globalMatch(text); m.hasNext();) {
+        const QRegularExpressionMatch t = m.next();
+        QString siffror = t.captured(2).remove(QLatin1Char(' '));
+        if (!t.captured(3).isEmpty()) siffror += QLatin1Char('.') + t.captured(3);
+        long double v = std::strtold(siffror.toLatin1().constData(), nullptr);
+        const QString tecken = t.captured(1).trimmed();
+        if (tecken == QStringLiteral("-") || tecken == QStringLiteral("\u2212")) v = -v;
+        ut.push_back(v);
+    }
+    return ut;
+}
+
+// The service's printed numbers read back from paper as a person reads
+// them: the result written through the page's PDF surface, its text taken
+// out by pdftotext, every number read with a decimal comma and blanks
+// between groups of three, a sign before it with or without a blank. Each
+// result is computed again here another way (vertex form, the derivative's
+// zeros, Vieta), from inputs between 0,00001 and 10 000 000.
+TEST_F(Koefficientservice, UtskrivnaTalLasesSomDeRaknadeTalen) {
+    using L = long double;
+    struct Fall {
+        const char* namn;
+        bool funktion;
+        int n;
+        std::vector<const char*> in;
+        std::vector<L> tal;   // every number of the result in reading order
+    };
+    std::vector<Fall> fall;
+    {
+        // A line through (1; 10 000 000) and (2; 0,00001).
+        const L x1 = 1, y1 = 1e7L, x2 = 2, y2 = 1e-5L, k = (y2 - y1) / (x2 - x1);
+        fall.push_back({"linje", true, 1, {"1", "10 000 000", "2", "0,00001"}, {k, y1 - k * x1, x1, y1, x2, y2}});
+    }
+    {
+        // A line through (1; -2) and (3; 10 000 000): a point whose comma is
+        // followed by a minus sign.
+        const L k = (1e7L + 2) / 2;
+        fall.push_back({"linje, negativt y", true, 1, {"1", "-2", "3", "10000000"}, {k, -2 - k, 1, -2, 3, 1e7L}});
+    }
+    {
+        // Through (0,00001; 1000) with the slope 0,00001.
+        const L x1 = 1e-5L, y1 = 1000, k = 1e-5L;
+        fall.push_back({"lutning", true, 2, {"0,00001", "1000", "0,00001"}, {k, y1 - k * x1, x1, y1, k}});
+    }
+    {
+        // A maximum at (1; 10 000 000) through (3; 1234,5): y = a(x - 1)^2 + 10^7.
+        const L x1 = 1, y1 = 1e7L, x2 = 3, y2 = 1234.5L, a = (y2 - y1) / ((x2 - x1) * (x2 - x1));
+        fall.push_back({"parabel", true, 3, {"1", "10000000", "3", "1234,5"},
+                        {a, 2, -2 * a * x1, a * x1 * x1 + y1, x1, y1, x2, y2}});
+    }
+    {
+        // A maximum at (1; 10 000 000) and a minimum at (2; 0,00001): the
+        // derivative 3a(x - 1)(x - 2), so y = a(x^3 - 4,5x^2 + 6x) + d.
+        const L x1 = 1, y1 = 1e7L, x2 = 2, y2 = 1e-5L;
+        const auto g = [&](L x) { return x * x * x - 1.5L * (x1 + x2) * x * x + 3 * x1 * x2 * x; };
+        const L a = (y1 - y2) / (g(x1) - g(x2)), d = y1 - a * g(x1);
+        fall.push_back({"tredjegrad", true, 7, {"1", "10000000", "2", "0,00001"},
+                        {a, 3, -1.5L * a * (x1 + x2), 2, 3 * a * x1 * x2, d, x1, y1, x2, y2}});
+    }
+    {
+        // Roots 10 000 000 and 0,00001: x^2 - (r1 + r2)x + r1 r2 = 0.
+        const L r1 = 1e7L, r2 = 1e-5L;
+        fall.push_back({"ekvation", false, 1, {"10000000", "0,00001"}, {2, -(r1 + r2), r1 * r2, 0, r1, r2}});
+    }
+    {
+        const L r1 = 1e-5L, r2 = 2e-5L;
+        fall.push_back({"små rötter", false, 1, {"0,00001", "0,00002"}, {2, -(r1 + r2), r1 * r2, 0, r1, r2}});
+    }
+
+    QTemporaryDir mapp;
+    ASSERT_TRUE(mapp.isValid());
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.namn);
+        KlickaVal(c.funktion ? f().optEkvation : f().optFunktion);
+        KlickaVal(c.funktion ? f().optFunktion : f().optEkvation);
+        KlickaVal(f().optEF(c.n));
+        for (std::size_t i = 0; i < c.in.size(); ++i) Skriv(f().txt(static_cast<int>(i) + 1), QString::fromUtf8(c.in[i]));
+        Klicka(f().cmdVisa);
+        const QString fil = mapp.filePath(QString::fromUtf8(c.namn).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                                          QStringLiteral(".pdf"));
+        {
+            Pappersyta papper(fil);
+            f().SkrivResultatet(papper);
+            papper.EndDoc();
+        }
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), fil, QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(text.contains(QLatin1Char('E'))) << "an exponent";
+        const std::vector<L> läst = LästaTal(text);
+        ASSERT_EQ(läst.size(), c.tal.size());
+        for (std::size_t i = 0; i < läst.size(); ++i) {
+            const L v = c.tal[i];
+            // Within half a unit of the seventh significant digit.
+            const L enhet = v == 0 ? 0 : std::pow(10.0L, std::floor(std::log10(std::fabs(v))) - 6);
+            EXPECT_LE(std::fabs(läst[i] - v), enhet / 2 * (1 + 1e-9L)) << "number " << i + 1 << ": read "
+                                                                        << static_cast<double>(läst[i]) << ", computed "
+                                                                        << static_cast<double>(v);
+        }
+    }
 }
 
 }  // namespace

@@ -522,6 +522,53 @@ TEST_F(Stambladsverktyget, VardenSomRaknasRitasOchForklarasOlikaVagras) {
     EXPECT_TRUE(s().lblMåtten.Visible());
 }
 
+// A long tiny number is refused for its decimals as a short one is, and a
+// large number, however it is written, for its size: the messages as the
+// window shows them for a value typed into box 3.
+TEST_F(Stambladsverktyget, LangaSmaTalHarForMangaDecimalerStoraArForStora) {
+    ÖppnaVerktyg(9);
+    dialoger->TillåtAlla();
+    const auto Visat = [&](const QString& tal) {
+        SättVärden({QStringLiteral("1"), QStringLiteral("2")});
+        s().lblMåtten.SetVisible(false);
+        Skriv(s().Text1(3), tal);
+        const std::size_t före = dialoger->VisadeMeddelanden().size();
+        Klicka(s().cmdFörhandsgranska);
+        EXPECT_EQ(dialoger->VisadeMeddelanden().size(), före + 1) << tal.toStdString();
+        return dialoger->VisadeMeddelanden().empty() ? QString() : dialoger->VisadeMeddelanden().back().text;
+    };
+    const QString decimaler = QStringLiteral("Talet i ruta 3 har för många decimaler: högst 3 går att rita. ");
+    const QString stort = QStringLiteral("Talet i ruta 3 är för stort: talen måste ligga mellan -10000 och 10000. ");
+    const struct {
+        const char* tal;
+        const QString& meddelande;
+    } fall[] = {
+        {"0,00001", decimaler},
+        {"0,0000000000000001", decimaler},
+        {"-0,0000000000000000000000000001", decimaler},
+        {"000000000000000000000,00001", decimaler},
+        {"9999,99999999999999999999", decimaler},
+        {"10000,00000000000000000000", decimaler},
+        {"10000,00000000000000000001", stort},
+        {"-10000,000000000000000000001", stort},
+        {"10001", stort},
+        {"123456789012345678901234", stort},
+    };
+    for (const auto& f : fall) {
+        const QString tal = QString::fromUtf8(f.tal);
+        const QString visat = Visat(tal);
+        EXPECT_EQ(visat, f.meddelande) << f.tal;
+        EXPECT_FALSE(s().lblMåtten.Visible()) << f.tal;
+    }
+    // Three decimals are drawn without a message, also after leading zeros.
+    SättVärden({QStringLiteral("0,002"), QStringLiteral("0,005")});
+    Skriv(s().Text1(3), QStringLiteral("0000000000000000000,001"));
+    const std::size_t före = dialoger->VisadeMeddelanden().size();
+    Klicka(s().cmdFörhandsgranska);
+    EXPECT_EQ(dialoger->VisadeMeddelanden().size(), före);
+    EXPECT_TRUE(s().lblMåtten.Visible());
+}
+
 TEST(Stambladsvarden, EnRutasTalLasesExaktEllerInte) {
     struct Fall {
         const char16_t* text;
@@ -535,6 +582,10 @@ TEST(Stambladsvarden, EnRutasTalLasesExaktEllerInte) {
         {u"1,2,3", false, 0, 0},   {u"2x", false, 0, 0},     {u"1e5", false, 0, 0}, {u"1 000", true, 1000, 0},
         {u"\u00A02,5\u2009", true, 25, 1}, {u"-1\u202F000,25", true, -100025, 2}, {u"10 00", false, 0, 0},
         {u"\u0663", false, 0, 0},
+        // Leading zeros carry nothing; decimals past 18 digits end in a 1
+        // when what is cut is not all zeros.
+        {u"0,0000000000000001", true, 1, 16}, {u"-00000000000000000007,5", true, -75, 1},
+        {u"0,000000000000000000120", true, 1, 18}, {u"1,00000000000000000000", true, 100000000000000000, 17},
     };
     for (const Fall& f : fall) {
         const std::optional<Decimaltal> t = LäsDecimaltal(QString::fromUtf16(f.text));

@@ -118,6 +118,7 @@ void frmKoefficientservice::Form_Load() {
     const auto F = [&](double n) { return static_cast<double>(Fontstorlek(n) * m.FontFaktor); };
     pctYta.Move(0, 0, W, H);
     pctYta.Cls();
+    m_visat = Visat::Inget;
     PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.05);
     PlaceraKnapp(cmdBacka10, QStringLiteral("Till föregående meny"), 0.25, 0.8, 0.15);
     PlaceraKnapp(cmdAvsluta10, QStringLiteral("Avsluta programmet"), 0.15, 0.8, 0.15);
@@ -170,6 +171,7 @@ int frmKoefficientservice::ValdUppgift() {
 
 void frmKoefficientservice::VäljArt(bool funktion) {
     pctYta.Cls();
+    m_visat = Visat::Inget;
     cmdVisa.SetEnabled(false);
     cmdRita.SetVisible(funktion);
     cmdRita.SetEnabled(false);
@@ -193,6 +195,7 @@ void frmKoefficientservice::VäljArt(bool funktion) {
 void frmKoefficientservice::VäljUppgift(int n) {
     Yta& y = pctYta.Bild();
     pctYta.Cls();
+    m_visat = Visat::Inget;
     const Skärmmetrik& m = Metrik();
     y.SetCurrentX(0.1 * m.FönsterBredd);
     y.SetCurrentY(0.75 * m.FönsterHöjd);
@@ -234,6 +237,7 @@ void frmKoefficientservice::Vägra() {
     Dialog().Meddelande(kLikaXMeddelande, Knappar::OK);
     Yta& y = pctYta.Bild();
     pctYta.Cls();
+    m_visat = Visat::Inget;
     y.SetCurrentX(5000);
     y.SetCurrentY(7000);
     y.SetFontName(kArial);
@@ -278,7 +282,12 @@ void frmKoefficientservice::cmdVisa_Click() {
             return;
         }
         for (std::size_t i = 0; i < s.koefficienter.size(); ++i) Koefficient[i] = s.koefficienter[i];
-        SkrivEkvation(s.koefficienter, std::vector<double>(Värde, Värde + n + 1));
+        m_ekvation = s.koefficienter;
+        m_rötter.assign(Värde, Värde + n + 1);
+        pctYta.Cls();
+        SkrivEkvation(pctYta.Bild(), m_ekvation, m_rötter);
+        m_funktionsrad = Ekvationstext(m_ekvation);
+        m_visat = Visat::Ekvation;
         return;
     }
     if (!optFunktion.Value()) return;
@@ -292,9 +301,17 @@ void frmKoefficientservice::cmdVisa_Click() {
     Kurvtyp = s.kurvtyp;
     HarResultat = true;
     cmdRita.SetEnabled(true);
-    double k[5];
-    FemKoefficienter(s, k);
-    SkrivFunktionOchText(k, s.beskrivning);
+    FemKoefficienter(s, m_k);
+    m_beskrivning = s.beskrivning;
+    pctYta.Cls();
+    m_funktionsstorlek = SkrivFunktionOchText(pctYta.Bild(), m_k, m_beskrivning);
+    m_funktionsrad = Funktionstext(m_k);
+    m_visat = Visat::Funktion;
+}
+
+void frmKoefficientservice::SkrivResultatet(Yta& yta) {
+    if (m_visat == Visat::Funktion) SkrivFunktionOchText(yta, m_k, m_beskrivning);
+    if (m_visat == Visat::Ekvation) SkrivEkvation(yta, m_ekvation, m_rötter);
 }
 
 void frmKoefficientservice::cmdRita_Click() {
@@ -310,21 +327,18 @@ void frmKoefficientservice::cmdRita_Click() {
     graf.SkrivFunktionenMedKoefficienterPåSkärmen(Kurvtyp);
 }
 
-void frmKoefficientservice::SkrivFunktionOchText(const double (&k)[5], const QString& beskrivning) {
-    Yta& y = pctYta.Bild();
+double frmKoefficientservice::SkrivFunktionOchText(Yta& y, const double (&k)[5], const QString& beskrivning) {
     const Skärmmetrik& m = Metrik();
     const double grund = 20.0 * static_cast<double>(m.Skalfaktor);
     double storlek = grund;
     y.SetFontName(kArial);
     y.SetFontSize(storlek);
-    m_funktionsrad = Funktionstext(k);
+    const QString rad = Funktionstext(k);
     // Fit the line to the window, one point at a time, not below 6 points.
-    while (std::round(y.TextWidth(m_funktionsrad)) > 0.7 * static_cast<double>(m.SkärmBreddNetto) && storlek > 6) {
+    while (std::round(y.TextWidth(rad)) > 0.7 * static_cast<double>(m.SkärmBreddNetto) && storlek > 6) {
         storlek = std::max(6.0, storlek - 1);
         y.SetFontSize(storlek);
     }
-    m_funktionsstorlek = storlek;
-    pctYta.Cls();
     y.SetCurrentX(0.1 * m.FönsterBredd);
     y.SetCurrentY(0.68 * m.FönsterHöjd);
     y.SetForeColor(kBlå);
@@ -354,12 +368,11 @@ void frmKoefficientservice::SkrivFunktionOchText(const double (&k)[5], const QSt
         y.SetCurrentY(0.75 * m.FönsterHöjd);
         y.Print(beskrivning);
     }
+    return storlek;
 }
 
-void frmKoefficientservice::SkrivEkvation(const std::vector<double>& koef, const std::vector<double>& rötter) {
-    Yta& y = pctYta.Bild();
+void frmKoefficientservice::SkrivEkvation(Yta& y, const std::vector<double>& koef, const std::vector<double>& rötter) {
     const Skärmmetrik& m = Metrik();
-    pctYta.Cls();
     MedUt ut(y);
     const Långt radlängd = CLng(0.8 * SkärmBredd());
     const auto Rad = [&](const QString& text, double storlek, double topp) {
@@ -371,7 +384,6 @@ void frmKoefficientservice::SkrivEkvation(const std::vector<double>& koef, const
         if (!ord.isEmpty()) SkrivOrd(0.2 * m.FönsterBredd, static_cast<double>(y.CurrentY()), ord);
     };
     Rad(Ekvationstext(koef), 35, 0.68 * m.FönsterHöjd);
-    m_funktionsrad = Ekvationstext(koef);
     Rad(Rottext(rötter), 32, 0.75 * m.FönsterHöjd);
 }
 

@@ -40,6 +40,10 @@ public:
     // The function text as last written, and the type size it was written at.
     QString Funktionsrad() const { return m_funktionsrad; }
     double Funktionsstorlek() const { return m_funktionsstorlek; }
+    // Writes the result the window shows on another surface as the window
+    // writes it on its own (a paper copy of the window's result); nothing
+    // when it shows none.
+    void SkrivResultatet(Yta& yta);
 
 protected:
     void Form_Load() override;
@@ -53,11 +57,19 @@ private:
     QString Y1Text();
     void cmdVisa_Click();
     void cmdRita_Click();
-    void SkrivFunktionOchText(const double (&k)[5], const QString& beskrivning);
-    void SkrivEkvation(const std::vector<double>& koef, const std::vector<double>& rötter);
+    // Both write from the surface's top left part on, over what is there;
+    // the function returns the type size its line was fitted to.
+    double SkrivFunktionOchText(Yta& y, const double (&k)[5], const QString& beskrivning);
+    void SkrivEkvation(Yta& y, const std::vector<double>& koef, const std::vector<double>& rötter);
     void Vägra();
 
     int m_aktivRuta = 0;   // the box that has the focus (1..6), 0 for none
+    // What the surface shows: nothing, a function or an equation, with the
+    // numbers it was written from.
+    enum class Visat { Inget, Funktion, Ekvation } m_visat = Visat::Inget;
+    double m_k[5] = {0, 0, 0, 0, 0};
+    QString m_beskrivning;
+    std::vector<double> m_ekvation, m_rötter;
     QString m_funktionsrad;
     double m_funktionsstorlek = 0;
 };

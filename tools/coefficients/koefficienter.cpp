@@ -1,5 +1,6 @@
 #include "tools/coefficients/koefficienter.h"
 
+#include "core/rutetal.h"
 #include "core/taltext.h"
 
 #include <algorithm>
@@ -39,8 +40,6 @@ Koefficientsvar Vägrat(Koefficientfel fel) {
     return svar;
 }
 
-bool Hel(double v) { return std::fabs(v - std::round(v)) <= 0.00001; }
-
 QString T(double v) { return Koefficienttext(v); }
 
 }  // namespace
@@ -54,11 +53,12 @@ QString Felmeddelande(Koefficientfel fel) {
     return {};
 }
 
-QString Koefficienttext(double v) { return Taltext(v == 0 ? 0.0 : v, 7); }
+QString Koefficienttext(double v) { return v == 0 ? QStringLiteral("0") : Rutetext(AvrundaGällande(v, 7)); }
 
 QString Punktpar(double x, double y, const QString& öppning) {
-    const QString sep = Hel(x) && Hel(y) ? QStringLiteral(",") : QStringLiteral(";");
-    return öppning + T(x) + sep + T(y) + QStringLiteral(")");
+    // A semicolon between the two numbers: a comma between two whole
+    // numbers reads as a decimal comma ("(1,2)" as 1,2).
+    return öppning + T(x) + QStringLiteral(";") + T(y) + QStringLiteral(")");
 }
 
 Koefficientsvar LinjeGenomTvåPunkter(double x1, double y1, double x2, double y2) {

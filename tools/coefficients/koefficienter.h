@@ -53,10 +53,12 @@ Koefficientsvar EkvationMedRötter(const std::vector<double>& rötter);
 Koefficientsvar Funktionsuppgift(int t, const double (&v)[6]);
 Koefficientsvar Ekvationsuppgift(int t, const double (&v)[6]);
 
-// A number of a result: general format at 7 significant digits, decimal comma.
+// A number of a result: rounded to 7 significant digits and written as a
+// box writes a number (Rutetext): its digits in their places, a decimal
+// comma, never an exponent (1e7 "10000000", 1e-5 "0,00001").
 QString Koefficienttext(double v);
-// A point: "(" x sep y ")" with ";" when x or y is not within 0.00001 of a
-// whole number, "," otherwise; öppning replaces the "(".
+// A point: "(" x ";" y ")", its two numbers never read as one, as they
+// would with a comma ("(1,2)" reads as 1,2); öppning replaces the "(".
 QString Punktpar(double x, double y, const QString& öppning = QStringLiteral("("));
 
 // The one-line function text "y = 2x2 -3x +1" of the coefficients of x^4,

@@ -20,6 +20,13 @@ long long Tiopotens(int d) {
     return p;
 }
 
+// Whether the value lies beyond kStambladsGräns either way, compared on
+// its whole part and its decimals so no product leaves the 64 bits.
+bool ÖverGränsen(const Decimaltal& v) {
+    const long long p = Tiopotens(v.decimaler), a = std::llabs(v.heltal);
+    return a / p > kStambladsGräns || (a / p == kStambladsGräns && a % p != 0);
+}
+
 // s / 2 (s > 0) written as a plain number: "3" or "2,5".
 QString Halva(int s) { return QString::number(s / 2) + (s % 2 ? QStringLiteral(",5") : QString()); }
 
@@ -73,14 +80,30 @@ std::optional<Decimaltal> LäsDecimaltal(const QString& text) {
     static const QRegularExpression tal(QStringLiteral("^(-?)([0-9]*)(?:\\.([0-9]*))?$"));
     const QRegularExpressionMatch m = tal.match(*rakt);
     if (!m.hasMatch()) return std::nullopt;
-    const QString hel = m.captured(2), dec = m.captured(3);
+    QString hel = m.captured(2);
+    const QString dec = m.captured(3);
     if (hel.isEmpty() && dec.isEmpty()) return std::nullopt;
-    // Longer than any value the tool takes: too large, whatever it says.
-    if (hel.size() + dec.size() > 15) return Decimaltal{m.captured(1) == u"-" ? -Tiopotens(15) : Tiopotens(15), 0};
+    const bool minus = m.captured(1) == u"-";
+    // Leading zeros of the whole part carry nothing: 0,000...01 is as small
+    // as it looks, not a long number.
+    while (hel.startsWith(QLatin1Char('0'))) hel.remove(0, 1);
+    // A whole part longer than any value the tool takes: too large, whatever
+    // its decimals say.
+    if (hel.size() > 15) return Decimaltal{minus ? -Tiopotens(15) : Tiopotens(15), 0};
+    // More decimals than 18 digits carry with the whole part: the first of
+    // them and a last 1 when any digit dropped is not 0, so the value lies on
+    // the same side of every limit of the tool as the typed one and still has
+    // far more decimals than the tool draws.
+    QString siffror = dec;
+    const qsizetype ryms = 17 - hel.size();
+    if (siffror.size() > ryms) {
+        const bool rest = siffror.mid(ryms).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        siffror = siffror.left(ryms) + (rest ? QStringLiteral("1") : QStringLiteral("0"));
+    }
     Decimaltal t;
-    t.decimaler = static_cast<int>(dec.size());
-    t.heltal = (hel + dec).isEmpty() ? 0 : (hel + dec).toLongLong();
-    if (m.captured(1) == u"-") t.heltal = -t.heltal;
+    t.decimaler = static_cast<int>(siffror.size());
+    t.heltal = (hel + siffror).isEmpty() ? 0 : (hel + siffror).toLongLong();
+    if (minus) t.heltal = -t.heltal;
     return t;
 }
 
@@ -123,7 +146,7 @@ std::variant<Stambladstal, Stambladsvägran> LäsStambladsrutor(const QStringLis
         if (tom != 0) return Stambladsvägran{TalEfterTomRutaText(tom, i), kStambladRubrik};
         const std::optional<Decimaltal> v = LäsDecimaltal(text);
         if (!v) return Stambladsvägran{InteEttTalText(i, text), kStambladRubrik};
-        if (std::llabs(v->heltal) > kStambladsGräns * Tiopotens(v->decimaler))
+        if (ÖverGränsen(*v))
             return Stambladsvägran{FörStortTalText(i), kStambladRubrik};
         if (v->decimaler > kStambladsDecimaler) return Stambladsvägran{FörMångaDecimalerText(i), kStambladRubrik};
         t.tal.push_back(*v);

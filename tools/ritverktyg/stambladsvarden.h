@@ -33,7 +33,12 @@ struct Decimaltal {
 };
 
 // The number a box holds: blanks around it, a sign, digits with a decimal
-// comma or point. Anything else (also an empty text) is no number.
+// comma or point. Anything else (also an empty text) is no number. Exact
+// up to 18 digits after the leading zeros; a whole part of more than 15
+// digits reads as 10^15 of its sign, and decimals beyond the 18 digits are
+// cut to one last digit that is 1 when what was cut is not all zeros, so a
+// value is read on the right side of every limit and with as many decimals
+// as are too many.
 std::optional<Decimaltal> LäsDecimaltal(const QString& text);
 
 // skalat / 10^d with a decimal comma; trailing zeros kept only with
