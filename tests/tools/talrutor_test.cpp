@@ -647,5 +647,37 @@ TEST(Meddelanderader, EttTalBrutetISinaTusentalSes) {
     }
 }
 
+// A refusal that quotes a number written with any blank the boxes' reader
+// takes between its groups of three (asked of the reader, over every code
+// point) shows the number whole on its row on both screens: the blanks
+// that hold it are every one the reader takes, Unicode's spaces (Zs) among
+// them. The line feed and the carriage return are left aside: in a message
+// they are its own row break ("\r\n"), which begins a row wherever it stands.
+TEST(Meddelanderader, TaletHållsIhopVidVarjeBlankLäsarenTar) {
+    const std::vector<char32_t> blanka = LäsarensBlanksteg();
+    VarjeKodpunkt([&](char32_t c) {
+        if (QChar::category(c) != QChar::Separator_Space) return;
+        EXPECT_NE(std::find(blanka.begin(), blanka.end(), c), blanka.end()) << Txt("U+", QString::number(c, 16)).toStdString();
+    });
+    const char* talen[] = {"1#000", "12#345", "1#000#000", "250#000,5"};
+    std::vector<SkriptadeDialoger::Meddelandet> meddelanden;
+    std::size_t k = 0;
+    for (const char32_t b : blanka) {
+        if (b == U'\n' || b == U'\r') continue;
+        for (const Talruta& r : Talrutorna::Alla()) {
+            const QString tal = QString::fromUtf8(talen[k++ % std::size(talen)]).replace(QLatin1Char('#'), Tecknet(b));
+            meddelanden.push_back({r.meddelande(tal), r.titel, Knappar::OK});
+        }
+    }
+    ASSERT_GE(meddelanden.size(), 20 * Talrutorna::Alla().size());
+    for (const QSize skärm : {QSize(1280, 1024), QSize(1920, 1080)}) {
+        SCOPED_TRACE(skärm.width());
+        const QStringList fel =
+            Meddelandefel(meddelanden, VisaPåSkärm(QStringLiteral(ZOK_MEDDELANDEVISARE), meddelanden, skärm));
+        EXPECT_EQ(fel.filter(QStringLiteral("talet delat mellan sina tusental")).size(), 0);
+        EXPECT_TRUE(fel.isEmpty()) << fel.size() << " fel:\n" << fel.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace zok::test
