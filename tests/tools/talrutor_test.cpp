@@ -118,7 +118,7 @@ std::vector<Talruta> Talrutorna::Alla() {
                               std::pair{&frmLayout::txtTypStorlekFrågor, "Typstorlek på frågeblanketten"},
                               std::pair{&frmLayout::txtTypstorlekSvar, "Typstorlek på facitblanketten"},
                               std::pair{&frmLayout::txtTilläggsrader, "Tilläggsrader"}})
-        rutor.push_back({"frmLayout", layout, [fält]() -> Textruta& { return Fönster<frmLayout>().*fält; },
+        rutor.push_back({"frmLayout", layout, [fält = fält]() -> Textruta& { return Fönster<frmLayout>().*fält; },
                          TillHuvudrubriken, RutanHelt(namn, "Det gamla värdet står kvar. "), stopp, true});
 
     // The graph tool: a parabola shown, so continue is open.
@@ -209,7 +209,7 @@ std::vector<Talruta> Talrutorna::Alla() {
         {&frmRitaHistogram::txtHöger, "Avstånd från vänsterkant (mm)"}};
     for (auto [ruta, namn] : histogramrutor)
         rutor.push_back({"frmRitaHistogram", histogram,
-                         [ruta]() -> Textruta& { return Fönster<frmRitaHistogram>().*ruta; }, Lämna, Rutan(namn),
+                         [ruta = ruta]() -> Textruta& { return Fönster<frmRitaHistogram>().*ruta; }, Lämna, Rutan(namn),
                          beklagar});
     rutor.push_back({"frmRitaHistogram", histogram, []() -> Textruta& { return Fönster<frmRitaHistogram>().txtS(1); },
                      Lämna, Rutan("Stapelvärde"), beklagar});
@@ -226,7 +226,7 @@ std::vector<Talruta> Talrutorna::Alla() {
                               std::pair{&frmRitaRätblock::txtAvstånd, "Sett från avstånd 6...100"},
                               std::pair{&frmRitaRätblock::txtRotera, "Rotera (-180° ... +180°)"}})
         rutor.push_back({"frmRitaRätblock", [] { ÖppnaVerktyg(1); },
-                         [ruta]() -> Textruta& { return Fönster<frmRitaRätblock>().*ruta; }, förhand(1), Rutan(namn),
+                         [ruta = ruta]() -> Textruta& { return Fönster<frmRitaRätblock>().*ruta; }, förhand(1), Rutan(namn),
                          beklagar});
     rutor.push_back({"frmRitaTriangel", [] { ÖppnaVerktyg(2); },
                      []() -> Textruta& { return Fönster<frmRitaTriangel>().txtSidlängd1; }, Lämna,
@@ -260,7 +260,7 @@ std::vector<Talruta> Talrutorna::Alla() {
                               std::pair{&frmAdditionSubtraktion::txtTal2Till, "Tal B, Högst"},
                               std::pair{&frmAdditionSubtraktion::txtAntalUppgifter, "Antal uppgifter"}})
         rutor.push_back({"frmAdditionSubtraktion", [] { Fönster<frmAdditionSubtraktion>().Show(); },
-                         [ruta]() -> Textruta& { return Fönster<frmAdditionSubtraktion>().*ruta; },
+                         [ruta = ruta]() -> Textruta& { return Fönster<frmAdditionSubtraktion>().*ruta; },
                          [](Textruta&) { Klicka(Fönster<frmAdditionSubtraktion>().cmdFortsätta); }, RutanHelt(namn),
                          QStringLiteral("Kan inte fortsätta"), true});
     rutor.push_back({"frmMultiplikationstabellen",
@@ -283,7 +283,7 @@ std::vector<Talruta> Talrutorna::Alla() {
                              s.Show();
                              KlickaVal(s.chkNivå(1));
                          },
-                         [ruta]() -> Textruta& { return Fönster<frmSnabbslumpning>().*ruta; },
+                         [ruta = ruta]() -> Textruta& { return Fönster<frmSnabbslumpning>().*ruta; },
                          [](Textruta&) { Klicka(Fönster<frmSnabbslumpning>().cmdSökMatchande); }, Rutan(namn),
                          kKanInteSöka});
     // The wished count, read by "Slumpa uppgifterna" after a search that
@@ -311,7 +311,7 @@ std::vector<Talruta> Talrutorna::Alla() {
           std::tuple{&frmVisningPåSkärmen::txtHöger, "Högerflytt i procent av bredden", true},
           std::tuple{&frmVisningPåSkärmen::txtNer, "Nedåtflytt i procent av höjden", true}})
         rutor.push_back({"frmVisningPåSkärmen", [] { Fönster<frmVisningPåSkärmen>().Show(); },
-                         [ruta]() -> Textruta& { return Fönster<frmVisningPåSkärmen>().*ruta; },
+                         [ruta = ruta]() -> Textruta& { return Fönster<frmVisningPåSkärmen>().*ruta; },
                          [](Textruta&) { Klicka(Fönster<frmVisningPåSkärmen>().cmdProva); },
                          helt ? RutanHelt(namn) : Rutan(namn), QStringLiteral("Oj Då !"), helt});
 
@@ -340,7 +340,7 @@ std::vector<Talruta> Talrutorna::Alla() {
                              sidor();
                              Klicka(Fönster<frmSidor>().cmdBytPlatsUppgift);
                          },
-                         [ruta]() -> Textruta& { return Fönster<frmDiverse>().*ruta; },
+                         [ruta = ruta]() -> Textruta& { return Fönster<frmDiverse>().*ruta; },
                          [](Textruta&) { Klicka(Fönster<frmDiverse>().cmdOKBytNummer); }, RutanHelt(namn),
                          QStringLiteral("Oj Då !"), true});
 
