@@ -1,12 +1,13 @@
 #include "core/radbrytningsregel.h"
 
+#include "core/blanktecken.h"
 #include "core/formelkod.h"
 
 namespace zok {
 
 namespace {
 
-bool Blank(QChar c) { return c.isSpace(); }
+bool Blank(QChar c) { return ÄrBlanktecken(c); }
 
 // Markup that prints nothing between a number and what follows it.
 bool Tyst(QChar c) { return c == fk::FetPå || c == fk::FetAv || c == fk::Enhet; }
@@ -42,6 +43,8 @@ bool BörjarMedEnhet(const QString& text, qsizetype i) {
 }
 
 }  // namespace
+
+std::span<const char16_t* const> EnheterEfterTal() { return kEnheter; }
 
 bool HållsIhop(const QString& text, qsizetype i) {
     if (i <= 0 || i >= text.size()) return false;

@@ -15,10 +15,13 @@
 
 #include <QString>
 
+#include <span>
+
 namespace zok {
 
 // Whether a row may not break between text[i - 1] and text[i]. At a blank
-// (i next to a run of blanks) the answer is the run's: it holds a number
+// (i next to a run of blanks; a blank of any kind the number reader takes,
+// core/blanktecken.h) the answer is the run's: it holds a number
 // to its groups of three and to its sign or unit, and holds a word of
 // closing marks alone (´´, ".", ",", ")", ...) to the word before it.
 // Between two non-blanks it holds a number's digits together (with its
@@ -26,5 +29,10 @@ namespace zok {
 // what stands before it, and a quotation mark to what follows it.
 // False at the ends of the text and across a row break (a line feed).
 bool HållsIhop(const QString& text, qsizetype i);
+
+// The units a number holds to after it, as written ("cm", "kr", "min",
+// "st", ...): a word that is one of them and ends there (what follows is no
+// letter).
+std::span<const char16_t* const> EnheterEfterTal();
 
 }  // namespace zok

@@ -1,5 +1,6 @@
 #include "core/rutetal.h"
 
+#include "core/blanktecken.h"
 #include "core/fel.h"
 #include "core/taltext.h"
 
@@ -30,7 +31,7 @@ QList<char32_t> Kodpunkter(const QString& text) {
 }
 
 bool Siffra(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool Blank(char32_t c) { return QChar::isSpace(c); }
+bool Blank(char32_t c) { return ÄrBlanktecken(c); }
 
 // The fewest digits that read back as v (to_chars without a precision), in
 // their places.

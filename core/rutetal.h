@@ -5,7 +5,7 @@
 // that cannot continue a number. What a box takes is its form: the digits
 // 0 to 9, a leading sign where the form takes one, and one decimal comma
 // (or point) where it takes decimals. Blanks before and after are ignored;
-// a blank is any Unicode space (QChar::isSpace: the Zs, Zl and Zp
+// a blank is any Unicode space (core/blanktecken.h: the Zs, Zl and Zp
 // characters, such as the no-break space U+00A0 of AltGr+Space or a copied
 // text, the thin space U+2009 and the narrow no-break space U+202F, and the
 // tab and line breaks). The whole part may be written in groups of three

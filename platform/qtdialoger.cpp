@@ -1,5 +1,6 @@
 #include "platform/qtdialoger.h"
 
+#include "core/blanktecken.h"
 #include "core/radbrytningsregel.h"
 #include "platform/altkoder.h"
 
@@ -29,8 +30,12 @@ constexpr QChar kCitat = QChar(0x00B4);
 constexpr QChar kHårdBlank = QChar(0x00A0);
 constexpr QChar kOrdfog = QChar(0x2060);
 
+// A blank the text may hold together: every blank the row rule takes but
+// the text's row break (a line feed), which always begins a row.
+bool Mellanrum(QChar c) { return ÄrBlanktecken(c) && c != QLatin1Char('\n'); }
+
 // A part of the text [från, till) that ends where a row may break: after a
-// run of blanks that does not hold, or another space (a row break). Shown
+// run of blanks that does not hold, or after a row break. Shown
 // held together, or as written when the box's row cannot hold it; nyRad
 // begins a row with it (the blanks before it shown as a row break).
 struct Del {
@@ -44,11 +49,11 @@ std::vector<Del> Delar(const QString& text) {
     qsizetype från = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == QLatin1Char(' ')) {
+        if (Mellanrum(c)) {
             const bool hålls = HållsIhop(text, i);
-            while (i + 1 < text.size() && text[i + 1] == QLatin1Char(' ')) ++i;
+            while (i + 1 < text.size() && Mellanrum(text[i + 1])) ++i;
             if (hålls) continue;
-        } else if (!c.isSpace()) {
+        } else if (c != QLatin1Char('\n')) {
             continue;
         }
         delar.push_back({från, i + 1});
@@ -65,11 +70,26 @@ struct Visning {
     std::vector<qsizetype> källa;
 };
 
+// A blank that holds, shown so that Qt never breaks a row at it or after
+// it: the blank, and the spaces that are no space of a row (a tab, a line
+// or paragraph separator), as a no-break space; the no-break spaces as
+// they are; every other space (the thin space, the ideographic space, ...)
+// in its own width, joined to what follows it by a word joiner.
+void VisaHållen(QChar c, qsizetype i, Visning& v) {
+    const bool fast = c == QChar(0x00A0) || c == QChar(0x2007) || c == QChar(0x202F);
+    if (!fast && (c == QLatin1Char(' ') || c.category() != QChar::Separator_Space)) c = kHårdBlank;
+    v.text += c;
+    v.källa.push_back(i);
+    if (fast || c == kHårdBlank) return;
+    v.text += kOrdfog;
+    v.källa.push_back(i + 1);
+}
+
 // The part shown after what v holds; radbrytEfter: the blanks that end it
 // show as a row break (the next part begins a row).
 void Visa(const QString& text, const Del& del, bool radbrytEfter, Visning& v) {
     qsizetype slut = del.till;
-    while (slut > del.från && text[slut - 1] == QLatin1Char(' ')) --slut;
+    while (slut > del.från && Mellanrum(text[slut - 1])) --slut;
     for (qsizetype i = del.från; i < del.till; ++i) {
         const QChar c = text[i];
         if (i >= slut && radbrytEfter) {
@@ -86,7 +106,11 @@ void Visa(const QString& text, const Del& del, bool radbrytEfter, Visning& v) {
             v.text += kOrdfog;
             v.källa.push_back(i);
         }
-        v.text += (c == QLatin1Char(' ') && i < slut && del.hållen) ? kHårdBlank : c;
+        if (Mellanrum(c) && i < slut && del.hållen) {
+            VisaHållen(c, i, v);
+            continue;
+        }
+        v.text += c;
         v.källa.push_back(i);
     }
 }
@@ -161,7 +185,7 @@ void PassaRaderna(QMessageBox& ruta, const QString& text) {
             // The part it breaks, when a blank before it can break the row.
             for (std::size_t k = 1; k < delar.size(); ++k)
                 if (delar[k].från < i && i < delar[k].till && delar[k].hållen && !delar[k].nyRad &&
-                    text[delar[k].från - 1] == QLatin1Char(' ')) {
+                    Mellanrum(text[delar[k].från - 1])) {
                     delar[k].nyRad = flyttad = true;
                     break;
                 }

@@ -17,10 +17,11 @@ class QWidget;
 namespace zok {
 
 // The text as a message shows it: where the text holds together
-// (core/radbrytningsregel.h) its blanks become no-break spaces and a
-// closing quote is joined to the word before it by a word joiner (U+2060,
-// which shows nothing), so that the box breaks its rows only where the
-// text may break. A part held together that ryms refuses (wider than the
+// (core/radbrytningsregel.h) its blanks, of every kind the rule takes,
+// become no-break spaces or are joined to what follows them by a word
+// joiner (U+2060, which shows nothing), and a closing quote is joined to
+// the word before it by one, so that the box breaks its rows only where
+// the text may break. A part held together that ryms refuses (wider than the
 // box's rows) keeps its blanks, so that the box breaks it rather than
 // cut it off.
 QString Meddelandetext(const QString& text, const std::function<bool(const QString& del)>& ryms = {});

@@ -4,6 +4,9 @@
 // place to break.
 #include "core/radbrytningsregel.h"
 
+#include "tests/support/radbrott.h"
+#include "tests/support/unicodetal.h"
+
 #include <gtest/gtest.h>
 
 namespace zok {
@@ -71,6 +74,59 @@ TEST(Radbrytningsregel, TaletOchDessTeckenHållsIhop) {
         ASSERT_GE(i, 0) << f.text;
         text.remove(i, 1);
         EXPECT_EQ(HållsIhop(text, i), f.hålls) << f.text;
+    }
+}
+
+// Every unit the rule knows, and every unit a reader of the rows takes for
+// one (tests/support/radbrott.h), each as a reader meets it after a
+// number: held to the number before a blank, a stop or a comma, and a
+// longer word that only begins with its letters is no unit, so the blank
+// before it breaks.
+TEST(Radbrytningsregel, VarjeEnhetHållsTillSittTal) {
+    ASSERT_GE(EnheterEfterTal().size(), 40u);
+    QStringList enheter = test::Mätenheter();
+    for (const char16_t* e : EnheterEfterTal()) enheter << QString::fromUtf16(e);
+    for (const QString& enhet : enheter) {
+        SCOPED_TRACE(enhet.toStdString());
+        const struct {
+            QString före, efter;
+            bool hålls;
+        } fall[] = {
+            {QStringLiteral("väger 5"), QStringLiteral(" ") + enhet + QStringLiteral(" och"), true},
+            {QStringLiteral("är 3"), QStringLiteral(" ") + enhet + QStringLiteral("."), true},
+            {QStringLiteral("1 000"), QStringLiteral(" ") + enhet + QStringLiteral(", sedan"), true},
+            {QStringLiteral("Ó12"), QStringLiteral(" ") + enhet + QStringLiteral("Ò av"), true},
+            {QStringLiteral("är 5"), QStringLiteral(" ") + enhet + QStringLiteral("x sedan"), false},
+            {QStringLiteral("är fem"), QStringLiteral(" ") + enhet + QStringLiteral(" sedan"), false},
+        };
+        for (const auto& f : fall)
+            EXPECT_EQ(HållsIhop(f.före + f.efter, f.före.size()), f.hålls) << (f.före + f.efter).toStdString();
+    }
+}
+
+// Every blank the boxes' number reader takes between a number's groups of
+// three (asked of the reader, over every code point) holds the number as a
+// blank does, and breaks elsewhere as a blank does; the line feed is the
+// text's own row break and always breaks.
+TEST(Radbrytningsregel, VarjeBlankLäsarenTarHållerTalet) {
+    const std::vector<char32_t> blanka = test::LäsarensBlanksteg();
+    ASSERT_GE(blanka.size(), 17u);
+    for (const char32_t b : blanka) {
+        const QString s = test::Tecknet(b);
+        SCOPED_TRACE(QString::number(b, 16).toStdString());
+        const bool radbrytning = b == U'\n';
+        const struct {
+            const char *före, *efter;
+            bool hålls;
+        } fall[] = {
+            {"kostar 1", "000 kr", !radbrytning}, {"12", "345,5", !radbrytning}, {"41", "% av", !radbrytning},
+            {"12", "cm lång", !radbrytning},      {"inte ´´1 000", "´´. Det", !radbrytning},
+            {"ab", "cd", false},                  {"1", "5", false},            {"ökade med", "5 %", false},
+        };
+        for (const auto& f : fall) {
+            const QString före = QString::fromUtf8(f.före);
+            EXPECT_EQ(HållsIhop(före + s + QString::fromUtf8(f.efter), före.size()), f.hålls) << f.före << "|" << f.efter;
+        }
     }
 }
 

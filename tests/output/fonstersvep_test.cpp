@@ -489,7 +489,7 @@ void Lägg(Formulär& f, std::vector<Lagd>& kontroller, std::vector<Visad>& rubr
                                 const QString& slag) {
             return Visad{k->Namn(), rekt, bläck, rader, bredder, slag, k->FontSize(), yta ? yta->punkter : 0.0,
                          yta ? yta->yta.translated(rekt.topLeft()) : QRect(), yta ? yta->bläck : QSize(),
-                         yta ? yta->familj : QString(), yta ? yta->storlek : 0.0, yta ? yta->satt : 0.0};
+                         yta ? yta->familj : QString(), yta ? yta->storlek : 0.0, yta ? yta->satt : 0.0, k->FontBold()};
         };
         if ((dynamic_cast<Textruta*>(k) || dynamic_cast<Kombinationsruta*>(k)) && yta) {
             const auto* e = qobject_cast<const QLineEdit*>(w);
@@ -661,6 +661,39 @@ TEST_P(Fönstersvep, KontrollenSerOlikaStorlekarISlagetOchEnRutaUnderGolvet) {
     EXPECT_TRUE(slag.front().startsWith(QStringLiteral("lblProcentNer \""))) << slag.front().toStdString();
     ASSERT_EQ(golv.size(), 1) << fel.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(golv.front().startsWith(QStringLiteral("txtHöger \""))) << golv.front().toStdString();
+}
+
+// A caption the window itself sets a little smaller than the others of its
+// kind (through the control's own type size, as a window sets it) is of
+// that kind all the same: the check sees the move down's caption set 1.5 %
+// (or 3.5 %) smaller than the two others beside it, or, set 1.5 % larger,
+// those two; set as large as they are, it passes.
+TEST_P(Fönstersvep, KontrollenSerEnRubrikSomFönstretSätterMindre) {
+    frmVisningPåSkärmen& v = Fönster<frmVisningPåSkärmen>();
+    v.Show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Lagerfel(v, QString()).isEmpty());
+    const double storlek = v.lblProcent.FontSize();
+    ASSERT_DOUBLE_EQ(v.lblProcentNer.FontSize(), storlek);
+    ASSERT_DOUBLE_EQ(v.lblProcentHöger.FontSize(), storlek);
+    const struct {
+        double andel;
+        QStringList mindre;   // the captions the check finds smaller than their kind
+    } fall[] = {{0.985, {QStringLiteral("lblProcentNer")}},
+                {0.965, {QStringLiteral("lblProcentNer")}},
+                {1.015, {QStringLiteral("lblProcent"), QStringLiteral("lblProcentHöger")}},
+                {1.0, {}}};
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.andel);
+        v.lblProcentNer.SetFontSize(f.andel * storlek);
+        QCoreApplication::processEvents();
+        const QStringList fel = Lagerfel(v, QString());
+        QStringList namn;
+        for (const QString& e : fel.filter(QStringLiteral("av samma slag"))) namn << e.section(QLatin1Char(' '), 0, 0);
+        namn.sort();
+        EXPECT_EQ(namn, f.mindre) << fel.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(fel.size(), f.mindre.size()) << fel.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Skärmar, Fönstersvep, ::testing::Values(QSize(1280, 1024), QSize(1920, 1080)),

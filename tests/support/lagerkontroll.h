@@ -84,7 +84,18 @@ struct Visad {
     QString familj;             // the typeface
     double storlek = 0;         // the size of the font it is painted in, in dots (0: not known)
     double sattStorlek = 0;     // a box's: the size of the font set for it, in dots (0: not known)
+    bool fet = false;           // set in bold
 };
+
+// Whether two captions are of one kind as a reader takes them: the same
+// kind of control in the same typeface and weight, set at sizes a reader
+// takes for one size, less than a twenty-fifth apart, whatever size each
+// window sets (where a window sets a kind of its own, a heading over its
+// rows, it sets it a twentieth apart and more).
+inline bool EttSlag(const Visad& a, const Visad& b) {
+    return a.slag == b.slag && a.familj == b.familj && a.fet == b.fet &&
+           std::abs(a.satt - b.satt) <= 0.04 * std::max(a.satt, b.satt);
+}
 
 // What is wrong with the caption: ink outside its control (a dot's slack
 // for rounding), or a row between two others holding one word less than
@@ -129,8 +140,8 @@ inline QStringList Skärfel(const QImage& bild, const std::vector<Visad>& texter
 }
 
 // The captions of the window set visibly smaller than the others of their
-// kind (the same kind of control, set in the same typeface at the same
-// size; typefaces' small letters differ in height by design): small letters
+// kind (EttSlag; typefaces' small letters differ in height by design):
+// small letters
 // painted at least a screen dot and 15 % lower than the median of the
 // others'. Painted on the screen, small letters snap to whole dots, so a
 // type a twentieth smaller may show a fifth lower, and that reads as
@@ -142,7 +153,7 @@ inline QStringList Storleksfel(const std::vector<Visad>& rubriker) {
         if (v.slag.isEmpty() || v.punkter <= 0) continue;
         std::vector<double> andra;
         for (const Visad& a : rubriker)
-            if (&a != &v && a.slag == v.slag && a.familj == v.familj && a.punkter > 0 && std::abs(a.satt - v.satt) < 1e-6)
+            if (&a != &v && EttSlag(a, v) && a.punkter > 0)
                 andra.push_back(a.punkter);
         if (andra.empty()) continue;
         std::sort(andra.begin(), andra.end());
@@ -163,10 +174,11 @@ inline QStringList Storleksfel(const std::vector<Visad>& rubriker) {
 inline bool Mindre(double a, double b) { return a > 0 && b > 0 && a < 0.99 * b; }
 
 // The captions shown smaller than another of their kind. Two captions are
-// of one kind where a reader takes them for one: the same kind of control
-// set in the same typeface at the same size, standing in one column (their
+// of one kind where a reader takes them for one: of one kind (EttSlag),
+// standing in one column (their
 // controls' left edges within a dot) or on one row (their controls side by
-// side, overlapping by half the lower one's height at least), as the rows
+// side, overlapping by half the lower one's height at least, no more than
+// three times that height apart), as the rows
 // of a list of measures or of an explanation, or the headings over the
 // columns of a table. Captions of one kind share one size: each is checked
 // against the largest of those it stands with.
@@ -176,9 +188,11 @@ inline QStringList Slagfel(const std::vector<Visad>& rubriker) {
         if (v.slag.isEmpty() || v.storlek <= 0) continue;
         const Visad* störst = nullptr;
         for (const Visad& a : rubriker) {
-            if (&a == &v || a.slag != v.slag || a.familj != v.familj || std::abs(a.satt - v.satt) > 1e-6) continue;
+            if (&a == &v || !EttSlag(a, v)) continue;
             const int över = std::min(a.kontroll.bottom(), v.kontroll.bottom()) - std::max(a.kontroll.top(), v.kontroll.top()) + 1;
-            const bool rad = 2 * över >= std::min(a.kontroll.height(), v.kontroll.height());
+            const int lägre = std::min(a.kontroll.height(), v.kontroll.height());
+            const int mellan = std::max(a.kontroll.left(), v.kontroll.left()) - std::min(a.kontroll.right(), v.kontroll.right()) - 1;
+            const bool rad = 2 * över >= lägre && mellan <= 3 * lägre;
             const bool kolumn = std::abs(a.kontroll.left() - v.kontroll.left()) <= 1;
             if ((rad || kolumn) && (!störst || a.storlek > störst->storlek)) störst = &a;
         }

@@ -4,6 +4,8 @@
 // decomposition and case folding), not from a hand list: the digits of the
 // other scripts, the spaces, and the spellings of an exponent.
 
+#include "core/rutetal.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -72,6 +74,18 @@ inline std::vector<char32_t> Blanksteg() {
         const QChar::Category k = QChar::category(c);
         if (k == QChar::Separator_Space || k == QChar::Separator_Line || k == QChar::Separator_Paragraph ||
             (c >= 0x09 && c <= 0x0D) || c == 0x85)
+            s.push_back(c);
+    });
+    return s;
+}
+
+// The characters the number reader of the boxes takes as the blank between
+// a number's groups of three, asked of the reader itself: every code point
+// c for which "1", c, "000" reads as 1000.
+inline std::vector<char32_t> LäsarensBlanksteg() {
+    std::vector<char32_t> s;
+    VarjeKodpunkt([&](char32_t c) {
+        if (Rutetalstext(QStringLiteral("1") + Tecknet(c) + QStringLiteral("000"), kHeltal) == QStringLiteral("1000"))
             s.push_back(c);
     });
     return s;

@@ -118,7 +118,7 @@ std::vector<Talruta> Talrutorna::Alla() {
                               std::pair{&frmLayout::txtTypStorlekFrågor, "Typstorlek på frågeblanketten"},
                               std::pair{&frmLayout::txtTypstorlekSvar, "Typstorlek på facitblanketten"},
                               std::pair{&frmLayout::txtTilläggsrader, "Tilläggsrader"}})
-        rutor.push_back({"frmLayout", layout, [fält]() -> Textruta& { return Fönster<frmLayout>().*fält; },
+        rutor.push_back({"frmLayout", layout, [fält = fält]() -> Textruta& { return Fönster<frmLayout>().*fält; },
                          TillHuvudrubriken, RutanHelt(namn, "Det gamla värdet står kvar. "), stopp, true});
 
     // The graph tool: a parabola shown, so continue is open.
@@ -209,7 +209,7 @@ std::vector<Talruta> Talrutorna::Alla() {
         {&frmRitaHistogram::txtHöger, "Avstånd från vänsterkant (mm)"}};
     for (auto [ruta, namn] : histogramrutor)
         rutor.push_back({"frmRitaHistogram", histogram,
-                         [ruta]() -> Textruta& { return Fönster<frmRitaHistogram>().*ruta; }, Lämna, Rutan(namn),
+                         [ruta = ruta]() -> Textruta& { return Fönster<frmRitaHistogram>().*ruta; }, Lämna, Rutan(namn),
                          beklagar});
     rutor.push_back({"frmRitaHistogram", histogram, []() -> Textruta& { return Fönster<frmRitaHistogram>().txtS(1); },
                      Lämna, Rutan("Stapelvärde"), beklagar});
@@ -226,7 +226,7 @@ std::vector<Talruta> Talrutorna::Alla() {
                               std::pair{&frmRitaRätblock::txtAvstånd, "Sett från avstånd 6...100"},
                               std::pair{&frmRitaRätblock::txtRotera, "Rotera (-180° ... +180°)"}})
         rutor.push_back({"frmRitaRätblock", [] { ÖppnaVerktyg(1); },
-                         [ruta]() -> Textruta& { return Fönster<frmRitaRätblock>().*ruta; }, förhand(1), Rutan(namn),
+                         [ruta = ruta]() -> Textruta& { return Fönster<frmRitaRätblock>().*ruta; }, förhand(1), Rutan(namn),
                          beklagar});
     rutor.push_back({"frmRitaTriangel", [] { ÖppnaVerktyg(2); },
                      []() -> Textruta& { return Fönster<frmRitaTriangel>().txtSidlängd1; }, Lämna,
@@ -260,7 +260,7 @@ std::vector<Talruta> Talrutorna::Alla() {
                               std::pair{&frmAdditionSubtraktion::txtTal2Till, "Tal B, Högst"},
                               std::pair{&frmAdditionSubtraktion::txtAntalUppgifter, "Antal uppgifter"}})
         rutor.push_back({"frmAdditionSubtraktion", [] { Fönster<frmAdditionSubtraktion>().Show(); },
-                         [ruta]() -> Textruta& { return Fönster<frmAdditionSubtraktion>().*ruta; },
+                         [ruta = ruta]() -> Textruta& { return Fönster<frmAdditionSubtraktion>().*ruta; },
                          [](Textruta&) { Klicka(Fönster<frmAdditionSubtraktion>().cmdFortsätta); }, RutanHelt(namn),
                          QStringLiteral("Kan inte fortsätta"), true});
     rutor.push_back({"frmMultiplikationstabellen",
@@ -283,7 +283,7 @@ std::vector<Talruta> Talrutorna::Alla() {
                              s.Show();
                              KlickaVal(s.chkNivå(1));
                          },
-                         [ruta]() -> Textruta& { return Fönster<frmSnabbslumpning>().*ruta; },
+                         [ruta = ruta]() -> Textruta& { return Fönster<frmSnabbslumpning>().*ruta; },
                          [](Textruta&) { Klicka(Fönster<frmSnabbslumpning>().cmdSökMatchande); }, Rutan(namn),
                          kKanInteSöka});
     // The wished count, read by "Slumpa uppgifterna" after a search that
@@ -311,7 +311,7 @@ std::vector<Talruta> Talrutorna::Alla() {
           std::tuple{&frmVisningPåSkärmen::txtHöger, "Högerflytt i procent av bredden", true},
           std::tuple{&frmVisningPåSkärmen::txtNer, "Nedåtflytt i procent av höjden", true}})
         rutor.push_back({"frmVisningPåSkärmen", [] { Fönster<frmVisningPåSkärmen>().Show(); },
-                         [ruta]() -> Textruta& { return Fönster<frmVisningPåSkärmen>().*ruta; },
+                         [ruta = ruta]() -> Textruta& { return Fönster<frmVisningPåSkärmen>().*ruta; },
                          [](Textruta&) { Klicka(Fönster<frmVisningPåSkärmen>().cmdProva); },
                          helt ? RutanHelt(namn) : Rutan(namn), QStringLiteral("Oj Då !"), helt});
 
@@ -340,7 +340,7 @@ std::vector<Talruta> Talrutorna::Alla() {
                              sidor();
                              Klicka(Fönster<frmSidor>().cmdBytPlatsUppgift);
                          },
-                         [ruta]() -> Textruta& { return Fönster<frmDiverse>().*ruta; },
+                         [ruta = ruta]() -> Textruta& { return Fönster<frmDiverse>().*ruta; },
                          [](Textruta&) { Klicka(Fönster<frmDiverse>().cmdOKBytNummer); }, RutanHelt(namn),
                          QStringLiteral("Oj Då !"), true});
 
@@ -644,6 +644,38 @@ TEST(Meddelanderader, EttTalBrutetISinaTusentalSes) {
         EXPECT_FALSE(planterat.filter(QStringLiteral("citattecknet ensamt först på raden")).isEmpty());
         const QStringList fel = Meddelandefel(meddelanden, VisaPåSkärm(program, meddelanden, skärm));
         EXPECT_TRUE(fel.isEmpty()) << fel.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A refusal that quotes a number written with any blank the boxes' reader
+// takes between its groups of three (asked of the reader, over every code
+// point) shows the number whole on its row on both screens: the blanks
+// that hold it are every one the reader takes, Unicode's spaces (Zs) among
+// them. The line feed and the carriage return are left aside: in a message
+// they are its own row break ("\r\n"), which begins a row wherever it stands.
+TEST(Meddelanderader, TaletHållsIhopVidVarjeBlankLäsarenTar) {
+    const std::vector<char32_t> blanka = LäsarensBlanksteg();
+    VarjeKodpunkt([&](char32_t c) {
+        if (QChar::category(c) != QChar::Separator_Space) return;
+        EXPECT_NE(std::find(blanka.begin(), blanka.end(), c), blanka.end()) << Txt("U+", QString::number(c, 16)).toStdString();
+    });
+    const char* talen[] = {"1#000", "12#345", "1#000#000", "250#000,5"};
+    std::vector<SkriptadeDialoger::Meddelandet> meddelanden;
+    std::size_t k = 0;
+    for (const char32_t b : blanka) {
+        if (b == U'\n' || b == U'\r') continue;
+        for (const Talruta& r : Talrutorna::Alla()) {
+            const QString tal = QString::fromUtf8(talen[k++ % std::size(talen)]).replace(QLatin1Char('#'), Tecknet(b));
+            meddelanden.push_back({r.meddelande(tal), r.titel, Knappar::OK});
+        }
+    }
+    ASSERT_GE(meddelanden.size(), 20 * Talrutorna::Alla().size());
+    for (const QSize skärm : {QSize(1280, 1024), QSize(1920, 1080)}) {
+        SCOPED_TRACE(skärm.width());
+        const QStringList fel =
+            Meddelandefel(meddelanden, VisaPåSkärm(QStringLiteral(ZOK_MEDDELANDEVISARE), meddelanden, skärm));
+        EXPECT_EQ(fel.filter(QStringLiteral("talet delat mellan sina tusental")).size(), 0);
+        EXPECT_TRUE(fel.isEmpty()) << fel.size() << " fel:\n" << fel.mid(0, 20).join(QLatin1Char('\n')).toStdString();
     }
 }
 
