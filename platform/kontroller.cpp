@@ -1570,17 +1570,33 @@ private:
     Bildruta& m_ruta;
 };
 
+namespace {
+std::vector<const Bildruta*>& Bildrutorna() {
+    static std::vector<const Bildruta*> rutor;
+    return rutor;
+}
+}  // namespace
+
 Bildruta::Bildruta(Formulär& form, QString namn, Kontroll* behållare)
-    : Kontroll(form, std::move(namn), behållare) {}
+    : Kontroll(form, std::move(namn), behållare) {
+    Bildrutorna().push_back(this);
+}
+
+Bildruta::Ytminne Bildruta::Ytorna() {
+    Ytminne m;
+    for (const Bildruta* r : Bildrutorna()) {
+        if (!r->m_yta) continue;
+        ++m.ytor;
+        m.byte += r->m_yta->BildRef().sizeInBytes();
+    }
+    return m;
+}
 
 Bildruta::~Bildruta() {
-    if (m_yta) m_yta->VidÄndring(nullptr);
-    if (HarUt()) {
-        Yta* ut = &Ut();
-        if (ut == m_yta.get()) SättUt(nullptr);
-        for (const auto& y : m_tidigare)
-            if (ut == y.get()) SättUt(nullptr);
-    }
+    std::erase(Bildrutorna(), this);
+    if (!m_yta) return;
+    m_yta->VidÄndring(nullptr);
+    if (HarUt() && &Ut() == m_yta.get()) SättUt(nullptr);
 }
 
 QWidget* Bildruta::Skapa(QWidget* förälder) {
@@ -1600,22 +1616,23 @@ void Bildruta::Ritad() {
 void Bildruta::SäkraYta() {
     const double bredd = std::max(15.0, Width());
     const double höjd = std::max(15.0, Height());
-    if (m_yta && m_yta->Enhetsbredd() == bredd && m_yta->Enhetshöjd() == höjd) return;
-    Färg bakgrund = Bakgrund() ? *Bakgrund() : Färg{255, 255, 255};
-    auto ny = std::make_unique<BildYta>(bredd, höjd, 96.0, bakgrund);
-    ny->SetBackColor(bakgrund);
-    ny->VidÄndring([this] { Ritad(); });
-    if (m_yta) {
-        m_yta->VidÄndring(nullptr);
-        // A picture that shows a page smaller goes on doing so at a new size.
-        ny->SättSkala(m_yta->Skala());
-        ny->SättUrsprung(m_yta->UrsprungX(), m_yta->UrsprungY());
-        ny->SomPapper(m_yta->Papper());
-        if (HarUt() && &Ut() == m_yta.get()) SättUt(ny.get());
-        // Kept: a surface handed out must stay valid for the whole run.
-        m_tidigare.push_back(std::move(m_yta));
+    const Färg bakgrund = Bakgrund() ? *Bakgrund() : Färg{255, 255, 255};
+    if (!m_yta) {
+        m_yta = std::make_unique<BildYta>(bredd, höjd, 96.0, bakgrund);
+        m_yta->VidÄndring([this] { Ritad(); });
+        return;
     }
-    m_yta = std::move(ny);
+    if (m_yta->Enhetsbredd() == bredd && m_yta->Enhetshöjd() == höjd) return;
+    // The same surface at the new size, so whoever holds it (Ut(), a
+    // window's text surface, a reference taken before the size changed)
+    // draws on what the picture shows, and the old image's memory goes. A
+    // picture that shows a page smaller goes on doing so; the rest starts
+    // as on a new surface.
+    m_yta->NyStorlek(bredd, höjd, bakgrund);
+    Grundläge(*m_yta);
+    m_yta->SetBackColor(bakgrund);
+    m_yta->SetCurrentX(0);
+    m_yta->SetCurrentY(0);
 }
 
 Yta& Bildruta::Bild() { return Bildyta(); }

@@ -513,11 +513,11 @@ private:
 };
 
 // A picture box: a drawing surface the size of the control (15 twips to a
-// dot). The surface belongs to the control for the whole run, so a pointer to
-// it, such as the current output surface Ut(), never dangles: when the window
-// is unloaded the surface stays; when the control gets another size it gets a
-// new surface, Ut() follows it when it pointed at the old one, and the old
-// one is kept.
+// dot). The control has one surface for the whole run, so a pointer to it,
+// such as the current output surface Ut(), never dangles: when the window is
+// unloaded the surface stays; when the control gets another size the surface
+// gets a new image of that size in place of the old one (BildYta::NyStorlek),
+// and every pointer to it draws on the new image.
 class Bildruta : public Kontroll {
 public:
     Bildruta(Formulär& form, QString namn, Kontroll* behållare = nullptr);
@@ -531,6 +531,14 @@ public:
     // Times New Roman 12), as a fresh load does; what is drawn stays.
     void Grundläge();
 
+    // What the picture boxes of the run hold: their surfaces and the bytes
+    // of the surfaces' images.
+    struct Ytminne {
+        std::size_t ytor = 0;
+        long long byte = 0;
+    };
+    static Ytminne Ytorna();
+
 protected:
     QWidget* Skapa(QWidget* förälder) override;
     void Nollställ() override;
@@ -543,7 +551,6 @@ private:
     static void Grundläge(Yta& y);
     bool m_uppdateringBegärd = false;
     std::unique_ptr<BildYta> m_yta;
-    std::vector<std::unique_ptr<BildYta>> m_tidigare;
 };
 
 // A control array: controls of one kind under one name, indexed from lo to

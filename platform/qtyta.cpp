@@ -107,6 +107,8 @@ QtYta::QtYta(double breddTwips, double höjdTwips, double dpi)
 QtYta::~QtYta() = default;
 
 bool QtYta::Börja(QPaintDevice* enhet) {
+    // A painter that begins has its default font, whatever was set before.
+    m_harTypsnitt = false;
     if (!m_målare.begin(enhet)) return false;
     SättSkalan(m_skala);
     m_målare.setRenderHint(QPainter::TextAntialiasing, true);
@@ -530,6 +532,15 @@ BildYta::BildYta(double breddTwips, double höjdTwips, double dpi, Färg bakgrun
 }
 
 BildYta::~BildYta() { Sluta(); }
+
+void BildYta::NyStorlek(double breddTwips, double höjdTwips, Färg bakgrund) {
+    QImage ny = NyBild(breddTwips, höjdTwips, Dpi(), bakgrund);
+    Sluta();
+    std::swap(m_bild, ny);
+    SättEnhetsstorleken(breddTwips, höjdTwips);
+    Börja(&m_bild);
+    EfterRitning();
+}
 
 void BildYta::NySida() { Rensa(); }
 

@@ -64,6 +64,12 @@ protected:
     void SättSkalan(double skala);
     void SättUrsprunget(double x, double y);
     void SättPapper(bool papper) { m_papper = papper; }
+    // The device's size from now on: the subclass paints on a new device
+    // of that size (between Sluta and Börja).
+    void SättEnhetsstorleken(double breddTwips, double höjdTwips) {
+        m_bredd = breddTwips;
+        m_höjd = höjdTwips;
+    }
     QPainter& Målare() { return m_målare; }
     // Texts printed one after the other on one line in one font and colour
     // are drawn as one text (a PDF or a printer gets fewer, longer text
@@ -156,6 +162,12 @@ public:
     // Called after every drawing call that may have changed the image (a
     // picture on the screen shows it again); nullptr: nobody is told.
     void VidÄndring(std::function<void()> h) { m_vidÄndring = std::move(h); }
+    // Gives the surface a new image of the size in twips, filled with the
+    // colour, in place of the old one, whose memory goes. It stays the same
+    // surface, so a pointer or reference to it stays valid and draws on
+    // the new image; its scale, origin, paper setting, position and drawing
+    // state stay as they were.
+    void NyStorlek(double breddTwips, double höjdTwips, Färg bakgrund);
 
 protected:
     void NySida() override;

@@ -228,6 +228,39 @@ TEST_F(BildYtaTest, TextRitasFrånÖvreVänstraHörnetIRättStorlek) {
     }
 }
 
+// A new size is a new image on the same surface: filled with the colour
+// given, what was drawn gone, the scale kept, and a text drawn afterwards in
+// the font set before it (the painter that begins again has forgotten it).
+TEST_F(BildYtaTest, NyStorlekGerSammaYtaEnNyBild) {
+    const QString text = QStringLiteral("HHHHHHHHHH");
+    const auto Förbered = [&](BildYta& b) {
+        b.SättSkala(0.5);
+        b.SetFontName(QStringLiteral("Arial"));
+        b.SetFontSize(20);
+    };
+    BildYta ny(6000, 3000);
+    Förbered(ny);
+    ny.Print(text, true);
+    const QRectF väntat = BläckRam(ny.BildRef(), ny.TwipsPerPunkt());
+    ASSERT_FALSE(väntat.isEmpty());
+
+    Förbered(yta);
+    yta.Print(text, true);
+    yta.Line(0, 5000, 6000, 5000);
+    const Färg gul = RGB(255, 255, 0);
+    yta.NyStorlek(6000, 3000, gul);
+    EXPECT_EQ(yta.BildRef().size(), QSize(400, 200));
+    EXPECT_DOUBLE_EQ(yta.Enhetsbredd(), 6000);
+    EXPECT_DOUBLE_EQ(yta.ScaleWidth(), 12000);
+    EXPECT_DOUBLE_EQ(yta.Skala(), 0.5);
+    EXPECT_EQ(yta.BildRef().pixelColor(100, 166), QColor(Qt::yellow));
+    EXPECT_EQ(yta.BildRef().pixelColor(399, 199), QColor(Qt::yellow));
+    yta.SetCurrentX(0);
+    yta.SetCurrentY(0);
+    yta.Print(text, true);
+    EXPECT_EQ(BläckRam(yta.BildRef(), yta.TwipsPerPunkt()), väntat);
+}
+
 // The hatch lines crossing a row (y fixed) or a column (x fixed) of a box
 // from 0 to 2400 twips hatched on an image of the given dots per inch, as the
 // twips where each dark run starts.

@@ -216,28 +216,39 @@ TEST_F(Fönsterlager, UtPekarAldrigPåEnBortkastadYtaNärFönstretStängs) {
     EXPECT_EQ(&Ut(), bild);
     Ut().Line(0, 0, 500, 500);
 
-    // A new load clears the picture; a new size gives a new surface and Ut
-    // follows it, while the old one stays valid.
+    // A new load clears the picture.
     EXPECT_EQ(p.pct.Bildyta().BildRef().pixelColor(10, 10), QColor(Qt::white));
+
+    // A new size: the same surface, as wide as the box, Ut still on it, and
+    // what the pointer kept from before draws shows in the picture.
     p.Unload();
     p.bildbredd = 3000;
-    Yta* ny = &p.pct.Bild();
-    EXPECT_NE(ny, bild);
-    EXPECT_DOUBLE_EQ(ny->ScaleWidth(), 3000);
-    EXPECT_EQ(&Ut(), ny);
-    bild->Line(0, 0, 100, 100);
+    EXPECT_EQ(&p.pct.Bild(), bild);
+    EXPECT_DOUBLE_EQ(bild->ScaleWidth(), 3000);
+    EXPECT_EQ(p.pct.Bildyta().BildRef().width(), 200);
+    EXPECT_EQ(&Ut(), bild);
+    bild->SetForeColor(RGB(255, 0, 0));
+    bild->SetDrawWidth(3);
+    bild->Line(2400, 0, 2400, 1500);   // dot 160, beyond the old image's 100 dots
+    EXPECT_EQ(p.pct.Bildyta().BildRef().pixelColor(160, 50), QColor(Qt::red));
 
-    // A picture that shows a page smaller keeps its scale at a new size, and
-    // the same size with a scale is the same surface.
+    // The same size with a scale keeps what was drawn. A new size while
+    // the window is loaded starts from a new surface's state and an empty
+    // picture, but a picture that shows a page smaller keeps its scale.
     p.pct.Bildyta().SättSkala(0.5);
-    EXPECT_EQ(&p.pct.Bild(), ny);
     EXPECT_DOUBLE_EQ(p.pct.Bild().ScaleWidth(), 6000);
-    p.Unload();
-    p.bildbredd = 4500;
+    EXPECT_EQ(p.pct.Bildyta().BildRef().pixelColor(160, 50), QColor(Qt::red));
+    bild->SetCurrentX(700);
+    p.pct.SetWidth(4500);
     BildYta& större = p.pct.Bildyta();
+    EXPECT_EQ(&större, bild);
     EXPECT_DOUBLE_EQ(större.Skala(), 0.5);
     EXPECT_DOUBLE_EQ(större.ScaleWidth(), 9000);
     EXPECT_DOUBLE_EQ(större.Enhetsbredd(), 4500);
+    EXPECT_EQ(större.CurrentX(), 0.0F);
+    EXPECT_EQ(större.ForeColor(), RGB(0, 0, 0));
+    EXPECT_EQ(större.DrawWidth(), 1);
+    EXPECT_EQ(större.BildRef().pixelColor(160, 50), QColor(Qt::white));
 }
 
 // A label declared after a box and a button, lying over both: it lies above
