@@ -1,6 +1,11 @@
 #include "core/slump.h"
 
+#include <charconv>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <system_error>
 
 namespace zok {
 
@@ -10,7 +15,28 @@ double Standardslump::Nästa() {
     return static_cast<double>(k) / 16777216.0;
 }
 
+namespace {
+
+// ZOK_TEST_KLOCKFRO=<n> (a whole number, 0 to 2^64 - 1) stands in for the
+// clock's value, so that a whole test run can be repeated with the draws a
+// given moment would have made. Anything else there is ignored.
+std::optional<std::uint64_t> FastKlockfrö() {
+    const char* s = std::getenv("ZOK_TEST_KLOCKFRO");
+    if (!s || !*s) return std::nullopt;
+    const char* slut = s + std::strlen(s);
+    std::uint64_t n = 0;
+    const auto [kvar, fel] = std::from_chars(s, slut, n);
+    if (fel != std::errc() || kvar != slut) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
 void Standardslump::FröFrånKlockan() {
+    if (const auto fast = FastKlockfrö()) {
+        m_motor.seed(*fast);
+        return;
+    }
     const auto nu = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     m_motor.seed(static_cast<std::uint64_t>(nu));
 }

@@ -26,6 +26,8 @@ public:
     explicit Standardslump(std::uint64_t frö = 1) : m_motor(frö) {}
     double Nästa() override;
     void Frö(std::uint64_t frö) { m_motor.seed(frö); }
+    // Seeds from the clock, or from ZOK_TEST_KLOCKFRO when that holds a
+    // whole number (a test run repeated with one moment's draws).
     void FröFrånKlockan();
 
 private:

@@ -10,9 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <QByteArray>
+#include <QtGlobal>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <set>
+#include <vector>
 
 using namespace zok;
 
@@ -95,6 +100,43 @@ TEST(Slumptal, SHMedStandardkällanTäckerIntervallet) {
         sett.insert(v);
     }
     EXPECT_EQ(sett, (std::set<int>{-3, -2, -1, 1, 3, 4}));
+}
+
+// ZOK_TEST_KLOCKFRO stands in for the clock: a whole number seeds the source
+// as that seed does; anything else leaves the clock's seed. The variable as
+// the run had it is put back (a whole suite may run under it).
+TEST(Slumptal, FastKlockfröErsätterKlockan) {
+    const QByteArray förra = qgetenv("ZOK_TEST_KLOCKFRO");
+    const bool fanns = qEnvironmentVariableIsSet("ZOK_TEST_KLOCKFRO");
+    const auto tre = [](Standardslump& k) { return std::vector<double>{k.Nästa(), k.Nästa(), k.Nästa()}; };
+    const struct {
+        const char* värde;
+        std::optional<std::uint64_t> frö;
+    } fall[] = {
+        {"12", 12},
+        {"0", 0},
+        {"18446744073709551615", 18446744073709551615ull},
+        {"12x", std::nullopt},
+        {"-3", std::nullopt},
+        {" 12", std::nullopt},
+        {"18446744073709551616", std::nullopt},   // one past the largest
+        {"", std::nullopt},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.värde);
+        qputenv("ZOK_TEST_KLOCKFRO", c.värde);
+        Standardslump k(99);
+        k.FröFrånKlockan();
+        Standardslump jämför(c.frö.value_or(12));
+        if (c.frö)
+            EXPECT_EQ(tre(k), tre(jämför));
+        else
+            EXPECT_NE(tre(k), tre(jämför));   // the clock: 72 bits would have to agree
+    }
+    if (fanns)
+        qputenv("ZOK_TEST_KLOCKFRO", förra);
+    else
+        qunsetenv("ZOK_TEST_KLOCKFRO");
 }
 
 TEST(Slumptal, SlumpaBokstavUtesluterFörväxlingsbaraBokstäver) {

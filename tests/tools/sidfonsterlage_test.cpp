@@ -142,7 +142,10 @@ protected:
     // From the start menu shown: "Uppgifter från valt / valda moment",
     // Procent, two of its type 2, the layout window's continue. The page
     // window shows every button of a worksheet, and its print asks about
-    // the answer sheet (answered No: the questions print alone).
+    // the answer sheet (answered No: the questions print alone). The start
+    // menu seeds its draws from the clock: when the two variants come out
+    // alike the second is dropped with a notice, and one exercise is still
+    // a worksheet.
     void EttArbetsbladFrånStartmenyn() {
         ASSERT_TRUE(meny().Visas());
         KlickaVal(meny().OptUppgifter);
@@ -156,7 +159,12 @@ protected:
         ASSERT_TRUE(uppgifter.Visas());
         ASSERT_TRUE(KlickaRad(uppgifter.lstUppgifter, QStringLiteral("2. ")));
         Skriv(uppgifter.txtAntal, QStringLiteral("2"));
+        const QString dublett = QStringLiteral("ZOKX har tagit bort en dublett ");
+        dialoger->TillåtMeddelande(dublett);
+        const auto dubletter = dialoger->Visade().count(dublett);
+        const int valda = Valda().AntalValda;
         Klicka(uppgifter.cmdAcceptera);
+        ASSERT_EQ(Valda().AntalValda - valda, dialoger->Visade().count(dublett) > dubletter ? 1 : 2);
         Klicka(uppgifter.cmdFortsätta3);
         ASSERT_TRUE(layout().Visas());
         Klicka(layout().cmdFortsätta4);
