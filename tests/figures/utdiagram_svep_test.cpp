@@ -515,8 +515,10 @@ TEST_F(Diagramsvep, SlumpadeArgumentIUppringarnasOmfång) {
 }
 
 TEST_F(Diagramsvep, Kantfall) {
-    for (const auto& [namn, rita] : Kantfall())
+    for (const auto& fall : Kantfall())
         for (double B : {0.0, 1500.0, 2850.0, 9000.0}) {
+            const char* namn = fall.first;
+            const std::function<void(double)>& rita = fall.second;
             const bool tabell = std::string(namn).rfind("Tabell", 0) == 0 || std::string(namn).rfind("AvPrickning", 0) == 0;
             const double S = B == 0 && !tabell ? 4500 : B;
             const std::string vad = std::string(namn) + " B " + std::to_string(B);

@@ -791,5 +791,19 @@ TEST_F(Axeldiagramtexter, Granskningsblad) {
     }
 }
 
+// A review sheet of the twelve months in a line chart at 40 and 80 mm, and
+// the bar tool's "Fia", "Höjd" and "80°" in twelve bars at 40 mm.
+TEST_F(Axeldiagramtexter, GranskningsbladTolvMånader) {
+    const QStringList månader = TolvMånader();
+    QStringList tolv;
+    for (int i = 0; i < 4; ++i) tolv << QStringLiteral("Fia") << QString::fromUtf8("Höjd") << QString::fromUtf8("80°");
+    std::vector<Diagramfall> fall{
+        {"linje-tolv-manader", 6, QString::fromUtf8("Nederbörd"), QString::fromUtf8("Månad"), QStringLiteral("mm"), månader, 40},
+        {"linje-tolv-manader", 6, QString::fromUtf8("Nederbörd"), QString::fromUtf8("Månad"), QStringLiteral("mm"), månader, 80},
+        {"stapel-fia", 4, QStringLiteral("Resultat"), QStringLiteral("Elev"), QStringLiteral("Antal"), tolv, 40},
+    };
+    Granskningsblad(fall, QStringLiteral("linjediagram-tolv-manader.png"), [this](const Diagramfall& f) { return Rita(f); });
+}
+
 }  // namespace
 }  // namespace zok::test
