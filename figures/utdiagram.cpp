@@ -82,14 +82,14 @@ Heltal Kategoribredd(const Yta& ut, Heltal B, bool SkrynklaX, int n) {
     return CInt(static_cast<double>(Minus16(slut, start)) / n);
 }
 
-double Linjetextstorlek(Yta& ut, const QString& text, double w, Heltal B) {
+double Linjetextstorlek(Yta& ut, const QString& text, double w, Heltal B, double höjd) {
     Byte minst = CByte(15.0 * B / 9000);
     if (minst < 7) minst = 5;
     int storlek = 12;
     do {
         --storlek;
         ut.SetFontSize(storlek);
-    } while (!(ut.TextWidth(text) < w || storlek < minst));
+    } while (!((ut.TextWidth(text) < w && ut.TextHeight(text) <= höjd) || storlek < minst));
     return storlek;
 }
 

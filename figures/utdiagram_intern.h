@@ -48,8 +48,10 @@ Heltal Kategoribredd(const Yta& ut, Heltal B, bool SkrynklaX, int n);
 // own: from 12 points one point at a time down until the text is narrower
 // than its slot w, or the size has gone below the bound (15 B / 9000
 // points as a byte, 5 where that is under 7). Sizes run from 11 down to one
-// below the bound; a bound above 11 leaves every text at 11.
-double Linjetextstorlek(Yta& ut, const QString& text, double w, Heltal B);
+// below the bound; a bound above 11 leaves every text at 11. A size whose
+// row is higher than höjd (the room left over the x axis's text) counts as
+// too wide.
+double Linjetextstorlek(Yta& ut, const QString& text, double w, Heltal B, double höjd);
 
 // Measures in the face the axes leave for a chart's texts (Arial, not bold)
 // and gives the surface its face, size and bold state back.

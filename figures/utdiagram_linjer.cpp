@@ -68,15 +68,19 @@ void frmUtDiagram::Linjediagram(double BreddIn, const QString& RubrikIn, const Q
     const int n = static_cast<int>(poster.size());
 
     // Each category text in its own size, then cut to the slot where it is
-    // still wider; the axes set the x text under the row of the tallest.
+    // still wider; the axes set the x text under the row of the tallest,
+    // which leaves it room in the square.
     std::vector<double> textstorlek;
     double textrad = -1;
     if (textläge && n > 0) {
         const ArialMått mått(ut);
         const double w = Kategoribredd(ut, B, SkrynklaXIn, n);
+        ut.SetFontSize(std::max(25.0 * B / 9000, 6.0));
+        const double xrad = AxelTextXIn.trimmed().isEmpty() ? 0.0 : ut.TextHeight(AxelTextXIn);
+        const double textY = CInt(y0 + (SkrynklaYIn ? 0.80 : 0.85) * B) + (SkrynklaYIn ? 0.06 : 0.01) * B;
         textrad = 0;
         for (const Post& p : poster) {
-            textstorlek.push_back(Linjetextstorlek(ut, p.text, w, B));
+            textstorlek.push_back(Linjetextstorlek(ut, p.text, w, B, y0 + B - xrad - textY));
             textrad = std::max(textrad, ut.TextHeight(QStringLiteral("X")));
         }
     }

@@ -523,8 +523,8 @@ QString Början(double pt, const QString& text, double w) {
 // larger of 4 and round(5 B / 2250) points, centred 0.64 into the slot; the
 // stick chart's at B * 20 / 9000, centred in the slot; each line-chart
 // text from 12 points down one point at a time until it is narrower than
-// its slot or below the bound round(15 B / 9000) (5 where that is under
-// 7), centred in the slot. A text still wider than its slot is cut to its
+// its slot, its row no higher than the room over the x text, or below the
+// bound round(15 B / 9000) (5 where that is under 7), centred in the slot. A text still wider than its slot is cut to its
 // longest beginning that fits; one of which nothing fits prints nothing.
 std::vector<Kategoritext> VäntadeKategoritexter(const Diagramfall& f, double x0, double y0, double B, double& w) {
     QStringList texter;
@@ -545,9 +545,15 @@ std::vector<Kategoritext> VäntadeKategoritexter(const Diagramfall& f, double x0
         } else {
             double golv = Avrunda(15 * B / 9000);
             if (golv < 7) golv = 5;
+            // A row higher than the room over the x text counts as too wide.
+            const double xrad = f.xText.trimmed().isEmpty()
+                                    ? 0.0
+                                    : MätText(QStringLiteral("Arial"), std::max(25 * B / 9000, 6.0), false, f.xText).höjd();
+            const double rum = y0 + B - xrad - (Avrunda(y0 + 0.85 * B) + 0.01 * B);
             pt = 12;
             do pt -= 1;
-            while (!(Bredd(pt, texter[i]) < w || pt < golv));
+            while (!((Bredd(pt, texter[i]) < w && MätText(QStringLiteral("Arial"), pt, false, texter[i]).höjd() <= rum) ||
+                     pt < golv));
         }
         const QString text = Bredd(pt, texter[i]) > w ? Början(pt, texter[i], w) : texter[i];
         const double andel = f.verktyg == 4 ? 0.64 : 0.5;
