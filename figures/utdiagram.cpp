@@ -82,20 +82,15 @@ Heltal Kategoribredd(const Yta& ut, Heltal B, bool SkrynklaX, int n) {
     return CInt(static_cast<double>(Minus16(slut, start)) / n);
 }
 
-double Kategoristorlek(Yta& ut, const QStringList& texter, double w, int störst, int minst, double höjd) {
-    const auto störstaSom = [&](qsizetype tecken) -> std::optional<double> {
-        for (int storlek = störst; storlek >= minst; --storlek) {
-            ut.SetFontSize(storlek);
-            const double bredd = w - ut.TextWidth(QStringLiteral(" "));
-            if (ut.TextHeight(QStringLiteral("X")) > höjd) continue;
-            if (std::all_of(texter.begin(), texter.end(), [&](const QString& t) {
-                    return ut.TextWidth(tecken > 0 ? t.left(tecken) : t) < bredd;
-                }))
-                return storlek;
-        }
-        return std::nullopt;
-    };
-    return störstaSom(0).value_or(störstaSom(3).value_or(minst));
+double Linjetextstorlek(Yta& ut, const QString& text, double w, Heltal B, double höjd) {
+    Byte minst = CByte(15.0 * B / 9000);
+    if (minst < 7) minst = 5;
+    int storlek = 12;
+    do {
+        --storlek;
+        ut.SetFontSize(storlek);
+    } while (!((ut.TextWidth(text) < w && ut.TextHeight(text) <= höjd) || storlek < minst));
+    return storlek;
 }
 
 ArialMått::ArialMått(Yta& ut) : m_ut(ut), m_typsnitt(ut.FontName()), m_storlek(ut.FontSize()), m_fet(ut.FontBold()) {
@@ -995,22 +990,12 @@ void frmUtDiagram::Stapeldiagram(double BreddIn, const QString& RubrikIn, const 
             staplar.push_back({StaplarIn[i].Text, CSng(StaplarIn[i].Värde), CByte(StaplarIn[i].Mönster)});
     const int n = static_cast<int>(staplar.size());
 
-    // The bars' texts in one size under the axis: their design size, or
-    // smaller down to seven tenths (not below 6 points) where that shows
-    // them whole or shows more of them; chosen before the axes, which set
-    // the x text under their row.
-    double textstorlek = Textstorlek(B, 5), textrad = 0;
+    // The bars' texts at their design size, Textstorlek(B, 5); the axes
+    // set the x text under their row.
+    const double textstorlek = Textstorlek(B, 5);
+    double textrad = 0;
     if (n > 0) {
         const ArialMått mått(ut);
-        QStringList texter;
-        for (const Stapel& s : staplar) texter << s.text;
-        const int störst = Textstorlek(B, 5);
-        const int minst = std::min(störst, static_cast<int>(std::ceil(std::max(6.0, 0.7 * störst))));
-        ut.SetFontSize(std::max(25.0 * B / 9000, 6.0));
-        const double xrad = AxelTextXIn.trimmed().isEmpty() ? 0.0 : ut.TextHeight(AxelTextXIn);
-        const double topp = CInt(ut.CurrentY() + (SkrynklaYIn ? 0.80 : 0.85) * B) + (SkrynklaYIn ? 0.06 : 0.01) * B;
-        textstorlek = Kategoristorlek(ut, texter, Kategoribredd(ut, B, SkrynklaXIn, n), störst, minst,
-                                      CInt(ut.CurrentY()) + B - xrad - topp);
         ut.SetFontSize(textstorlek);
         textrad = ut.TextHeight(QStringLiteral("X"));
     }
@@ -1041,14 +1026,15 @@ void frmUtDiagram::Stapeldiagram(double BreddIn, const QString& RubrikIn, const 
     }
     ut.SetFillStyle(Fyllning::Ingen);
 
-    // Each text centred under its bar, cut to the spacing less a blank, so
-    // that two neighbours never read as one.
+    // Each text cut to the spacing where it is wider, centred 0.64 of the
+    // way into its slot: one to a slot, so neighbours may meet.
+    ut.SättKolumner(true);
     for (int i = 1; i <= n; ++i) {
         ut.SetFontSize(textstorlek);
-        const QString text =
-            Beskuren(ut, staplar[static_cast<std::size_t>(i - 1)].text, w - ut.TextWidth(QStringLiteral(" ")));
+        const QString text = Beskuren(ut, staplar[static_cast<std::size_t>(i - 1)].text, w);
         SkrivVid(ut, X + (i - 1) * w + 0.64 * w - ut.TextWidth(text) / 2, ram->texttopp, text);
     }
+    ut.SättKolumner(false);
 
     // Scale lines beside and above the bars, never across one; none beyond
     // the x axis's arrowhead.
@@ -1083,27 +1069,13 @@ void frmUtDiagram::Stolpdiagram(double BreddIn, const QString& RubrikIn, const Q
             stolpar.push_back({StolparIn[i].Text, CSng(LäsTal(KommaTillpunkt(StolparIn[i].Värde)))});
     const int n = static_cast<int>(stolpar.size());
 
-    // The texts under the sticks are short names ("Mg", "Au"): two
-    // characters of each always show whole, a blank from the next one so
-    // that neighbours never read as one ("Y171"). Where many sticks make the
-    // spacing narrow, all texts get a smaller type until the first two
-    // characters of every one and a blank fit; what is longer is cut to the
-    // spacing less a blank. The size is chosen before the axes, which keep
-    // the x text under the texts' row.
-    double storlek = B * 20.0 / 9000, textrad = 0;
+    // The sticks' texts in one size, B * 20 / 9000 points; the axes set the
+    // x text under their row.
+    const double storlek = B * 20.0 / 9000;
+    double textrad = 0;
     if (n > 0) {
         const ArialMått mått(ut);
-        const double w = Kategoribredd(ut, B, SkrynklaXIn, n);
         ut.SetFontSize(storlek);
-        const auto BredastaBörjan = [&] {
-            double bredast = 0;
-            for (const Stolpe& st : stolpar) bredast = std::max(bredast, ut.TextWidth(st.text.left(2)));
-            return bredast + ut.TextWidth(QStringLiteral(" "));
-        };
-        for (int steg = 0; steg < 40 && w > 0 && BredastaBörjan() > w; ++steg) {
-            storlek *= std::max(0.5, std::min(0.97, w / BredastaBörjan()));
-            ut.SetFontSize(storlek);
-        }
         textrad = ut.TextHeight(QStringLiteral("X"));
     }
 
@@ -1120,14 +1092,15 @@ void frmUtDiagram::Stolpdiagram(double BreddIn, const QString& RubrikIn, const Q
         ut.Line(mitt(i) - s * w, fot, mitt(i) + s * w, YFörVärde(L, stolpar[static_cast<std::size_t>(i - 1)].värde),
                 std::nullopt, Linjeform::Ruta);
     ut.SetFillStyle(Fyllning::Ingen);
+    // Each text cut to the spacing where it is wider, centred on its stick:
+    // one to a slot, so neighbours may meet.
     ut.SetFontSize(storlek);
+    ut.SättKolumner(true);
     for (int i = 1; i <= n; ++i) {
-        const QString text =
-            Beskuren(ut, stolpar[static_cast<std::size_t>(i - 1)].text, w - ut.TextWidth(QStringLiteral(" ")));
+        const QString text = Beskuren(ut, stolpar[static_cast<std::size_t>(i - 1)].text, w);
         SkrivVid(ut, mitt(i) - ut.TextWidth(text) / 2, ram->texttopp, text);
     }
-    // The figure leaves the type of its texts' design size set.
-    ut.SetFontSize(B * 20.0 / 9000);
+    ut.SättKolumner(false);
 
     ut.SetDrawWidth(Linjebredd(B, 1));
     for (int h = 0; h <= L.AntalSkalStegy; ++h) {

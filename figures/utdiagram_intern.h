@@ -44,13 +44,14 @@ int ÄldreAntal(const std::vector<Post>& poster, Text text) {
 // when broken) to 0.90 B shared in whole twips.
 Heltal Kategoribredd(const Yta& ut, Heltal B, bool SkrynklaX, int n);
 
-// The one type size of a row of category texts under the x axis, each in a
-// slot w wide, in the current face: the largest whole size from störst down
-// to minst at which every text fits its slot with a blank to spare (so that
-// two neighbours never read as one) and a row stays at most höjd high; else
-// the largest at which the first three characters of every text do (the
-// rest is cut); else minst.
-double Kategoristorlek(Yta& ut, const QStringList& texter, double w, int störst, int minst, double höjd);
+// The type size of one category text of a line chart, each text on its
+// own: from 12 points one point at a time down until the text is narrower
+// than its slot w, or the size has gone below the bound (15 B / 9000
+// points as a byte, 5 where that is under 7). Sizes run from 11 down to one
+// below the bound; a bound above 11 leaves every text at 11. A size whose
+// row is higher than höjd (the room left over the x axis's text) counts as
+// too wide.
+double Linjetextstorlek(Yta& ut, const QString& text, double w, Heltal B, double höjd);
 
 // Measures in the face the axes leave for a chart's texts (Arial, not bold)
 // and gives the surface its face, size and bold state back.

@@ -67,25 +67,22 @@ void frmUtDiagram::Linjediagram(double BreddIn, const QString& RubrikIn, const Q
     }
     const int n = static_cast<int>(poster.size());
 
-    // The category texts in one size, the largest from 11 points down to
-    // one below the smallest bound (Kategoristorlek), with room under them
-    // for the x axis's text; chosen before the axes, which set the x text
-    // under the texts' row.
-    double textstorlek = 0, textrad = -1;
+    // Each category text in its own size, then cut to the slot where it is
+    // still wider; the axes set the x text under the row of the tallest,
+    // which leaves it room in the square.
+    std::vector<double> textstorlek;
+    double textrad = -1;
     if (textläge && n > 0) {
         const ArialMått mått(ut);
-        Byte minst = CByte(15.0 * B / 9000);
-        if (minst < 7) minst = 5;
-        const int lägst = std::min(11, minst - 1);   // a bound above 11 sets every text at 11
+        const double w = Kategoribredd(ut, B, SkrynklaXIn, n);
         ut.SetFontSize(std::max(25.0 * B / 9000, 6.0));
         const double xrad = AxelTextXIn.trimmed().isEmpty() ? 0.0 : ut.TextHeight(AxelTextXIn);
         const double textY = CInt(y0 + (SkrynklaYIn ? 0.80 : 0.85) * B) + (SkrynklaYIn ? 0.06 : 0.01) * B;
-        QStringList texter;
-        for (const Post& p : poster) texter << p.text;
-        textstorlek =
-            Kategoristorlek(ut, texter, Kategoribredd(ut, B, SkrynklaXIn, n), 11, lägst, y0 + B - xrad - textY);
-        ut.SetFontSize(textstorlek);
-        textrad = ut.TextHeight(QStringLiteral("X"));
+        textrad = 0;
+        for (const Post& p : poster) {
+            textstorlek.push_back(Linjetextstorlek(ut, p.text, w, B, y0 + B - xrad - textY));
+            textrad = std::max(textrad, ut.TextHeight(QStringLiteral("X")));
+        }
     }
 
     Axelram(B, RubrikIn, AxelTextXIn, AxelTextYIn, SkrynklaXIn, SkalMinXIn, SkalMaxXIn, SkrynklaYIn, SkalMinYIn,
@@ -143,13 +140,15 @@ void frmUtDiagram::Linjediagram(double BreddIn, const QString& RubrikIn, const Q
     }
 
     if (textläge) {
-        ut.SetFontSize(textstorlek);
-        const double bredd = w - ut.TextWidth(QStringLiteral(" "));
+        // One to a slot, so neighbours may meet.
+        ut.SättKolumner(true);
         for (int l = 1; l <= n; ++l) {
-            const QString text = Beskuren(ut, poster[static_cast<std::size_t>(l - 1)].text, bredd);
+            ut.SetFontSize(textstorlek[static_cast<std::size_t>(l - 1)]);
+            const QString text = Beskuren(ut, poster[static_cast<std::size_t>(l - 1)].text, w);
             const double slot = L.XStartPix + (l - 1) * static_cast<double>(w);
             SkrivVid(ut, slot + 0.5 * w - 0.5 * ut.TextWidth(text), Kategoriradstopp(), text);
         }
+        ut.SättKolumner(false);
     }
     ut.SetCurrentX(x0);
     ut.SetCurrentY(y0);

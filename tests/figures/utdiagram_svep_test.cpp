@@ -481,7 +481,11 @@ protected:
                 const double b = r.text.size() * r.läge.storlek * 10, h = r.läge.storlek * 23;
                 EXPECT_TRUE(r.x1 >= x0 - tol && r.x1 + b <= x0 + S + tol)
                     << vad << " text " << r.text.toStdString() << " x " << r.x1 << " .. " << r.x1 + b;
-                EXPECT_TRUE(r.y1 >= y0 - tol && r.y1 + h <= y0 + S + tol)
+                // A line chart's category texts are sized by their slot's
+                // width alone, from 11 points down: at a small width their
+                // row may reach below the square.
+                const bool kategori = vad.rfind("Linjediagram B", 0) == 0 && r.y1 > y0 + 0.85 * S;
+                EXPECT_TRUE(r.y1 >= y0 - tol && (kategori || r.y1 + h <= y0 + S + tol))
                     << vad << " text " << r.text.toStdString() << " y " << r.y1 << " .. " << r.y1 + h;
             } else {
                 ADD_FAILURE() << vad << ": unexpected primitive";
@@ -511,8 +515,10 @@ TEST_F(Diagramsvep, SlumpadeArgumentIUppringarnasOmfång) {
 }
 
 TEST_F(Diagramsvep, Kantfall) {
-    for (const auto& [namn, rita] : Kantfall())
+    for (const auto& fall : Kantfall())
         for (double B : {0.0, 1500.0, 2850.0, 9000.0}) {
+            const char* namn = fall.first;
+            const std::function<void(double)>& rita = fall.second;
             const bool tabell = std::string(namn).rfind("Tabell", 0) == 0 || std::string(namn).rfind("AvPrickning", 0) == 0;
             const double S = B == 0 && !tabell ? 4500 : B;
             const std::string vad = std::string(namn) + " B " + std::to_string(B);

@@ -615,8 +615,9 @@ TEST_F(Diagramfigur, StapeldiagramStaplarOchText) {
     EXPECT_NEAR(b[0].y2, L.yStartPix - 30.0 / 34 * L.ydiffpix, 5);
     EXPECT_DOUBLE_EQ(b[0].y2, L.yStartPix - 15 * L.ySkalsteglängdpix);
     EXPECT_DOUBLE_EQ(b[0].y1, L.yStartPix);
-    // Texts centred 0.64 into the slot; a long one cut to the slot less a
-    // blank, so that it never runs into its neighbour's text.
+    // Texts centred 0.64 into the slot; a long one cut to its longest
+    // beginning no wider than the slot (eight characters of 200 twips in
+    // 1688).
     const Ritning* ida = Text(QStringLiteral("Ida"));
     ASSERT_NE(ida, nullptr);
     const double storlek = 20;   // Textstorlek(9000, 5)
@@ -625,7 +626,7 @@ TEST_F(Diagramfigur, StapeldiagramStaplarOchText) {
     QString kapad;
     for (const Ritning& r : Av(Ritslag::Text))
         if (r.text.startsWith(QStringLiteral("Ulla"))) kapad = r.text;
-    EXPECT_EQ(kapad.size(), static_cast<int>((w - 200) / 200));
+    EXPECT_EQ(kapad, QStringLiteral("Ulla-Bri"));
     IngenLinjeGenomStaplar(yta.Logg());
     // The trace of the frame: 25 lines, the x positions before the bars moved them.
     const QStringList& spår = D().Spår().Rader;
@@ -746,10 +747,9 @@ TEST_F(Diagramfigur, Stolpdiagram) {
     EXPECT_DOUBLE_EQ(Rutor()[0].x1, Rutor()[0].x2);
     for (const Ritning& r : Linjer()) EXPECT_LE(std::max(r.x1, r.x2), 0.97 * 9000 + 1e-6);
 
-    // Twenty sticks at 2850: the slot (107 twips) takes two characters and
-    // a blank after them only in a type smaller than B * 20 / 9000 points
-    // (3 x 6.33 x 10 = 190 twips): every text shows its first two
-    // characters a blank from its neighbour's, the rest is cut.
+    // Twenty sticks at 2850: every text in B * 20 / 9000 points, 6.33, and
+    // cut to the slot (107 twips), which takes one character of 63.3 twips
+    // but not two.
     yta.TömLogg();
     std::vector<Stolpdata> tjugo;
     for (int i = 0; i < 20; ++i) tjugo.push_back({QStringLiteral("Namn"), QString::number(i)});
@@ -758,10 +758,11 @@ TEST_F(Diagramfigur, Stolpdiagram) {
     const double slot = CInt(CInt(0.75 * 2850) / 20.0);
     int namn = 0;
     for (const Ritning& r : Av(Ritslag::Text)) {
-        if (r.text != QStringLiteral("Na")) continue;
+        if (r.text != QStringLiteral("N")) continue;
         ++namn;
-        EXPECT_LE(3 * r.läge.storlek * 10, slot);
-        EXPECT_GT(4 * r.läge.storlek * 10, slot);
+        EXPECT_NEAR(r.läge.storlek, 2850 * 20 / 9000.0, 1e-4);
+        EXPECT_LE(r.läge.storlek * 10, slot);
+        EXPECT_GT(2 * r.läge.storlek * 10, slot);
     }
     EXPECT_EQ(namn, 20);
     EXPECT_NEAR(yta.FontSize(), 2850 * 20 / 9000.0, 1e-4);

@@ -8,11 +8,16 @@
 //   - its y text shares the heading's row less than a row and a half from
 //     it (it reads as one with the heading),
 //   - its x text stands as near the y axis as the x axis,
-//   - the texts under its x axis come in different sizes, the two axis
+//   - the texts under its x axis come in different sizes where the chart
+//     sets them in one (histogram, bar and stick charts), the two axis
 //     texts in two sizes, or an axis text or the heading is set smaller
 //     than 6 points,
-//   - two texts on one row stand closer than a blank, or a text leaves the
-//     square.
+//   - two texts on one row stand closer than a blank (two category texts
+//     of a bar, stick or line chart excepted: each is cut to its slot
+//     alone), or a text leaves the square.
+// The category texts of the bar, stick and line charts are also worked out
+// here from the slots, sizes and cutting of those charts and compared
+// with the printed ones, text by text.
 // The review sheets artefakter/axeldiagram-<tool>.png draw each tool's long
 // texts through the tool's real drawing path.
 
@@ -217,10 +222,15 @@ bool HarBokstav(const QString& t) {
 
 std::string citat(const QString& t) { return "\"" + t.toStdString() + "\""; }
 
+// What a chart writes under its x axis: class bounds (the histogram), or
+// category texts in one size (bar and stick charts) or each in its own
+// (line chart).
+enum class Kategorier { Inga, EnStorlek, Linje };
+
 // The faults a reader finds in the chart drawn in the square (x, y, sida)
 // with the heading, the x text and the y text given.
 std::vector<std::string> Läsfel(const std::vector<Ritning>& logg, double x, double y, double sida, const QString& rubrik,
-                                const QString& xText, const QString& yText) {
+                                const QString& xText, const QString& yText, Kategorier kategorier) {
     std::vector<std::string> fel;
     std::vector<Läst> texter;
     std::vector<Sträcka> streck;
@@ -305,9 +315,10 @@ std::vector<std::string> Läsfel(const std::vector<Ritning>& logg, double x, dou
     for (const Läst* t : xDelar)
         if (Avstånd(t->bläck, *yAxel) <= Avstånd(t->bläck, *xAxel))
             fel.push_back("x-texten står närmare y-axeln än x-axeln");
-    // The texts under the x axis (categories, or the histogram's class
-    // bounds) in one size.
-    for (const Läst* t : under)
+    // The texts under the x axis in one size, where the chart sets one:
+    // the histogram's class bounds, the bar and stick charts' categories
+    // (a line chart sizes each category text on its own).
+    for (const Läst* t : kategorier == Kategorier::Linje ? std::vector<const Läst*>{} : under)
         if (std::abs(t->storlek - under.front()->storlek) > 0.01) {
             std::ostringstream s;
             s << "texterna under x-axeln i olika storlek: " << citat(under.front()->text) << " " << under.front()->storlek
@@ -331,10 +342,13 @@ std::vector<std::string> Läsfel(const std::vector<Ritning>& logg, double x, dou
                 s << citat(t->text) << " i " << t->storlek << " pt";
                 fel.push_back(s.str());
             }
-    // Texts on one row closer than a blank read as one.
+    // Texts on one row closer than a blank read as one; two category texts
+    // may meet, each cut to its own slot.
+    const auto underAxeln = [&under](const Läst& t) { return std::find(under.begin(), under.end(), &t) != under.end(); };
     for (std::size_t i = 0; i < texter.size(); ++i)
         for (std::size_t j = i + 1; j < texter.size(); ++j) {
             const Läst &a = texter[i], &b = texter[j];
+            if (kategorier != Kategorier::Inga && underAxeln(a) && underAxeln(b)) continue;
             const double lägst = std::min(a.bläck.height(), b.bläck.height());
             if (std::abs(a.bläck.center().y() - b.bläck.center().y()) > 0.5 * lägst) continue;
             const double mellan = std::max(a.bläck.left(), b.bläck.left()) - std::min(a.bläck.right(), b.bläck.right());
@@ -370,7 +384,8 @@ protected:
 };
 
 std::vector<std::string> Läsfel(const std::vector<Ritning>& logg, const Ritverktygsfigur& figur, const Diagramfall& f) {
-    return Läsfel(logg, figur.ruta.x, figur.ruta.y, figur.ruta.sida, f.rubrik, f.xText, f.yText);
+    const Kategorier k = f.verktyg == 3 ? Kategorier::Inga : f.verktyg == 6 ? Kategorier::Linje : Kategorier::EnStorlek;
+    return Läsfel(logg, figur.ruta.x, figur.ruta.y, figur.ruta.sida, f.rubrik, f.xText, f.yText, k);
 }
 
 // The long texts at the smallest, a middle and the largest printed size,
@@ -396,8 +411,9 @@ TEST_F(Axeldiagramtexter, AxeltexternaLäsesVidSinaAxlar) {
 // The reading catches each fault planted in a good figure's recording, just
 // past what a reader takes: the y text moved among the category texts or
 // beside the x text, set on the heading's row a row and a fifth from it (two rows and
-// a half pass), one category text a point smaller than the others or a
-// third of a blank from its neighbour, the x text a point larger than the
+// a half pass), one category text a point smaller than the others, the y
+// text a third of a blank from a category on its row (two categories that
+// meet pass), the x text a point larger than the
 // y text, every category below 6 points (which the reading lets pass: the
 // scale numbers and categories of a small figure are the tool's own).
 TEST_F(Axeldiagramtexter, LäsningenFinnerPlanteradeFel) {
@@ -453,11 +469,18 @@ TEST_F(Axeldiagramtexter, LäsningenFinnerPlanteradeFel) {
     l = god;
     l[k2].läge.storlek = god[k2].läge.storlek - 1;
     EXPECT_TRUE(finner(läs(l), "under x-axeln i olika storlek")) << Lista(läs(l));
-    // A category a third of a blank after its neighbour's ink.
+    // The y text, in the categories' type on their row, a third of a blank
+    // after a category's ink reads as one with it; two categories that
+    // meet, each cut to its own slot, do not.
     l = god;
-    l[k3].x1 = TextensBläck(god[k2]).right() + mått(god[k3], QStringLiteral(" ")).bredd / 3 -
-               (TextensBläck(god[k3]).left() - god[k3].x1);
+    l[yi].läge = god[k3].läge;
+    l[yi].y1 = god[k3].y1;
+    l[yi].x1 = TextensBläck(god[k2]).right() + mått(god[k3], QStringLiteral(" ")).bredd / 3 -
+               (TextensBläck(l[yi]).left() - god[yi].x1);
     EXPECT_TRUE(finner(läs(l), "läses som en")) << Lista(läs(l));
+    l = god;
+    l[k3].x1 = TextensBläck(god[k2]).right() - (TextensBläck(god[k3]).left() - god[k3].x1);
+    EXPECT_FALSE(finner(läs(l), "läses som en")) << Lista(läs(l));
     // The x text a point larger than the y text.
     l = god;
     l[xi].läge.storlek = god[xi].läge.storlek + 1;
@@ -468,6 +491,254 @@ TEST_F(Axeldiagramtexter, LäsningenFinnerPlanteradeFel) {
     const std::vector<std::string> små = läs(l);
     EXPECT_TRUE(finner(små, (citat(f.yText) + " i 5.9").c_str()) && finner(små, (citat(f.rubrik) + " i 5.9").c_str()))
         << Lista(små);
+}
+
+// --- The category texts worked out from the charts' rules -----------------------
+
+// A category text as printed, or as the chart's rule sets it: the text,
+// its size and the x of its centre.
+struct Kategoritext {
+    QString text;
+    double storlek, mitt;
+    bool vidKanten = false;   // its place reaches under the arrowhead or out of the square
+};
+
+double Avrunda(double v) { return std::nearbyint(v); }   // halves to even
+
+double Bredd(double pt, const QString& text) { return MätText(QStringLiteral("Arial"), pt, false, text).bredd; }
+
+// The longest beginning of a text at most w wide, a character at a time.
+QString Början(double pt, const QString& text, double w) {
+    QString b;
+    for (const QChar c : text) {
+        if (Bredd(pt, b + c) > w) break;
+        b += c;
+    }
+    return b;
+}
+
+// The category texts a case's chart prints, worked out from the tools'
+// rules: the counting rows; the slots between round(x0 + 0.15 B) and
+// round(x0 + 0.90 B) shared in whole twips; the bar chart's texts at the
+// larger of 4 and round(5 B / 2250) points, centred 0.64 into the slot; the
+// stick chart's at B * 20 / 9000, centred in the slot; each line-chart
+// text from 12 points down one point at a time until it is narrower than
+// its slot, its row no higher than the room over the x text, or below the
+// bound round(15 B / 9000) (5 where that is under 7), centred in the slot. A text still wider than its slot is cut to its
+// longest beginning that fits; one of which nothing fits prints nothing.
+std::vector<Kategoritext> VäntadeKategoritexter(const Diagramfall& f, double x0, double y0, double B, double& w) {
+    QStringList texter;
+    const int rader = f.verktyg == 4 ? 12 : f.verktyg == 5 ? 20 : 21;
+    for (int i = 0; i < std::min<int>(rader, static_cast<int>(f.kategorier.size())); ++i)
+        if (!f.kategorier[i].isEmpty()) texter << f.kategorier[i];
+    const int n = static_cast<int>(texter.size());
+    std::vector<Kategoritext> ut;
+    if (n == 0) return ut;
+    const double start = Avrunda(x0 + 0.15 * B), slut = Avrunda(x0 + 0.90 * B);
+    w = Avrunda((slut - start) / n);
+    for (int i = 0; i < n; ++i) {
+        double pt = 0;
+        if (f.verktyg == 4) {
+            pt = std::max(4.0, Avrunda(5 * B / 2250));
+        } else if (f.verktyg == 5) {
+            pt = static_cast<double>(static_cast<float>(B * 20 / 9000));
+        } else {
+            double golv = Avrunda(15 * B / 9000);
+            if (golv < 7) golv = 5;
+            // A row higher than the room over the x text counts as too wide.
+            const double xrad = f.xText.trimmed().isEmpty()
+                                    ? 0.0
+                                    : MätText(QStringLiteral("Arial"), std::max(25 * B / 9000, 6.0), false, f.xText).höjd();
+            const double rum = y0 + B - xrad - (Avrunda(y0 + 0.85 * B) + 0.01 * B);
+            pt = 12;
+            do pt -= 1;
+            while (!((Bredd(pt, texter[i]) < w && MätText(QStringLiteral("Arial"), pt, false, texter[i]).höjd() <= rum) ||
+                     pt < golv));
+        }
+        const QString text = Bredd(pt, texter[i]) > w ? Början(pt, texter[i], w) : texter[i];
+        const double andel = f.verktyg == 4 ? 0.64 : 0.5;
+        const double mitt = start + i * w + andel * w;
+        const double rad = MätText(QStringLiteral("Arial"), pt, false, text).höjd();
+        const double nere = Avrunda(y0 + 0.85 * B) + 0.01 * B + rad;
+        if (!text.isEmpty())
+            ut.push_back({text, pt, mitt, mitt + Bredd(pt, text) / 2 + rad > x0 + 0.91 * B || nere > y0 + B});
+    }
+    return ut;
+}
+
+// The category texts as printed: the chart prints them after everything
+// else it writes, so they are the texts at the end of the recording back
+// to the last one the axes wrote (a scale number left of the y axis at
+// 0.15 B, the heading, an axis text or a piece of one), in the order
+// printed, wherever the label rule left each.
+std::vector<std::size_t> Kategoriindex(const std::vector<Ritning>& logg, const Diagramfall& f, double x0, double B) {
+    std::vector<std::size_t> index;
+    for (std::size_t i = logg.size(); i-- > 0;) {
+        const Ritning& d = logg[i];
+        if (d.slag != Ritslag::Text || d.text.isEmpty()) continue;
+        const double pt = static_cast<double>(d.läge.storlek);
+        const bool axlarnas = d.x1 + MätText(d.läge.typsnitt, pt, d.läge.fet, d.text).bredd < x0 + 0.15 * B ||
+                              d.text == f.xText || (HarBokstav(d.text) && (OrdUr(d.text, f.rubrik) || OrdUr(d.text, f.yText)));
+        if (axlarnas) break;
+        index.insert(index.begin(), i);
+    }
+    return index;
+}
+
+std::vector<Kategoritext> TrycktaKategoritexter(const std::vector<Ritning>& logg, const Diagramfall& f, double x0,
+                                                double B) {
+    std::vector<Kategoritext> ut;
+    for (std::size_t i : Kategoriindex(logg, f, x0, B)) {
+        const Ritning& d = logg[i];
+        const double pt = static_cast<double>(d.läge.storlek);
+        ut.push_back({d.text, pt, d.x1 + MätText(d.läge.typsnitt, pt, d.läge.fet, d.text).bredd / 2});
+    }
+    return ut;
+}
+
+// Each difference between the texts worked out and the printed ones, in
+// the order printed: the text, its size, and its middle more than a tenth
+// of a slot w from where it was worked out. A text whose place would come
+// within a row's height of the x axis's arrowhead (from x0 + 0.91 B), or
+// reach below the square's foot, is moved by the label rule and may be set smaller,
+// down to seven tenths: there only the text must agree.
+std::vector<std::string> Kategoriskillnader(const std::vector<Kategoritext>& väntade,
+                                            const std::vector<Kategoritext>& tryckta, double w) {
+    std::vector<std::string> fel;
+    if (väntade.size() != tryckta.size())
+        fel.push_back(std::to_string(tryckta.size()) + " texter tryckta, " + std::to_string(väntade.size()) + " väntade");
+    for (std::size_t i = 0; i < std::min(väntade.size(), tryckta.size()); ++i) {
+        const Kategoritext &v = väntade[i], &t = tryckta[i];
+        const bool vidPilen = v.vidKanten;
+        const bool storlekFel = vidPilen ? t.storlek > v.storlek + 1e-3 || t.storlek < 0.7 * v.storlek - 1e-3
+                                         : std::abs(v.storlek - t.storlek) > 1e-3;
+        if (v.text != t.text || storlekFel || (!vidPilen && std::abs(v.mitt - t.mitt) > 0.1 * w)) {
+            std::ostringstream s;
+            s << "plats " << i + 1 << ": tryckt " << citat(t.text) << " " << t.storlek << " pt mitt " << t.mitt
+              << ", väntad " << citat(v.text) << " " << v.storlek << " pt mitt " << v.mitt;
+            fel.push_back(s.str());
+        }
+    }
+    return fel;
+}
+
+// Many and long names at narrow widths: short and long names, months,
+// degrees and words with Swedish letters, up to each tool's number of
+// categories, from 25 to 120 mm (most under 60). Narrower, the label rule
+// moves the last texts off the x axis's arrowhead.
+std::vector<Diagramfall> Kategorifall(int antal, unsigned frö) {
+    static const QStringList namn{
+        "Fia", "Höjd", "80°", "Al", "Bo", "Ida", "Mohammed", "Olivia", "Ulla-Britt", "Ö", "Åsa", "Matematik",
+        "Idrott och hälsa", "Hemkunskap", "Januari", "Februari", "Mars", "Maj", "September", "WWW", "iii", "1:a",
+        "Mg", "Au", "12,5 %", "Längdhopp"};
+    std::mt19937 slump(frö);
+    const auto tal = [&slump](int a, int b) { return std::uniform_int_distribution<int>(a, b)(slump); };
+    std::vector<Diagramfall> fall;
+    for (int i = 0; i < antal; ++i) {
+        Diagramfall f;
+        f.verktyg = 4 + i % 3;
+        f.namn = std::string(Verktygsnamn(f.verktyg)) + "-kategori-" + std::to_string(i);
+        f.rubrik = QStringLiteral("Resultat");
+        f.xText = tal(0, 2) == 0 ? QString() : QStringLiteral("Elev");
+        f.yText = QStringLiteral("Antal");
+        for (int k = tal(1, FlestKategorier(f.verktyg)); k > 0; --k) f.kategorier << namn[tal(0, static_cast<int>(namn.size()) - 1)];
+        f.mm = tal(0, 3) == 0 ? tal(60, 120) : tal(25, 60);
+        fall.push_back(f);
+    }
+    return fall;
+}
+
+QStringList TolvMånader() {
+    return QString::fromUtf8("Januari Februari Mars April Maj Juni Juli Augusti September Oktober November December")
+        .split(u' ');
+}
+
+// The bar, stick and line tools print every category text as their rules
+// set it: many and long names at narrow widths, the twelve months at 40 mm
+// and the long cases of the review at 40, 80 and 190 mm.
+TEST_F(Axeldiagramtexter, KategoritexternaSomDiagrammensRegler) {
+    std::vector<Diagramfall> fall = Kategorifall(300, 143);
+    for (const Diagramfall& f : Långa())
+        for (int mm : {40, 80, 190})
+            if (f.verktyg != 3) {
+                fall.push_back(f);
+                fall.back().mm = mm;
+            }
+    fall.push_back({"linje-tolv-manader", 6, QString::fromUtf8("Nederbörd"), QStringLiteral("Månad"), QStringLiteral("mm"),
+                    TolvMånader(), 40});
+    int skillnader = 0;
+    for (const Diagramfall& f : fall) {
+        SCOPED_TRACE(f.namn + " " + std::to_string(f.mm) + " mm: " + f.kategorier.join(u' ').toStdString());
+        const std::optional<Ritverktygsfigur> figur = Rita(f);
+        ASSERT_TRUE(figur.has_value());
+        const double B = figur->ruta.sida;
+        double w = 0;
+        const std::vector<Kategoritext> väntade = VäntadeKategoritexter(f, figur->ruta.x, figur->ruta.y, B, w);
+        const std::vector<std::string> fel =
+            Kategoriskillnader(väntade, TrycktaKategoritexter(yta.Logg(), f, figur->ruta.x, B), w);
+        skillnader += static_cast<int>(fel.size());
+        EXPECT_TRUE(fel.empty()) << Lista(fel);
+    }
+    EXPECT_EQ(skillnader, 0);
+}
+
+// The comparison fails a chart that sets its category texts in one size
+// and cuts each to it, and one that cuts each text a blank short of its
+// slot: the months at 40 mm (all at the rule's smallest size there), the
+// bar tool's "Fia", "Höjd" and "80°" in twelve slots and a line chart of
+// short and long names at 80 mm.
+TEST_F(Axeldiagramtexter, KategorijämförelsenFinnerEnStorlekOchKortareTexter) {
+    const Diagramfall månader{"linje-tolv-manader", 6, QString::fromUtf8("Nederbörd"), QStringLiteral("Månad"),
+                              QStringLiteral("mm"), TolvMånader(), 40};
+    QStringList tolv;
+    for (int i = 0; i < 4; ++i) tolv << QStringLiteral("Fia") << QString::fromUtf8("Höjd") << QString::fromUtf8("80°");
+    const Diagramfall staplar{"stapel-fia", 4, QStringLiteral("Resultat"), QStringLiteral("Elev"), QStringLiteral("Antal"),
+                              tolv, 40};
+    const Diagramfall blandade{"linje-blandade", 6, QStringLiteral("Resultat"), QStringLiteral("Elev"),
+                               QStringLiteral("Antal"),
+                               QStringList{"Al", QString::fromUtf8("Idrott och hälsa"), "Bo", "Mohammed", "Olivia"}, 80};
+    int olikaStorlekar = 0;
+    for (const Diagramfall& f : {månader, staplar, blandade}) {
+        SCOPED_TRACE(f.namn);
+        const std::optional<Ritverktygsfigur> figur = Rita(f);
+        ASSERT_TRUE(figur.has_value());
+        const double B = figur->ruta.sida;
+        double w = 0;
+        const std::vector<Kategoritext> väntade = VäntadeKategoritexter(f, figur->ruta.x, figur->ruta.y, B, w);
+        const std::vector<Ritning> god = yta.Logg();
+        ASSERT_TRUE(Kategoriskillnader(väntade, TrycktaKategoritexter(god, f, figur->ruta.x, B), w).empty());
+        const std::vector<std::size_t> rad = Kategoriindex(god, f, figur->ruta.x, B);
+        ASSERT_EQ(rad.size(), väntade.size());
+        // The texts printed again at a size, each cut to a width, centred where they were.
+        const auto omtryckt = [&](const std::function<double(std::size_t)>& storlek, double bredd) {
+            std::vector<Ritning> l = god;
+            for (std::size_t k = 0; k < rad.size(); ++k) {
+                Ritning& d = l[rad[k]];
+                const double mitt = d.x1 + Bredd(static_cast<double>(d.läge.storlek), d.text) / 2;
+                const QString hel = f.kategorier[static_cast<qsizetype>(k)];
+                const double pt = storlek(k);
+                d.läge.storlek = static_cast<float>(pt);
+                d.text = Bredd(pt, hel) > bredd ? Början(pt, hel, bredd) : hel;
+                d.x1 = mitt - Bredd(pt, d.text) / 2;
+            }
+            return Kategoriskillnader(väntade, TrycktaKategoritexter(l, f, figur->ruta.x, B), w);
+        };
+        // One size for all, the smallest the rule gave any text, where the
+        // rule gives more than one; the bar chart's one size is its own
+        // rule: there the plant's one size is a point smaller.
+        double minst = 1e9, störst = 0;
+        for (const Kategoritext& k : väntade) minst = std::min(minst, k.storlek), störst = std::max(störst, k.storlek);
+        if (f.verktyg == 4) minst -= 1;
+        if (minst < störst) {
+            ++olikaStorlekar;
+            EXPECT_FALSE(omtryckt([minst](std::size_t) { return minst; }, w).empty());
+        }
+        // Each text at its own size but cut a blank short of its slot.
+        const auto egen = [&väntade](std::size_t k) { return väntade[k].storlek; };
+        EXPECT_FALSE(omtryckt(egen, w - Bredd(väntade.front().storlek, QStringLiteral(" "))).empty());
+        EXPECT_TRUE(omtryckt(egen, w).empty());
+    }
+    EXPECT_EQ(olikaStorlekar, 2);
 }
 
 // A review sheet: the cases drawn through the tool's own drawing path onto a
@@ -524,6 +795,20 @@ TEST_F(Axeldiagramtexter, Granskningsblad) {
         Granskningsblad(fall, QStringLiteral("axeldiagram-%1.png").arg(QString::fromUtf8(Verktygsnamn(verktyg))),
                         [this](const Diagramfall& f) { return Rita(f); });
     }
+}
+
+// A review sheet of the twelve months in a line chart at 40 and 80 mm, and
+// the bar tool's "Fia", "Höjd" and "80°" in twelve bars at 40 mm.
+TEST_F(Axeldiagramtexter, GranskningsbladTolvMånader) {
+    const QStringList månader = TolvMånader();
+    QStringList tolv;
+    for (int i = 0; i < 4; ++i) tolv << QStringLiteral("Fia") << QString::fromUtf8("Höjd") << QString::fromUtf8("80°");
+    std::vector<Diagramfall> fall{
+        {"linje-tolv-manader", 6, QString::fromUtf8("Nederbörd"), QString::fromUtf8("Månad"), QStringLiteral("mm"), månader, 40},
+        {"linje-tolv-manader", 6, QString::fromUtf8("Nederbörd"), QString::fromUtf8("Månad"), QStringLiteral("mm"), månader, 80},
+        {"stapel-fia", 4, QStringLiteral("Resultat"), QStringLiteral("Elev"), QStringLiteral("Antal"), tolv, 40},
+    };
+    Granskningsblad(fall, QStringLiteral("linjediagram-tolv-manader.png"), [this](const Diagramfall& f) { return Rita(f); });
 }
 
 }  // namespace
