@@ -263,7 +263,8 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
     const auto längsVinkeln = [&](int i, const QString& text, const auto& pröva) -> std::optional<std::pair<double, double>> {
         const double m = (rad(i - 1) + rad(i)) / 2;
         for (const float andel : {1.0f, 0.9f, 0.8f, 0.7f}) {
-            ut.SetFontSize(storlek * andel);
+            ut.SetFontSize(storlek);
+            ut.SättMindreTyp(storlek * andel);
             for (int j = 0; j <= 36; ++j) {
                 const double a = 0.2 + (j % 2 == 1 ? 1 : -1) * 0.025 * ((j + 1) / 2);
                 if (a < 0.1 || a > 0.95) continue;
@@ -381,7 +382,8 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
             // that runs out nearly along the arc.
             for (const auto& [andel, mest] : {std::pair{1.0f, 0.3}, std::pair{0.9f, 0.3}, std::pair{0.8f, 0.3},
                                               std::pair{0.7f, 0.3}, std::pair{0.7f, 0.1}}) {
-                ut.SetFontSize(storlek * andel);
+                ut.SetFontSize(storlek);
+                ut.SättMindreTyp(storlek * andel);
                 utåt = mest;
                 // Along the middle line, nearest the main point first.
                 for (int j = 1; j <= 26 && !plats; ++j) {
@@ -406,7 +408,7 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
                     const Etikettruta här = mät(bl, bl.px, bl.py);
                     bl.px += plats->x - här.x;
                     bl.py += plats->y - här.y;
-                    bl.storlek = storlek * andel;
+                    bl.storlek = ut.FontSize();
                     break;
                 }
             }
@@ -428,7 +430,8 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
     }
     for (const Block& bl : block) {
         if (bl.ledare) ut.Line(bl.lx1, bl.ly1, bl.lx2, bl.ly2);
-        ut.SetFontSize(bl.storlek);
+        ut.SetFontSize(storlek);
+        ut.SättMindreTyp(bl.storlek);
         for (const auto& [text, förskjutning] : bl.rader) {
             ut.SetFontTransparent(false);
             SkrivCentrerad(ut, bl.px, bl.py, text, förskjutning);
@@ -486,7 +489,8 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
         });
         if (plats) {
             std::tie(v.x, v.y) = *plats;
-            ut.SetFontSize(v.storlek);
+            ut.SetFontSize(storlek);
+            ut.SättMindreTyp(v.storlek);
             skrivna.push_back(vinkelruta(v.text, v.x, v.y));
             ut.SetFontSize(storlek);
         } else {
@@ -495,7 +499,8 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
         vinkeletiketter.push_back(v);
     }
     for (const Vinkeletikett& v : vinkeletiketter) {
-        ut.SetFontSize(v.storlek);
+        ut.SetFontSize(storlek);
+        ut.SättMindreTyp(v.storlek);
         SkrivCentrerad(ut, v.x, v.y, v.text);
     }
     ut.SetFontSize(storlek);
@@ -708,7 +713,7 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
         const double storlek = 19 * s;
         const double fil = 10.0 * d;
         const double full = ut.TextWidth(bläck);
-        if (full > 0.9 * fil && fil > 0) ut.SetFontSize(std::max(storlek * 0.9 * fil / full, 0.5 * storlek));
+        if (full > 0.9 * fil && fil > 0) ut.SättMindreTyp(std::max(storlek * 0.9 * fil / full, 0.5 * storlek));
         for (int varv = 0; varv < 3; ++varv) {
             const double b = ut.TextWidth(bläck);
             const double vx = iRutan(xm + 10 * p.sigma * d - b / 2, b);
@@ -721,7 +726,8 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
             // in the square.
             if (rum >= b + blank) break;
             const double f = std::max(0.5 * storlek / ut.FontSize(), b > 0 ? std::max(0.0, rum - blank) / b : 1.0);
-            ut.SetFontSize(ut.FontSize() * f);
+            if (!(f < 1)) break;
+            ut.SättMindreTyp(ut.FontSize() * f);
         }
         const double bredd = ut.TextWidth(bläck), höjd = ut.TextHeight(bläck);
         const double före = ut.TextWidth(text.left(text.indexOf(bläck)));
@@ -862,8 +868,9 @@ void frmUtDiagram::Träddiagram(double BreddIn, double AntalNivåerIn, const QSt
 
     // Each level is set at its size, or smaller where its texts would cover
     // one another, a branch they do not name, the texts of the level above
-    // or leave the square: the largest scale, down to kMinsta points, at
-    // which every text of the level stands clear, its middle where the
+    // or leave the square: the largest scale, down to kMinsta points (but
+    // the smaller type never below 6 points), at which every text of the
+    // level stands clear, its middle where the
     // size leaves it (a label on its branch three fifths of the way down, on
     // the last of four levels nearer its end beside the branch, an end text
     // on its node, a bottom text just under its end text).
@@ -967,7 +974,7 @@ void frmUtDiagram::Träddiagram(double BreddIn, double AntalNivåerIn, const QSt
         }
         längs = bästLängs;
         if (skala <= 0) skala = std::min(1.0, kMinsta / storlek);
-        ut.SetFontSize(storlek * skala);
+        ut.SättMindreTyp(storlek * skala);
         for (const Trädtext& t : texter) {
             const Etikettruta r = ruta(t, skala);
             tagna.push_back(r);
