@@ -866,12 +866,16 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
                     break;
                 }
                 // Smaller type about the same middle, never below the
-                // least a pupil reads.
-                for (const double s : {0.9, 0.8, 0.7}) {
-                    if (std::any_of(g.delar.begin(), g.delar.end(), [&](std::size_t i) {
-                            return static_cast<double>(ut[i].läge.storlek) * s < kMinstaMindreTyp;
-                        }))
-                        break;
+                // least a pupil reads: the steps down to it, and the least
+                // itself where it lies between two steps.
+                double minsta = 1e300;
+                for (std::size_t i : g.delar) minsta = std::min(minsta, static_cast<double>(ut[i].läge.storlek));
+                const double golv = kMinstaMindreTyp / minsta;
+                std::vector<double> steg;
+                for (const double s : {0.9, 0.8, 0.7})
+                    if (s >= golv) steg.push_back(s);
+                if (golv > 0.7 && golv < 1 && (steg.empty() || golv < steg.back())) steg.push_back(golv);
+                for (const double s : steg) {
                     skala = s;
                     const Etikettruta mindre{mx - s * g.ruta.b / 2, my - s * g.ruta.h / 2, s * g.ruta.b, s * g.ruta.h};
                     const auto r = sök(mindre, glipa);

@@ -868,9 +868,8 @@ void frmUtDiagram::Träddiagram(double BreddIn, double AntalNivåerIn, const QSt
 
     // Each level is set at its size, or smaller where its texts would cover
     // one another, a branch they do not name, the texts of the level above
-    // or leave the square: the largest scale, down to kMinsta points (but
-    // the smaller type never below 6 points), at which every text of the
-    // level stands clear, its middle where the
+    // or leave the square: the largest scale, down to kMinsta points, at
+    // which every text of the level stands clear, its middle where the
     // size leaves it (a label on its branch three fifths of the way down, on
     // the last of four levels nearer its end beside the branch, an end text
     // on its node, a bottom text just under its end text).
@@ -974,7 +973,7 @@ void frmUtDiagram::Träddiagram(double BreddIn, double AntalNivåerIn, const QSt
         }
         längs = bästLängs;
         if (skala <= 0) skala = std::min(1.0, kMinsta / storlek);
-        ut.SättMindreTyp(storlek * skala);
+        ut.SetFontSize(storlek * skala);
         for (const Trädtext& t : texter) {
             const Etikettruta r = ruta(t, skala);
             tagna.push_back(r);
