@@ -713,7 +713,7 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
         const double storlek = 19 * s;
         const double fil = 10.0 * d;
         const double full = ut.TextWidth(bläck);
-        if (full > 0.9 * fil && fil > 0) ut.SättMindreTyp(std::max(storlek * 0.9 * fil / full, 0.5 * storlek));
+        if (full > 0.9 * fil && fil > 0) ut.SetFontSize(std::max(storlek * 0.9 * fil / full, 0.5 * storlek));
         for (int varv = 0; varv < 3; ++varv) {
             const double b = ut.TextWidth(bläck);
             const double vx = iRutan(xm + 10 * p.sigma * d - b / 2, b);
@@ -726,8 +726,7 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
             // in the square.
             if (rum >= b + blank) break;
             const double f = std::max(0.5 * storlek / ut.FontSize(), b > 0 ? std::max(0.0, rum - blank) / b : 1.0);
-            if (!(f < 1)) break;
-            ut.SättMindreTyp(ut.FontSize() * f);
+            ut.SetFontSize(ut.FontSize() * f);
         }
         const double bredd = ut.TextWidth(bläck), höjd = ut.TextHeight(bläck);
         const double före = ut.TextWidth(text.left(text.indexOf(bläck)));

@@ -99,11 +99,12 @@ void frmUtDiagram::Stambladsdiagram(double BreddIn, const QString& RubrikIn, dou
     ut.SetCurrentY(y0 + 0.12 * B);
     ut.SetFontName(QStringLiteral("times new roman"));
     const double P = rader <= 7 ? 40 : CInt(40 - 2.1 * static_cast<double>(rader - 7));
-    const double radstorlek = 20 * k >= 6 ? P * k : 8;
+    double storlek = 20 * k >= 6 ? P * k : 8;
     // Rows that would pass the square's foot are set smaller.
-    ut.SetFontSize(radstorlek);
+    ut.SetFontSize(storlek);
     const double plats = 0.86 * B;
-    if (rader * ut.TextHeight() > plats) ut.SättMindreTyp(radstorlek * plats / (rader * ut.TextHeight()));
+    if (rader * ut.TextHeight() > plats) storlek *= plats / (rader * ut.TextHeight());
+    ut.SetFontSize(storlek);
     const double R = CInt(B - W - 0.04 * B);
     for (Långt s = minst; s <= störst; ++s) {
         const QString stam = RadensStam(s, d);
@@ -113,17 +114,15 @@ void frmUtDiagram::Stambladsdiagram(double BreddIn, const QString& RubrikIn, dou
         const double x = x0 + W + 0.04 * B;
         const QString text = blad[s];
         if (ut.TextWidth(text) > R) {
-            // Smaller until it fits; below 8 points too, so that it stays
-            // in the square, but not below the smaller type's least.
+            // Smaller until it fits; below 8 points too, so that it stays in the square.
             const double förra = CInt(ut.FontSize());
             double mindre = ut.FontSize();
             do {
-                mindre = std::max(kMinstaMindreTyp, mindre - 1);
-                ut.SättMindreTyp(mindre);
-            } while (ut.TextWidth(text) > R && mindre > kMinstaMindreTyp);
+                mindre = std::max(1.0, mindre - 1);
+                ut.SetFontSize(mindre);
+            } while (ut.TextWidth(text) > R && mindre > 1);
             SkrivMärktOrd(ut, x, y, text);
-            ut.SetFontSize(std::max(förra, radstorlek));
-            ut.SättMindreTyp(förra);
+            ut.SetFontSize(förra);
         } else if (!text.isEmpty()) {
             SkrivMärktOrd(ut, x, y, text);
         }

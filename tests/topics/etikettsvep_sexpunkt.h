@@ -85,7 +85,7 @@ TEST(EtikettsvepetsSmåtyp, FigurensMindreTypSyns) {
 // Review sheet: 30:18's answer figure, its inscribed angle's degrees set
 // smaller in a crowded circle, on seeds 1 to 10 at the answer sheet's
 // widths of four and three columns, each square captioned with the
-// smallest size the rule set a text in. Saved as
+// smallest size a text of it prints in. Saved as
 // artefakter/sexpunkt-3018s[-<ZOK_SEXPUNKT_BLAD>].png.
 TEST(EtikettsvepetsSmåtyp, Granskningsblad3018) {
     AvregistreraAllaMoment();
@@ -116,8 +116,7 @@ TEST(EtikettsvepetsSmåtyp, Granskningsblad3018) {
             });
             double minst = 0;
             for (const Textplats& p : Textplatser())
-                if (p.storlek < p.önskadStorlek && (minst == 0 || static_cast<double>(p.storlek) < minst))
-                    minst = static_cast<double>(p.storlek);
+                if (minst == 0 || static_cast<double>(p.storlek) < minst) minst = static_cast<double>(p.storlek);
             const int x = mellan + (i % kolumner) * (ruta + mellan);
             const int y = mellan + (i / kolumner) * (ruta + textrad + mellan);
             målare.drawImage(QRect(x, y, ruta, ruta), bilden);
@@ -128,8 +127,7 @@ TEST(EtikettsvepetsSmåtyp, Granskningsblad3018) {
                             QStringLiteral("30:18s frö %1 bredd %2: %3")
                                 .arg(frö)
                                 .arg(b)
-                                .arg(minst > 0 ? QStringLiteral("minst %1 pt").arg(minst, 0, 'f', 2)
-                                               : QStringLiteral("ingen mindre")));
+                                .arg(QStringLiteral("minsta text %1 pt").arg(minst, 0, 'f', 2)));
         }
     målare.end();
     FörTextplatser() = false;
