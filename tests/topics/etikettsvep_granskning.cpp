@@ -798,7 +798,9 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
     // other corner is nearer its ink's middle than its own (a pupil reads
     // an angle's letter as the nearest corner's). A label the rule moved
     // stands within three rows of where the figure printed it.
-    for (const auto& [nr, h] : ord) {
+    for (const auto& ordpar : ord) {
+        // Named members, not a structured binding: clang 14 lets no lambda capture one.
+        const auto& h = ordpar.second;
         const Ruta& r = h.ruta;
         if (tecken(r.text)) continue;
         const double mx = (r.x0 + r.x1) / 2, my = (r.y0 + r.y1) / 2;
@@ -1269,7 +1271,9 @@ TEST_P(Etikettsvep, VarjeFigur) {
     std::map<std::pair<int, char>, int> pertyp;
     for (const Felfigur& f : felaktiga) ++pertyp[{f.nr, f.bild}];
     std::ostringstream s;
-    for (const auto& [typ, n] : pertyp) {
+    for (const auto& typpar : pertyp) {
+        const auto& typ = typpar.first;
+        const int n = typpar.second;
         const auto första = std::find_if(felaktiga.begin(), felaktiga.end(),
                                          [&](const Felfigur& f) { return f.nr == typ.first && f.bild == typ.second; });
         s << "\n  " << moment << ":" << typ.first << typ.second << " " << n << " av " << frön << " frön, t.ex. frö "
