@@ -865,8 +865,17 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
                     klar = true;
                     break;
                 }
-                // Smaller type about the same middle.
-                for (const double s : {0.9, 0.8, 0.7}) {
+                // Smaller type about the same middle, never below the
+                // least a pupil reads: the steps down to it, and the least
+                // itself where it lies between two steps.
+                double minsta = 1e300;
+                for (std::size_t i : g.delar) minsta = std::min(minsta, static_cast<double>(ut[i].läge.storlek));
+                const double golv = kMinstaMindreTyp / minsta;
+                std::vector<double> steg;
+                for (const double s : {0.9, 0.8, 0.7})
+                    if (s >= golv) steg.push_back(s);
+                if (golv > 0.7 && golv < 1 && (steg.empty() || golv < steg.back())) steg.push_back(golv);
+                for (const double s : steg) {
                     skala = s;
                     const Etikettruta mindre{mx - s * g.ruta.b / 2, my - s * g.ruta.h / 2, s * g.ruta.b, s * g.ruta.h};
                     const auto r = sök(mindre, glipa);
@@ -876,7 +885,9 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
                     for (std::size_t i : g.delar) {
                         Text& t = ut[i];
                         Ritläge l = t.läge;
-                        l.storlek = static_cast<float>(static_cast<double>(t.läge.storlek) * s);
+                        l.storlek = std::max(static_cast<float>(static_cast<double>(t.läge.storlek) * s),
+                                             static_cast<float>(kMinstaMindreTyp));
+                        l.mindre = true;
                         const auto [b, hh] = mät(t.text, l);
                         const double kvot = t.bredd > 0 ? b / t.bredd : s;
                         // The piece's middle moved as the label's middle, its

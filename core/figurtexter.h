@@ -15,7 +15,8 @@
 // row closer than a blank (the dash before "19" that reads "-19"). Then it
 // takes the nearest free place
 // within two label heights, and failing that the same search in smaller
-// type, down to seven tenths of its size; failing both, the same two
+// type, down to seven tenths of its size but never below 6 points;
+// failing both, the same two
 // searches for a place whose box comes within two label heights of the
 // wished box (a wide label goes to the other side of what it was wished
 // beside). A label that moves keeps a blank from the labels on its row, a

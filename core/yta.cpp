@@ -4,6 +4,7 @@
 #include "core/figurtexter.h"
 #include "core/omvandla.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -33,6 +34,9 @@ void Yta::BörjaFigur(double x0, double y0, double W) {
     if (m_figurdjup++ == 0) {
         m_figur = std::make_shared<Figurtexter>(x0, y0, W);
         m_läge.kolumner = 0;
+        // A smaller type ends with the figure it was set in.
+        m_mindreFrån = m_mindreTill = 0;
+        m_läge.mindre = false;
     }
 }
 
@@ -215,6 +219,21 @@ void Yta::SetFillStyle(int f) {
 void Yta::SetFontSize(double punkter) {
     if (!(punkter > 0) || punkter > 2048) throw OgiltigtArgument(QStringLiteral("Ogiltig teckenstorlek"));
     m_läge.storlek = static_cast<float>(punkter);
+    // A size from the smaller type up to the size it was set smaller from
+    // is still that smaller type (a typeset word sets its own size again
+    // after each piece); a larger one ends it, a smaller one (an exponent)
+    // is the typesetter's.
+    if (!(punkter < m_mindreFrån)) m_mindreFrån = m_mindreTill = 0;
+    m_läge.mindre = m_mindreFrån > 0 && punkter >= m_mindreTill;
+}
+
+void Yta::SättMindreTyp(double punkter) {
+    const double nu = static_cast<double>(m_läge.storlek);
+    const double ny = std::max(punkter, std::min(kMinstaMindreTyp, nu));
+    if (!(ny < nu)) return;
+    if (!m_läge.mindre) m_mindreFrån = nu;
+    m_mindreTill = static_cast<double>(static_cast<float>(ny));
+    SetFontSize(ny);
 }
 
 void Yta::Cls() {

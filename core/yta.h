@@ -53,7 +53,16 @@ struct Ritläge {
     // over it): texts of one such setting, the same number here, read as
     // one number however close they stand. 0 for any other text.
     int kolumner = 0;
+    // Set smaller than the size its figure gives it, to fit (by the labels'
+    // rule or by the figure itself): such a text never prints below
+    // kMinstaMindreTyp.
+    bool mindre = false;
 };
+
+// The least size, in points as printed, of a text set smaller to fit: a
+// pupil still reads it. The page is drawn at the paper's size on every
+// surface, so a size on the surface is the size on the paper.
+inline constexpr double kMinstaMindreTyp = 6.0;
 
 // Screen dots are 15 twips.
 inline constexpr double kSkärmTwipsPerPunkt = 15.0;
@@ -129,7 +138,13 @@ public:
     const QString& FontName() const { return m_läge.typsnitt; }
     void SetFontName(const QString& namn) { m_läge.typsnitt = namn; }
     float FontSize() const { return m_läge.storlek; }
+    // Setting a size ends a smaller type (SättMindreTyp).
     void SetFontSize(double punkter);
+    // Sets the type smaller, to fit: to punkter, but never below
+    // kMinstaMindreTyp (nor above the size it has). The texts printed in it
+    // are marked as set smaller until a size at least the one it was set
+    // smaller from is set; sizes below it (an exponent) are not marked.
+    void SättMindreTyp(double punkter);
     bool FontBold() const { return m_läge.fet; }
     void SetFontBold(bool fet) { m_läge.fet = fet; }
 
@@ -194,6 +209,9 @@ private:
     int m_figurdjup = 0;
     int m_orddjup = 0, m_ordnummer = 0;
     int m_kolumnnummer = 0;
+    // The smaller type in force: the size it was set smaller from and the
+    // size it was set to (0 and 0 for none).
+    double m_mindreFrån = 0, m_mindreTill = 0;
     std::size_t m_ordetsStreck = 0;
     std::shared_ptr<Figurtexter> m_figur;
 };

@@ -808,7 +808,8 @@ void frmUtDiagram::Axelram(double BreddIn, const QString& RubrikIn, const QStrin
     // Axis texts and heading, in the rows set above.
     ut.SetFontName(QStringLiteral("Arial"));
     ut.SetFontBold(false);
-    ut.SetFontSize(axelstorlek);
+    ut.SetFontSize(axelStorlek);
+    ut.SättMindreTyp(axelstorlek);
     if (xText.Tom()) SkrivVid(ut, r.X(0.98), r.Y(0.91), L.XText);
     else SkrivVid(ut, r.X(0.98) - xText.bredd, xTextTopp, xText.rader.front());
     if (yText.Tom()) SkrivVid(ut, vänsterkant, r.y0, L.YText);
@@ -817,7 +818,8 @@ void frmUtDiagram::Axelram(double BreddIn, const QString& RubrikIn, const QStrin
     ut.SetFontSize(rubrik.Tom() ? rubrikStorlek : rubrik.storlek);
     if (rubrik.Tom()) SkrivVid(ut, r.X(0.95), r.y0, L.Rubrik);
     for (qsizetype i = 0; i < rubrik.rader.size(); ++i) {
-        ut.SetFontSize(rubrik.storlek);
+        ut.SetFontSize(rubrikStorlek);
+        ut.SättMindreTyp(rubrik.storlek);
         SkrivVid(ut, r.X(0.95) - ut.TextWidth(rubrik.rader[i]), r.y0 + static_cast<double>(i) * rubrik.radhöjd,
                  rubrik.rader[i]);
     }

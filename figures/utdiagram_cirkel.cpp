@@ -263,7 +263,8 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
     const auto längsVinkeln = [&](int i, const QString& text, const auto& pröva) -> std::optional<std::pair<double, double>> {
         const double m = (rad(i - 1) + rad(i)) / 2;
         for (const float andel : {1.0f, 0.9f, 0.8f, 0.7f}) {
-            ut.SetFontSize(storlek * andel);
+            ut.SetFontSize(storlek);
+            ut.SättMindreTyp(storlek * andel);
             for (int j = 0; j <= 36; ++j) {
                 const double a = 0.2 + (j % 2 == 1 ? 1 : -1) * 0.025 * ((j + 1) / 2);
                 if (a < 0.1 || a > 0.95) continue;
@@ -381,7 +382,8 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
             // that runs out nearly along the arc.
             for (const auto& [andel, mest] : {std::pair{1.0f, 0.3}, std::pair{0.9f, 0.3}, std::pair{0.8f, 0.3},
                                               std::pair{0.7f, 0.3}, std::pair{0.7f, 0.1}}) {
-                ut.SetFontSize(storlek * andel);
+                ut.SetFontSize(storlek);
+                ut.SättMindreTyp(storlek * andel);
                 utåt = mest;
                 // Along the middle line, nearest the main point first.
                 for (int j = 1; j <= 26 && !plats; ++j) {
@@ -406,7 +408,7 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
                     const Etikettruta här = mät(bl, bl.px, bl.py);
                     bl.px += plats->x - här.x;
                     bl.py += plats->y - här.y;
-                    bl.storlek = storlek * andel;
+                    bl.storlek = ut.FontSize();
                     break;
                 }
             }
@@ -428,7 +430,8 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
     }
     for (const Block& bl : block) {
         if (bl.ledare) ut.Line(bl.lx1, bl.ly1, bl.lx2, bl.ly2);
-        ut.SetFontSize(bl.storlek);
+        ut.SetFontSize(storlek);
+        ut.SättMindreTyp(bl.storlek);
         for (const auto& [text, förskjutning] : bl.rader) {
             ut.SetFontTransparent(false);
             SkrivCentrerad(ut, bl.px, bl.py, text, förskjutning);
@@ -486,7 +489,8 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
         });
         if (plats) {
             std::tie(v.x, v.y) = *plats;
-            ut.SetFontSize(v.storlek);
+            ut.SetFontSize(storlek);
+            ut.SättMindreTyp(v.storlek);
             skrivna.push_back(vinkelruta(v.text, v.x, v.y));
             ut.SetFontSize(storlek);
         } else {
@@ -495,7 +499,8 @@ void frmUtDiagram::CirkelDiagram(double BreddIn, const QString& RubrikIn, double
         vinkeletiketter.push_back(v);
     }
     for (const Vinkeletikett& v : vinkeletiketter) {
-        ut.SetFontSize(v.storlek);
+        ut.SetFontSize(storlek);
+        ut.SättMindreTyp(v.storlek);
         SkrivCentrerad(ut, v.x, v.y, v.text);
     }
     ut.SetFontSize(storlek);

@@ -173,8 +173,11 @@ void frmUTGeometri::RutnätKvadrat(double BreddIn, double AntalVågrättIn, doub
     const auto IMarginalen = [&](const QString& text) {
         const double rum = 0.09 * W;
         ut.SetFontSize(storlek);
-        for (int steg = 0; steg < 8 && ut.TextWidth(text) > rum && ut.FontSize() > 1.0f; ++steg)
-            ut.SetFontSize(static_cast<double>(ut.FontSize()) * 0.97 * rum / ut.TextWidth(text));
+        for (int steg = 0; steg < 8 && ut.TextWidth(text) > rum && ut.FontSize() > 1.0f; ++steg) {
+            const float förra = ut.FontSize();
+            ut.SättMindreTyp(static_cast<double>(förra) * 0.97 * rum / ut.TextWidth(text));
+            if (!(ut.FontSize() < förra)) break;
+        }
     };
     if (!TextUppeIn.isEmpty()) {
         ut.SetCurrentX(X1 + cw * LägeUppeIn - ut.TextWidth(TextUppeIn) / 2);
@@ -285,7 +288,7 @@ void frmUTGeometri::BråkMultKvadrat(double BreddIn, double LängdIndelningIn, d
     if (SkrivHöjdIn || SkrivAreaIn) {
         const double storlek = ut.FontSize();
         const double k = std::min(1.0, 0.9 * cy / (1.75 * h));
-        ut.SetFontSize(k * storlek);
+        ut.SättMindreTyp(k * storlek);
         const double hr = ut.TextHeight(QStringLiteral("H"));
         const double wr = ut.TextWidth(QStringLiteral("H"));
         if (SkrivHöjdIn)

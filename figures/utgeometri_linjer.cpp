@@ -352,7 +352,8 @@ void frmUTGeometri::MarkeraVinkelSida(double BreddIn, double x1In, double y1In, 
             // Failing that, a corner's text farther out in its angle, still
             // before the third side and by its corner.
             if (Hörn && !funnen && !ledare) funnen = iVinkelnVid(full, 1.5 * Etiketter->Sida());
-            ut.SetFontSize(vald);
+            ut.SetFontSize(full);
+            ut.SättMindreTyp(vald);
             // Nowhere by its corner: the text stays where it was wished,
             // for the label rule.
             const Etikettruta e = funnen ? *funnen : ledare ? ledare->ruta : önskad;

@@ -651,7 +651,8 @@ void frmUTVolymKroppar::Cylinder(double BreddIn, double DiameterIn, double Höjd
         const auto skriv = [&](const QString& text, double mx, double my) {
             if (text.isEmpty()) return;
             for (const double s : {1.0, 0.9, 0.8, 0.7}) {
-                ut.SetFontSize(storlek * s);
+                ut.SetFontSize(storlek);
+                ut.SättMindreTyp(storlek * s);
                 const Etikettruta önskad = Centrerad(mx, my, ut.TextWidth(text), ut.TextHeight(text));
                 std::optional<Etikettruta> r = platser.Sök(önskad, 0.4 * W);
                 if (!r && s > 0.75) continue;

@@ -307,5 +307,43 @@ TEST_F(Figurtexterna, EnFigurSomFallerRitarDetDenHann) {
     }
 }
 
+// A text too wide for the figure's square at its size is set smaller to
+// fit, but never below 6 points, which a pupil still reads: at 10 points
+// in a square it fits from 7.5 points down, it prints in the square in
+// readable type; at 8 points in one it fits only below 5.9 points, it
+// keeps a readable size and is reported.
+TEST_F(Figurtexterna, MindreTypAldrigUnderSexPunkter) {
+    // Every character 10 twips wide a point, every row 20 high.
+    yta.SättMätare([](const QString& t, const Ritläge& l) {
+        const double p = static_cast<double>(l.storlek);
+        return Textmått{10.0 * p * static_cast<double>(t.size()), 20.0 * p};
+    });
+    struct Fall {
+        double storlek, ryms;   // the size printed, the largest that fits the square
+        bool placeras;
+    };
+    for (const Fall& f : {Fall{10, 7.5, true}, Fall{8, 5.9, false}}) {
+        SCOPED_TRACE(f.storlek);
+        yta.TömLogg();
+        OplaceradeEtiketter().clear();
+        const double W = 60 * f.ryms;   // "abcdef" at ryms points
+        {
+            MedFigurtexter figur(yta, 0, 0, W);
+            yta.SetFontSize(f.storlek);
+            Skriv(QStringLiteral("abcdef"), 0, W / 2);
+            figur.Avsluta();
+        }
+        const Ritning& t = Text(QStringLiteral("abcdef"));
+        EXPECT_GE(t.läge.storlek, 6.0f);
+        EXPECT_EQ(OplaceradeEtiketter().isEmpty(), f.placeras) << OplaceradeEtiketter().join(u' ').toStdString();
+        if (f.placeras) {
+            EXPECT_LE(t.läge.storlek, f.ryms);
+            EXPECT_TRUE(t.läge.mindre);
+            EXPECT_GE(t.x1, 0);
+            EXPECT_LE(t.x1 + 60 * static_cast<double>(t.läge.storlek), W);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zok

@@ -431,6 +431,7 @@ enum class Felslag {
     Grannaxel,     // a moved word wished by one axis nearer the other axis
     Grannsida,     // a moved length wished beside one side nearer another side
     Utsektor,      // a moved label wished inside a sector that stands outside it
+    Småtyp,        // a text set smaller that prints under 6 points
 };
 
 struct Fel {
@@ -438,6 +439,8 @@ struct Fel {
     double mått;   // how bad: the overlap or the distance too far, in twips
     Felslag slag = Felslag::Över;
 };
+
+#include "etikettsvep_sexpunkt.h"
 
 // The same text printed twice at one place reads as one, in whatever size
 // (a scale number printed over again on a white ground): their ink's
@@ -795,7 +798,9 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
     // other corner is nearer its ink's middle than its own (a pupil reads
     // an angle's letter as the nearest corner's). A label the rule moved
     // stands within three rows of where the figure printed it.
-    for (const auto& [nr, h] : ord) {
+    for (const auto& ordpar : ord) {
+        // Named members, not a structured binding: clang 14 lets no lambda capture one.
+        const auto& h = ordpar.second;
         const Ruta& r = h.ruta;
         if (tecken(r.text)) continue;
         const double mx = (r.x0 + r.x1) / 2, my = (r.y0 + r.y1) / 2;
@@ -1029,6 +1034,16 @@ struct Undantag {
 };
 const std::vector<Undantag>& Undantagen() {
     static const std::vector<Undantag> lista = {
+        // Where a label fits by what it names only in type under 6 points,
+        // which a pupil cannot read as printed, it keeps a readable size
+        // and a place the rule finds no better for: in the narrowest
+        // square, one seed in a hundred.
+        {8, 12, 's', {Felslag::Utsektor}, 1,
+         "cirkeldiagram i 2700 twips: sektorns text ryms i sin smala sektor bara i under 6 punkter; i läsbar storlek står den utanför (1 av 100 frön)"},
+        {30, 16, 's', {Felslag::Oplacerad}, 1,
+         "randvinkelns bokstav i en smal vinkel i 2700 twips ryms bara i under 6 punkter; i läsbar storlek finns ingen fri plats (1 av 100 frön)"},
+        {34, 16, 'f', {Felslag::Ihop, Felslag::Streckslut, Felslag::Oplacerad}, 1,
+         "längden \"10,2\" vid sidan d i 2700 twips ryms bara i under 6 punkter; i läsbar storlek står den tätt intill \"d\" och en sidas ände (1 av 100 frön)"},
         // The tree diagram test, reached by no exercise number: a crowded
         // level is set smaller down to 3 points; four levels of three
         // branches, 81 leaves, in the narrowest square leave 30 twips a
@@ -1165,6 +1180,7 @@ protected:
         std::vector<Fel> fel =
             Figurfel(etiketter, Strecken(yta.Logg(), yta.TwipsPerPunkt()), x0, y0, W, Sektorerna(yta.Logg()));
         for (Fel& f : UtanförRegeln(etiketter)) fel.push_back(std::move(f));
+        for (Fel& f : SmåTyp(yta.Logg(), Textplatser())) fel.push_back(std::move(f));
         if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild)
             Visa(yta.Logg(), etiketter);
         // A label the rule found no place for is a fault even where the
@@ -1255,7 +1271,9 @@ TEST_P(Etikettsvep, VarjeFigur) {
     std::map<std::pair<int, char>, int> pertyp;
     for (const Felfigur& f : felaktiga) ++pertyp[{f.nr, f.bild}];
     std::ostringstream s;
-    for (const auto& [typ, n] : pertyp) {
+    for (const auto& typpar : pertyp) {
+        const auto& typ = typpar.first;
+        const int n = typpar.second;
         const auto första = std::find_if(felaktiga.begin(), felaktiga.end(),
                                          [&](const Felfigur& f) { return f.nr == typ.first && f.bild == typ.second; });
         s << "\n  " << moment << ":" << typ.first << typ.second << " " << n << " av " << frön << " frön, t.ex. frö "
@@ -2267,13 +2285,14 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "sektorer: blocket får varken plats i sektorn eller utanför bågen vid en ledare, står kvar i sektorn, "
          "och regeln, som inte heller finner någon fri plats i den, flyttar texten strax utanför den "
          "(6 av 100 frön)"},
-        {11, {Över, Korsas, Oplacerad}, 13,
+        {11, {Över, Korsas, Oplacerad}, 19,
          "upp till fyra vinklar med spiraler, pilar, våg- och lodsträckor och långa texter (\"Poäng på provet\" "
          "på radien eller vid en sträcka) i en cirkel som axlarna och halvenhetslinjerna delar i sexton fält, med "
          "rutans kant strax utanför cirkeln: radiens namn står mitt på radien, randtexten vid randpunkten och "
          "sträckans text mitt på sträckan, så där två radier ligger nära varandra eller nära en axel, eller "
          "randpunkten ligger vid x-axeln eller i toppen eller botten, står texterna över varandra, korsas av "
-         "spiraler, pilar och axlar och får ingen fri plats (13 av 100 frön)"},
+         "spiraler, pilar och axlar och får ingen fri plats (13 av 100 frön; 6 till där en liten utskrift "
+         "rymde texten bara i under 6 punkter, som ingen elev läser: i läsbar storlek står den så)"},
     };
     return lista;
 }
@@ -2354,6 +2373,7 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
                 fel.push_back({"ingen fri plats för " + t.toStdString(), 1, Felslag::Oplacerad});
             for (Fel& f : UtanförRegeln(etiketter)) fel.push_back(std::move(f));
             for (Fel& f : Förhandsfel(verktyg, *figur->fönster)) fel.push_back(std::move(f));
+            for (Fel& f : SmåTyp(yta.Logg(), Textplatser())) fel.push_back(std::move(f));
             // ZOK_ETIKETTSVEP_VISA=v<tool>:<seed> lists that figure's primitives.
             if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA");
                 v && std::string(v) == "v" + std::to_string(verktyg) + ":" + std::to_string(frö))

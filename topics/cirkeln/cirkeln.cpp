@@ -391,7 +391,8 @@ void RandvinkelMedText(Etikettplatser& platser, int w, double a, double b, doubl
     const auto vidHörnet = [&](const Etikettruta& e) { return NärmastHörnet(e, spets, hörn, 3); };
     std::optional<Etikettruta> plats;
     for (const float andel : {1.0f, 0.9f, 0.8f, 0.7f}) {
-        ut.SetFontSize(storlek * andel);
+        ut.SetFontSize(storlek);
+        ut.SättMindreTyp(storlek * andel);
         tw = ut.TextWidth(text);
         th = ut.TextHeight(text);
         for (double d = 850 * s; d < std::min(la, lb) && !plats; d += 0.005 * w)
@@ -1411,7 +1412,8 @@ void Fälttext(int w, double v1, double v2, const std::vector<std::array<double,
     };
     ut.SetFontTransparent(true);
     for (const double del : {1.0, 0.9, 0.8, 0.7}) {
-        ut.SetFontSize(storlek * del);
+        ut.SetFontSize(storlek);
+        ut.SättMindreTyp(storlek * del);
         const double b = ut.TextWidth(inne), h = ut.TextHeight(inne);
         // A blank's room from the lines about it, at least the stroke's half.
         const double luft = std::max(ut.TextWidth(QStringLiteral(" ")), 0.5 * ut.DrawWidth() * ut.TwipsPerPunkt() + 2);

@@ -76,7 +76,8 @@ void KoordinatsystemMedAxeltext(double Bredd, const QString& axeltext, const std
     ut.SetFontBold(false);
     const double full = 0.8 * CInt(35 * b / 9000);
     for (const double skala : {1.0, 0.9, 0.8, 0.7}) {
-        ut.SetFontSize(skala * full);
+        ut.SetFontSize(full);
+        ut.SättMindreTyp(skala * full);
         const double h = ut.TextHeight(axeltext);
         for (const bool enRad : {true, false}) {
             const QStringList text = enRad ? QStringList{axeltext} : rader;

@@ -308,7 +308,8 @@ bool EtikettIOmrådet(const QString& text, double x, double y, double x0, double
     const auto kx = [&](double X) { return (X - x0) / enhet - 6; };
     const auto ky = [&](double Y) { return 6 - (Y - y0) / enhet; };
     for (const float andel : {1.0f, 0.9f, 0.8f, 0.7f}) {
-        ut.SetFontSize(storlek * andel);
+        ut.SetFontSize(storlek);
+        ut.SättMindreTyp(storlek * andel);
         const double w = ut.TextWidth(text), h = ut.TextHeight(text);
         const double luft = 0.3 * h;
         // Where the line runs through the caption's row, and the room it keeps.
