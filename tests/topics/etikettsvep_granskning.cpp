@@ -29,6 +29,7 @@
 // tool's figure.
 
 #include "figurmomentfixtur.h"
+#include "etikettsvep_ledare.h"
 #include "granskningsblad.h"
 #include "tests/support/skriptadedialoger.h"
 #include "konformitetsfixtur.h"
@@ -431,6 +432,7 @@ enum class Felslag {
     Grannaxel,     // a moved word wished by one axis nearer the other axis
     Grannsida,     // a moved length wished beside one side nearer another side
     Utsektor,      // a moved label wished inside a sector that stands outside it
+    Ledare,        // a caption across an axis, a leader crossed or ending at a point (etikettsvep_ledare.h)
 };
 
 struct Fel {
@@ -824,7 +826,7 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             // axis nearest where it stands.
             const double önskadX = (h.öx0 + h.öx1) / 2, önskadY = (h.öy0 + h.öy1) / 2;
             const auto [egen, egetAvstånd] = närmastAxel(önskadX, önskadY);
-            const auto vidÄnden = [&](const Streck& a) {
+            const auto vidÄnden = [&, &h = h](const Streck& a) {
                 if (std::abs(a.y2 - a.y1) <= 1) return önskadX >= std::max(a.x1, a.x2) - 2 * h.öradhöjd;
                 return önskadY <= std::min(a.y1, a.y2) + 2 * h.öradhöjd;
             };
@@ -856,11 +858,11 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             const bool entydig =
                 egen &&
                 std::none_of(sidorna.begin(), sidorna.end(),
-                             [&](const Streck* s) {
+                             [&, &h = h](const Streck* s) {
                                  return s != egen && !sammaLinje(*egen, *s) &&
                                         PunktTillStreck(önskadX, önskadY, *s) <= egetAvstånd + 0.25 * h.öradhöjd;
                              }) &&
-                std::none_of(l.begin(), l.end(), [&](const Streck& s) {
+                std::none_of(l.begin(), l.end(), [&, &h = h](const Streck& s) {
                     return s.rutnät && PunktTillStreck(önskadX, önskadY, s) <= egetAvstånd + 0.25 * h.öradhöjd;
                 });
             if (entydig && egetAvstånd <= h.öradhöjd) {
@@ -1043,7 +1045,7 @@ const std::vector<Undantag>& Undantagen() {
         // number: its caption is centred on the fixed point (0.3, -4), on the
         // y axis over its scale number "-4", on a white ground, and is wider
         // than any room between the y axis and the domain's lines.
-        {23, 100, 'f', {Felslag::Över, Felslag::Korsas, Felslag::Oplacerad}, 100,
+        {23, 100, 'f', {Felslag::Över, Felslag::Korsas, Felslag::Oplacerad, Felslag::Ledare}, 100,
          "figurprov: rubriken \"Definitionsmängd -4<x<6\" står fast centrerad i (0,3; -4) på vit botten över y-axeln och dess \"-4\"; den är bredare än rummet mellan y-axeln och definitionsmängdens linjer, så regeln finner ingen fri plats (100 av 100 frön)"},
     };
     return lista;
@@ -1165,6 +1167,8 @@ protected:
         std::vector<Fel> fel =
             Figurfel(etiketter, Strecken(yta.Logg(), yta.TwipsPerPunkt()), x0, y0, W, Sektorerna(yta.Logg()));
         for (Fel& f : UtanförRegeln(etiketter)) fel.push_back(std::move(f));
+        for (ledare::Ledarfel& f : ledare::Fel(yta.Logg(), yta.TwipsPerPunkt(), W))
+            fel.push_back({std::move(f.text), f.mått, Felslag::Ledare});
         if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild)
             Visa(yta.Logg(), etiketter);
         // A label the rule found no place for is a fault even where the
@@ -1257,7 +1261,7 @@ TEST_P(Etikettsvep, VarjeFigur) {
     std::ostringstream s;
     for (const auto& [typ, n] : pertyp) {
         const auto första = std::find_if(felaktiga.begin(), felaktiga.end(),
-                                         [&](const Felfigur& f) { return f.nr == typ.first && f.bild == typ.second; });
+                                         [&typ = typ](const Felfigur& f) { return f.nr == typ.first && f.bild == typ.second; });
         s << "\n  " << moment << ":" << typ.first << typ.second << " " << n << " av " << frön << " frön, t.ex. frö "
           << första->frö << " bredd " << första->bredd << ": " << första->första;
     }
