@@ -29,6 +29,7 @@
 // tool's figure.
 
 #include "figurmomentfixtur.h"
+#include "etikettsvep_ledare.h"
 #include "granskningsblad.h"
 #include "tests/support/skriptadedialoger.h"
 #include "konformitetsfixtur.h"
@@ -432,6 +433,7 @@ enum class Felslag {
     Grannsida,     // a moved length wished beside one side nearer another side
     Utsektor,      // a moved label wished inside a sector that stands outside it
     Småtyp,        // a text set smaller that prints under 6 points
+    Ledare,        // a caption across an axis, a leader crossed or ending at a point (etikettsvep_ledare.h)
 };
 
 struct Fel {
@@ -829,7 +831,7 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             // axis nearest where it stands.
             const double önskadX = (h.öx0 + h.öx1) / 2, önskadY = (h.öy0 + h.öy1) / 2;
             const auto [egen, egetAvstånd] = närmastAxel(önskadX, önskadY);
-            const auto vidÄnden = [&](const Streck& a) {
+            const auto vidÄnden = [&, &h = h](const Streck& a) {
                 if (std::abs(a.y2 - a.y1) <= 1) return önskadX >= std::max(a.x1, a.x2) - 2 * h.öradhöjd;
                 return önskadY <= std::min(a.y1, a.y2) + 2 * h.öradhöjd;
             };
@@ -861,11 +863,11 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             const bool entydig =
                 egen &&
                 std::none_of(sidorna.begin(), sidorna.end(),
-                             [&](const Streck* s) {
+                             [&, &h = h](const Streck* s) {
                                  return s != egen && !sammaLinje(*egen, *s) &&
                                         PunktTillStreck(önskadX, önskadY, *s) <= egetAvstånd + 0.25 * h.öradhöjd;
                              }) &&
-                std::none_of(l.begin(), l.end(), [&](const Streck& s) {
+                std::none_of(l.begin(), l.end(), [&, &h = h](const Streck& s) {
                     return s.rutnät && PunktTillStreck(önskadX, önskadY, s) <= egetAvstånd + 0.25 * h.öradhöjd;
                 });
             if (entydig && egetAvstånd <= h.öradhöjd) {
@@ -1058,7 +1060,7 @@ const std::vector<Undantag>& Undantagen() {
         // number: its caption is centred on the fixed point (0.3, -4), on the
         // y axis over its scale number "-4", on a white ground, and is wider
         // than any room between the y axis and the domain's lines.
-        {23, 100, 'f', {Felslag::Över, Felslag::Korsas, Felslag::Oplacerad}, 100,
+        {23, 100, 'f', {Felslag::Över, Felslag::Korsas, Felslag::Oplacerad, Felslag::Ledare}, 100,
          "figurprov: rubriken \"Definitionsmängd -4<x<6\" står fast centrerad i (0,3; -4) på vit botten över y-axeln och dess \"-4\"; den är bredare än rummet mellan y-axeln och definitionsmängdens linjer, så regeln finner ingen fri plats (100 av 100 frön)"},
     };
     return lista;
@@ -1181,6 +1183,8 @@ protected:
             Figurfel(etiketter, Strecken(yta.Logg(), yta.TwipsPerPunkt()), x0, y0, W, Sektorerna(yta.Logg()));
         for (Fel& f : UtanförRegeln(etiketter)) fel.push_back(std::move(f));
         for (Fel& f : SmåTyp(yta.Logg(), Textplatser())) fel.push_back(std::move(f));
+        for (ledare::Ledarfel& f : ledare::Fel(yta.Logg(), yta.TwipsPerPunkt(), W))
+            fel.push_back({std::move(f.text), f.mått, Felslag::Ledare});
         if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild)
             Visa(yta.Logg(), etiketter);
         // A label the rule found no place for is a fault even where the
@@ -1275,7 +1279,7 @@ TEST_P(Etikettsvep, VarjeFigur) {
         const auto& typ = typpar.first;
         const int n = typpar.second;
         const auto första = std::find_if(felaktiga.begin(), felaktiga.end(),
-                                         [&](const Felfigur& f) { return f.nr == typ.first && f.bild == typ.second; });
+                                         [&typ = typ](const Felfigur& f) { return f.nr == typ.first && f.bild == typ.second; });
         s << "\n  " << moment << ":" << typ.first << typ.second << " " << n << " av " << frön << " frön, t.ex. frö "
           << första->frö << " bredd " << första->bredd << ": " << första->första;
     }

@@ -179,14 +179,16 @@ Remsrubrik RubrikIRemsan(QString text, double x, double y, double topp, double b
 // over villkor), centred on the strip, in smaller type down to seven tenths
 // but never below 6 points (nor below the size it has). Its rows stand on
 // the row at y, or higher, so that they end that tenth above the bottom
-// edge. A strip too narrow for that takes the caption beside it on the
-// same rows, in the same sizes, a quarter of a step off the line x = a in
-// the other region, its rows flush on the side towards the strip: on the
-// strip's side of the y axis when there is room between them (right of the
-// axis clear of its scale numbers), else on the far side, ending by the
-// axis. Then a leader runs from that side of its rows, at their middle, to
-// the middle of the strip's first column half a step lower. The font size
-// is left as it was.
+// edge. A strip too narrow for that takes the caption beside it, in the
+// same forms and sizes, in the half of the square the strip lies in (right
+// of the y axis clear of its scale numbers, or left of it), its rows flush
+// a quarter of a step off the line x = a on the side towards the strip;
+// then a short level leader runs from a tenth of a row off its rows into
+// the strip, half a step past the line, on a height of the rows that keeps
+// it off the grid's level lines. So the leader crosses only the line x = a
+// and the hatching, and ends between two strokes of it. Where neither
+// fits, the word is broken over two rows ("Om-" over "rådet") and the same
+// two places are tried again. The font size is left as it was.
 struct Lodrubrik {
     struct Rad {
         QString text;
@@ -203,16 +205,20 @@ Lodrubrik RubrikVidLodremsan(const QString& villkor, double linje, double kant, 
     const float golv = std::min(storlek, 6.f);
     const double steg = Bredd / 12, vänster = std::min(linje, kant), höger = std::max(linje, kant);
     const double inåt = kant > linje ? 1 : -1;   // from the line into the strip
-    const std::vector<std::vector<QString>> former{{Txt(" Området ", villkor)},
-                                                   {QStringLiteral(" Området "), Txt(" ", villkor, " ")}};
+    const double axel = x0 + 0.5 * Bredd;
+    const bool remsanHöger = linje > axel;
+    using Form = std::vector<QString>;
+    const std::vector<Form> hela{{Txt(" Området ", villkor)}, {QStringLiteral(" Området "), Txt(" ", villkor, " ")}};
+    const std::vector<Form> brutna{
+        {QStringLiteral(" Om- "), QStringLiteral(" rådet "), Txt(" ", villkor, " ")}};
     // The caption's rows in type of size s as a block: its width, its row
     // height and its top.
     struct Block {
-        const std::vector<QString>* rader;
+        const Form* rader;
         float s;
         double w, h, topp;
     };
-    const auto block = [&](const std::vector<QString>& rader, float s) {
+    const auto block = [&](const Form& rader, float s) {
         ut.SetFontSize(s);
         double w = 0;
         for (const QString& r : rader) w = std::max(w, ut.TextWidth(r));
@@ -230,64 +236,65 @@ Lodrubrik RubrikVidLodremsan(const QString& villkor, double linje, double kant, 
             const double w = ut.TextWidth(t);
             r.rader.push_back({t, sida == 0 ? x - w / 2 : sida > 0 ? x - w : x, b.topp + static_cast<double>(i) * b.h});
         }
-        ut.SetFontSize(storlek);
         return r;
     };
-    const auto storlekar = [&](auto&& prova) -> std::optional<Lodrubrik> {
+    const auto storlekar = [&](const std::vector<Form>& former, auto&& prova) -> std::optional<Lodrubrik> {
         for (const float andel : {1.0f, 0.9f, 0.8f, 0.7f}) {
             const float s = std::max(golv, storlek * andel);
-            for (const auto& f : former)
+            for (const Form& f : former)
                 if (auto r = prova(block(f, s))) return r;
             if (s <= golv) break;
         }
         return std::nullopt;
     };
-    // Inside the strip.
-    if (auto r = storlekar([&](const Block& b) -> std::optional<Lodrubrik> {
-            if (b.w + 0.2 * b.h > höger - vänster) return std::nullopt;
-            return rubrik(b, (vänster + höger) / 2, 0);
-        })) {
-        ut.SetFontSize(storlek);
-        return *r;
-    }
-    // Beside it, with a leader. Right of the axis its scale numbers stand
-    // within 0.05 of the width; the caption keeps a blank from them.
-    const double axel = x0 + 0.5 * Bredd;
-    const auto utrymme = [&](bool högerOmAxeln, const Block& b) {
+    const auto inuti = [&](const Block& b) -> std::optional<Lodrubrik> {
+        if (b.w + 0.2 * b.h > höger - vänster) return std::nullopt;
+        return rubrik(b, (vänster + höger) / 2, 0);
+    };
+    // The height of the leader: the one in the block's rows, a fifth of a
+    // row inside them, nearest the middle of the last row (the one naming
+    // the region) among those farthest, up to a quarter of a step, from
+    // the grid's level lines.
+    const auto ledarhöjd = [&](const Block& b) {
+        const double n = static_cast<double>(b.rader->size());
+        const double från = b.topp + 0.2 * b.h, till = b.topp + n * b.h - 0.2 * b.h;
+        const double önskad = b.topp + (n - 0.5) * b.h;
+        const auto fri = [&](double v) {
+            const double k = (v - y0) / steg;
+            return std::min(0.25, std::abs(k - std::round(k))) * steg;
+        };
+        constexpr int kSteg = 64;
+        const auto prov = [&](int i) { return från + (till - från) * i / kSteg; };
+        double friast = 0;
+        for (int i = 0; i <= kSteg; ++i) friast = std::max(friast, fri(prov(i)));
+        std::optional<double> bäst;
+        for (int i = 0; i <= kSteg; ++i)
+            if (const double v = prov(i); fri(v) >= friast - 0.5 && (!bäst || std::abs(v - önskad) < std::abs(*bäst - önskad)))
+                bäst = v;
+        return bäst.value_or(önskad);
+    };
+    // Beside the strip: the room of the strip's half of the square, right
+    // of the y axis a blank off the column of its scale numbers (within
+    // 0.05 of the width), left of it as far as a fiftieth of the width off.
+    const auto bredvid = [&](const Block& b, bool ändå) -> std::optional<Lodrubrik> {
         ut.SetFontSize(b.s);
         const double blank = ut.TextWidth(QStringLiteral(" "));
-        return högerOmAxeln ? std::pair{axel + 0.05 * Bredd + blank, x0 + 0.99 * Bredd}
-                            : std::pair{x0 + 0.01 * Bredd, axel - 0.02 * Bredd};
-    };
-    const auto medLedare = [&](const Block& b, double sidan) {
+        const double från = remsanHöger ? axel + 0.05 * Bredd + blank : x0 + 0.01 * Bredd;
+        const double till = remsanHöger ? x0 + 0.99 * Bredd : axel - 0.02 * Bredd;
+        const double sidan = linje - inåt * 0.25 * steg;
+        if (!ändå && (std::min(sidan, sidan - inåt * b.w) < från || std::max(sidan, sidan - inåt * b.w) > till))
+            return std::nullopt;
         Lodrubrik r = rubrik(b, sidan, inåt > 0 ? 1 : -1);
-        const double mitt = b.topp + 0.5 * static_cast<double>(b.rader->size()) * b.h;
-        const double spets = linje + inåt * 0.5 * steg;
-        // The leader starts a tenth of a row off the caption's cells, so
-        // that it touches none of them.
-        const double start = sidan + inåt * 0.1 * b.h;
-        r.ledare = std::array{start, mitt, spets, mitt + 0.5 * steg};
+        const double höjd = ledarhöjd(b);
+        r.ledare = std::array{sidan + inåt * 0.1 * b.h, höjd, linje + inåt * 0.5 * steg, höjd};
         return r;
     };
-    const bool remsanHöger = linje > axel;
-    std::optional<Lodrubrik> r = storlekar([&](const Block& b) -> std::optional<Lodrubrik> {
-        const auto [från, till] = utrymme(remsanHöger, b);
-        const double sidan = linje - inåt * 0.25 * steg;
-        if (std::min(sidan, sidan - inåt * b.w) < från || std::max(sidan, sidan - inåt * b.w) > till)
-            return std::nullopt;
-        return medLedare(b, sidan);
-    });
-    // On the far side of the axis its side towards the strip ends where that side's room does.
-    const auto bortom = [&](const Block& b) {
-        const auto [från, till] = utrymme(!remsanHöger, b);
-        return medLedare(b, remsanHöger ? till : från);
-    };
-    if (!r) r = storlekar([&](const Block& b) -> std::optional<Lodrubrik> {
-            const auto [från, till] = utrymme(!remsanHöger, b);
-            if (b.w > till - från) return std::nullopt;
-            return bortom(b);
-        });
-    if (!r) r = bortom(block(former.back(), golv));
+    const auto härBredvid = [&](const Block& b) { return bredvid(b, false); };
+    std::optional<Lodrubrik> r = storlekar(hela, inuti);
+    if (!r) r = storlekar(hela, härBredvid);
+    if (!r) r = storlekar(brutna, inuti);
+    if (!r) r = storlekar(brutna, härBredvid);
+    if (!r) r = bredvid(block(brutna.front(), golv), true);
     ut.SetFontSize(storlek);
     return *r;
 }
@@ -522,18 +529,13 @@ void frmOlikheter::Nr20s(Byte Nr, const QString&, float Bredd) {
                                            f.x0 + (a + 6) * u, a < 0 ? f.x0 : f.x0 + Bredd, f.y0 + 0.85 * Bredd,
                                            f.x0, f.y0, Bredd);
     if (r.ledare) {
-        // The leader is drawn as heavy as a curve, so that it stands out of
-        // the grid and the hatching, and ends in a dot at its point.
-        const auto& [lx1, ly1, lx2, ly2] = *r.ledare;
-        f.ut.SetDrawWidth(Linjebredd(Bredd, 2));
-        f.ut.Line(lx1, ly1, lx2, ly2);
-        const Fyllning fyllning = f.ut.FillStyle();
-        const Färg fyllfärg = f.ut.FillColor();
-        f.ut.SetFillStyle(Fyllning::Hel);
-        f.ut.SetFillColor(f.ut.ForeColor());
-        f.ut.Circle(lx2, ly2, 0.08 * u);
-        f.ut.SetFillStyle(fyllning);
-        f.ut.SetFillColor(fyllfärg);
+        // As thin as the grid's lines and short, level within a row of the
+        // grid, ending in a gap of the hatching: nothing a pupil takes for
+        // a graph or a point.
+        const std::array<double, 4>& l = *r.ledare;
+        f.ut.SetDrawWidth(Linjebredd(Bredd, 1));
+        f.ut.Line(l[0], l[1], l[2], l[3]);
+        f.ut.SetDrawWidth(1);
     }
     f.ut.SetFontSize(r.storlek);
     for (const Lodrubrik::Rad& rad : r.rader) {

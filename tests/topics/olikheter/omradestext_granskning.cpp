@@ -7,9 +7,10 @@
 // it, its opaque cell off the strip's line and edge, its type no smaller
 // than 6 points nor than a wide strip's caption. The caption of the
 // upright strip x < a or x > a (45:20s) in the same way: inside the strip,
-// or well clear of it with a leader that ends inside it. And review
-// sheets of 45:23s with the steep lines of both signs and of 45:21s and
-// 45:20s with every bound, drawn with the real fonts into
+// or beside it in its half of the square with a leader that ends inside
+// it, crossing no axis nor grid line, in no dot. And review sheets of
+// 45:23s with the steep lines of both signs and of 45:21s and 45:20s with
+// every bound, drawn with the real fonts into
 // artefakter/olikheter-omradestext-<ZOK_GRANSKNING_BLAD or "efter">.png,
 // artefakter/olikheter-45-21-<ZOK_GRANSKNING_BLAD or "efter">.png and
 // artefakter/olikheter-45-20-<ZOK_GRANSKNING_BLAD or "efter">.png.
@@ -19,6 +20,7 @@
 #include "../granskningsblad.h"
 #include "../konformitetsfixtur.h"
 #include "../strackgenomruta.h"
+#include "../etikettsvep_ledare.h"
 
 #include "core/figurdata.h"
 #include "core/momenttabell.h"
@@ -38,6 +40,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zok::test {
@@ -128,11 +131,14 @@ const Ritning* Rubriken(const std::vector<Ritning>& logg) {
 // its ink's middle outside the strip, the opaque cell it paints across the
 // strip's line or edge (hiding the line that bounds the region), its type
 // smaller than golv points, or its ink within a blank of another text's on
-// its row or over it. Empty when nothing is.
-std::string Remsfel(const std::vector<Ritning>& logg, double golv) {
+// its row or over it; and what the figures' reading of captions and leaders
+// finds (etikettsvep_ledare.h: an axis through it). Empty when nothing is.
+std::string Remsfel(const std::vector<Ritning>& logg, double golv, double tpp = kPapperTwipsPerPunkt) {
     std::string fel;
     const std::optional<Remsa> r = LäsRemsan(logg, fel);
     if (!r) return fel;
+    if (const std::vector<ledare::Ledarfel> f = ledare::Fel(logg, tpp, r->höger - r->vänster); !f.empty())
+        return f.front().text;
     const Ritning* text = Rubriken(logg);
     if (!text) return "ingen rubrik";
     const QRectF b = TextensBläck(*text);
@@ -198,37 +204,64 @@ std::optional<Remsa> LäsLodremsan(const std::vector<Ritning>& logg, std::string
 }
 
 // The caption's rows: the text that starts with "Området" and, when it says
-// no more, the row that names the region ("x > 5") wherever it stands.
+// no more, the row that names the region ("x > 5") wherever it stands; or
+// the word broken, "Om-" with the rows "rådet" and the region's.
 std::vector<const Ritning*> Rubrikraderna(const std::vector<Ritning>& logg) {
     const Ritning* först = Rubriken(logg);
-    if (!först) return {};
-    std::vector<const Ritning*> rader{först};
-    if (först->text.trimmed() == QStringLiteral("Området")) {
-        static const QRegularExpression villkor(QStringLiteral("^x [<>] -?\\d+$"));
+    const auto rad = [&](const QRegularExpression& re) -> const Ritning* {
         for (const Ritning& d : logg)
-            if (d.slag == Ritslag::Text && villkor.match(d.text.trimmed()).hasMatch()) rader.push_back(&d);
+            if (d.slag == Ritslag::Text && re.match(d.text.trimmed()).hasMatch()) return &d;
+        return nullptr;
+    };
+    static const QRegularExpression villkor(QStringLiteral("^x [<>] -?\\d+$")), om(QStringLiteral("^Om-$")),
+        rådet(QStringLiteral("^rådet$"));
+    std::vector<const Ritning*> rader;
+    if (!först) {
+        if (const Ritning* f = rad(om)) rader = {f, rad(rådet), rad(villkor)};
+    } else {
+        rader = {först};
+        if (först->text.trimmed() == QStringLiteral("Området")) rader.push_back(rad(villkor));
     }
+    std::erase(rader, nullptr);
     return rader;
+}
+
+// The y axis as drawn: the widest upright line from the top of the square
+// to its bottom, and half its ink's width.
+std::optional<std::pair<double, double>> Yaxeln(const std::vector<Ritning>& logg, const Remsa& r, double tpp) {
+    const Ritning* axel = nullptr;
+    for (const Ritning& d : logg)
+        if (d.slag == Ritslag::Linje && d.form == Linjeform::Linje && d.x1 == d.x2 &&
+            std::abs(std::min(d.y1, d.y2) - r.topp) <= 1 && std::abs(std::max(d.y1, d.y2) - r.botten) <= 1 &&
+            (!axel || d.läge.linjebredd > axel->läge.linjebredd))
+            axel = &d;
+    if (!axel) return std::nullopt;
+    return std::pair{axel->x1, 0.5 * axel->läge.linjebredd * tpp};
 }
 
 // What is wrong with the caption of the upright strip in the recording of
 // 45:20s. It reads as the strip's when it stands inside it (its ink's
-// middle in the strip and every row's opaque cell within it), or when it
-// stands well clear of the strip (its cells a blank or more off it)
-// and a leader, a slanted line from within a blank of its cells and
-// running into none, ends inside the strip. On two rows it reads as one
-// caption when the second row, naming the region, stands under the first,
-// no more than a quarter of a row lower, their ink overlapping side by
-// side. Also wrong: its type smaller than golv points, its ink within a
-// blank of another text's on its row. Empty when nothing is.
-std::string Lodfel(const std::vector<Ritning>& logg, double golv) {
+// middle in the strip and every row's opaque cell within it), or beside
+// it: in the half of the square the strip lies in (its cells clear of the
+// y axis, on the strip's side), a blank or more off the strip, with a
+// leader, a line that is not upright, nor across the y axis as its ticks
+// are, from within a blank of its cells, running into none and ending
+// inside the strip. Either way the figures' reading of captions and
+// leaders passes it (etikettsvep_ledare.h: no axis through the caption; a
+// leader crossed by no axis, grid line or other stroke but the hatching it
+// ends in, ending off every stroke and dot). Its rows read as one caption when each stands under the one
+// before, no more than a quarter of a row lower, their ink overlapping
+// side by side. Also wrong: its type smaller than golv points, its ink
+// within a blank of another text's on its row. Empty when nothing is.
+std::string Lodfel(const std::vector<Ritning>& logg, double golv, double tpp = kPapperTwipsPerPunkt) {
     std::string fel;
     const std::optional<Remsa> r = LäsLodremsan(logg, fel);
     if (!r) return fel;
     const std::vector<const Ritning*> rader = Rubrikraderna(logg);
     if (rader.empty()) return "ingen rubrik";
-    if (rader.front()->text.trimmed() == QStringLiteral("Området") && rader.size() != 2)
-        return "rubriken \"Området\" utan en rad som säger vilket";
+    const QString först = rader.front()->text.trimmed();
+    if ((först == QStringLiteral("Området") && rader.size() != 2) || (först == QStringLiteral("Om-") && rader.size() != 3))
+        return "rubriken \"" + först.toStdString() + "\" utan en rad som säger vilket";
     const Ritning& t = *rader.front();
     const double pt = static_cast<double>(t.läge.storlek);
     const double blank = MätText(t.läge.typsnitt, pt, t.läge.fet, QStringLiteral(" ")).bredd;
@@ -247,35 +280,47 @@ std::string Lodfel(const std::vector<Ritning>& logg, double golv) {
       << " pt på " << rader.size() << " rader: ";
     for (const Ritning* d : rader)
         if (static_cast<double>(d->läge.storlek) < golv) return s.str() + "mindre än " + std::to_string(golv) + " pt";
-    if (rader.size() == 2) {
-        const double glipa = celler[1].top() - celler[0].bottom();
-        if (glipa < -1 || glipa > 0.25 * celler[0].height()) return s.str() + "andra raden inte under den första";
-        if (std::max(bläck[0].left(), bläck[1].left()) >= std::min(bläck[0].right(), bläck[1].right()))
+    for (std::size_t i = 1; i < rader.size(); ++i) {
+        const double glipa = celler[i].top() - celler[i - 1].bottom();
+        if (glipa < -1 || glipa > 0.25 * celler[i - 1].height()) return s.str() + "en rad inte under den före";
+        if (std::max(bläck[i - 1].left(), bläck[i].left()) >= std::min(bläck[i - 1].right(), bläck[i].right()))
             return s.str() + "raderna inte över varandra";
     }
-    // The leader: a slanted line with an end within a blank of the caption's cells.
+    // The leader: a line that is not upright, shorter than half the square
+    // and not across the y axis (as its ticks are), with an end within a
+    // blank of the caption's cells.
     const Ritning* ledare = nullptr;
     double sx = 0, sy = 0;
     const auto avstånd = [](const QRectF& q, double x, double y) {
         return std::hypot(std::max({q.left() - x, 0.0, x - q.right()}), std::max({q.top() - y, 0.0, y - q.bottom()}));
     };
+    const double sida = r->botten - r->topp;
+    const std::optional<std::pair<double, double>> axel = Yaxeln(logg, *r, tpp);
+    if (!axel) return s.str() + "ingen y-axel";
     for (const Ritning& d : logg) {
-        if (d.slag != Ritslag::Linje || d.form != Linjeform::Linje || d.x1 == d.x2 || d.y1 == d.y2) continue;
-        for (const auto& [e, f] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        if (d.slag != Ritslag::Linje || d.form != Linjeform::Linje || d.x1 == d.x2 ||
+            std::hypot(d.x2 - d.x1, d.y2 - d.y1) >= 0.5 * sida ||
+            (axel && std::min(d.x1, d.x2) < axel->first && std::max(d.x1, d.x2) > axel->first))
+            continue;
+        for (int e = 0; e < 2; ++e) {
             const double ex = e ? d.x2 : d.x1, ey = e ? d.y2 : d.y1;
-            const auto nära = [&](const QRectF& q) { return avstånd(q, ex, ey) <= blank; };
-            if (std::any_of(celler.begin(), celler.end(), nära)) {
+            if (std::any_of(celler.begin(), celler.end(), [&](const QRectF& q) { return avstånd(q, ex, ey) <= blank; })) {
                 ledare = &d;
-                sx = f ? d.x2 : d.x1;
-                sy = f ? d.y2 : d.y1;
+                sx = e ? d.x1 : d.x2;
+                sy = e ? d.y1 : d.y2;
             }
         }
     }
+    if (const std::vector<ledare::Ledarfel> f = ledare::Fel(logg, tpp, sida); !f.empty())
+        return s.str() + f.front().text;
     if (ledare) {
         if (!(sx > r->vänster && sx < r->höger && sy > r->topp && sy < r->botten))
             return s.str() + "ledaren slutar utanför remsan";
         if (c.right() > r->vänster - blank && c.left() < r->höger + blank)
             return s.str() + "rubriken inte klart skild från remsan";
+        const bool höger = r->vänster > axel->first;
+        if (höger ? c.left() < axel->first + axel->second : c.right() > axel->first - axel->second)
+            return s.str() + "rubriken inte i remsans halva";
         for (const Ritning& d : logg) {
             if (d.slag != Ritslag::Text || d.text.trimmed().isEmpty()) continue;
             const Typsnittsmått m =
@@ -507,9 +552,10 @@ TEST_F(Områdestext, LodremsansRubrikNämnerRemsan) {
 
 // The reading of the upright strip fires, for every bound at a width where
 // the wide strips hold their caption and the narrow ones take a leader:
-// the caption or the leader's end two twips past the strip's line and past
-// its edge (two twips short of each it passes), the caption two twips
-// nearer the strip than a blank (two twips farther it passes), the
+// the caption two twips past the strip's line and past its edge (two twips
+// short of each it passes), the leader's end a tenth of a step outside the
+// strip's line or its edge (a tenth of a step inside each, in a gap of the
+// hatching, it passes), the caption two twips nearer the strip than a blank (two twips farther it passes), the
 // leader's start two twips more than a blank from the caption or two twips
 // inside its cell, its type a tenth of a point under the floor, a text a
 // blank less two twips beside it, and the second row a quarter of a row
@@ -520,18 +566,22 @@ TEST_F(Områdestext, LodremsansLäsningHittarPlanteradeFel) {
         std::vector<Ritning*> r;
         for (Ritning& d : logg)
             if (d.slag == Ritslag::Text && (d.text.trimmed().startsWith(QStringLiteral("Området")) ||
-                                            d.text.trimmed().startsWith(QStringLiteral("x "))))
+                                            d.text.trimmed().startsWith(QStringLiteral("x ")) ||
+                                            d.text.trimmed() == QStringLiteral("Om-") ||
+                                            d.text.trimmed() == QStringLiteral("rådet")))
                 r.push_back(&d);
         return r;
     };
-    // The leader: the slanted line with an end nearest the caption's rows,
-    // when that end lies within a blank of them.
+    // The leader: the short line, not upright, with an end nearest the
+    // caption's rows, when that end lies within a blank of them.
     const auto ledaren = [](const std::vector<Ritning>& logg, const std::vector<Ritning*>& rader, double blank) {
         std::optional<std::size_t> bäst;
         double närmast = blank;
         for (std::size_t i = 0; i < logg.size(); ++i) {
             const Ritning& d = logg[i];
-            if (d.slag != Ritslag::Linje || d.form != Linjeform::Linje || d.x1 == d.x2 || d.y1 == d.y2) continue;
+            if (d.slag != Ritslag::Linje || d.form != Linjeform::Linje || d.x1 == d.x2 ||
+                std::hypot(d.x2 - d.x1, d.y2 - d.y1) >= 0.5 * W)
+                continue;
             for (const Ritning* r : rader) {
                 const Typsnittsmått m =
                     MätText(r->läge.typsnitt, static_cast<double>(r->läge.storlek), r->läge.fet, r->text);
@@ -586,10 +636,12 @@ TEST_F(Områdestext, LodremsansLäsningHittarPlanteradeFel) {
                 (andra ? d.x2 : d.x1) += dx;
                 return Lodfel(f, 6);
             };
-            EXPECT_NE(spetsFlyttad(linje - spets - 2 * inåt), "");
-            EXPECT_EQ(spetsFlyttad(linje - spets + 2 * inåt), "");
-            EXPECT_NE(spetsFlyttad(kant - spets + 2 * inåt), "");
-            EXPECT_EQ(spetsFlyttad(kant - spets - 2 * inåt), "");
+            // In the gaps of the hatching by the line and by the edge, and
+            // as far outside either.
+            EXPECT_NE(spetsFlyttad(linje - spets - 0.1 * u * inåt).find("utanför remsan"), std::string::npos);
+            EXPECT_EQ(spetsFlyttad(linje - spets + 0.1 * u * inåt), "");
+            EXPECT_NE(spetsFlyttad(kant - spets + 0.1 * u * inåt).find("utanför remsan"), std::string::npos);
+            EXPECT_EQ(spetsFlyttad(kant - spets - 0.1 * u * inåt), "");
             // The caption a blank from the line, less and more two twips;
             // the leader's start moves with it.
             const double närmast = a < 0 ? vänster : höger;
@@ -618,7 +670,9 @@ TEST_F(Områdestext, LodremsansLäsningHittarPlanteradeFel) {
                 for (const Ritning* d : rader(kopia)) b = b.isNull() ? TextensBläck(*d) : b.united(TextensBläck(*d));
                 return b.center().x();
             }();
-            EXPECT_NE(textenFlyttad(linje - mitt - 2 * inåt).find("mitten"), std::string::npos);
+            // (At ±2 it then stands over the y axis too, which the reading
+            // of captions finds first.)
+            EXPECT_NE(textenFlyttad(linje - mitt - 2 * inåt), "");
             // Its cells two twips across the line and the edge, and two twips short of each.
             const double motLinjen = a < 0 ? linje - höger : linje - vänster;
             const double motKanten = a < 0 ? kant - vänster : kant - höger;
@@ -653,7 +707,7 @@ TEST_F(Områdestext, LodremsansLäsningHittarPlanteradeFel) {
             for (const double ned : {0.25 * h + 2, 0.25 * h - 2}) {
                 std::vector<Ritning> f = logg;
                 rader(f)[1]->y1 += ned - glipa;
-                EXPECT_EQ(Lodfel(f, 6).find("andra raden") != std::string::npos, ned > 0.25 * h) << ned;
+                EXPECT_EQ(Lodfel(f, 6).find("inte under") != std::string::npos, ned > 0.25 * h) << ned;
             }
             std::vector<Ritning> f = logg;
             const QRectF första = TextensBläck(*rader(f)[0]), andra = TextensBläck(*rader(f)[1]);
@@ -670,21 +724,47 @@ TEST_F(Områdestext, LodremsansLäsningHittarPlanteradeFel) {
     EXPECT_EQ(medLedare, (std::set<bool>{false, true}));
 }
 
-// The strip x < a or x > a of 45:20s for every bound at the sheet's width
-// and at 1800 twips (the caption at 6 points) onto
+// The strip x < a or x > a of 45:20s for every bound, a row of them at each
+// of the widths 1800 (the caption at 6 points), 2700 (three columns) and
+// 4200, drawn at 300 dpi, as a page is read, onto
 // artefakter/olikheter-45-20-<ZOK_GRANSKNING_BLAD or "efter">.png.
 TEST_F(Områdestext, LodremsornasGranskningsblad) {
-    std::vector<granskning::Ruta> rutor;
-    for (const float W : {3300.f, 1800.f})
-        for (const int a : {-5, -4, -3, -2, 2, 3, 4, 5})
-            rutor.push_back({20, "s", Txt(a), W > 2000 ? Txt("45:20s a = ", a) : Txt("45:20s a = ", a, " bredd 1800"),
-                             [a, W](float) {
-                                 Plats(1).FigurParameterSvar = Txt(a);
-                                 KörUppgift(45, 20, 1, false, QStringLiteral("s"), Txt(a), Txt(a), W);
-                             }});
+    Kör().FigurTextDelare = 350;
+    // The bounds below and above 0, a row each (the surface's twips are 16-bit).
+    const std::vector<std::vector<int>> gränser{{-5, -4, -3, -2}, {2, 3, 4, 5}};
+    const std::vector<double> bredder{1800, 2700, 4200};
+    constexpr double mellan = 400, marg = 400, rubrik = 300;
+    const double kolumn = bredder.back() + mellan;
+    double höjd = 2 * marg;
+    for (const double W : bredder) höjd += 2 * (W + rubrik + mellan);
+    BildYta bild(2 * marg + 4 * kolumn, höjd, 300);
+    MedUt ut(bild);
+    double y = marg;
+    for (const double W : bredder)
+        for (const std::vector<int>& rad : gränser) {
+            for (std::size_t i = 0; i < rad.size(); ++i) {
+                const int a = rad[i];
+                const double x = marg + static_cast<double>(i) * kolumn;
+                bild.SetFontName(QStringLiteral("Arial"));
+                bild.SetFontSize(7);
+                bild.SetFontTransparent(true);
+                bild.SetCurrentX(x);
+                bild.SetCurrentY(y + W + 60);
+                bild.Print(Txt("45:20s a = ", a, " bredd ", static_cast<int>(W)));
+                bild.SetDrawWidth(1);
+                bild.SetCurrentX(x);
+                bild.SetCurrentY(y);
+                Plats(1).FigurParameterSvar = Txt(a);
+                KörUppgift(45, 20, 1, false, QStringLiteral("s"), Txt(a), Txt(a), static_cast<float>(W));
+            }
+            y += W + rubrik + mellan;
+        }
+    bild.EndDoc();
     const char* namn = std::getenv("ZOK_GRANSKNING_BLAD");
-    granskning::RitaGranskningsblad(
-        45, rutor, Txt("olikheter-45-20-", QString::fromUtf8(namn && *namn ? namn : "efter"), ".png"));
+    const QString mapp = QStringLiteral(ZOK_ARTEFAKTER);
+    QDir().mkpath(mapp);
+    EXPECT_TRUE(bild.Bild().save(
+        mapp + Txt("/olikheter-45-20-", QString::fromUtf8(namn && *namn ? namn : "efter"), ".png")));
 }
 
 TEST(OmrådestextGranskning, Granskningsblad) {
