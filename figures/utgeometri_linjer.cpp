@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zok {
 
@@ -93,8 +94,9 @@ void FotensNamn(Yta& ut, const QString& namn, Fot F, float xA, float yA, Etikett
 // A height's text beside the height from A to its foot F, at its middle,
 // a blank clear of it on the side away from the base's first end P1; with
 // a placer at the nearest free place within two text heights of the
-// height.
-void HöjdensText(Yta& ut, const QString& text, Fot F, float xA, float yA, float x1, float y1,
+// height that stands nearer the height than the sides P1-P2, A-P1 and
+// A-P2, or failing that on the height's middle.
+void HöjdensText(Yta& ut, const QString& text, Fot F, float xA, float yA, float x1, float y1, float x2, float y2,
                  Etikettplatser* platser) {
     const double w = ut.TextWidth(text), h = ut.TextHeight(text);
     const double mx = (F.x + xA) / 2.0, my = (F.y + yA) / 2.0;
@@ -111,11 +113,34 @@ void HöjdensText(Yta& ut, const QString& text, Fot F, float xA, float yA, float
     }
     const double blank = ut.TextWidth(QStringLiteral(" "));
     const double d = 0.5 * (std::fabs(nx) * w + std::fabs(ny) * h) + blank;
-    const auto nära = [&](const Etikettruta& e) {
-        const double t = std::clamp(((e.MittX() - F.x) * lx + (e.MittY() - F.y) * ly) / (l * l), 0.0, 1.0);
-        return std::hypot(e.MittX() - F.x - t * lx, e.MittY() - F.y - t * ly) < d + 2 * h;
+    const auto tillSträckan = [](double px, double py, double ax, double ay, double bx, double by) {
+        const double dx = bx - ax, dy = by - ay, ll = dx * dx + dy * dy;
+        const double t = ll > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / ll, 0.0, 1.0) : 0.0;
+        return std::hypot(px - ax - t * dx, py - ay - t * dy);
     };
-    Platsa(ut, platser, text, mx + d * nx, my + d * ny, {}, nära);
+    // Beside the height within reach, and nearer it than the triangle's
+    // sides, by a fifth of a row: a reader pairs the text with the line it
+    // stands nearest.
+    const auto nära = [&](const Etikettruta& e) {
+        const double ex = e.MittX(), ey = e.MittY();
+        const double egen = tillSträckan(ex, ey, F.x, F.y, xA, yA);
+        return egen < d + 2 * h && egen + 0.2 * e.h < tillSträckan(ex, ey, xA, yA, x1, y1) &&
+               egen + 0.2 * e.h < tillSträckan(ex, ey, xA, yA, x2, y2) &&
+               egen + 0.2 * e.h < tillSträckan(ex, ey, x1, y1, x2, y2);
+    };
+    const Etikettruta önskad{mx + d * nx - w / 2, my + d * ny - h / 2, w, h};
+    if (const std::optional<Etikettruta> r = platser->Sök(önskad, 2 * h, {}, nära)) {
+        platser->Ta(*r);
+        ut.SetCurrentX(r->x);
+        ut.SetCurrentY(r->y);
+    } else {
+        // No such place beside it: on the height's middle, its ground
+        // blanking the dashes behind it.
+        const Etikettruta på{mx - w / 2, my - h / 2, w, h};
+        platser->Ta(på);
+        ut.SetCurrentX(på.x);
+        ut.SetCurrentY(på.y);
+    }
     SkrivOpak(ut, text);
 }
 
@@ -157,7 +182,7 @@ void frmUTGeometri::Höjd(double BreddIn, double xFrånIn, double yFrånIn, doub
             MarkeraRätVinkel(W, xF, yF, xA, yA, x1, y1);
     }
     FotensNamn(ut, BeteckningIn, F, xA, yA, Etiketter);
-    if (!TextIn.isEmpty()) HöjdensText(ut, TextIn, F, xA, yA, x1, y1, Etiketter);
+    if (!TextIn.isEmpty()) HöjdensText(ut, TextIn, F, xA, yA, x1, y1, x2, y2, Etiketter);
     ut.SetDrawWidth(1);
     ut.SetDrawStyle(Linjestil::Heldragen);
     ut.SetCurrentX(0);

@@ -431,6 +431,9 @@ enum class Felslag {
     Grannaxel,     // a moved word wished by one axis nearer the other axis
     Grannsida,     // a moved length wished beside one side nearer another side
     Utsektor,      // a moved label wished inside a sector that stands outside it
+    Streckets,     // a dashed line's text nearer another line than its own
+    Utcell,        // a table cell's text outside its cell
+    Längdpar,      // a length as near another length's line as its own
 };
 
 struct Fel {
@@ -438,6 +441,8 @@ struct Fel {
     double mått;   // how bad: the overlap or the distance too far, in twips
     Felslag slag = Felslag::Över;
 };
+
+#include "etikettsvep_streck.h"
 
 // The same text printed twice at one place reads as one, in whatever size
 // (a scale number printed over again on a white ground): their ink's
@@ -1045,6 +1050,7 @@ const std::vector<Undantag>& Undantagen() {
         // than any room between the y axis and the domain's lines.
         {23, 100, 'f', {Felslag::Över, Felslag::Korsas, Felslag::Oplacerad}, 100,
          "figurprov: rubriken \"Definitionsmängd -4<x<6\" står fast centrerad i (0,3; -4) på vit botten över y-axeln och dess \"-4\"; den är bredare än rummet mellan y-axeln och definitionsmängdens linjer, så regeln finner ingen fri plats (100 av 100 frön)"},
+#include "etikettsvep_streck_undantag.h"
     };
     return lista;
 }
@@ -1165,6 +1171,7 @@ protected:
         std::vector<Fel> fel =
             Figurfel(etiketter, Strecken(yta.Logg(), yta.TwipsPerPunkt()), x0, y0, W, Sektorerna(yta.Logg()));
         for (Fel& f : UtanförRegeln(etiketter)) fel.push_back(std::move(f));
+        for (Fel& f : streck::Alla(yta.Logg(), etiketter, yta.TwipsPerPunkt(), W)) fel.push_back(std::move(f));
         if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild)
             Visa(yta.Logg(), etiketter);
         // A label the rule found no place for is a fault even where the
@@ -2353,6 +2360,8 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
             for (const QString& t : OplaceradeEtiketter())
                 fel.push_back({"ingen fri plats för " + t.toStdString(), 1, Felslag::Oplacerad});
             for (Fel& f : UtanförRegeln(etiketter)) fel.push_back(std::move(f));
+            for (Fel& f : streck::Alla(yta.Logg(), etiketter, yta.TwipsPerPunkt(), figur->ruta.sida))
+                fel.push_back(std::move(f));
             for (Fel& f : Förhandsfel(verktyg, *figur->fönster)) fel.push_back(std::move(f));
             // ZOK_ETIKETTSVEP_VISA=v<tool>:<seed> lists that figure's primitives.
             if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA");
@@ -2478,6 +2487,8 @@ TEST_F(RitverktygensEtikettsvep, FörhandsvisningenPrövas) {
 
 INSTANTIATE_TEST_SUITE_P(Ritverktyg, RitverktygensEtikettsvep, testing::Range(1, kRitVerktygAntal + 1),
                          [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param); });
+
+#include "etikettsvep_streck_prov.h"
 
 }  // namespace
 }  // namespace zok::test
