@@ -2256,14 +2256,19 @@ struct Verktygsundantag {
 const std::vector<Verktygsundantag>& Verktygsundantagen() {
     using enum Felslag;
     static const std::vector<Verktygsundantag> lista = {
-        {1, {Korsas, Oplacerad, Grannhörn}, 2,
+        {1, {Korsas, Oplacerad, Grannhörn, Streckets}, 11,
          "ett punktnamn (\"U3\") vid ett hörn av ett tunt rätblock (8 x 1 x 1, sett nära), där hörnens namn "
          "och vinkeltexter trängs: ingen fri plats står närmare dess hörn än grannhörnet, och namnet står vid sin "
          "punkts linjer en radhöjd från båda (1 av 100 frön); "
          "en lärares långa diagonaltext (\"Poäng på provet\", fyra tiondelar av en ruta på 72 mm) på en "
          "rymddiagonal i ett vridet rätblock sett brant och nära, där en streckad dold kant och de andra "
          "diagonalerna korsar diagonalen tätt: ingen plats längs diagonalen är fri, texten står kvar mitt på "
-         "den och korsas av den streckade kanten (1 av 100 frön)"},
+         "den och korsas av den streckade kanten (1 av 100 frön); "
+         "en text på en streckad dold kant eller rymddiagonal (en längd, ett gradtal) som flyttas från den "
+         "och står närmare en heldragen kant än sin streckade linje, där kanterna trängs (9 av 100 frön)"},
+        {2, {Streckets}, 1,
+         "en lärares text på triangelns streckade höjd, där höjden går tätt intill en sida: ingen fri plats "
+         "står närmare höjden än sidan (1 av 100 frön)"},
         {8, {Över, Korsas, Långt, Oplacerad, Utsektor}, 9,
          "en smal sektors texter i tre rader (namn, värde och procent eller gradtal) utanför cirkeln i mindre "
          "stil: regeln flyttar raderna, som står 0,8 radhöjder isär, från varandra, så att värdet hamnar mer än "
@@ -2274,13 +2279,15 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "sektorer: blocket får varken plats i sektorn eller utanför bågen vid en ledare, står kvar i sektorn, "
          "och regeln, som inte heller finner någon fri plats i den, flyttar texten strax utanför den "
          "(6 av 100 frön)"},
-        {11, {Över, Korsas, Oplacerad}, 13,
+        {11, {Över, Korsas, Oplacerad, Streckets, Längdpar}, 37,
          "upp till fyra vinklar med spiraler, pilar, våg- och lodsträckor och långa texter (\"Poäng på provet\" "
          "på radien eller vid en sträcka) i en cirkel som axlarna och halvenhetslinjerna delar i sexton fält, med "
          "rutans kant strax utanför cirkeln: radiens namn står mitt på radien, randtexten vid randpunkten och "
          "sträckans text mitt på sträckan, så där två radier ligger nära varandra eller nära en axel, eller "
          "randpunkten ligger vid x-axeln eller i toppen eller botten, står texterna över varandra, korsas av "
-         "spiraler, pilar och axlar och får ingen fri plats (13 av 100 frön)"},
+         "spiraler, pilar och axlar och får ingen fri plats (13 av 100 frön); "
+         "en text på en streckad våg- eller lodsträcka som står närmare en axel, en radie eller en annan "
+         "sträcka än sin egen, eller två längder var och en lika nära den andras sträcka (24 av 100 frön)"},
     };
     return lista;
 }

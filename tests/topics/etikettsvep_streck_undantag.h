@@ -19,5 +19,3 @@
          "två längder på sidor som möts i en spetsig vinkel: den flyttade står lika nära den andras sida (6 av 100 frön)"},
         {32, 2, 'f', {Felslag::Streckets}, 12,
          "talet vid en streckad linje i ett trångt rutnät står närmare en annan linje (12 av 100 frön)"},
-        {28, 62, 'f', {Felslag::Längdpar, Felslag::Streckets}, 12,
-         "i den smalaste rutan (2700 twips) trängs fyra längder kring den trubbiga triangelns höjd: den flyttade höjdlängden står i mindre stil lika nära en sidas linje som sin egen, eller närmare en sida än höjden (12 av 100 frön)"},
