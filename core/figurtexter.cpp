@@ -141,8 +141,8 @@ bool Figurtexter::ÄrPunktnamn(const QString& text) {
     return re.match(text.trimmed()).hasMatch();
 }
 
-void Figurtexter::LäggStreck(double x1, double y1, double x2, double y2, double halv, int) {
-    m_streck.push_back({x1, y1, x2, y2, halv, false});
+void Figurtexter::LäggStreck(double x1, double y1, double x2, double y2, double halv, int, bool streckad) {
+    m_streck.push_back({x1, y1, x2, y2, halv, false, streckad});
 }
 
 namespace {
@@ -403,6 +403,114 @@ void Figurtexter::LäggBåge(double cx, double cy, double r, double a, double b,
                             cy - r * aspekt * std::sin(t1), halv, false});
     }
 }
+
+namespace {
+
+// The dashed and dotted lines among the strokes, each as one line from its
+// first dash to its last: a stroke drawn in a dashed or dotted style, and a
+// run of five or more equal dashes drawn one after the other along one
+// line, each begun two of its lengths after the one before began (a height
+// or a diagonal drawn dash by dash). ärStreck marks the strokes that draw
+// them.
+std::vector<Figurtexter::Streck> StreckadeLinjer(const std::vector<Figurtexter::Streck>& streck,
+                                                 std::vector<bool>& ärStreck) {
+    std::vector<Figurtexter::Streck> r;
+    ärStreck.assign(streck.size(), false);
+    for (std::size_t k = 0; k < streck.size(); ++k)
+        if (streck[k].streckad && (streck[k].x1 != streck[k].x2 || streck[k].y1 != streck[k].y2)) {
+            r.push_back(streck[k]);
+            ärStreck[k] = true;
+        }
+    std::size_t i = 0;
+    while (i < streck.size()) {
+        const Figurtexter::Streck& a = streck[i];
+        const double sx = a.x2 - a.x1, sy = a.y2 - a.y1;
+        std::size_t j = i + 1;
+        if (!a.streckad && (sx != 0 || sy != 0))
+            while (j < streck.size()) {
+                const Figurtexter::Streck& f = streck[j - 1];
+                const Figurtexter::Streck& b = streck[j];
+                if (b.streckad || std::abs(b.x2 - b.x1 - sx) > 2 || std::abs(b.y2 - b.y1 - sy) > 2 ||
+                    std::abs(b.x1 - f.x1 - 2 * sx) > 2 || std::abs(b.y1 - f.y1 - 2 * sy) > 2)
+                    break;
+                ++j;
+            }
+        if (j - i >= 5) {
+            r.push_back({a.x1, a.y1, streck[j - 1].x2, streck[j - 1].y2, a.halv, false, true});
+            for (std::size_t k = i; k < j; ++k) ärStreck[k] = true;
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+    return r;
+}
+
+// A table's cell inside its rules' ink.
+struct Tabellcell {
+    double x0, y0, x1, y1;
+};
+
+// The cells of the tables the strokes draw: a frame of two upright rules of
+// one span closed by level rules at both ends, with three rules or more
+// each way (upright ones of the same span, level ones from side to side),
+// whose cells between neighbouring rules hold, half of them or more, the
+// middle of a label (a squared grid's cells hold a few names or none).
+std::vector<Tabellcell> Tabellceller(const std::vector<Figurtexter::Streck>& streck,
+                                     const std::vector<Etikettruta>& etiketter) {
+    struct Regel {
+        double läge, från, till, halv;
+    };
+    std::vector<Regel> vågräta;
+    std::map<std::pair<long, long>, std::vector<Regel>> lodräta;   // by their span
+    for (const Figurtexter::Streck& s : streck) {
+        if (s.streckad) continue;
+        if (s.y1 == s.y2 && s.x1 != s.x2) vågräta.push_back({s.y1, std::min(s.x1, s.x2), std::max(s.x1, s.x2), s.halv});
+        if (s.x1 == s.x2 && s.y1 != s.y2 && std::abs(s.y1) < 1e9 && std::abs(s.y2) < 1e9) {
+            const double y0 = std::min(s.y1, s.y2), y1 = std::max(s.y1, s.y2);
+            lodräta[{std::lround(y0), std::lround(y1)}].push_back({s.x1, y0, y1, s.halv});
+        }
+    }
+    const auto ordna = [](std::vector<Regel>& v) {
+        std::sort(v.begin(), v.end(), [](const Regel& a, const Regel& b) { return a.läge < b.läge; });
+        std::vector<Regel> u;
+        for (const Regel& g : v)
+            if (u.empty() || g.läge - u.back().läge > 1)
+                u.push_back(g);
+            else
+                u.back().halv = std::max(u.back().halv, g.halv);
+        v = std::move(u);
+    };
+    std::vector<Tabellcell> celler;
+    for (auto& spann : lodräta) {
+        std::vector<Regel>& kol = spann.second;
+        ordna(kol);
+        if (kol.size() < 3) continue;
+        const Regel vä = kol.front(), hö = kol.back();
+        std::vector<Regel> rad;
+        for (const Regel& g : vågräta)
+            if (std::abs(g.från - vä.läge) <= 1 && std::abs(g.till - hö.läge) <= 1 && g.läge >= vä.från - 1 &&
+                g.läge <= vä.till + 1)
+                rad.push_back(g);
+        ordna(rad);
+        if (rad.size() < 3 || std::abs(rad.front().läge - vä.från) > 1 || std::abs(rad.back().läge - vä.till) > 1)
+            continue;
+        std::vector<Tabellcell> dessa;
+        for (std::size_t a = 0; a + 1 < kol.size(); ++a)
+            for (std::size_t b = 0; b + 1 < rad.size(); ++b)
+                dessa.push_back({kol[a].läge + kol[a].halv, rad[b].läge + rad[b].halv, kol[a + 1].läge - kol[a + 1].halv,
+                                 rad[b + 1].läge - rad[b + 1].halv});
+        std::size_t fyllda = 0;
+        for (const Tabellcell& c : dessa)
+            fyllda += std::any_of(etiketter.begin(), etiketter.end(), [&](const Etikettruta& e) {
+                return e.MittX() > c.x0 && e.MittX() < c.x1 && e.MittY() > c.y0 && e.MittY() < c.y1;
+            });
+        if (2 * fyllda >= dessa.size()) celler.insert(celler.end(), dessa.begin(), dessa.end());
+    }
+    return celler;
+}
+
+}  // namespace
 
 std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     std::vector<Text> ut = m_texter;
@@ -704,6 +812,41 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     };
     const Ägarna ägarna(streckMedRutnät, m_centra, m_W);
 
+    // A dashed line's text and a length each stay by their own line: the
+    // line nearest the wished middle, within a row and a half for a dashed
+    // line's text and two rows for a length; a place they move to stands
+    // nearer it, by a fifth of a row, than any other line (a dashed line's
+    // text) or than another length's line (a length). The lines read so are
+    // the dashed lines and the solid strokes but a grid's and the labels'
+    // own.
+    std::vector<bool> ärStreck;
+    std::vector<Streck> läslinjer = StreckadeLinjer(m_streck, ärStreck);
+    for (std::size_t k = 0; k < m_streck.size(); ++k)
+        if (!streckMedRutnät[k].rutnät && !ärStreck[k] && !egen[k] && !m_streck[k].streckad)
+            läslinjer.push_back(m_streck[k]);
+    const auto längden = [](const Streck& s) { return std::hypot(s.x2 - s.x1, s.y2 - s.y1); };
+    static const QRegularExpression längdtext(QStringLiteral("^-?[0-9]+(,[0-9]+)? ?(mm|cm|dm|m|km|mil)$"));
+    const auto egenLinje = [&](const Grupp& g) {
+        int bäst = -1;
+        double d = 1e300;
+        for (std::size_t i = 0; i < läslinjer.size(); ++i)
+            if (längden(läslinjer[i]) >= g.höjd)
+                if (const double a = PunktTillSträcka(g.ruta.MittX(), g.ruta.MittY(), läslinjer[i]); a < d) {
+                    d = a;
+                    bäst = static_cast<int>(i);
+                }
+        return std::pair{bäst, d};
+    };
+    std::vector<int> längdensLinje;   // each length's own line
+    for (const Grupp& g : grupper)
+        if (längdtext.match(g.text).hasMatch()) {
+            const std::pair<int, double> e = egenLinje(g);
+            if (e.first >= 0 && e.second <= 2 * g.höjd) längdensLinje.push_back(e.first);
+        }
+    std::vector<Etikettruta> önskade;
+    for (const Grupp& g : grupper) önskade.push_back(g.ruta);
+    const std::vector<Tabellcell> celler = Tabellceller(m_streck, önskade);
+
     std::vector<std::size_t> nära;   // the strokes near a label
     for (Grupp& g : grupper) {
         const Text första = ut[g.delar.front()];
@@ -760,6 +903,42 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         if (påSidan) egna.push_back(genomMitten);
         // The corner or side it stays by, as far as the searches below reach.
         const double räckvidd = std::hypot(g.ruta.b + 2 * h, g.ruta.h + 2 * h);
+        // Its own line, when it is a dashed line's text or a length, and
+        // the lines it stays nearer that one than.
+        Etikettplatser::Villkor vidLinjen;
+        if (!ÄrPunktnamn(g.text) && !ÄrKurvnamn(g.text)) {
+            const std::pair<int, double> egenL = egenLinje(g);
+            const bool längd = längdtext.match(g.text).hasMatch() && egenL.first >= 0 && egenL.second <= 2 * h;
+            const bool streckets = egenL.first >= 0 && läslinjer[static_cast<std::size_t>(egenL.first)].streckad &&
+                                   egenL.second <= 1.5 * h;
+            std::vector<std::size_t> andra;
+            for (std::size_t i = 0; i < läslinjer.size(); ++i) {
+                if (static_cast<int>(i) == egenL.first || längden(läslinjer[i]) < h ||
+                    PunktTillSträcka(mx, my, läslinjer[i]) > egenL.second + 2 * räckvidd)
+                    continue;
+                const bool enLängds = std::find(längdensLinje.begin(), längdensLinje.end(), static_cast<int>(i)) !=
+                                      längdensLinje.end();
+                if (streckets || (längd && enLängds)) andra.push_back(i);
+            }
+            if (!andra.empty()) {
+                const Streck egenS = läslinjer[static_cast<std::size_t>(egenL.first)];
+                vidLinjen = [&läslinjer, egenS, andra = std::move(andra)](const Etikettruta& r) {
+                    const double nx = r.MittX(), ny = r.MittY(), e = PunktTillSträcka(nx, ny, egenS) + 0.2 * r.h;
+                    return std::all_of(andra.begin(), andra.end(),
+                                       [&](std::size_t i) { return PunktTillSträcka(nx, ny, läslinjer[i]) > e; });
+                };
+            }
+        }
+        // A text wished in a table's cell, the most of it inside, stays in
+        // the cell (in smaller type where it is too wide for it).
+        std::optional<Tabellcell> cellen;
+        for (const Tabellcell& c : celler) {
+            if (!(mx > c.x0 && mx < c.x1 && my > c.y0 && my < c.y1)) continue;
+            const double inne = std::max(0.0, std::min(g.ruta.Höger(), c.x1) - std::max(g.ruta.x, c.x0)) *
+                                std::max(0.0, std::min(g.ruta.Nere(), c.y1) - std::max(g.ruta.y, c.y0));
+            if (inne >= 0.5 * g.ruta.b * g.ruta.h) cellen = c;
+            break;
+        }
         Etikettplatser::Villkor vidSitt =
             ägarna.För(g.ruta, g.text, h, räckvidd, påSidan ? std::optional<std::size_t>(genomK) : std::nullopt);
         // A point's name stays nearer its corner, a length beside its side
@@ -815,6 +994,10 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             const double hs = skala * h;
             const double nx = r.MittX(), ny = r.MittY(), nära = 1.4 * hs;
             if (vidSitt && !vidSitt(r)) return false;
+            if (vidLinjen && !vidLinjen(r)) return false;
+            if (cellen && !(r.x > cellen->x0 + 1 && r.Höger() < cellen->x1 - 1 && r.y > cellen->y0 + 1 &&
+                            r.Nere() < cellen->y1 - 1))
+                return false;
             if (!Isär(r, tagna, blank * skala, 1, kolumner, ordlik, 1.5)) return false;
             if (tal && streckslutIntill(r, blank * skala, under, skala)) return false;
             for (std::size_t k : gränsar) {
@@ -853,8 +1036,12 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         };
         Etikettruta slut = g.ruta;
         bool mindreTyp = false;
-        for (int varv = 0; varv < (helst ? 2 : 1) && !klar && !g.fast; ++varv) {
-            if (varv == 1) vidSitt = {};
+        // A dashed line's text or a length that finds no place by its own
+        // line takes, as before, the nearest free place.
+        const bool mjuk = static_cast<bool>(vidLinjen);
+        for (int varv = 0; varv < (helst || mjuk ? 2 : 1) && !klar && !g.fast; ++varv) {
+            if (varv == 1 && helst) vidSitt = {};
+            if (varv == 1) vidLinjen = {};
             for (const bool glipa : {false, true}) {
                 if (klar || g.fast) break;
                 skala = 1;

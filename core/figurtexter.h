@@ -73,13 +73,14 @@ public:
         double x1, y1, x2, y2;
         double halv;      // half the stroke
         bool rutnät;      // a line of a grid or a hatching
+        bool streckad = false;   // drawn in a dashed or dotted style
     };
 
     void LäggText(Text t) { m_texter.push_back(std::move(t)); }
     std::size_t AntalStreck() const { return m_streck.size(); }
     // The strokes drawn from the start to the end of typeset word ord.
     void Ordstreck(int ord, std::size_t från, std::size_t till) { m_ordstreck.push_back({ord, från, till}); }
-    void LäggStreck(double x1, double y1, double x2, double y2, double halv, int linjebredd);
+    void LäggStreck(double x1, double y1, double x2, double y2, double halv, int linjebredd, bool streckad = false);
     // A circle or an arc (radians, counter-clockwise; aspekt height/width)
     // as short chords.
     void LäggBåge(double cx, double cy, double r, double a, double b, double aspekt, double halv,

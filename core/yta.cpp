@@ -151,7 +151,10 @@ void Yta::Line(double x1, double y1, double x2, double y2, std::optional<Färg> 
     if (m_figur && f != m_läge.bakgrund && f != RGB(255, 255, 255) && m_läge.linjestil != Linjestil::Osynlig) {
         const double halv = 0.5 * m_läge.linjebredd * TwipsPerPunkt();
         if (form == Linjeform::Linje) {
-            m_figur->LäggStreck(x1, y1, x2, y2, halv, m_läge.linjebredd);
+            const Linjestil stil = m_läge.linjestil;
+            m_figur->LäggStreck(x1, y1, x2, y2, halv, m_läge.linjebredd,
+                                stil == Linjestil::Streckad || stil == Linjestil::Prickad ||
+                                    stil == Linjestil::StreckPrick || stil == Linjestil::StreckPrickPrick);
         } else if (form == Linjeform::Ruta) {
             m_figur->LäggStreck(x1, y1, x2, y1, halv, m_läge.linjebredd);
             m_figur->LäggStreck(x2, y1, x2, y2, halv, m_läge.linjebredd);

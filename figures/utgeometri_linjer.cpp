@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zok {
 
@@ -93,8 +94,9 @@ void FotensNamn(Yta& ut, const QString& namn, Fot F, float xA, float yA, Etikett
 // A height's text beside the height from A to its foot F, at its middle,
 // a blank clear of it on the side away from the base's first end P1; with
 // a placer at the nearest free place within two text heights of the
-// height.
-void HöjdensText(Yta& ut, const QString& text, Fot F, float xA, float yA, float x1, float y1,
+// height that stands nearer the height than the sides P1-P2, A-P1 and
+// A-P2, or failing that the nearest free place within that reach.
+void HöjdensText(Yta& ut, const QString& text, Fot F, float xA, float yA, float x1, float y1, float x2, float y2,
                  Etikettplatser* platser) {
     const double w = ut.TextWidth(text), h = ut.TextHeight(text);
     const double mx = (F.x + xA) / 2.0, my = (F.y + yA) / 2.0;
@@ -111,11 +113,35 @@ void HöjdensText(Yta& ut, const QString& text, Fot F, float xA, float yA, float
     }
     const double blank = ut.TextWidth(QStringLiteral(" "));
     const double d = 0.5 * (std::fabs(nx) * w + std::fabs(ny) * h) + blank;
-    const auto nära = [&](const Etikettruta& e) {
-        const double t = std::clamp(((e.MittX() - F.x) * lx + (e.MittY() - F.y) * ly) / (l * l), 0.0, 1.0);
-        return std::hypot(e.MittX() - F.x - t * lx, e.MittY() - F.y - t * ly) < d + 2 * h;
+    const auto tillSträckan = [](double px, double py, double ax, double ay, double bx, double by) {
+        const double dx = bx - ax, dy = by - ay, ll = dx * dx + dy * dy;
+        const double t = ll > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / ll, 0.0, 1.0) : 0.0;
+        return std::hypot(px - ax - t * dx, py - ay - t * dy);
     };
-    Platsa(ut, platser, text, mx + d * nx, my + d * ny, {}, nära);
+    // Beside the height's middle part within reach, and nearer it than the
+    // triangle's sides, by a fifth of a row: a reader pairs the text with
+    // the line it stands nearest.
+    const auto nära = [&](const Etikettruta& e) {
+        const double ex = e.MittX(), ey = e.MittY();
+        const double egen = tillSträckan(ex, ey, F.x, F.y, xA, yA);
+        // Beside its middle part, not by its foot or its top, where it
+        // would read as a point's name.
+        const double t = ((ex - F.x) * lx + (ey - F.y) * ly) / (l * l);
+        return egen < d + 2 * h && t >= 0.15 && t <= 0.85 && egen + 0.2 * e.h < tillSträckan(ex, ey, xA, yA, x1, y1) &&
+               egen + 0.2 * e.h < tillSträckan(ex, ey, xA, yA, x2, y2) &&
+               egen + 0.2 * e.h < tillSträckan(ex, ey, x1, y1, x2, y2);
+    };
+    const Etikettruta önskad{mx + d * nx - w / 2, my + d * ny - h / 2, w, h};
+    if (const std::optional<Etikettruta> r = platser->Sök(önskad, platser->Sida(), {}, nära)) {
+        platser->Ta(*r);
+        ut.SetCurrentX(r->x);
+        ut.SetCurrentY(r->y);
+    } else {
+        // No such place: the nearest free one within reach of the height.
+        Platsa(ut, platser, text, mx + d * nx, my + d * ny, {}, [&](const Etikettruta& e) {
+            return tillSträckan(e.MittX(), e.MittY(), F.x, F.y, xA, yA) < d + 2 * h;
+        });
+    }
     SkrivOpak(ut, text);
 }
 
@@ -157,7 +183,7 @@ void frmUTGeometri::Höjd(double BreddIn, double xFrånIn, double yFrånIn, doub
             MarkeraRätVinkel(W, xF, yF, xA, yA, x1, y1);
     }
     FotensNamn(ut, BeteckningIn, F, xA, yA, Etiketter);
-    if (!TextIn.isEmpty()) HöjdensText(ut, TextIn, F, xA, yA, x1, y1, Etiketter);
+    if (!TextIn.isEmpty()) HöjdensText(ut, TextIn, F, xA, yA, x1, y1, x2, y2, Etiketter);
     ut.SetDrawWidth(1);
     ut.SetDrawStyle(Linjestil::Heldragen);
     ut.SetCurrentX(0);

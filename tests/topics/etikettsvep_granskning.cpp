@@ -434,6 +434,9 @@ enum class Felslag {
     Utsektor,      // a moved label wished inside a sector that stands outside it
     Småtyp,        // a text set smaller that prints under 6 points
     Ledare,        // a caption across an axis, a leader crossed or ending at a point (etikettsvep_ledare.h)
+    Streckets,     // a dashed line's text nearer another line than its own
+    Utcell,        // a table cell's text outside its cell
+    Längdpar,      // a length as near another length's line as its own
 };
 
 struct Fel {
@@ -443,6 +446,7 @@ struct Fel {
 };
 
 #include "etikettsvep_sexpunkt.h"
+#include "etikettsvep_streck.h"
 
 // The same text printed twice at one place reads as one, in whatever size
 // (a scale number printed over again on a white ground): their ink's
@@ -1062,6 +1066,7 @@ const std::vector<Undantag>& Undantagen() {
         // than any room between the y axis and the domain's lines.
         {23, 100, 'f', {Felslag::Över, Felslag::Korsas, Felslag::Oplacerad, Felslag::Ledare}, 100,
          "figurprov: rubriken \"Definitionsmängd -4<x<6\" står fast centrerad i (0,3; -4) på vit botten över y-axeln och dess \"-4\"; den är bredare än rummet mellan y-axeln och definitionsmängdens linjer, så regeln finner ingen fri plats (100 av 100 frön)"},
+#include "etikettsvep_streck_undantag.h"
     };
     return lista;
 }
@@ -1185,6 +1190,7 @@ protected:
         for (Fel& f : SmåTyp(yta.Logg(), Textplatser())) fel.push_back(std::move(f));
         for (ledare::Ledarfel& f : ledare::Fel(yta.Logg(), yta.TwipsPerPunkt(), W))
             fel.push_back({std::move(f.text), f.mått, Felslag::Ledare});
+        for (Fel& f : streck::Alla(yta.Logg(), etiketter, yta.TwipsPerPunkt(), W)) fel.push_back(std::move(f));
         if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild)
             Visa(yta.Logg(), etiketter);
         // A label the rule found no place for is a fault even where the
@@ -2271,14 +2277,19 @@ struct Verktygsundantag {
 const std::vector<Verktygsundantag>& Verktygsundantagen() {
     using enum Felslag;
     static const std::vector<Verktygsundantag> lista = {
-        {1, {Korsas, Oplacerad, Grannhörn}, 2,
+        {1, {Korsas, Oplacerad, Grannhörn, Streckets}, 11,
          "ett punktnamn (\"U3\") vid ett hörn av ett tunt rätblock (8 x 1 x 1, sett nära), där hörnens namn "
          "och vinkeltexter trängs: ingen fri plats står närmare dess hörn än grannhörnet, och namnet står vid sin "
          "punkts linjer en radhöjd från båda (1 av 100 frön); "
          "en lärares långa diagonaltext (\"Poäng på provet\", fyra tiondelar av en ruta på 72 mm) på en "
          "rymddiagonal i ett vridet rätblock sett brant och nära, där en streckad dold kant och de andra "
          "diagonalerna korsar diagonalen tätt: ingen plats längs diagonalen är fri, texten står kvar mitt på "
-         "den och korsas av den streckade kanten (1 av 100 frön)"},
+         "den och korsas av den streckade kanten (1 av 100 frön); "
+         "en text på en streckad dold kant eller rymddiagonal (en längd, ett gradtal) som flyttas från den "
+         "och står närmare en heldragen kant än sin streckade linje, där kanterna trängs (9 av 100 frön)"},
+        {2, {Streckets}, 1,
+         "en lärares text på triangelns streckade höjd, där höjden går tätt intill en sida: ingen fri plats "
+         "står närmare höjden än sidan (1 av 100 frön)"},
         {8, {Över, Korsas, Långt, Oplacerad, Utsektor}, 9,
          "en smal sektors texter i tre rader (namn, värde och procent eller gradtal) utanför cirkeln i mindre "
          "stil: regeln flyttar raderna, som står 0,8 radhöjder isär, från varandra, så att värdet hamnar mer än "
@@ -2289,14 +2300,16 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "sektorer: blocket får varken plats i sektorn eller utanför bågen vid en ledare, står kvar i sektorn, "
          "och regeln, som inte heller finner någon fri plats i den, flyttar texten strax utanför den "
          "(6 av 100 frön)"},
-        {11, {Över, Korsas, Oplacerad}, 19,
+        {11, {Över, Korsas, Oplacerad, Streckets, Längdpar}, 37,
          "upp till fyra vinklar med spiraler, pilar, våg- och lodsträckor och långa texter (\"Poäng på provet\" "
          "på radien eller vid en sträcka) i en cirkel som axlarna och halvenhetslinjerna delar i sexton fält, med "
          "rutans kant strax utanför cirkeln: radiens namn står mitt på radien, randtexten vid randpunkten och "
          "sträckans text mitt på sträckan, så där två radier ligger nära varandra eller nära en axel, eller "
          "randpunkten ligger vid x-axeln eller i toppen eller botten, står texterna över varandra, korsas av "
          "spiraler, pilar och axlar och får ingen fri plats (13 av 100 frön; 6 till där en liten utskrift "
-         "rymde texten bara i under 6 punkter, som ingen elev läser: i läsbar storlek står den så)"},
+         "rymde texten bara i under 6 punkter, som ingen elev läser: i läsbar storlek står den så); "
+         "en text på en streckad våg- eller lodsträcka som står närmare en axel, en radie eller en annan "
+         "sträcka än sin egen, eller två längder var och en lika nära den andras sträcka (24 av 100 frön)"},
     };
     return lista;
 }
@@ -2376,6 +2389,8 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
             for (const QString& t : OplaceradeEtiketter())
                 fel.push_back({"ingen fri plats för " + t.toStdString(), 1, Felslag::Oplacerad});
             for (Fel& f : UtanförRegeln(etiketter)) fel.push_back(std::move(f));
+            for (Fel& f : streck::Alla(yta.Logg(), etiketter, yta.TwipsPerPunkt(), figur->ruta.sida))
+                fel.push_back(std::move(f));
             for (Fel& f : Förhandsfel(verktyg, *figur->fönster)) fel.push_back(std::move(f));
             for (Fel& f : SmåTyp(yta.Logg(), Textplatser())) fel.push_back(std::move(f));
             // ZOK_ETIKETTSVEP_VISA=v<tool>:<seed> lists that figure's primitives.
@@ -2502,6 +2517,8 @@ TEST_F(RitverktygensEtikettsvep, FörhandsvisningenPrövas) {
 
 INSTANTIATE_TEST_SUITE_P(Ritverktyg, RitverktygensEtikettsvep, testing::Range(1, kRitVerktygAntal + 1),
                          [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param); });
+
+#include "etikettsvep_streck_prov.h"
 
 }  // namespace
 }  // namespace zok::test
