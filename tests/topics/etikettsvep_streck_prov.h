@@ -169,6 +169,7 @@ TEST(EtikettsvepetsGranskning, StreckOchCeller) {
                                                            .arg(b));
         }
         målare.end();
+        QDir().mkpath(QStringLiteral(ZOK_ARTEFAKTER));
         EXPECT_TRUE(bild.save(QStringLiteral(ZOK_ARTEFAKTER) + QStringLiteral("/%1-%2%3-").arg(typ.moment).arg(typ.nr).arg(QChar::fromLatin1(typ.bild)) +
                               blad + QStringLiteral(".png")));
     }

@@ -19,3 +19,6 @@
          "två längder på sidor som möts i en spetsig vinkel: den flyttade står lika nära den andras sida (6 av 100 frön)"},
         {32, 2, 'f', {Felslag::Streckets}, 12,
          "talet vid en streckad linje i ett trångt rutnät står närmare en annan linje (12 av 100 frön)"},
+        {8, 12, 'f', {Felslag::Korsas, Felslag::Utcell, Felslag::Oplacerad}, 33,
+         "tabellens rubrik \"Procent\" i en smal kolumn: i minst 6 punkter ryms den inte i sin cell och korsas av "
+         "cellens kant; två rader och en bredare kolumn är inte byggda än (33 av 100 frön)"},
