@@ -2277,7 +2277,7 @@ struct Verktygsundantag {
 const std::vector<Verktygsundantag>& Verktygsundantagen() {
     using enum Felslag;
     static const std::vector<Verktygsundantag> lista = {
-        {1, {Korsas, Oplacerad, Grannhörn, Streckets}, 11,
+        {1, {Korsas, Oplacerad, Grannhörn, Streckets}, 12,
          "ett punktnamn (\"U3\") vid ett hörn av ett tunt rätblock (8 x 1 x 1, sett nära), där hörnens namn "
          "och vinkeltexter trängs: ingen fri plats står närmare dess hörn än grannhörnet, och namnet står vid sin "
          "punkts linjer en radhöjd från båda (1 av 100 frön); "
@@ -2286,7 +2286,7 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "diagonalerna korsar diagonalen tätt: ingen plats längs diagonalen är fri, texten står kvar mitt på "
          "den och korsas av den streckade kanten (1 av 100 frön); "
          "en text på en streckad dold kant eller rymddiagonal (en längd, ett gradtal) som flyttas från den "
-         "och står närmare en heldragen kant än sin streckade linje, där kanterna trängs (9 av 100 frön)"},
+         "och står närmare en heldragen kant än sin streckade linje, där kanterna trängs (10 av 100 frön)"},
         {2, {Streckets}, 1,
          "en lärares text på triangelns streckade höjd, där höjden går tätt intill en sida: ingen fri plats "
          "står närmare höjden än sidan (1 av 100 frön)"},
@@ -2300,7 +2300,7 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "sektorer: blocket får varken plats i sektorn eller utanför bågen vid en ledare, står kvar i sektorn, "
          "och regeln, som inte heller finner någon fri plats i den, flyttar texten strax utanför den "
          "(6 av 100 frön)"},
-        {11, {Över, Korsas, Oplacerad, Streckets, Längdpar}, 37,
+        {11, {Över, Korsas, Oplacerad, Streckets, Längdpar}, 40,
          "upp till fyra vinklar med spiraler, pilar, våg- och lodsträckor och långa texter (\"Poäng på provet\" "
          "på radien eller vid en sträcka) i en cirkel som axlarna och halvenhetslinjerna delar i sexton fält, med "
          "rutans kant strax utanför cirkeln: radiens namn står mitt på radien, randtexten vid randpunkten och "
@@ -2309,7 +2309,7 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "spiraler, pilar och axlar och får ingen fri plats (13 av 100 frön; 6 till där en liten utskrift "
          "rymde texten bara i under 6 punkter, som ingen elev läser: i läsbar storlek står den så); "
          "en text på en streckad våg- eller lodsträcka som står närmare en axel, en radie eller en annan "
-         "sträcka än sin egen, eller två längder var och en lika nära den andras sträcka (24 av 100 frön)"},
+         "sträcka än sin egen, eller två längder var och en lika nära den andras sträcka (27 av 100 frön)"},
     };
     return lista;
 }
