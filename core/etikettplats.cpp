@@ -1,10 +1,27 @@
 #include "core/etikettplats.h"
 
+#include "core/figurtexter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace zok {
+
+namespace {
+
+std::optional<Etikettruta> Noterad(const Etikettruta& önskad, std::optional<Etikettruta> r) {
+    if (r && FörTextplatser() && (r->x != önskad.x || r->y != önskad.y))
+        Placerönskningar().push_back({r->x, r->y, önskad.x, önskad.y});
+    return r;
+}
+
+}  // namespace
+
+std::vector<Placerönskan>& Placerönskningar() {
+    static std::vector<Placerönskan> lista;
+    return lista;
+}
 
 bool Överlappar(const Etikettruta& a, const Etikettruta& b) {
     return a.x < b.Höger() && b.x < a.Höger() && a.y < b.Nere() && b.y < a.Nere();
@@ -85,7 +102,7 @@ Etikettruta Etikettplatser::IRutan(Etikettruta r) const {
 
 std::optional<Etikettruta> Etikettplatser::Sök(const Etikettruta& önskad, double längst, const std::vector<int>& egna,
                                                const Villkor& godtas) const {
-    return SökDär(önskad, längst, egna, {}, godtas);
+    return Noterad(önskad, SökDär(önskad, längst, egna, {}, godtas));
 }
 
 std::optional<Etikettruta> Etikettplatser::SökDär(const Etikettruta& önskad, double längst,
@@ -149,9 +166,10 @@ std::optional<Etikettruta> Etikettplatser::SökVidHörnet(const Etikettruta& ön
                                                         const Villkor& sedan) const {
     const Hörnpunkt eget{hx, hy};
     const std::vector<Hörnpunkt> hörn = HörnenInom(Hörn(), eget, önskad.MittX(), önskad.MittY(), längst);
-    return SökDär(
-        önskad, längst, egna,
-        [&](const Etikettruta& r) { return NärmastHörnet(r, eget, hörn, 3) && (!godtas || godtas(r)); }, sedan);
+    return Noterad(önskad, SökDär(
+                               önskad, längst, egna,
+                               [&](const Etikettruta& r) { return NärmastHörnet(r, eget, hörn, 3) && (!godtas || godtas(r)); },
+                               sedan));
 }
 
 namespace {
@@ -309,7 +327,8 @@ std::vector<Hörnpunkt> HörnenInom(const std::vector<Hörnpunkt>& hörn, Hörnp
 
 Etikettruta Etikettplatser::Placera(const Etikettruta& önskad, const std::vector<int>& egna,
                                     const Villkor& godtas) const {
-    return Sök(önskad, 1.5 * m_W, egna, godtas).value_or(IRutan(önskad));
+    if (std::optional<Etikettruta> r = Sök(önskad, 1.5 * m_W, egna, godtas)) return *r;
+    return *Noterad(önskad, IRutan(önskad));
 }
 
 Etikettruta Etikettplatser::PlaceraOchTa(const Etikettruta& önskad, const std::vector<int>& egna,

@@ -63,6 +63,16 @@ bool NärmastHörnet(const Etikettruta& r, Hörnpunkt eget, const std::vector<H�
 std::vector<Hörnpunkt> HörnenInom(const std::vector<Hörnpunkt>& hörn, Hörnpunkt eget, double x, double y,
                                   double räckvidd);
 
+// Where a figure's placer wished a label and the place it gave: each place
+// a search gave for another than the wished box, kept while the label
+// checks ask for the texts' places (FörTextplatser()), from the start of
+// the figure being drawn.
+struct Placerönskan {
+    double x, y;               // the place given, top left
+    double önskadX, önskadY;   // the box wished, top left
+};
+std::vector<Placerönskan>& Placerönskningar();
+
 class Etikettplatser {
 public:
     // The figure's square: top left corner and side.

@@ -51,6 +51,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zok {
@@ -155,6 +156,9 @@ struct Textplats {
     float storlek;
     double önskadX, önskadY;
     float önskadStorlek;
+    // Where the figure's own placer wished it, when it gave the figure
+    // another place (top left, as önskadX and önskadY).
+    std::optional<std::pair<double, double>> placerönskan{};
 };
 bool& FörTextplatser();
 std::vector<Textplats>& Textplatser();

@@ -1,5 +1,6 @@
 #include "core/yta.h"
 
+#include "core/etikettplats.h"
 #include "core/fel.h"
 #include "core/figurtexter.h"
 #include "core/omvandla.h"
@@ -33,6 +34,7 @@ void Yta::SkrivText(double x, double y, const QString& text) {
 void Yta::BörjaFigur(double x0, double y0, double W) {
     if (m_figurdjup++ == 0) {
         m_figur = std::make_shared<Figurtexter>(x0, y0, W);
+        Placerönskningar().clear();
         m_läge.kolumner = 0;
         // A smaller type ends with the figure it was set in.
         m_mindreFrån = m_mindreTill = 0;
@@ -106,8 +108,16 @@ void Yta::RitaHållet(const Figurtexter& figur, bool placera) {
             const Figurtexter::Text& t = texter.at(p.text);
             m_läge = t.läge;
             SkrivText(t.x, t.y, t.text);
-            if (FörTextplatser())
-                Textplatser().push_back({t.text, t.x, t.y, t.läge.storlek, p.x1, p.y1, p.läge.storlek});
+            if (FörTextplatser()) {
+                Textplats plats{t.text, t.x, t.y, t.läge.storlek, p.x1, p.y1, p.läge.storlek};
+                const std::vector<Placerönskan>& ö = Placerönskningar();
+                for (auto i = ö.rbegin(); i != ö.rend(); ++i)
+                    if (std::abs(i->x - p.x1) < 0.01 && std::abs(i->y - p.y1) < 0.01) {
+                        plats.placerönskan = std::pair{i->önskadX, i->önskadY};
+                        break;
+                    }
+                Textplatser().push_back(std::move(plats));
+            }
             break;
         }
         case Figurtexter::Slag::Linje: RitaLinje(p.x1, p.y1, p.x2, p.y2, p.färg, p.form); break;

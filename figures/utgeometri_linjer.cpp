@@ -136,6 +136,23 @@ void HöjdensText(Yta& ut, const QString& text, Fot F, float xA, float yA, float
         platser->Ta(*r);
         ut.SetCurrentX(r->x);
         ut.SetCurrentY(r->y);
+    } else if (const QString kort = text.trimmed(); kort.size() < text.size() && !kort.isEmpty()) {
+        // The blanks about the text clear a line it is printed on; beside
+        // the height, by the square's edge or a near side, the word alone
+        // may fit where the blanks would not.
+        const double kw = ut.TextWidth(kort);
+        const double kd = 0.5 * (std::fabs(nx) * kw + std::fabs(ny) * h) + blank;
+        const Etikettruta kortÖnskad{mx + kd * nx - kw / 2, my + kd * ny - h / 2, kw, h};
+        if (const std::optional<Etikettruta> r = platser->Sök(kortÖnskad, platser->Sida(), {}, nära)) {
+            platser->Ta(*r);
+            ut.SetCurrentX(r->x);
+            ut.SetCurrentY(r->y);
+            SkrivOpak(ut, kort);
+            return;
+        }
+        Platsa(ut, platser, text, mx + d * nx, my + d * ny, {}, [&](const Etikettruta& e) {
+            return tillSträckan(e.MittX(), e.MittY(), F.x, F.y, xA, yA) < d + 2 * h;
+        });
     } else {
         // No such place: the nearest free one within reach of the height.
         Platsa(ut, platser, text, mx + d * nx, my + d * ny, {}, [&](const Etikettruta& e) {

@@ -100,6 +100,9 @@ struct Ruta {
     // large as the figure printed it, and that row's height.
     bool flyttad = false;
     double öx0 = 0, öy0 = 0, öx1 = 0, öy1 = 0, öradhöjd = 0;
+    // Where the figure's own placer wished it, when it gave the figure
+    // another place: the middle of its ink there.
+    std::optional<std::pair<double, double>> placerönskan{};
     // An angle's text (a small letter or degrees in an angle's arc, where
     // the figure wished it): the arc's centre is its corner.
     bool vinkeltext = false;
@@ -207,6 +210,8 @@ std::vector<Ruta> Etiketter(const std::vector<Ritning>& logg, const std::vector<
             ny.öx1 = ö.x1;
             ny.öy1 = ö.y1;
             ny.öradhöjd = ö.radhöjd;
+            if (const auto& p = platser[k].placerönskan)
+                ny.placerönskan = std::pair{(ö.x0 + ö.x1) / 2 + p->first - önskad.x1, (ö.y0 + ö.y1) / 2 + p->second - önskad.y1};
         }
         // A text printed where the one before it ended, on its row, is the
         // next piece of the same word ("5" "," "2"; "h" "'" "(x)"); a piece
@@ -2287,9 +2292,9 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "den och korsas av den streckade kanten (1 av 100 frön); "
          "en text på en streckad dold kant eller rymddiagonal (en längd, ett gradtal) som flyttas från den "
          "och står närmare en heldragen kant än sin streckade linje, där kanterna trängs (10 av 100 frön)"},
-        {2, {Streckets}, 1,
-         "en lärares text på triangelns streckade höjd, där höjden går tätt intill en sida: ingen fri plats "
-         "står närmare höjden än sidan (1 av 100 frön)"},
+        {2, {Streckets}, 5,
+         "en lärares text på triangelns streckade höjd, där höjden går tätt intill en sida eller hörnens namn och "
+         "vinkeltexter trängs kring den: ingen fri plats står närmare höjden än sidan (5 av 100 frön)"},
         {8, {Över, Korsas, Långt, Oplacerad, Utsektor}, 9,
          "en smal sektors texter i tre rader (namn, värde och procent eller gradtal) utanför cirkeln i mindre "
          "stil: regeln flyttar raderna, som står 0,8 radhöjder isär, från varandra, så att värdet hamnar mer än "

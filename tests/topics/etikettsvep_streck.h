@@ -132,18 +132,35 @@ inline std::pair<int, double> Närmast(const std::vector<Linje>& linjer, double 
 
 inline std::string Citat(const QString& t) { return "\"" + t.toStdString() + "\""; }
 
-// A dashed line's text nearer another line than its own dashed line.
+// Where a text was first wished: where the figure's placer wished it, when
+// it wished it beside a dashed line (its box clear of that line, not a
+// caption across it, and not an angle's degrees), or else where the figure
+// printed it.
+inline std::pair<double, double> FörstaÖnskan(const Ruta& r, const std::vector<Linje>& linjer) {
+    if (!r.placerönskan || r.text.endsWith(QChar(0x00b0)) || r.text.endsWith(QChar(0x00ba))) return Önskad(r);
+    const auto [px, py] = *r.placerönskan;
+    const auto [l, d] = Närmast(linjer, px, py);
+    if (l < 0 || !linjer[static_cast<std::size_t>(l)].streckad) return Önskad(r);
+    const double b = (r.x1 - r.x0) / 2, h = (r.y1 - r.y0) / 2;
+    const Linje& m = linjer[static_cast<std::size_t>(l)];
+    if (SträckanGenomRutan(px - b, py - h, px + b, py + h, m.x1, m.y1, m.x2, m.y2)) return Önskad(r);
+    return *r.placerönskan;
+}
+
+// A dashed line's text nearer another line than its own dashed line, or
+// beyond one of its ends (where it reads as the end's name).
 inline std::vector<Fel> Streckfel(const std::vector<Ruta>& e, const std::vector<Linje>& linjer) {
     std::vector<Fel> fel;
     for (const Ruta& r : e) {
         if (r.vinkeltext || ÄrPunktnamn(r.text)) continue;
-        const auto [öx, öy] = Önskad(r);
+        const auto [öx, öy] = FörstaÖnskan(r, linjer);
         const std::pair<int, double> närmast = Närmast(linjer, öx, öy);
         const int egen = närmast.first;
         const double rad = r.flyttad ? r.öradhöjd : r.radhöjd;
         if (egen < 0 || !linjer[static_cast<std::size_t>(egen)].streckad || närmast.second > 1.5 * rad) continue;
+        const Linje& l = linjer[static_cast<std::size_t>(egen)];
         const auto [mx, my] = Mitten(r);
-        const double dEgen = Avstånd(mx, my, linjer[static_cast<std::size_t>(egen)]);
+        const double dEgen = Avstånd(mx, my, l);
         int annan = -1;
         double dAnnan = 1e300;
         for (std::size_t i = 0; i < linjer.size(); ++i)
@@ -156,6 +173,27 @@ inline std::vector<Fel> Streckfel(const std::vector<Ruta>& e, const std::vector<
             std::ostringstream t;
             t << Citat(r.text) << " står " << (dEgen - dAnnan) / 20 << " pt närmare en annan linje än sin streckade";
             fel.push_back({t.str(), dEgen - dAnnan, Felslag::Streckets});
+            continue;
+        }
+        // Wished beside the line, printed beyond an end that is a corner of
+        // the figure (another line ends there): the middle's foot on the
+        // line's direction falls outside the line, and the text reads as
+        // the corner's name. (A corner's own name is wished at its corner.)
+        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, längd = std::hypot(dx, dy);
+        if (längd == 0) continue;
+        const double längsÖ = ((öx - l.x1) * dx + (öy - l.y1) * dy) / längd;
+        if (längsÖ <= 0 || längsÖ >= längd) continue;
+        const double längs = ((mx - l.x1) * dx + (my - l.y1) * dy) / längd;
+        const bool vidFörsta = längs < 0;
+        const double bortom = vidFörsta ? -längs : längs - längd;
+        const double ex = vidFörsta ? l.x1 : l.x2, ey = vidFörsta ? l.y1 : l.y2;
+        const bool hörn = std::any_of(linjer.begin(), linjer.end(), [&](const Linje& m) {
+            return &m != &l && (std::hypot(m.x1 - ex, m.y1 - ey) <= 3 || std::hypot(m.x2 - ex, m.y2 - ey) <= 3);
+        });
+        if (bortom > 0 && hörn) {
+            std::ostringstream t;
+            t << Citat(r.text) << " står " << bortom / 20 << " pt bortom sin streckade linjes hörn";
+            fel.push_back({t.str(), bortom, Felslag::Streckets});
         }
     }
     return fel;

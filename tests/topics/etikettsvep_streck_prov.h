@@ -55,6 +55,23 @@ TEST_F(EtikettsvepetsKontroll, StreckadLinjeCellOchLängdparTvåTwipsFörbi) {
         EXPECT_EQ(läs({BläckVid("h", 2002, 1650, 100, 200, påHöjden)}), V{Felslag::Streckets});
         // A text wished by the side is the side's, wherever the height runs.
         EXPECT_EQ(läs({BläckVid("h", 2002, 1650, 100, 200, std::pair{2400.0, 1650.0})}), V{});
+        // Where the figure's placer wished it beside the height, the text
+        // is the height's though the figure printed it by the side; wished
+        // across the height it is a caption, nobody's.
+        Ruta vidSidan = BläckVid("h", 2400, 1650, 100, 200);
+        vidSidan.placerönskan = std::pair{1600.0, 1650.0};
+        EXPECT_EQ(läs({vidSidan}), V{Felslag::Streckets});
+        vidSidan.placerönskan = påHöjden;
+        EXPECT_EQ(läs({vidSidan}), V{});
+        // Past the height's top end (y = 800): a value past a line's end
+        // on an axis is the line's; once a side ends there too the end is
+        // a corner and the text reads as its name, two twips either side.
+        EXPECT_EQ(läs({BläckVid("h", 1500, 798, 100, 200, påHöjden)}), V{});
+        yta.Line(1500, 800, 500, 2500);
+        EXPECT_EQ(läs({BläckVid("h", 1500, 802, 100, 200, påHöjden)}), V{});
+        EXPECT_EQ(läs({BläckVid("h", 1500, 798, 100, 200, påHöjden)}), V{Felslag::Streckets});
+        // A corner's own name, wished at the corner, stands past it.
+        EXPECT_EQ(läs({BläckVid("h", 1500, 700, 100, 200, std::pair{1500.0, 700.0})}), V{});
     }
     // Four dashes are no dashed line: the side's text is then nobody's.
     yta.TömLogg();

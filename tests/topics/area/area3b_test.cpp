@@ -274,9 +274,12 @@ TEST_F(Triangelarea, MättaTrianglarMedOnödigaMått) {
             const int vrid = std::abs(f[6].toInt() >= 90 ? f[6].toInt() - 180 : f[6].toInt());
             EXPECT_TRUE(vrid >= 45 && vrid <= 55) << f[6].toStdString();
             Rita(62, "f", q.FigurParameter, 9000);
-            const QStringList t = yta.Texter();
-            for (long long v : {x, y, h1, h2}) EXPECT_TRUE(t.contains(Txt(" ", text(v), f[5], " "))) << v;
-            EXPECT_FALSE(t.contains(Txt(" ", text(z), f[5], " ")));
+            // The texts as a reader sees them, without the blanks printed
+            // about a text on a line.
+            QStringList t;
+            for (const QString& s : yta.Texter()) t.append(s.trimmed());
+            for (long long v : {x, y, h1, h2}) EXPECT_TRUE(t.contains(Txt(text(v), f[5]))) << v;
+            EXPECT_FALSE(t.contains(Txt(text(z), f[5])));
             EXPECT_EQ(granskning::Utanför(yta.Logg(), X0, Y0, X0 + 9000, Y0 + 9000, 0.05 * 9000), "");
         }
         {
@@ -290,8 +293,9 @@ TEST_F(Triangelarea, MättaTrianglarMedOnödigaMått) {
             // The unneeded sides' labels in the figure are the solution's numbers.
             const QStringList m = Fånga(q.Lösningstext, "Måtten (\\d+,\\d) \\w+ och (\\d+,\\d) \\w+ behövs inte");
             Rita(61, "f", q.FigurParameter, 9000);
-            const QStringList t = yta.Texter();
-            for (const QString& v : {m[1], m[2], text(b), text(h)}) EXPECT_TRUE(t.contains(Txt(" ", v, f[4], " "))) << v.toStdString();
+            QStringList t;
+            for (const QString& s : yta.Texter()) t.append(s.trimmed());
+            for (const QString& v : {m[1], m[2], text(b), text(h)}) EXPECT_TRUE(t.contains(Txt(v, f[4]))) << v.toStdString();
             EXPECT_EQ(granskning::Utanför(yta.Logg(), X0, Y0, X0 + 9000, Y0 + 9000, 0.05 * 9000), "");
         }
     }
