@@ -2305,7 +2305,7 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "sektorer: blocket får varken plats i sektorn eller utanför bågen vid en ledare, står kvar i sektorn, "
          "och regeln, som inte heller finner någon fri plats i den, flyttar texten strax utanför den "
          "(6 av 100 frön)"},
-        {11, {Över, Korsas, Oplacerad, Streckets, Längdpar}, 40,
+        {11, {Över, Korsas, Oplacerad, Streckets, Längdpar, Ledare}, 47,
          "upp till fyra vinklar med spiraler, pilar, våg- och lodsträckor och långa texter (\"Poäng på provet\" "
          "på radien eller vid en sträcka) i en cirkel som axlarna och halvenhetslinjerna delar i sexton fält, med "
          "rutans kant strax utanför cirkeln: radiens namn står mitt på radien, randtexten vid randpunkten och "
@@ -2314,7 +2314,9 @@ const std::vector<Verktygsundantag>& Verktygsundantagen() {
          "spiraler, pilar och axlar och får ingen fri plats (13 av 100 frön; 6 till där en liten utskrift "
          "rymde texten bara i under 6 punkter, som ingen elev läser: i läsbar storlek står den så); "
          "en text på en streckad våg- eller lodsträcka som står närmare en axel, en radie eller en annan "
-         "sträcka än sin egen, eller två längder var och en lika nära den andras sträcka (27 av 100 frön)"},
+         "sträcka än sin egen, eller två längder var och en lika nära den andras sträcka (27 av 100 frön); "
+         "en lång text (\"Antal elever\", \"Poäng på provet\", en vinkel i radianer) vid en radie, en "
+         "randpunkt eller en sträcka nära en axel, som axeln går igenom på det täta rutnätet (7 till av 100 frön)"},
     };
     return lista;
 }
@@ -2398,6 +2400,8 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
                 fel.push_back(std::move(f));
             for (Fel& f : Förhandsfel(verktyg, *figur->fönster)) fel.push_back(std::move(f));
             for (Fel& f : SmåTyp(yta.Logg(), Textplatser())) fel.push_back(std::move(f));
+            for (ledare::Ledarfel& f : ledare::Fel(yta.Logg(), yta.TwipsPerPunkt(), figur->ruta.sida))
+                fel.push_back({std::move(f.text), f.mått, Felslag::Ledare});
             // ZOK_ETIKETTSVEP_VISA=v<tool>:<seed> lists that figure's primitives.
             if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA");
                 v && std::string(v) == "v" + std::to_string(verktyg) + ":" + std::to_string(frö))
