@@ -610,10 +610,15 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     // number that has to move keeps clear of the strokes too.
     Etikettplatser utanStreck(m_x0, m_y0, m_W);
     std::vector<Tagen> tagna;
+    // The lengths taken, each with its own line, and the own line of the
+    // length being placed (-1 when it is none).
+    std::vector<std::pair<Etikettruta, int>> längdrutor;
+    int gruppensLängdlinje = -1;
     const auto ta = [&](const Etikettruta& r, double blank, const QString& text, int kolumner) {
         platser.Ta(r);
         utanStreck.Ta(r);
         tagna.push_back({r, blank, kolumner, ÄrOrd(text)});
+        if (gruppensLängdlinje >= 0) längdrutor.push_back({r, gruppensLängdlinje});
     };
     // A label's own strokes (a fraction's bar, a root) belong to it: the
     // bar of a mixed number's fraction ends close to its whole.
@@ -850,6 +855,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     std::vector<std::size_t> nära;   // the strokes near a label
     for (Grupp& g : grupper) {
         const Text första = ut[g.delar.front()];
+        gruppensLängdlinje = -1;
         // Signs alone (the comma of a written decimal, "=") belong to the
         // numbers about them.
         if (ÄrTecken(g.text)) continue;
@@ -911,6 +917,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             const bool längd = längdtext.match(g.text).hasMatch() && egenL.first >= 0 && egenL.second <= 2 * h;
             const bool streckets = egenL.first >= 0 && läslinjer[static_cast<std::size_t>(egenL.first)].streckad &&
                                    egenL.second <= 1.5 * h;
+            if (längd) gruppensLängdlinje = egenL.first;
             std::vector<std::size_t> andra;
             for (std::size_t i = 0; i < läslinjer.size(); ++i) {
                 if (static_cast<int>(i) == egenL.first || längden(läslinjer[i]) < h ||
@@ -990,9 +997,25 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             const double lx = s.x2 - s.x1, ly = s.y2 - s.y1, ll = std::hypot(lx, ly);
             return ll > 0 ? (lx * (py - s.y1) - ly * (px - s.x1)) / ll : 0.0;
         };
+        // Two lengths of two lines, one over the other with less than a
+        // quarter of a row between them, read as one block of two rows: a
+        // length keeps that room from another line's length it overlaps
+        // across by half the narrower one or more, where it can.
+        bool stapelvakt = gruppensLängdlinje >= 0 && std::any_of(längdrutor.begin(), längdrutor.end(), [&](const auto& t) {
+            return t.second != gruppensLängdlinje;
+        });
+        const auto staplad = [&](const Etikettruta& r) {
+            return std::any_of(längdrutor.begin(), längdrutor.end(), [&](const std::pair<Etikettruta, int>& t) {
+                if (t.second == gruppensLängdlinje) return false;
+                const double över = std::min(r.Höger(), t.first.Höger()) - std::max(r.x, t.first.x);
+                if (över < 0.5 * std::min(r.b, t.first.b)) return false;
+                return std::max(r.y, t.first.y) - std::min(r.Nere(), t.first.Nere()) < 0.25 * std::min(r.h, t.first.h);
+            });
+        };
         const Etikettplatser::Villkor nogaÄnden = [&](const Etikettruta& r) {
             const double hs = skala * h;
             const double nx = r.MittX(), ny = r.MittY(), nära = 1.4 * hs;
+            if (stapelvakt && staplad(r)) return false;
             if (vidSitt && !vidSitt(r)) return false;
             if (vidLinjen && !vidLinjen(r)) return false;
             if (cellen && !(r.x > cellen->x0 + 1 && r.Höger() < cellen->x1 - 1 && r.y > cellen->y0 + 1 &&
@@ -1022,7 +1045,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         };
         double dx = 0, dy = 0;
         bool klar = här.Fri(g.ruta, egna) && Isär(g.ruta, tagna, blank, 1, kolumner) &&
-                    (!tal || !streckslutIntill(g.ruta, blank, under));
+                    (!tal || !streckslutIntill(g.ruta, blank, under)) && !(stapelvakt && staplad(g.ruta));
 
         // The reach: first a place within two label heights of the wished
         // one, in full size and then in smaller type; failing that, a place
@@ -1038,10 +1061,14 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
         bool mindreTyp = false;
         // A dashed line's text or a length that finds no place by its own
         // line takes, as before, the nearest free place.
+        // A length kept off another's row looks first with that room, then
+        // as any label.
         const bool mjuk = static_cast<bool>(vidLinjen);
-        for (int varv = 0; varv < (helst || mjuk ? 2 : 1) && !klar && !g.fast; ++varv) {
-            if (varv == 1 && helst) vidSitt = {};
-            if (varv == 1) vidLinjen = {};
+        const int förvarv = stapelvakt ? 1 : 0;
+        for (int varv = 0; varv < (helst || mjuk ? 2 : 1) + förvarv && !klar && !g.fast; ++varv) {
+            if (varv == förvarv) stapelvakt = false;
+            if (varv == förvarv + 1 && helst) vidSitt = {};
+            if (varv == förvarv + 1) vidLinjen = {};
             for (const bool glipa : {false, true}) {
                 if (klar || g.fast) break;
                 skala = 1;

@@ -442,6 +442,7 @@ enum class Felslag {
     Streckets,     // a dashed line's text nearer another line than its own
     Utcell,        // a table cell's text outside its cell
     Längdpar,      // a length as near another length's line as its own
+    Staplade,      // two lengths of two lines printed one over the other as a block
 };
 
 struct Fel {
@@ -452,6 +453,7 @@ struct Fel {
 
 #include "etikettsvep_sexpunkt.h"
 #include "etikettsvep_streck.h"
+#include "etikettsvep_stapel.h"
 
 // The same text printed twice at one place reads as one, in whatever size
 // (a scale number printed over again on a white ground): their ink's
@@ -1196,6 +1198,8 @@ protected:
         for (ledare::Ledarfel& f : ledare::Fel(yta.Logg(), yta.TwipsPerPunkt(), W))
             fel.push_back({std::move(f.text), f.mått, Felslag::Ledare});
         for (Fel& f : streck::Alla(yta.Logg(), etiketter, yta.TwipsPerPunkt(), W)) fel.push_back(std::move(f));
+        for (Fel& f : stapel::Staplade(etiketter, streck::Linjerna(yta.Logg(), yta.TwipsPerPunkt(), W, MinstaRad(etiketter))))
+            fel.push_back(std::move(f));
         if (const char* v = std::getenv("ZOK_ETIKETTSVEP_VISA"); v && std::string(v) == std::to_string(nr) + bild)
             Visa(yta.Logg(), etiketter);
         // A label the rule found no place for is a fault even where the
@@ -2398,6 +2402,9 @@ TEST_P(RitverktygensEtikettsvep, VarjeFigur) {
             for (Fel& f : UtanförRegeln(etiketter)) fel.push_back(std::move(f));
             for (Fel& f : streck::Alla(yta.Logg(), etiketter, yta.TwipsPerPunkt(), figur->ruta.sida))
                 fel.push_back(std::move(f));
+            for (Fel& f : stapel::Staplade(etiketter, streck::Linjerna(yta.Logg(), yta.TwipsPerPunkt(), figur->ruta.sida,
+                                                                      MinstaRad(etiketter))))
+                fel.push_back(std::move(f));
             for (Fel& f : Förhandsfel(verktyg, *figur->fönster)) fel.push_back(std::move(f));
             for (Fel& f : SmåTyp(yta.Logg(), Textplatser())) fel.push_back(std::move(f));
             for (ledare::Ledarfel& f : ledare::Fel(yta.Logg(), yta.TwipsPerPunkt(), figur->ruta.sida))
@@ -2528,6 +2535,7 @@ INSTANTIATE_TEST_SUITE_P(Ritverktyg, RitverktygensEtikettsvep, testing::Range(1,
                          [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param); });
 
 #include "etikettsvep_streck_prov.h"
+#include "etikettsvep_stapel_prov.h"
 
 }  // namespace
 }  // namespace zok::test

@@ -19,7 +19,7 @@
          "två längder på sidor som möts i en spetsig vinkel: den flyttade står lika nära den andras sida (6 av 100 frön)"},
         {32, 2, 'f', {Felslag::Streckets}, 13,
          "talet vid en streckad linje i ett trångt rutnät står närmare en annan linje (13 av 100 frön)"},
-        {28, 62, 'f', {Felslag::Längdpar, Felslag::Streckets}, 3,
+        {28, 62, 'f', {Felslag::Längdpar, Felslag::Streckets, Felslag::Staplade}, 3,
          "höjdens längd i en smal parallellogram: i minst 6 punkter finns ingen fri plats där den står närmare "
          "höjden än sidans längd gör (3 av 100 frön)"},
         {8, 12, 'f', {Felslag::Korsas, Felslag::Utcell, Felslag::Oplacerad}, 33,
