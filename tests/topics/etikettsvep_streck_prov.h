@@ -147,10 +147,19 @@ TEST(EtikettsvepetsGranskning, StreckOchCeller) {
         char bild;
         std::vector<int> frön;
     };
-    const std::vector<Typ> typer = {{51, 21, 's', {1, 2, 3, 4, 5, 6}},
-                                    {28, 52, 's', {1, 2, 3, 4, 5, 6}},
-                                    {28, 61, 'f', {1, 2, 3, 4, 5, 6}},
-                                    {28, 62, 'f', {1, 2, 5, 8, 11, 14}}};
+    std::vector<Typ> typer = {{51, 21, 's', {1, 2, 3, 4, 5, 6}},
+                              {28, 52, 's', {1, 2, 3, 4, 5, 6}},
+                              {28, 61, 'f', {1, 2, 3, 4, 5, 6}},
+                              {28, 62, 'f', {1, 2, 5, 8, 11, 14}}};
+    // ZOK_STRECK_TYPER="28:33s 8:12f" draws those types' first six seeds instead.
+    if (const QString egna = qEnvironmentVariable("ZOK_STRECK_TYPER"); !egna.isEmpty()) {
+        typer.clear();
+        static const QRegularExpression typ(QStringLiteral("^(\\d+):(\\d+)([fs])$"));
+        for (const QString& t : egna.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (const QRegularExpressionMatch m = typ.match(t); m.hasMatch())
+                typer.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).at(0).toLatin1(),
+                                 {1, 2, 3, 4, 5, 6}});
+    }
     for (const Typ& typ : typer) {
         constexpr int ruta = 660, textrad = 28, mellan = 24, kolumner = 3;
         const int rader = (static_cast<int>(typ.frön.size()) + kolumner - 1) / kolumner;
