@@ -998,17 +998,16 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             return ll > 0 ? (lx * (py - s.y1) - ly * (px - s.x1)) / ll : 0.0;
         };
         // Two lengths of two lines, one over the other with less than a
-        // quarter of a row between them, read as one block of two rows: a
-        // length keeps that room from another line's length it overlaps
-        // across by half the narrower one or more, where it can.
+        // quarter of a row between them, read as one block of two rows (a
+        // staggered one too): a length keeps that room from another line's
+        // length whose columns it shares even in part, where it can.
         bool stapelvakt = gruppensLängdlinje >= 0 && std::any_of(längdrutor.begin(), längdrutor.end(), [&](const auto& t) {
             return t.second != gruppensLängdlinje;
         });
         const auto staplad = [&](const Etikettruta& r) {
             return std::any_of(längdrutor.begin(), längdrutor.end(), [&](const std::pair<Etikettruta, int>& t) {
                 if (t.second == gruppensLängdlinje) return false;
-                const double över = std::min(r.Höger(), t.first.Höger()) - std::max(r.x, t.first.x);
-                if (över < 0.5 * std::min(r.b, t.first.b)) return false;
+                if (std::min(r.Höger(), t.first.Höger()) <= std::max(r.x, t.first.x)) return false;
                 return std::max(r.y, t.first.y) - std::min(r.Nere(), t.first.Nere()) < 0.25 * std::min(r.h, t.first.h);
             });
         };

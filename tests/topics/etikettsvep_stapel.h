@@ -2,11 +2,11 @@
 // The label sweep's check of lengths stacked as one block (included by
 // etikettsvep_granskning.cpp inside its namespace, after etikettsvep_streck.h).
 //
-// Two lengths of two lines, one printed over the other, their texts
-// overlapping across by half the narrower one or more and their rows less
-// than a quarter of a row apart, read as a block of two rows: a pupil
-// cannot tell which number belongs to which line, though each may stand
-// nearer its own line than the other's.
+// Two lengths of two lines, one printed over the other, their texts sharing
+// columns even in part and their rows less than a quarter of a row apart,
+// read as a block of two rows (straight or staggered): a pupil cannot tell
+// which number belongs to which line, though each may stand nearer its own
+// line than the other's.
 
 // The lowest row of the figure's texts (0 for none): the shortest stroke
 // the line checks measure against.
@@ -37,9 +37,7 @@ inline std::vector<Fel> Staplade(const std::vector<Ruta>& e, const std::vector<s
             const Ruta& a = *längder[i].r;
             const Ruta& b = *längder[j].r;
             if (längder[i].linje == längder[j].linje) continue;
-            const double över = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
-            const double smalast = std::min(a.x1 - a.x0, b.x1 - b.x0);
-            if (!(smalast > 0) || över < 0.5 * smalast) continue;
+            if (!(std::min(a.x1, b.x1) > std::max(a.x0, b.x0))) continue;
             // The rows: each text's row of its own height about its middle.
             const double am = (a.y0 + a.y1) / 2, bm = (b.y0 + b.y1) / 2;
             const double glipa = std::abs(am - bm) - (a.radhöjd + b.radhöjd) / 2;

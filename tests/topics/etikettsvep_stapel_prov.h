@@ -5,7 +5,7 @@
 TEST_F(EtikettsvepetsKontroll, StapladeLängderTvåTwipsFörbi) {
     // Two level sides, y = 1000 and y = 2000, each length wished beside its
     // own and printed in rows of 200 twips, 400 wide: a quarter of a row
-    // (50) between the rows and half the width across are the bounds.
+    // (50) between the rows and any column shared are the bounds.
     yta.TömLogg();
     yta.SetDrawWidth(1);
     yta.Line(500, 1000, 2500, 1000);
@@ -19,8 +19,8 @@ TEST_F(EtikettsvepetsKontroll, StapladeLängderTvåTwipsFörbi) {
     using V = std::vector<Felslag>;
     EXPECT_EQ(läs(48, 0, "4 cm"), V{Felslag::Staplade});
     EXPECT_EQ(läs(52, 0, "4 cm"), V{});
-    EXPECT_EQ(läs(0, 198, "4 cm"), V{Felslag::Staplade});
-    EXPECT_EQ(läs(0, 202, "4 cm"), V{});
+    EXPECT_EQ(läs(0, 398, "4 cm"), V{Felslag::Staplade});
+    EXPECT_EQ(läs(0, 402, "4 cm"), V{});
     // A word under a length is no pair of lengths.
     EXPECT_EQ(läs(0, 0, "bas"), V{});
 }

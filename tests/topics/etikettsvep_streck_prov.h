@@ -151,14 +151,21 @@ TEST(EtikettsvepetsGranskning, StreckOchCeller) {
                               {28, 52, 's', {1, 2, 3, 4, 5, 6}},
                               {28, 61, 'f', {1, 2, 3, 4, 5, 6}},
                               {28, 62, 'f', {1, 2, 5, 8, 11, 14}}};
-    // ZOK_STRECK_TYPER="28:33s 8:12f" draws those types' first six seeds instead.
+    // ZOK_STRECK_TYPER="28:33s 8:12f@7,9" draws those types instead, at their
+    // first six seeds or at the seeds after "@".
     if (const QString egna = qEnvironmentVariable("ZOK_STRECK_TYPER"); !egna.isEmpty()) {
         typer.clear();
-        static const QRegularExpression typ(QStringLiteral("^(\\d+):(\\d+)([fs])$"));
+        static const QRegularExpression typ(QStringLiteral("^(\\d+):(\\d+)([fs])(@([0-9,]+))?$"));
         for (const QString& t : egna.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (const QRegularExpressionMatch m = typ.match(t); m.hasMatch())
-                typer.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).at(0).toLatin1(),
-                                 {1, 2, 3, 4, 5, 6}});
+            if (const QRegularExpressionMatch m = typ.match(t); m.hasMatch()) {
+                std::vector<int> frön{1, 2, 3, 4, 5, 6};
+                if (m.hasCaptured(5)) {
+                    frön.clear();
+                    for (const QString& f : m.captured(5).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                        frön.push_back(f.toInt());
+                }
+                typer.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).at(0).toLatin1(), frön});
+            }
     }
     for (const Typ& typ : typer) {
         constexpr int ruta = 660, textrad = 28, mellan = 24, kolumner = 3;
