@@ -303,7 +303,7 @@ inline std::vector<Fel> Längdparsfel(const std::vector<Ruta>& e, const std::vec
     std::vector<Längd> längder;
     for (const Ruta& r : e) {
         if (!ÄrLängd(r.text)) continue;
-        const auto [öx, öy] = Önskad(r);
+        const auto [öx, öy] = FörstaÖnskan(r, linjer);
         const auto [l, d] = Närmast(linjer, öx, öy);
         const double rad = r.flyttad ? r.öradhöjd : r.radhöjd;
         if (l >= 0 && d <= 2 * rad) längder.push_back({&r, l});
