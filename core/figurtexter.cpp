@@ -946,6 +946,15 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             if (inne >= 0.5 * g.ruta.b * g.ruta.h) cellen = c;
             break;
         }
+        // In its cell a label reads apart from the labels of the cells
+        // beside it, whose rules stand between them: it keeps room from
+        // those inside its own cell only.
+        std::vector<Tagen> iCellen;
+        if (cellen)
+            for (const Tagen& t : tagna)
+                if (t.ruta.MittX() > cellen->x0 && t.ruta.MittX() < cellen->x1 && t.ruta.MittY() > cellen->y0 &&
+                    t.ruta.MittY() < cellen->y1)
+                    iCellen.push_back(t);
         Etikettplatser::Villkor vidSitt =
             ägarna.För(g.ruta, g.text, h, räckvidd, påSidan ? std::optional<std::size_t>(genomK) : std::nullopt);
         // A point's name stays nearer its corner, a length beside its side
@@ -1020,7 +1029,7 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
             if (cellen && !(r.x > cellen->x0 + 1 && r.Höger() < cellen->x1 - 1 && r.y > cellen->y0 + 1 &&
                             r.Nere() < cellen->y1 - 1))
                 return false;
-            if (!Isär(r, tagna, blank * skala, 1, kolumner, ordlik, 1.5)) return false;
+            if (!Isär(r, cellen ? iCellen : tagna, blank * skala, 1, kolumner, ordlik, 1.5)) return false;
             if (tal && streckslutIntill(r, blank * skala, under, skala)) return false;
             for (std::size_t k : gränsar) {
                 const double önskad = sidan(k, mx, my);

@@ -517,6 +517,16 @@ std::vector<Fel> Figurfel(const std::vector<Ruta>& e, std::vector<Streck> l, dou
             const double blank = std::max(a.blank, b.blank);
             const bool för = a.etikett == b.etikett || (mellan > -1 && mellan < blank);
             if (!för) continue;
+            // A stroke drawn between them on their row (a table's rule)
+            // keeps them apart.
+            if (a.etikett != b.etikett && mellan > 0) {
+                const double gx0 = std::min(a.x1, b.x1), gx1 = std::max(a.x0, b.x0);
+                const double gy0 = std::max(a.y0, b.y0), gy1 = std::min(a.y1, b.y1);
+                if (gy1 > gy0 && std::any_of(l.begin(), l.end(), [&](const Streck& s) {
+                        return SträckanGenomRutan(gx0, gy0, gx1, gy1, s.x1, s.y1, s.x2, s.y2);
+                    }))
+                    continue;
+            }
             std::ostringstream s;
             s << citat(a.text) << " och " << citat(b.text) << " läses som en etikett (" << mellan / 20 << " pt isär i " << a.x0 << ","
               << a.y0 << " och " << b.x0 << "," << b.y0 << ")";
@@ -1408,6 +1418,20 @@ TEST_F(EtikettsvepetsKontroll, HittarPlanteradeFel) {
         skriv(600, 1000, "Antal");
         skriv(600 + yta.TextWidth(QStringLiteral("Antal")) + blanksteg / 2, 1000, "elever");
     });
+    ASSERT_EQ(fel.size(), 1u) << alla(fel);
+    EXPECT_EQ(fel[0].text.rfind("\"Antal\" och \"elever\" läses som en etikett", 0), 0u) << fel[0].text;
+    // A table's rule between them on their row keeps them apart; one that
+    // stops above the row does not.
+    const auto medRegel = [&](double nere) {
+        return rita([&] {
+            skriv(600, 1000, "Antal");
+            const double x = 600 + yta.TextWidth(QStringLiteral("Antal"));
+            skriv(x + blanksteg / 2, 1000, "elever");
+            yta.Line(x + blanksteg / 4, 600, x + blanksteg / 4, nere);
+        });
+    };
+    EXPECT_EQ(alla(medRegel(1000 + 2 * yta.TextHeight(QStringLiteral("Antal")))), "");
+    fel = medRegel(900);
     ASSERT_EQ(fel.size(), 1u) << alla(fel);
     EXPECT_EQ(fel[0].text.rfind("\"Antal\" och \"elever\" läses som en etikett", 0), 0u) << fel[0].text;
     // A vertex's name half a blank before a caption reads as one word with

@@ -22,6 +22,3 @@
         {28, 62, 'f', {Felslag::Längdpar, Felslag::Streckets, Felslag::Staplade}, 3,
          "höjdens längd i en smal parallellogram: i minst 6 punkter finns ingen fri plats där den står närmare "
          "höjden än sidans längd gör (3 av 100 frön)"},
-        {8, 12, 'f', {Felslag::Korsas, Felslag::Utcell, Felslag::Oplacerad}, 33,
-         "tabellens rubrik \"Procent\" i en smal kolumn: i minst 6 punkter ryms den inte i sin cell och korsas av "
-         "cellens kant; två rader och en bredare kolumn är inte byggda än (33 av 100 frön)"},
