@@ -9,9 +9,10 @@
 // dash). A text wished nearer such a line than any other line, within a
 // row and a half of it, is its text: where it prints, its middle stands
 // nearer that line than any other line.
-// A table is read from its rules: level rules that all run between the same
-// two upright ones and upright rules that all run between the same two
-// level ones, the frame included; its cells lie between neighbouring rules.
+// A table is read from the ink of its rules, as an eye finds its cells:
+// the white closed in by solid level and upright strokes (a box's sides
+// among them), each rectangle of it with a rule along every side a cell,
+// whatever rules run past the frame or split one cell and not the next.
 // A text wished with its middle in a cell and the most of its ink inside it
 // prints with all its ink inside the cell: it may run onto a rule's ink,
 // not past it.
@@ -199,68 +200,309 @@ inline std::vector<Fel> Streckfel(const std::vector<Ruta>& e, const std::vector<
     return fel;
 }
 
-// A table's cells, read from its rules: the rectangles between neighbouring
-// rules, each side with half its rule's stroke.
+// A table's cells, read from the ink of its rules: each cell the rectangle
+// between the middles of the rules round it, each side with half its
+// rule's stroke.
 struct Cell {
     double x0, y0, x1, y1;
     double v, h, ö, n;   // half the stroke of the left, right, top and bottom rule
 };
 
-// A frame is a table when texts were wished in half its cells or more (a
-// squared grid's cells hold a few names or none).
+namespace tabell {
+
+// A solid level or upright stroke (a box's side among them) as its ink
+// lies: along it from a0 to a1, across it at b, half a stroke either side.
+struct Regel {
+    bool lodrät;
+    double b, a0, a1, halv;
+    // The ink's rectangle, cut off square at the ends (a thick rule's
+    // round end is no notch in the cell beside it).
+    double X0() const { return lodrät ? b - halv : a0; }
+    double X1() const { return lodrät ? b + halv : a1; }
+    double Y0() const { return lodrät ? a0 : b - halv; }
+    double Y1() const { return lodrät ? a1 : b + halv; }
+};
+
+// The strokes a reader sees as rules: solid, not white nor the
+// background's colour, level or upright to half a twip.
+inline std::vector<Regel> Reglerna(const std::vector<Ritning>& logg, double twipsPerPunkt) {
+    std::vector<Regel> r;
+    const auto lägg = [&r](double x1, double y1, double x2, double y2, double halv) {
+        if (!(std::abs(x1) < 1e7 && std::abs(x2) < 1e7 && std::abs(y1) < 1e7 && std::abs(y2) < 1e7)) return;
+        if (std::abs(y1 - y2) <= 0.5 && std::abs(x1 - x2) > 0.5)
+            r.push_back({false, (y1 + y2) / 2, std::min(x1, x2), std::max(x1, x2), halv});
+        else if (std::abs(x1 - x2) <= 0.5 && std::abs(y1 - y2) > 0.5)
+            r.push_back({true, (x1 + x2) / 2, std::min(y1, y2), std::max(y1, y2), halv});
+    };
+    for (const Ritning& d : logg) {
+        if (d.slag != Ritslag::Linje || d.form == Linjeform::FylldRuta) continue;
+        if (d.läge.linjestil != Linjestil::Heldragen && d.läge.linjestil != Linjestil::HeldragenInnanför) continue;
+        if (d.färg == d.läge.bakgrund || d.färg == RGB(255, 255, 255)) continue;
+        const double h = 0.5 * d.läge.linjebredd * twipsPerPunkt;
+        if (!(h > 0)) continue;
+        if (d.form == Linjeform::Linje) {
+            lägg(d.x1, d.y1, d.x2, d.y2, h);
+        } else {
+            lägg(d.x1, d.y1, d.x2, d.y1, h);
+            lägg(d.x2, d.y1, d.x2, d.y2, h);
+            lägg(d.x1, d.y2, d.x2, d.y2, h);
+            lägg(d.x1, d.y1, d.x1, d.y2, h);
+        }
+    }
+    return r;
+}
+
+// How far each rule's ink is grown when laid onto the grid: rules that
+// come within twice this of each other close up, as they do to the eye.
+inline constexpr double kSlutna = 2;
+
+// Each rule from the first rule across it to the last (an end that runs on
+// past the frame is no side of a cell), and none that meets fewer than two
+// across it: a fraction's bar or a tally's stroke in a cell, a stub from
+// one rule, is ink in the cell and no side of it.
+inline std::vector<Regel> Kapade(std::vector<Regel> regler) {
+    for (bool ändrad = true; ändrad;) {
+        ändrad = false;
+        std::vector<Regel> kvar;
+        for (const Regel& g : regler) {
+            double från = 1e300, till = -1e300;
+            for (const Regel& t : regler) {
+                if (t.lodrät == g.lodrät) continue;
+                const double nå = t.halv + kSlutna, nåG = g.halv + kSlutna;
+                if (t.b < g.a0 - nå || t.b > g.a1 + nå || g.b < t.a0 - nåG || g.b > t.a1 + nåG) continue;
+                const double vid = std::clamp(t.b, g.a0, g.a1);
+                från = std::min(från, vid);
+                till = std::max(till, vid);
+            }
+            if (!(till > från)) {
+                ändrad = true;
+                continue;
+            }
+            ändrad = ändrad || från != g.a0 || till != g.a1;
+            kvar.push_back({g.lodrät, g.b, från, till, g.halv});
+        }
+        regler = std::move(kvar);
+    }
+    return regler;
+}
+
+// The rules' ink, grown by kSlutna, laid onto a grid whose lines are the
+// edges of that ink (and a line of white round it all): each square lies
+// wholly inside or wholly outside each rule's ink.
+struct Raster {
+    std::vector<double> xs, ys;   // the grid's lines; square (i, j) is [xs[i], xs[i+1]] x [ys[j], ys[j+1]]
+    std::size_t nx = 0, ny = 0;
+    std::vector<unsigned char> bläck;
+    std::size_t Index(std::size_t i, std::size_t j) const { return j * nx + i; }
+};
+
+inline Raster Rastrera(const std::vector<Regel>& regler) {
+    Raster r;
+    for (const Regel& g : regler) {
+        r.xs.insert(r.xs.end(), {g.X0() - kSlutna, g.X1() + kSlutna});
+        r.ys.insert(r.ys.end(), {g.Y0() - kSlutna, g.Y1() + kSlutna});
+    }
+    for (std::vector<double>* v : {&r.xs, &r.ys}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+        v->insert(v->begin(), v->front() - 100);
+        v->push_back(v->back() + 100);
+    }
+    r.nx = r.xs.size() - 1;
+    r.ny = r.ys.size() - 1;
+    r.bläck.assign(r.nx * r.ny, 0);
+    const auto index = [](const std::vector<double>& v, double a) {
+        return static_cast<std::size_t>(std::lower_bound(v.begin(), v.end(), a) - v.begin());
+    };
+    for (const Regel& g : regler) {
+        const std::size_t i0 = index(r.xs, g.X0() - kSlutna), i1 = index(r.xs, g.X1() + kSlutna);
+        const std::size_t j0 = index(r.ys, g.Y0() - kSlutna), j1 = index(r.ys, g.Y1() + kSlutna);
+        for (std::size_t j = j0; j < j1; ++j)
+            for (std::size_t i = i0; i < i1; ++i) r.bläck.at(r.Index(i, j)) = 1;
+    }
+    return r;
+}
+
+// A white region: the squares [i0, i1] x [j0, j1] round it, whether it
+// reaches the grid's edge (the white outside the rules) and whether it
+// holds every square of that rectangle's border (a rectangle closed in by
+// ink all round; ink may lie inside it, as a tally's strokes in a cell).
+struct Område {
+    std::size_t i0, j0, i1, j1;
+    bool ute = false, rektangel = false;
+};
+
+// The white regions, four neighbours to a square.
+inline std::vector<Område> Områdena(const Raster& r) {
+    std::vector<Område> områden;
+    std::vector<std::size_t> nr(r.bläck.size(), 0);   // 1 + the region's place, 0 for none yet
+    std::vector<std::pair<std::size_t, std::size_t>> kö;
+    for (std::size_t j = 0; j < r.ny; ++j)
+        for (std::size_t i = 0; i < r.nx; ++i) {
+            if (r.bläck.at(r.Index(i, j)) || nr.at(r.Index(i, j))) continue;
+            Område o{i, j, i, j};
+            const std::size_t detta = områden.size() + 1;
+            nr.at(r.Index(i, j)) = detta;
+            kö.assign(1, {i, j});
+            while (!kö.empty()) {
+                const std::pair<std::size_t, std::size_t> p = kö.back();
+                kö.pop_back();
+                const std::size_t pi = p.first, pj = p.second;
+                o.i0 = std::min(o.i0, pi);
+                o.i1 = std::max(o.i1, pi);
+                o.j0 = std::min(o.j0, pj);
+                o.j1 = std::max(o.j1, pj);
+                if (pi == 0 || pj == 0 || pi + 1 == r.nx || pj + 1 == r.ny) {
+                    o.ute = true;
+                    continue;
+                }
+                for (const std::pair<std::size_t, std::size_t>& q :
+                     {std::pair{pi - 1, pj}, std::pair{pi + 1, pj}, std::pair{pi, pj - 1}, std::pair{pi, pj + 1}})
+                    if (!r.bläck.at(r.Index(q.first, q.second)) && !nr.at(r.Index(q.first, q.second))) {
+                        nr.at(r.Index(q.first, q.second)) = detta;
+                        kö.push_back(q);
+                    }
+            }
+            o.rektangel = true;
+            for (std::size_t k = o.i0; k <= o.i1; ++k)
+                o.rektangel = o.rektangel && nr.at(r.Index(k, o.j0)) == detta && nr.at(r.Index(k, o.j1)) == detta;
+            for (std::size_t k = o.j0; k <= o.j1; ++k)
+                o.rektangel = o.rektangel && nr.at(r.Index(o.i0, k)) == detta && nr.at(r.Index(o.i1, k)) == detta;
+            områden.push_back(o);
+        }
+    return områden;
+}
+
+// The ink along one side of a white rectangle: the rules of that side's
+// way (lodrät: the left or right side) whose grown ink ends at the white's
+// edge kant (ut -1 for a left or top side, +1 for a right or bottom one)
+// beside the side's length [från, till], and the rules whose grown ink
+// runs on into theirs. Its middle and half its width (of the ink as
+// drawn), or nothing where those rules leave some of the side open.
+inline std::optional<std::pair<double, double>> Sidan(const std::vector<Regel>& regler, bool lodrät, double kant,
+                                                      int ut, double från, double till) {
+    std::vector<unsigned char> med(regler.size(), 0);
+    double b0 = kant, b1 = kant;   // the band of grown ink
+    for (bool vidare = true; vidare;) {
+        vidare = false;
+        for (std::size_t k = 0; k < regler.size(); ++k) {
+            const Regel& g = regler.at(k);
+            if (med.at(k) || g.lodrät != lodrät) continue;
+            const double p = g.b - g.halv - kSlutna, q = g.b + g.halv + kSlutna;
+            const double l0 = g.a0 - kSlutna, l1 = g.a1 + kSlutna;
+            const bool vidKanten = ut < 0 ? std::abs(q - kant) < 1e-6 : std::abs(p - kant) < 1e-6;
+            const bool iBandet = p < b1 - 1e-6 && q > b0 + 1e-6 && (ut < 0 ? q <= kant + 1e-6 : p >= kant - 1e-6);
+            if (!(l0 < till && l1 > från) || !(vidKanten || (b0 < b1 && iBandet))) continue;
+            med.at(k) = 1;
+            b0 = std::min(b0, p);
+            b1 = std::max(b1, q);
+            vidare = true;
+        }
+    }
+    std::vector<std::pair<double, double>> längs;
+    double inner = ut < 0 ? -1e300 : 1e300, yttre = ut < 0 ? 1e300 : -1e300;
+    for (std::size_t k = 0; k < regler.size(); ++k) {
+        if (!med.at(k)) continue;
+        const Regel& g = regler.at(k);
+        längs.push_back({g.a0 - kSlutna, g.a1 + kSlutna});
+        inner = ut < 0 ? std::max(inner, g.b + g.halv) : std::min(inner, g.b - g.halv);
+        yttre = ut < 0 ? std::min(yttre, g.b - g.halv) : std::max(yttre, g.b + g.halv);
+    }
+    std::sort(längs.begin(), längs.end());
+    double täckt = från;
+    for (const std::pair<double, double>& l : längs)
+        if (l.first <= täckt + 1e-6) täckt = std::max(täckt, l.second);
+    if (längs.empty() || täckt < till - 1e-6) return std::nullopt;
+    return std::pair{(inner + yttre) / 2, std::abs(inner - yttre) / 2};
+}
+
+}  // namespace tabell
+
+// The cells: the white regions closed in by rules that are rectangles with
+// a rule along each whole side. Cells that meet across a rule are one
+// table when they fill the rectangle of their frame and rules run across
+// it both ways (a box alone, or boxes in one row, are no table), and texts
+// were wished in half its cells or more (a squared grid's cells hold a few
+// names or none).
 inline std::vector<Cell> Cellerna(const std::vector<Ritning>& logg, double twipsPerPunkt,
                                   const std::vector<Ruta>& texter) {
-    struct Regel {
-        double läge, från, till, halv;
-    };
-    std::vector<Regel> vågräta, lodräta;
-    for (const Ritning& d : logg) {
-        if (d.slag != Ritslag::Linje || d.form != Linjeform::Linje || ÄrStreckstil(d.läge.linjestil)) continue;
-        const double h = 0.5 * d.läge.linjebredd * twipsPerPunkt;
-        if (d.y1 == d.y2 && d.x1 != d.x2) vågräta.push_back({d.y1, std::min(d.x1, d.x2), std::max(d.x1, d.x2), h});
-        if (d.x1 == d.x2 && d.y1 != d.y2) lodräta.push_back({d.x1, std::min(d.y1, d.y2), std::max(d.y1, d.y2), h});
+    const std::vector<tabell::Regel> regler = tabell::Kapade(tabell::Reglerna(logg, twipsPerPunkt));
+    if (std::count_if(regler.begin(), regler.end(), [](const tabell::Regel& g) { return g.lodrät; }) < 3 ||
+        std::count_if(regler.begin(), regler.end(), [](const tabell::Regel& g) { return !g.lodrät; }) < 3)
+        return {};
+    const tabell::Raster r = tabell::Rastrera(regler);
+    std::vector<Cell> alla;
+    for (const tabell::Område& o : tabell::Områdena(r)) {
+        if (o.ute || !o.rektangel) continue;
+        const double x0 = r.xs.at(o.i0), x1 = r.xs.at(o.i1 + 1), y0 = r.ys.at(o.j0), y1 = r.ys.at(o.j1 + 1);
+        const auto vä = tabell::Sidan(regler, true, x0, -1, y0, y1);
+        const auto hö = tabell::Sidan(regler, true, x1, 1, y0, y1);
+        const auto ö = tabell::Sidan(regler, false, y0, -1, x0, x1);
+        const auto n = tabell::Sidan(regler, false, y1, 1, x0, x1);
+        if (!vä || !hö || !ö || !n) continue;
+        alla.push_back({vä->first, ö->first, hö->first, n->first, vä->second, hö->second, ö->second, n->second});
     }
-    // The upright rules by their span, to a twip: each span's outermost two
-    // are a frame's sides when level rules close it at both ends.
-    std::map<std::pair<long, long>, std::vector<Regel>> spann;
-    for (const Regel& l : lodräta) spann[{std::lround(l.från), std::lround(l.till)}].push_back(l);
-    const auto ordna = [](std::vector<Regel>& v) {
-        std::sort(v.begin(), v.end(), [](const Regel& a, const Regel& b) { return a.läge < b.läge; });
-        std::vector<Regel> u;
-        for (const Regel& g : v)
-            if (u.empty() || g.läge - u.back().läge > 1)
-                u.push_back(g);
-            else
-                u.back().halv = std::max(u.back().halv, g.halv);
-        v = u;
+    // Cells that meet across a rule, found by where their sides lie.
+    std::vector<std::size_t> rot(alla.size());
+    for (std::size_t i = 0; i < rot.size(); ++i) rot.at(i) = i;
+    const auto roten = [&rot](std::size_t i) {
+        while (rot.at(i) != i) i = rot.at(i) = rot.at(rot.at(i));
+        return i;
     };
+    const auto nyckel = [](double v) { return std::lround(std::floor(v / 5)); };
+    std::map<long, std::vector<std::size_t>> vänster, uppe;
+    for (std::size_t i = 0; i < alla.size(); ++i) {
+        vänster[nyckel(alla.at(i).x0)].push_back(i);
+        uppe[nyckel(alla.at(i).y0)].push_back(i);
+    }
+    const auto möts = [](double a0, double a1, double b0, double b1) { return std::min(a1, b1) - std::max(a0, b0) > 1; };
+    for (std::size_t i = 0; i < alla.size(); ++i) {
+        const Cell& a = alla.at(i);
+        for (long k = nyckel(a.x1) - 1; k <= nyckel(a.x1) + 1; ++k)
+            if (const auto f = vänster.find(k); f != vänster.end())
+                for (const std::size_t j : f->second) {
+                    const Cell& b = alla.at(j);
+                    if (std::abs(b.x0 - a.x1) <= 1 && möts(a.y0, a.y1, b.y0, b.y1)) rot.at(roten(j)) = roten(i);
+                }
+        for (long k = nyckel(a.y1) - 1; k <= nyckel(a.y1) + 1; ++k)
+            if (const auto f = uppe.find(k); f != uppe.end())
+                for (const std::size_t j : f->second) {
+                    const Cell& b = alla.at(j);
+                    if (std::abs(b.y0 - a.y1) <= 1 && möts(a.x0, a.x1, b.x0, b.x1)) rot.at(roten(j)) = roten(i);
+                }
+    }
+    std::map<std::size_t, std::vector<std::size_t>> tabeller;
+    for (std::size_t i = 0; i < alla.size(); ++i) tabeller[roten(i)].push_back(i);
     std::vector<Cell> celler;
-    for (auto& [nyckel, kolumner] : spann) {
-        ordna(kolumner);
-        // Three rules or more each way: a frame with a rule across it
-        // (a box alone, or two boxes side by side, are no table).
-        if (kolumner.size() < 3) continue;
-        const Regel vä = kolumner.front(), hö = kolumner.back();
-        std::vector<Regel> rader;
-        for (const Regel& g : vågräta)
-            if (std::abs(g.från - vä.läge) <= 1 && std::abs(g.till - hö.läge) <= 1 && g.läge >= vä.från - 1 &&
-                g.läge <= vä.till + 1)
-                rader.push_back(g);
-        ordna(rader);
-        if (rader.size() < 3 || std::abs(rader.front().läge - vä.från) > 1 || std::abs(rader.back().läge - vä.till) > 1)
-            continue;
-        std::vector<Cell> dessa;
-        for (std::size_t a = 0; a + 1 < kolumner.size(); ++a)
-            for (std::size_t b = 0; b + 1 < rader.size(); ++b)
-                dessa.push_back({kolumner[a].läge, rader[b].läge, kolumner[a + 1].läge, rader[b + 1].läge,
-                                 kolumner[a].halv, kolumner[a + 1].halv, rader[b].halv, rader[b + 1].halv});
+    for (const auto& tabellen : tabeller) {
+        const std::vector<std::size_t>& dessa = tabellen.second;
+        double fx0 = 1e300, fy0 = 1e300, fx1 = -1e300, fy1 = -1e300, yta = 0;
+        std::vector<double> xs, ys;
         std::size_t fyllda = 0;
-        for (const Cell& c : dessa)
-            fyllda += std::any_of(texter.begin(), texter.end(), [&](const Ruta& r) {
-                const auto [x, y] = Önskad(r);
+        for (const std::size_t i : dessa) {
+            const Cell& c = alla.at(i);
+            fx0 = std::min(fx0, c.x0);
+            fy0 = std::min(fy0, c.y0);
+            fx1 = std::max(fx1, c.x1);
+            fy1 = std::max(fy1, c.y1);
+            yta += (c.x1 - c.x0) * (c.y1 - c.y0);
+            xs.insert(xs.end(), {c.x0, c.x1});
+            ys.insert(ys.end(), {c.y0, c.y1});
+            fyllda += std::any_of(texter.begin(), texter.end(), [&c](const Ruta& t) {
+                const auto [x, y] = Önskad(t);
                 return x > c.x0 && x < c.x1 && y > c.y0 && y < c.y1;
             });
-        if (2 * fyllda >= dessa.size()) celler.insert(celler.end(), dessa.begin(), dessa.end());
+        }
+        // The rules' places, each counted once (to a twip).
+        const auto antal = [](std::vector<double>& v) {
+            std::sort(v.begin(), v.end());
+            std::size_t k = 0;
+            for (std::size_t i = 0; i < v.size(); ++i) k += i == 0 || v.at(i) - v.at(i - 1) > 1;
+            return k;
+        };
+        const double ram = (fx1 - fx0) * (fy1 - fy0);
+        if (std::abs(yta - ram) <= 0.01 * ram && antal(xs) >= 3 && antal(ys) >= 3 && 2 * fyllda >= dessa.size())
+            for (const std::size_t i : dessa) celler.push_back(alla.at(i));
     }
     return celler;
 }

@@ -132,6 +132,73 @@ TEST_F(EtikettsvepetsKontroll, StreckadLinjeCellOchLängdparTvåTwipsFörbi) {
     EXPECT_EQ(läs({BläckVid("5 cm", 2300, 2298, 400, 200, underBasen)}), V{});
 }
 
+// A table of three columns and two rows drawn four other ways: each cell
+// its own box, every rule running 40 twips past the frame, the last cell
+// split in two by a rule across that row alone, and strokes in a cell that
+// are no rules (one run onto a rule). A text in the cell left of a rule at
+// x = r, its ink's right edge two twips short of and past the far edge of
+// that rule's ink: only past it has it left its cell.
+TEST_F(EtikettsvepetsKontroll, TabellAvRutorÖverskjutandeReglerOchDeladCell) {
+    struct Fall {
+        const char* namn;
+        std::function<void()> rita;
+        std::vector<std::pair<double, double>> texter;   // the middles wished, one to a cell
+        double mx, my, r;                                  // the planted text's cell middle, its rule
+    };
+    const std::vector<std::pair<double, double>> sex = {{700, 800}, {1500, 800}, {2300, 800},
+                                                        {700, 1400}, {1500, 1400}, {2300, 1400}};
+    std::vector<std::pair<double, double>> sju(sex.begin(), sex.end() - 1);
+    sju.insert(sju.end(), {{2100, 1400}, {2500, 1400}});
+    const std::vector<Fall> fall = {
+        {"rutor",
+         [&] {
+             for (const double x : {300.0, 1100.0, 1900.0})
+                 for (const double y : {500.0, 1100.0}) yta.Line(x, y, x + 800, y + 600, std::nullopt, Linjeform::Ruta);
+         },
+         sex, 700, 800, 1100},
+        {"förbi ramen",
+         [&] {
+             for (const double x : {300.0, 1100.0, 1900.0, 2700.0}) yta.Line(x, 460, x, 1740);
+             for (const double y : {500.0, 1100.0, 1700.0}) yta.Line(260, y, 2740, y);
+         },
+         sex, 700, 800, 1100},
+        {"delad cell",
+         [&] {
+             yta.Line(300, 500, 2700, 1700, std::nullopt, Linjeform::Ruta);
+             for (const double x : {1100.0, 1900.0}) yta.Line(x, 500, x, 1700);
+             yta.Line(300, 1100, 2700, 1100);
+             yta.Line(2300, 1100, 2300, 1700);
+         },
+         sju, 2100, 1400, 2300},
+        {"streck i cellen",
+         [&] {
+             yta.Line(300, 500, 2700, 1700, std::nullopt, Linjeform::Ruta);
+             for (const double x : {1100.0, 1900.0}) yta.Line(x, 500, x, 1700);
+             yta.Line(300, 1100, 2700, 1100);
+             yta.Line(900, 1000, 1100, 1000);   // a fraction's bar run onto the rule
+             yta.Line(400, 950, 400, 1050);     // a tally's stroke
+         },
+         sex, 700, 800, 1100},
+    };
+    const double regel = yta.TwipsPerPunkt() / 2;
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        yta.TömLogg();
+        yta.SetDrawWidth(1);
+        f.rita();
+        const auto läs = [&](double förbi) {
+            std::vector<Ruta> e;
+            for (const auto& [x, y] : f.texter)
+                e.push_back(x == f.mx && y == f.my
+                                ? BläckVid("12", f.r + regel + förbi - 150, y, 300, 200, std::pair{x, y})
+                                : BläckVid("12", x, y, 300, 200));
+            return Slagen(streck::Alla(yta.Logg(), e, yta.TwipsPerPunkt(), 3000));
+        };
+        EXPECT_EQ(läs(-2), std::vector<Felslag>{});
+        EXPECT_EQ(läs(2), std::vector<Felslag>{Felslag::Utcell});
+    }
+}
+
 // Review sheets of the figures whose dashed heights and table cells carry
 // texts: the first six seeds of each at the sweep's widths, onto
 // artefakter/<figure>-<ZOK_STRECK_BLAD>.png ("efter" unless set).
