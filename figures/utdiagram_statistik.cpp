@@ -100,27 +100,52 @@ void frmUtDiagram::Stambladsdiagram(double BreddIn, const QString& RubrikIn, dou
     ut.SetFontName(QStringLiteral("times new roman"));
     const double P = rader <= 7 ? 40 : CInt(40 - 2.1 * static_cast<double>(rader - 7));
     double storlek = 20 * k >= 6 ? P * k : 8;
-    // Rows that would pass the square's foot are set smaller.
+    // Rows that would pass the square's foot are set smaller, marked as
+    // such and never below the least a pupil reads; where even that type
+    // passes it, the rows stand in two columns side by side, the first
+    // holding the upper half, each with its stems and its line, in the
+    // row size or smaller where the half still passes the foot.
     ut.SetFontSize(storlek);
     const double plats = 0.86 * B;
-    if (rader * ut.TextHeight() > plats) storlek *= plats / (rader * ut.TextHeight());
-    ut.SetFontSize(storlek);
-    const double R = CInt(B - W - 0.04 * B);
+    const double önskad = rader * ut.TextHeight() > plats ? storlek * plats / (rader * ut.TextHeight()) : storlek;
+    if (önskad < storlek) ut.SättMindreTyp(önskad);
+    const long perKolumn = ut.FontSize() > önskad * 1.001 ? (rader + 1) / 2 : rader;
+    if (perKolumn < rader) {
+        ut.SetFontSize(storlek);
+        if (perKolumn * ut.TextHeight() > plats) ut.SättMindreTyp(storlek * plats / (perKolumn * ut.TextHeight()));
+    }
+    storlek = ut.FontSize();
+    const double kolumn = perKolumn < rader ? B / 2.0 : B;
+    const double R = CInt(kolumn - W - 0.04 * B);
+    const double linjebredd = 4 * k >= 2 ? 4 * k : 2;
+    const auto linje = [&](double vänster) {
+        ut.SetDrawWidth(linjebredd);
+        ut.Line(vänster + W + 0.03 * B, ut.CurrentY(), vänster + W + 0.03 * B, y0 + 0.11 * B);
+    };
     for (Långt s = minst; s <= störst; ++s) {
+        const long r = static_cast<long>(s - minst);
+        const double vänster = x0 + (r < perKolumn ? 0.0 : kolumn);
+        if (r == perKolumn) {
+            linje(x0);
+            ut.SetCurrentY(y0 + 0.12 * B);
+        }
         const QString stam = RadensStam(s, d);
-        ut.SetCurrentX(x0 + W + 0.01 * B - ut.TextWidth(stam));
+        ut.SetCurrentX(vänster + W + 0.01 * B - ut.TextWidth(stam));
         ut.Print(stam, true);
         const double y = ut.CurrentY();
-        const double x = x0 + W + 0.04 * B;
+        const double x = vänster + W + 0.04 * B;
         const QString text = blad[s];
         if (ut.TextWidth(text) > R) {
-            // Smaller until it fits; below 8 points too, so that it stays in the square.
+            // A point smaller at a time until it fits or reaches 8 points;
+            // a row still too wide is set smaller to fit, marked as such and
+            // never below the least a pupil reads.
             const double förra = CInt(ut.FontSize());
             double mindre = ut.FontSize();
             do {
                 mindre = std::max(1.0, mindre - 1);
                 ut.SetFontSize(mindre);
-            } while (ut.TextWidth(text) > R && mindre > 1);
+            } while (ut.TextWidth(text) > R && mindre > 8);
+            if (ut.TextWidth(text) > R) ut.SättMindreTyp(mindre * R / ut.TextWidth(text));
             SkrivMärktOrd(ut, x, y, text);
             ut.SetFontSize(förra);
         } else if (!text.isEmpty()) {
@@ -130,8 +155,7 @@ void frmUtDiagram::Stambladsdiagram(double BreddIn, const QString& RubrikIn, dou
         ut.SetCurrentY(y);
         ut.PrintNyRad();
     }
-    ut.SetDrawWidth(4 * k >= 2 ? 4 * k : 2);
-    ut.Line(x0 + W + 0.03 * B, ut.CurrentY(), x0 + W + 0.03 * B, y0 + 0.11 * B);
+    linje(perKolumn < rader ? x0 + kolumn : x0);
     ut.SetFontSize(25 * k >= 6 ? 25 * k : 8);
     ut.SetFontBold(true);
     ut.SetCurrentX(x0 + 0.02 * B);
