@@ -661,11 +661,14 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
     // Area percentages, each in its lane between the first curve's lines:
     // its ink (the text without its blanks) centred in the lane and held
     // inside the square, in a smaller type when it would not leave a tenth
-    // of the lane free. It stands where it
-    // is wished when that leaves it clear of the curve, the lines and the
-    // axis; otherwise at the nearest height under the curve that does, and
-    // where the area under the curve is too low for it, just above the
-    // curve.
+    // of the lane free, marked as set smaller and never below the least a
+    // pupil reads. It stands where it is wished when that leaves it clear
+    // of the curve, the lines and the axis; otherwise at the nearest height
+    // under the curve that does, and where the area under the curve is too
+    // low for it, just above the curve. A percentage that in that type
+    // still fills its lane under the curve, or a tail's that comes closer
+    // than a blank to its neighbour, stands on two rows, its number over
+    // its per cent sign, in its lane or just above the curve in it.
     const auto kurvhöjd = [&](double x) {
         if (d <= 0) return 0.0;
         const double k = std::abs(x - xm) / d;
@@ -706,41 +709,79 @@ void frmUtDiagram::GaussKurva(double BreddIn, const QString& LodLinjerIn, const 
     // read.
     std::vector<std::pair<double, double>> skrivna;
     const double blank = ut.TextWidth(QStringLiteral(" "));
-    for (const Procent& p : procent) {
+    const double storlek = 19 * s;
+    const double fil = 10.0 * d;
+    // The room from the nearest ink written to the far edge of a text b
+    // wide centred on xc, held in the square.
+    const auto rummet = [&](double xc, double b) {
+        const double vx = iRutan(xc - b / 2, b);
+        double rum = 1e300;
+        for (const auto& [v, h] : skrivna) {
+            if (h <= vx) rum = std::min(rum, vx + b - h);
+            else if (v >= vx + b) rum = std::min(rum, v - vx);
+        }
+        return rum;
+    };
+    // The size reached for ink of the given width at xc: smaller to leave a
+    // tenth of the lane free, then smaller again to keep a blank from the
+    // neighbour, never below half size nor below the least a pupil reads.
+    const auto sätt = [&](const QString& mått, double xc) {
+        ut.SetFontSize(storlek);
+        const double full = ut.TextWidth(mått);
+        if (full > 0.9 * fil && fil > 0) ut.SättMindreTyp(std::max(storlek * 0.9 * fil / full, 0.5 * storlek));
+        for (int varv = 0; varv < 3; ++varv) {
+            const double b = ut.TextWidth(mått);
+            const double rum = rummet(xc, b);
+            if (rum >= b + blank) break;
+            const double f = std::max(0.5 * storlek / ut.FontSize(), b > 0 ? std::max(0.0, rum - blank) / b : 1.0);
+            ut.SättMindreTyp(ut.FontSize() * f);
+        }
+    };
+    // The top of a cell b wide and h high whose left is x: at its wished
+    // height when that is clear, else the nearest clear height under the
+    // curve, else just above the curve; and whether it stands under it.
+    // The room kept from the curve above the cell is luft; below it the
+    // cell's own descent keeps the ink off the axis.
+    const auto höjden = [&](double x, double b, double h, double luft, double önskad) {
+        const auto [lägst, högst] = kurvspann(x - luft, x + b + luft);
+        const double överst = ya - lägst + luft, nederst = ya - h;
+        if (överst <= nederst) return std::pair<double, bool>(std::clamp(önskad, överst, nederst), true);
+        return std::pair<double, bool>(std::max<double>(y0, ya - högst - luft - h), false);
+    };
+    // From the mean outwards, so that a tail's percentage, the last of its
+    // side, is the one that gives way to its neighbour on either side.
+    static const int ordning[] = {3, 4, 2, 5, 1, 6, 0, 7};
+    for (const int i : ordning) {
+        const Procent& p = procent[i];
         if (!på(ProcentIn, p.brytare)) continue;
         const QString text = QString::fromUtf8(p.text);
         const QString bläck = text.trimmed();
-        const double storlek = 19 * s;
-        const double fil = 10.0 * d;
-        const double full = ut.TextWidth(bläck);
-        if (full > 0.9 * fil && fil > 0) ut.SetFontSize(std::max(storlek * 0.9 * fil / full, 0.5 * storlek));
-        for (int varv = 0; varv < 3; ++varv) {
-            const double b = ut.TextWidth(bläck);
-            const double vx = iRutan(xm + 10 * p.sigma * d - b / 2, b);
-            double rum = 1e300;
-            for (const auto& [v, h] : skrivna) {
-                if (h <= vx) rum = std::min(rum, vx + b - h);
-                else if (v >= vx + b) rum = std::min(rum, v - vx);
-            }
-            // The room from the neighbour's ink to this one's far edge, held
-            // in the square.
-            if (rum >= b + blank) break;
-            const double f = std::max(0.5 * storlek / ut.FontSize(), b > 0 ? std::max(0.0, rum - blank) / b : 1.0);
-            ut.SetFontSize(ut.FontSize() * f);
-        }
-        const double bredd = ut.TextWidth(bläck), höjd = ut.TextHeight(bläck);
-        const double före = ut.TextWidth(text.left(text.indexOf(bläck)));
-        // The room kept from the curve above the cell; below it the cell's
-        // own descent keeps the ink off the axis.
-        const double luft = 0.15 * höjd;
-        const double x = iRutan(xm + 10 * p.sigma * d - bredd / 2, bredd);
-        skrivna.emplace_back(x, x + bredd);
-        const auto [lägst, högst] = kurvspann(x - luft, x + bredd + luft);
+        const double xc = xm + 10 * p.sigma * d;
         const double önskad = y0 + (std::abs(p.sigma) == 2.5 ? 0.428 : 0.45) * B;
-        const double överst = ya - lägst + luft, nederst = ya - höjd;
-        const double y = överst <= nederst ? std::clamp(önskad, överst, nederst)
-                                           : std::max<double>(y0, ya - högst - luft - höjd);
-        SkrivMärktOrd(ut, CInt(x - före), CInt(y), text);
+        sätt(bläck, xc);
+        const double bredd = ut.TextWidth(bläck), höjd = ut.TextHeight(bläck);
+        const double x = iRutan(xc - bredd / 2, bredd);
+        const auto [y, under] = höjden(x, bredd, höjd, 0.15 * höjd, önskad);
+        const bool iFilen = bredd <= 0.9 * fil || fil <= 0;
+        const bool blankFri = rummet(xc, bredd) >= bredd + blank;
+        if ((iFilen || !under) && blankFri) {
+            const double före = ut.TextWidth(text.left(text.indexOf(bläck)));
+            skrivna.emplace_back(x, x + bredd);
+            SkrivMärktOrd(ut, CInt(x - före), CInt(y), text);
+            ut.SetFontSize(storlek);
+            continue;
+        }
+        // On two rows: the number, then its per cent sign centred under it.
+        const qsizetype tecken = bläck.lastIndexOf(QLatin1Char(' '));
+        const QString tal = bläck.left(tecken), procenttecken = bläck.mid(tecken + 1);
+        sätt(tal, xc);
+        const double b1 = ut.TextWidth(tal), b2 = ut.TextWidth(procenttecken);
+        const double rad = ut.TextHeight(tal), b12 = std::max(b1, b2);
+        const double x1 = iRutan(xc - b12 / 2, b12);
+        const double y1 = höjden(x1, b12, 2 * rad, 0.15 * rad, önskad - rad / 2).first;
+        skrivna.emplace_back(x1, x1 + b12);
+        SkrivMärktOrd(ut, CInt(x1 + (b12 - b1) / 2), CInt(y1), tal);
+        SkrivMärktOrd(ut, CInt(x1 + (b12 - b2) / 2), CInt(y1 + rad), procenttecken);
         ut.SetFontSize(storlek);
     }
 
@@ -862,16 +903,20 @@ void frmUtDiagram::Träddiagram(double BreddIn, double AntalNivåerIn, const QSt
         double xp, xe;   // the branch's ends
     };
     std::vector<Etikettruta> tagna;   // the boxes of the levels written
-    constexpr double kMinsta = 3;     // points: the smallest type a crowded level is set in
+    // The smallest type a crowded level is set in: the least a pupil reads.
+    constexpr double kMinsta = kMinstaMindreTyp;
     const double rutaX1 = x0 + B, rutaY1 = y0 + B;
 
     // Each level is set at its size, or smaller where its texts would cover
     // one another, a branch they do not name, the texts of the level above
-    // or leave the square: the largest scale, down to kMinsta points, at
-    // which every text of the level stands clear, its middle where the
-    // size leaves it (a label on its branch three fifths of the way down, on
-    // the last of four levels nearer its end beside the branch, an end text
-    // on its node, a bottom text just under its end text).
+    // or leave the square, marked as set smaller: the largest scale, down
+    // to kMinsta points (a level whose own size is under it keeps its
+    // size), at which every text of the level stands clear, its middle
+    // where the size leaves it (a label on its branch three fifths of the
+    // way down, on the last of four levels nearer its end beside the
+    // branch, an end text on its node, a bottom text just under its end
+    // text); where none does, at kMinsta points where it was wished, for
+    // the labels' rule to place.
     const auto sättNivå = [&](int l, double storlek) {
         ut.SetFontSize(storlek);
         const double blank = ut.TextWidth(QStringLiteral(" "));
@@ -972,7 +1017,8 @@ void frmUtDiagram::Träddiagram(double BreddIn, double AntalNivåerIn, const QSt
         }
         längs = bästLängs;
         if (skala <= 0) skala = std::min(1.0, kMinsta / storlek);
-        ut.SetFontSize(storlek * skala);
+        ut.SetFontSize(storlek);
+        ut.SättMindreTyp(storlek * skala);
         for (const Trädtext& t : texter) {
             const Etikettruta r = ruta(t, skala);
             tagna.push_back(r);

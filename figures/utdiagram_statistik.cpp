@@ -79,7 +79,8 @@ void frmUtDiagram::Stambladsdiagram(double BreddIn, const QString& RubrikIn, dou
     }
 
     ut.SetFontName(QStringLiteral("times new roman"));
-    ut.SetFontSize(20 * k >= 6 ? 40 * k : 8);
+    const double mätstorlek = 20 * k >= 6 ? 40 * k : 8;
+    ut.SetFontSize(mätstorlek);
     double W = 0;
     const long rader = static_cast<long>(störst) - minst + 1;
     for (Långt s = minst; s <= störst; ++s) {
@@ -91,38 +92,146 @@ void frmUtDiagram::Stambladsdiagram(double BreddIn, const QString& RubrikIn, dou
     }
     const bool fetMarkering = Flaggor().StambladSorterat;
     std::map<Långt, QString> blad;
+    std::map<Långt, std::vector<QString>> bitar;   // each row's leaves one by one
     for (std::size_t i = 0; i < poster.size(); ++i) {
         const QString bit = QStringLiteral(" ") + poster[i].blad;
-        blad[poster[i].rad] += markerad[i] && fetMarkering ? QString::fromUtf8("Ó") + bit + QString::fromUtf8("Ò") : bit;
+        const QString del = markerad[i] && fetMarkering ? QString::fromUtf8("Ó") + bit + QString::fromUtf8("Ò") : bit;
+        blad[poster[i].rad] += del;
+        bitar[poster[i].rad].push_back(del);
     }
 
     ut.SetCurrentY(y0 + 0.12 * B);
     ut.SetFontName(QStringLiteral("times new roman"));
     const double P = rader <= 7 ? 40 : CInt(40 - 2.1 * static_cast<double>(rader - 7));
     double storlek = 20 * k >= 6 ? P * k : 8;
-    // Rows that would pass the square's foot are set smaller.
-    ut.SetFontSize(storlek);
+    // Rows that would pass the square's foot are set smaller, marked as
+    // such and never below the least a pupil reads; where even that type
+    // passes it, the rows stand in two columns side by side, the first
+    // holding the upper half of the stems, each with its stems and its
+    // line, in the row size or smaller where a column still passes the
+    // foot. A stem whose leaves are too wide for their room even in the
+    // least type takes as many rows as they need (as printed below).
     const double plats = 0.86 * B;
-    if (rader * ut.TextHeight() > plats) storlek *= plats / (rader * ut.TextHeight());
+    const auto raderFör = [&](Långt stam, double t, double rum) {
+        const QString& text = blad[stam];
+        ut.SetFontSize(t);
+        if (!(ut.TextWidth(text) > rum)) return 1L;
+        double m = t;
+        do {
+            m = std::max(1.0, m - 1);
+            ut.SetFontSize(m);
+        } while (ut.TextWidth(text) > rum && m > 8);
+        if (ut.TextWidth(text) > rum)
+            ut.SetFontSize(std::max(m * rum / ut.TextWidth(text), std::min(kMinstaMindreTyp, m)));
+        long n = 1;
+        QString rad;
+        for (const QString& bit : bitar[stam]) {
+            if (!rad.isEmpty() && ut.TextWidth(rad + bit) > rum) {
+                ++n;
+                rad.clear();
+            }
+            rad += bit;
+        }
+        return n;
+    };
+    long perKolumn = rader;
+    double radstorlek = storlek;
+    for (const int kolumner : {1, 2}) {
+        long per = rader;
+        // Two columns hold their stems as wide as the rows print them.
+        const auto stamrum = [&](double t) { return kolumner == 1 ? W : W * t / mätstorlek; };
+        // The most rows a column takes at row size t, the stems split
+        // between the columns where that is least (the upper half first
+        // where the stems take a row each).
+        const auto mest = [&](double t) {
+            std::vector<long> n;
+            const double rum = CInt(B / kolumner - stamrum(t) - 0.04 * B);
+            for (Långt stam = minst; stam <= störst; ++stam) n.push_back(raderFör(stam, t, rum));
+            long alla = 0;
+            for (const long r : n) alla += r;
+            if (kolumner == 1) return alla;
+            long bäst = alla, a = 0;
+            per = rader;
+            for (std::size_t i = 0; i + 1 < n.size(); ++i) {
+                a += n[i];
+                const long m = std::max(a, alla - a);
+                if (m <= bäst) {
+                    bäst = m;
+                    per = static_cast<long>(i) + 1;
+                }
+            }
+            return bäst;
+        };
+        const auto radhöjd = [&](double t) {
+            ut.SetFontSize(t);
+            return ut.TextHeight();
+        };
+        double t = storlek;
+        long n = mest(t);
+        bool ryms = !(n * radhöjd(t) > plats);
+        if (!ryms) {
+            const double önskad = t * plats / (n * radhöjd(t));
+            t = std::max(önskad, std::min(kMinstaMindreTyp, t));
+            const long m = mest(t);
+            ryms = t == önskad ? m <= n : !(m * radhöjd(t) > plats);
+        }
+        perKolumn = per;
+        radstorlek = t;
+        if (ryms) break;
+    }
     ut.SetFontSize(storlek);
-    const double R = CInt(B - W - 0.04 * B);
+    if (radstorlek < storlek) ut.SättMindreTyp(radstorlek);
+    storlek = ut.FontSize();
+    const double kolumn = perKolumn < rader ? B / 2.0 : B;
+    const double Wk = perKolumn < rader ? W * storlek / mätstorlek : W;
+    const double R = CInt(kolumn - Wk - 0.04 * B);
+    const double linjebredd = 4 * k >= 2 ? 4 * k : 2;
+    const auto linje = [&](double vänster) {
+        ut.SetDrawWidth(linjebredd);
+        ut.Line(vänster + Wk + 0.03 * B, ut.CurrentY(), vänster + Wk + 0.03 * B, y0 + 0.11 * B);
+    };
     for (Långt s = minst; s <= störst; ++s) {
+        const long r = static_cast<long>(s - minst);
+        const double vänster = x0 + (r < perKolumn ? 0.0 : kolumn);
+        if (r == perKolumn) {
+            linje(x0);
+            ut.SetCurrentY(y0 + 0.12 * B);
+        }
         const QString stam = RadensStam(s, d);
-        ut.SetCurrentX(x0 + W + 0.01 * B - ut.TextWidth(stam));
+        ut.SetCurrentX(vänster + Wk + 0.01 * B - ut.TextWidth(stam));
         ut.Print(stam, true);
         const double y = ut.CurrentY();
-        const double x = x0 + W + 0.04 * B;
+        const double x = vänster + Wk + 0.04 * B;
         const QString text = blad[s];
         if (ut.TextWidth(text) > R) {
-            // Smaller until it fits; below 8 points too, so that it stays in the square.
+            // A point smaller at a time until it fits or reaches 8 points;
+            // a row still too wide is set smaller to fit, marked as such and
+            // never below the least a pupil reads, and one too wide even
+            // then goes on under itself on as many rows as it needs, its
+            // leaves in their order.
             const double förra = CInt(ut.FontSize());
             double mindre = ut.FontSize();
             do {
                 mindre = std::max(1.0, mindre - 1);
                 ut.SetFontSize(mindre);
-            } while (ut.TextWidth(text) > R && mindre > 1);
-            SkrivMärktOrd(ut, x, y, text);
+            } while (ut.TextWidth(text) > R && mindre > 8);
+            if (ut.TextWidth(text) > R) ut.SättMindreTyp(mindre * R / ut.TextWidth(text));
+            double yr = y;
+            QString rad;
+            for (const QString& bit : bitar[s]) {
+                if (!rad.isEmpty() && ut.TextWidth(rad + bit) > R) {
+                    SkrivMärktOrd(ut, x, yr, rad);
+                    yr += ut.TextHeight(rad);
+                    rad.clear();
+                }
+                rad += bit;
+            }
+            SkrivMärktOrd(ut, x, yr, rad);
             ut.SetFontSize(förra);
+            ut.SetFontBold(false);
+            ut.SetCurrentY(yr);
+            ut.PrintNyRad();
+            continue;
         } else if (!text.isEmpty()) {
             SkrivMärktOrd(ut, x, y, text);
         }
@@ -130,8 +239,7 @@ void frmUtDiagram::Stambladsdiagram(double BreddIn, const QString& RubrikIn, dou
         ut.SetCurrentY(y);
         ut.PrintNyRad();
     }
-    ut.SetDrawWidth(4 * k >= 2 ? 4 * k : 2);
-    ut.Line(x0 + W + 0.03 * B, ut.CurrentY(), x0 + W + 0.03 * B, y0 + 0.11 * B);
+    linje(perKolumn < rader ? x0 + kolumn : x0);
     ut.SetFontSize(25 * k >= 6 ? 25 * k : 8);
     ut.SetFontBold(true);
     ut.SetCurrentX(x0 + 0.02 * B);

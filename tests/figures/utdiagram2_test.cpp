@@ -569,22 +569,28 @@ TEST_F(Diagram2, TräddiagramTexterOchGränser) {
 }
 
 // Trees whose levels crowd at their width: each level as large as leaves its
-// texts clear, read back from the surface. No two text cells meet, no
-// branch runs through a text's cell unless it ends there (an end text on
-// its node) or passes its middle (a label on its branch), every cell is in
-// the square, and no level is set below 3 points or above its usual size.
+// texts clear, read back from the surface, and a level set smaller than its
+// usual size marked as such and never under 6 points, the least a pupil
+// reads (a level whose usual size is under 6 points keeps it). Where 6
+// points leaves the level clear, no two text cells meet, no branch runs
+// through a text's cell unless it ends there (an end text on its node) or
+// passes its middle (a label on its branch), and every cell is in the
+// square. The trees of 27 to 81 leaves in narrow squares find no clear
+// place in 6 points (a leaf 90 or 97 twips wide, "fl" with a blank wider):
+// only the floor holds for them.
 TEST_F(Diagram2, TräddiagramTrångaNivåerHållerTexternaFria) {
     struct Fall {
         double B;
         int L, n1, n2, n3, n4;
         const char* fält;
         const char* nere;
+        bool fri;   // clear in 6 points
     };
     const Fall fall[] = {
-        {2700, 3, 3, 3, 3, 0, "ß1÷2¶£fl£ß1÷2¶£p,£", ""},
-        {4200, 4, 3, 2, 3, 2, "ß1÷2¶£fl£ß1÷2¶£p,£", "B£C£D£E£F£G£H£I£J£K£L£M£"},
-        {2700, 2, 3, 3, 0, 0, "£träff££bom££sten£", ""},
-        {8700, 4, 3, 3, 3, 3, "ß1÷2¶£fl£ß1÷2¶£p,£", "B£C£D£E£F£G£H£I£J£K£L£M£N£O£P£Q£R£S£T£U£V£W£X£Y£Z£"},
+        {2700, 3, 3, 3, 3, 0, "ß1÷2¶£fl£ß1÷2¶£p,£", "", false},
+        {4200, 4, 3, 2, 3, 2, "ß1÷2¶£fl£ß1÷2¶£p,£", "B£C£D£E£F£G£H£I£J£K£L£M£", false},
+        {2700, 2, 3, 3, 0, 0, "£träff££bom££sten£", "", true},
+        {8700, 4, 3, 3, 3, 3, "ß1÷2¶£fl£ß1÷2¶£p,£", "B£C£D£E£F£G£H£I£J£K£L£M£N£O£P£Q£R£S£T£U£V£W£X£Y£Z£", false},
     };
     for (const Fall& f : fall) {
         SCOPED_TRACE(testing::Message() << f.B << " " << f.L << " " << f.fält);
@@ -595,6 +601,7 @@ TEST_F(Diagram2, TräddiagramTrångaNivåerHållerTexternaFria) {
         struct Cell {
             Etikettruta r;
             float storlek;
+            bool mindre;
         };
         std::vector<Cell> celler;
         std::vector<Ritning> grenar;
@@ -608,26 +615,33 @@ TEST_F(Diagram2, TräddiagramTrångaNivåerHållerTexternaFria) {
                     förra->b = std::max(förra->b, r.b);
                     förra->h = r.Nere() - förra->y;
                 } else {
-                    celler.push_back({r, d.läge.storlek});
+                    celler.push_back({r, d.läge.storlek, d.läge.mindre});
                 }
             }
             if (d.slag == Ritslag::Linje && d.form == Linjeform::Linje && d.y2 > d.y1) grenar.push_back(d);
         }
         ASSERT_FALSE(celler.empty());
         const double F0 = std::round(30 * f.B / 9000);
+        // A fraction's digits are three quarters of its size.
+        const double delar = QString::fromUtf8(f.fält).contains(QChar(0xDF)) ? 0.75 : 1;
+        const double nedersta = F0 * std::pow(0.8, f.L - 1);
         float minst = 1e9f;
         for (const Cell& c : celler) {
             minst = std::min(minst, c.storlek);
-            EXPECT_GE(c.storlek, 0.75 * 3 - 1e-3);
+            if (c.mindre) {
+                EXPECT_GE(c.storlek, 6 - 1e-3);
+            }
+            EXPECT_GE(c.storlek, std::min(delar * 6, delar * nedersta) - 1e-3);
             EXPECT_LE(c.storlek, F0 + 1e-3);
+        }
+        if (!f.fri) continue;
+        for (const Cell& c : celler) {
             EXPECT_GE(c.r.x, -0.5);
             EXPECT_GE(c.r.y, -0.5);
             EXPECT_LE(c.r.Höger(), f.B + 0.5);
             EXPECT_LE(c.r.Nere(), f.B + 0.5);
         }
-        // A fraction's digits are three quarters of its size.
-        const double delar = QString::fromUtf8(f.fält).contains(QChar(0xDF)) ? 0.75 : 1;
-        EXPECT_LT(minst, delar * F0 * std::pow(0.8, f.L - 1)) << "the crowded level is set smaller";
+        EXPECT_LT(minst, delar * nedersta) << "the crowded level is set smaller";
         for (std::size_t i = 0; i < celler.size(); ++i)
             for (std::size_t j = i + 1; j < celler.size(); ++j)
                 EXPECT_FALSE(Överlappar(celler[i].r, celler[j].r))

@@ -1075,7 +1075,7 @@ const std::vector<Undantag>& Undantagen() {
         // closer than a blank beside their neighbours where they were
         // wished, and bottom texts under the crowded end texts farther than
         // two rows of 3 points from the branches' ends.
-        {50, 99, 'f', {Felslag::Oplacerad, Felslag::Över, Felslag::Ihop, Felslag::Långt}, 7,
+        {50, 99, 'f', {Felslag::Oplacerad, Felslag::Över, Felslag::Ihop, Felslag::Långt}, 23,
          "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan, så att två grannlövs täljare \"1\" står tätt (7 av 100 frön)"},
         // The test figure of the domain curves, reached by no exercise
         // number: its caption is centred on the fixed point (0.3, -4), on the

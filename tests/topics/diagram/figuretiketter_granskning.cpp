@@ -206,8 +206,13 @@ TEST_F(Diagramfigurer, KontrollenFinnerEnProcentsatsPåKurvan) {
     const double flytt = kY0 + 0.45 * W - första->y1;
     ASSERT_GT(std::abs(flytt), 20);
     const double rad = första->y1;
-    for (auto it = första; it != logg.end() && it->slag == Ritslag::Text && std::abs(it->y1 - rad) < 1; ++it)
+    // The pieces of its word: on its row, each right of the one before.
+    double förraX = första->x1 - 1;
+    for (auto it = första; it != logg.end() && it->slag == Ritslag::Text && std::abs(it->y1 - rad) < 1 && it->x1 > förraX;
+         ++it) {
+        förraX = it->x1;
         it->y1 += flytt, it->y2 += flytt;
+    }
     const std::vector<std::string> fel = Procentfel(logg, yta.TwipsPerPunkt(), kX0, kY0, W);
     ASSERT_EQ(fel.size(), 1u);
     EXPECT_EQ(fel[0].substr(0, 8), "\"13,6 %\"") << fel[0];
