@@ -1076,7 +1076,9 @@ const std::vector<Undantag>& Undantagen() {
         // wished, and bottom texts under the crowded end texts farther than
         // two rows of 3 points from the branches' ends.
         {50, 99, 'f', {Felslag::Oplacerad, Felslag::Över, Felslag::Ihop, Felslag::Långt}, 23,
-         "figurprov: 81 löv, varje gren namngiven, i 2700 twips: 30 twips mellan grannlöven, mindre än \"fl\" eller bråket ½ i 3 punkter med ett blanksteg emellan, så att två grannlövs täljare \"1\" står tätt (7 av 100 frön)"},
+         "figurprov: 27 till 81 löv, varje gren namngiven, i en smal ruta: 90 till 97 twips mellan grannlöven, "
+         "mindre än \"fl\" eller bråket ½ i 6 punkter, det minsta en elev läser, med ett blanksteg emellan, så att "
+         "grannlövens texter står tätt eller inte får någon fri plats (23 av 100 frön)"},
         // The test figure of the domain curves, reached by no exercise
         // number: its caption is centred on the fixed point (0.3, -4), on the
         // y axis over its scale number "-4", on a white ground, and is wider
