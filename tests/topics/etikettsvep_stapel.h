@@ -19,18 +19,7 @@ inline double MinstaRad(const std::vector<Ruta>& e) {
 namespace stapel {
 
 inline std::vector<Fel> Staplade(const std::vector<Ruta>& e, const std::vector<streck::Linje>& linjer) {
-    struct Längd {
-        const Ruta* r;
-        int linje;
-    };
-    std::vector<Längd> längder;
-    for (const Ruta& r : e) {
-        if (!ÄrLängd(r.text)) continue;
-        const auto [öx, öy] = streck::FörstaÖnskan(r, linjer);
-        const auto [l, d] = streck::Närmast(linjer, öx, öy);
-        const double rad = r.flyttad ? r.öradhöjd : r.radhöjd;
-        if (l >= 0 && d <= 2 * rad) längder.push_back({&r, l});
-    }
+    const std::vector<streck::Längd> längder = streck::Längderna(e, linjer);
     std::vector<Fel> fel;
     for (std::size_t i = 0; i < längder.size(); ++i)
         for (std::size_t j = i + 1; j < längder.size(); ++j) {

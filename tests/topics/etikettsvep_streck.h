@@ -535,13 +535,13 @@ inline std::vector<Fel> Cellfel(const std::vector<Ruta>& e, const std::vector<Ce
     return fel;
 }
 
-// A length that prints as near another length's line as its own (each
-// length's line the one nearest where the figure wished it).
-inline std::vector<Fel> Längdparsfel(const std::vector<Ruta>& e, const std::vector<Linje>& linjer) {
-    struct Längd {
-        const Ruta* r;
-        int linje;
-    };
+// A length and its own line: the line nearest where it was first wished,
+// within two rows of it.
+struct Längd {
+    const Ruta* r;
+    int linje;
+};
+inline std::vector<Längd> Längderna(const std::vector<Ruta>& e, const std::vector<Linje>& linjer) {
     std::vector<Längd> längder;
     for (const Ruta& r : e) {
         if (!ÄrLängd(r.text)) continue;
@@ -550,6 +550,12 @@ inline std::vector<Fel> Längdparsfel(const std::vector<Ruta>& e, const std::vec
         const double rad = r.flyttad ? r.öradhöjd : r.radhöjd;
         if (l >= 0 && d <= 2 * rad) längder.push_back({&r, l});
     }
+    return längder;
+}
+
+// A length that prints as near another length's line as its own.
+inline std::vector<Fel> Längdparsfel(const std::vector<Ruta>& e, const std::vector<Linje>& linjer) {
+    const std::vector<Längd> längder = Längderna(e, linjer);
     std::vector<Fel> fel;
     for (const Längd& a : längder)
         for (const Längd& b : längder) {
