@@ -131,34 +131,29 @@ void HöjdensText(Yta& ut, const QString& text, Fot F, float xA, float yA, float
                egen + 0.2 * e.h < tillSträckan(ex, ey, xA, yA, x2, y2) &&
                egen + 0.2 * e.h < tillSträckan(ex, ey, x1, y1, x2, y2);
     };
-    const Etikettruta önskad{mx + d * nx - w / 2, my + d * ny - h / 2, w, h};
-    if (const std::optional<Etikettruta> r = platser->Sök(önskad, platser->Sida(), {}, nära)) {
-        platser->Ta(*r);
-        ut.SetCurrentX(r->x);
-        ut.SetCurrentY(r->y);
-    } else if (const QString kort = text.trimmed(); kort.size() < text.size() && !kort.isEmpty()) {
-        // The blanks about the text clear a line it is printed on; beside
-        // the height, by the square's edge or a near side, the word alone
-        // may fit where the blanks would not.
-        const double kw = ut.TextWidth(kort);
-        const double kd = 0.5 * (std::fabs(nx) * kw + std::fabs(ny) * h) + blank;
-        const Etikettruta kortÖnskad{mx + kd * nx - kw / 2, my + kd * ny - h / 2, kw, h};
-        if (const std::optional<Etikettruta> r = platser->Sök(kortÖnskad, platser->Sida(), {}, nära)) {
+    // The text beside the height's middle, a blank clear of it; failing
+    // that the word alone: the blanks about the text clear a line it is
+    // printed on, and beside the height, by the square's edge or a near
+    // side, the word may fit where the blanks would not.
+    const QString kort = text.trimmed();
+    for (int försök = 0; försök < 2; ++försök) {
+        const QString& t = försök == 0 ? text : kort;
+        if (försök == 1 && (kort.isEmpty() || kort.size() == text.size())) break;
+        const double tw = ut.TextWidth(t);
+        const double td = 0.5 * (std::fabs(nx) * tw + std::fabs(ny) * h) + blank;
+        const Etikettruta önskad{mx + td * nx - tw / 2, my + td * ny - h / 2, tw, h};
+        if (const std::optional<Etikettruta> r = platser->Sök(önskad, platser->Sida(), {}, nära)) {
             platser->Ta(*r);
             ut.SetCurrentX(r->x);
             ut.SetCurrentY(r->y);
-            SkrivOpak(ut, kort);
+            SkrivOpak(ut, t);
             return;
         }
-        Platsa(ut, platser, text, mx + d * nx, my + d * ny, {}, [&](const Etikettruta& e) {
-            return tillSträckan(e.MittX(), e.MittY(), F.x, F.y, xA, yA) < d + 2 * h;
-        });
-    } else {
-        // No such place: the nearest free one within reach of the height.
-        Platsa(ut, platser, text, mx + d * nx, my + d * ny, {}, [&](const Etikettruta& e) {
-            return tillSträckan(e.MittX(), e.MittY(), F.x, F.y, xA, yA) < d + 2 * h;
-        });
     }
+    // No such place: the nearest free one within reach of the height.
+    Platsa(ut, platser, text, mx + d * nx, my + d * ny, {}, [&](const Etikettruta& e) {
+        return tillSträckan(e.MittX(), e.MittY(), F.x, F.y, xA, yA) < d + 2 * h;
+    });
     SkrivOpak(ut, text);
 }
 
