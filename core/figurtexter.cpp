@@ -495,17 +495,32 @@ std::vector<Tabellcell> Tabellceller(const std::vector<Figurtexter::Streck>& str
         ordna(rad);
         if (rad.size() < 3 || std::abs(rad.front().läge - vä.från) > 1 || std::abs(rad.back().läge - vä.till) > 1)
             continue;
-        std::vector<Tabellcell> dessa;
-        for (std::size_t a = 0; a + 1 < kol.size(); ++a)
-            for (std::size_t b = 0; b + 1 < rad.size(); ++b)
-                dessa.push_back({kol[a].läge + kol[a].halv, rad[b].läge + rad[b].halv, kol[a + 1].läge - kol[a + 1].halv,
-                                 rad[b + 1].läge - rad[b + 1].halv});
+        const auto cell = [&](std::size_t a, std::size_t b) {
+            return Tabellcell{kol[a].läge + kol[a].halv, rad[b].läge + rad[b].halv, kol[a + 1].läge - kol[a + 1].halv,
+                              rad[b + 1].läge - rad[b + 1].halv};
+        };
+        // The cells holding a label's middle: each label looked up between
+        // the rules about it (a squared grid has many cells and few labels).
+        const std::size_t antal = (kol.size() - 1) * (rad.size() - 1);
+        std::vector<bool> fylld(antal, false);
         std::size_t fyllda = 0;
-        for (const Tabellcell& c : dessa)
-            fyllda += std::any_of(etiketter.begin(), etiketter.end(), [&](const Etikettruta& e) {
-                return e.MittX() > c.x0 && e.MittX() < c.x1 && e.MittY() > c.y0 && e.MittY() < c.y1;
-            });
-        if (2 * fyllda >= dessa.size()) celler.insert(celler.end(), dessa.begin(), dessa.end());
+        const auto före = [](const std::vector<Regel>& v, double p) {
+            return static_cast<std::size_t>(
+                std::lower_bound(v.begin(), v.end(), p, [](const Regel& g, double q) { return g.läge < q; }) - v.begin());
+        };
+        for (const Etikettruta& e : etiketter) {
+            const double ex = e.MittX(), ey = e.MittY();
+            const std::size_t ka = före(kol, ex), rb = före(rad, ey);
+            if (ka == 0 || rb == 0 || ka >= kol.size() || rb >= rad.size()) continue;
+            const std::size_t a = ka - 1, b = rb - 1;
+            const Tabellcell c = cell(a, b);
+            if (!(ex > c.x0 && ex < c.x1 && ey > c.y0 && ey < c.y1) || fylld.at(a * (rad.size() - 1) + b)) continue;
+            fylld.at(a * (rad.size() - 1) + b) = true;
+            ++fyllda;
+        }
+        if (2 * fyllda < antal) continue;
+        for (std::size_t a = 0; a + 1 < kol.size(); ++a)
+            for (std::size_t b = 0; b + 1 < rad.size(); ++b) celler.push_back(cell(a, b));
     }
     return celler;
 }
@@ -829,14 +844,26 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
     for (std::size_t k = 0; k < m_streck.size(); ++k)
         if (!streckMedRutnät[k].rutnät && !ärStreck[k] && !egen[k] && !m_streck[k].streckad)
             läslinjer.push_back(m_streck[k]);
-    const auto längden = [](const Streck& s) { return std::hypot(s.x2 - s.x1, s.y2 - s.y1); };
+    // Their lengths, and a grid of them: a question about one label reads
+    // the lines near it.
+    std::vector<double> läslängd;
+    Sträckindex läsindex(m_x0, m_y0, m_W);
+    for (const Streck& s : läslinjer) {
+        läslängd.push_back(std::hypot(s.x2 - s.x1, s.y2 - s.y1));
+        läsindex.Lägg(s.x1, s.y1, s.x2, s.y2, 0);
+    }
+    std::vector<std::size_t> läsnära;
     static const QRegularExpression längdtext(QStringLiteral("^-?[0-9]+(,[0-9]+)? ?(mm|cm|dm|m|km|mil)$"));
+    // The line nearest a label's middle within two of its heights (no
+    // line, -1, farther: beyond that reach it owns none).
     const auto egenLinje = [&](const Grupp& g) {
         int bäst = -1;
         double d = 1e300;
-        for (std::size_t i = 0; i < läslinjer.size(); ++i)
-            if (längden(läslinjer[i]) >= g.höjd)
-                if (const double a = PunktTillSträcka(g.ruta.MittX(), g.ruta.MittY(), läslinjer[i]); a < d) {
+        const double mx = g.ruta.MittX(), my = g.ruta.MittY(), r = 2 * g.höjd;
+        läsindex.Nära(mx - r, my - r, mx + r, my + r, läsnära);
+        for (const std::size_t i : läsnära)
+            if (läslängd[i] >= g.höjd)
+                if (const double a = PunktTillSträcka(mx, my, läslinjer[i]); a < d) {
                     d = a;
                     bäst = static_cast<int>(i);
                 }
@@ -919,13 +946,15 @@ std::vector<Figurtexter::Text> Figurtexter::Placera(const Mätare& mät) const {
                                    egenL.second <= 1.5 * h;
             if (längd) gruppensLängdlinje = egenL.first;
             std::vector<std::size_t> andra;
-            for (std::size_t i = 0; i < läslinjer.size(); ++i) {
-                if (static_cast<int>(i) == egenL.first || längden(läslinjer[i]) < h ||
-                    PunktTillSträcka(mx, my, läslinjer[i]) > egenL.second + 2 * räckvidd)
-                    continue;
-                const bool enLängds = std::find(längdensLinje.begin(), längdensLinje.end(), static_cast<int>(i)) !=
-                                      längdensLinje.end();
-                if (streckets || (längd && enLängds)) andra.push_back(i);
+            if (streckets || längd) {
+                const double r = egenL.second + 2 * räckvidd;
+                for (std::size_t i = 0; i < läslinjer.size(); ++i) {
+                    if (static_cast<int>(i) == egenL.first || läslängd[i] < h || PunktTillSträcka(mx, my, läslinjer[i]) > r)
+                        continue;
+                    const bool enLängds = std::find(längdensLinje.begin(), längdensLinje.end(), static_cast<int>(i)) !=
+                                          längdensLinje.end();
+                    if (streckets || enLängds) andra.push_back(i);
+                }
             }
             if (!andra.empty()) {
                 const Streck egenS = läslinjer[static_cast<std::size_t>(egenL.first)];
