@@ -37,6 +37,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "tests/support/gcc12_falsklarm.h"  // GCC 12 -O3: -Wrestrict in std::string's operator+
 
 namespace zok::test::ledare {
 
