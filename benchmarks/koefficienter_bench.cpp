@@ -1,5 +1,6 @@
-// The coefficient service: its twelve computations once each, with the
-// function text and the equation text they are shown with.
+// The coefficient service: its twelve computations once each in exact
+// fractions, with the function text and the equation text they are shown
+// with; and task 8 alone, whose extremes need a square root in many digits.
 #include "tools/coefficients/koefficienter.h"
 
 #include <benchmark/benchmark.h>
@@ -9,7 +10,7 @@ namespace {
 using namespace zok;
 
 void BM_TolvBeräkningar(benchmark::State& state) {
-    const double v[6] = {1.5, -2.3, 3.1, 4.7, -0.4, 2.2};
+    const Exakt v[6] = {Exakt(3, 2), Exakt(-23, 10), Exakt(31, 10), Exakt(47, 10), Exakt(-4, 10), Exakt(22, 10)};
     for (auto _ : state) {
         for (int t = 1; t <= 8; ++t) {
             const Koefficientsvar s = Funktionsuppgift(t, v);
@@ -22,5 +23,11 @@ void BM_TolvBeräkningar(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TolvBeräkningar)->Unit(benchmark::kMicrosecond);
+
+void BM_TredjegradMedNollställen(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TredjegradMedNollställen("-0,00003", "1234,567", "9999999", "0,0001234567"));
+}
+BENCHMARK(BM_TredjegradMedNollställen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,7 +11,7 @@ set -euo pipefail
 
 program=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libgmp-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue
   qt6-translations-l10n qt6-l10n-tools
 )

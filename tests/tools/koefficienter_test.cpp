@@ -1,19 +1,29 @@
 // The coefficient service's computations: worked cases, refusals, the texts,
-// and a seeded sweep that checks every coefficient text against the exact
-// value recomputed in rationals from the typed texts.
+// and a seeded sweep over typed values from 0,00001 to 10 000 000 with 1 to
+// 7 significant digits, in which every printed number is checked against
+// the task's own conditions solved here apart from the program: exact
+// fractions from the typed digits and a linear system for each function
+// task, the sums of the roots' products for the equations, and for the
+// cubic with given zeros its extremes found from the derivative in 150-digit
+// floating point.
 #include "tools/coefficients/koefficienter.h"
 
-#include "core/taltext.h"
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <gtest/gtest.h>
+#include <gmpxx.h>
 
-#include <cmath>
-#include <numeric>
+#include <functional>
+#include <map>
 #include <random>
+#include <string>
 
 using namespace zok;
 
 namespace {
+
+using Q = mpq_class;
 
 std::vector<double> K(const Koefficientsvar& s) { return s.koefficienter; }
 
@@ -26,29 +36,28 @@ TEST(Koefficienter, WorkedCases) {
     };
     const Fall fall[] = {
         {"line (1,2),(3,6)", LinjeGenomTvåPunkter(1, 2, 3, 6), {2, 0}, 7},
-        {"line slope", LinjeMedLutning(2, 4.3, 2.1), {2.1, 0.1}, 7},
+        {"line slope", LinjeMedLutning(2, "4,3", "2,1"), {2.1, 0.1}, 7},
         {"vertex (1,2) through (3,10)", ParabelMedExtrempunkt(1, 2, 3, 10), {2, -4, 4}, 1},
         {"zeros 1,3 min -2", ParabelMedNollställen(1, 3, -2), {2, -8, 6}, 1},
-        {"zeros 0,1.5 max 2", ParabelMedNollställen(0, 1.5, 2),
-         {AvrundaGällande(-32.0 / 9, 7), AvrundaGällande(16.0 / 3, 7), 0}, 1},
+        {"zeros 0,1.5 max 2", ParabelMedNollställen(0, "1,5", 2), {-3.555556, 5.333333, 0}, 1},
         {"three points", ParabelGenomTrePunkter(0, 1, 1, 0, 2, 1), {1, -2, 1}, 1},
-        {"three points residue", ParabelGenomTrePunkter(-2, 0, 0, 0, 1, -1),
-         {AvrundaGällande(-1.0 / 3, 7), AvrundaGällande(-2.0 / 3, 7), 0}, 1},
+        {"three points residue", ParabelGenomTrePunkter(-2, 0, 0, 0, 1, -1), {-0.3333333, -0.6666667, 0}, 1},
         {"slope at a point", ParabelMedLutning(1, 0, 3, 2), {-1, 4, -3}, 1},
-        {"slope residue", ParabelMedLutning(-3, 0, 0, -1),
-         {AvrundaGällande(1.0 / 3, 7), 1, 0}, 1},
+        {"slope residue", ParabelMedLutning(-3, 0, 0, -1), {0.3333333, 1, 0}, 1},
         {"cubic (1,5),(3,1)", TredjegradMedExtrempunkter(1, 5, 3, 1), {1, -6, 9, 1}, 10},
         {"cubic (0,0),(2,-4)", TredjegradMedExtrempunkter(0, 0, 2, -4), {1, -3, 0, 0}, 10},
         {"cubic flat", TredjegradMedExtrempunkter(1, 3, 2, 3), {0, 0, 0, 3}, 10},
         {"cubic zeros 1,1,4", TredjegradMedNollställen(1, 1, 4, 2), {-0.5, 3, -4.5, 2}, 10},
         {"cubic zeros 1,1,1", TredjegradMedNollställen(1, 1, 1, 2), {2e6, -6e6, 6e6, -2e6}, 10},
-        {"cubic zeros 0.7 x3", TredjegradMedNollställen(0.7, 0.7, 0.7, 1),
-         {1e6, -2.1e6, 1.47e6, -343000}, 10},
-        {"cubic zeros 0.1 x3", TredjegradMedNollställen(0.1, 0.1, 0.1, 2),
-         {2e6, -6e5, 6e4, -2000}, 10},
+        {"cubic zeros 0.7 x3", TredjegradMedNollställen("0,7", "0,7", "0,7", 1), {1e6, -2.1e6, 1.47e6, -343000}, 10},
+        {"cubic zeros 0.1 x3", TredjegradMedNollställen("0,1", "0,1", "0,1", 2), {2e6, -6e5, 6e4, -2000}, 10},
         {"cubic ym 0", TredjegradMedNollställen(0, 1, 3, 0), {0, 0, 0, 0}, 10},
+        // x(x - 1)(x - 3) is -2,1126118 at (4 + sqrt 7) / 3, near 2,2153: a = 2 / -2,1126118.
+        {"cubic zeros 0,1,3", TredjegradMedNollställen(0, 1, 3, 2), {-0.9466955, 3.786782, -2.840086, 0}, 10},
+        {"cubic zeros -3,-1,0", TredjegradMedNollställen(-3, -1, 0, 2), {0.9466955, 3.786782, 2.840086, 0}, 10},
         {"equation 1..5", EkvationMedRötter({1, 2, 3, 4, 5}), {1, -15, 85, -225, 274, -120}, 0},
-        {"equation -1.8, 2.7", EkvationMedRötter({-1.8, 2.7}), {1, -0.9, -4.86}, 0},
+        {"equation -1.8, 2.7", EkvationMedRötter({"-1,8", "2,7"}), {1, -0.9, -4.86}, 0},
+        {"equation 0.1, 0.2, -0.3", EkvationMedRötter({"0,1", "0,2", "-0,3"}), {1, 0, -0.07, 0.006}, 0},
     };
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.namn);
@@ -56,23 +65,15 @@ TEST(Koefficienter, WorkedCases) {
         EXPECT_EQ(K(f.svar), f.väntat);
         EXPECT_EQ(f.svar.kurvtyp, f.kurvtyp);
     }
-    // Zeros 4.0 -4 and value -0.8: 0.2x^2 - 3.2, exact digits.
-    const auto z = ParabelMedNollställen(-4, 4, -0.8);
+    const auto z = ParabelMedNollställen(-4, 4, "-0,8");
     EXPECT_EQ(Koefficienttext(z.koefficienter[0]), "0,05");
     EXPECT_EQ(Koefficienttext(z.koefficienter[2]), "-0,8");
-    // Zeros 0, 1, 3 with ym 2: the extreme near 2.2153 takes the value 2.
-    const auto c = TredjegradMedNollställen(0, 1, 3, 2);
-    EXPECT_NEAR(c.koefficienter[0], -0.9467, 1e-4);
-    const auto c2 = TredjegradMedNollställen(-3, -1, 0, 2);
-    EXPECT_NEAR(c2.koefficienter[0], 0.9467, 1e-4);
-    EXPECT_NEAR(c2.koefficienter[1], 3.7868, 1e-4);
-    EXPECT_EQ(c2.koefficienter[3], 0);
 }
 
 TEST(Koefficienter, EqualXIsRefusedForEveryTaskThatDividesByIt) {
     const Koefficientsvar svar[] = {
         LinjeGenomTvåPunkter(2, 1, 2, 5),     ParabelMedExtrempunkt(2, 1, 2, 5),
-        ParabelMedNollställen(1.5, 1.5, 2),   ParabelGenomTrePunkter(0, 1, 2, 3, 2, 4),
+        ParabelMedNollställen("1,5", "1.5", 2), ParabelGenomTrePunkter(0, 1, 2, 3, 2, 4),
         ParabelGenomTrePunkter(1, 1, 2, 3, 1, 4), ParabelMedLutning(3, 1, 3, 2),
         TredjegradMedExtrempunkter(-1, 2, -1, 0),
     };
@@ -82,39 +83,69 @@ TEST(Koefficienter, EqualXIsRefusedForEveryTaskThatDividesByIt) {
         EXPECT_EQ(s.kurvtyp, 0);
     }
     EXPECT_EQ(Felmeddelande(Koefficientfel::LikaX), "x1 och x2 får inte ha samma värde");
-    // Beyond the single range: refused rather than handed on as infinity.
-    EXPECT_EQ(LinjeGenomTvåPunkter(0, 0, 1e-30, 1e10).fel, Koefficientfel::Utanför);
+    // x values apart in their 16th digit are apart.
+    EXPECT_TRUE(LinjeGenomTvåPunkter("0,1", 0, "0,1000000000000001", 1).ok());
+    // Beyond the single range: refused rather than handed on as infinity;
+    // below a double's smallest: refused rather than handed on as 0.
+    EXPECT_EQ(LinjeGenomTvåPunkter(0, 0, Q(1, mpz_class("1" + std::string(30, '0'))), Q(mpz_class("1" + std::string(10, '0')))).fel,
+              Koefficientfel::Utanför);
+    EXPECT_EQ(LinjeMedLutning(0, 0, Q(1, mpz_class("1" + std::string(400, '0')))).fel, Koefficientfel::FörLiten);
+}
+
+TEST(Koefficienter, TypedNumbersAndTheirTexts) {
+    const struct {
+        const char* text;
+        Q värde;
+    } läst[] = {
+        {"2,5", Q(5, 2)},          {"2.5", Q(5, 2)},     {"-0,00001", Q(-1, 100000)}, {"1 000", Q(1000)},
+        {" +7 ", Q(7)},            {"0,1", Q(1, 10)},    {"-12 345 678,25", Q(-49382713, 4)},
+        {"10000000", Q(10000000)},
+    };
+    for (const auto& l : läst) {
+        SCOPED_TRACE(l.text);
+        const auto v = ExaktTal(QString::fromUtf8(l.text));
+        ASSERT_TRUE(v);
+        EXPECT_EQ(*v, l.värde);
+    }
+    EXPECT_FALSE(ExaktTal(QStringLiteral("1e5")));
+    EXPECT_FALSE(ExaktTal(QStringLiteral("tre")));
+
+    // Halves away from zero, from the exact value.
+    const struct {
+        Q v;
+        const char* text;
+    } texter[] = {
+        {Q(1, 3), "0,3333333"},        {Q(2, 3), "0,6666667"},         {Q(12345665, 100000000), "0,1234567"},
+        {Q(-12345665, 100000000), "-0,1234567"}, {Q(19999999, 2), "10000000"}, {Q(12345678), "12345680"},
+        {Q(1, 100000), "0,00001"},     {Q(-12345678, 1000000000000), "-0,00001234568"},
+        {Q(10000000), "10000000"},     {Q(0), "0"},                   {Q(-1), "-1"},
+        {Q(123456789, 100), "1234568"},
+    };
+    for (const auto& t : texter) EXPECT_EQ(Koefficienttext(t.v), QString::fromUtf8(t.text)) << t.v.get_str();
 }
 
 TEST(Koefficienter, Texts) {
     EXPECT_EQ(LinjeGenomTvåPunkter(1, 2, 3, 6).beskrivning, "går genom punkterna (1;2) och (3;6)");
-    EXPECT_EQ(LinjeGenomTvåPunkter(0.5, 1, 2, 3).beskrivning,
-              "går genom punkterna (0,5;1) och (2;3)");
+    EXPECT_EQ(LinjeGenomTvåPunkter("0,5", 1, 2, 3).beskrivning, "går genom punkterna (0,5;1) och (2;3)");
     // A point's two numbers never read as one.
-    EXPECT_EQ(Punktpar(1, 1.000001), "(1;1,000001)");
+    EXPECT_EQ(Punktpar(1, "1,000001"), "(1;1,000001)");
     EXPECT_EQ(Punktpar(1, -2), "(1;-2)");
     EXPECT_EQ(Punktpar(-1, 2), "(-1;2)");
-    EXPECT_EQ(Punktpar(1.5, -2), "(1,5;-2)");
-    EXPECT_EQ(Punktpar(1, 1e7), "(1;10000000)");
-    EXPECT_EQ(Punktpar(1, 1e-5), "(1;0,00001)");
-    EXPECT_EQ(LinjeMedLutning(1, 2, 2.5).beskrivning,
-              "går genom punkten (1;2) och har lutningen, k = 2,5");
+    EXPECT_EQ(Punktpar("1,5", -2), "(1,5;-2)");
+    EXPECT_EQ(Punktpar(1, 10000000), "(1;10000000)");
+    EXPECT_EQ(Punktpar(1, "0,00001"), "(1;0,00001)");
+    EXPECT_EQ(LinjeMedLutning(1, 2, "2,5").beskrivning, "går genom punkten (1;2) och har lutningen, k = 2,5");
     EXPECT_EQ(ParabelMedExtrempunkt(1, 2, 3, 10).beskrivning,
               "har  minimipunkt  i (1;2) och går genom punkten (3;10)");
-    EXPECT_EQ(ParabelMedNollställen(1, 3, -2).beskrivning,
-              "har nollställena 1 och 3 samt  minvärdet = -2");
-    EXPECT_EQ(ParabelGenomTrePunkter(0, 1, 1, 0, 2, 1).beskrivning,
-              "går genom punkterna   (0;1),  (1;0)  (2;1)");
+    EXPECT_EQ(ParabelMedNollställen(1, 3, -2).beskrivning, "har nollställena 1 och 3 samt  minvärdet = -2");
+    EXPECT_EQ(ParabelGenomTrePunkter(0, 1, 1, 0, 2, 1).beskrivning, "går genom punkterna   (0;1),  (1;0)  (2;1)");
     EXPECT_EQ(ParabelMedLutning(1, 0, 3, 2).beskrivning,
               "har lutningen 2 i  (1;0), och går genom ´symmetripunkten´ (3;0)");
-    EXPECT_EQ(TredjegradMedExtrempunkter(1, 5, 3, 1).beskrivning,
-              "har maximipunkt i (1;5) och minimipunkt i (3;1)");
-    EXPECT_EQ(TredjegradMedExtrempunkter(1, 3, 2, 3).beskrivning,
-              "har minimipunkt i (1;3) och maximipunkt i (2;3)");
-    EXPECT_EQ(Koefficienttext(1.0 / 3), "0,3333333");
+    EXPECT_EQ(TredjegradMedExtrempunkter(1, 5, 3, 1).beskrivning, "har maximipunkt i (1;5) och minimipunkt i (3;1)");
+    EXPECT_EQ(TredjegradMedExtrempunkter(1, 3, 2, 3).beskrivning, "har minimipunkt i (1;3) och maximipunkt i (2;3)");
     // Every digit in its place, never an exponent.
     EXPECT_EQ(Koefficienttext(1e7), "10000000");
-    EXPECT_EQ(Koefficienttext(-12345678), "-12345680");
+    EXPECT_EQ(Koefficienttext(-12345678.0), "-12345680");
     EXPECT_EQ(Koefficienttext(1e-5), "0,00001");
     EXPECT_EQ(Koefficienttext(-0.000012345678), "-0,00001234568");
 
@@ -129,7 +160,7 @@ TEST(Koefficienter, Texts) {
     EXPECT_EQ(Funktionstext(noll), "y = ");
 
     struct E {
-        std::vector<double> r;
+        std::vector<Tal> r;
         const char* text;
         const char* rötter;
     };
@@ -139,10 +170,9 @@ TEST(Koefficienter, Texts) {
         {{0, 1}, " x^2» - x = 0 ", "Har rötterna 0 och 1"},
         {{0, 0}, " x^2» = 0 ", "Har rötterna 0 och 0"},
         {{1, 1, 1}, " x^3» - 3x^2» + 3x - 1 = 0 ", "Har rötterna 1, 1 och 1"},
-        {{0.5, 2}, " x^2» - 2,5x + 1 = 0 ", "Har rötterna 0,5 och 2"},
-        {{-1.8, 2.7}, " x^2» - 0,9x - 4,86 = 0 ", "Har rötterna -1,8 och 2,7"},
-        {{1, 2, 3, 4, 5}, " x^5» - 15x^4» + 85x^3» - 225x^2» + 274x - 120 = 0 ",
-         "Har rötterna 1, 2, 3, 4 och 5"},
+        {{"0,5", 2}, " x^2» - 2,5x + 1 = 0 ", "Har rötterna 0,5 och 2"},
+        {{"-1,8", "2,7"}, " x^2» - 0,9x - 4,86 = 0 ", "Har rötterna -1,8 och 2,7"},
+        {{1, 2, 3, 4, 5}, " x^5» - 15x^4» + 85x^3» - 225x^2» + 274x - 120 = 0 ", "Har rötterna 1, 2, 3, 4 och 5"},
     };
     for (const E& f : e) {
         EXPECT_EQ(Ekvationstext(EkvationMedRötter(f.r).koefficienter), f.text);
@@ -150,211 +180,446 @@ TEST(Koefficienter, Texts) {
     }
 }
 
-// --- Exact check ------------------------------------------------------------
-
-__extension__ typedef __int128 I;
-struct Q {
-    I n = 0, d = 1;
-    Q() = default;
-    Q(I a, I b = 1) : n(a), d(b) {
-        if (d < 0) n = -n, d = -d;
-        I g = Gcd(n < 0 ? -n : n, d);
-        if (g > 1) n /= g, d /= g;
+// Values far apart in size: every term kept, every digit the exact value's
+// (the texts worked out apart, in exact fractions).
+TEST(Koefficienter, ValuesFarApartKeepEveryTermAndDigit) {
+    const struct {
+        const char* namn;
+        Koefficientsvar svar;
+        const char* text;
+    } fall[] = {
+        {"vertex far left", ParabelMedExtrempunkt(-9999999, -10000000, 0, 10000000), "y = 0,0000002x2 +4x +10000000"},
+        {"slope at a far point", ParabelMedLutning(3835900, 2500000, 10000000, 2990000),
+         "y = -0,4850668x2 +6711335x -18606670000000"},
+        {"small slope", LinjeMedLutning(1, -2500000, "0,00002"), "y = 0,00002x -2500000"},
+        {"steep line", LinjeGenomTvåPunkter(0, "0,01", "0,00002", -100000), "y = -5000001000x +0,01"},
+        {"cubic, small constant", TredjegradMedExtrempunkter("0,0001", 0, 0, "0,00003"),
+         "y = 60000000x3 -9000x2 +0,00003"},
+        {"three points, cancelling", ParabelGenomTrePunkter(10000000, -2, "-0,01", 100000, "-0,00002", 1000),
+         "y = 0,991984x2 -9919840x +801,6032"},
+        {"three points, small constant", ParabelGenomTrePunkter(12345, 3, 0, "0,00001", "-0,5", "12,5"),
+         "y = 0,002025047x2 -24,99897x +0,00001"},
+        {"odd cubic, small", TredjegradMedExtrempunkter(9999999, "-0,001", -9999999, "0,001"),
+         "y = 0,0000000000000000000000005000002x3 -0,00000000015x"},
+        {"odd cubic, large", TredjegradMedExtrempunkter(-9999999, 10000000, 9999999, -10000000),
+         "y = 0,000000000000005000002x3 -1,5x"},
+        {"double zero", TredjegradMedNollställen("-0,00003", 0, 0, "1,5"), "y = 375000000000000x3 +11250000000x2"},
+    };
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.namn);
+        ASSERT_TRUE(f.svar.ok());
+        double k[5];
+        FemKoefficienter(f.svar, k);
+        EXPECT_EQ(Funktionstext(k), QString::fromUtf8(f.text));
     }
-    static I Gcd(I a, I b) { while (b) { I t = a % b; a = b; b = t; } return a ? a : 1; }
-    friend Q operator+(Q a, Q b) { return Q(a.n * b.d + b.n * a.d, a.d * b.d); }
-    friend Q operator-(Q a, Q b) { return Q(a.n * b.d - b.n * a.d, a.d * b.d); }
-    friend Q operator*(Q a, Q b) { return Q(a.n * b.n, a.d * b.d); }
-    friend Q operator/(Q a, Q b) { return Q(a.n * b.d, a.d * b.n); }
-    bool noll() const { return n == 0; }
-    long double ld() const { return static_cast<long double>(n) / static_cast<long double>(d); }
-};
-
-// The rational value of a general number text ("-0,3333333", "2E+10").
-Q Läs(const QString& t) {
-    QString s = t;
-    int exp = 0;
-    if (const qsizetype e = s.indexOf('E'); e >= 0) {
-        exp = s.mid(e + 1).toInt();
-        s = s.left(e);
-    }
-    const bool neg = s.startsWith('-');
-    if (neg) s = s.mid(1);
-    int dec = 0;
-    if (const qsizetype c = s.indexOf(','); c >= 0) {
-        dec = static_cast<int>(s.size() - c - 1);
-        s.remove(c, 1);
-    }
-    I v = 0;
-    for (QChar ch : s) v = v * 10 + (ch.unicode() - '0');
-    if (neg) v = -v;
-    I p = 1;
-    for (int i = 0; i < std::abs(exp - dec); ++i) p *= 10;
-    return exp - dec >= 0 ? Q(v * p) : Q(v, p);
+    const struct {
+        std::vector<Tal> rötter;
+        const char* text;
+    } ekv[] = {
+        {{"-20,576", 75410, -50750, 554, 7380},
+         " x^5» - 32573,42x^4» - 3627987000x^3» + 30188420000000x^2» - 15024310000000000x - 321952700000000000 = 0 "},
+        {{9999999, 1, -9999999}, " x^3» - x^2» - 99999980000000x + 99999980000000 = 0 "},
+        {{9999999, -10000000}, " x^2» + x - 99999990000000 = 0 "},
+    };
+    for (const auto& e : ekv) EXPECT_EQ(Ekvationstext(EkvationMedRötter(e.rötter).koefficienter), QString::fromUtf8(e.text));
 }
 
-// The text has at most 7 significant digits and lies within half a unit of
-// the 7th digit of the exact value.
-::testing::AssertionResult Sju(double koef, Q exakt) {
-    if (exakt.noll())
-        return koef == 0 ? ::testing::AssertionSuccess()
-                         : ::testing::AssertionFailure() << "residue " << koef;
-    const QString text = Koefficienttext(koef);
-    const Q t = Läs(text);
-    const long double ae = std::fabs(exakt.ld());
-    int E = static_cast<int>(std::floor(std::log10(ae)));
-    Q abs = exakt.n < 0 ? Q(-exakt.n, exakt.d) : exakt;
-    // Settle E exactly: 10^E <= |exact| < 10^(E+1).
-    const auto Pot = [](int e) { I p = 1; for (int i = 0; i < std::abs(e); ++i) p *= 10; return e >= 0 ? Q(p) : Q(1, p); };
-    while ((abs - Pot(E)).n < 0) --E;
-    while ((abs - Pot(E + 1)).n >= 0) ++E;
-    Q diff = t - exakt;
-    if (diff.n < 0) diff = Q(-diff.n, diff.d);
-    if ((diff * Q(2) - Pot(E - 6)).n > 0)
-        return ::testing::AssertionFailure() << text.toStdString() << " vs " << static_cast<double>(exakt.ld());
+// --- The independent check --------------------------------------------------
+
+Q Pot10(long e) {
+    mpz_class p = 1;
+    for (long i = 0; i < (e < 0 ? -e : e); ++i) p *= 10;
+    return e < 0 ? Q(1, p) : Q(p);
+}
+
+// A number as the teacher types it, with its value from its own digits.
+struct Typat {
+    QString text;
+    Q värde;
+};
+
+// The decimal text of siffror x 10^e ("-0,0000123", "4500").
+Typat Skriv(bool negativ, const std::string& siffror, long e, bool punkt = false) {
+    std::string s;
+    if (e >= 0) s = siffror + std::string(static_cast<std::size_t>(e), '0');
+    else {
+        const long hel = static_cast<long>(siffror.size()) + e;
+        s = hel > 0 ? siffror.substr(0, static_cast<std::size_t>(hel)) + (punkt ? "." : ",") +
+                          siffror.substr(static_cast<std::size_t>(hel))
+                    : std::string("0") + (punkt ? "." : ",") + std::string(static_cast<std::size_t>(-hel), '0') + siffror;
+    }
+    Q v = Q(mpz_class(siffror, 10)) * Pot10(e);
+    if (negativ) v = -v;
+    return {QString::fromStdString((negativ ? "-" : "") + s), v};
+}
+
+// 0,00001 to 10 000 000, either sign, 1 to 7 significant digits, now and
+// then 0 or a value drawn before (equal x values, double roots, level
+// points).
+Typat Slumpa(std::mt19937& g, const std::vector<Typat>& förra) {
+    std::uniform_int_distribution<int> procent(0, 99);
+    const int p = procent(g);
+    if (p < 4) return {QStringLiteral("0"), Q(0)};
+    if (p < 14 && !förra.empty())
+        return förra[std::uniform_int_distribution<std::size_t>(0, förra.size() - 1)(g)];
+    const int n = std::uniform_int_distribution<int>(1, 7)(g);
+    const int E = std::uniform_int_distribution<int>(-5, 7)(g);
+    std::string siffror(1, static_cast<char>('1' + std::uniform_int_distribution<int>(0, 8)(g)));
+    for (int i = 1; i < n; ++i) siffror.push_back(static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(g)));
+    if (E == 7) siffror = "1";   // at most 10 000 000
+    return Skriv(procent(g) < 50, siffror, E - static_cast<long>(siffror.size()) + 1, procent(g) < 10);
+}
+
+// The numbers of a text as a person reads them: a minus sign, digits and a
+// decimal comma.
+std::vector<Q> TalITexten(const QString& text) {
+    static const QRegularExpression tal(QStringLiteral("(-?)(\\d+)(?:,(\\d+))?"));
+    std::vector<Q> ut;
+    for (auto m = tal.globalMatch(text); m.hasNext();) {
+        const auto t = m.next();
+        const std::string hel = t.captured(2).toStdString(), del = t.captured(3).toStdString();
+        Q v = Q(mpz_class(hel + del, 10)) * Pot10(-static_cast<long>(del.size()));
+        ut.push_back(t.captured(1).isEmpty() ? v : Q(-v));
+    }
+    return ut;
+}
+
+// Within half a unit of the exact value's 7th significant digit.
+bool NäraSju(const Q& tryckt, const Q& exakt) {
+    const Q a = abs(exakt);
+    long E = 0;
+    while (a >= Pot10(E + 1)) ++E;
+    while (a < Pot10(E)) --E;
+    return 2 * abs(tryckt - exakt) <= Pot10(E - 6);
+}
+
+// The printed number is the exact value rounded to 7 significant digits:
+// within half a unit of the 7th digit (a half either way), and never more
+// than 7 digits; 0 only for an exact 0.
+::testing::AssertionResult Sju(const QString& text, const Q& exakt, const mpf_class* nära = nullptr) {
+    const std::vector<Q> l = TalITexten(text);
+    if (l.size() != 1 || text.contains(QLatin1Char('E')) || text.contains(QLatin1Char('e')))
+        return ::testing::AssertionFailure() << "not one plain number: " << text.toStdString();
+    const Q t = l[0];
+    QString siffror = text;
+    siffror.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    siffror.remove(QRegularExpression(QStringLiteral("^0+")));
+    siffror.remove(QRegularExpression(QStringLiteral("0+$")));
+    if (siffror.size() > 7) return ::testing::AssertionFailure() << "more than 7 digits: " << text.toStdString();
+    const bool nollVäntad = nära ? false : sgn(exakt) == 0;
+    if (nollVäntad || sgn(t) == 0)
+        return nollVäntad && sgn(t) == 0 ? ::testing::AssertionSuccess()
+                                         : ::testing::AssertionFailure() << text.toStdString() << " for "
+                                                                          << (nära ? nära->get_d() : exakt.get_d());
+    if (nära) {
+        // A value known in 150 digits: the unit of its 7th digit from its size.
+        const mpf_class a = abs(*nära);
+        long E = 0;
+        mp_exp_t e10;
+        (void)a.get_str(e10, 10, 60);
+        E = static_cast<long>(e10) - 1;
+        const mpf_class enhet(Pot10(E - 6), 512);
+        mpf_class diff(mpf_class(t, 512) - *nära, 512);
+        // A half either way, the value's last bits aside.
+        if (abs(diff) * 2 > enhet * mpf_class(Q(1) + Pot10(-40), 512))
+            return ::testing::AssertionFailure() << text.toStdString() << " for " << nära->get_str(e10, 10, 20)
+                                                 << "e" << e10;
+        return ::testing::AssertionSuccess();
+    }
+    if (!NäraSju(t, exakt)) return ::testing::AssertionFailure() << text.toStdString() << " for " << exakt.get_d();
     return ::testing::AssertionSuccess();
 }
 
-struct Inmatning {
-    QString text;
-    double värde;   // as the window reads the text
-    Q exakt;
-};
-
-Inmatning Slumpa(std::mt19937& g, bool decimal) {
-    std::uniform_int_distribution<int> d(decimal ? -100 : -10, decimal ? 100 : 10);
-    const int v = d(g);
-    const QString text = decimal ? TalTillSträng(v / 10.0, 1) : QString::number(v);
-    return {text, LäsTal(KommaTillpunkt(text)), decimal ? Q(v, 10) : Q(v)};
+// The numbers of a description: the typed ones, each rounded to 7
+// significant digits.
+::testing::AssertionResult Beskriver(const QString& text, const std::vector<Q>& typade) {
+    const std::vector<Q> l = TalITexten(text);
+    if (l.size() != typade.size())
+        return ::testing::AssertionFailure() << l.size() << " numbers in " << text.toStdString();
+    for (std::size_t i = 0; i < l.size(); ++i)
+        if (sgn(typade[i]) == 0 ? sgn(l[i]) != 0 : !NäraSju(l[i], typade[i]))
+            return ::testing::AssertionFailure() << "number " << i + 1 << " of " << text.toStdString();
+    return ::testing::AssertionSuccess();
 }
 
-double Värde(const std::vector<double>& k, double x) {
-    double s = 0;
-    for (const double c : k) s = s * x + c;
-    return s;
+// Solves A x = b exactly by elimination.
+std::vector<Q> Lös(std::vector<std::vector<Q>> A, std::vector<Q> b) {
+    const std::size_t n = b.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t p = k;
+        while (sgn(A[p][k]) == 0) ++p;
+        std::swap(A[p], A[k]);
+        std::swap(b[p], b[k]);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i == k || sgn(A[i][k]) == 0) continue;
+            const Q f = A[i][k] / A[k][k];
+            for (std::size_t j = k; j < n; ++j) A[i][j] -= f * A[k][j];
+            b[i] -= f * b[k];
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) b[i] /= A[i][i];
+    return b;
 }
-double Storlek(const std::vector<double>& k, double x) {
-    double s = 0;
-    for (const double c : k) s = s * std::fabs(x) + std::fabs(c);
-    return s;
+
+// The row of the condition f(x) = ... for a polynomial of degree g (highest
+// power first), and of f'(x) = ...
+std::vector<Q> Värderad(const Q& x, int g) {
+    std::vector<Q> r;
+    for (int p = g; p >= 0; --p) {
+        Q v = 1;
+        for (int i = 0; i < p; ++i) v *= x;
+        r.push_back(v);
+    }
+    return r;
+}
+std::vector<Q> Derivatarad(const Q& x, int g) {
+    std::vector<Q> r;
+    for (int p = g; p >= 0; --p) {
+        Q v = p;
+        for (int i = 0; i < p - 1; ++i) v *= x;
+        r.push_back(p == 0 ? Q(0) : v);
+    }
+    return r;
+}
+
+// The terms of a printed function text ("y = -1,5x3 +2x -7"): power to text.
+std::map<int, QString> Termer(const QString& rad) {
+    std::map<int, QString> t;
+    static const QRegularExpression term(QStringLiteral("(?:^y = |\\s)([-+]?)(\\d+(?:,\\d+)?)(x(\\d)?)?"));
+    for (auto m = term.globalMatch(rad); m.hasNext();) {
+        const auto s = m.next();
+        const int p = s.captured(3).isEmpty() ? 0 : s.captured(4).isEmpty() ? 1 : s.captured(4).toInt();
+        t[p] = (s.captured(1) == QStringLiteral("-") ? QStringLiteral("-") : QString()) + s.captured(2);
+    }
+    return t;
+}
+
+// The terms of a printed equation (" x^3» - 2,5x^2» + x - 7 = 0 "); a term
+// without a number has the coefficient 1.
+std::map<int, QString> Ekvationstermer(const QString& rad) {
+    std::map<int, QString> t;
+    static const QRegularExpression term(QStringLiteral("(?:^ |\\s([-+])\\s)(\\d+(?:,\\d+)?)?(x(?:\\^(\\d)»)?)?"));
+    for (auto m = term.globalMatch(rad.left(rad.indexOf(QStringLiteral(" = 0")))); m.hasNext();) {
+        const auto s = m.next();
+        if (s.captured(2).isEmpty() && s.captured(3).isEmpty()) continue;
+        const int p = s.captured(3).isEmpty() ? 0 : s.captured(4).isEmpty() ? 1 : s.captured(4).toInt();
+        t[p] = (s.captured(1) == QStringLiteral("-") ? QStringLiteral("-") : QString()) +
+               (s.captured(2).isEmpty() ? QStringLiteral("1") : s.captured(2));
+    }
+    return t;
+}
+
+// Task 8 apart from the program: the extremes of (x - r1)(x - r2)(x - r3)
+// from its derivative 3x^2 - 2 e1 x + e2 in 512 bits; the one whose value
+// is larger in size takes ym, the larger x where the roots lie symmetric
+// (both alike), and three equal roots have no extreme (the factor
+// ym / 0,000001).
+std::vector<mpf_class> Uppgift8(const Q& r1, const Q& r2, const Q& r3, const Q& ym) {
+    constexpr unsigned bitar = 512;
+    const Q e1 = r1 + r2 + r3, e2 = r1 * r2 + r1 * r3 + r2 * r3, e3 = r1 * r2 * r3;
+    const std::vector<mpf_class> ut = {mpf_class(1, bitar), mpf_class(Q(-e1), bitar), mpf_class(e2, bitar),
+                                       mpf_class(Q(-e3), bitar)};
+    mpf_class k(0, bitar);
+    if (r1 == r2 && r2 == r3) {
+        k = mpf_class(Q(ym * 1000000), bitar);
+    } else {
+        const mpf_class disk(Q(4 * e1 * e1 - 12 * e2), bitar);
+        const mpf_class rot(sqrt(disk), bitar);
+        const mpf_class xs[2] = {mpf_class((mpf_class(Q(2 * e1), bitar) + rot) / 6, bitar),
+                                 mpf_class((mpf_class(Q(2 * e1), bitar) - rot) / 6, bitar)};
+        const auto P = [&](const mpf_class& x) {
+            return mpf_class((x - mpf_class(r1, bitar)) * (x - mpf_class(r2, bitar)) * (x - mpf_class(r3, bitar)), bitar);
+        };
+        const mpf_class pa = P(xs[0]), pb = P(xs[1]);
+        // Symmetric roots: the middle one is their mean.
+        Q mitt[3] = {r1, r2, r3};
+        std::sort(std::begin(mitt), std::end(mitt));
+        const bool lika = mitt[1] * 3 == e1;
+        const mpf_class& störst = lika || abs(pa) >= abs(pb) ? pa : pb;
+        k = mpf_class(mpf_class(ym, bitar) / störst, bitar);
+    }
+    std::vector<mpf_class> v;
+    for (const mpf_class& c : ut) v.emplace_back(k * c, bitar);
+    return v;
 }
 
 TEST(Koefficienter, ExactSweepOverTypedValues) {
-    for (int seed = 1; seed <= 400; ++seed) {
+    int uppgifter = 0, tal = 0;
+    // Wrong printed numbers, lost terms and residues (a term printed where
+    // the exact coefficient is 0), each counted; the first few reported.
+    int fel[3] = {0, 0, 0};
+    const char* felslag[3] = {"wrong number", "lost term", "residue"};
+    const auto Prova = [&](const std::map<int, QString>& termer, int p, bool noll,
+                           const std::function<::testing::AssertionResult(const QString&)>& rätt) {
+        ++tal;
+        const auto term = termer.find(p);
+        int slag = -1;
+        QString visat = term == termer.end() ? QStringLiteral("(none)") : term->second;
+        if (noll) slag = term == termer.end() ? -1 : 2;
+        else if (term == termer.end()) slag = 1;
+        else if (!rätt(term->second)) slag = 0;
+        if (slag < 0) return;
+        if (fel[slag]++ < 8) ADD_FAILURE() << felslag[slag] << " in power " << p << ": " << visat.toStdString();
+    };
+    for (int seed = 1; seed <= 3000; ++seed) {
         std::mt19937 g(static_cast<unsigned>(seed));
-        const bool decimal = seed % 2 == 0;
-        Inmatning in[6];
-        for (auto& i : in) i = Slumpa(g, decimal);
-        const double v[6] = {in[0].värde, in[1].värde, in[2].värde,
-                             in[3].värde, in[4].värde, in[5].värde};
-        const Q x1 = in[0].exakt, y1 = in[1].exakt, x2 = in[2].exakt, y2 = in[3].exakt,
-                x3 = in[4].exakt, y3 = in[5].exakt;
-        SCOPED_TRACE(seed);
+        std::vector<Typat> in;
+        for (int i = 0; i < 6; ++i) in.push_back(Slumpa(g, in));
+        // Now and then roots that lie symmetric: r3 = 2 r2 - r1.
+        if (seed % 7 == 0) in[2] = {QString(), 2 * in[1].värde - in[0].värde};
+        if (seed % 7 == 0) {
+            // Its text: the exact decimal written out.
+            Q v = in[2].värde;
+            long e = 0;
+            while (v.get_den() != 1) v *= 10, --e;
+            const bool neg = sgn(v) < 0;
+            in[2] = Skriv(neg, mpz_class(abs(v.get_num())).get_str(), e);
+            if (in[2].text == QStringLiteral("0")) in[2] = {QStringLiteral("0"), Q(0)};
+        }
+        Exakt v[6];
+        for (int i = 0; i < 6; ++i) {
+            const auto läst = ExaktTal(in[static_cast<std::size_t>(i)].text);
+            ASSERT_TRUE(läst) << in[static_cast<std::size_t>(i)].text.toStdString();
+            ASSERT_EQ(*läst, in[static_cast<std::size_t>(i)].värde) << in[static_cast<std::size_t>(i)].text.toStdString();
+            v[i] = *läst;
+        }
+        const Q &x1 = in[0].värde, &y1 = in[1].värde, &x2 = in[2].värde, &y2 = in[3].värde, &x3 = in[4].värde,
+                &y3 = in[5].värde;
+        QStringList texter;
+        for (const Typat& t : in) texter << t.text;
+        SCOPED_TRACE(texter.join(QStringLiteral(" | ")).toStdString());
         for (int t = 1; t <= 8; ++t) {
             SCOPED_TRACE(t);
+            ++uppgifter;
             const Koefficientsvar s = Funktionsuppgift(t, v);
-            const bool lika = (t == 1 || t == 3 || t == 6 || t == 7) ? x1.n * x2.d == x2.n * x1.d
-                            : t == 4 ? x1.n * y1.d == y1.n * x1.d
-                            : t == 5 ? (v[0] == v[2] || v[0] == v[4] || v[2] == v[4])
+            const bool lika = (t == 1 || t == 3 || t == 6 || t == 7) ? x1 == x2
+                            : t == 4 ? x1 == y1
+                            : t == 5 ? (x1 == x2 || x1 == x3 || x2 == x3)
                                      : false;
             if (lika) {
                 EXPECT_EQ(s.fel, Koefficientfel::LikaX);
                 continue;
             }
-            ASSERT_TRUE(s.ok());
-            std::vector<Q> e;
-            std::vector<std::pair<double, double>> punkter;
+            ASSERT_TRUE(s.ok()) << Felmeddelande(s.fel).toStdString();
+            // The conditions of each task, a polynomial of degree g.
+            std::vector<std::vector<Q>> A;
+            std::vector<Q> b;
+            std::vector<Q> beskrivna;   // the typed numbers its description names
+            int g = 0;
+            const auto Villkor = [&](std::vector<Q> rad, const Q& värde) {
+                A.push_back(std::move(rad));
+                b.push_back(värde);
+            };
             switch (t) {
-            case 1: {
-                const Q k = (y2 - y1) / (x2 - x1);
-                e = {k, y1 - k * x1};
-                punkter = {{v[0], v[1]}, {v[2], v[3]}};
+            case 1:
+                g = 1;
+                Villkor(Värderad(x1, g), y1);
+                Villkor(Värderad(x2, g), y2);
+                beskrivna = {x1, y1, x2, y2};
                 break;
-            }
-            case 2: e = {x2, y1 - x2 * x1}; punkter = {{v[0], v[1]}}; break;
-            case 3: {
-                const Q a = (y2 - y1) / ((x2 - x1) * (x2 - x1));
-                e = {a, Q(-2) * a * x1, a * x1 * x1 + y1};
-                punkter = {{v[0], v[1]}, {v[2], v[3]}};
+            case 2:
+                g = 1;
+                Villkor(Derivatarad(x1, g), x2);
+                Villkor(Värderad(x1, g), y1);
+                beskrivna = {x1, y1, x2};
                 break;
-            }
-            case 4: {
-                const Q a = Q(-4) * x2 / ((x1 - y1) * (x1 - y1));
-                e = {a, Q(0) - a * (x1 + y1), a * x1 * y1};
-                punkter = {{v[0], 0}, {v[1], 0}};
+            case 3:
+                g = 2;
+                Villkor(Värderad(x1, g), y1);
+                Villkor(Derivatarad(x1, g), 0);
+                Villkor(Värderad(x2, g), y2);
+                beskrivna = {x1, y1, x2, y2};
                 break;
-            }
-            case 5: {
-                const Q xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
-                Q a, b, c;
-                for (int i = 0; i < 3; ++i) {
-                    const Q p = xs[(i + 1) % 3], q = xs[(i + 2) % 3];
-                    const Q w = ys[i] / ((xs[i] - p) * (xs[i] - q));
-                    a = a + w;
-                    b = b - w * (p + q);
-                    c = c + w * p * q;
-                }
-                e = {a, b, c};
-                punkter = {{v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}};
+            case 4:
+                // Zeros x1 and x2 (the boxes x1 and y1), the value y (box
+                // x2) midway between them.
+                g = 2;
+                Villkor(Värderad(x1, g), 0);
+                Villkor(Värderad(y1, g), 0);
+                Villkor(Värderad((x1 + y1) / 2, g), x2);
+                beskrivna = {x1, y1, x2};
                 break;
-            }
-            case 6: {
-                const Q a = x3 / (x1 - x2);
-                e = {a, Q(0) - a * (x1 + x2), a * x1 * x2 + y1};
-                punkter = {{v[0], v[1]}, {v[2], v[1]}};
+            case 5:
+                g = 2;
+                Villkor(Värderad(x1, g), y1);
+                Villkor(Värderad(x2, g), y2);
+                Villkor(Värderad(x3, g), y3);
+                beskrivna = {x1, y1, x2, y2, x3, y3};
                 break;
-            }
-            case 7: {
-                const auto G = [&](Q x) { return x * x * x - Q(3, 2) * (x1 + x2) * x * x + Q(3) * x1 * x2 * x; };
-                const Q a = (y1 - y2) / (G(x1) - G(x2));
-                e = {a, Q(-3, 2) * (x1 + x2) * a, Q(3) * x1 * x2 * a, y1 - a * G(x1)};
-                punkter = {{v[0], v[1]}, {v[2], v[3]}};
+            case 6:
+                // Slope k (box x3) at (x1, y1), through (x2, y1).
+                g = 2;
+                Villkor(Derivatarad(x1, g), x3);
+                Villkor(Värderad(x1, g), y1);
+                Villkor(Värderad(x2, g), y1);
+                beskrivna = {x3, x1, y1, x2, y1};
                 break;
+            case 7:
+                g = 3;
+                Villkor(Värderad(x1, g), y1);
+                Villkor(Värderad(x2, g), y2);
+                Villkor(Derivatarad(x1, g), 0);
+                Villkor(Derivatarad(x2, g), 0);
+                beskrivna = {x1, y1, x2, y2};
+                break;
+            case 8: g = 3; break;
             }
-            case 8: break;
-            }
-            const auto& k = s.koefficienter;
+            double k[5];
+            FemKoefficienter(s, k);
+            const std::map<int, QString> termer = Termer(Funktionstext(k));
             if (t == 8) {
-                // Passes its zeros; the larger extreme has the size |ym|.
-                ASSERT_EQ(k.size(), 4u);
-                if (v[3] == 0) {
-                    for (double c : k) EXPECT_EQ(c, 0);
-                    continue;
-                }
-                for (const double z : {v[0], v[1], v[2]})
-                    EXPECT_LE(std::fabs(Värde(k, z)), 1e-5 * Storlek(k, z));
-                // The extremes of (x - x1)(x - x2)(x - x3) in product form,
-                // scaled by the leading coefficient: the larger is |ym|.
-                const double B = -(v[0] + v[1] + v[2]), C = v[0] * v[1] + v[0] * v[2] + v[1] * v[2];
-                const double disk = B * B - 3 * C;
-                if (disk <= 1e-9 * (B * B + 1)) continue;   // triple zero: no extreme
-                const auto P = [&](double x) { return k[0] * (x - v[0]) * (x - v[1]) * (x - v[2]); };
-                const double r1 = (-B + std::sqrt(disk)) / 3, r2 = (-B - std::sqrt(disk)) / 3;
-                const double störst = std::max(std::fabs(P(r1)), std::fabs(P(r2)));
-                EXPECT_NEAR(störst, std::fabs(v[3]), 1e-6 * std::fabs(v[3]));
+                // Zeros x1, x2, x3 in the boxes x1, y1, x2; ym in the box y2.
+                const std::vector<mpf_class> e = Uppgift8(x1, y1, x2, y2);
+                const Q exakta[4] = {1, -(x1 + y1 + x2), x1 * y1 + x1 * x2 + y1 * x2, -(x1 * y1 * x2)};
+                for (int p = 3; p >= 0; --p)
+                    Prova(termer, p, sgn(y2) == 0 || sgn(exakta[3 - p]) == 0,
+                          [&](const QString& t) { return Sju(t, 0, &e[static_cast<std::size_t>(3 - p)]); });
                 continue;
             }
-            ASSERT_EQ(k.size(), e.size());
-            for (std::size_t i = 0; i < e.size(); ++i) EXPECT_TRUE(Sju(k[i], e[i])) << "coefficient " << i;
-            for (const auto& [px, py] : punkter)
-                EXPECT_LE(std::fabs(Värde(k, px) - py), 1e-6 * (Storlek(k, px) + std::fabs(py)));
+            const std::vector<Q> exakt = Lös(A, b);
+            for (int p = g; p >= 0; --p) {
+                const Q& c = exakt[static_cast<std::size_t>(g - p)];
+                Prova(termer, p, sgn(c) == 0, [&](const QString& t) { return Sju(t, c); });
+            }
+            // The description names the typed numbers as they were typed.
+            EXPECT_TRUE(Beskriver(s.beskrivning, beskrivna));
         }
-        // Equations of degree 2..5 from the first n typed roots.
+        // Equations of degree 2..5 from the first n typed roots: the
+        // coefficient of x^(n - j) is (-1)^j times the sum of the products of
+        // j different roots.
         for (int t = 1; t <= 4; ++t) {
+            SCOPED_TRACE(t + 100);
+            ++uppgifter;
             const Koefficientsvar s = Ekvationsuppgift(t, v);
+            ASSERT_TRUE(s.ok());
             const int n = t + 1;
             std::vector<Q> e(static_cast<std::size_t>(n) + 1);
             for (int mask = 0; mask < (1 << n); ++mask) {
                 Q p(1);
                 int antal = 0;
                 for (int i = 0; i < n; ++i)
-                    if (mask & (1 << i)) p = p * in[i].exakt, ++antal;
-                e[static_cast<std::size_t>(antal)] = e[static_cast<std::size_t>(antal)] + (antal % 2 ? Q(0) - p : p);
+                    if (mask & (1 << i)) p *= in[static_cast<std::size_t>(i)].värde, ++antal;
+                e[static_cast<std::size_t>(antal)] += antal % 2 ? Q(-p) : p;
             }
-            ASSERT_EQ(s.koefficienter.size(), e.size());
-            for (std::size_t i = 0; i < e.size(); ++i) EXPECT_TRUE(Sju(s.koefficienter[i], e[i])) << t << " " << i;
+            const std::map<int, QString> termer = Ekvationstermer(Ekvationstext(s.koefficienter));
+            for (int j = 0; j <= n; ++j) {
+                const Q& c = e[static_cast<std::size_t>(j)];
+                Prova(termer, n - j, sgn(c) == 0, [&](const QString& t) { return Sju(t, c); });
+            }
+            std::vector<Tal> rötter;
+            std::vector<Q> väntade;
+            for (int i = 0; i < n; ++i) {
+                rötter.emplace_back(v[i]);
+                väntade.push_back(in[static_cast<std::size_t>(i)].värde);
+            }
+            EXPECT_TRUE(Beskriver(Rottext(rötter), väntade));
         }
     }
+    EXPECT_EQ(uppgifter, 36000);
+    EXPECT_GT(tal, 100000);
+    EXPECT_EQ(fel[0], 0) << "wrong numbers of " << tal;
+    EXPECT_EQ(fel[1], 0) << "lost terms of " << tal;
+    EXPECT_EQ(fel[2], 0) << "residues of " << tal;
 }
 
 }  // namespace

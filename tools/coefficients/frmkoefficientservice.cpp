@@ -217,13 +217,19 @@ void frmKoefficientservice::VäljUppgift(int n) {
 }
 
 void frmKoefficientservice::LämnaRuta(int i) {
-    Värde[i - 1] = Läs(txt(i).Text());
+    LäsRuta(i);
     if (!optFunktion.Value() || !optEF(6).Value()) return;
     if (i == 2) txt(4).SetText(Y1Text());
     if (i == 4) {
         txt(4).SetText(Y1Text());
         Dialog().Pip();
     }
+}
+
+void frmKoefficientservice::LäsRuta(int i) {
+    const QString text = txt(i).Text();
+    Värde[i - 1] = Läs(text);
+    ExaktVärde[i - 1] = ExaktTal(text).value_or(Exakt(0));
 }
 
 QString frmKoefficientservice::Y1Text() {
@@ -275,15 +281,15 @@ void frmKoefficientservice::cmdVisa_Click() {
         }
     if (optEkvation.Value()) {
         if (n > 4) return;
-        for (int i = 1; i <= n + 1; ++i) Värde[i - 1] = Läs(txt(i).Text());
-        const Koefficientsvar s = Ekvationsuppgift(n, Värde);
+        for (int i = 1; i <= n + 1; ++i) LäsRuta(i);
+        const Koefficientsvar s = Ekvationsuppgift(n, ExaktVärde);
         if (!s.ok()) {
             Dialog().Meddelande(Felmeddelande(s.fel), Knappar::OK);
             return;
         }
         for (std::size_t i = 0; i < s.koefficienter.size(); ++i) Koefficient[i] = s.koefficienter[i];
         m_ekvation = s.koefficienter;
-        m_rötter.assign(Värde, Värde + n + 1);
+        m_rötter.assign(ExaktVärde, ExaktVärde + n + 1);
         pctYta.Cls();
         SkrivEkvation(pctYta.Bild(), m_ekvation, m_rötter);
         m_funktionsrad = Ekvationstext(m_ekvation);
@@ -291,7 +297,7 @@ void frmKoefficientservice::cmdVisa_Click() {
         return;
     }
     if (!optFunktion.Value()) return;
-    const Koefficientsvar s = Funktionsuppgift(n, Värde);
+    const Koefficientsvar s = Funktionsuppgift(n, ExaktVärde);
     if (!s.ok()) {
         if (s.fel == Koefficientfel::LikaX) Vägra();
         else Dialog().Meddelande(Felmeddelande(s.fel), Knappar::OK);
@@ -371,7 +377,7 @@ double frmKoefficientservice::SkrivFunktionOchText(Yta& y, const double (&k)[5],
     return storlek;
 }
 
-void frmKoefficientservice::SkrivEkvation(Yta& y, const std::vector<double>& koef, const std::vector<double>& rötter) {
+void frmKoefficientservice::SkrivEkvation(Yta& y, const std::vector<double>& koef, const std::vector<Tal>& rötter) {
     const Skärmmetrik& m = Metrik();
     MedUt ut(y);
     const Långt radlängd = CLng(0.8 * SkärmBredd());

@@ -31,8 +31,10 @@ public:
     Kontrollfält<Textruta> txt{*this, QStringLiteral("txt"), 1, 6};
 
     // The input values by box (x1, y1, x2, y2, x3, y3), read when a box is
-    // left; they and the last result live for the whole run.
+    // left; they and the last result live for the whole run. The
+    // computations take the exact value of what was typed.
     static inline double Värde[6] = {0, 0, 0, 0, 0, 0};
+    static inline Exakt ExaktVärde[6];
     static inline double Koefficient[6] = {0, 0, 0, 0, 0, 0};
     static inline int Kurvtyp = 0;
     static inline bool HarResultat = false;
@@ -53,6 +55,8 @@ private:
     void VäljArt(bool funktion);
     void VäljUppgift(int n);
     void LämnaRuta(int i);
+    // Reads box i (1..6) into its value and its exact value.
+    void LäsRuta(int i);
     // The y1 box's number as task 6 shows it in the y2 box.
     QString Y1Text();
     void cmdVisa_Click();
@@ -60,7 +64,7 @@ private:
     // Both write from the surface's top left part on, over what is there;
     // the function returns the type size its line was fitted to.
     double SkrivFunktionOchText(Yta& y, const double (&k)[5], const QString& beskrivning);
-    void SkrivEkvation(Yta& y, const std::vector<double>& koef, const std::vector<double>& rötter);
+    void SkrivEkvation(Yta& y, const std::vector<double>& koef, const std::vector<Tal>& rötter);
     void Vägra();
 
     int m_aktivRuta = 0;   // the box that has the focus (1..6), 0 for none
@@ -69,7 +73,8 @@ private:
     enum class Visat { Inget, Funktion, Ekvation } m_visat = Visat::Inget;
     double m_k[5] = {0, 0, 0, 0, 0};
     QString m_beskrivning;
-    std::vector<double> m_ekvation, m_rötter;
+    std::vector<double> m_ekvation;
+    std::vector<Tal> m_rötter;
     QString m_funktionsrad;
     double m_funktionsstorlek = 0;
 };
