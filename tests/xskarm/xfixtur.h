@@ -420,6 +420,21 @@ protected:
         return KlickaPå(u, QStringLiteral("cmdFortsätta3")) && VäntaFönster(QStringLiteral("frmLayout"));
     }
 
+    // In the coefficient service: the kind and the task chosen (unless
+    // välj is false: the task shown), the numbers typed box by box, "Visa "
+    // clicked.
+    bool VisaKoefficienter(bool funktion, int uppgift, const QStringList& tal, bool välj = true) {
+        const QString f = QStringLiteral("frmKoefficientservice");
+        if (välj && !KlickaPå(f, funktion ? QStringLiteral("optFunktion") : QStringLiteral("optEkvation"), true))
+            return false;
+        if (välj && !KlickaPå(f, QStringLiteral("optEF(%1)").arg(uppgift), true)) return false;
+        for (int i = 0; i < tal.size(); ++i) {
+            if (!KlickaPå(f, QStringLiteral("txt(%1)").arg(i + 1))) return false;
+            s->Skriv(tal[i]);
+        }
+        return KlickaPå(f, QStringLiteral("cmdVisa"));
+    }
+
     std::unique_ptr<Session> s;
     QSize m_skärm;   // the session's screen
     bool m_igång = false;   // the session came up

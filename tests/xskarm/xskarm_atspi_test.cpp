@@ -898,6 +898,57 @@ INSTANTIATE_TEST_SUITE_P(Skärmar, XAtspiSkärmar, ::testing::Values(QSize(1280,
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
 
+// The coefficient service's result as a reader hears it: the result area
+// is named by the function or equation and the line under it, the second
+// result's text after two "Visa " in a row, written as the window shows
+// them (artefakter/xskarm/atspi_koefficientresultat_*.txt and .png).
+class XAtspiKoefficienter : public XAtspiSkärmar {};
+
+TEST_P(XAtspiKoefficienter, ResultatetHörsSomDetStårPåSkärmen) {
+    const QString fönster = QStringLiteral("frmKoefficientservice");
+    ASSERT_TRUE(TillStartmenyn(QStringLiteral("optKoefficienter")));
+    ASSERT_TRUE(VäntaFönster(fönster));
+    const struct {
+        const char* namn;
+        bool funktion;
+        int uppgift;
+        QStringList första, andra;
+        QString hörs;
+    } fall[] = {
+        {"funktion", true, 3, {"1", "2", "3", "10"}, {"1", "2", "3", "18"},
+         QStringLiteral("y = 4x² - 8x + 6, har minimipunkt i (1;2) och går genom punkten (3;18)")},
+        {"ekvation", false, 4, {"1", "2", "3", "4", "5"}, {"100", "200", "300", "400", "500"},
+         QStringLiteral("x⁵ - 1500x⁴ + 850000x³ - 225000000x² + 27400000000x - 1200000000000 = 0, "
+                        "Har rötterna 100, 200, 300, 400 och 500")},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.namn);
+        ASSERT_TRUE(VisaKoefficienter(c.funktion, c.uppgift, c.första));
+        ASSERT_TRUE(VisaKoefficienter(c.funktion, c.uppgift, c.andra, false));
+        // Read until the area is heard by a result; the last reading is
+        // kept, with the screen.
+        const QString artefakt = QStringLiteral("atspi_koefficientresultat_") + QString::fromUtf8(c.namn) + Storlek();
+        QStringList hörda;
+        const QDeadlineTimer tid(90000);
+        while (!tid.hasExpired()) {
+            hörda.clear();
+            for (const Objekt& o : Träd(s->Läs().Fönster(fönster)->titel, artefakt))
+                if (o.namn.startsWith(QStringLiteral("y = ")) || o.namn.contains(QStringLiteral(" = 0")))
+                    hörda << o.namn;
+            if (m_bindningarSaknas) GTEST_SKIP() << "python3-gi med Atspi 2.0 saknas (gir1.2-atspi-2.0)";
+            if (hörda.contains(c.hörs) || HasFailure()) break;
+        }
+        SparaSkärmen(artefakt);
+        ASSERT_EQ(hörda.size(), 1) << hörda.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(hörda.front().toStdString(), c.hörs.toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skärmar, XAtspiKoefficienter, ::testing::Values(QSize(1024, 768), QSize(1280, 1024)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
 // The windows no teacher's click opens: the figure benches and developer
 // windows behind the start menu's hidden buttons, the heading suggestions
 // and the window-size window, each opened first by the test program as its

@@ -12,9 +12,8 @@
 #include "platform/fonstermatt.h"
 #include "platform/fonsterram.h"
 #include "tools/graph/frmvaljkurva.h"
-#include "typeset/radbrytning.h"
-#include "typeset/skrivord.h"
 
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -117,8 +116,7 @@ void frmKoefficientservice::Form_Load() {
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
     const auto F = [&](double n) { return static_cast<double>(Fontstorlek(n) * m.FontFaktor); };
     pctYta.Move(0, 0, W, H);
-    pctYta.Cls();
-    m_visat = Visat::Inget;
+    TömYtan();
     PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.05);
     PlaceraKnapp(cmdBacka10, QStringLiteral("Till föregående meny"), 0.25, 0.8, 0.15);
     PlaceraKnapp(cmdAvsluta10, QStringLiteral("Avsluta programmet"), 0.15, 0.8, 0.15);
@@ -170,8 +168,7 @@ int frmKoefficientservice::ValdUppgift() {
 }
 
 void frmKoefficientservice::VäljArt(bool funktion) {
-    pctYta.Cls();
-    m_visat = Visat::Inget;
+    TömYtan();
     cmdVisa.SetEnabled(false);
     cmdRita.SetVisible(funktion);
     cmdRita.SetEnabled(false);
@@ -194,8 +191,7 @@ void frmKoefficientservice::VäljArt(bool funktion) {
 
 void frmKoefficientservice::VäljUppgift(int n) {
     Yta& y = pctYta.Bild();
-    pctYta.Cls();
-    m_visat = Visat::Inget;
+    TömYtan();
     const Skärmmetrik& m = Metrik();
     y.SetCurrentX(0.1 * m.FönsterBredd);
     y.SetCurrentY(0.75 * m.FönsterHöjd);
@@ -242,8 +238,7 @@ QString frmKoefficientservice::Y1Text() {
 void frmKoefficientservice::Vägra() {
     Dialog().Meddelande(kLikaXMeddelande, Knappar::OK);
     Yta& y = pctYta.Bild();
-    pctYta.Cls();
-    m_visat = Visat::Inget;
+    TömYtan();
     y.SetCurrentX(5000);
     y.SetCurrentY(7000);
     y.SetFontName(kArial);
@@ -335,62 +330,67 @@ void frmKoefficientservice::cmdRita_Click() {
 
 double frmKoefficientservice::SkrivFunktionOchText(Yta& y, const double (&k)[5], const QString& beskrivning) {
     const Skärmmetrik& m = Metrik();
+    const double W = m.FönsterBredd, H = m.FönsterHöjd;
     const double grund = 20.0 * static_cast<double>(m.Skalfaktor);
-    double storlek = grund;
-    y.SetFontName(kArial);
-    y.SetFontSize(storlek);
-    const QString rad = Funktionstext(k);
-    // Fit the line to the window, one point at a time, not below 6 points.
-    while (std::round(y.TextWidth(rad)) > 0.7 * static_cast<double>(m.SkärmBreddNetto) && storlek > 6) {
-        storlek = std::max(6.0, storlek - 1);
-        y.SetFontSize(storlek);
-    }
-    y.SetCurrentX(0.1 * m.FönsterBredd);
-    y.SetCurrentY(0.68 * m.FönsterHöjd);
+    // The function's size is fitted by its one-line text to 0.7 of the
+    // screen; the description stands at the full size where it has room.
+    std::vector<Resultatrad> rader{{kArial, grund, false, 0.1 * W, 0.68 * H,
+                                    0.7 * static_cast<double>(m.SkärmBreddNetto), Funktionstermer(k, kBlå, kSvart),
+                                    Funktionstext(k)}};
+    if (!beskrivning.isEmpty())
+        rader.push_back({kArial, grund, false, 0.1 * W, 0.75 * H, std::numeric_limits<double>::infinity(),
+                         Texttermer(beskrivning, kBlå), QString()});
+    const double storlek = SkrivRaderna(y, rader);
     y.SetForeColor(kBlå);
-    y.Print(QStringLiteral("y = "), true);
-    bool först = true;
-    for (int i = 0; i < 5; ++i) {
-        if (k[i] == 0) continue;
-        y.SetForeColor(kSvart);
-        if (!först) y.Print(k[i] < 0 ? QStringLiteral(" -") : QStringLiteral(" +"), true);
-        const double v = först ? k[i] : std::fabs(k[i]);
-        först = false;
-        y.Print((v < 0 ? QString() : QStringLiteral(" ")) + Koefficienttext(v) + QStringLiteral(" "), true);
-        y.SetForeColor(kBlå);
-        if (i < 4) y.Print(QStringLiteral("·x"), true);
-        if (i < 3) {
-            const double radY = static_cast<double>(y.CurrentY());
-            y.SetFontSize(storlek / 2);
-            y.Print(QStringLiteral(" ") + QString::number(4 - i) + QStringLiteral(" "), true);
-            y.SetFontSize(storlek);
-            y.SetCurrentY(radY);
-        }
-    }
-    y.SetForeColor(kBlå);
-    if (!beskrivning.isEmpty()) {
-        y.SetFontSize(grund);
-        y.SetCurrentX(0.1 * m.FönsterBredd);
-        y.SetCurrentY(0.75 * m.FönsterHöjd);
-        y.Print(beskrivning);
-    }
     return storlek;
 }
 
 void frmKoefficientservice::SkrivEkvation(Yta& y, const std::vector<double>& koef, const std::vector<Tal>& rötter) {
     const Skärmmetrik& m = Metrik();
+    const double W = m.FönsterBredd, H = m.FönsterHöjd;
     MedUt ut(y);
-    const Långt radlängd = CLng(0.8 * SkärmBredd());
-    const auto Rad = [&](const QString& text, double storlek, double topp) {
-        y.SetFontName(QStringLiteral("arial"));
-        y.SetFontSize(static_cast<double>(Fontstorlek(storlek) * m.FontFaktor));
-        DelaText(QStringLiteral("#") + text + QStringLiteral("#"), radlängd);
-        y.SetCurrentY(topp);
-        const QString& ord = Radbrytning().Rader(1, 1);
-        if (!ord.isEmpty()) SkrivOrd(0.2 * m.FönsterBredd, static_cast<double>(y.CurrentY()), ord);
-    };
-    Rad(Ekvationstext(koef), 35, 0.68 * m.FönsterHöjd);
-    Rad(Rottext(rötter), 32, 0.75 * m.FönsterHöjd);
+    const double radlängd = static_cast<double>(CLng(0.8 * SkärmBredd()));
+    const auto Storlek = [&](double n) { return static_cast<double>(Fontstorlek(n) * m.FontFaktor); };
+    const std::vector<Resultatrad> rader{
+        {QStringLiteral("arial"), Storlek(35), true, 0.2 * W, 0.68 * H, radlängd, Formeltermer(Ekvationstext(koef)),
+         QString()},
+        {QStringLiteral("arial"), Storlek(32), true, 0.2 * W, 0.75 * H, radlängd, Texttermer(Rottext(rötter), kSvart),
+         QString()}};
+    SkrivRaderna(y, rader);
+}
+
+double frmKoefficientservice::SkrivRaderna(Yta& y, const std::vector<Resultatrad>& rader) {
+    const double H = Metrik().FönsterHöjd;
+    // Below the task frame (0.65 H) and above the boxes (0.82 H), a
+    // hundredth of the window's height clear of each.
+    Resultatyta yta;
+    yta.minstaTopp = 0.66 * H;
+    yta.nedersta = 0.81 * H;
+    yta.högerkant = [this](double x, double topp, double botten) { return Högerkant(x, topp, botten); };
+    const std::vector<Radsättning> s = SättRaderna(y, rader, yta);
+    QStringList hörbart;
+    for (std::size_t i = 0; i < rader.size(); ++i) {
+        RitaRaden(y, rader[i], s[i]);
+        if (const QString h = Hörbart(rader[i].termer); !h.isEmpty()) hörbart << h;
+    }
+    // A reader hears what the window's own surface shows.
+    if (Laddat() && &y == &pctYta.Bild()) pctYta.SättTillgängligtNamn(hörbart.join(QStringLiteral(", ")));
+    return s.front().storlek;
+}
+
+double frmKoefficientservice::Högerkant(double x, double topp, double botten) {
+    double kant = Metrik().FönsterBredd;
+    for (Kontroll* k : Kontroller()) {
+        if (k == &pctYta || k->Behållare() || !k->Visible()) continue;
+        if (k->Top() < botten && k->Top() + k->Height() > topp && k->Left() > x) kant = std::min(kant, k->Left());
+    }
+    return kant;
+}
+
+void frmKoefficientservice::TömYtan() {
+    pctYta.Cls();
+    m_visat = Visat::Inget;
+    pctYta.SättTillgängligtNamn(QString());
 }
 
 }  // namespace zok

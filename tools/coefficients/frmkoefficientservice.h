@@ -6,6 +6,7 @@
 #include "platform/fonster.h"
 #include "platform/kontroller.h"
 #include "tools/coefficients/koefficienter.h"
+#include "tools/coefficients/resultatrader.h"
 
 namespace zok {
 
@@ -65,6 +66,16 @@ private:
     // the function returns the type size its line was fitted to.
     double SkrivFunktionOchText(Yta& y, const double (&k)[5], const QString& beskrivning);
     void SkrivEkvation(Yta& y, const std::vector<double>& koef, const std::vector<Tal>& rötter);
+    // The result lines set in the result area and drawn on y; on the
+    // window's own surface they are also the surface's accessible name.
+    // Returns the type size of the first.
+    double SkrivRaderna(Yta& y, const std::vector<Resultatrad>& rader);
+    // How far right a row of the result starting at x and standing between
+    // the heights may reach: to the first control shown beside it, or the
+    // surface's edge.
+    double Högerkant(double x, double topp, double botten);
+    // The surface emptied: nothing shown, nothing to hear.
+    void TömYtan();
     void Vägra();
 
     int m_aktivRuta = 0;   // the box that has the focus (1..6), 0 for none

@@ -1,0 +1,138 @@
+// The coefficient service's result on the screen of a real X server: a long
+// equation and a long function, typed and shown by the teacher's clicks and
+// keys, read back from the server's picture of the window. Both lines stand
+// in the result area, between the task frame and the boxes, none cut by
+// the window's edge or running under a control.
+#include "tests/xskarm/xfixtur.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace zok::xtest {
+namespace {
+
+class XSkärmKoefficienter : public XSkärm, public ::testing::WithParamInterface<QSize> {
+protected:
+    QSize Skärm() const override { return GetParam(); }
+};
+
+const QString kFönster = QStringLiteral("frmKoefficientservice");
+
+// The result area on the screen: below the task frame, above the boxes,
+// across the window; and the controls standing in it.
+struct Resultatområde {
+    QRect område;
+    std::vector<QRect> kontroller;
+};
+
+std::optional<Resultatområde> Område(const Läge& l) {
+    const Fönsterplats* f = l.Fönster(kFönster);
+    const Kontrollplats* ram = l.Kontroll(kFönster, QStringLiteral("fraEkvFunk"));
+    const Kontrollplats* ruta = l.Kontroll(kFönster, QStringLiteral("txt(1)"));
+    if (!f || !ram || !ruta) return std::nullopt;
+    Resultatområde r;
+    r.område = QRect(QPoint(f->inre.left(), ram->rekt.bottom() + 2), QPoint(f->inre.right(), ruta->rekt.top() - 2));
+    for (const Kontrollplats& k : l.kontroller)
+        if (k.fönster == kFönster && k.slag != QLatin1String("bild") && k.rekt.intersects(r.område))
+            r.kontroller.push_back(k.rekt);
+    return r;
+}
+
+bool Bläck(QRgb p) { return qGray(p) < 200; }
+
+// The rows of ink in the area, top to bottom (each its first and last
+// line of dots), outside the controls standing there.
+std::vector<std::pair<int, int>> Band(const QImage& skärm, const Resultatområde& r) {
+    std::vector<std::pair<int, int>> band;
+    for (int y = r.område.top(); y <= r.område.bottom(); ++y) {
+        bool rad = false;
+        for (int x = r.område.left(); x <= r.område.right() && !rad; ++x)
+            rad = Bläck(skärm.pixel(x, y)) &&
+                  std::none_of(r.kontroller.begin(), r.kontroller.end(), [&](const QRect& k) { return k.contains(x, y); });
+        if (!rad) continue;
+        if (!band.empty() && band.back().second == y - 1) band.back().second = y;
+        else band.push_back({y, y});
+    }
+    return band;
+}
+
+TEST_P(XSkärmKoefficienter, LångEkvationOchLångFunktionStårHelaPåSkärmen) {
+    ASSERT_TRUE(TillStartmenyn(QStringLiteral("optKoefficienter")));
+    ASSERT_TRUE(VäntaFönster(kFönster));
+    const std::string skärm = std::to_string(GetParam().width()) + "x" + std::to_string(GetParam().height());
+    const struct {
+        const char* namn;
+        bool funktion;
+        int uppgift;
+        QStringList tal;
+    } fall[] = {
+        {"ekvation", false, 4, {"100", "200", "300", "400", "500"}},
+        {"funktion", true, 7,
+         {"1", "10000000000000000000000000000000000000", "2", "-10000000000000000000000000000000000000"}},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.namn);
+        // The area as the screen showed it before: the last result or none.
+        QImage före;
+        if (const auto o = Område(s->Läs()); o && !s->Skärmbild().isNull()) före = s->Skärmbild().copy(o->område);
+        ASSERT_TRUE(VisaKoefficienter(c.funktion, c.uppgift, c.tal));
+        // Shown once the screen's result area is another than before, holds
+        // two lines of ink at least (the prompt before it has one) and is
+        // the same at two readings in a row. The surface lies under the
+        // controls, so the program's hash of it is never the screen's.
+        QImage bild, förra;
+        std::optional<Resultatområde> område;
+        std::vector<std::pair<int, int>> band;
+        const auto visat = s->VäntaPå(
+            [&](const Läge& l) {
+                område = Område(l);
+                if (!område) return false;
+                bild = s->Skärmbild();
+                if (bild.isNull()) return false;
+                const QImage nu = bild.copy(område->område);
+                const bool stilla = nu == förra;
+                förra = nu;
+                if (nu == före || !stilla) return false;
+                band = Band(bild, *område);
+                return band.size() >= 2;
+            },
+            60);
+        SparaSkärmen(QStringLiteral("koefficienter_%1_%2").arg(QString::fromUtf8(c.namn), QString::fromStdString(skärm)));
+        ASSERT_TRUE(visat) << skärm << ": skärmen visar inte två rader av resultatet; " << band.size() << " rader bläck";
+        // No line cut by the window's right edge, none running under a
+        // control: the dots next to them are clear.
+        const QRect& o = område->område;
+        int högst = o.left();
+        for (int y = o.top(); y <= o.bottom(); ++y)
+            for (int x = o.left(); x <= o.right(); ++x)
+                if (Bläck(bild.pixel(x, y)) && std::none_of(område->kontroller.begin(), område->kontroller.end(),
+                                                            [&](const QRect& k) { return k.contains(x, y); }))
+                    högst = std::max(högst, x);
+        EXPECT_LE(högst, o.right() - 3) << skärm << ": en rad når fönstrets kant";
+        for (const QRect& k : område->kontroller)
+            for (int y = std::max(k.top(), o.top()); y <= std::min(k.bottom(), o.bottom()); ++y)
+                for (int x = k.left() - 2; x < k.left(); ++x)
+                    EXPECT_FALSE(Bläck(bild.pixel(x, y))) << skärm << ": text går in under en kontroll vid " << x << ","
+                                                         << y;
+        // The first line is the long one: across more than half the window.
+        int vänster = o.right(), höger = o.left();
+        for (int y = band.front().first; y <= band.front().second; ++y)
+            for (int x = o.left(); x <= o.right(); ++x)
+                if (Bläck(bild.pixel(x, y))) {
+                    vänster = std::min(vänster, x);
+                    höger = std::max(höger, x);
+                }
+        EXPECT_GT(höger - vänster, o.width() / 2) << skärm;
+        std::cerr << skärm << " " << c.namn << ": " << band.size() << " rader bläck\n";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skärmar, XSkärmKoefficienter, ::testing::Values(QSize(1024, 768), QSize(1280, 1024)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+}  // namespace
+}  // namespace zok::xtest
