@@ -6,7 +6,7 @@
 // whole inside the window, clear of its controls and of each other, at 6
 // points or more, the picture's ink just where the texts stand, and the
 // texts joined the whole result. A reader hears the result the window shows.
-#include "tests/start/fixtur.h"
+#include "tests/tools/koefficientfixtur.h"
 #include "tests/support/mus.h"
 
 #include "core/utyta.h"
@@ -90,17 +90,7 @@ protected:
         Fönstertest::SetUp();
         skärm.bredd = GetParam().width() * 15.0;
         skärm.höjd = GetParam().height() * 15.0;
-        Urvalskopplingen() = Urvalskoppling{};
-        RegistreraStartfönstren();
-        Fönster<frmVäljEnhet>().Load();
-        for (double& v : frmKoefficientservice::Värde) v = 0;
-        for (double& v : frmKoefficientservice::Koefficient) v = 0;
-        frmKoefficientservice::Kurvtyp = 0;
-        frmKoefficientservice::HarResultat = false;
-        frmVälkommen& meny = Fönster<frmVälkommen>();
-        meny.Show();
-        KlickaVal(meny.optKoefficienter);
-        Klicka(meny.cmdFortsätta1);
+        ÖppnaKoefficientservicen();
         ASSERT_TRUE(f().Visas());
     }
     void TearDown() override {

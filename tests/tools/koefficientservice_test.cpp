@@ -3,7 +3,7 @@
 // values with no side effect, an equation from its roots, the look of the
 // window, numbers beyond the double range refused in every box, and the
 // printed numbers of each kind of result read back from a PDF.
-#include "tests/start/fixtur.h"
+#include "tests/tools/koefficientfixtur.h"
 #include "tests/support/mus.h"
 
 #include "core/korvarden.h"
@@ -36,18 +36,7 @@ class Koefficientservice : public Fönstertest {
 protected:
     void SetUp() override {
         Fönstertest::SetUp();
-        Urvalskopplingen() = Urvalskoppling{};
-        RegistreraStartfönstren();
-        Fönster<frmVäljEnhet>().Load();
-        for (double& v : frmKoefficientservice::Värde) v = 0;
-        for (double& v : frmKoefficientservice::Koefficient) v = 0;
-        frmKoefficientservice::Kurvtyp = 0;
-        frmKoefficientservice::HarResultat = false;
-        Kör().BackaVäg.clear();
-        frmVälkommen& meny = Fönster<frmVälkommen>();
-        meny.Show();
-        KlickaVal(meny.optKoefficienter);
-        Klicka(meny.cmdFortsätta1);
+        ÖppnaKoefficientservicen();
     }
     void TearDown() override {
         Fönstertest::TearDown();
