@@ -246,11 +246,12 @@ void Skriv(const QString& fil) {
                 if (const std::optional<Textyta> t = TextytaFör(k, w))
                     ut << QStringLiteral("B\t") + huvud + QLatin1Char('\t') +
                               Rekt(t->yta.translated(w->mapToGlobal(QPoint(0, 0)))) +
-                              QStringLiteral("\t%1\t%2\t%3\t%4")
+                              QStringLiteral("\t%1\t%2\t%3\t%4\t")
                                   .arg(t->bläck.width())
                                   .arg(t->bläck.height())
                                   .arg(t->storlek)
-                                  .arg(t->satt);
+                                  .arg(t->satt) +
+                              Fält(t->familj) + QStringLiteral("\t%1").arg(w->font().bold() ? 1 : 0);
             if (auto* l = qobject_cast<QListWidget*>(w)) Rader(ut, QStringLiteral("R\t") + huvud, l);
             if (dynamic_cast<Bildruta*>(k)) Bild(ut, QStringLiteral("P\t") + huvud, w);
         }

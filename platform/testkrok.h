@@ -24,9 +24,10 @@
 //      title; then the type size set for the control in points, the
 //      height of the small letters shown in dots, Textyta's area and ink,
 //      below, the typeface and the size of its font in dots)
-//   B  window  control  area x y w h  ink w h  size  set (a one-row text
-//      box's or a drop-down list's text: Textyta's area and ink, below, the
-//      size of its font and of the font set for the control, in dots)
+//   B  window  control  area x y w h  ink w h  size  set  typeface  bold
+//      (a one-row text box's or a drop-down list's text: Textyta's area and
+//      ink, below, the size of its font and of the font set for the
+//      control, in dots, the typeface and 1 for bold type, else 0)
 //   R  window  control  row  x y w h  text          (a list's rows in view)
 //   P  window  control  x y w h  hash               (a picture: the part on
 //      the screen, inset by two dots, and a hash of what the picture paints

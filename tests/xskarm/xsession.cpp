@@ -271,7 +271,8 @@ Läge Session::Läs() const {
         }
         else if (slag == QLatin1String("B"))
             l.rutetexter.push_back({d.value(1), d.value(2), RektFrån(d, 3), QSize(d.value(7).toInt(), d.value(8).toInt()),
-                                    d.value(9).toDouble(), d.value(10).toDouble()});
+                                    d.value(9).toDouble(), d.value(10).toDouble(), d.value(11),
+                                    d.value(12) == QLatin1String("1")});
         else if (slag == QLatin1String("R"))
             l.rader.push_back({d.value(1), d.value(2), d.value(8), d.value(3).toInt(), RektFrån(d, 4)});
         else if (slag == QLatin1String("P"))

@@ -46,12 +46,15 @@ struct Rubrikplats {
     double storlek = 0;         // the size of the font it is painted in, in dots
 };
 // A one-row box's or a drop-down list's text: where it is painted, the ink
-// of it painted alone and the sizes of its font and of the one set, in dots.
+// of it painted alone, the sizes of its font and of the one set, in dots,
+// and its typeface.
 struct Rutetext {
     QString fönster, namn;
     QRect yta;
     QSize fri;
     double storlek = 0, satt = 0;   // of its font, and of the font set for the control
+    QString familj;
+    bool fet = false;
 };
 struct Rad {
     QString fönster, lista, text;
