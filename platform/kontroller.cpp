@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QGroupBox>
@@ -40,6 +41,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 
 namespace zok {
@@ -106,6 +108,83 @@ QObject* Musvakt(std::function<void()> vidTryck, QObject* förälder) {
         },
         std::move(vidTryck), förälder);
 }
+
+// A one-row box shows its text from the first character while the focus is
+// elsewhere. QLineEdit scrolls its text to keep the cursor in view also
+// without the focus, and a text set, typed, pasted or dropped leaves the
+// cursor at its end, so a box whose text was wider than its room showed the
+// end with its first glyph cut at the left edge ("),00001" for "-0,00001").
+// Before the box is painted while it is not the focus of its window, the
+// cursor goes to the start, however the text came; a window that is only
+// inactive (a message over it) or shows the box's own menu still has the
+// box as its focus, so the box keeps its cursor and selection. The focus
+// back by a key or by code (a window putting it back after a refusal, the
+// window shown) puts the cursor where QLineEdit had it: where the teacher
+// left it, or at the end of a text that came meanwhile; a click puts it at
+// the click, Tab selects the text as QLineEdit does.
+namespace {
+class Textstart final : public QObject {
+public:
+    // fokus: the widget that takes the focus for the box (a drop-down
+    // list for its text field, else the box).
+    Textstart(QLineEdit* ruta, QWidget* fokus, QObject* förälder)
+        : QObject(förälder), m_ruta(ruta), m_fokus(fokus) {
+        ruta->installEventFilter(this);
+        if (fokus != ruta) fokus->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* händelse) override {
+        switch (händelse->type()) {
+        case QEvent::Paint:
+            if (objekt == m_ruta && !m_drag && m_fokus->window()->focusWidget() != m_fokus) TillBörjan();
+            break;
+        // A text dragged over the box shows where it would go in.
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            if (objekt == m_ruta) m_drag = true;
+            break;
+        case QEvent::DragLeave:
+        case QEvent::Drop:
+            m_drag = false;
+            break;
+        case QEvent::FocusIn:
+            // Where nothing has moved the cursor since it was put at the
+            // start (the box's GotFocus handler, which runs first, may
+            // have given it another text).
+            if (objekt == m_fokus && m_markör && static_cast<QFocusEvent*>(händelse)->reason() != Qt::MouseFocusReason &&
+                m_ruta->cursorPosition() == 0 && !m_ruta->hasSelectedText() && m_markör->text == m_ruta->text()) {
+                const QSignalBlocker spärr(m_ruta);
+                m_ruta->setCursorPosition(m_markör->plats);
+            }
+            if (objekt == m_fokus) m_markör.reset();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(objekt, händelse);
+    }
+
+private:
+    void TillBörjan() {
+        const int markör = m_ruta->cursorPosition();
+        if (markör == 0) return;
+        m_markör = Markör{m_ruta->text(), markör};
+        const QSignalBlocker spärr(m_ruta);
+        m_ruta->setCursorPosition(0);
+    }
+    struct Markör {
+        QString text;
+        int plats = 0;
+    };
+    QLineEdit* m_ruta;
+    QWidget* m_fokus;
+    bool m_drag = false;
+    // Where QLineEdit had the cursor in which text when it was put at the
+    // start.
+    std::optional<Markör> m_markör;
+};
+}  // namespace
 
 namespace {
 
@@ -950,6 +1029,7 @@ QWidget* Textruta::Skapa(QWidget* förälder) {
     auto* t = new QLineEdit(förälder);
     // First, so that the box's own handlers see a paste already cleaned.
     GeAltkoder(t);
+    new Textstart(t, t, Kontext());
     QObject::connect(t, &QLineEdit::textEdited, Kontext(), [this] { Redigerad(); });
     t->installEventFilter(Raderingsvakt([this] { Radering(); }, Kontext()));
     // Enter does what the window's default button does.
@@ -1466,6 +1546,7 @@ QWidget* Kombinationsruta::Skapa(QWidget* förälder) {
     });
     if (m_redigerbar) {
         GeAltkoder(c);
+        new Textstart(c->lineEdit(), c, Kontext());
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, Kontext(),
                          [this] { Användarhändelse(m_ändring); });
     }

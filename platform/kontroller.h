@@ -34,7 +34,9 @@
 // A one-row text box shows a text wider than its room smaller, a step at a
 // time, down to 0.6 of its size but never smaller than the smallest caption
 // a label of the window shows (a window whose labels show none: not smaller
-// at all); a text wider still keeps that size and scrolls.
+// at all); a text wider still keeps that size and scrolls. Without the focus
+// such a box, locked or not, and an editable drop-down list's text show the
+// text from its first character; with it, where the cursor stands.
 // A multi-row text box keeps its text below a control that lies over its
 // top edge, and where it is filled by code it is shown up to 40 % smaller
 // where that makes its text fit without scrolling. The control itself keeps
