@@ -60,19 +60,11 @@ constexpr int kFörstaResor = 5;
 constexpr int kHalvvägs = kResor / 2;
 constexpr long long kResidentRum = 8LL * 1024 * 1024;
 
-class Bildrutsminne : public Ritverktygstest {
+class Bildrutsminne : public Verktygsfönstertest {
 protected:
     void SetUp() override {
-        Ritverktygstest::SetUp();
-        Urvalskopplingen() = Urvalskoppling{};
-        ÅterställGrafverktyget();
+        Verktygsfönstertest::SetUp();
         RegistreraMomentgeneratorer();
-        Fönster<frmVäljEnhet>().Load();
-    }
-    void TearDown() override {
-        Ritverktygstest::TearDown();
-        Urvalskopplingen() = Urvalskoppling{};
-        ÅterställGrafverktyget();
     }
 
     // Makes kResor trips with resa (to the page window and back) and fails

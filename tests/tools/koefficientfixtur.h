@@ -13,14 +13,19 @@
 
 namespace zok::test {
 
-inline void ÖppnaKoefficientservicen() {
-    Urvalskopplingen() = Urvalskoppling{};
-    RegistreraStartfönstren();
-    Fönster<frmVäljEnhet>().Load();
+// The service's values kept between visits: none typed, no result.
+inline void NollställKoefficientservicen() {
     for (double& v : frmKoefficientservice::Värde) v = 0;
     for (double& v : frmKoefficientservice::Koefficient) v = 0;
     frmKoefficientservice::Kurvtyp = 0;
     frmKoefficientservice::HarResultat = false;
+}
+
+inline void ÖppnaKoefficientservicen() {
+    Urvalskopplingen() = Urvalskoppling{};
+    RegistreraStartfönstren();
+    Fönster<frmVäljEnhet>().Load();
+    NollställKoefficientservicen();
     Kör().BackaVäg.clear();
     frmVälkommen& meny = Fönster<frmVälkommen>();
     meny.Show();

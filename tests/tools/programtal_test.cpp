@@ -8,6 +8,7 @@
 // types, written here as the teacher types them, at the thresholds where a
 // general number format turns to an exponent (0,0001 and 10 000 000), just
 // past them, and at the edges of the double range.
+#include "tests/tools/koefficientfixtur.h"
 #include "tests/tools/ritverktygsfixtur.h"
 
 #include "core/korvarden.h"
@@ -98,32 +99,15 @@ struct Förval {
     Talform form = kDecimaltal;
 };
 
-class Programtalen : public Ritverktygstest {
+class Programtalen : public Verktygsfönstertest {
 protected:
     static std::vector<Förval> Förvalen();
     void SetUp() override {
-        Ritverktygstest::SetUp();
-        Urvalskopplingen() = Urvalskoppling{};
-        ÅterställGrafverktyget();
-        Fönster<frmVäljEnhet>().Load();
-        for (double& v : frmKoefficientservice::Värde) v = 0;
-        for (double& v : frmKoefficientservice::Koefficient) v = 0;
-        frmKoefficientservice::Kurvtyp = 0;
-        frmKoefficientservice::HarResultat = false;
+        Verktygsfönstertest::SetUp();
+        NollställKoefficientservicen();
         frmLathundar::Teckenkod = 0;
     }
-    void TearDown() override {
-        Ritverktygstest::TearDown();
-        Urvalskopplingen() = Urvalskoppling{};
-        ÅterställGrafverktyget();
-    }
     static frmKoefficientservice& ks() { return Fönster<frmKoefficientservice>(); }
-    static void ÖppnaKoefficientservicen() {
-        frmVälkommen& meny = Fönster<frmVälkommen>();
-        meny.Show();
-        KlickaVal(meny.optKoefficienter);
-        Klicka(meny.cmdFortsätta1);
-    }
 };
 
 // Function task 6 copies y1 into the y2 box when y1 is left and again when

@@ -10,10 +10,13 @@
 
 #include "core/ritverktygsval.h"
 #include "output/frmsidor.h"
+#include "output/urvalskoppling.h"
 #include "output/utskrift.h"
 #include "platform/inspelningsyta.h"
 #include "start/frmvalkommen.h"
+#include "start/frmvaljenhet.h"
 #include "start/registrering.h"
+#include "tools/graph/grafbild.h"
 #include "tools/ritverktyg/frmritageometriochdiagram.h"
 
 #include <QTemporaryDir>
@@ -109,6 +112,24 @@ protected:
     QTemporaryDir mapp;
     std::unique_ptr<PdfSkrivarval> pdf;
     Skrivarval* förra = nullptr;
+};
+
+// The tools' windows beside one another (the graph tool, the coefficient
+// service, the cheat sheets, the layout window): no selection handed on,
+// the graph tool's curves cleared, the working drive chosen.
+class Verktygsfönstertest : public Ritverktygstest {
+protected:
+    void SetUp() override {
+        Ritverktygstest::SetUp();
+        Urvalskopplingen() = Urvalskoppling{};
+        ÅterställGrafverktyget();
+        Fönster<frmVäljEnhet>().Load();
+    }
+    void TearDown() override {
+        Ritverktygstest::TearDown();
+        Urvalskopplingen() = Urvalskoppling{};
+        ÅterställGrafverktyget();
+    }
 };
 
 }  // namespace zok::test

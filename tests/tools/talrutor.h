@@ -3,6 +3,7 @@
 // the window before typing, the box, what the teacher does next to have it
 // read, and the message its window gives for a text that is no number.
 
+#include "tests/tools/koefficientfixtur.h"
 #include "tests/tools/ritverktygsfixtur.h"
 
 #include "core/korvarden.h"
@@ -53,24 +54,16 @@ struct Talruta {
     bool tusental = true;  // the box takes a number, so "1 000" in groups of three
 };
 
-class Talrutorna : public Ritverktygstest {
+class Talrutorna : public Verktygsfönstertest {
 public:
     static std::vector<Talruta> Alla();
 
 protected:
     void SetUp() override {
-        Ritverktygstest::SetUp();
-        Urvalskopplingen() = Urvalskoppling{};
-        ÅterställGrafverktyget();
+        Verktygsfönstertest::SetUp();
         RegistreraMomentgeneratorer();
-        Fönster<frmVäljEnhet>().Load();
-        for (double& v : frmKoefficientservice::Värde) v = 0;
+        NollställKoefficientservicen();
         frmLathundar::Teckenkod = 0;
-    }
-    void TearDown() override {
-        Ritverktygstest::TearDown();
-        Urvalskopplingen() = Urvalskoppling{};
-        ÅterställGrafverktyget();
     }
     static void TillHuvudrubriken(Textruta&) { Klicka(Fönster<frmLayout>().TxtHuvudrubrik); }
     static void Lämna(Textruta& r) { Tabb(r); }
