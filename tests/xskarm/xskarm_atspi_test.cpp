@@ -944,7 +944,7 @@ TEST_P(XAtspiKoefficienter, ResultatetHörsSomDetStårPåSkärmen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Skärmar, XAtspiKoefficienter, ::testing::Values(QSize(1024, 768), QSize(1280, 1024)),
+INSTANTIATE_TEST_SUITE_P(Skärmar, XAtspiKoefficienter, ::testing::Values(QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)),
                          [](const auto& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });

@@ -105,11 +105,12 @@ TEST_P(XSkärmTextbörjan, KoefficientrutornaVisarVärdetFrånFörstaTecknet) {
         // The value is wider than the box's room (the box scrolls it).
         if (t->fri.width() > t->yta.width()) ++bredare;
     }
-    // "-0,00001" and the longer values scroll at both sizes.
-    EXPECT_GE(bredare, 4);
+    // The three longer values scroll at every size, "-0,00001" too below
+    // 1920 x 1080.
+    EXPECT_GE(bredare, GetParam().width() < 1920 ? 4 : 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Skärmar, XSkärmTextbörjan, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
+INSTANTIATE_TEST_SUITE_P(Skärmar, XSkärmTextbörjan, ::testing::Values(QSize(1280, 1024), QSize(1024, 768), QSize(1920, 1080)),
                          [](const auto& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
