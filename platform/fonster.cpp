@@ -550,6 +550,12 @@ std::vector<Kontroll*> Formulär::Tabbordning() const {
         }
     };
     Ordna(nullptr);
+    for (const auto& [k, före] : m_tabbEfter) {
+        const auto i = std::find(ordning.begin(), ordning.end(), k);
+        if (i == ordning.end() || std::find(ordning.begin(), ordning.end(), före) == ordning.end()) continue;
+        ordning.erase(i);
+        ordning.insert(std::find(ordning.begin(), ordning.end(), före) + 1, k);
+    }
     return ordning;
 }
 

@@ -114,6 +114,9 @@ public:
     // The rest follow in the order they were declared instead (a window whose
     // controls are declared in its tab order).
     void SättTabbordningSomDeklarerad() { m_somDeklarerad = true; }
+    // Tab goes from föregående straight to k, wherever k stands: a part
+    // that answers a button (its result) is read right after it.
+    void SättTabbEfter(Kontroll& k, Kontroll& föregående) { m_tabbEfter.emplace_back(&k, &föregående); }
     // The controls that take the focus, in the order Tab visits them.
     std::vector<Kontroll*> Tabbordning() const;
     // Esc clicks this button (nullptr: none).
@@ -211,6 +214,7 @@ private:
     Knapp* m_standard = nullptr;
     bool m_stängsMedEsc = false;
     bool m_somDeklarerad = false;
+    std::vector<std::pair<Kontroll*, Kontroll*>> m_tabbEfter;
 };
 
 // The one instance of window class F, created on first use and kept for the

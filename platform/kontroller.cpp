@@ -1633,6 +1633,43 @@ void Kombinationsruta::SetText(const QString& text) {
     Kodhändelse(m_ändring);
 }
 
+// ---------------------------------------------------------------- Läsyta
+
+namespace {
+
+// A label that shows no text of its own: a reader takes it for static text
+// and reads its name; the focus frame shows where the focus is.
+class Läswidget final : public QLabel {
+public:
+    explicit Läswidget(QWidget* förälder) : QLabel(förälder) {
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAutoFillBackground(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!hasFocus()) return;
+        QStylePainter p(this);
+        QStyleOptionFocusRect ram;
+        ram.initFrom(this);
+        ram.rect = rect().adjusted(1, 1, -1, -1);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, ram);
+    }
+    void focusInEvent(QFocusEvent* h) override {
+        QLabel::focusInEvent(h);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* h) override {
+        QLabel::focusOutEvent(h);
+        update();
+    }
+};
+
+}  // namespace
+
+QWidget* Läsyta::Skapa(QWidget* förälder) { return new Läswidget(förälder); }
+
 // ---------------------------------------------------------------- Bildruta
 
 // Shows the picture box's surface.

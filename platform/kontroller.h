@@ -514,6 +514,18 @@ private:
     Händelse m_klick, m_ändring;
 };
 
+// A part of the window that a reader reaches with Tab and hears: it shows
+// nothing of its own (what is drawn beneath it shows through) but a focus
+// frame round it while it has the focus, and it reads out the name the
+// window gives it (SättTillgängligtNamn). A click on it gives it the focus.
+class Läsyta : public Kontroll {
+public:
+    using Kontroll::Kontroll;
+
+protected:
+    QWidget* Skapa(QWidget* förälder) override;
+};
+
 // A picture box: a drawing surface the size of the control (15 twips to a
 // dot). The control has one surface for the whole run, so a pointer to it,
 // such as the current output surface Ut(), never dangles: when the window is

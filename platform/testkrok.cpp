@@ -114,6 +114,7 @@ const char* Slag(Kontroll* k) {
     if (dynamic_cast<Listruta*>(k)) return "lista";
     if (dynamic_cast<Kombinationsruta*>(k)) return "kombinationsruta";
     if (dynamic_cast<Bildruta*>(k)) return "bild";
+    if (dynamic_cast<Läsyta*>(k)) return "läsyta";
     return "annan";
 }
 
@@ -240,7 +241,7 @@ void Skriv(const QString& fil) {
                       QLatin1Char('\t') + Rekt(Globalt(w)) + QLatin1Char('\t') + Fält(Rubrik(k, w)) +
                       QStringLiteral("\t%1\t").arg(HarFokus(w) ? 1 : 0) +
                       (k->Behållare() ? k->Behållare()->Namn() : QStringLiteral("-")) + QLatin1Char('\t') +
-                      QLatin1String(Slag(k));
+                      QString::fromUtf8(Slag(k));
             Rubrikrad(ut, huvud, k, w);
             if (dynamic_cast<Textruta*>(k) || dynamic_cast<Kombinationsruta*>(k))
                 if (const std::optional<Textyta> t = TextytaFör(k, w))
@@ -273,6 +274,9 @@ void Skriv(const QString& fil) {
                       Fält(Text(w));
         }
     }
+    // Whether the program has a mouse button pressed: a click it has had
+    // the press of but not yet the release of.
+    ut << QStringLiteral("M\t%1").arg(QGuiApplication::mouseButtons() != Qt::NoButton ? 1 : 0);
     QSaveFile f(fil);
     if (!f.open(QIODevice::WriteOnly)) return;
     f.write((ut.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());

@@ -15,7 +15,7 @@
 //   K  window  control  enabled(0/1)  value  x y w h  text  focus(0/1)
 //      container (the frame it lies in, "-" for the window)  kind
 //      (etikett, ram, knapp, alternativ, kryssruta, textruta, lista,
-//      kombinationsruta, bild)
+//      kombinationsruta, bild, läsyta)
 //   T  window  control  x y w h  rows  widths  size  dots  area x y w h
 //      ink w h                                    (a caption as shown:
 //      the rectangle its ink takes, its rows joined by " / " and their
@@ -36,6 +36,9 @@
 //      message, a dialog)
 //   DK title  kind  enabled(0/1)  x y w h  text     (its buttons, boxes and
 //      lists)
+//
+//   M  pressed(0/1)                                 (1 while the program
+//      has had a mouse button's press and not yet its release)
 //
 // value: 1/0 for check boxes and option buttons, the row for lists, "-"
 // otherwise. The hash of a picture is the same function that the tests

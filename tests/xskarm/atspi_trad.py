@@ -7,13 +7,13 @@ D-Bus).
         the given title in any application on the bus, then writes one line
         per object inside it:
 
-            role<TAB>name<TAB>x<TAB>y<TAB>width<TAB>height<TAB>labelled by<TAB>focusable<TAB>group
+            role<TAB>name<TAB>x<TAB>y<TAB>width<TAB>height<TAB>labelled by<TAB>focusable<TAB>group<TAB>focused
 
         with the place on the screen, the names of the objects that label
         it (joined by " | "), "1" where it can take the focus (else "0"),
         and the group it lies in: "-" for none, else "G" and the name of
         the nearest panel round it (the frame a reader announces on
-        entering it).
+        entering it), and "1" where it has the focus now (else "0").
 
     atspi_trad.py SECONDS TITLE lista X Y WIDTH HEIGHT [CHOICE]
         reads the drop-down list standing at that place as a reader uses it:
@@ -96,10 +96,12 @@ GRUPPER = ("panel", "grouping")
 
 def rad(o, grupp):
     e = o.get_extents(Atspi.CoordType.SCREEN)
-    fokus = "1" if o.get_state_set().contains(Atspi.StateType.FOCUSABLE) else "0"
-    return "%s\t%s\t%d\t%d\t%d\t%d\t%s\t%s\t%s" % (ren(o.get_role_name()), ren(o.get_name()), e.x, e.y, e.width,
-                                                   e.height, etiketter(o), fokus,
-                                                   "-" if grupp is None else "G" + grupp)
+    tillstånd = o.get_state_set()
+    fokus = "1" if tillstånd.contains(Atspi.StateType.FOCUSABLE) else "0"
+    fokuserad = "1" if tillstånd.contains(Atspi.StateType.FOCUSED) else "0"
+    return "%s\t%s\t%d\t%d\t%d\t%d\t%s\t%s\t%s\t%s" % (ren(o.get_role_name()), ren(o.get_name()), e.x, e.y,
+                                                       e.width, e.height, etiketter(o), fokus,
+                                                       "-" if grupp is None else "G" + grupp, fokuserad)
 
 
 def alla(f):

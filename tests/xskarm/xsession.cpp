@@ -279,6 +279,8 @@ Läge Session::Läs() const {
             l.bilder.push_back({d.value(1), d.value(2), d.value(7), RektFrån(d, 3)});
         else if (slag == QLatin1String("D"))
             l.dialoger.push_back(d.value(1));
+        else if (slag == QLatin1String("M"))
+            l.knappNere = d.value(1) == QLatin1String("1");
         else if (slag == QLatin1String("DK"))
             l.dialogdelar.push_back({d.value(1), d.value(2), d.value(8), d.value(3) == QLatin1String("1"), RektFrån(d, 4)});
     }

@@ -88,6 +88,8 @@ struct Läge {
     std::vector<Bildplats> bilder;
     std::vector<QString> dialoger;
     std::vector<Dialogdel> dialogdelar;
+    // The program has had a mouse button's press and not yet its release.
+    bool knappNere = false;
 
     const Fönsterplats* Fönster(const QString& namn) const;
     bool Visas(const QString& namn) const;

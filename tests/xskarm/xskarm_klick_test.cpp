@@ -147,8 +147,9 @@ TEST_F(XKlick, EttKlickPåDetNyaFönstretVerkarDetSomÖppnadeDetInte) {
         ASSERT_TRUE(rader) << "demoväljaren öppnades inte";
         // The teacher's own click on the same point, after the double-click
         // time, chooses the row there; a click on another row afterwards
-        // chooses that one, and once the list shows it chosen, every click
-        // before it has been handled: two rows chosen, not three.
+        // chooses that one. The list shows a row chosen at the press; once
+        // it shows that one chosen and the program has had the release too,
+        // every click before it has been handled: two rows chosen, not three.
         QThread::msleep(600);
         KlickaNu(*möte);
         const auto här = std::find_if(rader->begin(), rader->end(), [&](const Rad& r) { return r.rekt.contains(*möte); });
@@ -159,7 +160,8 @@ TEST_F(XKlick, EttKlickPåDetNyaFönstretVerkarDetSomÖppnadeDetInte) {
         QThread::msleep(600);
         KlickaNu(Mitt(annan->rekt));
         const auto l = s->VäntaPå(
-            [&](const Läge& l) { return Värde(l, kVäljare, kLista) == QString::number(annan->nr); }, 10);
+            [&](const Läge& l) { return Värde(l, kVäljare, kLista) == QString::number(annan->nr) && !l.knappNere; },
+            10);
         ASSERT_TRUE(l) << "raden " << annan->text.toStdString() << " blev inte vald";
         EXPECT_EQ(Text(*l, kVäljare, kAntal).trimmed().toStdString(), "2")
             << "klicket som öppnade demoväljaren valde en rad där";
