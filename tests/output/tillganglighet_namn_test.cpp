@@ -212,12 +212,15 @@ TEST_P(Namngivning, IngaTvåKontrollerIEttFönsterHörsLika) {
         // A control the window keeps hidden is named too, for the click
         // that shows it; but the coefficient service's task options and
         // boxes, which show only with the caption and label a task gives
-        // them (EtikettSomFårTextNamngerSinRuta reads them then).
+        // them (EtikettSomFårTextNamngerSinRuta reads them then), and its
+        // result area, which shows only with the result it is named by
+        // (koefficientresultat_test.cpp's LäsarenHörResultatet).
         for (Kontroll* k : f->Kontroller()) {
             if (dynamic_cast<Etikett*>(k) || dynamic_cast<Ram*>(k) || dynamic_cast<Bildruta*>(k)) continue;
             if (k->Widget()->isVisibleTo(f->Widget())) continue;
             if (f->Namn() == QLatin1String("frmKoefficientservice") &&
-                (k->Namn().startsWith(QLatin1String("optEF(")) || k->Namn().startsWith(QLatin1String("txt("))))
+                (k->Namn().startsWith(QLatin1String("optEF(")) || k->Namn().startsWith(QLatin1String("txt(")) ||
+                 k->Namn() == QLatin1String("pctResultat")))
                 continue;
             if (Hörs(k->Widget()).isEmpty()) fel << f->Namn() + QLatin1Char('.') + k->Namn() + QStringLiteral(" (dold): inget namn");
         }

@@ -5,6 +5,7 @@
 // hand-over from the coefficient service and the way back to it).
 #include "tests/start/fixtur.h"
 #include "tests/support/mus.h"
+#include "tests/tools/koefficientfixtur.h"
 
 #include "core/korvarden.h"
 #include "core/layoutinstallningar.h"
@@ -189,34 +190,10 @@ TEST_F(Grafbildtest, BildenRitasInomSinRutaPåArket) {
     EXPECT_EQ(Plats(1).Svarstext, QStringLiteral("kvar"));
 }
 
-class Grafverktyg : public Fönstertest {
+class Grafverktyg : public Graftest {
 protected:
-    void SetUp() override {
-        Fönstertest::SetUp();
-        Urvalskopplingen() = Urvalskoppling{};
-        ÅterställGrafverktyget();
-        RegistreraStartfönstren();
-        RegistreraMomentgeneratorer();
-        Fönster<frmVäljEnhet>().Load();
-        for (double& v : frmKoefficientservice::Värde) v = 0;
-        for (double& v : frmKoefficientservice::Koefficient) v = 0;
-        frmKoefficientservice::Kurvtyp = 0;
-        frmKoefficientservice::HarResultat = false;
-        ASSERT_TRUE(mapp.isValid());
-        pdf = std::make_unique<PdfSkrivarval>(mapp.path());
-        SättUtskrivare(pdf.get());
-        Fönster<frmVälkommen>().Show();
-    }
-    void TearDown() override {
-        Fönstertest::TearDown();
-        SättUtskrivare(nullptr);
-        Urvalskopplingen() = Urvalskoppling{};
-        ÅterställGrafverktyget();
-    }
     static frmVäljKurva& f() { return Fönster<frmVäljKurva>(); }
     static frmVälkommen& meny() { return Fönster<frmVälkommen>(); }
-    QTemporaryDir mapp;
-    std::unique_ptr<PdfSkrivarval> pdf;
 };
 
 TEST_F(Grafverktyg, FrånStartmenynEnKurvaTillPapperOchTillbaka) {

@@ -5,7 +5,8 @@
 // fractions from the typed digits and a linear system for each function
 // task, the sums of the roots' products for the equations, and for the
 // cubic with given zeros its extremes found from the derivative in 150-digit
-// floating point.
+// floating point. A second sweep takes values made so that the exact
+// coefficients lie at halves of their 7th digit, in every task.
 #include "tools/coefficients/koefficienter.h"
 
 #include <QRegularExpression>
@@ -58,6 +59,9 @@ TEST(Koefficienter, WorkedCases) {
         {"equation 1..5", EkvationMedRötter({1, 2, 3, 4, 5}), {1, -15, 85, -225, 274, -120}, 0},
         {"equation -1.8, 2.7", EkvationMedRötter({"-1,8", "2,7"}), {1, -0.9, -4.86}, 0},
         {"equation 0.1, 0.2, -0.3", EkvationMedRötter({"0,1", "0,2", "-0,3"}), {1, 0, -0.07, 0.006}, 0},
+        // Halves of the 7th digit go away from zero: 1000,0005 and 0,5.
+        {"equation 1000, 0.0005", EkvationMedRötter({1000, "0,0005"}), {1, -1000.001, 0.5}, 0},
+        {"line with halves", LinjeMedLutning(0, "-2,2345675", "1234,5675"), {1234.568, -2.234568}, 7},
     };
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.namn);
@@ -157,7 +161,7 @@ TEST(Koefficienter, Texts) {
     FemKoefficienter(TredjegradMedExtrempunkter(0, 0, 2, 4), k);
     EXPECT_EQ(Funktionstext(k), "y = -1x3 +3x2");
     const double noll[5] = {0, 0, 0, 0, 0};
-    EXPECT_EQ(Funktionstext(noll), "y = ");
+    EXPECT_EQ(Funktionstext(noll), "y = 0");
 
     struct E {
         std::vector<Tal> r;
@@ -284,18 +288,31 @@ std::vector<Q> TalITexten(const QString& text) {
     return ut;
 }
 
-// Within half a unit of the exact value's 7th significant digit.
+// The exact value's 7-digit neighbour: within half a unit of its 7th
+// significant digit, and at a half exactly the one away from zero.
 bool NäraSju(const Q& tryckt, const Q& exakt) {
     const Q a = abs(exakt);
     long E = 0;
     while (a >= Pot10(E + 1)) ++E;
     while (a < Pot10(E)) --E;
-    return 2 * abs(tryckt - exakt) <= Pot10(E - 6);
+    const Q dubbel = 2 * abs(tryckt - exakt), enhet = Pot10(E - 6);
+    return dubbel < enhet || (dubbel == enhet && abs(tryckt) > a);
 }
 
-// The printed number is the exact value rounded to 7 significant digits:
-// within half a unit of the 7th digit (a half either way), and never more
-// than 7 digits; 0 only for an exact 0.
+// Whether the exact value lies at a half of its 7th significant digit.
+bool PåHalv(const Q& exakt) {
+    if (sgn(exakt) == 0) return false;
+    const Q a = abs(exakt);
+    long E = 0;
+    while (a >= Pot10(E + 1)) ++E;
+    while (a < Pot10(E)) --E;
+    const Q skalat = 2 * a * Pot10(6 - E);
+    return skalat.get_den() == 1 && skalat.get_num() % 2 != 0;
+}
+
+// The printed number is the exact value rounded to 7 significant digits
+// (at a half, away from zero), and never more than 7 digits; 0 only for an
+// exact 0.
 ::testing::AssertionResult Sju(const QString& text, const Q& exakt, const mpf_class* nära = nullptr) {
     const std::vector<Q> l = TalITexten(text);
     if (l.size() != 1 || text.contains(QLatin1Char('E')) || text.contains(QLatin1Char('e')))
@@ -319,14 +336,17 @@ bool NäraSju(const Q& tryckt, const Q& exakt) {
         (void)a.get_str(e10, 10, 60);
         E = static_cast<long>(e10) - 1;
         const mpf_class enhet(Pot10(E - 6), 512);
-        mpf_class diff(mpf_class(t, 512) - *nära, 512);
-        // A half either way, the value's last bits aside.
-        if (abs(diff) * 2 > enhet * mpf_class(Q(1) + Pot10(-40), 512))
+        const mpf_class dubbel(abs(mpf_class(mpf_class(t, 512) - *nära, 512)) * 2, 512);
+        // Within the value's last bits of a half it is a half: away from
+        // zero. Otherwise the nearer neighbour.
+        const mpf_class marginal(enhet * mpf_class(Pot10(-40), 512), 512);
+        const bool halv = abs(mpf_class(dubbel - enhet, 512)) <= marginal;
+        if (halv ? !(abs(mpf_class(t, 512)) > a) : dubbel > enhet)
             return ::testing::AssertionFailure() << text.toStdString() << " for " << nära->get_str(e10, 10, 20)
                                                  << "e" << e10;
         return ::testing::AssertionSuccess();
     }
-    if (!NäraSju(t, exakt)) return ::testing::AssertionFailure() << text.toStdString() << " for " << exakt.get_d();
+    if (!NäraSju(t, exakt)) return ::testing::AssertionFailure() << text.toStdString() << " for " << exakt.get_str();
     return ::testing::AssertionSuccess();
 }
 
@@ -383,8 +403,10 @@ std::vector<Q> Derivatarad(const Q& x, int g) {
 }
 
 // The terms of a printed function text ("y = -1,5x3 +2x -7"): power to text.
+// The zero function ("y = 0") has none.
 std::map<int, QString> Termer(const QString& rad) {
     std::map<int, QString> t;
+    if (rad == QStringLiteral("y = 0")) return t;
     static const QRegularExpression term(QStringLiteral("(?:^y = |\\s)([-+]?)(\\d+(?:,\\d+)?)(x(\\d)?)?"));
     for (auto m = term.globalMatch(rad); m.hasNext();) {
         const auto s = m.next();
@@ -443,39 +465,18 @@ std::vector<mpf_class> Uppgift8(const Q& r1, const Q& r2, const Q& r3, const Q& 
     return v;
 }
 
-TEST(Koefficienter, ExactSweepOverTypedValues) {
+// The check of one set of typed values (x1, y1, x2, y2, x3, y3) through
+// every function task and every equation: wrong printed numbers, lost terms
+// and residues (a term printed where the exact coefficient is 0) counted,
+// the first few reported; and, task by task, how many exact coefficients
+// lay at a half of their 7th digit.
+class Svep {
+public:
     int uppgifter = 0, tal = 0;
-    // Wrong printed numbers, lost terms and residues (a term printed where
-    // the exact coefficient is 0), each counted; the first few reported.
     int fel[3] = {0, 0, 0};
-    const char* felslag[3] = {"wrong number", "lost term", "residue"};
-    const auto Prova = [&](const std::map<int, QString>& termer, int p, bool noll,
-                           const std::function<::testing::AssertionResult(const QString&)>& rätt) {
-        ++tal;
-        const auto term = termer.find(p);
-        int slag = -1;
-        QString visat = term == termer.end() ? QStringLiteral("(none)") : term->second;
-        if (noll) slag = term == termer.end() ? -1 : 2;
-        else if (term == termer.end()) slag = 1;
-        else if (!rätt(term->second)) slag = 0;
-        if (slag < 0) return;
-        if (fel[slag]++ < 8) ADD_FAILURE() << felslag[slag] << " in power " << p << ": " << visat.toStdString();
-    };
-    for (int seed = 1; seed <= 3000; ++seed) {
-        std::mt19937 g(static_cast<unsigned>(seed));
-        std::vector<Typat> in;
-        for (int i = 0; i < 6; ++i) in.push_back(Slumpa(g, in));
-        // Now and then roots that lie symmetric: r3 = 2 r2 - r1.
-        if (seed % 7 == 0) in[2] = {QString(), 2 * in[1].värde - in[0].värde};
-        if (seed % 7 == 0) {
-            // Its text: the exact decimal written out.
-            Q v = in[2].värde;
-            long e = 0;
-            while (v.get_den() != 1) v *= 10, --e;
-            const bool neg = sgn(v) < 0;
-            in[2] = Skriv(neg, mpz_class(abs(v.get_num())).get_str(), e);
-            if (in[2].text == QStringLiteral("0")) in[2] = {QStringLiteral("0"), Q(0)};
-        }
+    int halvor[12] = {};   // function tasks 1..8, then equations 1..4
+
+    void Kör(std::vector<Typat> in) {
         Exakt v[6];
         for (int i = 0; i < 6; ++i) {
             const auto läst = ExaktTal(in[static_cast<std::size_t>(i)].text);
@@ -571,14 +572,20 @@ TEST(Koefficienter, ExactSweepOverTypedValues) {
                 // Zeros x1, x2, x3 in the boxes x1, y1, x2; ym in the box y2.
                 const std::vector<mpf_class> e = Uppgift8(x1, y1, x2, y2);
                 const Q exakta[4] = {1, -(x1 + y1 + x2), x1 * y1 + x1 * x2 + y1 * x2, -(x1 * y1 * x2)};
-                for (int p = 3; p >= 0; --p)
+                // Three equal roots: the coefficients are exact, ym / 0,000001
+                // times those of (x - r)^3.
+                const bool lika3 = x1 == y1 && y1 == x2;
+                for (int p = 3; p >= 0; --p) {
+                    if (lika3) Räkna(7, Q(y2 * 1000000 * exakta[3 - p]));
                     Prova(termer, p, sgn(y2) == 0 || sgn(exakta[3 - p]) == 0,
                           [&](const QString& t) { return Sju(t, 0, &e[static_cast<std::size_t>(3 - p)]); });
+                }
                 continue;
             }
             const std::vector<Q> exakt = Lös(A, b);
             for (int p = g; p >= 0; --p) {
                 const Q& c = exakt[static_cast<std::size_t>(g - p)];
+                Räkna(t - 1, c);
                 Prova(termer, p, sgn(c) == 0, [&](const QString& t) { return Sju(t, c); });
             }
             // The description names the typed numbers as they were typed.
@@ -604,6 +611,7 @@ TEST(Koefficienter, ExactSweepOverTypedValues) {
             const std::map<int, QString> termer = Ekvationstermer(Ekvationstext(s.koefficienter));
             for (int j = 0; j <= n; ++j) {
                 const Q& c = e[static_cast<std::size_t>(j)];
+                Räkna(7 + t, c);
                 Prova(termer, n - j, sgn(c) == 0, [&](const QString& t) { return Sju(t, c); });
             }
             std::vector<Tal> rötter;
@@ -615,11 +623,97 @@ TEST(Koefficienter, ExactSweepOverTypedValues) {
             EXPECT_TRUE(Beskriver(Rottext(rötter), väntade));
         }
     }
-    EXPECT_EQ(uppgifter, 36000);
-    EXPECT_GT(tal, 100000);
-    EXPECT_EQ(fel[0], 0) << "wrong numbers of " << tal;
-    EXPECT_EQ(fel[1], 0) << "lost terms of " << tal;
-    EXPECT_EQ(fel[2], 0) << "residues of " << tal;
+
+    void Slut() const {
+        EXPECT_EQ(fel[0], 0) << "wrong numbers of " << tal;
+        EXPECT_EQ(fel[1], 0) << "lost terms of " << tal;
+        EXPECT_EQ(fel[2], 0) << "residues of " << tal;
+    }
+
+private:
+    void Räkna(int uppgift, const Q& c) {
+        if (PåHalv(c)) ++halvor[uppgift];
+    }
+    void Prova(const std::map<int, QString>& termer, int p, bool noll,
+               const std::function<::testing::AssertionResult(const QString&)>& rätt) {
+        static const char* felslag[3] = {"wrong number", "lost term", "residue"};
+        ++tal;
+        const auto term = termer.find(p);
+        int slag = -1;
+        QString visat = term == termer.end() ? QStringLiteral("(none)") : term->second;
+        if (noll) slag = term == termer.end() ? -1 : 2;
+        else if (term == termer.end()) slag = 1;
+        else if (!rätt(term->second)) slag = 0;
+        if (slag < 0) return;
+        if (fel[slag]++ < 8) ADD_FAILURE() << felslag[slag] << " in power " << p << ": " << visat.toStdString();
+    }
+};
+
+// An exact terminating decimal as the teacher would type it.
+Typat Decimaltext(Q v) {
+    long e = 0;
+    while (v.get_den() != 1) v *= 10, --e;
+    if (sgn(v) == 0) return {QStringLiteral("0"), Q(0)};
+    return Skriv(sgn(v) < 0, mpz_class(abs(v.get_num())).get_str(), e);
+}
+
+TEST(Koefficienter, ExactSweepOverTypedValues) {
+    Svep svep;
+    for (int seed = 1; seed <= 3000; ++seed) {
+        std::mt19937 g(static_cast<unsigned>(seed));
+        std::vector<Typat> in;
+        for (int i = 0; i < 6; ++i) in.push_back(Slumpa(g, in));
+        // Now and then roots that lie symmetric: r3 = 2 r2 - r1, its text
+        // the exact decimal written out.
+        if (seed % 7 == 0) in[2] = Decimaltext(2 * in[1].värde - in[0].värde);
+        svep.Kör(in);
+    }
+    EXPECT_EQ(svep.uppgifter, 36000);
+    EXPECT_GT(svep.tal, 100000);
+    svep.Slut();
+}
+
+// Values made so that the exact coefficients lie at a half of their 7th
+// digit, where only the neighbour away from zero is right: each task
+// from the coefficients it should have, its boxes worked out from them.
+TEST(Koefficienter, HalvorSvepsIVarjeUppgift) {
+    std::mt19937 g(151);
+    // 8 significant digits ending in 5, between 0,001 and 100 000, either sign.
+    const auto Halv = [&] {
+        std::string siffror(1, static_cast<char>('1' + std::uniform_int_distribution<int>(0, 8)(g)));
+        for (int i = 1; i < 7; ++i) siffror.push_back(static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(g)));
+        siffror.push_back('5');
+        const int E = std::uniform_int_distribution<int>(-3, 4)(g);
+        return Skriv(std::uniform_int_distribution<int>(0, 1)(g) == 1, siffror, E - 7).värde;
+    };
+    const auto T = [](const Q& v) { return Decimaltext(v); };
+    const Typat noll = T(0), ett = T(1);
+    Svep svep;
+    for (int i = 0; i < 400; ++i) {
+        const Q a = Halv(), b = Halv(), c = Halv();
+        // Line y = a x + c through (0; c) and (1; a + c); with the slope a.
+        svep.Kör({noll, T(c), ett, T(a + c), noll, noll});
+        svep.Kör({noll, T(c), T(a), noll, noll, noll});
+        // Parabola a x² - a x + c: the vertex (0,5; c - a/4) through (1,5; c + 3a/4).
+        svep.Kör({T(Q(1, 2)), T(c - a / 4), T(Q(3, 2)), T(c + 3 * a / 4), noll, noll});
+        // Zeros -1 and 1 and the value -a: a x² - a.
+        svep.Kör({T(-1), ett, T(-a), noll, noll, noll});
+        // Through (0; c), (1; a + b + c), (2; 4a + 2b + c).
+        svep.Kör({noll, T(c), ett, T(a + b + c), T(2), T(4 * a + 2 * b + c)});
+        // Slope a at (0; c), through (1; c): -a x² + a x + c.
+        svep.Kör({noll, T(c), ett, T(c), T(a), noll});
+        // The cubic with extreme points (0; c) and (1; c - a/2): a x³ - 1,5a x² + c.
+        svep.Kör({noll, T(c), ett, T(c - a / 2), noll, noll});
+        // Three equal roots 1 and ym = a / 1 000 000: a x³ - 3a x² + 3a x - a.
+        svep.Kör({ett, ett, ett, T(a / 1000000), noll, noll});
+        // The roots a 7-digit whole number and ±0,5 (sum and product at
+        // halves), then small whole numbers.
+        const Q r = std::uniform_int_distribution<int>(1000000, 9999999)(g) * (i % 2 ? 1 : -1);
+        svep.Kör({T(r), T(Q(i % 3 ? 1 : -1, 2)), T(2), T(-3), T(1), noll});
+    }
+    svep.Slut();
+    for (int t = 0; t < 12; ++t)
+        EXPECT_GT(svep.halvor[t], 100) << (t < 8 ? "function task " : "equation ") << (t < 8 ? t + 1 : t - 7);
 }
 
 }  // namespace

@@ -6,10 +6,17 @@
 #include "tests/support/mus.h"
 
 #include "output/urvalskoppling.h"
+#include "output/utskrift.h"
 #include "start/frmvaljenhet.h"
 #include "start/frmvalkommen.h"
 #include "start/registrering.h"
 #include "tools/coefficients/frmkoefficientservice.h"
+#include "tools/graph/grafbild.h"
+#include "topics/moment.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace zok::test {
 
@@ -19,6 +26,7 @@ inline void NollställKoefficientservicen() {
     for (double& v : frmKoefficientservice::Koefficient) v = 0;
     frmKoefficientservice::Kurvtyp = 0;
     frmKoefficientservice::HarResultat = false;
+    frmKoefficientservice::Funktionsresultat.clear();
 }
 
 inline void ÖppnaKoefficientservicen() {
@@ -32,5 +40,34 @@ inline void ÖppnaKoefficientservicen() {
     KlickaVal(meny.optKoefficienter);
     Klicka(meny.cmdFortsätta1);
 }
+
+// The start menu shown, the graph tool's curves and the service's values
+// cleared, printing to PDF files in a folder of the test's own.
+class Graftest : public Fönstertest {
+protected:
+    void SetUp() override {
+        Fönstertest::SetUp();
+        Urvalskopplingen() = Urvalskoppling{};
+        ÅterställGrafverktyget();
+        RegistreraStartfönstren();
+        RegistreraMomentgeneratorer();
+        Fönster<frmVäljEnhet>().Load();
+        NollställKoefficientservicen();
+        Kör().BackaVäg.clear();
+        ASSERT_TRUE(mapp.isValid());
+        pdf = std::make_unique<PdfSkrivarval>(mapp.path());
+        SättUtskrivare(pdf.get());
+        Fönster<frmVälkommen>().Show();
+    }
+    void TearDown() override {
+        Fönstertest::TearDown();
+        SättUtskrivare(nullptr);
+        Urvalskopplingen() = Urvalskoppling{};
+        ÅterställGrafverktyget();
+        NollställKoefficientservicen();
+    }
+    QTemporaryDir mapp;
+    std::unique_ptr<PdfSkrivarval> pdf;
+};
 
 }  // namespace zok::test

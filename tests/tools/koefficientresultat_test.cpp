@@ -74,14 +74,14 @@ const Fall kFall[] = {
     {"tredjegrad_extrempunkter", true, 7, {"1234,567", "-7654321", "-0,0001234", "9876543"},
      "y = 0,01863328x³ - 34,50604x² - 0,008516091x + 9876543",
      "har minimipunkt i (1234,567;-7654321) och maximipunkt i (-0,0001234;9876543)"},
-    // Coefficients near the single range's end, 38 and 39 digits long: more
-    // than a row holds at 6 points on the smaller screens.
-    {"tredjegrad_storsta", true, 7,
-     {"1", "10000000000000000000000000000000000000", "2", "-10000000000000000000000000000000000000"},
-     "y = 40000000000000000000000000000000000000x³ - 180000000000000000000000000000000000000x² + "
-     "240000000000000000000000000000000000000x - 90000000000000000000000000000000000000",
-     "har maximipunkt i (1;10000000000000000000000000000000000000) och minimipunkt i "
-     "(2;-10000000000000000000000000000000000000)"},
+    // Coefficients near the single range's end, 39 digits long, from
+    // numbers of 15 digits, the most a box takes: more than a row holds at
+    // 6 points at 1024 x 768, just a row at 1280 x 1024. The description
+    // writes its points at seven digits too: -0,99999997 as -1.
+    {"tredjegrad_storsta", true, 7, {"-1", "-675000000000000", "-0,99999997", "675000000000000"},
+     "y = -100000000000000000000000000000000000000x³ - 300000000000000000000000000000000000000x² - "
+     "300000000000000000000000000000000000000x - 100000000000000000000000000000000000000",
+     "har minimipunkt i (-1;-675000000000000) och maximipunkt i (-1;675000000000000)"},
 };
 
 class Skärmstorlek : public Fönstertest, public ::testing::WithParamInterface<QSize> {
@@ -105,14 +105,16 @@ protected:
         KlickaVal(funktion ? f().optEkvation : f().optFunktion);
         KlickaVal(funktion ? f().optFunktion : f().optEkvation);
         KlickaVal(f().optEF(n));
-        for (std::size_t i = 0; i < in.size(); ++i) Skriv(f().txt(static_cast<int>(i) + 1), QString::fromUtf8(in[i]));
+        // "" leaves a box as the window filled it.
+        for (std::size_t i = 0; i < in.size(); ++i)
+            if (*in[i]) Skriv(f().txt(static_cast<int>(i) + 1), QString::fromUtf8(in[i]));
         Klicka(f().cmdVisa);
     }
     static void Visa(const Fall& c) { Visa(c.funktion, c.n, c.in); }
 
     // What a reader hears the result area by.
     static QString Hörs() {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f().pctYta.Widget());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f().pctResultat.Widget());
         return a ? a->text(QAccessible::Name) : QString();
     }
 };
@@ -161,7 +163,7 @@ void Granska(const InspelningsYta& yta, const Fall& c, const std::string& vad) {
     const double under = k.txt(1).Top();
     std::vector<std::pair<QRectF, QString>> kontroller;
     for (Kontroll* ctl : k.Kontroller())
-        if (ctl != &k.pctYta && !ctl->Behållare() && ctl->Visible())
+        if (ctl != &k.pctYta && ctl != &k.pctResultat && !ctl->Behållare() && ctl->Visible())
             kontroller.push_back({QRectF(ctl->Left(), ctl->Top(), ctl->Width(), ctl->Height()), ctl->Namn()});
     std::vector<QRectF> texter;
     // Each line's texts as read, and its rows: the top and the largest
@@ -305,8 +307,8 @@ TEST_P(Skärmstorlek, ExemplenStårSomFörut) {
 }
 
 // A reader hears the result the window shows, as the teacher reads it, a
-// new one at every "Visa ", none once the surface is emptied by a choice or
-// a refusal.
+// new one at every "Visa ", the refusal of equal x values as it stands, and
+// none once the surface is emptied by a choice.
 TEST_P(Skärmstorlek, LäsarenHörResultatet) {
     EXPECT_EQ(Hörs(), QString());
     Visa(true, 3, {"1", "2", "3", "10"});
@@ -321,13 +323,120 @@ TEST_P(Skärmstorlek, LäsarenHörResultatet) {
     Skriv(f().txt(3), QStringLiteral("1"));
     dialoger->VäntaMeddelande(kLikaXMeddelande, Svar::OK);
     Klicka(f().cmdVisa);
-    EXPECT_EQ(Hörs(), QString()) << "efter vägran";
+    EXPECT_EQ(Hörs(), QStringLiteral("Division med noll")) << "efter vägran";
     Visa(false, 1, {"2", "3"});
     EXPECT_EQ(Hörs(), QStringLiteral("x² - 5x + 6 = 0, Har rötterna 2 och 3"));
     Visa(false, 4, {"1", "2", "3", "4", "5"});
     EXPECT_EQ(Hörs(), QStringLiteral("x⁵ - 15x⁴ + 85x³ - 225x² + 274x - 120 = 0, Har rötterna 1, 2, 3, 4 och 5"));
     KlickaVal(f().optFunktion);
     EXPECT_EQ(Hörs(), QString()) << "efter ett nytt val av slag";
+}
+
+// The longest number every box takes, 15 digits with a sign and a decimal
+// comma, in every box of every task: every text drawn inside the window,
+// above the boxes and below the task frame, clear of the controls and of
+// each other.
+TEST_P(Skärmstorlek, LängstaTalenIVarjeRutaStårIFönstret) {
+    const char* x[] = {"-1234567,89012345", "1234567,89012346", "-234567,890123456"};
+    const char* y[] = {"-9876543,21098765", "9876543,21098764", "-876543,210987654"};
+    const struct {
+        bool funktion;
+        int n;
+        std::vector<const char*> in;
+    } uppgifter[] = {
+        {true, 1, {x[0], y[0], x[1], y[1]}},
+        {true, 2, {x[0], y[0], "-8,76543210987654"}},
+        {true, 3, {x[0], y[0], x[1], y[1]}},
+        {true, 4, {x[0], x[1], y[0]}},
+        {true, 5, {x[0], y[0], x[1], y[1], x[2], y[2]}},
+        {true, 6, {x[0], y[0], x[1], "", "-8,76543210987654"}},
+        {true, 7, {x[0], y[0], x[1], y[1]}},
+        {true, 8, {x[0], x[1], x[2], y[0]}},
+        {false, 1, {x[0], y[0]}},
+        {false, 2, {x[0], y[0], x[1]}},
+        {false, 3, {x[0], y[0], x[1], y[1]}},
+        {false, 4, {x[0], y[0], x[1], y[1], x[2]}},
+    };
+    const QString mapp = QDir(QStringLiteral(ZOK_ARTEFAKTER)).filePath(QStringLiteral("koefficientresultat"));
+    QDir().mkpath(mapp);
+    frmKoefficientservice& k = f();
+    const double W = k.pctYta.Width();
+    for (const auto& u : uppgifter) {
+        const std::string vad = Storlek().toStdString() + (u.funktion ? " funktion " : " ekvation ") + std::to_string(u.n);
+        SCOPED_TRACE(vad);
+        Visa(u.funktion, u.n, u.in);
+        dialoger->KontrolleraFörbrukade();
+        k.Widget()->grab().save(QDir(mapp).filePath(Storlek() + QStringLiteral("_langsta_") +
+                                                    (u.funktion ? QStringLiteral("f") : QStringLiteral("e")) +
+                                                    QString::number(u.n) + QStringLiteral(".png")));
+        const double ovan = k.fraEkvFunk.Top() + k.fraEkvFunk.Height(), under = k.txt(1).Top();
+        std::vector<std::pair<QRectF, QString>> kontroller;
+        for (Kontroll* ctl : k.Kontroller())
+            if (ctl != &k.pctYta && ctl != &k.pctResultat && !ctl->Behållare() && ctl->Visible())
+                kontroller.push_back({QRectF(ctl->Left(), ctl->Top(), ctl->Width(), ctl->Height()), ctl->Namn()});
+        std::vector<QRectF> texter;
+        const InspelningsYta inspelat = Inspelat();
+        for (const Ritning& d : inspelat.Logg()) {
+            if (d.slag != Ritslag::Text || d.text.trimmed().isEmpty()) continue;
+            const QRectF r = Rekt(d);
+            const std::string t = vad + ": \"" + d.text.toStdString() + "\"";
+            EXPECT_GE(r.left(), 0) << t;
+            EXPECT_LE(r.right(), W) << t << " går utanför fönstret";
+            EXPECT_GE(r.top(), ovan) << t << " står i uppgiftsramen";
+            EXPECT_LE(r.bottom(), under) << t << " når ner till rutorna";
+            const QRectF inne = r.adjusted(1, 1, -1, -1);
+            for (const auto& [rekt, namn] : kontroller)
+                EXPECT_FALSE(inne.intersects(rekt)) << t << " under " << namn.toStdString();
+            for (const QRectF& annan : texter) EXPECT_FALSE(inne.intersects(annan)) << t << " över en annan text";
+            texter.push_back(r);
+        }
+        // Both lines drawn, the equation of two roots in the fewest texts.
+        EXPECT_GE(texter.size(), 4u);
+    }
+}
+
+// The refusal of equal x values stands in the result area: every dot of
+// its ink inside the area, the area inside the window and clear of every
+// control, and a reader reaches it with Tab after "Visa " and hears it.
+TEST_P(Skärmstorlek, VägranStårIResultatytan) {
+    Visa(true, 3, {"1", "2", "3", "10"});
+    Skriv(f().txt(3), QStringLiteral("1"));
+    dialoger->VäntaMeddelande(kLikaXMeddelande, Svar::OK);
+    Klicka(f().cmdVisa);
+    dialoger->KontrolleraFörbrukade();
+    const QString mapp = QDir(QStringLiteral(ZOK_ARTEFAKTER)).filePath(QStringLiteral("koefficientresultat"));
+    QDir().mkpath(mapp);
+    f().Widget()->grab().save(QDir(mapp).filePath(Storlek() + QStringLiteral("_vagran.png")));
+    Läsyta& r = f().pctResultat;
+    ASSERT_TRUE(r.Visible());
+    const QRectF yta(r.Left(), r.Top(), r.Width(), r.Height());
+    EXPECT_GE(yta.left(), 0);
+    EXPECT_GE(yta.top(), 0);
+    EXPECT_LE(yta.right(), f().pctYta.Width());
+    EXPECT_LE(yta.bottom(), f().pctYta.Height());
+    for (Kontroll* ctl : f().Kontroller()) {
+        if (ctl == &f().pctYta || ctl == &f().pctResultat || ctl->Behållare() || !ctl->Visible()) continue;
+        EXPECT_FALSE(yta.intersects(QRectF(ctl->Left(), ctl->Top(), ctl->Width(), ctl->Height())))
+            << "resultatytan ligger över " << ctl->Namn().toStdString();
+    }
+    // The frame round the tasks holds captions too.
+    const QRectF ram(f().fraEkvFunk.Left(), f().fraEkvFunk.Top(), f().fraEkvFunk.Width(), f().fraEkvFunk.Height());
+    EXPECT_FALSE(yta.intersects(ram)) << "resultatytan ligger i uppgiftsramen";
+    const QImage bild = f().pctYta.Bildyta().BildRef();
+    int inne = 0, ute = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            if (qGray(bild.pixel(x, y)) >= 160) continue;
+            (yta.contains(QPointF((x + 0.5) * 15, (y + 0.5) * 15)) ? inne : ute)++;
+        }
+    EXPECT_GT(inne, 100);
+    EXPECT_EQ(ute, 0) << "bläck utanför resultatytan";
+    EXPECT_EQ(Hörs(), QStringLiteral("Division med noll"));
+    // Tab from "Visa " to the result area.
+    f().cmdVisa.Widget()->setFocus();
+    LåtHändelsernaKöra();
+    Tabb(f().cmdVisa);
+    EXPECT_TRUE(r.Widget()->hasFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(Skärmar, Skärmstorlek,

@@ -140,11 +140,12 @@ TEST_F(Koefficientservice, TommaEllerOläsligaRutorVägrasUtanAttNågotRitas) {
     }
 }
 
-// A number beyond the double range in any box a task reads: the service's
-// own message for coefficients too large, the picture as it was and no
-// curve for the graph tool. The same boxes with ordinary numbers give a
-// result, and in the function kind a curve.
-TEST_F(Koefficientservice, TalUtanförDoubleVägrasIVarjeRuta) {
+// A number of more than 15 digits in any box a task reads, up to far
+// beyond the double range: the box's own refusal naming the box as its
+// label reads, the picture as it was and no curve for the graph tool. 15
+// digits are taken. The same boxes with ordinary numbers give a result,
+// and in the function kind a curve.
+TEST_F(Koefficientservice, TalMedFörMångaSiffrorVägrasIVarjeRuta) {
     const struct {
         bool funktion;
         int n;
@@ -158,9 +159,12 @@ TEST_F(Koefficientservice, TalUtanförDoubleVägrasIVarjeRuta) {
         {false, 1, {"1", "2"}},           {false, 2, {"1", "2", "3"}},
         {false, 3, {"1", "2", "3", "4"}}, {false, 4, {"1", "2", "3", "4", "5"}},
     };
-    const QString för[] = {QString(310, QLatin1Char('9')), QStringLiteral("-") + QString(310, QLatin1Char('9')),
-                           QString(10000, QLatin1Char('9')), QStringLiteral("-") + QString(10000, QLatin1Char('9'))};
-    const QString kFörStora = QStringLiteral("Koefficienterna blir för stora");
+    // Decimals after the box's own one-digit number: 14 of them are 15
+    // digits in all, and a result that differs from the box's own.
+    const auto Förlängt = [](const char* tal, int decimaler) {
+        return QString::fromUtf8(tal) + QLatin1Char(',') +
+               QStringLiteral("234567890123456789").left(decimaler);
+    };
     const auto VäljUppgift = [&](bool funktion, int n) {
         KlickaVal(funktion ? f().optEkvation : f().optFunktion);   // the other kind first: a fresh choice
         KlickaVal(funktion ? f().optFunktion : f().optEkvation);
@@ -177,19 +181,34 @@ TEST_F(Koefficientservice, TalUtanförDoubleVägrasIVarjeRuta) {
             Textruta& ruta = f().txt(static_cast<int>(i) + 1);
             ASSERT_TRUE(ruta.Enabled());
             ++rutor;
+            // The box as the teacher reads its label, "x1:" and the like.
+            const QString namn = f().lbl(static_cast<int>(i) + 1).Caption().remove(QLatin1Char(':')).trimmed();
+            const QString vägran = QStringLiteral("Talet i rutan ´´") + namn +
+                                   QStringLiteral("´´ har fler än 15 siffror. Skriv det med högst 15 siffror. ");
+            const QString för[] = {Förlängt(u.värden[i], 15), QStringLiteral("-") + Förlängt(u.värden[i], 15),
+                                   QString(310, QLatin1Char('9')), QStringLiteral("-") + QString(310, QLatin1Char('9')),
+                                   QString(10000, QLatin1Char('9'))};
             for (const QString& tal : för) {
-                SCOPED_TRACE(Txt("ruta ", static_cast<int>(i) + 1, " ", tal.left(12)).toStdString());
+                SCOPED_TRACE(Txt("ruta ", static_cast<int>(i) + 1, " ", tal.left(20)).toStdString());
                 VäljUppgift(u.funktion, u.n);
                 if (tal.size() > 100) KlistraIn(ruta, tal);
                 else Skriv(ruta, tal);
                 ASSERT_EQ(ruta.Text(), tal);
                 const QImage före = f().pctYta.Bildyta().BildRef().copy();
-                dialoger->VäntaMeddelande(kFörStora, Svar::OK);
+                dialoger->VäntaMeddelande(vägran, Svar::OK, kKanInteFortsätta);
                 Klicka(f().cmdVisa);
                 EXPECT_EQ(f().pctYta.Bildyta().BildRef(), före);
                 EXPECT_FALSE(f().cmdRita.Enabled());
                 EXPECT_FALSE(Fönster<frmVäljKurva>().Laddat());
             }
+            // 15 digits: a result without a word.
+            VäljUppgift(u.funktion, u.n);
+            Skriv(ruta, Förlängt(u.värden[i], 14));
+            const QImage före = f().pctYta.Bildyta().BildRef().copy();
+            const std::size_t visade = dialoger->Visade().size();
+            Klicka(f().cmdVisa);
+            EXPECT_EQ(dialoger->Visade().size(), visade);
+            EXPECT_NE(f().pctYta.Bildyta().BildRef(), före);
             Skriv(ruta, QString::fromUtf8(u.värden[i]));
         }
         // The ordinary numbers again: a result, and a curve handed on.

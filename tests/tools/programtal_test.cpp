@@ -112,8 +112,8 @@ protected:
 
 // Function task 6 copies y1 into the y2 box when y1 is left and again when
 // the teacher goes to y2; "Visa " reads the copy as the number y1 is and
-// computes the parabola, or, for a y1 beyond the singles, says that the
-// coefficients grow too large, never that y2 holds no number.
+// computes the parabola, or, for a y1 of more digits than a box takes, says
+// so of the y1 box, never that y2 holds no number.
 TEST_F(Programtalen, Y1KopianLäsesSomY1AvVisa) {
     ÖppnaKoefficientservicen();
     for (const Typat& y1 : Gränstalen()) {
@@ -132,13 +132,18 @@ TEST_F(Programtalen, Y1KopianLäsesSomY1AvVisa) {
         Skriv(ks().txt(5), QStringLiteral("1"));
         EXPECT_EQ(LäsRutetal(ks().txt(4).Text()), y1.tal) << ks().txt(4).Text().toStdString();
         // The parabola's constant is y1 - 2 (a = -1, b = 3 through x = 1 and 2).
-        const bool förStor = std::fabs(y1.tal - 2) > std::numeric_limits<float>::max();
+        // The edges of the doubles written out have hundreds of digits: the
+        // y1 box refuses them.
+        const bool långt = y1.text.size() > 40;
         frmKoefficientservice::HarResultat = false;
-        if (förStor) dialoger->VäntaMeddelande(Felmeddelande(Koefficientfel::Utanför), Svar::OK);
+        if (långt)
+            dialoger->VäntaMeddelande(
+                QStringLiteral("Talet i rutan ´´y1´´ har fler än 15 siffror. Skriv det med högst 15 siffror. "),
+                Svar::OK, QStringLiteral("Kan inte fortsätta"));
         Klicka(ks().cmdVisa);
         dialoger->KontrolleraFörbrukade();
-        EXPECT_EQ(frmKoefficientservice::HarResultat, !förStor);
-        if (!förStor) {
+        EXPECT_EQ(frmKoefficientservice::HarResultat, !långt);
+        if (!långt) {
             // Shown to seven figures.
             EXPECT_EQ(frmKoefficientservice::Kurvtyp, 1);
             EXPECT_LE(std::fabs(frmKoefficientservice::Koefficient[2] - (y1.tal - 2)), 5e-7 * std::fabs(y1.tal - 2));
@@ -150,31 +155,41 @@ TEST_F(Programtalen, Y1KopianLäsesSomY1AvVisa) {
 // "Visa / Rita grafen" writes the line's coefficients into the graph tool's
 // boxes; each reads back as the curve's single, and a box the teacher clicks
 // and leaves untouched is read as it stands when the function is shown.
+// Seven figures at most, which the service keeps, and the edges of the
+// normal singles, reached with a parabola's vertex: task 3 with the vertex
+// (x1; y1) through (x2; y2) has A = (y2 - y1) / (x2 - x1)^2.
 TEST_F(Programtalen, ÖverlämnadeKoefficienterLäsesSomKurvansTal) {
     const float störst = std::numeric_limits<float>::max();
-    // Seven figures at most, which the service keeps; the edges of the singles.
-    const Typat fall[] = {
-        {QStringLiteral("0,0001"), 0.0001},
-        {QStringLiteral("0,00009999"), 0.00009999},
-        {QStringLiteral("-0,00009999"), -0.00009999},
-        {QStringLiteral("0,00001"), 0.00001},
-        {QStringLiteral("10 000 000"), 10000000},
-        {QStringLiteral("9 999 999"), 9999999},
-        {QStringLiteral("-12 345 680"), -12345680},
-        {QStringLiteral("0,3333333"), 0.3333333},
-        {QStringLiteral("340 282 300 000 000 000 000 000 000 000 000 000 000"), 3.402823e38},
-        {QStringLiteral("0,00000000000000000000000000000000000001175494"), 1.175494e-38},
-        {QStringLiteral("0,0000000000000000000000000000000000000000000014"), 1.4e-45},
+    const struct {
+        int uppgift;
+        std::vector<QString> rutor;
+        int koefficient;   // the graph tool's box that holds the number
+        double tal;
+    } fall[] = {
+        // Task 2 through (0; v) with the slope v: y = v·x + v.
+        {2, {QStringLiteral("0"), QStringLiteral("0,0001"), QStringLiteral("0,0001")}, 1, 0.0001},
+        {2, {QStringLiteral("0"), QStringLiteral("0,00009999"), QStringLiteral("0,00009999")}, 1, 0.00009999},
+        {2, {QStringLiteral("0"), QStringLiteral("-0,00009999"), QStringLiteral("-0,00009999")}, 1, -0.00009999},
+        {2, {QStringLiteral("0"), QStringLiteral("0,00001"), QStringLiteral("0,00001")}, 1, 0.00001},
+        {2, {QStringLiteral("0"), QStringLiteral("10 000 000"), QStringLiteral("10 000 000")}, 1, 10000000},
+        {2, {QStringLiteral("0"), QStringLiteral("9 999 999"), QStringLiteral("9 999 999")}, 1, 9999999},
+        {2, {QStringLiteral("0"), QStringLiteral("-12 345 680"), QStringLiteral("-12 345 680")}, 1, -12345680},
+        {2, {QStringLiteral("0"), QStringLiteral("0,3333333"), QStringLiteral("0,3333333")}, 1, 0.3333333},
+        {2, {QStringLiteral("0"), QStringLiteral("0,3333333"), QStringLiteral("0,3333333")}, 2, 0.3333333},
+        // 340 282 300 000 000 / 10^-24: the largest single to seven figures.
+        {3, {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0,000000000001"),
+             QStringLiteral("340 282 300 000 000")}, 1, 3.402823e38},
+        // 0,00000001175495 / 10^30: the smallest normal single (1,17549435e-38)
+        // to seven figures, rounded up.
+        {3, {QStringLiteral("-500 000 000 000 000"), QStringLiteral("0"), QStringLiteral("500 000 000 000 000"),
+             QStringLiteral("0,00000001175495")}, 1, 1.175495e-38},
     };
-    for (const Typat& v : fall) {
-        SCOPED_TRACE(v.text.toStdString());
+    for (const auto& v : fall) {
+        SCOPED_TRACE(v.rutor.back().toStdString());
         ÖppnaKoefficientservicen();
-        // Task 2 through (0, v) with the slope v: y = v·x + v.
         KlickaVal(ks().optFunktion);
-        KlickaVal(ks().optEF(2));
-        Skriv(ks().txt(1), QStringLiteral("0"));
-        Fyll(ks().txt(2), v.text);
-        Fyll(ks().txt(3), v.text);
+        KlickaVal(ks().optEF(v.uppgift));
+        for (std::size_t i = 0; i < v.rutor.size(); ++i) Fyll(ks().txt(static_cast<int>(i) + 1), v.rutor[i]);
         Klicka(ks().cmdVisa);
         ASSERT_TRUE(ks().cmdRita.Enabled());
         Klicka(ks().cmdRita);
@@ -182,21 +197,20 @@ TEST_F(Programtalen, ÖverlämnadeKoefficienterLäsesSomKurvansTal) {
         ASSERT_TRUE(g.Visas());
         const float väntat = static_cast<float>(v.tal);
         ASSERT_LE(std::fabs(väntat), störst);
-        for (int i = 1; i <= 2; ++i) {
-            const QString text = g.txtKoeff(i).Text();
-            SCOPED_TRACE(text.toStdString());
-            EXPECT_FALSE(HarExponent(text));
-            const std::optional<double> läst = LäsKurvtal(text);
-            ASSERT_TRUE(läst);
-            EXPECT_EQ(static_cast<float>(*läst), väntat);
-            EXPECT_EQ(Grafverktyget().Koeff[i - 1][1], väntat);
-        }
+        const int i = v.koefficient;
+        const QString text = g.txtKoeff(i).Text();
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(HarExponent(text));
+        const std::optional<double> läst = LäsKurvtal(text);
+        ASSERT_TRUE(läst);
+        EXPECT_EQ(static_cast<float>(*läst), väntat);
+        EXPECT_EQ(Grafverktyget().Koeff[i - 1][1], väntat);
         // Clicked and left untouched: the box is read when the function is
         // shown, and takes its number without a message.
-        Klicka(g.txtKoeff(2));
+        Klicka(g.txtKoeff(i));
         Klicka(g.cmdVisaMedKoeff);
         dialoger->KontrolleraFörbrukade();
-        EXPECT_EQ(Grafverktyget().Koeff[1][1], väntat);
+        EXPECT_EQ(Grafverktyget().Koeff[i - 1][1], väntat);
         EXPECT_FALSE(g.Funktionsrad().isEmpty());
         Klicka(g.cmdBacka11);
         ASSERT_TRUE(ks().Visas());
@@ -204,6 +218,22 @@ TEST_F(Programtalen, ÖverlämnadeKoefficienterLäsesSomKurvansTal) {
         ÅterställGrafverktyget();
         Kör().BackaVäg.clear();
     }
+}
+
+// Below the smallest normal single (1,17549435e-38) a coefficient not 0 is
+// refused as too small: 0,00000001175494 / 10^30 = 1,175494e-38, just under.
+TEST_F(Programtalen, KoefficientUnderMinstaSingelVägras) {
+    ÖppnaKoefficientservicen();
+    KlickaVal(ks().optFunktion);
+    KlickaVal(ks().optEF(3));
+    Skriv(ks().txt(1), QStringLiteral("-500 000 000 000 000"));
+    Skriv(ks().txt(2), QStringLiteral("0"));
+    Skriv(ks().txt(3), QStringLiteral("500 000 000 000 000"));
+    Skriv(ks().txt(4), QStringLiteral("0,00000001175494"));
+    dialoger->VäntaMeddelande(QStringLiteral("Koefficienterna blir för små"), Svar::OK);
+    Klicka(ks().cmdVisa);
+    dialoger->KontrolleraFörbrukade();
+    EXPECT_FALSE(ks().cmdRita.Enabled());
 }
 
 // The cuboid tool shows its values again when the page window's back

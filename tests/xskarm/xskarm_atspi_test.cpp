@@ -43,6 +43,7 @@ struct Objekt {
     // The name of the frame round it a reader announces on entering it;
     // none where it lies in no frame.
     std::optional<QString> grupp;
+    bool fokuserad = false;
 };
 
 // What a reader hears a control named by: a drop-down list's name is its
@@ -251,6 +252,7 @@ protected:
             Objekt o{d[0], d[1], QRect(d[2].toInt(), d[3].toInt(), d[4].toInt(), d[5].toInt()), d[6], false, {}};
             o.fokuserbar = d[7] == QLatin1String("1");
             if (d[8].startsWith(QLatin1Char('G'))) o.grupp = d[8].mid(1).simplified();
+            o.fokuserad = d.size() > 9 && d[9] == QLatin1String("1");
             objekt.push_back(o);
         }
         return objekt;
@@ -901,7 +903,9 @@ INSTANTIATE_TEST_SUITE_P(Skärmar, XAtspiSkärmar, ::testing::Values(QSize(1280,
 // The coefficient service's result as a reader hears it: the result area
 // is named by the function or equation and the line under it, the second
 // result's text after two "Visa " in a row, written as the window shows
-// them (artefakter/xskarm/atspi_koefficientresultat_*.txt and .png).
+// them (artefakter/xskarm/atspi_koefficientresultat_*.txt and .png); Tab
+// from "Visa " gives the result area the focus, and the object with the
+// focus is heard as the result.
 class XAtspiKoefficienter : public XAtspiSkärmar {};
 
 TEST_P(XAtspiKoefficienter, ResultatetHörsSomDetStårPåSkärmen) {
@@ -941,6 +945,25 @@ TEST_P(XAtspiKoefficienter, ResultatetHörsSomDetStårPåSkärmen) {
         SparaSkärmen(artefakt);
         ASSERT_EQ(hörda.size(), 1) << hörda.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(hörda.front().toStdString(), c.hörs.toStdString());
+        // Tab from "Visa " takes the reader to the result, and what has the
+        // focus then is heard as the result.
+        ASSERT_TRUE(s->VäntaPå([&](const Läge& l) {
+            const Kontrollplats* k = l.Kontroll(fönster, QStringLiteral("cmdVisa"));
+            return k && k->fokus;
+        }));
+        s->Tangent(QStringLiteral("Tab"));
+        ASSERT_TRUE(s->VäntaPå([&](const Läge& l) {
+            const Kontrollplats* k = l.Kontroll(fönster, QStringLiteral("pctResultat"));
+            return k && k->fokus;
+        })) << "Tab efter \"Visa \" når inte resultatet";
+        QString fokuserad;
+        const QDeadlineTimer fokustid(60000);
+        while (!fokustid.hasExpired() && fokuserad != c.hörs && !HasFailure()) {
+            fokuserad.clear();
+            for (const Objekt& o : Träd(s->Läs().Fönster(fönster)->titel, artefakt + QStringLiteral("_fokus")))
+                if (o.fokuserad) fokuserad = o.namn;
+        }
+        EXPECT_EQ(fokuserad.toStdString(), c.hörs.toStdString()) << "det en läsare hör efter Tab";
     }
 }
 

@@ -1,8 +1,11 @@
 // The coefficient service's result on the screen of a real X server: a long
-// equation and a long function, typed and shown by the teacher's clicks and
-// keys, read back from the server's picture of the window. Both lines stand
-// in the result area, between the task frame and the boxes, none cut by
-// the window's edge or running under a control.
+// equation and the longest function the boxes allow, typed and shown by the
+// teacher's clicks and keys, read back from the server's picture of the
+// window. Its rows of ink are read: as many as the window shows on each
+// screen (the function's 39-digit coefficients take two rows at 6 points
+// at 1024 x 768, one at the larger screens), each as tall as 6 points at
+// least, and all in the result area, between the task frame and the boxes,
+// none cut by the window's edge or running under a control.
 #include "tests/xskarm/xfixtur.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +24,8 @@ protected:
 const QString kFönster = QStringLiteral("frmKoefficientservice");
 
 // The result area on the screen: below the task frame, above the boxes,
-// across the window; and the controls standing in it.
+// across the window; and the controls standing in it (not the surface nor
+// the result's own reading area, which are the result).
 struct Resultatområde {
     QRect område;
     std::vector<QRect> kontroller;
@@ -35,7 +39,8 @@ std::optional<Resultatområde> Område(const Läge& l) {
     Resultatområde r;
     r.område = QRect(QPoint(f->inre.left(), ram->rekt.bottom() + 2), QPoint(f->inre.right(), ruta->rekt.top() - 2));
     for (const Kontrollplats& k : l.kontroller)
-        if (k.fönster == kFönster && k.slag != QLatin1String("bild") && k.rekt.intersects(r.område))
+        if (k.fönster == kFönster && k.slag != QLatin1String("bild") && k.slag != QStringLiteral("läsyta") &&
+            k.rekt.intersects(r.område))
             r.kontroller.push_back(k.rekt);
     return r;
 }
@@ -62,15 +67,18 @@ TEST_P(XSkärmKoefficienter, LångEkvationOchLångFunktionStårHelaPåSkärmen) 
     ASSERT_TRUE(TillStartmenyn(QStringLiteral("optKoefficienter")));
     ASSERT_TRUE(VäntaFönster(kFönster));
     const std::string skärm = std::to_string(GetParam().width()) + "x" + std::to_string(GetParam().height());
+    const bool minsta = GetParam().width() <= 1024;
     const struct {
         const char* namn;
         bool funktion;
         int uppgift;
         QStringList tal;
+        std::size_t rader;   // rows of ink: the line or its rows, the line under it
     } fall[] = {
-        {"ekvation", false, 4, {"100", "200", "300", "400", "500"}},
-        {"funktion", true, 7,
-         {"1", "10000000000000000000000000000000000000", "2", "-10000000000000000000000000000000000000"}},
+        {"ekvation", false, 4, {"100", "200", "300", "400", "500"}, 2},
+        // y = -10^38x³ - 3·10^38x² - 3·10^38x - 10^38 from numbers of 15
+        // digits, the most a box takes.
+        {"funktion", true, 7, {"-1", "-675000000000000", "-0,99999997", "675000000000000"}, minsta ? 3u : 2u},
     };
     for (const auto& c : fall) {
         SCOPED_TRACE(c.namn);
@@ -125,6 +133,19 @@ TEST_P(XSkärmKoefficienter, LångEkvationOchLångFunktionStårHelaPåSkärmen) 
                     höger = std::max(höger, x);
                 }
         EXPECT_GT(höger - vänster, o.width() / 2) << skärm;
+        // Its rows: as many as the window shows them in, none lower than
+        // a digit at 6 points (8 dots a row on a 96-dot screen, a digit
+        // about three quarters of it), the rows of one line alike.
+        EXPECT_EQ(band.size(), c.rader) << skärm << ": raderna på skärmen";
+        for (const auto& [topp, botten] : band) EXPECT_GE(botten - topp + 1, 5) << skärm << ": en rad vid " << topp;
+        // Two rows of the function in small type, the first with the
+        // exponents standing higher, both far lower than the description
+        // under them in its full size.
+        if (band.size() == 3) {
+            const auto Höjd = [](const std::pair<int, int>& b) { return b.second - b.first + 1; };
+            EXPECT_LE(Höjd(band[1]), Höjd(band[0])) << skärm;
+            EXPECT_LT(2 * Höjd(band[0]), Höjd(band[2])) << skärm << ": funktionens rader är inte i liten stil";
+        }
         std::cerr << skärm << " " << c.namn << ": " << band.size() << " rader bläck\n";
     }
 }

@@ -79,6 +79,7 @@ frmKoefficientservice::frmKoefficientservice() : Formulär(QStringLiteral("frmKo
     // (neither shows without them).
     for (int n = 1; n <= 8; ++n) Namnge(optEF(n), {Namndel::Rubriken()});
     for (int i = 1; i <= 6; ++i) Namnge(txt(i), {lbl(i)});
+    SättTabbEfter(pctResultat, cmdVisa);
     optFunktion.VidKlick([this] { VäljArt(true); });
     optEkvation.VidKlick([this] { VäljArt(false); });
     optEF.VidKlick([this](int n) { VäljUppgift(n); });
@@ -87,7 +88,7 @@ frmKoefficientservice::frmKoefficientservice() : Formulär(QStringLiteral("frmKo
             m_aktivRuta = i;
             txt(i).SetText(QString());
             if (i == 4 && optFunktion.Value() && optEF(6).Value()) {
-                txt(4).SetText(Y1Text());
+                txt(4).SetText(txt(2).Text());
                 Dialog().Pip();
             }
         });
@@ -116,6 +117,7 @@ void frmKoefficientservice::Form_Load() {
     const double W = m.FönsterBredd, H = m.FönsterHöjd;
     const auto F = [&](double n) { return static_cast<double>(Fontstorlek(n) * m.FontFaktor); };
     pctYta.Move(0, 0, W, H);
+    pctResultat.Move(0.1 * W, 0.66 * H, 0.6 * W, 0.15 * H);
     TömYtan();
     PlaceraHjälpknappar(cmdHjälp, cmdAllHjälp, 0.05);
     PlaceraKnapp(cmdBacka10, QStringLiteral("Till föregående meny"), 0.25, 0.8, 0.15);
@@ -215,9 +217,10 @@ void frmKoefficientservice::VäljUppgift(int n) {
 void frmKoefficientservice::LämnaRuta(int i) {
     LäsRuta(i);
     if (!optFunktion.Value() || !optEF(6).Value()) return;
-    if (i == 2) txt(4).SetText(Y1Text());
+    // y2 is y1 in this task: the y2 box shows y1 as typed.
+    if (i == 2) txt(4).SetText(txt(2).Text());
     if (i == 4) {
-        txt(4).SetText(Y1Text());
+        txt(4).SetText(txt(2).Text());
         Dialog().Pip();
     }
 }
@@ -228,22 +231,15 @@ void frmKoefficientservice::LäsRuta(int i) {
     ExaktVärde[i - 1] = ExaktTal(text).value_or(Exakt(0));
 }
 
-QString frmKoefficientservice::Y1Text() {
-    // y1 as the box reads it back, all its digits and never an exponent, so
-    // "Visa " takes the copy as the number y1 is. A y1 beyond the double
-    // range or no number at all has no number text: the entry as typed.
-    return std::isfinite(Värde[1]) ? Rutetext(Värde[1]) : txt(2).Text();
-}
-
 void frmKoefficientservice::Vägra() {
     Dialog().Meddelande(kLikaXMeddelande, Knappar::OK);
     Yta& y = pctYta.Bild();
+    const Färg färg = y.ForeColor();
     TömYtan();
-    y.SetCurrentX(5000);
-    y.SetCurrentY(7000);
-    y.SetFontName(kArial);
-    y.SetFontSize(30);
-    y.Print(kDivisionMedNoll);
+    // In the result area, where a result would stand, in its own type.
+    const Skärmmetrik& m = Metrik();
+    SkrivRaderna(y, {{kArial, 30, false, 0.1 * m.FönsterBredd, 0.68 * m.FönsterHöjd,
+                      std::numeric_limits<double>::infinity(), Texttermer(kDivisionMedNoll, färg), QString()}});
 }
 
 void frmKoefficientservice::cmdVisa_Click() {
@@ -267,6 +263,16 @@ void frmKoefficientservice::cmdVisa_Click() {
                                 kKanInteFortsätta);
             return;
         }
+    // A number of more digits than the window can show or the computations
+    // need is refused by its box.
+    for (int i = 1; i <= 6; ++i) {
+        if (!txt(i).Enabled()) continue;
+        const QString text = txt(i).Text();
+        if (std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) <= kFlestSiffror) continue;
+        Dialog().Meddelande(FörMångaSiffror(lbl(i).Caption().remove(QLatin1Char(':'))), Knappar::OK,
+                            kKanInteFortsätta);
+        return;
+    }
     // A number beyond the double range can give no coefficients: refused as
     // coefficients that grow too large are, before anything is computed.
     for (int i = 1; i <= 6; ++i)
@@ -274,9 +280,12 @@ void frmKoefficientservice::cmdVisa_Click() {
             Dialog().Meddelande(Felmeddelande(Koefficientfel::Utanför), Knappar::OK);
             return;
         }
+    // Every box as it stands now: a box is read as it is left, and read
+    // again here so that none counts with a text it no longer holds.
+    for (int i = 1; i <= 6; ++i)
+        if (txt(i).Enabled()) LäsRuta(i);
     if (optEkvation.Value()) {
         if (n > 4) return;
-        for (int i = 1; i <= n + 1; ++i) LäsRuta(i);
         const Koefficientsvar s = Ekvationsuppgift(n, ExaktVärde);
         if (!s.ok()) {
             Dialog().Meddelande(Felmeddelande(s.fel), Knappar::OK);
@@ -299,6 +308,7 @@ void frmKoefficientservice::cmdVisa_Click() {
         return;
     }
     for (std::size_t i = 0; i < s.koefficienter.size(); ++i) Koefficient[i] = s.koefficienter[i];
+    Funktionsresultat = s.koefficienter;
     Kurvtyp = s.kurvtyp;
     HarResultat = true;
     cmdRita.SetEnabled(true);
@@ -317,15 +327,20 @@ void frmKoefficientservice::SkrivResultatet(Yta& yta) {
 
 void frmKoefficientservice::cmdRita_Click() {
     if (!HarResultat) return;
+    const Överlämning ö = Graföverlämning(Funktionsresultat);
+    // y = 0 has no curve of its own to draw: the graph tool's picture would
+    // hold nothing, not even the axes.
+    if (ö.kurvtyp == 0) {
+        Dialog().Meddelande(kNollfunktionen, Knappar::OK);
+        return;
+    }
     // The result as curve 1 of the graph tool; coefficients the type does
     // not have go over as 0. This window stays loaded beneath it.
-    const int antal = Kurvtyp == 7 ? 2 : Kurvtyp == 1 ? 3 : 4;
-    double k[5] = {0, 0, 0, 0, 0};
-    for (int i = 0; i < antal; ++i) k[i] = Koefficient[i];
+    const double* k = ö.koefficienter;
     frmVäljKurva& graf = Fönster<frmVäljKurva>();
-    graf.StartaMedVärdenFrånKoefficientService(Kurvtyp, k[0], k[1], k[2], k[3], k[4]);
+    graf.StartaMedVärdenFrånKoefficientService(ö.kurvtyp, k[0], k[1], k[2], k[3], k[4]);
     Kör().BackaVäg = QStringLiteral("ks");
-    graf.SkrivFunktionenMedKoefficienterPåSkärmen(Kurvtyp);
+    graf.SkrivFunktionenMedKoefficienterPåSkärmen(ö.kurvtyp);
 }
 
 double frmKoefficientservice::SkrivFunktionOchText(Yta& y, const double (&k)[5], const QString& beskrivning) {
@@ -373,15 +388,34 @@ double frmKoefficientservice::SkrivRaderna(Yta& y, const std::vector<Resultatrad
         RitaRaden(y, rader[i], s[i]);
         if (const QString h = Hörbart(rader[i].termer); !h.isEmpty()) hörbart << h;
     }
-    // A reader hears what the window's own surface shows.
-    if (Laddat() && &y == &pctYta.Bild()) pctYta.SättTillgängligtNamn(hörbart.join(QStringLiteral(", ")));
+    // A reader hears what the window's own surface shows in the result
+    // area, and reaches it with Tab where it stands.
+    if (Laddat() && &y == &pctYta.Bild()) {
+        const QString namn = hörbart.join(QStringLiteral(", "));
+        pctResultat.SättTillgängligtNamn(namn);
+        const double W = Metrik().FönsterBredd;
+        double vänster = W, topp = s.front().topp, botten = topp;
+        for (std::size_t i = 0; i < rader.size(); ++i) {
+            vänster = std::min(vänster, rader[i].x);
+            topp = std::min(topp, s[i].topp);
+            botten = std::max(botten, s[i].topp + s[i].Höjd());
+        }
+        // A little room round the rows for the focus frame.
+        const double kant = 0.005 * W;
+        vänster -= kant;
+        topp -= kant;
+        botten += kant;
+        const double höger = Högerkant(vänster, topp, botten) - kant;
+        pctResultat.Move(vänster, topp, std::max(kant, höger - vänster), botten - topp);
+        pctResultat.SetVisible(!namn.isEmpty());
+    }
     return s.front().storlek;
 }
 
 double frmKoefficientservice::Högerkant(double x, double topp, double botten) {
     double kant = Metrik().FönsterBredd;
     for (Kontroll* k : Kontroller()) {
-        if (k == &pctYta || k->Behållare() || !k->Visible()) continue;
+        if (k == &pctYta || k == &pctResultat || k->Behållare() || !k->Visible()) continue;
         if (k->Top() < botten && k->Top() + k->Height() > topp && k->Left() > x) kant = std::min(kant, k->Left());
     }
     return kant;
@@ -390,7 +424,8 @@ double frmKoefficientservice::Högerkant(double x, double topp, double botten) {
 void frmKoefficientservice::TömYtan() {
     pctYta.Cls();
     m_visat = Visat::Inget;
-    pctYta.SättTillgängligtNamn(QString());
+    pctResultat.SättTillgängligtNamn(QString());
+    pctResultat.SetVisible(false);
 }
 
 }  // namespace zok

@@ -30,6 +30,10 @@ public:
     Kontrollfält<Alternativ> optEF{*this, QStringLiteral("optEF"), 1, 8, &fraEkvFunk};
     Kontrollfält<Etikett> lbl{*this, QStringLiteral("lbl"), 1, 6};
     Kontrollfält<Textruta> txt{*this, QStringLiteral("txt"), 1, 6};
+    // The result as a reader hears it: Tab reaches it after "Visa ", and it
+    // reads what the surface shows there. Shown only while the surface
+    // shows a result or a refusal.
+    Läsyta pctResultat{*this, QStringLiteral("pctResultat")};
 
     // The input values by box (x1, y1, x2, y2, x3, y3), read when a box is
     // left; they and the last result live for the whole run. The
@@ -39,6 +43,10 @@ public:
     static inline double Koefficient[6] = {0, 0, 0, 0, 0, 0};
     static inline int Kurvtyp = 0;
     static inline bool HarResultat = false;
+    // The last function result, leading coefficient first: what "Visa /
+    // Rita grafen" hands over, whatever the window showed after it (an
+    // equation writes Koefficient too).
+    static inline std::vector<double> Funktionsresultat;
 
     // The function text as last written, and the type size it was written at.
     QString Funktionsrad() const { return m_funktionsrad; }
@@ -58,8 +66,6 @@ private:
     void LämnaRuta(int i);
     // Reads box i (1..6) into its value and its exact value.
     void LäsRuta(int i);
-    // The y1 box's number as task 6 shows it in the y2 box.
-    QString Y1Text();
     void cmdVisa_Click();
     void cmdRita_Click();
     // Both write from the surface's top left part on, over what is there;
@@ -67,7 +73,8 @@ private:
     double SkrivFunktionOchText(Yta& y, const double (&k)[5], const QString& beskrivning);
     void SkrivEkvation(Yta& y, const std::vector<double>& koef, const std::vector<Tal>& rötter);
     // The result lines set in the result area and drawn on y; on the
-    // window's own surface they are also the surface's accessible name.
+    // window's own surface they also become the accessible name of the
+    // result area, pctResultat, which follows "Visa " in the tab order.
     // Returns the type size of the first.
     double SkrivRaderna(Yta& y, const std::vector<Resultatrad>& rader);
     // How far right a row of the result starting at x and standing between

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -152,7 +151,7 @@ struct Rotfält {
 Koefficientsvar Färdigt(const std::vector<Sjusiffrigt>& k, QString beskrivning, int kurvtyp) {
     Koefficientsvar svar;
     static const Exakt störst(static_cast<double>(std::numeric_limits<float>::max()));
-    static const Exakt minst(DBL_MIN);
+    static const Exakt minst(static_cast<double>(std::numeric_limits<float>::min()));
     for (const Sjusiffrigt& c : k) {
         const Exakt v = abs(Värdet(c));
         if (v > störst) {
@@ -399,7 +398,30 @@ QString Funktionstext(const double (&k)[5]) {
         if (i < 4) s += QStringLiteral("x");
         if (i < 3) s += QString::number(4 - i);
     }
+    // The zero function.
+    if (först) s += QStringLiteral("0");
     return s;
+}
+
+Överlämning Graföverlämning(const std::vector<double>& koefficienter) {
+    Överlämning ö;
+    std::size_t först = 0;
+    while (först < koefficienter.size() && koefficienter[först] == 0) ++först;
+    const std::size_t grad = koefficienter.size() - först;
+    if (grad == 0) return ö;
+    // A constant is the line 0x + m.
+    const std::size_t antal = std::max<std::size_t>(grad, 2);
+    if (antal > 4) return ö;
+    ö.kurvtyp = antal == 2 ? 7 : antal == 3 ? 1 : 10;
+    for (std::size_t i = 0; i < antal; ++i) ö.koefficienter[i] = koefficienter[koefficienter.size() - antal + i];
+    return ö;
+}
+
+QString FörMångaSiffror(const QString& ruta) {
+    return QStringLiteral("Talet i rutan ´´") + ruta.trimmed() + QStringLiteral("´´ har fler än ") +
+           QString::number(kFlestSiffror) + QStringLiteral(" siffror. Skriv det med högst ") +
+           QString::number(kFlestSiffror) +
+           QStringLiteral(" siffror. ");
 }
 
 QString Ekvationstext(const std::vector<double>& koefficienter) {

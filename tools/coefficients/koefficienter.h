@@ -43,8 +43,10 @@ private:
 enum class Koefficientfel {
     Inget,
     LikaX,      // two equal x values: no line or parabola through them
-    Utanför,    // a coefficient beyond the single range the graph tool takes
-    FörLiten,   // a coefficient not 0 but below what a double holds
+    // A coefficient beyond the range of a normal single, which the graph
+    // tool takes: above its largest or, not 0, below its smallest.
+    Utanför,
+    FörLiten,
 };
 
 struct Koefficientsvar {
@@ -95,11 +97,33 @@ QString Koefficienttext(double v);
 QString Punktpar(const Tal& x, const Tal& y, const QString& öppning = QStringLiteral("("));
 
 // The one-line function text "y = 2x2 -3x +1" of the coefficients of x^4,
-// x^3, x^2, x and the constant (zeros left out) that the result writer
-// measures.
+// x^3, x^2, x and the constant (zeros left out; "y = 0" for the zero
+// function) that the result writer measures.
 QString Funktionstext(const double (&k)[5]);
 // The same coefficients from a function result (line, parabola or cubic).
 void FemKoefficienter(const Koefficientsvar& svar, double (&k)[5]);
+
+// A function result as the graph tool takes it: the curve it is, its
+// leading coefficients not 0. A parabola or a cubic whose leading
+// coefficients are 0 is the curve of the lower degree, and a constant is a
+// straight line A = 0, B = the constant (curve type 7, 1 or 10, the
+// coefficients A.. leading first, the rest 0); the zero function has no
+// curve (curve type 0).
+struct Överlämning {
+    int kurvtyp = 0;
+    double koefficienter[5] = {0, 0, 0, 0, 0};
+};
+Överlämning Graföverlämning(const std::vector<double>& koefficienter);
+inline const QString kNollfunktionen =
+    QStringLiteral("Grafen till y = 0 är x-axeln och ingen kurva att rita. "
+                   "Ett koordinatsystem utan grafer ritar grafverktyget med ´´Tomt koordinatsystem´´.");
+
+// The most digits a box's number may have: a double holds 15 exactly, and
+// the window shows every number of that many digits, in the boxes, the
+// description and the results, whole inside the window.
+inline constexpr int kFlestSiffror = 15;
+// The refusal of a box whose number has more digits.
+QString FörMångaSiffror(const QString& ruta);
 
 // The equation as marked-up text (" x^2» - 5x + 6 = 0 ") and its roots line
 // ("Har rötterna 2 och 3").

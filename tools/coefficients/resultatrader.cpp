@@ -224,7 +224,11 @@ std::vector<Radterm> Funktionstermer(const double (&k)[5], Färg blå, Färg sva
         termer.push_back(std::move(term));
         term = Radterm{};
     }
-    if (termer.empty()) termer.push_back(std::move(term));
+    // The zero function: "y = 0".
+    if (termer.empty()) {
+        term.bitar.push_back({QStringLiteral(" 0 "), svart, false});
+        termer.push_back(std::move(term));
+    }
     return termer;
 }
 
