@@ -1,11 +1,12 @@
 // The coefficient service's "Visa " with the longest numbers its boxes
-// take (15 digits, sign and comma: 17 characters) in every box of every
-// task, as the button runs it on the window's own surface: reading the
-// boxes, the exact computation, the result written and fitted to the rows.
+// take (tests/tools/langstatal.h) in every box of every task, as the
+// button runs it on the window's own surface: reading the boxes, the exact
+// computation, the result written and fitted to the rows.
 // And its refusal of the longest text a box holds, 32 767 digits.
 #include "tools/coefficients/frmkoefficientservice.h"
 
 #include "platform/dialoger.h"
+#include "tests/tools/langstatal.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -27,35 +28,15 @@ QApplication& Program() {
     return app;
 }
 
-struct Uppgift {
-    bool funktion;
-    int n;
-    std::vector<const char*> in;
-};
-
-const char* const X[] = {"-1234567,89012345", "1234567,89012346", "-234567,890123456"};
-const char* const Y[] = {"-9876543,21098765", "9876543,21098764", "-876543,210987654"};
-
-const Uppgift kUppgifter[] = {
-    {true, 1, {X[0], Y[0], X[1], Y[1]}},
-    {true, 2, {X[0], Y[0], "-8,76543210987654"}},
-    {true, 3, {X[0], Y[0], X[1], Y[1]}},
-    {true, 4, {X[0], X[1], Y[0]}},
-    {true, 5, {X[0], Y[0], X[1], Y[1], X[2], Y[2]}},
-    {true, 6, {X[0], Y[0], X[1], Y[0], "-8,76543210987654"}},  // y2 as the window copies it
-    {true, 7, {X[0], Y[0], X[1], Y[1]}},
-    {true, 8, {X[0], X[1], X[2], Y[0]}},
-    {false, 1, {X[0], Y[0]}},
-    {false, 2, {X[0], Y[0], X[1]}},
-    {false, 3, {X[0], Y[0], X[1], Y[1]}},
-    {false, 4, {X[0], Y[0], X[1], Y[1], X[2]}},
-};
-
-void Välj(frmKoefficientservice& f, const Uppgift& u) {
+// The task chosen and its boxes filled; a box the window fills itself
+// (task 6's y2) as the window fills it, with y1.
+void Välj(frmKoefficientservice& f, const zok::test::LängstaUppgiften& u) {
     (u.funktion ? f.optFunktion : f.optEkvation).Klicka();
     f.optEF(u.n).Klicka();
-    for (std::size_t i = 0; i < u.in.size(); ++i)
-        if (*u.in[i]) f.txt(static_cast<int>(i) + 1).SetText(QString::fromUtf8(u.in[i]));
+    for (std::size_t i = 0; i < u.in.size(); ++i) {
+        Textruta& ruta = f.txt(static_cast<int>(i) + 1);
+        ruta.SetText(*u.in[i] ? QString::fromUtf8(u.in[i]) : f.txt(2).Text());
+    }
 }
 
 // One "Visa " per iteration; the argument is the task's place in the list.
@@ -63,7 +44,7 @@ void BM_VisaLängstaTalen(benchmark::State& state) {
     Program();
     frmKoefficientservice& f = Fönster<frmKoefficientservice>();
     f.Load();
-    const Uppgift& u = kUppgifter[state.range(0)];
+    const zok::test::LängstaUppgiften& u = zok::test::LängstaTalen().at(static_cast<std::size_t>(state.range(0)));
     Välj(f, u);
     for (auto _ : state) {
         f.cmdVisa.Klicka();
@@ -75,7 +56,7 @@ void BM_VisaLängstaTalen(benchmark::State& state) {
     state.SetLabel((u.funktion ? "funktion " : "ekvation ") + std::to_string(u.n));
     f.Unload();
 }
-BENCHMARK(BM_VisaLängstaTalen)->DenseRange(0, static_cast<int>(std::size(kUppgifter)) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VisaLängstaTalen)->DenseRange(0, static_cast<int>(zok::test::LängstaTalen().size()) - 1)->Unit(benchmark::kMillisecond);
 
 // Messages answered at once, counted.
 class Svarar : public Dialoger {

@@ -7,6 +7,7 @@
 // points or more, the picture's ink just where the texts stand, and the
 // texts joined the whole result. A reader hears the result the window shows.
 #include "tests/tools/koefficientfixtur.h"
+#include "tests/tools/langstatal.h"
 #include "tests/support/mus.h"
 
 #include "core/utyta.h"
@@ -82,6 +83,14 @@ const Fall kFall[] = {
      "y = -100000000000000000000000000000000000000x³ - 300000000000000000000000000000000000000x² - "
      "300000000000000000000000000000000000000x - 100000000000000000000000000000000000000",
      "har minimipunkt i (-1;-675000000000000) och maximipunkt i (-1;675000000000000)"},
+    // Coefficients near the other end, the smallest normal single, 46
+    // characters long: task 8's zeros far apart and the smallest ym a box
+    // takes. Worked out apart in 100-digit decimals from the zeros, the
+    // derivative's roots and the extreme values; no line under it.
+    {"tredjegrad_minsta", true, 8, {"-100000000", "0,00000001", "100000001", "0,00000000000001"},
+     "y = -0,00000000000000000000000000000000000002598076x³ + 0,00000000000000000000000000000000000002598076x² + "
+     "0,0000000000000000000002598076x - 0,000000000000000000000000000002598076",
+     ""},
 };
 
 class Skärmstorlek : public Fönstertest, public ::testing::WithParamInterface<QSize> {
@@ -242,7 +251,7 @@ TEST_P(Skärmstorlek, VarjeResultatStårHeltIFönstret) {
         const std::string vad = Storlek().toStdString() + " " + c.namn;
         Granska(yta, c, vad);
         // A reader hears the two lines the window shows.
-        EXPECT_EQ(Hörs().toStdString(), std::string(c.rad1) + ", " + c.rad2) << vad;
+        EXPECT_EQ(Hörs().toStdString(), *c.rad2 ? std::string(c.rad1) + ", " + c.rad2 : std::string(c.rad1)) << vad;
         // More rows than the two: texts whose tops lie apart by more than
         // half their height (an exponent stands a little higher on its row).
         std::vector<double> toppar;
@@ -332,36 +341,16 @@ TEST_P(Skärmstorlek, LäsarenHörResultatet) {
     EXPECT_EQ(Hörs(), QString()) << "efter ett nytt val av slag";
 }
 
-// The longest number every box takes, 15 digits with a sign and a decimal
-// comma, in every box of every task: every text drawn inside the window,
+// The longest number every box takes (langstatal.h) in every box of every
+// task: every text drawn inside the window,
 // above the boxes and below the task frame, clear of the controls and of
 // each other.
 TEST_P(Skärmstorlek, LängstaTalenIVarjeRutaStårIFönstret) {
-    const char* x[] = {"-1234567,89012345", "1234567,89012346", "-234567,890123456"};
-    const char* y[] = {"-9876543,21098765", "9876543,21098764", "-876543,210987654"};
-    const struct {
-        bool funktion;
-        int n;
-        std::vector<const char*> in;
-    } uppgifter[] = {
-        {true, 1, {x[0], y[0], x[1], y[1]}},
-        {true, 2, {x[0], y[0], "-8,76543210987654"}},
-        {true, 3, {x[0], y[0], x[1], y[1]}},
-        {true, 4, {x[0], x[1], y[0]}},
-        {true, 5, {x[0], y[0], x[1], y[1], x[2], y[2]}},
-        {true, 6, {x[0], y[0], x[1], "", "-8,76543210987654"}},
-        {true, 7, {x[0], y[0], x[1], y[1]}},
-        {true, 8, {x[0], x[1], x[2], y[0]}},
-        {false, 1, {x[0], y[0]}},
-        {false, 2, {x[0], y[0], x[1]}},
-        {false, 3, {x[0], y[0], x[1], y[1]}},
-        {false, 4, {x[0], y[0], x[1], y[1], x[2]}},
-    };
     const QString mapp = QDir(QStringLiteral(ZOK_ARTEFAKTER)).filePath(QStringLiteral("koefficientresultat"));
     QDir().mkpath(mapp);
     frmKoefficientservice& k = f();
     const double W = k.pctYta.Width();
-    for (const auto& u : uppgifter) {
+    for (const LängstaUppgiften& u : LängstaTalen()) {
         const std::string vad = Storlek().toStdString() + (u.funktion ? " funktion " : " ekvation ") + std::to_string(u.n);
         SCOPED_TRACE(vad);
         Visa(u.funktion, u.n, u.in);

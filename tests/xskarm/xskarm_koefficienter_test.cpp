@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace zok::xtest {
@@ -148,6 +149,74 @@ TEST_P(XSkärmKoefficienter, LångEkvationOchLångFunktionStårHelaPåSkärmen) 
         }
         std::cerr << skärm << " " << c.namn << ": " << band.size() << " rader bläck\n";
     }
+}
+
+// The refusal of equal x values on the screen: after a result of task 3,
+// x2 typed as x1 and "Visa ", the message answered with its OK button. The
+// refusal's ink stands in the result area the program reports, inside the
+// window and clear of every control, and the task frame with its captions
+// shows just as it did under the result before.
+TEST_P(XSkärmKoefficienter, VägranStårIResultatytanPåSkärmen) {
+    ASSERT_TRUE(TillStartmenyn(QStringLiteral("optKoefficienter")));
+    ASSERT_TRUE(VäntaFönster(kFönster));
+    const std::string skärm = std::to_string(GetParam().width()) + "x" + std::to_string(GetParam().height());
+    // The screen once it has two readings alike after the sign.
+    const auto Stilla = [&](const std::function<bool(const Läge&)>& tecken) {
+        QImage förra;
+        return s->VäntaPå(
+            [&](const Läge& l) {
+                if (!tecken(l)) return false;
+                const QImage nu = s->Skärmbild();
+                const bool lika = !nu.isNull() && nu == förra;
+                förra = nu;
+                return lika;
+            },
+            60);
+    };
+    const auto Ram = [&](const Läge& l) {
+        const Kontrollplats* r = l.Kontroll(kFönster, QStringLiteral("fraEkvFunk"));
+        return r ? r->rekt : QRect();
+    };
+    ASSERT_TRUE(VisaKoefficienter(true, 3, {"1", "2", "3", "10"}));
+    const auto visat = Stilla([](const Läge& l) { return l.Kontroll(kFönster, QStringLiteral("pctResultat")) != nullptr; });
+    ASSERT_TRUE(visat) << skärm << ": inget resultat";
+    const QRect ram = Ram(*visat);
+    ASSERT_FALSE(ram.isEmpty());
+    const QImage ramFöre = s->Skärmbild().copy(ram);
+
+    ASSERT_TRUE(VisaKoefficienter(true, 3, {"1", "2", "1", "10"}, false));
+    ASSERT_TRUE(SvaraDialog({QStringLiteral("OK")}));
+    const auto vägrat = Stilla([](const Läge& l) {
+        return l.dialoger.empty() && l.Kontroll(kFönster, QStringLiteral("pctResultat")) != nullptr;
+    });
+    SparaSkärmen(QStringLiteral("koefficienter_vagran_%1").arg(QString::fromStdString(skärm)));
+    ASSERT_TRUE(vägrat) << skärm << ": vägran visas inte i resultatytan";
+    const QImage bild = s->Skärmbild();
+    const QRect yta = vägrat->Kontroll(kFönster, QStringLiteral("pctResultat"))->rekt;
+    const Fönsterplats* f = vägrat->Fönster(kFönster);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->inre.contains(yta)) << skärm << ": resultatytan går utanför fönstret";
+    for (const Kontrollplats& k : vägrat->kontroller)
+        if (k.fönster == kFönster && k.slag != QLatin1String("bild") && k.namn != QLatin1String("pctResultat") &&
+            k.behållare == QLatin1String("-")) {
+            EXPECT_FALSE(yta.intersects(k.rekt)) << skärm << ": resultatytan ligger över " << k.namn.toStdString();
+        }
+    // Every dot of ink between the frame and the boxes lies in the area.
+    const auto o = Område(*vägrat);
+    ASSERT_TRUE(o);
+    int inne = 0, ute = 0;
+    for (int y = o->område.top(); y <= o->område.bottom(); ++y)
+        for (int x = o->område.left(); x <= o->område.right(); ++x) {
+            if (!Bläck(bild.pixel(x, y)) ||
+                std::any_of(o->kontroller.begin(), o->kontroller.end(), [&](const QRect& k) { return k.contains(x, y); }))
+                continue;
+            (yta.contains(x, y) ? inne : ute)++;
+        }
+    EXPECT_GT(inne, 100) << skärm << ": ingen text i resultatytan";
+    EXPECT_EQ(ute, 0) << skärm << ": bläck utanför resultatytan";
+    // Nothing written over the task captions.
+    EXPECT_EQ(Ram(*vägrat), ram);
+    EXPECT_TRUE(bild.copy(ram) == ramFöre) << skärm << ": uppgiftsramen ser annorlunda ut efter vägran";
 }
 
 INSTANTIATE_TEST_SUITE_P(Skärmar, XSkärmKoefficienter, ::testing::Values(QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)),

@@ -264,7 +264,8 @@ void frmKoefficientservice::cmdVisa_Click() {
             return;
         }
     // A number of more digits than the window can show or the computations
-    // need is refused by its box.
+    // need is refused by its box (so is every number beyond the double
+    // range, which has hundreds of digits).
     for (int i = 1; i <= 6; ++i) {
         if (!txt(i).Enabled()) continue;
         const QString text = txt(i).Text();
@@ -273,13 +274,6 @@ void frmKoefficientservice::cmdVisa_Click() {
                             kKanInteFortsätta);
         return;
     }
-    // A number beyond the double range can give no coefficients: refused as
-    // coefficients that grow too large are, before anything is computed.
-    for (int i = 1; i <= 6; ++i)
-        if (txt(i).Enabled() && !std::isfinite(Läs(txt(i).Text()))) {
-            Dialog().Meddelande(Felmeddelande(Koefficientfel::Utanför), Knappar::OK);
-            return;
-        }
     // Every box as it stands now: a box is read as it is left, and read
     // again here so that none counts with a text it no longer holds.
     for (int i = 1; i <= 6; ++i)

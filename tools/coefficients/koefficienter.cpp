@@ -418,10 +418,8 @@ QString Funktionstext(const double (&k)[5]) {
 }
 
 QString FörMångaSiffror(const QString& ruta) {
-    return QStringLiteral("Talet i rutan ´´") + ruta.trimmed() + QStringLiteral("´´ har fler än ") +
-           QString::number(kFlestSiffror) + QStringLiteral(" siffror. Skriv det med högst ") +
-           QString::number(kFlestSiffror) +
-           QStringLiteral(" siffror. ");
+    return QStringLiteral("Talet i rutan ´´%1´´ har fler än %2 siffror. Skriv det med högst %2 siffror. ")
+        .arg(ruta.trimmed(), QString::number(kFlestSiffror));
 }
 
 QString Ekvationstext(const std::vector<double>& koefficienter) {

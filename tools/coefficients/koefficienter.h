@@ -44,9 +44,9 @@ enum class Koefficientfel {
     Inget,
     LikaX,      // two equal x values: no line or parabola through them
     // A coefficient beyond the range of a normal single, which the graph
-    // tool takes: above its largest or, not 0, below its smallest.
-    Utanför,
-    FörLiten,
+    // tool takes:
+    Utanför,    // above its largest
+    FörLiten,   // not 0, below its smallest
 };
 
 struct Koefficientsvar {
